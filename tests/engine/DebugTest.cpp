@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/Debug.h"
+#include "engine/Event.h"
+#include "engine/testing/LogCapture.h"
+
+using namespace engine;
+
+TEST(Debug, MinLevelDropsLowerLines) {
+    engine::testing::LogCapture log;
+    Debug::SetMinLevel(LogType::Warning);
+    Debug::Log("quiet");
+    Debug::LogWarning("loud");
+    Debug::LogError("louder");
+    Debug::Reset();
+    EXPECT_FALSE(log.Contains("quiet"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "loud"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "louder"));
+}
+
+TEST(Debug, OtherThreadLinesArriveOnDelivery) {
+    engine::testing::LogCapture log;
+    std::thread([] { Debug::Log("from worker"); }).join();
+    EXPECT_FALSE(log.Contains("from worker"));
+    Debug::DeliverPending();
+    EXPECT_TRUE(log.Contains(LogType::Info, "from worker"));
+}
+
+TEST(Event, ListenerRemovedDuringInvokeStillGetsThisCallAndThrowingOneIsLogged) {
+    engine::testing::LogCapture log;
+    Event<int> ev;
+    int seen = 0;
+    Event<int>::Id second = 0;
+    ev.AddListener([&](int) {
+        ev.RemoveListener(second);
+        throw std::runtime_error("boom");
+    });
+    second = ev.AddListener([&](int v) { seen += v; });
+    ev.Invoke(3);
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "boom"));
+    ev.Invoke(3);
+    EXPECT_EQ(seen, 3);
+}
