@@ -1,0 +1,116 @@
+#include "engine/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Debug.h"
+#include "engine/Png.h"
+
+namespace engine {
+
+namespace {
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Color32 ToColor32(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
+    : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_format(format), m_mipmaps(mipmaps) {
+    if (width < 1 || height < 1)
+        Debug::LogWarning("Texture2D: size " + std::to_string(width) + "x" + std::to_string(height) +
+                          " raised to at least 1x1");
+    m_pixels.assign(size_t(m_width) * m_height, Color32{0, 0, 0, 0});
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromPngFile(const std::string& path) {
+    auto size = Png::ReadFileSize(path);
+    if (!size) {
+        Debug::LogError("Texture2D: no PNG at " + path);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    texture->m_width = size->width;
+    texture->m_height = size->height;
+    texture->m_pixels.clear();
+    texture->m_path = path;
+    return texture;
+}
+
+void Texture2D::Decode() const {
+    if (m_path.empty()) return;
+    std::string path = std::move(m_path);
+    m_path.clear();
+    std::ifstream in(path, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Texture2D decoded(1, 1);
+    if (!Png::Decode(bytes, decoded) || decoded.m_width != m_width || decoded.m_height != m_height) {
+        // Keep the size the header promised; the picture stays transparent.
+        Debug::LogError("Texture2D: cannot decode " + path);
+        m_pixels.assign(size_t(m_width) * m_height, Color32{0, 0, 0, 0});
+        return;
+    }
+    m_pixels = std::move(decoded.m_pixels);
+}
+
+void Texture2D::Resize(int width, int height) {
+    Decode();
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(size_t(width) * height, Color32{0, 0, 0, 0});
+    m_dirty = true;
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    Decode();
+    x = std::clamp(x, 0, m_width - 1);
+    y = std::clamp(y, 0, m_height - 1);
+    return m_pixels[size_t(y) * m_width + x];
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return ToColor(GetPixel32(x, y)); }
+
+void Texture2D::SetPixel(int x, int y, Color c) {
+    Decode();
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    m_pixels[size_t(y) * m_width + x] = ToColor32(c);
+    m_dirty = true;
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    Decode();
+    std::vector<Color> out;
+    out.reserve(m_pixels.size());
+    for (Color32 p : m_pixels) out.push_back(ToColor(p));
+    return out;
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& pixels) {
+    std::vector<Color32> converted;
+    converted.reserve(pixels.size());
+    for (Color c : pixels) converted.push_back(ToColor32(c));
+    SetPixels32(std::move(converted));
+}
+
+const std::vector<Color32>& Texture2D::GetPixels32() const {
+    Decode();
+    return m_pixels;
+}
+
+void Texture2D::SetPixels32(std::vector<Color32> pixels) {
+    Decode();
+    if (pixels.size() != m_pixels.size()) {
+        Debug::LogError("Texture2D::SetPixels: " + std::to_string(pixels.size()) + " pixels for a " +
+                        std::to_string(m_width) + "x" + std::to_string(m_height) + " texture");
+        return;
+    }
+    m_pixels = std::move(pixels);
+    m_dirty = true;
+}
+
+void Texture2D::Apply() { m_dirty = false; }
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// A CPU-side picture: width x height pixels, rows bottom first (y up, like the canvas).
+// A texture made from a PNG file knows its size from the file header and decodes its pixels on first use.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace engine {
+
+// Both formats hold 8-bit channels; the tag only records what the caller asked for.
+enum class TextureFormat { RGBA32, ARGB32 };
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+class Texture2D {
+public:
+    // Every pixel starts transparent black.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
+    // Reads only the header of the PNG at path; null plus an error line when it is missing or no PNG.
+    static std::shared_ptr<Texture2D> FromPngFile(const std::string& path);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    TextureFormat format() const { return m_format; }
+    bool mipmaps() const { return m_mipmaps; }
+    const std::string& name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    FilterMode filter() const { return m_filter; }
+    void SetFilter(FilterMode f) { m_filter = f; }
+
+    // Out-of-range coordinates are clamped to the edge.
+    Color32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    // Row by row from the bottom row up; a vector of the wrong size is refused with an error line.
+    std::vector<Color> GetPixels() const;
+    void SetPixels(const std::vector<Color>& pixels);
+    const std::vector<Color32>& GetPixels32() const;
+    void SetPixels32(std::vector<Color32> pixels);
+
+    // Hands the pixel changes to drawing; dirty() says whether any are pending.
+    void Apply();
+    bool dirty() const { return m_dirty; }
+    // False for a file-backed texture whose pixels have not been needed yet.
+    bool decoded() const { return m_path.empty(); }
+
+private:
+    friend class Png;
+    void Decode() const;
+    void Resize(int width, int height);
+
+    int m_width = 0, m_height = 0;
+    TextureFormat m_format = TextureFormat::RGBA32;
+    bool m_mipmaps = false;
+    FilterMode m_filter = FilterMode::Bilinear;
+    std::string m_name;
+    bool m_dirty = false;
+    // Lazy decoding mutates these from const readers; main thread only.
+    mutable std::vector<Color32> m_pixels;
+    mutable std::string m_path;  // PNG still to decode; empty once decoded
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Png.h"
+#include "engine/Texture2D.h"
+#include "engine/testing/LogCapture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A 3x2 picture with opaque, translucent and fully transparent pixels, all distinct.
+Texture2D SamplePicture() {
+    Texture2D tex(3, 2);
+    tex.SetPixels32({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
+                     {10, 20, 30, 128}, {200, 100, 50, 0}, {255, 255, 255, 255}});
+    return tex;
+}
+
+fs::path TempFolder() {
+    auto dir = fs::path(::testing::TempDir()) /
+               ("png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void WriteFile(const fs::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+TEST(Png, RoundTripKeepsEveryPixelAndTheSize) {
+    Texture2D source = SamplePicture();
+    Bytes png = Png::Encode(source);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    auto decoded = Png::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), 3);
+    EXPECT_EQ(decoded->height(), 2);
+    EXPECT_EQ(decoded->GetPixels32(), source.GetPixels32());
+}
+
+TEST(Png, FileRowsAreTopFirstWhileTextureRowsAreBottomFirst) {
+    Texture2D tex(1, 2);
+    tex.SetPixel(0, 0, Color(1, 0, 0));  // bottom row
+    tex.SetPixel(0, 1, Color(0, 0, 1));  // top row
+    Bytes png = Png::Encode(tex);
+    // Read it back with libpng in its own (top-down) order.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
+    image.format = PNG_FORMAT_RGBA;
+    uint8_t rows[8];
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rows, 0, nullptr));
+    EXPECT_EQ(rows[2], 255) << "first file row is the top one (blue)";
+    EXPECT_EQ(rows[4], 255) << "second file row is the bottom one (red)";
+}
+
+TEST(Png, DecodeIntoAnExistingTextureTakesThePictureSize) {
+    Texture2D target(8, 8);
+    ASSERT_TRUE(Png::Decode(Png::Encode(SamplePicture()), target));
+    EXPECT_EQ(target.width(), 3);
+    EXPECT_EQ(target.height(), 2);
+    EXPECT_EQ(target.GetPixel32(1, 1), (Color32{200, 100, 50, 0}));
+}
+
+TEST(Png, BadDataGivesNullAndAnErrorAndLeavesTheTarget) {
+    engine::testing::LogCapture log;
+    EXPECT_EQ(Png::Decode(Bytes{1, 2, 3}), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Png::Decode"));
+
+    Bytes truncated = Png::Encode(SamplePicture());
+    truncated.resize(40);  // header intact, image data cut
+    EXPECT_EQ(Png::ReadSize(truncated), (PngSize{3, 2}));
+    Texture2D target(5, 5);
+    log.Clear();
+    EXPECT_FALSE(Png::Decode(truncated, target));
+    EXPECT_TRUE(log.Contains(LogType::Error, "Png::Decode"));
+    EXPECT_EQ(target.width(), 5);
+}
+
+TEST(Png, ReadSizeRefusesNonPngAndOversizedHeaders) {
+    EXPECT_EQ(Png::ReadSize(Bytes{}), std::nullopt);
+    Bytes png = Png::Encode(SamplePicture());
+    Bytes huge = png;
+    huge[16] = 0x7f;  // width >= 2^30
+    EXPECT_EQ(Png::ReadSize(huge), std::nullopt);
+    Bytes notPng = png;
+    notPng[1] = 'X';
+    EXPECT_EQ(Png::ReadSize(notPng), std::nullopt);
+}
+
+TEST(Png, FileTextureKnowsItsSizeBeforeDecodingAndDecodesOnFirstRead) {
+    auto dir = TempFolder();
+    WriteFile(dir / "pic.png", Png::Encode(SamplePicture()));
+    auto tex = Texture2D::FromPngFile((dir / "pic.png").string());
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 3);
+    EXPECT_EQ(tex->height(), 2);
+    EXPECT_FALSE(tex->decoded());
+    EXPECT_EQ(tex->GetPixel32(0, 1), (Color32{10, 20, 30, 128}));
+    EXPECT_TRUE(tex->decoded());
+}
+
+TEST(Png, FileWithAGoodHeaderButBrokenDataKeepsItsSizeAndLogsWhenRead) {
+    // Proves the size comes from the header alone: the pixel data cannot be decoded at all.
+    auto dir = TempFolder();
+    Bytes broken = Png::Encode(SamplePicture());
+    broken.resize(33);
+    WriteFile(dir / "broken.png", broken);
+    engine::testing::LogCapture log;
+    auto tex = Texture2D::FromPngFile((dir / "broken.png").string());
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 3);
+    EXPECT_EQ(tex->height(), 2);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_EQ(tex->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
+    EXPECT_TRUE(log.Contains(LogType::Error, "cannot decode"));
+
+    EXPECT_EQ(Texture2D::FromPngFile((dir / "absent.png").string()), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "no PNG at"));
+}
+
+TEST(Texture2D, PixelsAreRowsBottomFirstAndApplyClearsDirty) {
+    Texture2D tex(2, 2, TextureFormat::ARGB32);
+    EXPECT_EQ(tex.GetPixel32(1, 1), (Color32{0, 0, 0, 0}));
+    EXPECT_FALSE(tex.dirty());
+    std::vector<Color> pixels = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1), Color(1, 1, 1, 0.5f)};
+    tex.SetPixels(pixels);
+    EXPECT_TRUE(tex.dirty());
+    EXPECT_EQ(tex.GetPixel32(0, 1), (Color32{0, 0, 255, 255})) << "third entry starts the second row";
+    EXPECT_EQ(tex.GetPixel32(1, 1).a, 128);
+    EXPECT_EQ(tex.GetPixel32(7, -3), tex.GetPixel32(1, 0)) << "reads clamp to the edge";
+    EXPECT_NEAR(tex.GetPixels()[3].a, 128 / 255.0f, 1e-6f);
+    tex.Apply();
+    EXPECT_FALSE(tex.dirty());
+
+    engine::testing::LogCapture log;
+    tex.SetPixels32({{1, 2, 3, 4}});
+    EXPECT_TRUE(log.Contains(LogType::Error, "1 pixels for a 2x2 texture"));
+    EXPECT_EQ(tex.GetPixel32(0, 0), (Color32{255, 0, 0, 255}));
+}
