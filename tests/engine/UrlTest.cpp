@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "engine/Url.h"
+
+using engine::EscapeURL;
+
+TEST(EscapeURL, KeepsUnreservedAndEscapesEverythingElseAsUpperCaseBytes) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"AZaz09-_.~", "AZaz09-_.~"},
+        {"a b", "a%20b"},
+        {"a&b=c", "a%26b%3Dc"},
+        {"#tag", "%23tag"},
+        {"100_114", "100_114"},
+        {"+/?:@!$'()*,;%", "%2B%2F%3F%3A%40%21%24%27%28%29%2A%2C%3B%25"},
+        {"\"<>[]{}|\\^`", "%22%3C%3E%5B%5D%7B%7D%7C%5C%5E%60"},
+        {"Việt", "Vi%E1%BB%87t"},
+        {"日本", "%E6%97%A5%E6%9C%AC"},
+        {"\xF0\x9F\x98\x80", "%F0%9F%98%80"},
+        {std::string("a\0b", 3), "a%00b"},
+        {"\n\t\x7F\xFF", "%0A%09%7F%FF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EscapeURL(c.in), c.out) << "input: " << c.in;
+}
