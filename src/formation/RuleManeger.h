@@ -1,0 +1,13 @@
+#pragma once
+// Line-up rules the server set for a mode, kept for the whole run (StaticData::m_RuleManager).
+#include <memory>
+#include <unordered_map>
+
+#include "formation/ModePlay.h"
+
+class HeroesFormationRule;
+
+class RuleManeger {
+public:
+    std::unordered_map<ModePlay, std::shared_ptr<HeroesFormationRule>> m_LstRule;
+};
