@@ -1,0 +1,424 @@
+#include "engine/Tween.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Shutdown.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+namespace detail {
+
+using Values = std::array<float, 4>;
+
+struct TweenState {
+    uint64_t serial = 0;
+    const void* key = nullptr;       // the target component, or a value tween's owner
+    Ref<LiveObject> target;          // its liveness
+    Ref<SceneObject> host;           // the object whose deactivation ends the tween (may be none)
+    bool hasHost = false;
+    std::string where;               // for log lines
+    int dims = 1;
+    Values start{}, end{};
+    std::function<void(const Values&)> set;
+    // Punches replace the lerp: the value at eased time t.
+    std::function<Values(float t)> shape;
+    float duration = 0;
+    float delayLeft = 0;
+    float elapsed = 0;
+    Ease ease = Ease::Linear;
+    int loops = 1;  // < 0: forever
+    LoopType loopType = LoopType::Restart;
+    bool unscaled = false;
+    bool speedBased = false;
+    bool begun = false;  // the delay is over
+    bool from = false;
+    bool done = false;   // finished or killed
+    int createdFrame = 0;
+    std::function<void()> onUpdate, onComplete;
+};
+
+}  // namespace detail
+
+using detail::TweenState;
+using detail::Values;
+
+namespace {
+
+struct System {
+    std::vector<std::shared_ptr<TweenState>> tweens;  // creation order
+    uint64_t nextSerial = 0;
+};
+
+System& Sys() {
+    static System system;
+    return system;
+}
+
+void EnsureHooked() {
+    static const bool hooked = [] {
+        Engine::AddPhaseHook(FramePhase::Tweens, [] { Tweens::Advance(); });
+        Engine::AddOwnerEndHook([](const void* owner) {
+            for (auto& s : Sys().tweens)
+                if (!s->done && (s->key == owner || (s->hasHost && s->host.get() == owner))) s->done = true;
+        });
+        RegisterShutdownHook([] { Tweens::Reset(); });
+        return true;
+    }();
+    (void)hooked;
+}
+
+void Call(const TweenState& s, const std::function<void()>& fn, const char* what) {
+    if (fn) Guarded(s.where + " " + what, fn);
+}
+
+void Apply(const TweenState& s, const Values& v) {
+    if (s.set) Guarded(s.where, [&] { s.set(v); });
+}
+
+Values ValueAt(const TweenState& s, float eased) {
+    if (s.shape) return s.shape(eased);
+    if (eased == 1) return s.end;
+    Values v{};
+    for (int i = 0; i < s.dims; ++i) v[i] = s.start[i] + (s.end[i] - s.start[i]) * eased;
+    return v;
+}
+
+// Where a finished tween rests: the end, or the start after an even number of ping-pong loops.
+Values FinalValue(const TweenState& s) {
+    if (s.shape) return s.shape(1);
+    bool backAtStart = s.loopType == LoopType::PingPong && s.loops > 0 && s.loops % 2 == 0;
+    return backAtStart ? s.start : s.end;
+}
+
+float Distance(const TweenState& s) {
+    float sum = 0;
+    for (int i = 0; i < s.dims; ++i) sum += (s.end[i] - s.start[i]) * (s.end[i] - s.start[i]);
+    return std::sqrt(sum);
+}
+
+void Finish(TweenState& s, bool callUpdate) {
+    s.done = true;
+    Apply(s, FinalValue(s));
+    if (callUpdate) Call(s, s.onUpdate, "OnUpdate");
+    Call(s, s.onComplete, "OnComplete");
+}
+
+bool StillAlive(const TweenState& s) {
+    if (!s.target || s.target.IsDestroying()) return false;
+    if (s.hasHost && (!s.host || s.host.IsDestroying() || !s.host->activeInHierarchy())) return false;
+    return true;
+}
+
+void Step(TweenState& s) {
+    float dt = s.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+    if (!s.begun) {
+        if (s.delayLeft > 0) {
+            s.delayLeft -= dt;
+            if (s.delayLeft > 0) return;
+            dt = -s.delayLeft;
+            s.delayLeft = 0;
+        }
+        s.begun = true;
+        if (s.speedBased) {
+            float speed = s.duration;
+            s.duration = speed > 0 ? Distance(s) / speed : 0;
+        }
+    }
+    s.elapsed += dt;
+    if (s.duration <= 0 || (s.loops > 0 && s.elapsed >= s.duration * static_cast<float>(s.loops))) {
+        Finish(s, true);
+        return;
+    }
+    float cycles = std::floor(s.elapsed / s.duration);
+    float t = (s.elapsed - cycles * s.duration) / s.duration;
+    if (s.loopType == LoopType::PingPong && static_cast<int64_t>(cycles) % 2 == 1) t = 1 - t;
+    Apply(s, ValueAt(s, Evaluate(s.ease, t)));
+    Call(s, s.onUpdate, "OnUpdate");
+}
+
+bool Matches(const TweenState& s, const void* p) {
+    return s.key == p || (s.hasHost && s.host.get() == p);
+}
+
+// Registers a tween on target (key = target unless said otherwise). Null target: warning, no tween.
+Tween Make(LiveObject* target, const char* kind, int dims, Values start, Values end,
+           std::function<void(const Values&)> set, float duration,
+           std::function<Values(float)> shape = {}) {
+    if (!target) {
+        Debug::LogWarning(std::string("tween::") + kind + ": no target");
+        return {};
+    }
+    EnsureHooked();
+    auto s = std::make_shared<TweenState>();
+    s->key = target;
+    s->target = Ref<LiveObject>(target);
+    SceneObject* host = dynamic_cast<SceneObject*>(target);
+    std::string path;
+    if (auto* c = dynamic_cast<Component*>(target)) {
+        host = c->sceneObject();
+        if (host) path = c->path();
+    } else if (host) {
+        path = host->path();
+    }
+    if (host) {
+        s->host = Ref<SceneObject>(host);
+        s->hasHost = true;
+    }
+    s->where = std::string("tween::") + kind + (path.empty() ? "" : " on " + path);
+    if (host && !host->activeInHierarchy()) {
+        Debug::LogWarning(s->where + ": the object is inactive; the tween does not run");
+        return {};
+    }
+    s->dims = dims;
+    s->start = start;
+    s->end = end;
+    s->set = std::move(set);
+    s->shape = std::move(shape);
+    s->duration = duration;
+    s->createdFrame = Time::frameCount();
+    auto& sys = Sys();
+    s->serial = ++sys.nextSerial;
+    sys.tweens.push_back(s);
+    return Tween(s);
+}
+
+Values V(Vec3 v) { return {v.x, v.y, v.z, 0}; }
+Values V(Vec2 v) { return {v.x, v.y, 0, 0}; }
+Values V(float f) { return {f, 0, 0, 0}; }
+Vec3 ToVec3(const Values& v) { return {v[0], v[1], v[2]}; }
+
+}  // namespace
+
+// ---- handle ----
+
+Tween& Tween::SetEase(Ease ease) {
+    if (auto s = m_state.lock()) s->ease = ease;
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    if (auto s = m_state.lock(); s && !s->begun) s->delayLeft = std::max(seconds, 0.0f);
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (auto s = m_state.lock()) {
+        s->loops = loops == 0 ? 1 : loops;
+        s->loopType = type;
+    }
+    return *this;
+}
+
+Tween& Tween::SetUnscaled(bool unscaled) {
+    if (auto s = m_state.lock()) s->unscaled = unscaled;
+    return *this;
+}
+
+Tween& Tween::SetSpeedBased(bool speedBased) {
+    if (auto s = m_state.lock(); s && !s->begun) s->speedBased = speedBased;
+    return *this;
+}
+
+Tween& Tween::From() {
+    if (auto s = m_state.lock(); s && !s->done && !s->begun && !s->from && !s->shape) {
+        s->from = true;
+        std::swap(s->start, s->end);
+        Apply(*s, s->start);
+    }
+    return *this;
+}
+
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+    if (auto s = m_state.lock()) s->onUpdate = std::move(fn);
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> fn) {
+    if (auto s = m_state.lock()) s->onComplete = std::move(fn);
+    return *this;
+}
+
+void Tween::Kill(bool complete) {
+    auto s = m_state.lock();
+    if (!s || s->done) return;
+    if (complete)
+        Finish(*s, false);
+    else
+        s->done = true;
+}
+
+bool Tween::IsPlaying() const {
+    auto s = m_state.lock();
+    return s && !s->done;
+}
+
+// ---- system ----
+
+int Tweens::KillAll(const void* targetOrObject, bool complete) {
+    if (!targetOrObject) return 0;
+    // Collected first: completion callbacks may make or kill tweens.
+    std::vector<std::shared_ptr<TweenState>> hit;
+    for (auto& s : Sys().tweens)
+        if (!s->done && Matches(*s, targetOrObject)) hit.push_back(s);
+    int count = 0;
+    for (auto& s : hit) {
+        if (s->done) continue;
+        ++count;
+        if (complete)
+            Finish(*s, false);
+        else
+            s->done = true;
+    }
+    return count;
+}
+
+int Tweens::CountFor(const void* targetOrObject) {
+    int count = 0;
+    for (auto& s : Sys().tweens)
+        if (!s->done && Matches(*s, targetOrObject)) ++count;
+    return count;
+}
+
+int Tweens::PlayingCount() {
+    int count = 0;
+    for (auto& s : Sys().tweens)
+        if (!s->done) ++count;
+    return count;
+}
+
+void Tweens::Advance() {
+    auto& sys = Sys();
+    const int frame = Time::frameCount();
+    // Tweens made during this pass (by callbacks) sit past n and wait for the next frame.
+    const size_t n = sys.tweens.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<TweenState> s = sys.tweens[i];
+        if (s->done || s->createdFrame >= frame) continue;
+        if (!StillAlive(*s)) {
+            s->done = true;
+            continue;
+        }
+        Step(*s);
+    }
+    std::erase_if(sys.tweens, [](const std::shared_ptr<TweenState>& s) { return s->done; });
+}
+
+void Tweens::Reset() {
+    auto& sys = Sys();
+    for (auto& s : sys.tweens) s->done = true;
+    sys.tweens.clear();
+    sys.nextSerial = 0;
+}
+
+// ---- factories ----
+
+namespace tween {
+
+Tween LocalMove(Transform* target, Vec3 to, float duration) {
+    Vec3 from = target ? target->localPosition() : Vec3{};
+    return Make(target, "LocalMove", 3, V(from), V(to),
+                [target](const Values& v) { target->SetLocalPosition(ToVec3(v)); }, duration);
+}
+
+Tween LocalMoveX(Transform* target, float to, float duration) {
+    float from = target ? target->localPosition().x : 0;
+    return Make(target, "LocalMoveX", 1, V(from), V(to), [target](const Values& v) {
+        Vec3 p = target->localPosition();
+        p.x = v[0];
+        target->SetLocalPosition(p);
+    }, duration);
+}
+
+Tween LocalMoveY(Transform* target, float to, float duration) {
+    float from = target ? target->localPosition().y : 0;
+    return Make(target, "LocalMoveY", 1, V(from), V(to), [target](const Values& v) {
+        Vec3 p = target->localPosition();
+        p.y = v[0];
+        target->SetLocalPosition(p);
+    }, duration);
+}
+
+Tween Move(Transform* target, Vec3 to, float duration) {
+    Vec3 from = target ? target->position() : Vec3{};
+    return Make(target, "Move", 3, V(from), V(to),
+                [target](const Values& v) { target->SetPosition(ToVec3(v)); }, duration);
+}
+
+Tween MoveX(Transform* target, float to, float duration) {
+    float from = target ? target->position().x : 0;
+    return Make(target, "MoveX", 1, V(from), V(to), [target](const Values& v) {
+        Vec3 p = target->position();
+        p.x = v[0];
+        target->SetPosition(p);
+    }, duration);
+}
+
+Tween MoveY(Transform* target, float to, float duration) {
+    float from = target ? target->position().y : 0;
+    return Make(target, "MoveY", 1, V(from), V(to), [target](const Values& v) {
+        Vec3 p = target->position();
+        p.y = v[0];
+        target->SetPosition(p);
+    }, duration);
+}
+
+Tween AnchoredMove(Transform* target, Vec2 to, float duration) {
+    if (target && !target->IsRect()) {
+        Debug::LogWarning("tween::AnchoredMove on " + target->path() + ": not a rectangle transform");
+        return {};
+    }
+    Vec2 from = target ? target->anchoredPosition() : Vec2{};
+    return Make(target, "AnchoredMove", 2, V(from), V(to),
+                [target](const Values& v) { target->SetAnchoredPosition({v[0], v[1]}); }, duration);
+}
+
+Tween Scale(Transform* target, Vec3 to, float duration) {
+    Vec3 from = target ? target->localScale() : Vec3{};
+    return Make(target, "Scale", 3, V(from), V(to),
+                [target](const Values& v) { target->SetLocalScale(ToVec3(v)); }, duration);
+}
+
+Tween Scale(Transform* target, float to, float duration) { return Scale(target, Vec3{to, to, to}, duration); }
+
+Tween Rotate(Transform* target, Vec3 toEulerAngles, float duration) {
+    Vec3 from = target ? target->localEulerAngles() : Vec3{};
+    return Make(target, "Rotate", 3, V(from), V(toEulerAngles),
+                [target](const Values& v) { target->SetLocalEulerAngles(ToVec3(v)); }, duration);
+}
+
+Tween Value(LiveObject* owner, float from, float to, float duration, std::function<void(float)> onValue) {
+    return Make(owner, "Value", 1, V(from), V(to),
+                [fn = std::move(onValue)](const Values& v) {
+                    if (fn) fn(v[0]);
+                },
+                duration);
+}
+
+Tween PunchScale(Transform* target, Vec3 punch, float duration, int vibrato, float elasticity) {
+    Vec3 from = target ? target->localScale() : Vec3{};
+    const float swings = static_cast<float>(std::max(vibrato, 1));
+    const float back = std::clamp(elasticity, 0.0f, 1.0f);
+    auto shape = [from, punch, swings, back](float t) {
+        if (t >= 1) return V(from);
+        float wave = std::sin(swings * std::numbers::pi_v<float> * t);
+        if (wave < 0) wave *= back;
+        return V(from + punch * ((1 - t) * wave));
+    };
+    return Make(target, "PunchScale", 3, V(from), V(from),
+                [target](const Values& v) { target->SetLocalScale(ToVec3(v)); }, duration, shape);
+}
+
+}  // namespace tween
+
+}  // namespace engine
