@@ -60,8 +60,7 @@ public:
     // Ends everything held for owner: routines, timers and the owner-end hooks.
     static void EndOwner(const void* owner);
 
-private:
-    friend class Application;
+    // Application::Quit internals: marks the quit before shutting down.
     static void MarkQuit();
 };
 

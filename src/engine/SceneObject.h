@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.h"
@@ -71,6 +72,7 @@ public:
     // Components. Add on an active object runs Awake and OnEnable before returning.
     template <typename T, typename... Args>
     T* Add(Args&&... args) {
+        static_assert(!std::is_same_v<T, Transform>, "every object has its Transform already");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         AttachComponent(std::move(component));
@@ -156,6 +158,7 @@ private:
     int m_layer = 0;
     bool m_persistent = false;      // root of the persistent set
     bool m_destroyMarked = false;   // Destroy called; goes at the end of the frame
+    bool m_tearingDown = false;     // OnDisable/OnDestroy running; removal follows
     SceneObject* m_parent = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;

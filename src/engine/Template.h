@@ -83,17 +83,17 @@ public:
 
 private:
     friend class Template;
-    struct Link_ {
+    struct PendingLink {
         SceneObject* from;
         std::string path;
         std::function<bool(SceneObject*)> bind;
     };
-    TreeBuilder(SceneObject* object, SceneObject* root, std::vector<Link_>* links)
+    TreeBuilder(SceneObject* object, SceneObject* root, std::vector<PendingLink>* links)
         : m_object(object), m_root(root), m_links(links) {}
 
     SceneObject* m_object;
     SceneObject* m_root;
-    std::vector<Link_>* m_links;
+    std::vector<PendingLink>* m_links;
 };
 
 class Templates {

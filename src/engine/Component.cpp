@@ -1,0 +1,19 @@
+#include "engine/Component.h"
+
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+namespace {
+const std::string kNoName;
+}
+
+Transform* Component::transform() const { return m_object ? m_object->transform() : nullptr; }
+
+const std::string& Component::name() const { return m_object ? m_object->name() : kNoName; }
+
+std::string Component::path() const { return m_object ? m_object->path() : std::string("(detached)"); }
+
+std::unique_ptr<Component> Component::Clone(CloneMap&) const { return nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+#include "engine/World.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Engine.h"
+
+namespace engine::detail {
+
+namespace {
+
+std::vector<Ref<Component>> ComponentsOf(const SceneObject& o) {
+    std::vector<Ref<Component>> out;
+    for (Component* c : o.components()) out.emplace_back(c);
+    return out;
+}
+
+std::vector<Ref<SceneObject>> ChildrenOf(const SceneObject& o) {
+    std::vector<Ref<SceneObject>> out;
+    out.reserve(o.childCount());
+    for (int i = 0; i < o.childCount(); ++i) out.emplace_back(o.GetChild(i));
+    return out;
+}
+
+// Post-order over the subtree as it is now: children first, then the object.
+void ChildrenFirst(SceneObject& o, const std::function<void(SceneObject&)>& fn) {
+    for (auto& child : ChildrenOf(o))
+        if (child && child->parent() == &o) ChildrenFirst(*child, fn);
+    fn(o);
+}
+
+constexpr int kMaxDestroyRounds = 100;
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::~World() {
+    m_sceneRoots.clear();
+    m_persistentRoots.clear();
+}
+
+std::unique_ptr<SceneObject> World::NewObject(std::string name, bool isRect) {
+    return std::make_unique<SceneObject>(SceneObject::Key{}, std::move(name), isRect);
+}
+
+SceneObject* World::Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent, bool persistent) {
+    SceneObject* raw = object.get();
+    raw->m_parent = parent;
+    raw->m_persistent = !parent && persistent;
+    if (parent) {
+        parent->m_children.push_back(std::move(object));
+        parent->transform()->SetLayoutDirty();
+    } else if (persistent) {
+        PersistentRoots().push_back(std::move(object));
+    } else {
+        SceneRoots().push_back(std::move(object));
+    }
+    return raw;
+}
+
+std::vector<std::unique_ptr<SceneObject>>& World::SiblingsOf(const SceneObject& o) {
+    if (o.m_parent) return o.m_parent->m_children;
+    return o.m_persistent ? PersistentRoots() : SceneRoots();
+}
+
+std::unique_ptr<SceneObject> World::Release(SceneObject& o) {
+    auto& list = SiblingsOf(o);
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &o; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    list.erase(it);
+    if (o.m_parent) o.m_parent->transform()->SetLayoutDirty();
+    o.m_parent = nullptr;
+    o.m_persistent = false;
+    return owned;
+}
+
+void World::AwakeAndEnable(Behaviour& b) {
+    SceneObject* o = b.sceneObject();
+    if (!o || b.IsDestroying() || Building()) return;
+    if (!b.m_awoken) {
+        b.m_awoken = true;
+        Call(b, "Awake", [&] { b.Awake(); });
+    }
+    if (b.m_enabled && !b.m_enableCalled && !b.IsDestroying() && o->activeInHierarchy()) {
+        b.m_enableCalled = true;
+        Call(b, "OnEnable", [&] { b.OnEnable(); });
+    }
+}
+
+void World::Activate(SceneObject& o) {
+    if (Building() || o.m_destroyMarked || !o.activeInHierarchy()) return;
+    for (auto& c : ComponentsOf(o)) {
+        if (!o.activeInHierarchy()) return;  // a callback switched it off again
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) AwakeAndEnable(*b);
+    }
+    for (auto& child : ChildrenOf(o))
+        if (child && child->parent() == &o && child->activeSelf()) Activate(*child);
+}
+
+void World::Deactivate(SceneObject& o) {
+    if (Building()) return;
+    for (auto& c : ComponentsOf(o)) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b) continue;
+        if (b->m_enableCalled) {
+            b->m_enableCalled = false;
+            Call(*b, "OnDisable", [&] { b->OnDisable(); });
+        }
+        if (b->m_awoken) Engine::EndOwner(b);
+    }
+    for (auto& child : ChildrenOf(o))
+        if (child && child->parent() == &o && child->activeSelf()) Deactivate(*child);
+}
+
+void World::MarkDestroy(SceneObject& o) {
+    if (o.m_destroyMarked) return;
+    std::vector<Behaviour*> ended;
+    std::vector<SceneObject*> stack{&o};
+    while (!stack.empty()) {
+        SceneObject* s = stack.back();
+        stack.pop_back();
+        s->m_destroyMarked = true;
+        s->liveState()->destroying = true;
+        for (Component* c : s->components()) {
+            c->liveState()->destroying = true;
+            if (auto* b = dynamic_cast<Behaviour*>(c)) ended.push_back(b);
+        }
+        for (int i = 0; i < s->childCount(); ++i) stack.push_back(s->GetChild(i));
+    }
+    Get().m_pending.emplace_back(&o);
+    for (Behaviour* b : ended) Engine::EndOwner(b);
+}
+
+void World::MarkDestroy(Component& c) {
+    if (c.IsDestroying()) return;
+    c.liveState()->destroying = true;
+    Get().m_pending.emplace_back(&c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) Engine::EndOwner(b);
+}
+
+void World::DestroyNow(SceneObject& o) {
+    if (o.m_tearingDown) return;
+    MarkDestroy(o);
+    ChildrenFirst(o, [](SceneObject& s) { s.m_tearingDown = true; });
+    ChildrenFirst(o, [](SceneObject& s) {
+        for (auto& c : ComponentsOf(s)) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && b->m_enableCalled) {
+                b->m_enableCalled = false;
+                Call(*b, "OnDisable", [&] { b->OnDisable(); });
+            }
+        }
+    });
+    ChildrenFirst(o, [](SceneObject& s) {
+        for (auto& c : ComponentsOf(s)) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && b->m_awoken) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        }
+    });
+    std::unique_ptr<SceneObject> owned = Release(o);
+    // Freed here: every Ref into the subtree reads null from now on.
+    owned.reset();
+}
+
+void World::DestroyNow(Component& c) {
+    SceneObject* o = c.sceneObject();
+    if (!o || o->m_tearingDown) return;
+    if (&c == o->transform()) {
+        Debug::LogWarning("Destroy: the Transform of " + o->path() + " cannot be destroyed");
+        return;
+    }
+    MarkDestroy(c);
+    Ref<Component> alive(&c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->m_enableCalled) {
+            b->m_enableCalled = false;
+            Call(*b, "OnDisable", [&] { b->OnDisable(); });
+        }
+        if (alive && b->m_awoken) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
+    }
+    if (!alive) return;
+    auto& list = o->m_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+    if (it == list.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+    owned.reset();
+}
+
+void World::RunDeferredDestroys() {
+    World& w = Get();
+    for (int round = 0; round < kMaxDestroyRounds && !w.m_pending.empty(); ++round) {
+        auto pending = std::move(w.m_pending);
+        w.m_pending.clear();
+        for (auto& r : pending) {
+            LiveObject* target = r.get();
+            if (!target) continue;
+            if (auto* o = dynamic_cast<SceneObject*>(target))
+                DestroyNow(*o);
+            else if (auto* c = dynamic_cast<Component*>(target))
+                DestroyNow(*c);
+        }
+    }
+}
+
+void World::DestroyAll() {
+    World& w = Get();
+    for (int round = 0; round < kMaxDestroyRounds; ++round) {
+        std::vector<Ref<SceneObject>> roots;
+        for (auto& r : w.m_sceneRoots) roots.emplace_back(r.get());
+        for (auto& r : w.m_persistentRoots) roots.emplace_back(r.get());
+        if (roots.empty()) break;
+        for (auto& r : roots)
+            if (r) DestroyNow(*r);
+    }
+    w.m_pending.clear();
+    w.m_sceneRoots.clear();
+    w.m_persistentRoots.clear();
+}
+
+void World::RunStarts() {
+    World& w = Get();
+    ++w.m_iterating;
+    bool any = true;
+    while (any) {
+        any = false;
+        // The list may grow while Starts run; newcomers are visited in this same pass.
+        for (size_t i = 0; i < w.m_behaviours.size(); ++i) {
+            Behaviour* b = w.m_behaviours[i];
+            if (!b || b->m_started || !b->m_enableCalled || b->IsDestroying()) continue;
+            b->m_started = true;
+            any = true;
+            Call(*b, "Start", [&] { b->Start(); });
+        }
+    }
+    --w.m_iterating;
+}
+
+void World::Compact() {
+    World& w = Get();
+    if (w.m_iterating > 0) return;
+    size_t out = 0;
+    for (size_t i = 0; i < w.m_behaviours.size(); ++i) {
+        if (!w.m_behaviours[i]) continue;
+        w.m_behaviours[out] = w.m_behaviours[i];
+        w.m_serials[out] = w.m_serials[i];
+        ++out;
+    }
+    w.m_behaviours.resize(out);
+    w.m_serials.resize(out);
+}
+
+std::string World::TypeName(const Component& c) { return Demangle(typeid(c).name()); }
+
+std::string World::Demangle(const char* mangled) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
+    return name;
+}
+
+std::string World::Where(const Component& c, const char* what) {
+    return c.path() + " " + TypeName(c) + "." + what;
+}
+
+void World::Register(Behaviour& b) {
+    World& w = Get();
+    b.m_serial = ++w.m_nextSerial;
+    b.m_registered = true;
+    w.m_behaviours.push_back(&b);
+    w.m_serials.push_back(b.m_serial);
+}
+
+void World::Unregister(Behaviour& b) {
+    if (!b.m_registered) return;
+    b.m_registered = false;
+    World& w = Get();
+    auto it = std::lower_bound(w.m_serials.begin(), w.m_serials.end(), b.m_serial);
+    if (it == w.m_serials.end() || *it != b.m_serial) return;
+    size_t i = static_cast<size_t>(it - w.m_serials.begin());
+    if (w.m_behaviours[i] == &b) w.m_behaviours[i] = nullptr;
+}
+
+void World::Reset() {
+    World& w = Get();
+    w.m_sceneRoots.clear();
+    w.m_persistentRoots.clear();
+    w.m_pending.clear();
+    w.m_behaviours.clear();
+    w.m_serials.clear();
+    w.m_nextSerial = 0;
+    w.m_activeScene.clear();
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,108 @@
+#pragma once
+// Engine internals: who owns the roots, the creation-order list of behaviours, lifecycle calls and
+// deferred destruction. Not for client code.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+
+namespace engine::detail {
+
+class World {
+public:
+    static World& Get();
+
+    // Lifecycle calls are held back while a template or scene is being built.
+    static bool Building() { return Get().m_buildDepth > 0; }
+    struct BuildScope {
+        BuildScope() { ++Get().m_buildDepth; }
+        ~BuildScope() { --Get().m_buildDepth; }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+
+    static std::unique_ptr<SceneObject> NewObject(std::string name, bool isRect);
+    // Attaches a detached tree under parent (null: a root of the active scene, or persistent) and
+    // returns it. No lifecycle calls.
+    static SceneObject* Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent, bool persistent = false);
+    static void AddComponent(SceneObject& object, std::unique_ptr<Component> component) {
+        object.AttachComponent(std::move(component));
+    }
+    // Takes the object out of its parent or root list (null when it is in none).
+    static std::unique_ptr<SceneObject> Release(SceneObject& object);
+
+    // The object just became active in the hierarchy (or was built): Awake/OnEnable, parents first.
+    static void Activate(SceneObject& object);
+    // The object just stopped being active in the hierarchy: OnDisable and end of routines/timers.
+    static void Deactivate(SceneObject& object);
+    static void AwakeAndEnable(Behaviour& b);
+
+    static void MarkDestroy(SceneObject& object);
+    static void MarkDestroy(Component& component);
+    static void DestroyNow(SceneObject& object);
+    static void DestroyNow(Component& component);
+    // End of frame: everything marked so far (and what their OnDestroy marks).
+    static void RunDeferredDestroys();
+    static void DestroyAll();
+
+    // Calls fn on each live behaviour in creation order; ones added meanwhile wait for the next pass.
+    template <typename Fn>
+    static void ForEachBehaviour(Fn&& fn) {
+        World& w = Get();
+        ++w.m_iterating;
+        size_t n = w.m_behaviours.size();
+        for (size_t i = 0; i < n; ++i)
+            if (Behaviour* b = w.m_behaviours[i]) fn(*b);
+        --w.m_iterating;
+    }
+    static void RunStarts();
+    static void Compact();
+
+    // Runs a callback of b, logging what it throws with the object path.
+    template <typename Fn>
+    static void Call(Behaviour& b, const char* what, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, Where(b, what));
+        } catch (...) {
+            Debug::Write(LogType::Exception, Where(b, what) + ": unknown exception");
+        }
+    }
+    static std::string Where(const Component& c, const char* what);
+    static std::string TypeName(const Component& c);
+    static std::string Demangle(const char* mangled);
+
+    static void Register(Behaviour& b);
+    static void Unregister(Behaviour& b);
+
+    static std::vector<std::unique_ptr<SceneObject>>& SceneRoots() { return Get().m_sceneRoots; }
+    static std::vector<std::unique_ptr<SceneObject>>& PersistentRoots() { return Get().m_persistentRoots; }
+    static std::vector<std::unique_ptr<SceneObject>>& SiblingsOf(const SceneObject& object);
+    static const std::string& ActiveScene() { return Get().m_activeScene; }
+    static void SetActiveScene(std::string name) { Get().m_activeScene = std::move(name); }
+
+    static void Reset();
+
+    ~World();
+
+private:
+    World() = default;
+    std::string m_activeScene;
+    std::vector<Behaviour*> m_behaviours;  // creation order; null = removed
+    std::vector<uint64_t> m_serials;       // parallel to m_behaviours
+    uint64_t m_nextSerial = 0;
+    int m_iterating = 0;
+    int m_buildDepth = 0;
+    std::vector<Ref<LiveObject>> m_pending;  // marked objects and components, in mark order
+    // Declared last so they go first: behaviours unregister from the list above as they die.
+    std::vector<std::unique_ptr<SceneObject>> m_sceneRoots;
+    std::vector<std::unique_ptr<SceneObject>> m_persistentRoots;
+};
+
+}  // namespace engine::detail
