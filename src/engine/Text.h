@@ -61,7 +61,8 @@ public:
     std::string displayedText() const;
     // Width of the longest line, unwrapped.
     float preferredWidth() const;
-    // Height of all lines, wrapped at the rectangle's width when horizontalOverflow is Wrap.
+    // Height of all lines (0 for an empty text), wrapped at the rectangle's width when
+    // horizontalOverflow is Wrap and the width is above 0.
     float preferredHeight() const;
     // The lines as laid out for a given width (<= 0: no wrapping).
     std::vector<std::string> LayoutLines(float width) const;
