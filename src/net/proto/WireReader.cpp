@@ -1,0 +1,111 @@
+#include "net/proto/WireReader.h"
+
+#include <string>
+#include <vector>
+
+namespace pbdson {
+
+WireReader::WireReader(std::span<const uint8_t> input) : input_(input), end_(input.size()) {}
+
+void WireReader::Fail(const char* what) const {
+    throw ProtoError(std::string(what) + " at byte " + std::to_string(pos_));
+}
+
+void WireReader::Need(size_t count, const char* inside) const {
+    if (end_ - pos_ >= count) return;
+    if (end_ == input_.size()) Fail((std::string("input ends inside ") + inside).c_str());
+    Fail((std::string("a ") + inside + " runs past the end of its enclosing message").c_str());
+}
+
+WireReader::Tag WireReader::ReadTag() {
+    if (AtEnd()) Fail("input ends inside a tag");
+    const uint64_t raw = ReadVarint();
+    if (raw > 0xFFFFFFFFu) Fail("tag out of range");
+    const auto number = static_cast<uint32_t>(raw >> 3);
+    const auto type = static_cast<uint8_t>(raw & 7);
+    if (number == 0) Fail("field number 0");
+    if (type > 5) Fail("undefined wire type");
+    return {number, static_cast<WireType>(type)};
+}
+
+uint64_t WireReader::ReadVarint() {
+    uint64_t value = 0;
+    for (int shift = 0; shift < 70; shift += 7) {
+        Need(1, "varint");
+        const uint8_t byte = input_[pos_++];
+        value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) return value;
+    }
+    Fail("varint longer than ten bytes");
+}
+
+uint32_t WireReader::ReadFixed32() {
+    Need(4, "four-byte value");
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(input_[pos_++]) << (8 * i);
+    return value;
+}
+
+uint64_t WireReader::ReadFixed64() {
+    Need(8, "eight-byte value");
+    uint64_t value = 0;
+    for (int i = 0; i < 8; ++i) value |= static_cast<uint64_t>(input_[pos_++]) << (8 * i);
+    return value;
+}
+
+std::span<const uint8_t> WireReader::ReadLengthDelimited() {
+    const uint64_t length = ReadVarint();
+    Need(length, "counted block");
+    const auto bytes = input_.subspan(pos_, static_cast<size_t>(length));
+    pos_ += static_cast<size_t>(length);
+    return bytes;
+}
+
+size_t WireReader::EnterBlock() {
+    const uint64_t length = ReadVarint();
+    Need(length, "counted block");
+    const size_t enclosing = end_;
+    end_ = pos_ + static_cast<size_t>(length);
+    return enclosing;
+}
+
+void WireReader::LeaveBlock(size_t enclosingEnd) {
+    if (!AtEnd()) Fail("counted block not read through");
+    end_ = enclosingEnd;
+}
+
+void WireReader::SkipValue(Tag tag) {
+    std::vector<uint32_t> open;  // numbers of the groups entered and not yet closed
+    for (;;) {
+        switch (tag.type) {
+            case WireType::Varint:
+                ReadVarint();
+                break;
+            case WireType::Fixed64:
+                Need(8, "eight-byte value");
+                pos_ += 8;
+                break;
+            case WireType::LengthDelimited:
+                ReadLengthDelimited();
+                break;
+            case WireType::StartGroup:
+                open.push_back(tag.number);
+                break;
+            case WireType::EndGroup:
+                if (open.empty() || open.back() != tag.number) Fail("end-group tag without its start");
+                open.pop_back();
+                break;
+            case WireType::Fixed32:
+                Need(4, "four-byte value");
+                pos_ += 4;
+                break;
+        }
+        if (open.empty()) return;
+        if (AtEnd())
+            Fail(end_ == input_.size() ? "input ends inside a group"
+                                       : "a group runs past the end of its enclosing message");
+        tag = ReadTag();
+    }
+}
+
+}  // namespace pbdson
