@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "RoutineFrames.h"
+#include "engine/Timers.h"
+#include "engine/testing/LogCapture.h"
+
+using namespace engine;
+using routine_test::Frames;
+using routine_test::Mark;
+
+namespace {
+
+char ownerA, ownerB;
+const void* const A = &ownerA;
+const void* const B = &ownerB;
+const float kTick = 1.f / 64;
+
+}  // namespace
+
+TEST(Timers, FireInPhase7OfTheFirstFramePastDueInDueOrder) {
+    Frames f;
+    std::vector<std::string> fired;
+    std::vector<Mark> when;
+    auto note = [&](std::string name) {
+        return [&, name] {
+            fired.push_back(name);
+            when.push_back(f.Now());
+        };
+    };
+    f.dt = 4 * kTick;  // one frame covers all three
+    Timers::After(A, 3 * kTick, note("third"));
+    Timers::After(B, 1 * kTick, note("first"));
+    Timers::After(A, 2 * kTick, note("second"));
+    Timers::After(A, 2 * kTick, note("second, made later"));
+    Timers::After(nullptr, 4 * kTick, note("unowned, due exactly at the frame"));
+    Timers::After(A, 5 * kTick, note("next frame"));
+    f.Run(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "second", "second, made later", "third",
+                                               "unowned, due exactly at the frame"}));
+    EXPECT_EQ(when.front(), (Mark{1, 7}));
+    f.Run(1);
+    EXPECT_EQ(fired.back(), "next frame");
+    EXPECT_EQ(Timers::CountFor(A), 0u);
+}
+
+TEST(Timers, ZeroDelayFiresInTheNextFrameNotTheOneThatMadeIt) {
+    Frames f;
+    std::vector<Mark> when;
+    f.At(1, 6, [&] { Timers::After(A, 0, [&] { when.push_back(f.Now()); }); });
+    f.Run(3);
+    EXPECT_EQ(when, (std::vector<Mark>{{2, 7}}));
+}
+
+TEST(Timers, ScaledTimersStopWithGameTimeUnscaledOnesGoOn) {
+    Frames f;
+    std::vector<Mark> scaled, unscaled;
+    Time::SetTimeScale(0);
+    Timers::After(A, 0, [&] { scaled.push_back(f.Now()); });
+    Timers::After(A, 2 * kTick, [&] { unscaled.push_back(f.Now()); }, TimeKind::Unscaled);
+    f.At(10, 6, [] { Time::SetTimeScale(1); });
+    f.Run(12);
+    EXPECT_EQ(unscaled, (std::vector<Mark>{{2, 7}}));
+    EXPECT_EQ(scaled, (std::vector<Mark>{{11, 7}}));
+}
+
+TEST(Timers, EveryRepeatsOnItsGridAtMostOncePerFrame) {
+    Frames f;
+    std::vector<int> frames;
+    Timers::Every(A, 2 * kTick, [&] { frames.push_back(Time::frameCount()); });
+    f.Run(6);
+    EXPECT_EQ(frames, (std::vector<int>{2, 4, 6}));
+    // A long frame skips ticks instead of firing them all at once, and stays on the grid.
+    f.dt = 5 * kTick;
+    f.Run(1);  // time 11/64: due 8/64 fires, 10/64 is dropped
+    f.dt = kTick;
+    f.Run(1);  // 12/64
+    EXPECT_EQ(frames, (std::vector<int>{2, 4, 6, 7, 8}));
+}
+
+TEST(Timers, CallbacksMayCancelAndAddTimers) {
+    Frames f;
+    std::vector<std::string> fired;
+    TimerId victim = 0, every = 0;
+    Timers::After(A, kTick, [&] {
+        fired.push_back("canceller");
+        Timers::Cancel(victim);
+        Timers::After(A, 0, [&] { fired.push_back("added"); });
+    });
+    victim = Timers::After(A, kTick, [&] { fired.push_back("victim"); });
+    every = Timers::Every(B, kTick, [&] {
+        fired.push_back("every");
+        Timers::Cancel(every);
+    });
+    f.Run(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"canceller", "every"}));
+    f.Run(3);
+    EXPECT_EQ(fired, (std::vector<std::string>{"canceller", "every", "added"}));
+    EXPECT_EQ(Timers::CountFor(B), 0u);
+}
+
+TEST(Timers, CancelAllSilencesAnOwner) {
+    Frames f;
+    int a = 0, b = 0;
+    Timers::After(A, kTick, [&] { ++a; });
+    Timers::Every(A, kTick, [&] { ++a; });
+    Timers::Every(B, kTick, [&] { ++b; });
+    // One owner's callback ends another owner in the same pass.
+    Timers::After(B, kTick, [&] { Timers::CancelAll(A); });
+    Timers::Every(A, kTick, [&] { ++a; }, TimeKind::Unscaled);
+    f.Run(1);
+    EXPECT_EQ(a, 2);  // the two made before the cancelling one
+    EXPECT_EQ(Timers::CountFor(A), 0u);
+    f.Run(3);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 4);
+}
+
+TEST(Timers, AThrowingCallbackIsLoggedAndTheOthersStillFire) {
+    engine::testing::LogCapture log;
+    Frames f;
+    int fired = 0;
+    int tries = 0;
+    Timers::Every(A, kTick, [&] {
+        ++tries;
+        throw std::runtime_error("timer failed");
+    });
+    Timers::After(A, kTick, [&] { ++fired; });
+    f.Run(2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(tries, 2);  // a repeating timer keeps its place
+    EXPECT_TRUE(log.Contains(LogType::Exception, "timer failed"));
+}
+
+TEST(Timers, NoCallbackNoTimer) {
+    engine::testing::LogCapture log;
+    Frames f;
+    EXPECT_EQ(Timers::After(A, 1, nullptr), 0u);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "no callback"));
+    Timers::Cancel(12345);  // unknown ids are ignored
+}
