@@ -1,0 +1,11 @@
+#include "Routes.h"
+
+namespace devserver {
+
+void AddDevServerRoutes(httplib::Server& server, const Config& config) {
+    AddHealthRoutes(server, config);
+    // Catch-all GET: keep last, handlers match in the order added.
+    AddFixtureRoutes(server, config);
+}
+
+}  // namespace devserver

@@ -1,0 +1,154 @@
+// Runs the stand-in server binary as a child process and talks to it over loopback.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/Shutdown.h"
+#include "engine/WebRequest.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+bool Await(const std::shared_ptr<WebRequest>& r) {
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!r->isDone() && std::chrono::steady_clock::now() < limit) {
+        WebRequest::PollAll();
+        if (!r->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return r->isDone();
+}
+
+// The binary sits beside the test programs' folder: <build>/tests/.. -> <build>/app/devserver.
+fs::path DevServerBinary() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/devserver";
+}
+
+class DevServerProcess {
+public:
+    explicit DevServerProcess(std::vector<std::string> args) {
+        int out[2];
+        EXPECT_EQ(pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::string binary = DevServerBinary().string();
+        args.insert(args.begin(), binary);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&m_pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0) << binary;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        m_out = out[0];
+    }
+    ~DevServerProcess() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        close(m_out);
+    }
+
+    // The first stdout line (the limit only guards a hang).
+    std::string ReadLine() {
+        std::string line;
+        char c;
+        pollfd p{m_out, POLLIN, 0};
+        while (poll(&p, 1, 20000) > 0 && read(m_out, &c, 1) == 1 && c != '\n') line.push_back(c);
+        return line;
+    }
+
+    // Sends sig and returns the exit status (-1 when it did not exit normally).
+    int Stop(int sig) {
+        kill(m_pid, sig);
+        return Wait();
+    }
+    int Wait() {
+        int status = 0;
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (waitpid(m_pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > limit) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        m_pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = 0;
+    int m_out = -1;
+};
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("devserver-test-" + std::to_string(getpid()));
+        fs::create_directories(m_dir / "data/devserver/lists");
+        std::ofstream(m_dir / "data/devserver/lists/assets.json") << R"({"v":3})";
+        std::ofstream(m_dir / "data/secret.txt") << "outside";
+    }
+    void TearDown() override {
+        RunShutdownHooks();
+        fs::remove_all(m_dir);
+    }
+    std::shared_ptr<WebRequest> Get(const std::string& url) {
+        auto r = WebRequest::Get(url);
+        r->Send();
+        EXPECT_TRUE(Await(r)) << url;
+        return r;
+    }
+    fs::path m_dir;
+};
+
+}  // namespace
+
+TEST_F(DevServerTest, AnnouncesItsPortServesHealthAndFixturesAndStopsCleanly) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        fs::path portFile = m_dir / "port";
+        fs::remove(portFile);
+        DevServerProcess server({"--data", (m_dir / "data").string(), "--port-file", portFile.string()});
+        std::string line = server.ReadLine();
+        const std::string prefix = "devserver listening on http://127.0.0.1:";
+        ASSERT_TRUE(line.starts_with(prefix)) << line;
+        std::string port = line.substr(prefix.size());
+        std::string written;
+        std::ifstream(portFile) >> written;
+        EXPECT_EQ(written, port);
+        std::string base = "http://127.0.0.1:" + port;
+
+        auto health = Get(base + "/health");
+        EXPECT_EQ(health->status(), 200);
+        EXPECT_EQ(health->text(), "ok");
+        auto fixture = Get(base + "/lists/assets.json");
+        EXPECT_EQ(fixture->status(), 200);
+        EXPECT_EQ(fixture->text(), R"({"v":3})");
+        for (const char* path :
+             {"/lists/missing.json", "/%2E%2E/secret.txt", "/lists/%2E%2E/%2E%2E/secret.txt", "/lists"}) {
+            auto refused = Get(base + path);
+            EXPECT_EQ(refused->status(), 404) << path;
+            EXPECT_NE(refused->text(), "outside") << path;
+        }
+        EXPECT_EQ(server.Stop(sig), 0) << "signal " << sig;
+    }
+}
+
+TEST_F(DevServerTest, BadArgumentsExitWithUsage) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--port", "abc"}, {"--bogus", "1"}, {"--data"}}) {
+        DevServerProcess server(args);
+        EXPECT_EQ(server.Wait(), 2) << args[0];
+    }
+}
