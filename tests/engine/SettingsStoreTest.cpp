@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "TempFolder.h"
+#include "engine/SettingsStore.h"
+#include "engine/Shutdown.h"
+#include "engine/testing/LogCapture.h"
+
+using engine::LogType;
+using engine::SettingsStore;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { SettingsStore::OpenInMemory(); }
+    void TearDown() override { SettingsStore::OpenInMemory(); }
+
+    SettingsStore& store() { return SettingsStore::Current(); }
+
+    enginetest::TempFolder temp;
+    engine::testing::LogCapture log;
+};
+
+// A second connection to the same file, as another process would have.
+struct RawDb {
+    explicit RawDb(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+    ~RawDb() { sqlite3_close(db); }
+    std::string One(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        std::string result;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        return result;
+    }
+    int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    sqlite3* db = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SettingsStoreTest, ValuesSurviveCloseAndReopenOfTheSameFile) {
+    const std::string path = temp / "user/data/settings.db";  // folders do not exist yet
+    SettingsStore& before = store();
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    EXPECT_EQ(&store(), &before) << "references taken earlier stay valid";
+    EXPECT_EQ(store().path(), path);
+
+    store().SetInt("key_sound", 0);
+    store().SetInt("neg", -2147483647 - 1);
+    store().SetFloat("volume", 0.1f);
+    store().SetString("key_username", "Nguyễn \"quoted\"\nline");
+    store().SetString("empty", "");
+    store().SetInt("replaced", 1);
+    store().SetString("replaced", "now text");
+    EXPECT_EQ(RawDb(path).One("PRAGMA journal_mode"), "wal");
+
+    SettingsStore::OpenInMemory();
+    EXPECT_FALSE(store().HasKey("key_sound"));
+    EXPECT_TRUE(store().path().empty());
+
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    EXPECT_EQ(store().GetInt("key_sound", 1), 0);
+    EXPECT_EQ(store().GetInt("neg"), -2147483647 - 1);
+    EXPECT_EQ(store().GetFloat("volume"), 0.1f);
+    EXPECT_EQ(store().GetString("key_username"), "Nguyễn \"quoted\"\nline");
+    EXPECT_TRUE(store().HasKey("empty"));
+    EXPECT_EQ(store().GetString("empty", "default"), "");
+    EXPECT_EQ(store().GetString("replaced"), "now text");
+    EXPECT_EQ(store().GetInt("replaced", 9), 9);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+}
+
+TEST_F(SettingsStoreTest, AGetterOfAnotherKindGivesTheDefaultAlsoAfterReopen) {
+    const std::string path = temp / "settings.db";
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    store().SetInt("i", 5);
+    store().SetFloat("f", 2.0f);  // a whole float stays a float
+    store().SetString("s", "7");
+
+    for (bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "as written");
+        if (reopened) {
+            ASSERT_TRUE(SettingsStore::OpenFile(path));
+        }
+        EXPECT_EQ(store().GetInt("i", -1), 5);
+        EXPECT_EQ(store().GetFloat("i", -1.5f), -1.5f);
+        EXPECT_EQ(store().GetString("i", "d"), "d");
+        EXPECT_EQ(store().GetFloat("f", -1), 2.0f);
+        EXPECT_EQ(store().GetInt("f", -1), -1);
+        EXPECT_EQ(store().GetString("f", "d"), "d");
+        EXPECT_EQ(store().GetString("s", "d"), "7");
+        EXPECT_EQ(store().GetInt("s", -1), -1);
+        EXPECT_EQ(store().GetFloat("s", -1), -1);
+        EXPECT_EQ(store().GetInt("missing"), 0);
+        EXPECT_EQ(store().GetFloat("missing"), 0.0f);
+        EXPECT_EQ(store().GetString("missing"), "");
+    }
+}
+
+TEST_F(SettingsStoreTest, DeleteKeyAndDeleteAllReachTheFile) {
+    const std::string path = temp / "settings.db";
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    store().SetInt("a", 1);
+    store().SetString("b", "x");
+    store().SetFloat("c", 3);
+    EXPECT_TRUE(store().HasKey("a"));
+
+    store().DeleteKey("a");
+    store().DeleteKey("never there");
+    EXPECT_FALSE(store().HasKey("a"));
+    EXPECT_EQ(store().GetInt("a", 42), 42);
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    EXPECT_FALSE(store().HasKey("a"));
+    EXPECT_TRUE(store().HasKey("b"));
+
+    store().DeleteAll();
+    EXPECT_FALSE(store().HasKey("b"));
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    EXPECT_FALSE(store().HasKey("b"));
+    EXPECT_FALSE(store().HasKey("c"));
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedLeavesTheCurrentStoreAnswering) {
+    std::ofstream(temp / "plain-file") << "not a folder";
+    std::ofstream(temp / "garbage.db") << std::string(4096, 'x');
+    store().SetInt("kept", 7);
+
+    for (const std::string& path : {temp / "plain-file/settings.db", temp / "garbage.db"}) {
+        SCOPED_TRACE(path);
+        log.Clear();
+        EXPECT_FALSE(SettingsStore::OpenFile(path));
+        EXPECT_TRUE(log.Contains(LogType::Error, "SettingsStore: cannot open " + path));
+        EXPECT_TRUE(store().path().empty());
+        EXPECT_EQ(store().GetInt("kept"), 7);
+        store().SetInt("later", 8);
+        EXPECT_EQ(store().GetInt("later"), 8);
+    }
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndTheValueStillAnswersForThisRun) {
+    const std::string path = temp / "settings.db";
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    store().SetInt("before", 1);
+    {
+        RawDb other(path);
+        ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);  // holds the write lock
+        store().SetInt("key_music", 0);
+        EXPECT_TRUE(log.Contains(LogType::Error, "SettingsStore: could not write \"key_music\""));
+        EXPECT_EQ(store().GetInt("key_music", 1), 0);
+        other.Exec("ROLLBACK");
+    }
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    EXPECT_EQ(store().GetInt("before"), 1);
+    EXPECT_FALSE(store().HasKey("key_music")) << "the failed write never reached the file";
+}
+
+TEST_F(SettingsStoreTest, SaveIsCountedPerStoreAndShutdownReturnsToAFreshMemoryStore) {
+    store().Save();
+    store().Save();
+    EXPECT_EQ(store().saveCount(), 2);
+
+    ASSERT_TRUE(SettingsStore::OpenFile(temp / "settings.db"));
+    EXPECT_EQ(store().saveCount(), 0);
+    store().SetInt("a", 1);
+    store().Save();
+    EXPECT_EQ(store().saveCount(), 1);
+
+    engine::RunShutdownHooks();
+    EXPECT_TRUE(store().path().empty());
+    EXPECT_FALSE(store().HasKey("a"));
+    EXPECT_EQ(store().saveCount(), 0);
+}
