@@ -37,8 +37,8 @@ struct State {
     float dragThreshold = 10;
     Press press;
     Ref<SceneObject> hovered;
-    Ref<SceneObject> lastClick;
-    Ref<SceneObject> lastDrag;
+    const SceneObject* lastClick = nullptr;  // identities, never dereferenced
+    const SceneObject* lastDrag = nullptr;
     int screenWidth = 0, screenHeight = 0;
 };
 
@@ -159,7 +159,7 @@ void MovePress(Vec2 position) {
     p.lastPosition = position;
     if (!p.dragging && p.dragTarget && (position - p.pressPosition).magnitude() >= s.dragThreshold) {
         p.dragging = true;
-        s.lastDrag = p.dragTarget;
+        s.lastDrag = p.dragTarget.get();
         PointerEvent e = MakeEvent(p, position, delta);
         Send<DragBeginReceiver>(p.dragTarget, "begin drag", [&](DragBeginReceiver& r) { r.OnBeginDrag(e); });
     }
@@ -177,7 +177,7 @@ void EndPress(Vec2 position) {
     PointerEvent e = MakeEvent(p, position, {});
     Send<PointerUpReceiver>(p.upTarget, "pointer up", [&](PointerUpReceiver& r) { r.OnPointerUp(e); });
     if (!p.dragging && p.clickTarget && EventSystem::FindReceiver<ClickReceiver>(hit) == p.clickTarget.get()) {
-        s.lastClick = p.clickTarget;
+        s.lastClick = p.clickTarget.get();
         Send<ClickReceiver>(p.clickTarget, "click", [&](ClickReceiver& r) { r.OnPointerClick(e); });
     }
     if (p.dragging) {
@@ -231,11 +231,11 @@ float EventSystem::dragThreshold() { return S().dragThreshold; }
 void EventSystem::SetDragThreshold(float px) { S().dragThreshold = std::max(0.f, px); }
 
 SceneObject* EventSystem::hovered() { return S().hovered.get(); }
-SceneObject* EventSystem::lastClickTarget() { return S().lastClick.get(); }
-SceneObject* EventSystem::lastDragTarget() { return S().lastDrag.get(); }
+const SceneObject* EventSystem::lastClickTarget() { return S().lastClick; }
+const SceneObject* EventSystem::lastDragTarget() { return S().lastDrag; }
 void EventSystem::ClearLastTargets() {
-    S().lastClick.reset();
-    S().lastDrag.reset();
+    S().lastClick = nullptr;
+    S().lastDrag = nullptr;
 }
 
 bool EventSystem::IsLiveReceiver(const Component& c) {

@@ -41,9 +41,10 @@ public:
 
     // The hovered receiver object (null: none).
     static SceneObject* hovered();
-    // What the last click and the last drag went to (test drivers).
-    static SceneObject* lastClickTarget();
-    static SceneObject* lastDragTarget();
+    // The objects the last click and the last drag went to, for the test drivers: identities only,
+    // to compare with; the object may be gone (a click that closed its popup).
+    static const SceneObject* lastClickTarget();
+    static const SceneObject* lastDragTarget();
     static void ClearLastTargets();
 
     // Frame phase 5.
