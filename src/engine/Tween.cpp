@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/CanvasGroup.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Graphic.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
@@ -196,6 +198,7 @@ Tween Make(LiveObject* target, const char* kind, int dims, Values start, Values 
 Values V(Vec3 v) { return {v.x, v.y, v.z, 0}; }
 Values V(Vec2 v) { return {v.x, v.y, 0, 0}; }
 Values V(float f) { return {f, 0, 0, 0}; }
+Values V(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
 Vec3 ToVec3(const Values& v) { return {v[0], v[1], v[2]}; }
 
 }  // namespace
@@ -395,6 +398,24 @@ Tween Rotate(Transform* target, Vec3 toEulerAngles, float duration) {
     Vec3 from = target ? target->localEulerAngles() : Vec3{};
     return Make(target, "Rotate", 3, V(from), V(toEulerAngles),
                 [target](const Values& v) { target->SetLocalEulerAngles(ToVec3(v)); }, duration);
+}
+
+Tween Color(Graphic* target, engine::Color to, float duration) {
+    engine::Color from = target ? target->color() : engine::Color{};
+    return Make(target, "Color", 4, V(from), V(to),
+                [target](const Values& v) { target->SetColor({v[0], v[1], v[2], v[3]}); }, duration);
+}
+
+Tween Fade(Graphic* target, float to, float duration) {
+    float from = target ? target->color().a : 0;
+    return Make(target, "Fade", 1, V(from), V(to), [target](const Values& v) { target->SetAlpha(v[0]); },
+                duration);
+}
+
+Tween Fade(CanvasGroup* target, float to, float duration) {
+    float from = target ? target->alpha() : 0;
+    return Make(target, "Fade", 1, V(from), V(to), [target](const Values& v) { target->SetAlpha(v[0]); },
+                duration);
 }
 
 Tween Value(LiveObject* owner, float from, float to, float duration, std::function<void(float)> onValue) {

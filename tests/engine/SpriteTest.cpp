@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/ImageFiles.h"
 #include "engine/Png.h"
+#include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Texture2D.h"
@@ -108,4 +110,39 @@ TEST(SpriteAtlas, AddReplacesBySpriteNameAndAMissingFolderIsNull) {
     engine::testing::LogCapture log;
     EXPECT_EQ(SpriteAtlas::FromFolder((TempFolder() / "absent").string(), "absent"), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "SpriteAtlas: no folder"));
+}
+
+TEST(ImageFiles, ResourcesLoadSpritesTexturesAndAtlasesFromTheDataFolder) {
+    auto resources = TempFolder() / "resources";
+    fs::create_directories(resources / "Images");
+    fs::create_directories(resources / "SpriteAtlas" / "Common");
+    WritePng(resources / "Images" / "bg_home.png", 30, 20);
+    WritePng(resources / "SpriteAtlas" / "Common" / "icon_lock_3.png", 12, 12);
+    ImageFiles::AddFolder(resources.string());
+
+    auto sprite = Resources::Load<Sprite>("Images/bg_home");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->name(), "bg_home");
+    EXPECT_EQ(sprite->rect().size(), Vec2(30, 20));
+    EXPECT_FALSE(sprite->texture()->decoded());
+    EXPECT_EQ(Resources::Load<Sprite>("Images/bg_home"), sprite) << "cached";
+
+    auto texture = Resources::Load<Texture2D>("Images/bg_home");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 30);
+
+    auto atlas = Resources::Load<SpriteAtlas>("SpriteAtlas/Common");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->name(), "Common");
+    EXPECT_TRUE(atlas->GetSprite("icon_lock_3"));
+
+    engine::testing::LogCapture log;
+    EXPECT_EQ(Resources::Load<Sprite>("Images/missing"), nullptr);
+    EXPECT_EQ(Resources::Load<SpriteAtlas>("SpriteAtlas/Absent"), nullptr);
+    EXPECT_EQ(Resources::Load<Sprite>("../resources/Images/bg_home"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error), 0u) << "a missing file is no error of the loader";
+
+    ImageFiles::Reset();
+    Resources::Reset();
+    EXPECT_EQ(Resources::Load<Sprite>("Images/bg_home"), nullptr);
 }
