@@ -94,7 +94,8 @@ void CurlTransport::Start(const HttpRequestInfo& request) {
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     if (request.timeoutSeconds > 0) {
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS,
+                         std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
     }
 
     curl_slist* list = nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/CurlTransport.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/Shutdown.h"
 
 namespace engine {
@@ -13,8 +14,9 @@ namespace engine {
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+    });
 }
 
 // Queries can carry tokens: log lines show the URL up to its "?".
@@ -65,6 +67,7 @@ struct WebRequestRegistry {
 
     static void EnsureHooks() {
         static const bool registered = [] {
+            Engine::AddPhaseHook(FramePhase::Http, &WebRequest::PollAll);
             RegisterShutdownHook(&WebRequestRegistry::Reset);
             return true;
         }();

@@ -7,8 +7,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Behaviour.h"
+#include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
+#include "engine/Time.h"
 #include "engine/WebRequest.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/LoopbackHttpPeer.h"
 #include "engine/testing/ScriptedHttp.h"
@@ -277,10 +281,11 @@ TEST_F(WebRequestTest, DroppingTheLastReferenceAbortsTheRequest) {
 
 TEST_F(WebRequestTest, ManyRequestsInFlightAllCompleteWithTheirOwnReplies) {
     LoopbackHttpPeer peer;
-    peer.Route(
-        "GET", "/echo",
-        [](const LoopbackHttpPeer::Request& r) { return LoopbackHttpPeer::Reply{200, "n=" + r.param("n")}; },
-        {.delaySeconds = 0.05});
+    peer.Route("GET", "/echo",
+               [](const LoopbackHttpPeer::Request& r) {
+                   return LoopbackHttpPeer::Reply{200, "n=" + r.param("n")};
+               },
+               {.delaySeconds = 0.05});
     std::vector<std::shared_ptr<WebRequest>> reqs;
     for (int i = 0; i < 24; ++i) {
         reqs.push_back(WebRequest::Get(peer.url() + "/echo?n=" + std::to_string(i)));
@@ -354,14 +359,14 @@ TEST_F(WebRequestTest, ScriptedAnswersByPredicateAndQueuedByUrlPrefix) {
     http.QueueFail("http://web/events", "Could not resolve host", 0);
 
     std::vector<std::shared_ptr<WebRequest>> reqs;
-    for (const char* url : {"http://web/login?u=1", "http://web/events/1", "http://web/login", "http://web/login",
-                            "http://web/events/2", "http://game/i/1/2"}) {
+    for (const char* url : {"http://web/login?u=1", "http://web/events/1", "http://web/login",
+                            "http://web/login", "http://web/events/2", "http://game/i/1/2"}) {
         reqs.push_back(WebRequest::Get(url));
         reqs.back()->Send();
     }
     EXPECT_EQ(http.Pending(), (std::vector<size_t>{3, 5}));
-    EXPECT_TRUE(http.Reply([](const ScriptedHttp::Request& r) { return r.url.starts_with("http://game/"); }, 200,
-                           "batch"));
+    EXPECT_TRUE(http.Reply([](const ScriptedHttp::Request& r) { return r.url.starts_with("http://game/"); },
+                           200, "batch"));
     WebRequest::PollAll();
 
     EXPECT_EQ(reqs[0]->text(), "first");
@@ -390,4 +395,53 @@ TEST_F(WebRequestTest, ReplacingOrResettingTheTransportAbortsRequestsInFlight) {
     EXPECT_TRUE(other->isDone());
     EXPECT_TRUE(other->IsTransportFailure());
     EXPECT_EQ(dynamic_cast<ScriptedHttp*>(&CurrentHttpTransport()), nullptr);
+}
+
+namespace {
+
+class Waiter : public Behaviour {
+public:
+    int resumedFrame = -1;
+    std::string text;
+    Routine Wait(std::shared_ptr<WebRequest> request) {
+        co_await request;
+        resumedFrame = Time::frameCount();
+        text = request->text();
+    }
+};
+
+class WebRequestFrameTest : public engine::testing::EngineFixture {};
+
+}  // namespace
+
+TEST_F(WebRequestFrameTest, ARoutineResumesInTheFrameWhosePollFoundItsRequestDone) {
+    ScriptedHttp http;
+    auto* waiter = SceneObject::Create("Net")->Add<Waiter>();
+    auto req = WebRequest::Get("http://web/x");
+    req->Send();
+    waiter->StartCoroutine(waiter->Wait(req));
+    req.reset();  // the routine holds it now
+    RunFrames(3);
+    EXPECT_EQ(waiter->resumedFrame, -1);
+
+    http.Reply(0, 404, "none");
+    int frame = Time::frameCount();
+    RunFrames(1);
+    EXPECT_EQ(waiter->resumedFrame, frame + 1);
+    EXPECT_EQ(waiter->text, "none");
+}
+
+TEST_F(WebRequestFrameTest, DestroyingTheWaitingHostAbortsItsRequest) {
+    ScriptedHttp http;
+    auto* host = SceneObject::Create("Net");
+    auto* waiter = host->Add<Waiter>();
+    auto req = WebRequest::Put("http://game/i/1/2", Text("batch"));
+    req->Send();
+    waiter->StartCoroutine(waiter->Wait(req));
+    req.reset();
+    RunFrames(1);
+    Destroy(host);
+    RunFrames(1);
+    EXPECT_TRUE(http.At(0).aborted);
+    EXPECT_EQ(WebRequest::InFlightCount(), 0u);
 }

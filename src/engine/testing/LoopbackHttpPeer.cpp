@@ -15,8 +15,9 @@ namespace engine::testing {
 
 namespace {
 bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+    });
 }
 }  // namespace
 
@@ -27,7 +28,8 @@ std::string LoopbackRequest::header(std::string_view name) const {
 }
 
 bool LoopbackRequest::hasHeader(std::string_view name) const {
-    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return SameName(h.first, name); });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& h) { return SameName(h.first, name); });
 }
 
 std::string LoopbackRequest::param(std::string_view name) const {
@@ -76,7 +78,8 @@ struct LoopbackHttpPeer::State {
         }
         RouteEntry route = it->second;
         if (route.options.delaySeconds > 0) {
-            stopping.wait_for(lock, std::chrono::duration<double>(route.options.delaySeconds), [&] { return stopped; });
+            stopping.wait_for(lock, std::chrono::duration<double>(route.options.delaySeconds),
+                              [&] { return stopped; });
         }
         if (route.options.mode == Mode::Silence) {
             stopping.wait(lock, [&] { return stopped; });
@@ -90,8 +93,8 @@ struct LoopbackHttpPeer::State {
         if (route.options.mode == Mode::Drop) {
             // Promise a body, then close: the client sees the connection end mid-reply.
             out.status = 200;
-            out.set_content_provider(
-                16, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+            out.set_content_provider(16, "text/plain",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
             return;
         }
         Reply reply = route.handler ? route.handler(r) : Reply{};
@@ -144,7 +147,10 @@ void LoopbackHttpPeer::Route(std::string method, std::string path, int status, s
                              RouteOptions options) {
     Route(
         std::move(method), std::move(path),
-        [status, body = std::move(body)](const Request&) { return Reply{status, body}; }, options);
+        [status, body = std::move(body)](const Request&) {
+            return Reply{status, body};
+        },
+        options);
 }
 
 std::vector<LoopbackHttpPeer::Request> LoopbackHttpPeer::Requests() const {

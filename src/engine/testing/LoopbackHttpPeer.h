@@ -27,7 +27,10 @@ struct LoopbackRequest {
 struct LoopbackReply {
     LoopbackReply(int status_ = 200, std::string body_ = {}, std::string contentType_ = "text/plain",
                   std::vector<std::pair<std::string, std::string>> headers_ = {})
-        : status(status_), body(std::move(body_)), contentType(std::move(contentType_)), headers(std::move(headers_)) {}
+        : status(status_),
+          body(std::move(body_)),
+          contentType(std::move(contentType_)),
+          headers(std::move(headers_)) {}
     int status;
     std::string body;
     std::string contentType;

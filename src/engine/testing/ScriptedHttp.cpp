@@ -11,8 +11,9 @@ namespace engine::testing {
 
 namespace {
 bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+    });
 }
 
 HttpOutcome ReplyOutcome(int status, Bytes body) {
@@ -39,7 +40,8 @@ std::string ScriptedHttp::Request::header(std::string_view name) const {
 }
 
 bool ScriptedHttp::Request::hasHeader(std::string_view name) const {
-    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return SameName(h.first, name); });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& h) { return SameName(h.first, name); });
 }
 
 ScriptedHttp::ScriptedHttp() { SetHttpTransport(this); }
@@ -82,7 +84,9 @@ bool ScriptedHttp::Answer(size_t index, HttpOutcome outcome) {
     return true;
 }
 
-void ScriptedHttp::Reply(size_t index, int status, std::string_view body) { Reply(index, status, ToBytes(body)); }
+void ScriptedHttp::Reply(size_t index, int status, std::string_view body) {
+    Reply(index, status, ToBytes(body));
+}
 
 void ScriptedHttp::Reply(size_t index, int status, Bytes body) {
     Answer(index, ReplyOutcome(status, std::move(body)));
@@ -92,7 +96,8 @@ void ScriptedHttp::Fail(size_t index, std::string error) { Answer(index, FailOut
 
 bool ScriptedHttp::Reply(const Predicate& pred, int status, std::string_view body) {
     for (size_t i = 0; i < m_requests.size(); ++i)
-        if (!m_requests[i].answered && pred(m_requests[i])) return Answer(i, ReplyOutcome(status, ToBytes(body)));
+        if (!m_requests[i].answered && pred(m_requests[i]))
+            return Answer(i, ReplyOutcome(status, ToBytes(body)));
     ADD_FAILURE() << "ScriptedHttp: no unanswered request matches";
     return false;
 }

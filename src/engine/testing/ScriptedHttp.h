@@ -1,6 +1,8 @@
 #pragma once
 // A fake HTTP transport for tests: installed while alive, it records every request and answers only
 // what the test tells it to. An answer given now completes its request at the next WebRequest::PollAll.
+// Engine::Shutdown puts the curl transport back, so make it after the fixture's SetUp (in the test
+// body or a derived SetUp), not as a member built before it.
 #include <cstdint>
 #include <functional>
 #include <string>
