@@ -4,7 +4,8 @@
 
 #include "engine/Time.h"
 
-ActionRepeatTimer::ActionRepeatTimer(float interval, MyAction job) : mInterval(interval), mActionJob(std::move(job)) {}
+ActionRepeatTimer::ActionRepeatTimer(float interval, MyAction job)
+    : mInterval(interval), mActionJob(std::move(job)) {}
 
 ActionRepeatTimer::ActionRepeatTimer(float interval, float duration, MyAction job, MyAction jobActionFinish)
     : mInterval(interval),

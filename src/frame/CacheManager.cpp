@@ -28,7 +28,8 @@ std::any CacheManager::GetCacheData(int key) const {
     auto it = m_DictData.find(key);
     if (it == m_DictData.end()) return {};
     const ItemCache& item = it->second;
-    double ageSeconds = static_cast<double>(Timer::calculatingTimePassTick(item.m_CacheMoment)) / Timer::TICKS_PER_SECOND;
+    double ageSeconds =
+        static_cast<double>(Timer::calculatingTimePassTick(item.m_CacheMoment)) / Timer::TICKS_PER_SECOND;
     if (item.m_DurationCacheInSec > ageSeconds) return item.m_ItemData;
     return {};
 }

@@ -83,9 +83,12 @@ engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
 // Read at the moment of the call: before login the id prefix is "0" and the name prefix empty.
 std::string KeyOf(const char* key, Scope scope) {
     switch (scope) {
-        case Scope::UserId: return GameContext::GetIntance().GetUserIdentity() + key;
-        case Scope::UserName: return GameContext::GetIntance().m_Username + key;
-        case Scope::Global: break;
+        case Scope::UserId:
+            return GameContext::GetIntance().GetUserIdentity() + key;
+        case Scope::UserName:
+            return GameContext::GetIntance().m_Username + key;
+        case Scope::Global:
+            break;
     }
     return key;
 }
@@ -125,7 +128,8 @@ bool ParseLocalDateTime(const std::string& text, int64_t& localMs) {
     bool read = std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &mo, &d, &y, &h, &mi, &s, &tail) == 6 ||
                 std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) == 6;
     if (!read) return false;
-    std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(unsigned(mo)), std::chrono::day(unsigned(d))};
+    std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(unsigned(mo)),
+                                     std::chrono::day(unsigned(d))};
     if (!date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return false;
     auto days = std::chrono::sys_days(date).time_since_epoch();
     localMs = std::chrono::duration_cast<std::chrono::milliseconds>(days).count() +
@@ -135,9 +139,15 @@ bool ParseLocalDateTime(const std::string& text, int64_t& localMs) {
 
 }  // namespace
 
-void SettingManager::SaveClientLanguage(int languageCode) { WriteInt(KEY_CLIENT_LANGUAGE_CODE, languageCode); }
-int SettingManager::GetClientLanguage(int defaultLanguage) { return Store().GetInt(KEY_CLIENT_LANGUAGE_CODE, defaultLanguage); }
-bool SettingManager::HasUserChooseLanguage() { return GetClientLanguage(kNoLanguageChosen) != kNoLanguageChosen; }
+void SettingManager::SaveClientLanguage(int languageCode) {
+    WriteInt(KEY_CLIENT_LANGUAGE_CODE, languageCode);
+}
+int SettingManager::GetClientLanguage(int defaultLanguage) {
+    return Store().GetInt(KEY_CLIENT_LANGUAGE_CODE, defaultLanguage);
+}
+bool SettingManager::HasUserChooseLanguage() {
+    return GetClientLanguage(kNoLanguageChosen) != kNoLanguageChosen;
+}
 
 void SettingManager::SavePassword(const std::string& pwd) {
     engine::CredentialStore::Set(KEY_PASSWORD, pwd);
@@ -180,12 +190,16 @@ std::string SettingManager::GetUsernameLink() { return Read(kUsernameLink); }
 void SettingManager::SaveLastTimeScale(int timeScaleLevel) { Write(kLastTimeScale, timeScaleLevel); }
 int SettingManager::GetLastTimeScale() { return Read(kLastTimeScale); }
 
-void SettingManager::SaveStringValue(const std::string& key, const std::string& value) { WriteText(key, value); }
+void SettingManager::SaveStringValue(const std::string& key, const std::string& value) {
+    WriteText(key, value);
+}
 void SettingManager::SaveIntValue(const std::string& key, int value) { WriteInt(key, value); }
 std::string SettingManager::LoadStringValue(const std::string& key, const std::string& defautValue) {
     return Store().GetString(key, defautValue);
 }
-int SettingManager::LoadIntValue(const std::string& key, int defautValue) { return Store().GetInt(key, defautValue); }
+int SettingManager::LoadIntValue(const std::string& key, int defautValue) {
+    return Store().GetInt(key, defautValue);
+}
 
 void SettingManager::SaveLastLoginServerName(const std::string& svName) { Write(kLastLoginServer, svName); }
 std::string SettingManager::GetLastLoginServerName() { return Read(kLastLoginServer); }
@@ -211,7 +225,9 @@ void SettingManager::SetTutorialPlayed(bool played) { Write(kTutorialPlayed, pla
 bool SettingManager::HasTutorialPlayed() { return Read(kTutorialPlayed); }
 void SettingManager::SetLastLevelCheckUnlockFeature(int playerLevel) { Write(kLastLevelCheck, playerLevel); }
 int SettingManager::GetLastLevelCheckUnlockFeature() { return Read(kLastLevelCheck); }
-void SettingManager::SetLastCampaignLevelIdCheckUnlockFeature(int playerLevel) { Write(kLastCampaignCheck, playerLevel); }
+void SettingManager::SetLastCampaignLevelIdCheckUnlockFeature(int playerLevel) {
+    Write(kLastCampaignCheck, playerLevel);
+}
 int SettingManager::GetLastCampaignLevelIdCheckUnlockFeature() { return Read(kLastCampaignCheck); }
 
 void SettingManager::SaveHeroesBattleTool(const HeroesBattleTool& heroesbattletool) {
@@ -257,7 +273,9 @@ void SettingManager::SaveFormation(const std::string& key, const HeroesFormation
     SaveLineUp({key.c_str(), false, false}, heroFormation);
 }
 
-HeroesFormation SettingManager::GetFormation(const std::string& key) { return ReadLineUp({key.c_str(), false, false}); }
+HeroesFormation SettingManager::GetFormation(const std::string& key) {
+    return ReadLineUp({key.c_str(), false, false});
+}
 
 std::string SettingManager::ConvertHeroesFormationToString(const HeroesFormation& heroFormation) {
     return Record<HeroesFormation>::ToJson(heroFormation);

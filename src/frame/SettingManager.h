@@ -36,7 +36,8 @@ public:
     static constexpr const char* KEY_LAST_TOWER_LEVEL = "key_tower_level";
     static constexpr const char* KEY_TUTORIAL_PLAYED = "key_tut_played";
     static constexpr const char* KEY_LAST_LEVEL_CHECK_UNLOCK_FEATURE = "key_lv_check_ft";
-    static constexpr const char* KEY_LAST_CAMPAIGN_LEVELID_CHECK_UNLOCK_FEATURE = "key_campaign_lvid_check_ft";
+    static constexpr const char* KEY_LAST_CAMPAIGN_LEVELID_CHECK_UNLOCK_FEATURE =
+        "key_campaign_lvid_check_ft";
     static constexpr const char* KEY_HEROES_BATTLE_TOOL = "KEY_HEROES_BATTLE_TOOL";
 
     // Saved line-ups (user id prefix).

@@ -13,6 +13,8 @@ int64_t Timer::LocalNowTicks() {
     return kUnixEpochTicks + localMs * kTicksPerMs;
 }
 
-int64_t Timer::calculatingTimePass(int64_t iDateTicks) { return calculatingTimePassTick(iDateTicks) / TICKS_PER_SECOND; }
+int64_t Timer::calculatingTimePass(int64_t iDateTicks) {
+    return calculatingTimePassTick(iDateTicks) / TICKS_PER_SECOND;
+}
 
 int64_t Timer::calculatingTimePassTick(int64_t iDateTicks) { return LocalNowTicks() - iDateTicks; }

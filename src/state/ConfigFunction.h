@@ -6,7 +6,8 @@
 class ConfigFunction {
 public:
     ConfigFunction() = default;
-    ConfigFunction(int id_, std::string name_, int isOpen_) : id(id_), name(std::move(name_)), isOpen(isOpen_) {}
+    ConfigFunction(int id_, std::string name_, int isOpen_)
+        : id(id_), name(std::move(name_)), isOpen(isOpen_) {}
 
     int id = -1;
     std::string name;

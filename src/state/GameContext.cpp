@@ -9,7 +9,7 @@
 namespace {
 
 struct Counter {
-    int64_t GameContext::* field;
+    int64_t GameContext::*field;
     int itemKey;  // kNoItemKey when no item maps to it
     bool keptAtLogout;
 };

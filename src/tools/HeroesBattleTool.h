@@ -18,8 +18,9 @@ public:
 
     static auto JsonFields() {
         using engine::json::Field;
-        return std::tuple(Field("m_HeroesID", &HeroesBattleTool::m_HeroesID), Field("team_1", &HeroesBattleTool::team_1),
-                          Field("team_2", &HeroesBattleTool::team_2), Field("team1Id", &HeroesBattleTool::team1Id),
-                          Field("team1Name", &HeroesBattleTool::team1Name));
+        return std::tuple(
+            Field("m_HeroesID", &HeroesBattleTool::m_HeroesID), Field("team_1", &HeroesBattleTool::team_1),
+            Field("team_2", &HeroesBattleTool::team_2), Field("team1Id", &HeroesBattleTool::team1Id),
+            Field("team1Name", &HeroesBattleTool::team1Name));
     }
 };

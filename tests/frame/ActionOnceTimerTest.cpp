@@ -1,8 +1,8 @@
-#include "frame/ActionOnceTimer.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "frame/ActionOnceTimer.h"
 
 namespace {
 

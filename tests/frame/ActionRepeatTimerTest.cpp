@@ -1,11 +1,10 @@
-#include "frame/ActionRepeatTimer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/Time.h"
+#include "frame/ActionRepeatTimer.h"
 
 namespace {
 
@@ -77,7 +76,8 @@ TEST(ActionRepeatTimer, IgnoreTimeScaleAtScaleZeroKeepsCountsFinite) {
 TEST(ActionRepeatTimer, StopResetAndCallTheDelegate) {
     int runs = 0;
     int finishes = 0;
-    ActionRepeatTimer timer(1, 2, [&] { ++runs; }, [&] { ++finishes; });
+    ActionRepeatTimer timer(
+        1, 2, [&] { ++runs; }, [&] { ++finishes; });
 
     timer.UpdateTimer(0.5f);
     timer.CallTheDelegate();

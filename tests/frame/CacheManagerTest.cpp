@@ -1,5 +1,3 @@
-#include "frame/CacheManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "engine/Shutdown.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/CacheDataKey.h"
+#include "frame/CacheManager.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "frame/SettingManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
+#include "frame/SettingManager.h"
 #include "state/GameContext.h"
 
 namespace {
@@ -71,32 +70,42 @@ TEST_F(SettingManagerTest, EveryWriteLandsUnderItsKeyAndIsSaved) {
         {"language", [] { S::SaveClientLanguage(1); }, "key_cli_lang_code", 1,
          [] { return S::GetClientLanguage(2) == 1 && S::HasUserChooseLanguage(); }},
         {"cp", [] { S::SaveCp("test"); }, "key_cp", "test", [] { return S::GetCp() == "test"; }},
-        {"login type", [] { S::SaveLastLoginType(3); }, "key_login_type", 3, [] { return S::GetLastLoginType() == 3; }},
-        {"fps", [] { S::SaveFpsSettingValue(1); }, "key_fps_setting", 1, [] { return S::GetFpsSettingValue() == 1; }},
+        {"login type", [] { S::SaveLastLoginType(3); }, "key_login_type", 3,
+         [] { return S::GetLastLoginType() == 3; }},
+        {"fps", [] { S::SaveFpsSettingValue(1); }, "key_fps_setting", 1,
+         [] { return S::GetFpsSettingValue() == 1; }},
         {"sound", [] { S::SaveSoundSetting(false); }, "key_sound", 0, [] { return !S::GetSoundSetting(); }},
         {"music", [] { S::SaveMusicSetting(false); }, "key_music", 0, [] { return !S::GetMusicSetting(); }},
         {"dungeon skip", [] { S::SaveDungeonSkipBattle(true); }, "key_dungeon_skip_battle", 1,
          [] { return S::GetDungeonSkipBattle(); }},
         {"wimo id", [] { S::SaveWimoId("w1"); }, "key_wimoid", "w1", [] { return S::GetWimoId() == "w1"; }},
-        {"username", [] { S::SaveUsername("ann"); }, "key_username", "ann", [] { return S::GetUsername() == "ann"; }},
-        {"email", [] { S::SaveEmailLogin("a@b.c"); }, "key_emaillogin", "a@b.c", [] { return S::EmailLogin() == "a@b.c"; }},
+        {"username", [] { S::SaveUsername("ann"); }, "key_username", "ann",
+         [] { return S::GetUsername() == "ann"; }},
+        {"email", [] { S::SaveEmailLogin("a@b.c"); }, "key_emaillogin", "a@b.c",
+         [] { return S::EmailLogin() == "a@b.c"; }},
         {"username link", [] { S::SaveUsernameLink("l"); }, "key_usernamelink", "l",
          [] { return S::GetUsernameLink() == "l"; }},
-        {"time scale", [] { S::SaveLastTimeScale(3); }, "key_time_scale", 3, [] { return S::GetLastTimeScale() == 3; }},
-        {"text value", [] { S::SaveStringValue(S::KEY_URL_ASSET_BUNDLE_LOGIN_BGR, "u"); }, "key_url_ass_login_bgr", "u",
+        {"time scale", [] { S::SaveLastTimeScale(3); }, "key_time_scale", 3,
+         [] { return S::GetLastTimeScale() == 3; }},
+        {"text value", [] { S::SaveStringValue(S::KEY_URL_ASSET_BUNDLE_LOGIN_BGR, "u"); },
+         "key_url_ass_login_bgr", "u",
          [] { return S::LoadStringValue(S::KEY_URL_ASSET_BUNDLE_LOGIN_BGR, "") == "u"; }},
         {"int value", [] { S::SaveIntValue(S::KEY_LOGIN_ID_ENABLE, 1); }, "key_logid_enable", 1,
          [] { return S::LoadIntValue(S::KEY_LOGIN_ID_ENABLE, 0) == 1; }},
         {"last server", [] { S::SaveLastLoginServerName("S1"); }, "annkey_last_login", "S1",
          [] { return S::GetLastLoginServerName() == "S1"; }},
-        {"tower level", [] { S::SaveLastTowerLevel(9); }, "17key_tower_level", 9, [] { return S::GetLastTowerLevel() == 9; }},
-        {"tutorial", [] { S::SetTutorialPlayed(true); }, "17key_tut_played", 1, [] { return S::HasTutorialPlayed(); }},
+        {"tower level", [] { S::SaveLastTowerLevel(9); }, "17key_tower_level", 9,
+         [] { return S::GetLastTowerLevel() == 9; }},
+        {"tutorial", [] { S::SetTutorialPlayed(true); }, "17key_tut_played", 1,
+         [] { return S::HasTutorialPlayed(); }},
         {"level check", [] { S::SetLastLevelCheckUnlockFeature(30); }, "17key_lv_check_ft", 30,
          [] { return S::GetLastLevelCheckUnlockFeature() == 30; }},
-        {"campaign check", [] { S::SetLastCampaignLevelIdCheckUnlockFeature(12); }, "17key_campaign_lvid_check_ft", 12,
+        {"campaign check", [] { S::SetLastCampaignLevelIdCheckUnlockFeature(12); },
+         "17key_campaign_lvid_check_ft", 12,
          [] { return S::GetLastCampaignLevelIdCheckUnlockFeature() == 12; }},
-        {"line-up", [] { S::SaveFormationBrokenSpaceNew(HeroesFormation()); }, "17key_formation_broken_space_new",
-         R"({"m_Team":[]})", [] { return S::GetFormationBrokenSpaceNew().m_Team.empty(); }},
+        {"line-up", [] { S::SaveFormationBrokenSpaceNew(HeroesFormation()); },
+         "17key_formation_broken_space_new", R"({"m_Team":[]})",
+         [] { return S::GetFormationBrokenSpaceNew().m_Team.empty(); }},
         {"caller's line-up", [] { S::SaveFormation(S::KEY_LINEUP_SEAL_LAND_DARK, HeroesFormation()); },
          "17KEY_LINEUP_SEAL_LAND_DARK", R"({"m_Team":[]})", [] { return true; }},
     };

@@ -1,8 +1,7 @@
-#include "state/Constants.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Shutdown.h"
+#include "state/Constants.h"
 #include "state/MiscData.h"
 
 namespace {

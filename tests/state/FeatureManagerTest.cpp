@@ -1,6 +1,6 @@
-#include "state/FeatureManager.h"
-
 #include <gtest/gtest.h>
+
+#include "state/FeatureManager.h"
 
 namespace {
 

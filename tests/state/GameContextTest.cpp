@@ -1,5 +1,3 @@
-#include "state/GameContext.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/testing/EngineFixture.h"
 #include "state/BonusOnlineObject.h"
+#include "state/GameContext.h"
 #include "state/ItemConsumable.h"
 #include "state/UserFriendModel.h"
 
@@ -60,23 +59,40 @@ const std::vector<KeyedCounter> kKeyedCounters = {
 
 // The 34 counters the logout zeroes, and the two it keeps.
 const std::vector<Counter> kLogoutCounters = {
-    &GameContext::m_Gold,           &GameContext::m_Gem,
-    &GameContext::m_Spirit,         &GameContext::m_PelkToken,
-    &GameContext::m_RuvoIngame,     &GameContext::m_PelkIngame,
-    &GameContext::m_PromotionStone, &GameContext::m_HeroUpgradeStone2,
-    &GameContext::m_MagicDust,      &GameContext::m_ArenaTicket,
-    &GameContext::m_StoneOfVoid,    &GameContext::m_GuildCoin,
-    &GameContext::m_SoulStoneShard, &GameContext::m_DragonScale,
-    &GameContext::m_ProphetBlessing, &GameContext::m_Chip,
-    &GameContext::m_MonsterSoul,    &GameContext::m_ChaosStone,
-    &GameContext::m_SuperChip,      &GameContext::m_BasicSummonScroll,
-    &GameContext::m_HeroicSummonScroll, &GameContext::m_ProphetOrb,
-    &GameContext::m_Heart,          &GameContext::m_BasicQuestScroll,
-    &GameContext::m_SeniorQuestScroll, &GameContext::m_ChallengeBadge,
-    &GameContext::m_LuckCoin,       &GameContext::m_ArenaCoin,
-    &GameContext::m_BraveCoin,      &GameContext::m_BirdFeather,
-    &GameContext::m_AllStarsCoin,   &GameContext::m_SealBookNormal,
-    &GameContext::m_SealBookDL,     &GameContext::m_DaNangDo,
+    &GameContext::m_Gold,
+    &GameContext::m_Gem,
+    &GameContext::m_Spirit,
+    &GameContext::m_PelkToken,
+    &GameContext::m_RuvoIngame,
+    &GameContext::m_PelkIngame,
+    &GameContext::m_PromotionStone,
+    &GameContext::m_HeroUpgradeStone2,
+    &GameContext::m_MagicDust,
+    &GameContext::m_ArenaTicket,
+    &GameContext::m_StoneOfVoid,
+    &GameContext::m_GuildCoin,
+    &GameContext::m_SoulStoneShard,
+    &GameContext::m_DragonScale,
+    &GameContext::m_ProphetBlessing,
+    &GameContext::m_Chip,
+    &GameContext::m_MonsterSoul,
+    &GameContext::m_ChaosStone,
+    &GameContext::m_SuperChip,
+    &GameContext::m_BasicSummonScroll,
+    &GameContext::m_HeroicSummonScroll,
+    &GameContext::m_ProphetOrb,
+    &GameContext::m_Heart,
+    &GameContext::m_BasicQuestScroll,
+    &GameContext::m_SeniorQuestScroll,
+    &GameContext::m_ChallengeBadge,
+    &GameContext::m_LuckCoin,
+    &GameContext::m_ArenaCoin,
+    &GameContext::m_BraveCoin,
+    &GameContext::m_BirdFeather,
+    &GameContext::m_AllStarsCoin,
+    &GameContext::m_SealBookNormal,
+    &GameContext::m_SealBookDL,
+    &GameContext::m_DaNangDo,
 };
 const std::vector<Counter> kKeptCounters = {&GameContext::m_VuzivadidaCoin, &GameContext::m_Exp};
 
@@ -120,8 +136,8 @@ TEST_F(GameContextTest, HasLoginNeedsAPositiveIdAndAUserName) {
         const char* name;
         bool expected;
     };
-    for (const Case& c : {Case{0, "ann", false}, Case{-3, "ann", false}, Case{1, "", false}, Case{1, "ann", true},
-                          Case{170, "bob", true}}) {
+    for (const Case& c : {Case{0, "ann", false}, Case{-3, "ann", false}, Case{1, "", false},
+                          Case{1, "ann", true}, Case{170, "bob", true}}) {
         gc().m_UserId = c.id;
         gc().m_Username = c.name;
         EXPECT_EQ(gc().HasLogin(), c.expected) << c.id << " '" << c.name << "'";
@@ -133,7 +149,7 @@ TEST_F(GameContextTest, HasLoginNeedsAPositiveIdAndAUserName) {
 TEST_F(GameContextTest, ClearDataResetsTheSessionAndKeepsTheRest) {
     GameContext& g = gc();
     struct Text {
-        std::string GameContext::* field;
+        std::string GameContext::*field;
         bool cleared;
     };
     const std::vector<Text> texts = {
@@ -145,7 +161,7 @@ TEST_F(GameContextTest, ClearDataResetsTheSessionAndKeepsTheRest) {
         {&GameContext::m_UrlBase, false},
     };
     struct Flag {
-        bool GameContext::* field;
+        bool GameContext::*field;
         bool cleared;
     };
     const std::vector<Flag> flags = {

@@ -1,5 +1,3 @@
-#include "state/StaticData.h"
-
 #include <gtest/gtest.h>
 
 #include <any>
@@ -9,6 +7,7 @@
 #include "engine/Shutdown.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/CacheManager.h"
+#include "state/StaticData.h"
 
 namespace {
 
