@@ -14,7 +14,7 @@ void WireReader::Fail(const char* what) const {
 void WireReader::Need(size_t count, const char* inside) const {
     if (end_ - pos_ >= count) return;
     if (end_ == input_.size()) Fail((std::string("input ends inside ") + inside).c_str());
-    Fail((std::string("a ") + inside + " runs past the end of its enclosing message").c_str());
+    Fail((std::string(inside) + " runs past the end of its enclosing message").c_str());
 }
 
 WireReader::Tag WireReader::ReadTag() {
@@ -31,7 +31,7 @@ WireReader::Tag WireReader::ReadTag() {
 uint64_t WireReader::ReadVarint() {
     uint64_t value = 0;
     for (int shift = 0; shift < 70; shift += 7) {
-        Need(1, "varint");
+        Need(1, "a varint");
         const uint8_t byte = input_[pos_++];
         value |= static_cast<uint64_t>(byte & 0x7F) << shift;
         if ((byte & 0x80) == 0) return value;
@@ -40,14 +40,14 @@ uint64_t WireReader::ReadVarint() {
 }
 
 uint32_t WireReader::ReadFixed32() {
-    Need(4, "four-byte value");
+    Need(4, "a four-byte value");
     uint32_t value = 0;
     for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(input_[pos_++]) << (8 * i);
     return value;
 }
 
 uint64_t WireReader::ReadFixed64() {
-    Need(8, "eight-byte value");
+    Need(8, "an eight-byte value");
     uint64_t value = 0;
     for (int i = 0; i < 8; ++i) value |= static_cast<uint64_t>(input_[pos_++]) << (8 * i);
     return value;
@@ -55,7 +55,7 @@ uint64_t WireReader::ReadFixed64() {
 
 std::span<const uint8_t> WireReader::ReadLengthDelimited() {
     const uint64_t length = ReadVarint();
-    Need(length, "counted block");
+    Need(length, "a counted block");
     const auto bytes = input_.subspan(pos_, static_cast<size_t>(length));
     pos_ += static_cast<size_t>(length);
     return bytes;
@@ -63,7 +63,7 @@ std::span<const uint8_t> WireReader::ReadLengthDelimited() {
 
 size_t WireReader::EnterBlock() {
     const uint64_t length = ReadVarint();
-    Need(length, "counted block");
+    Need(length, "a counted block");
     const size_t enclosing = end_;
     end_ = pos_ + static_cast<size_t>(length);
     return enclosing;
@@ -82,7 +82,7 @@ void WireReader::SkipValue(Tag tag) {
                 ReadVarint();
                 break;
             case WireType::Fixed64:
-                Need(8, "eight-byte value");
+                Need(8, "an eight-byte value");
                 pos_ += 8;
                 break;
             case WireType::LengthDelimited:
@@ -96,7 +96,7 @@ void WireReader::SkipValue(Tag tag) {
                 open.pop_back();
                 break;
             case WireType::Fixed32:
-                Need(4, "four-byte value");
+                Need(4, "a four-byte value");
                 pos_ += 4;
                 break;
         }
