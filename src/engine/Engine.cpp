@@ -33,7 +33,7 @@ struct PhaseHook {
 // Hooks outlive Shutdown: modules register them once.
 struct Hooks {
     std::vector<PhaseHook> phase;
-    std::vector<std::function<void(const void*)>> ownerEnd;
+    std::vector<std::pair<uint64_t, std::function<void(const void*)>>> ownerEnd;
     uint64_t nextId = 0;
 };
 
@@ -202,15 +202,23 @@ void Engine::RemovePhaseHook(uint64_t id) {
     std::erase_if(H().phase, [id](const PhaseHook& h) { return h.id == id; });
 }
 
-void Engine::AddOwnerEndHook(std::function<void(const void* owner)> fn) { H().ownerEnd.push_back(std::move(fn)); }
+uint64_t Engine::AddOwnerEndHook(std::function<void(const void* owner)> fn) {
+    uint64_t id = ++H().nextId;
+    H().ownerEnd.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Engine::RemoveOwnerEndHook(uint64_t id) {
+    std::erase_if(H().ownerEnd, [id](const auto& h) { return h.first == id; });
+}
 
 void Engine::EndOwner(const void* owner) {
     Routines::StopAll(owner);
     Timers::CancelAll(owner);
     if (H().ownerEnd.empty()) return;
     auto hooks = H().ownerEnd;
-    for (auto& h : hooks)
-        if (h) Guarded("owner end hook", [&] { h(owner); });
+    for (auto& [id, fn] : hooks)
+        if (fn) Guarded("owner end hook", [&] { fn(owner); });
 }
 
 }  // namespace engine

@@ -56,7 +56,8 @@ public:
     static void RemovePhaseHook(uint64_t id);
     // fn(owner) runs when a behaviour (the owner key) is deactivated or destroyed, so modules drop
     // what they hold for it. Stays registered across Shutdown.
-    static void AddOwnerEndHook(std::function<void(const void* owner)> fn);
+    static uint64_t AddOwnerEndHook(std::function<void(const void* owner)> fn);
+    static void RemoveOwnerEndHook(uint64_t id);
     // Ends everything held for owner: routines, timers and the owner-end hooks.
     static void EndOwner(const void* owner);
 

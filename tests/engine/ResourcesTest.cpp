@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/Resources.h"
+#include "engine/testing/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ResourcesTest : public engine::testing::EngineFixture {};
+
+struct SpriteTable {
+    int rows = 0;
+};
+struct Other {};
+
+TEST_F(ResourcesTest, CodeRegisteredAssetsLoadByPathAndType) {
+    auto table = std::make_shared<SpriteTable>(SpriteTable{3});
+    Resources::Register("Tables/Heroes", table);
+    EXPECT_EQ(Resources::Load<SpriteTable>("Tables/Heroes"), table);
+    // Another type at the same path counts as missing.
+    EXPECT_EQ(Resources::Load<Other>("Tables/Heroes"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Tables/Heroes"));
+    EXPECT_EQ(Resources::Load<SpriteTable>("Tables/Missing"), nullptr);
+}
+
+TEST_F(ResourcesTest, LoaderResultsAreCachedUntilUnused) {
+    int loads = 0;
+    Resources::AddLoader<SpriteTable>([&](const std::string& path) -> std::shared_ptr<SpriteTable> {
+        if (path != "Tables/Loaded") return nullptr;
+        ++loads;
+        return std::make_shared<SpriteTable>();
+    });
+    auto held = Resources::Load<SpriteTable>("Tables/Loaded");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(Resources::Load<SpriteTable>("Tables/Loaded"), held);
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::Load<SpriteTable>("Tables/Loaded"), held);
+    EXPECT_EQ(loads, 1);
+    held.reset();
+    Resources::UnloadUnusedAssets();
+    EXPECT_NE(Resources::Load<SpriteTable>("Tables/Loaded"), nullptr);
+    EXPECT_EQ(loads, 2);
+}
+
+TEST(ResourcesPaths, UnsafePathsAreRefused) {
+    struct Case {
+        const char* path;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"Images/Icons/gold", true}, {"_Pack/a..b", true}, {"", false},           {"../secrets", false},
+        {"Images/../../x", false},   {"/etc/passwd", false}, {"Images\\x", false}, {"C:/x", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Resources::IsSafePath(c.path), c.safe) << c.path;
+}
+
+TEST_F(ResourcesTest, AnUnsafePathLoadsNothing) {
+    Resources::Register("../x", std::make_shared<SpriteTable>());
+    EXPECT_EQ(Resources::Load<SpriteTable>("../x"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "refused"));
+}
+
+}  // namespace
