@@ -59,7 +59,7 @@ void Slider::SetNormalizedValue(float t) {
 float Slider::Constrain(float v) const {
     float lo = std::min(m_minValue, m_maxValue), hi = std::max(m_minValue, m_maxValue);
     v = std::clamp(v, lo, hi);
-    return m_wholeNumbers ? std::round(v) : v;
+    return m_wholeNumbers ? std::nearbyint(v) : v;  // halves to even
 }
 
 void Slider::Set(float v, bool notify) {

@@ -1,5 +1,5 @@
 #pragma once
-// A value between minValue and maxValue (clamped; rounded when wholeNumbers). onValueChanged runs
+// A value between minValue and maxValue (clamped; rounded, halves to even, when wholeNumbers). onValueChanged runs
 // only when the value changes. Pressing or dragging sets the value from the pointer's place along the
 // slide area (the handle's parent, else the fill's parent, else the slider itself).
 #include "engine/Event.h"
