@@ -1,0 +1,14 @@
+#pragma once
+// What the client program sets up before its first frame.
+#include <string>
+
+namespace kestrow {
+
+struct StartOptions {
+    std::string server;  // game-server base URL; empty keeps the stored setting
+    std::string data;    // built-in content folder; empty keeps the default
+};
+
+void StartClient(const StartOptions& options);
+
+}  // namespace kestrow

@@ -1,0 +1,89 @@
+// The client program: runs the engine's frame loop headless until quit or --frames N frames.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/CredentialStore.h"
+#include "engine/SettingsStore.h"
+#include "kestrow/Startup.h"
+
+namespace {
+
+struct Options {
+    long frames = -1;  // -1: until quit
+    std::string logLevel;
+    std::string server;
+    std::string data;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--frames" && value(v)) {
+            char* end = nullptr;
+            o.frames = std::strtol(v.c_str(), &end, 10);
+            if (*end || o.frames < 0) return false;
+        } else if (a == "--log-level" && value(o.logLevel)) {
+        } else if (a == "--server" && value(o.server)) {
+        } else if (a == "--data" && value(o.data)) {
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ApplyLogLevel(const std::string& level) {
+    if (level.empty() || level == "info") engine::Debug::SetMinLevel(engine::LogType::Info);
+    else if (level == "warning") engine::Debug::SetMinLevel(engine::LogType::Warning);
+    else if (level == "error") engine::Debug::SetMinLevel(engine::LogType::Error);
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options) || !ApplyLogLevel(options.logLevel)) {
+        Usage();
+        return 2;
+    }
+
+    engine::EngineConfig config;
+    config.appName = "kestrow";
+    engine::Engine::Init(config);
+    engine::CredentialStore::UseDevice(engine::Application::persistentDataPath() + "/secure");
+    engine::SettingsStore::OpenFile(engine::Application::persistentDataPath() + "/settings.db");
+    kestrow::StartClient({options.server, options.data});
+
+    using clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::microseconds(1000000 / 60);
+    auto last = clock::now();
+    for (long n = 0; options.frames < 0 || n < options.frames; ++n) {
+        if (engine::Engine::QuitRequested()) break;
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine::Engine::RunFrame(dt);
+        std::this_thread::sleep_until(now + frameTime);
+    }
+    if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
+    return 0;
+}
