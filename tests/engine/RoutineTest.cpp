@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "RoutineFrames.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/testing/LogCapture.h"
 
 using namespace engine;
@@ -395,4 +399,54 @@ TEST(Routines, ResetDestroysWaitingRoutines) {
     EXPECT_EQ(gone, (std::vector<std::string>{"waiting"}));
     f.Run(2);
     EXPECT_TRUE(rec.marks.empty());
+}
+
+// Through the real frame loop: hosts are behaviours on scene objects.
+namespace {
+
+class Host : public Behaviour {};
+
+class RoutineFrameLoopTest : public engine::testing::EngineFixture {};
+
+Routine DeactivatesItsHost(Ref<Host> host, std::vector<std::string>* journal) {
+    co_await NextFrame{};
+    host->sceneObject()->SetActive(false);
+    journal->push_back("went on to its next suspension");
+    co_await NextFrame{};
+    journal->push_back("resumed after deactivation");
+}
+
+Routine NotesEachFrame(std::vector<std::string>* journal, std::string name) {
+    for (;;) {
+        co_await NextFrame{};
+        journal->push_back(name);
+    }
+}
+
+}  // namespace
+
+TEST_F(RoutineFrameLoopTest, AHostDeactivatedByItsOwnRoutineEndsAllItsRoutinesAndTimers) {
+    std::vector<std::string> journal;
+    auto* host = SceneObject::Create("Host")->Add<Host>();
+    auto* other = SceneObject::Create("Other")->Add<Host>();
+    host->StartCoroutine(DeactivatesItsHost(Ref<Host>(host), &journal));
+    host->StartCoroutine(NotesEachFrame(&journal, "sibling"));
+    host->Every(1.f / 64, [&] { journal.push_back("host timer"); });
+    other->StartCoroutine(NotesEachFrame(&journal, "other"));
+    RunFrames(4);
+    EXPECT_EQ(journal, (std::vector<std::string>{"went on to its next suspension", "other", "other", "other",
+                                                 "other"}));
+    EXPECT_EQ(Routines::CountFor(host), 0u);
+    EXPECT_EQ(Timers::CountFor(host), 0u);
+}
+
+TEST_F(RoutineFrameLoopTest, ATimerThatDestroysItsHostSilencesTheHostsOtherTimers) {
+    int later = 0;
+    auto* host = SceneObject::Create("Host")->Add<Host>();
+    host->After(1.f / 64, [host] { Destroy(host->sceneObject()); });
+    host->After(1.f / 64, [&] { ++later; });
+    host->After(2.f / 64, [&] { ++later; });
+    RunFrames(3);
+    EXPECT_EQ(later, 0);
+    EXPECT_TRUE(Find("Host") == nullptr);
 }
