@@ -84,8 +84,21 @@ void Call(const TweenState& s, const std::function<void()>& fn, const char* what
     if (fn) Guarded(s.where + " " + what, fn);
 }
 
+bool StillAlive(const TweenState& s) {
+    if (!s.target || s.target.IsDestroying()) return false;
+    if (s.hasHost && (!s.host || s.host.IsDestroying() || !s.host->activeInHierarchy())) return false;
+    return true;
+}
+
+// A tween whose target died or went inactive is over, however far the frame has got.
+bool Live(TweenState& s) {
+    if (s.done) return false;
+    if (!StillAlive(s)) s.done = true;
+    return !s.done;
+}
+
 void Apply(const TweenState& s, const Values& v) {
-    if (s.set) Guarded(s.where, [&] { s.set(v); });
+    if (s.set && s.target) Guarded(s.where, [&] { s.set(v); });
 }
 
 Values ValueAt(const TweenState& s, float eased) {
@@ -114,12 +127,6 @@ void Finish(TweenState& s, bool callUpdate) {
     Apply(s, FinalValue(s));
     if (callUpdate) Call(s, s.onUpdate, "OnUpdate");
     Call(s, s.onComplete, "OnComplete");
-}
-
-bool StillAlive(const TweenState& s) {
-    if (!s.target || s.target.IsDestroying()) return false;
-    if (s.hasHost && (!s.host || s.host.IsDestroying() || !s.host->activeInHierarchy())) return false;
-    return true;
 }
 
 void Step(TweenState& s) {
@@ -254,7 +261,7 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
 
 void Tween::Kill(bool complete) {
     auto s = m_state.lock();
-    if (!s || s->done) return;
+    if (!s || !Live(*s)) return;
     if (complete)
         Finish(*s, false);
     else
@@ -263,7 +270,7 @@ void Tween::Kill(bool complete) {
 
 bool Tween::IsPlaying() const {
     auto s = m_state.lock();
-    return s && !s->done;
+    return s && Live(*s);
 }
 
 // ---- system ----
@@ -273,10 +280,10 @@ int Tweens::KillAll(const void* targetOrObject, bool complete) {
     // Collected first: completion callbacks may make or kill tweens.
     std::vector<std::shared_ptr<TweenState>> hit;
     for (auto& s : Sys().tweens)
-        if (!s->done && Matches(*s, targetOrObject)) hit.push_back(s);
+        if (Matches(*s, targetOrObject) && Live(*s)) hit.push_back(s);
     int count = 0;
     for (auto& s : hit) {
-        if (s->done) continue;
+        if (!Live(*s)) continue;
         ++count;
         if (complete)
             Finish(*s, false);
@@ -289,14 +296,14 @@ int Tweens::KillAll(const void* targetOrObject, bool complete) {
 int Tweens::CountFor(const void* targetOrObject) {
     int count = 0;
     for (auto& s : Sys().tweens)
-        if (!s->done && Matches(*s, targetOrObject)) ++count;
+        if (Matches(*s, targetOrObject) && Live(*s)) ++count;
     return count;
 }
 
 int Tweens::PlayingCount() {
     int count = 0;
     for (auto& s : Sys().tweens)
-        if (!s->done) ++count;
+        if (Live(*s)) ++count;
     return count;
 }
 
@@ -307,11 +314,7 @@ void Tweens::Advance() {
     const size_t n = sys.tweens.size();
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<TweenState> s = sys.tweens[i];
-        if (s->done || s->createdFrame >= frame) continue;
-        if (!StillAlive(*s)) {
-            s->done = true;
-            continue;
-        }
+        if (s->createdFrame >= frame || !Live(*s)) continue;
         Step(*s);
     }
     std::erase_if(sys.tweens, [](const std::shared_ptr<TweenState>& s) { return s->done; });

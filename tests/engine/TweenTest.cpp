@@ -227,6 +227,20 @@ TEST_F(TweenTest, DestroyingOrDeactivatingTheTargetKillsWithoutOnComplete) {
     }
 }
 
+TEST_F(TweenTest, ATargetDestroyedAtOnceEndsItsTweenBeforeTheNextFrame) {
+    auto* box = MakeObject();
+    int completes = 0;
+    Tween t = tween::LocalMoveX(box->transform(), 10, 1).OnComplete([&] { ++completes; });
+    tween::Scale(box->transform(), 2, 1).OnComplete([&] { ++completes; });
+    RunFrames(2, kDt);
+    DestroyImmediate(box);
+    EXPECT_FALSE(t.IsPlaying());
+    t.Kill(true);  // must not touch the freed transform
+    EXPECT_EQ(Tweens::PlayingCount(), 0);
+    RunFrames(2, kDt);
+    EXPECT_EQ(completes, 0);
+}
+
 TEST_F(TweenTest, AValueTweenEndsWithItsOwningBehaviourAtOnce) {
     auto* holder = MakeObject("Holder");
     auto* owner = holder->Add<Behaviour>();
