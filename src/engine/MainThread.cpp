@@ -32,7 +32,9 @@ void MainThread::Post(std::function<void()> fn) {
     S().pending.push_back(std::move(fn));
 }
 
-bool MainThread::IsCurrent() { return g_mainThread.load(std::memory_order_acquire) == std::this_thread::get_id(); }
+bool MainThread::IsCurrent() {
+    return g_mainThread.load(std::memory_order_acquire) == std::this_thread::get_id();
+}
 
 void MainThread::Bind() {
     g_mainThread.store(std::this_thread::get_id(), std::memory_order_release);

@@ -20,8 +20,8 @@ struct RoutineTask {
     const void* owner = nullptr;
     std::vector<Routine::Handle> frames;
     WaitKind wait = WaitKind::None;
-    int waitFrame = 0;      // frame in which it suspended
-    double waitStart = 0;   // time (of the wait's kind) when it suspended
+    int waitFrame = 0;     // frame in which it suspended
+    double waitStart = 0;  // time (of the wait's kind) when it suspended
     double waitTarget = 0;
     std::function<bool()> pred;
     std::shared_ptr<RoutineTask> other;  // the routine awaited by handle
@@ -97,16 +97,20 @@ void Drive(TaskPtr t) {
             std::exception_ptr error = std::exchange(h.promise().error, nullptr);
             t->frames.pop_back();
             h.destroy();
-            if (error && (t->frames.empty() || t->stopRequested)) LogRoutineError(error);
-            else t->pendingError = error;
+            if (error && (t->frames.empty() || t->stopRequested))
+                LogRoutineError(error);
+            else
+                t->pendingError = error;
             if (t->stopRequested) break;
             continue;  // the parent continues at once
         }
         if (t->stopRequested) break;
         if (t->frames.back() != h) continue;  // it awaited a child: the child runs now
         t->running = false;
-        if (t->wait == WaitKind::EndOfFrame) S().endOfFrame.push_back(t);
-        else S().waiting.push_back(t);
+        if (t->wait == WaitKind::EndOfFrame)
+            S().endOfFrame.push_back(t);
+        else
+            S().waiting.push_back(t);
         return;
     }
     t->running = false;
@@ -122,19 +126,25 @@ bool IsReady(RoutineTask& t) {
     int frame = Time::frameCount();
     bool later = frame > t.waitFrame;
     switch (t.wait) {
-        case WaitKind::Frames: return later;
+        case WaitKind::Frames:
+            return later;
         case WaitKind::Scaled:
         case WaitKind::Unscaled: {
             // Time must have moved since the wait began: a frozen clock holds even a zero wait.
             double now = Now(t.wait);
             return later && now > t.waitStart && now >= t.waitTarget;
         }
-        case WaitKind::Until: return later && t.pred();
-        case WaitKind::While: return later && !t.pred();
-        case WaitKind::Handle: return t.other->ended && frame > t.other->endFrame;
-        case WaitKind::Poll: return t.pred();
+        case WaitKind::Until:
+            return later && t.pred();
+        case WaitKind::While:
+            return later && !t.pred();
+        case WaitKind::Handle:
+            return t.other->ended && frame > t.other->endFrame;
+        case WaitKind::Poll:
+            return t.pred();
         case WaitKind::None:
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -293,8 +303,10 @@ void Routines::ResumeReady() {
             t->pendingError = std::current_exception();
             ready = true;
         }
-        if (ready) Drive(t);
-        else kept.push_back(t);
+        if (ready)
+            Drive(t);
+        else
+            kept.push_back(t);
     }
     kept.insert(kept.end(), s.waiting.begin(), s.waiting.end());
     s.waiting = std::move(kept);

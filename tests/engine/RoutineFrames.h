@@ -43,7 +43,9 @@ public:
     Mark Now() const { return {engine::Time::frameCount(), m_phase}; }
 
     // Runs fn in that frame's phase (1, 6, 7 or 12).
-    void At(int frame, int phase, std::function<void()> fn) { m_script[{frame, phase}].push_back(std::move(fn)); }
+    void At(int frame, int phase, std::function<void()> fn) {
+        m_script[{frame, phase}].push_back(std::move(fn));
+    }
 
     void Run(int n = 1) {
         for (int i = 0; i < n; ++i) RunOne();

@@ -93,58 +93,92 @@ TEST(Routines, EachAwaitableResumesInItsPhase) {
     const float tick = 1.f / 64;
     const std::vector<PhaseCase> cases = {
         {"next frame", 6, [](Recorder& r, Frames&) { return AwaitThenMark(NextFrame{}, &r); }, {{2, 7}}},
-        {"next frame awaited in phase 7 waits a whole frame", 6,
-         [](Recorder& r, Frames&) { return AwaitTwice(NextFrame{}, NextFrame{}, &r); }, {{2, 7}, {3, 7}}},
-        {"next frame from phase 7", 7, [](Recorder& r, Frames&) { return AwaitThenMark(NextFrame{}, &r); },
+        {"next frame awaited in phase 7 waits a whole frame",
+         6,
+         [](Recorder& r, Frames&) { return AwaitTwice(NextFrame{}, NextFrame{}, &r); },
+         {{2, 7}, {3, 7}}},
+        {"next frame from phase 7",
+         7,
+         [](Recorder& r, Frames&) { return AwaitThenMark(NextFrame{}, &r); },
          {{2, 7}}},
-        {"next frame from phase 12", 12, [](Recorder& r, Frames&) { return AwaitThenMark(NextFrame{}, &r); },
+        {"next frame from phase 12",
+         12,
+         [](Recorder& r, Frames&) { return AwaitThenMark(NextFrame{}, &r); },
          {{2, 7}}},
-        {"seconds", 6, [=](Recorder& r, Frames&) { return AwaitThenMark(WaitForSeconds{2 * tick}, &r); },
+        {"seconds",
+         6,
+         [=](Recorder& r, Frames&) { return AwaitThenMark(WaitForSeconds{2 * tick}, &r); },
          {{3, 7}}},
-        {"seconds counted from the awaiting frame's time", 12,
-         [=](Recorder& r, Frames&) { return AwaitThenMark(WaitForSeconds{2 * tick}, &r); }, {{3, 7}}},
-        {"zero seconds is the next frame", 6,
-         [](Recorder& r, Frames&) { return AwaitThenMark(WaitForSeconds{0}, &r); }, {{2, 7}}},
-        {"realtime seconds", 6,
-         [=](Recorder& r, Frames&) { return AwaitThenMark(WaitForSecondsRealtime{2 * tick}, &r); }, {{3, 7}}},
-        {"end of frame", 6, [](Recorder& r, Frames&) { return AwaitThenMark(WaitForEndOfFrame{}, &r); },
+        {"seconds counted from the awaiting frame's time",
+         12,
+         [=](Recorder& r, Frames&) { return AwaitThenMark(WaitForSeconds{2 * tick}, &r); },
+         {{3, 7}}},
+        {"zero seconds is the next frame",
+         6,
+         [](Recorder& r, Frames&) { return AwaitThenMark(WaitForSeconds{0}, &r); },
+         {{2, 7}}},
+        {"realtime seconds",
+         6,
+         [=](Recorder& r, Frames&) { return AwaitThenMark(WaitForSecondsRealtime{2 * tick}, &r); },
+         {{3, 7}}},
+        {"end of frame",
+         6,
+         [](Recorder& r, Frames&) { return AwaitThenMark(WaitForEndOfFrame{}, &r); },
          {{1, 12}}},
-        {"end of frame from phase 7", 7,
-         [](Recorder& r, Frames&) { return AwaitThenMark(WaitForEndOfFrame{}, &r); }, {{1, 12}}},
-        {"end of frame awaited in phase 12 is the next frame's", 6,
+        {"end of frame from phase 7",
+         7,
+         [](Recorder& r, Frames&) { return AwaitThenMark(WaitForEndOfFrame{}, &r); },
+         {{1, 12}}},
+        {"end of frame awaited in phase 12 is the next frame's",
+         6,
          [](Recorder& r, Frames&) { return AwaitTwice(WaitForEndOfFrame{}, WaitForEndOfFrame{}, &r); },
          {{1, 12}, {2, 12}}},
-        {"until: tested from the next frame", 6,
-         [](Recorder& r, Frames&) { return AwaitThenMark(WaitUntil{[] { return true; }}, &r); }, {{2, 7}}},
-        {"until", 6,
+        {"until: tested from the next frame",
+         6,
+         [](Recorder& r, Frames&) { return AwaitThenMark(WaitUntil{[] { return true; }}, &r); },
+         {{2, 7}}},
+        {"until",
+         6,
          [](Recorder& r, Frames&) {
              return AwaitThenMark(WaitUntil{[] { return Time::frameCount() >= 4; }}, &r);
          },
          {{4, 7}}},
-        {"while", 6,
+        {"while",
+         6,
          [](Recorder& r, Frames&) {
              return AwaitThenMark(WaitWhile{[] { return Time::frameCount() < 4; }}, &r);
          },
          {{4, 7}}},
-        {"child: the parent continues as it ends", 6,
+        {"child: the parent continues as it ends",
+         6,
          [](Recorder& r, Frames&) { return AwaitThenMark(AwaitThenMark(NextFrame{}, &r), &r); },
          {{2, 7}, {2, 7}}},
-        {"child without a suspension", 6, [](Recorder& r, Frames&) { return AwaitThenMark(Nothing(), &r); },
+        {"child without a suspension",
+         6,
+         [](Recorder& r, Frames&) { return AwaitThenMark(Nothing(), &r); },
          {{1, 6}}},
-        {"handle: the frame after it ended", 6,
+        {"handle: the frame after it ended",
+         6,
          [](Recorder& r, Frames&) { return AwaitThenMark(Routines::Start(B, Await(NextFrame{})), &r); },
          {{3, 7}}},
-        {"handle already ended", 6,
-         [](Recorder& r, Frames&) { return AwaitThenMark(Routines::Start(B, Nothing()), &r); }, {{1, 6}}},
-        {"empty handle", 6, [](Recorder& r, Frames&) { return AwaitThenMark(RoutineHandle{}, &r); }, {{1, 6}}},
-        {"request done later", 6,
+        {"handle already ended",
+         6,
+         [](Recorder& r, Frames&) { return AwaitThenMark(Routines::Start(B, Nothing()), &r); },
+         {{1, 6}}},
+        {"empty handle",
+         6,
+         [](Recorder& r, Frames&) { return AwaitThenMark(RoutineHandle{}, &r); },
+         {{1, 6}}},
+        {"request done later",
+         6,
          [](Recorder& r, Frames& f) {
              auto load = std::make_shared<FakeLoad>();
              f.At(3, 1, [load] { load->done = true; });
              return AwaitThenMark(load, &r);
          },
          {{3, 7}}},
-        {"request already done", 6,
+        {"request already done",
+         6,
          [](Recorder& r, Frames&) {
              auto load = std::make_shared<FakeLoad>();
              load->done = true;
@@ -216,7 +250,8 @@ TEST(Routines, StopFromOutsideDestroysTheRoutineAndItsChildNow) {
     std::vector<std::string> gone;
     RoutineHandle h;
     f.At(1, 6, [&] {
-        h = Routines::Start(A, Holding(Sentinel(&gone, "parent"), HoldThenWait(Sentinel(&gone, "child"), &rec), &rec));
+        h = Routines::Start(
+            A, Holding(Sentinel(&gone, "parent"), HoldThenWait(Sentinel(&gone, "child"), &rec), &rec));
     });
     f.At(2, 12, [&] {
         EXPECT_TRUE(gone.empty());
@@ -250,7 +285,8 @@ TEST(Routines, StopFromInsideTakesEffectAtTheNextSuspension) {
     std::vector<std::string> gone;
     bool aliveAfterStop = false;
     RoutineHandle h;
-    f.At(1, 6, [&] { h = Routines::Start(A, StopsItself(&h, Sentinel(&gone, "self"), &rec, &aliveAfterStop)); });
+    f.At(1, 6,
+         [&] { h = Routines::Start(A, StopsItself(&h, Sentinel(&gone, "self"), &rec, &aliveAfterStop)); });
     f.Run(5);
     EXPECT_TRUE(aliveAfterStop);
     EXPECT_EQ(rec.marks, (std::vector<Mark>{{2, 7}}));
@@ -354,7 +390,8 @@ TEST(Routines, ExceptionsComeOutOfTheAwaitThatFailed) {
     std::string caught;
     f.At(1, 6, [&] {
         Routines::Start(A, CatchesChild(&rec, &caught));
-        Routines::Start(A, AwaitThenMark(WaitUntil{[]() -> bool { throw std::runtime_error("bad predicate"); }}, &pred));
+        Routines::Start(
+            A, AwaitThenMark(WaitUntil{[]() -> bool { throw std::runtime_error("bad predicate"); }}, &pred));
     });
     f.Run(3);
     EXPECT_EQ(caught, "child failed");

@@ -60,7 +60,8 @@ TEST(Timers, ScaledTimersStopWithGameTimeUnscaledOnesGoOn) {
     std::vector<Mark> scaled, unscaled;
     Time::SetTimeScale(0);
     Timers::After(A, 0, [&] { scaled.push_back(f.Now()); });
-    Timers::After(A, 2 * kTick, [&] { unscaled.push_back(f.Now()); }, TimeKind::Unscaled);
+    Timers::After(
+        A, 2 * kTick, [&] { unscaled.push_back(f.Now()); }, TimeKind::Unscaled);
     f.At(10, 6, [] { Time::SetTimeScale(1); });
     f.Run(12);
     EXPECT_EQ(unscaled, (std::vector<Mark>{{2, 7}}));
@@ -110,7 +111,8 @@ TEST(Timers, CancelAllSilencesAnOwner) {
     Timers::Every(B, kTick, [&] { ++b; });
     // One owner's callback ends another owner in the same pass.
     Timers::After(B, kTick, [&] { Timers::CancelAll(A); });
-    Timers::Every(A, kTick, [&] { ++a; }, TimeKind::Unscaled);
+    Timers::Every(
+        A, kTick, [&] { ++a; }, TimeKind::Unscaled);
     f.Run(1);
     EXPECT_EQ(a, 2);  // the two made before the cancelling one
     EXPECT_EQ(Timers::CountFor(A), 0u);
