@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;           // the usual 10% overshoot of Back
+constexpr float kBack = 1.70158f;  // the usual 10% overshoot of Back
 constexpr float kBackInOut = kBack * 1.525f;
-constexpr float kElastic = 2 * kPi / 3;     // period 0.3
+constexpr float kElastic = 2 * kPi / 3;  // period 0.3
 constexpr float kElasticInOut = 2 * kPi / 4.5f;
 
 float OutBounce(float t) {
@@ -44,6 +44,7 @@ float Evaluate(Ease ease, float t) {
     // Exact ends for every curve (Expo and Elastic only approach them).
     if (t == 0) return 0;
     if (t == 1) return 1;
+    // clang-format off
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InQuad: return InPow(t, 2);
@@ -89,10 +90,12 @@ float Evaluate(Ease ease, float t) {
         case Ease::OutBounce: return OutBounce(t);
         case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
+    // clang-format on
     return t;
 }
 
 std::string_view EaseName(Ease ease) {
+    // clang-format off
     static constexpr std::string_view kNames[] = {
         "Linear",
         "InQuad", "OutQuad", "InOutQuad",
@@ -106,6 +109,7 @@ std::string_view EaseName(Ease ease) {
         "InElastic", "OutElastic", "InOutElastic",
         "InBounce", "OutBounce", "InOutBounce",
     };
+    // clang-format on
     auto i = static_cast<size_t>(ease);
     return i < std::size(kNames) ? kNames[i] : "Linear";
 }

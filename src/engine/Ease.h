@@ -5,6 +5,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class Ease {
     Linear,
     InQuad, OutQuad, InOutQuad,
@@ -18,6 +19,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // The eased fraction for t in [0, 1] (t is clamped).
 float Evaluate(Ease ease, float t);

@@ -26,7 +26,8 @@ uint32_t ReadBigEndian(const uint8_t* p) {
 }
 
 std::optional<PngSize> ParseHeader(const uint8_t* data, size_t size) {
-    if (size < kHeaderBytes || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0)
+    if (size < kHeaderBytes || std::memcmp(data, kSignature, 8) != 0 ||
+        std::memcmp(data + 12, "IHDR", 4) != 0)
         return std::nullopt;
     uint32_t w = ReadBigEndian(data + 16), h = ReadBigEndian(data + 20);
     if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;

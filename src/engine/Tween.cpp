@@ -24,12 +24,11 @@ namespace detail {
 using Values = std::array<float, 4>;
 
 struct TweenState {
-    uint64_t serial = 0;
-    const void* key = nullptr;       // the target component, or a value tween's owner
-    Ref<LiveObject> target;          // its liveness
-    Ref<SceneObject> host;           // the object whose deactivation ends the tween (may be none)
+    const void* key = nullptr;  // the target component, or a value tween's owner
+    Ref<LiveObject> target;     // its liveness
+    Ref<SceneObject> host;      // the object whose deactivation ends the tween (may be none)
     bool hasHost = false;
-    std::string where;               // for log lines
+    std::string where;  // for log lines
     int dims = 1;
     Values start{}, end{};
     std::function<void(const Values&)> set;
@@ -45,7 +44,7 @@ struct TweenState {
     bool speedBased = false;
     bool begun = false;  // the delay is over
     bool from = false;
-    bool done = false;   // finished or killed
+    bool done = false;  // finished or killed
     int createdFrame = 0;
     std::function<void()> onUpdate, onComplete;
 };
@@ -57,22 +56,20 @@ using detail::Values;
 
 namespace {
 
-struct System {
-    std::vector<std::shared_ptr<TweenState>> tweens;  // creation order
-    uint64_t nextSerial = 0;
-};
-
-System& Sys() {
-    static System system;
-    return system;
+// Creation order.
+std::vector<std::shared_ptr<TweenState>>& All() {
+    static std::vector<std::shared_ptr<TweenState>> tweens;
+    return tweens;
 }
+
+bool Matches(const TweenState& s, const void* p) { return s.key == p || (s.hasHost && s.host.get() == p); }
 
 void EnsureHooked() {
     static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::Tweens, [] { Tweens::Advance(); });
         Engine::AddOwnerEndHook([](const void* owner) {
-            for (auto& s : Sys().tweens)
-                if (!s->done && (s->key == owner || (s->hasHost && s->host.get() == owner))) s->done = true;
+            for (auto& s : All())
+                if (Matches(*s, owner)) s->done = true;
         });
         RegisterShutdownHook([] { Tweens::Reset(); });
         return true;
@@ -156,14 +153,9 @@ void Step(TweenState& s) {
     Call(s, s.onUpdate, "OnUpdate");
 }
 
-bool Matches(const TweenState& s, const void* p) {
-    return s.key == p || (s.hasHost && s.host.get() == p);
-}
-
 // Registers a tween on target (key = target unless said otherwise). Null target: warning, no tween.
 Tween Make(LiveObject* target, const char* kind, int dims, Values start, Values end,
-           std::function<void(const Values&)> set, float duration,
-           std::function<Values(float)> shape = {}) {
+           std::function<void(const Values&)> set, float duration, std::function<Values(float)> shape = {}) {
     if (!target) {
         Debug::LogWarning(std::string("tween::") + kind + ": no target");
         return {};
@@ -196,9 +188,7 @@ Tween Make(LiveObject* target, const char* kind, int dims, Values start, Values 
     s->shape = std::move(shape);
     s->duration = duration;
     s->createdFrame = Time::frameCount();
-    auto& sys = Sys();
-    s->serial = ++sys.nextSerial;
-    sys.tweens.push_back(s);
+    All().push_back(s);
     return Tween(s);
 }
 
@@ -279,7 +269,7 @@ int Tweens::KillAll(const void* targetOrObject, bool complete) {
     if (!targetOrObject) return 0;
     // Collected first: completion callbacks may make or kill tweens.
     std::vector<std::shared_ptr<TweenState>> hit;
-    for (auto& s : Sys().tweens)
+    for (auto& s : All())
         if (Matches(*s, targetOrObject) && Live(*s)) hit.push_back(s);
     int count = 0;
     for (auto& s : hit) {
@@ -295,36 +285,34 @@ int Tweens::KillAll(const void* targetOrObject, bool complete) {
 
 int Tweens::CountFor(const void* targetOrObject) {
     int count = 0;
-    for (auto& s : Sys().tweens)
+    for (auto& s : All())
         if (Matches(*s, targetOrObject) && Live(*s)) ++count;
     return count;
 }
 
 int Tweens::PlayingCount() {
     int count = 0;
-    for (auto& s : Sys().tweens)
+    for (auto& s : All())
         if (Live(*s)) ++count;
     return count;
 }
 
 void Tweens::Advance() {
-    auto& sys = Sys();
+    auto& all = All();
     const int frame = Time::frameCount();
     // Tweens made during this pass (by callbacks) sit past n and wait for the next frame.
-    const size_t n = sys.tweens.size();
+    const size_t n = all.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<TweenState> s = sys.tweens[i];
+        std::shared_ptr<TweenState> s = all[i];
         if (s->createdFrame >= frame || !Live(*s)) continue;
         Step(*s);
     }
-    std::erase_if(sys.tweens, [](const std::shared_ptr<TweenState>& s) { return s->done; });
+    std::erase_if(all, [](const std::shared_ptr<TweenState>& s) { return s->done; });
 }
 
 void Tweens::Reset() {
-    auto& sys = Sys();
-    for (auto& s : sys.tweens) s->done = true;
-    sys.tweens.clear();
-    sys.nextSerial = 0;
+    for (auto& s : All()) s->done = true;
+    All().clear();
 }
 
 // ---- factories ----
@@ -333,50 +321,64 @@ namespace tween {
 
 Tween LocalMove(Transform* target, Vec3 to, float duration) {
     Vec3 from = target ? target->localPosition() : Vec3{};
-    return Make(target, "LocalMove", 3, V(from), V(to),
-                [target](const Values& v) { target->SetLocalPosition(ToVec3(v)); }, duration);
+    return Make(
+        target, "LocalMove", 3, V(from), V(to),
+        [target](const Values& v) { target->SetLocalPosition(ToVec3(v)); }, duration);
 }
 
 Tween LocalMoveX(Transform* target, float to, float duration) {
     float from = target ? target->localPosition().x : 0;
-    return Make(target, "LocalMoveX", 1, V(from), V(to), [target](const Values& v) {
-        Vec3 p = target->localPosition();
-        p.x = v[0];
-        target->SetLocalPosition(p);
-    }, duration);
+    return Make(
+        target, "LocalMoveX", 1, V(from), V(to),
+        [target](const Values& v) {
+            Vec3 p = target->localPosition();
+            p.x = v[0];
+            target->SetLocalPosition(p);
+        },
+        duration);
 }
 
 Tween LocalMoveY(Transform* target, float to, float duration) {
     float from = target ? target->localPosition().y : 0;
-    return Make(target, "LocalMoveY", 1, V(from), V(to), [target](const Values& v) {
-        Vec3 p = target->localPosition();
-        p.y = v[0];
-        target->SetLocalPosition(p);
-    }, duration);
+    return Make(
+        target, "LocalMoveY", 1, V(from), V(to),
+        [target](const Values& v) {
+            Vec3 p = target->localPosition();
+            p.y = v[0];
+            target->SetLocalPosition(p);
+        },
+        duration);
 }
 
 Tween Move(Transform* target, Vec3 to, float duration) {
     Vec3 from = target ? target->position() : Vec3{};
-    return Make(target, "Move", 3, V(from), V(to),
-                [target](const Values& v) { target->SetPosition(ToVec3(v)); }, duration);
+    return Make(
+        target, "Move", 3, V(from), V(to), [target](const Values& v) { target->SetPosition(ToVec3(v)); },
+        duration);
 }
 
 Tween MoveX(Transform* target, float to, float duration) {
     float from = target ? target->position().x : 0;
-    return Make(target, "MoveX", 1, V(from), V(to), [target](const Values& v) {
-        Vec3 p = target->position();
-        p.x = v[0];
-        target->SetPosition(p);
-    }, duration);
+    return Make(
+        target, "MoveX", 1, V(from), V(to),
+        [target](const Values& v) {
+            Vec3 p = target->position();
+            p.x = v[0];
+            target->SetPosition(p);
+        },
+        duration);
 }
 
 Tween MoveY(Transform* target, float to, float duration) {
     float from = target ? target->position().y : 0;
-    return Make(target, "MoveY", 1, V(from), V(to), [target](const Values& v) {
-        Vec3 p = target->position();
-        p.y = v[0];
-        target->SetPosition(p);
-    }, duration);
+    return Make(
+        target, "MoveY", 1, V(from), V(to),
+        [target](const Values& v) {
+            Vec3 p = target->position();
+            p.y = v[0];
+            target->SetPosition(p);
+        },
+        duration);
 }
 
 Tween AnchoredMove(Transform* target, Vec2 to, float duration) {
@@ -385,48 +387,59 @@ Tween AnchoredMove(Transform* target, Vec2 to, float duration) {
         return {};
     }
     Vec2 from = target ? target->anchoredPosition() : Vec2{};
-    return Make(target, "AnchoredMove", 2, V(from), V(to),
-                [target](const Values& v) { target->SetAnchoredPosition({v[0], v[1]}); }, duration);
+    return Make(
+        target, "AnchoredMove", 2, V(from), V(to),
+        [target](const Values& v) {
+            target->SetAnchoredPosition({v[0], v[1]});
+        },
+        duration);
 }
 
 Tween Scale(Transform* target, Vec3 to, float duration) {
     Vec3 from = target ? target->localScale() : Vec3{};
-    return Make(target, "Scale", 3, V(from), V(to),
-                [target](const Values& v) { target->SetLocalScale(ToVec3(v)); }, duration);
+    return Make(
+        target, "Scale", 3, V(from), V(to), [target](const Values& v) { target->SetLocalScale(ToVec3(v)); },
+        duration);
 }
 
 Tween Scale(Transform* target, float to, float duration) { return Scale(target, Vec3{to, to, to}, duration); }
 
 Tween Rotate(Transform* target, Vec3 toEulerAngles, float duration) {
     Vec3 from = target ? target->localEulerAngles() : Vec3{};
-    return Make(target, "Rotate", 3, V(from), V(toEulerAngles),
-                [target](const Values& v) { target->SetLocalEulerAngles(ToVec3(v)); }, duration);
+    return Make(
+        target, "Rotate", 3, V(from), V(toEulerAngles),
+        [target](const Values& v) { target->SetLocalEulerAngles(ToVec3(v)); }, duration);
 }
 
 Tween Color(Graphic* target, engine::Color to, float duration) {
     engine::Color from = target ? target->color() : engine::Color{};
-    return Make(target, "Color", 4, V(from), V(to),
-                [target](const Values& v) { target->SetColor({v[0], v[1], v[2], v[3]}); }, duration);
+    return Make(
+        target, "Color", 4, V(from), V(to),
+        [target](const Values& v) {
+            target->SetColor({v[0], v[1], v[2], v[3]});
+        },
+        duration);
 }
 
 Tween Fade(Graphic* target, float to, float duration) {
     float from = target ? target->color().a : 0;
-    return Make(target, "Fade", 1, V(from), V(to), [target](const Values& v) { target->SetAlpha(v[0]); },
-                duration);
+    return Make(
+        target, "Fade", 1, V(from), V(to), [target](const Values& v) { target->SetAlpha(v[0]); }, duration);
 }
 
 Tween Fade(CanvasGroup* target, float to, float duration) {
     float from = target ? target->alpha() : 0;
-    return Make(target, "Fade", 1, V(from), V(to), [target](const Values& v) { target->SetAlpha(v[0]); },
-                duration);
+    return Make(
+        target, "Fade", 1, V(from), V(to), [target](const Values& v) { target->SetAlpha(v[0]); }, duration);
 }
 
 Tween Value(LiveObject* owner, float from, float to, float duration, std::function<void(float)> onValue) {
-    return Make(owner, "Value", 1, V(from), V(to),
-                [fn = std::move(onValue)](const Values& v) {
-                    if (fn) fn(v[0]);
-                },
-                duration);
+    return Make(
+        owner, "Value", 1, V(from), V(to),
+        [fn = std::move(onValue)](const Values& v) {
+            if (fn) fn(v[0]);
+        },
+        duration);
 }
 
 Tween PunchScale(Transform* target, Vec3 punch, float duration, int vibrato, float elasticity) {
@@ -439,8 +452,9 @@ Tween PunchScale(Transform* target, Vec3 punch, float duration, int vibrato, flo
         if (wave < 0) wave *= back;
         return V(from + punch * ((1 - t) * wave));
     };
-    return Make(target, "PunchScale", 3, V(from), V(from),
-                [target](const Values& v) { target->SetLocalScale(ToVec3(v)); }, duration, shape);
+    return Make(
+        target, "PunchScale", 3, V(from), V(from),
+        [target](const Values& v) { target->SetLocalScale(ToVec3(v)); }, duration, shape);
 }
 
 }  // namespace tween

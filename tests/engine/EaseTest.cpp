@@ -14,6 +14,7 @@ struct Midpoint {
 };
 
 // f(0.5) of each standard curve, worked out by hand from its formula.
+// clang-format off
 constexpr Midpoint kMidpoints[] = {
     {Ease::Linear, 0.5f},
     {Ease::InQuad, 0.25f},        {Ease::OutQuad, 0.75f},      {Ease::InOutQuad, 0.5f},
@@ -27,6 +28,7 @@ constexpr Midpoint kMidpoints[] = {
     {Ease::InElastic, -0.015625f}, {Ease::OutElastic, 1.015625f}, {Ease::InOutElastic, 0.5f},
     {Ease::InBounce, 0.234375f},  {Ease::OutBounce, 0.765625f}, {Ease::InOutBounce, 0.5f},
 };
+// clang-format on
 
 }  // namespace
 
@@ -50,7 +52,8 @@ TEST(Ease, InIsTheMirrorOfOut) {
     for (int f = 0; f < 10; ++f) {
         auto in = static_cast<Ease>(1 + 3 * f), out = static_cast<Ease>(2 + 3 * f);
         SCOPED_TRACE(std::string(EaseName(in)));
-        for (float t : {0.1f, 0.3f, 0.7f, 0.9f}) EXPECT_NEAR(Evaluate(in, t), 1 - Evaluate(out, 1 - t), 1e-5f);
+        for (float t : {0.1f, 0.3f, 0.7f, 0.9f})
+            EXPECT_NEAR(Evaluate(in, t), 1 - Evaluate(out, 1 - t), 1e-5f);
     }
 }
 
@@ -75,8 +78,8 @@ TEST(Ease, BackAndElasticOvershootOthersStayInRange) {
     // Elastic swings past the end (out) or below the start (in).
     EXPECT_GT(rangeOf(Ease::OutElastic).hi, 1.3f);
     EXPECT_LT(rangeOf(Ease::InElastic).lo, -0.3f);
-    for (Ease e : {Ease::Linear, Ease::InOutQuad, Ease::OutCubic, Ease::InExpo, Ease::OutCirc, Ease::InOutSine,
-                   Ease::InBounce, Ease::OutBounce, Ease::InOutBounce}) {
+    for (Ease e : {Ease::Linear, Ease::InOutQuad, Ease::OutCubic, Ease::InExpo, Ease::OutCirc,
+                   Ease::InOutSine, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce}) {
         SCOPED_TRACE(std::string(EaseName(e)));
         Range r = rangeOf(e);
         EXPECT_GE(r.lo, 0.0f);

@@ -16,8 +16,12 @@ namespace {
 // A 3x2 picture with opaque, translucent and fully transparent pixels, all distinct.
 Texture2D SamplePicture() {
     Texture2D tex(3, 2);
-    tex.SetPixels32({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
-                     {10, 20, 30, 128}, {200, 100, 50, 0}, {255, 255, 255, 255}});
+    tex.SetPixels32({{255, 0, 0, 255},
+                     {0, 255, 0, 255},
+                     {0, 0, 255, 255},
+                     {10, 20, 30, 128},
+                     {200, 100, 50, 0},
+                     {255, 255, 255, 255}});
     return tex;
 }
 
@@ -30,8 +34,8 @@ fs::path TempFolder() {
 }
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace

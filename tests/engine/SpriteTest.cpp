@@ -29,8 +29,8 @@ void WritePng(const fs::path& path, int w, int h, Color32 fill = {9, 8, 7, 255})
     Texture2D tex(w, h);
     tex.SetPixels32(std::vector<Color32>(size_t(w) * h, fill));
     Bytes png = Png::Encode(tex);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 }  // namespace
@@ -91,7 +91,8 @@ TEST(SpriteAtlas, FolderAtlasFindsItsSpritesAndAMissingOneIsNullWithALogLine) {
 
     engine::testing::LogCapture log;
     EXPECT_EQ(atlas->GetSprite("icon_token_pelk"), nullptr);
-    EXPECT_TRUE(log.Contains(LogType::Warning, "SpriteAtlas \"IconCurrency\" has no sprite \"icon_token_pelk\""));
+    EXPECT_TRUE(
+        log.Contains(LogType::Warning, "SpriteAtlas \"IconCurrency\" has no sprite \"icon_token_pelk\""));
 }
 
 TEST(SpriteAtlas, AddReplacesBySpriteNameAndAMissingFolderIsNull) {

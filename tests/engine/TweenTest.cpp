@@ -110,17 +110,17 @@ TEST_F(TweenTest, LoopsRestartOrPingPongAndEndWhereTheLastLoopEnds) {
     struct Case {
         LoopType type;
         int loops;
-        int frames;      // frames of 1/64 s; each loop is 16 frames
-        float x;         // position after that many frames
+        int frames;  // frames of 1/64 s; each loop is 16 frames
+        float x;     // position after that many frames
         bool playing;
     };
     const Case cases[] = {
-        {LoopType::Restart, 3, 20, 2.5f, true},    // second loop, a quarter in
+        {LoopType::Restart, 3, 20, 2.5f, true},  // second loop, a quarter in
         {LoopType::Restart, 3, 47, 9.375f, true},
         {LoopType::Restart, 3, 48, 10, false},
-        {LoopType::PingPong, 2, 20, 7.5f, true},   // coming back, a quarter of the way
+        {LoopType::PingPong, 2, 20, 7.5f, true},  // coming back, a quarter of the way
         {LoopType::PingPong, 2, 24, 5, true},
-        {LoopType::PingPong, 2, 32, 0, false},     // an even count ends at the start
+        {LoopType::PingPong, 2, 32, 0, false},  // an even count ends at the start
         {LoopType::PingPong, 3, 48, 10, false},
         {LoopType::Restart, -1, 16 * 40 + 4, 2.5f, true},  // forever
     };
@@ -128,9 +128,9 @@ TEST_F(TweenTest, LoopsRestartOrPingPongAndEndWhereTheLastLoopEnds) {
         SCOPED_TRACE(::testing::Message() << "loops " << c.loops << " frames " << c.frames);
         auto* box = MakeObject();
         int completes = 0;
-        Tween t = tween::LocalMoveX(box->transform(), 10, 0.25f)
-                      .SetLoops(c.loops, c.type)
-                      .OnComplete([&] { ++completes; });
+        Tween t = tween::LocalMoveX(box->transform(), 10, 0.25f).SetLoops(c.loops, c.type).OnComplete([&] {
+            ++completes;
+        });
         RunFrames(c.frames, kDt);
         EXPECT_EQ(X(box), c.x);
         EXPECT_EQ(t.IsPlaying(), c.playing);
@@ -200,9 +200,9 @@ TEST_F(TweenTest, DestroyingOrDeactivatingTheTargetKillsWithoutOnComplete) {
         SCOPED_TRACE(c.what);
         auto* box = MakeObject();
         int completes = 0, updates = 0;
-        Tween t = tween::LocalMoveX(box->transform(), 10, 0.25f)
-                      .OnUpdate([&] { ++updates; })
-                      .OnComplete([&] { ++completes; });
+        Tween t = tween::LocalMoveX(box->transform(), 10, 0.25f).OnUpdate([&] { ++updates; }).OnComplete([&] {
+            ++completes;
+        });
         RunFrames(4, kDt);
         float reached = X(box);
         EXPECT_EQ(reached, 2.5f);
