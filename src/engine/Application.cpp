@@ -33,7 +33,8 @@ State& S() {
 
 void DoQuit() {
     World::ForEachBehaviour([](Behaviour& b) {
-        if (b.isActiveAndEnabled() && b.awoken()) World::Call(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); });
+        if (b.isActiveAndEnabled() && b.awoken())
+            World::Call(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); });
     });
     Engine::MarkQuit();
     Engine::Shutdown();

@@ -54,6 +54,8 @@ void Behaviour::CancelTimer(TimerId id) { Timers::Cancel(id); }
 
 void Behaviour::CancelTimers() { Timers::CancelAll(this); }
 
-void Behaviour::AddReceiver(std::string name, ReceiverFn fn) { m_receivers.push_back({std::move(name), std::move(fn)}); }
+void Behaviour::AddReceiver(std::string name, ReceiverFn fn) {
+    m_receivers.push_back({std::move(name), std::move(fn)});
+}
 
 }  // namespace engine

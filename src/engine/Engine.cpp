@@ -80,10 +80,7 @@ void FixedSteps() {
     while (S().fixedAccumulator >= step) {
         S().fixedAccumulator -= step;
         Time::SetInFixedStep(true);
-        World::ForEachBehaviour([](Behaviour& b) {
-            if (b.started() && b.isActiveAndEnabled() && !b.IsDestroying())
-                World::Call(b, "FixedUpdate", [&] { b.FixedUpdate(); });
-        });
+        World::RunEach(&Behaviour::FixedUpdate, "FixedUpdate");
         RunHooks(FramePhase::Fixed);
         Time::SetInFixedStep(false);
     }
@@ -94,7 +91,8 @@ void FixedSteps() {
 void Engine::Init(const EngineConfig& config) {
     MainThread::Bind();
     Debug::BindMainThread();
-    std::string dataPath = config.persistentDataPath.empty() ? DefaultDataPath(config.appName) : config.persistentDataPath;
+    std::string dataPath =
+        config.persistentDataPath.empty() ? DefaultDataPath(config.appName) : config.persistentDataPath;
     std::error_code ec;
     std::filesystem::create_directories(dataPath, ec);
     if (ec) Debug::LogWarning("Engine: cannot create the data folder " + dataPath + ": " + ec.message());
@@ -127,9 +125,7 @@ void Engine::RunFrame(float dt) {
     // 5. Pointer dispatch.
     RunHooks(FramePhase::Pointer);
     // 6. Update.
-    World::ForEachBehaviour([](Behaviour& b) {
-        if (b.started() && b.isActiveAndEnabled() && !b.IsDestroying()) World::Call(b, "Update", [&] { b.Update(); });
-    });
+    World::RunEach(&Behaviour::Update, "Update");
     RunHooks(FramePhase::Update);
     // 7. Routines, then timers.
     Routines::ResumeReady();
@@ -139,10 +135,7 @@ void Engine::RunFrame(float dt) {
     RunHooks(FramePhase::Tweens);
     RunHooks(FramePhase::Animation);
     // 10. LateUpdate.
-    World::ForEachBehaviour([](Behaviour& b) {
-        if (b.started() && b.isActiveAndEnabled() && !b.IsDestroying())
-            World::Call(b, "LateUpdate", [&] { b.LateUpdate(); });
-    });
+    World::RunEach(&Behaviour::LateUpdate, "LateUpdate");
     RunHooks(FramePhase::LateUpdate);
     // 11. Layout and drawing.
     RunHooks(FramePhase::Layout);

@@ -18,7 +18,19 @@
 
 namespace engine {
 
-enum class FramePhase { Begin, Http, Fixed, Pointer, Update, Routines, Tweens, Animation, LateUpdate, Layout, EndOfFrame };
+enum class FramePhase {
+    Begin,
+    Http,
+    Fixed,
+    Pointer,
+    Update,
+    Routines,
+    Tweens,
+    Animation,
+    LateUpdate,
+    Layout,
+    EndOfFrame
+};
 
 struct EngineConfig {
     // Folder for files kept across runs; empty: the user's data folder + "/" + appName.

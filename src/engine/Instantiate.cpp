@@ -75,7 +75,8 @@ SceneObject* Instantiate(const std::shared_ptr<const Template>& tpl, SceneObject
     return Attach(std::move(tree), parent, keepWorld && parent ? &world : nullptr);
 }
 
-SceneObject* Instantiate(const std::shared_ptr<const Template>& tpl, Vec3 position, float rotZ, SceneObject* parent) {
+SceneObject* Instantiate(const std::shared_ptr<const Template>& tpl, Vec3 position, float rotZ,
+                         SceneObject* parent) {
     auto tree = BuildClone(tpl);
     if (!tree) return nullptr;
     Placement world{position, {0, 0, rotZ}};

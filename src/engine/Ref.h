@@ -39,8 +39,7 @@ public:
     }
     Ref(T& p) : Ref(&p) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}
 
     T* get() const { return m_state && !m_state->destroyed ? m_ptr : nullptr; }
     T* operator->() const { return get(); }

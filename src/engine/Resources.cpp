@@ -53,15 +53,19 @@ std::shared_ptr<void> Resources::LoadRaw(std::string_view path, std::type_index 
             }
         }
     }
-    Debug::LogWarning("Resources.Load: no " + detail::World::Demangle(typeName) + " at \"" + key.first + "\"");
+    Debug::LogWarning("Resources.Load: no " + detail::World::Demangle(typeName) + " at \"" + key.first +
+                      "\"");
     return nullptr;
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
-    return std::static_pointer_cast<const Template>(LoadRaw(path, std::type_index(typeid(Template)), typeid(Template).name()));
+    return std::static_pointer_cast<const Template>(
+        LoadRaw(path, std::type_index(typeid(Template)), typeid(Template).name()));
 }
 
-void Resources::AddLoaderRaw(std::type_index type, Loader load) { S().loaders[type].push_back(std::move(load)); }
+void Resources::AddLoaderRaw(std::type_index type, Loader load) {
+    S().loaders[type].push_back(std::move(load));
+}
 
 void Resources::UnloadUnusedAssets() {
     std::erase_if(S().cache, [](auto& entry) { return entry.second.use_count() == 1; });

@@ -44,7 +44,9 @@ SceneObject* SceneBuilder::Instantiate(std::string_view templatePath) {
     return tpl ? engine::Instantiate(tpl) : nullptr;
 }
 
-void SceneManager::Register(std::string name, BuildFn build) { S().scenes[std::move(name)] = std::move(build); }
+void SceneManager::Register(std::string name, BuildFn build) {
+    S().scenes[std::move(name)] = std::move(build);
+}
 
 bool SceneManager::IsRegistered(std::string_view name) { return S().scenes.find(name) != S().scenes.end(); }
 

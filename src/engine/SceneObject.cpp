@@ -109,8 +109,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
         m_transform->SetEulerAngles(euler);
         Vec3 parentScale = parent ? parent->transform()->lossyScale() : Vec3::one();
         auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
-        m_transform->SetLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y),
-                                    div(scale.z, parentScale.z)});
+        m_transform->SetLocalScale(
+            {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
     }
     m_transform->SetLayoutDirty();
     m_transform->NotifyDimensionsMaybeChanged();
@@ -214,7 +214,8 @@ void SceneObject::CallReceiver(std::string_view name, const ReceiverArg& arg) co
             World::Call(*b, r.name.c_str(), [&] { r.fn(arg); });
         }
     }
-    if (called == 0) Debug::LogWarning("CallReceiver: no receiver \"" + std::string(name) + "\" on " + path());
+    if (called == 0)
+        Debug::LogWarning("CallReceiver: no receiver \"" + std::string(name) + "\" on " + path());
 }
 
 bool SceneObject::Walk(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const {

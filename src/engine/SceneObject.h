@@ -156,9 +156,9 @@ private:
     std::string m_name;
     bool m_activeSelf = true;
     int m_layer = 0;
-    bool m_persistent = false;      // root of the persistent set
-    bool m_destroyMarked = false;   // Destroy called; goes at the end of the frame
-    bool m_tearingDown = false;     // OnDisable/OnDestroy running; removal follows
+    bool m_persistent = false;     // root of the persistent set
+    bool m_destroyMarked = false;  // Destroy called; goes at the end of the frame
+    bool m_tearingDown = false;    // OnDisable/OnDestroy running; removal follows
     SceneObject* m_parent = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;

@@ -37,8 +37,8 @@ std::unique_ptr<SceneObject> Template::Build() const {
         bool wired = false;
         if (target) Guarded("template " + m_path, [&] { wired = link.bind(target); });
         if (!wired)
-            Debug::LogWarning("Template " + m_path + ": cannot wire " + link.from->path() + " to \"" + link.path +
-                              "\"");
+            Debug::LogWarning("Template " + m_path + ": cannot wire " + link.from->path() + " to \"" +
+                              link.path + "\"");
     }
     return root;
 }
@@ -48,7 +48,8 @@ TreeBuilder& TreeBuilder::Name(std::string name) {
     return *this;
 }
 
-TreeBuilder& TreeBuilder::Rect(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta) {
+TreeBuilder& TreeBuilder::Rect(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
+                               Vec2 sizeDelta) {
     Transform* t = m_object->transform();
     t->MakeRect();
     t->SetAnchorMin(anchorMin);
@@ -85,7 +86,8 @@ TreeBuilder& TreeBuilder::Layer(int layer) {
 }
 
 TreeBuilder& TreeBuilder::Child(std::string name, const std::function<void(TreeBuilder&)>& build) {
-    SceneObject* child = World::Adopt(World::NewObject(std::move(name), m_object->transform()->IsRect()), m_object);
+    SceneObject* child =
+        World::Adopt(World::NewObject(std::move(name), m_object->transform()->IsRect()), m_object);
     TreeBuilder b(child, m_root, m_links);
     if (build) build(b);
     return *this;

@@ -3,7 +3,8 @@
 // Templates::Register("Prefabs/PopupMessage", [](TreeBuilder& b) {
 //     b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<PopupMessage>();
 //     b.Ref(&PopupMessage::m_ButtonOk, "Panel/ButtonOk");
-//     b.Child("Panel", [](TreeBuilder& p) { p.Child("ButtonOk", [](TreeBuilder& ok) { ok.Add<Button>(); }); });
+//     b.Child("Panel", [](TreeBuilder& p) { p.Child("ButtonOk", [](TreeBuilder& ok) { ok.Add<Button>(); });
+//     });
 // });
 #include <functional>
 #include <memory>

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "engine/Behaviour.h"
-#include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -19,7 +19,8 @@ struct Mat3 {
     Mat3 operator*(const Mat3& o) const {
         Mat3 r;
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+            for (int j = 0; j < 3; ++j)
+                r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
         return r;
     }
     Vec3 operator*(Vec3 v) const {
@@ -182,7 +183,8 @@ Vec3 Transform::lossyScale() const {
 Mat4 Transform::localToWorldMatrix() const {
     Mat4 out;
     Vec3 o = TransformPoint({0, 0, 0});
-    Vec3 axes[3] = {TransformPoint({1, 0, 0}) - o, TransformPoint({0, 1, 0}) - o, TransformPoint({0, 0, 1}) - o};
+    Vec3 axes[3] = {TransformPoint({1, 0, 0}) - o, TransformPoint({0, 1, 0}) - o,
+                    TransformPoint({0, 0, 1}) - o};
     for (int c = 0; c < 3; ++c) {
         out.m[c * 4 + 0] = axes[c].x;
         out.m[c * 4 + 1] = axes[c].y;

@@ -243,6 +243,13 @@ void World::RunStarts() {
     --w.m_iterating;
 }
 
+void World::RunEach(void (Behaviour::*callback)(), const char* what) {
+    ForEachBehaviour([&](Behaviour& b) {
+        // m_enableCalled is kept equal to "enabled and active in the hierarchy" outside of builds.
+        if (b.m_started && b.m_enableCalled && !b.IsDestroying()) Call(b, what, [&] { (b.*callback)(); });
+    });
+}
+
 void World::Compact() {
     World& w = Get();
     if (w.m_iterating > 0) return;

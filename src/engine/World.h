@@ -29,7 +29,8 @@ public:
     static std::unique_ptr<SceneObject> NewObject(std::string name, bool isRect);
     // Attaches a detached tree under parent (null: a root of the active scene, or persistent) and
     // returns it. No lifecycle calls.
-    static SceneObject* Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent, bool persistent = false);
+    static SceneObject* Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent,
+                              bool persistent = false);
     static void AddComponent(SceneObject& object, std::unique_ptr<Component> component) {
         object.AttachComponent(std::move(component));
     }
@@ -61,6 +62,8 @@ public:
         --w.m_iterating;
     }
     static void RunStarts();
+    // Calls callback on every started, enabled behaviour of an active object, in creation order.
+    static void RunEach(void (Behaviour::*callback)(), const char* what);
     static void Compact();
 
     // Runs a callback of b, logging what it throws with the object path.

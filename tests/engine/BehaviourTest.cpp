@@ -43,7 +43,8 @@ TEST_F(BehaviourTest, StartRunsOnceBeforeTheFirstUpdateInCreationOrder) {
 TEST_F(BehaviourTest, ABehaviourCreatedDuringUpdateStartsInTheNextFrame) {
     auto* a = AddProbe(SceneObject::Create("A"), "a", {"Update"});
     a->onUpdate = [&] {
-        if (Time::frameCount() == 1) AddProbe(SceneObject::Create("B"), "b", {"Awake", "OnEnable", "Start", "Update"});
+        if (Time::frameCount() == 1)
+            AddProbe(SceneObject::Create("B"), "b", {"Awake", "OnEnable", "Start", "Update"});
     };
     RunFrames(1);
     EXPECT_THAT(Take(), ElementsAre("a.Update", "b.Awake", "b.OnEnable"));
@@ -258,8 +259,8 @@ TEST_F(BehaviourTest, FocusAndPauseReachEnabledBehavioursInCreationOrderNextFram
     Pause();
     EXPECT_THAT(Take(), IsEmpty());
     RunFrames(1);
-    EXPECT_THAT(Take(), ElementsAre("a.Focus(false)", "b.Focus(false)", "a.Pause(true)", "b.Pause(true)", "a.Update",
-                                    "b.Update"));
+    EXPECT_THAT(Take(), ElementsAre("a.Focus(false)", "b.Focus(false)", "a.Pause(true)", "b.Pause(true)",
+                                    "a.Update", "b.Update"));
 }
 
 }  // namespace

@@ -39,11 +39,11 @@ Routine EndOfFrameNote(Journal* journal) {
 
 TEST_F(EngineTest, AFrameRunsItsPhasesInOrder) {
     const std::pair<FramePhase, const char*> phases[] = {
-        {FramePhase::Begin, "Begin"},         {FramePhase::Http, "Http"},
-        {FramePhase::Fixed, "Fixed"},         {FramePhase::Pointer, "Pointer"},
-        {FramePhase::Update, "UpdateHook"},   {FramePhase::Routines, "Routines"},
-        {FramePhase::Tweens, "Tweens"},       {FramePhase::Animation, "Animation"},
-        {FramePhase::LateUpdate, "LateHook"}, {FramePhase::Layout, "Layout"},
+        {FramePhase::Begin, "Begin"},           {FramePhase::Http, "Http"},
+        {FramePhase::Fixed, "Fixed"},           {FramePhase::Pointer, "Pointer"},
+        {FramePhase::Update, "UpdateHook"},     {FramePhase::Routines, "Routines"},
+        {FramePhase::Tweens, "Tweens"},         {FramePhase::Animation, "Animation"},
+        {FramePhase::LateUpdate, "LateHook"},   {FramePhase::Layout, "Layout"},
         {FramePhase::EndOfFrame, "EndOfFrame"},
     };
     for (auto& [phase, name] : phases) Hook(phase, name);
@@ -56,14 +56,15 @@ TEST_F(EngineTest, AFrameRunsItsPhasesInOrder) {
     };
     journal.clear();
     RunFrames(1);
-    EXPECT_THAT(journal, ElementsAre("posted", "Begin", "Http", "a.Start", "a.FixedUpdate", "Fixed", "Pointer",
-                                     "a.Update", "UpdateHook", "Routines", "Tweens", "Animation", "LateHook",
-                                     "Layout", "a.OnDestroy", "EndOfFrame"));
+    EXPECT_THAT(journal, ElementsAre("posted", "Begin", "Http", "a.Start", "a.FixedUpdate", "Fixed",
+                                     "Pointer", "a.Update", "UpdateHook", "Routines", "Tweens", "Animation",
+                                     "LateHook", "Layout", "a.OnDestroy", "EndOfFrame"));
 }
 
 TEST_F(EngineTest, QuitRunsOnApplicationQuitThenShutsDownAtTheEndOfTheFrame) {
     Journal gone;
-    auto* p = SceneObject::Create("A")->Add<Probe>(&journal, "a", std::vector<std::string>{"Update", "Quit", "OnDestroy"});
+    auto* p = SceneObject::Create("A")->Add<Probe>(&journal, "a",
+                                                   std::vector<std::string>{"Update", "Quit", "OnDestroy"});
     DontDestroyOnLoad(p->sceneObject());
     p->onUpdate = [] { Application::Quit(); };
     RunFrames(1);

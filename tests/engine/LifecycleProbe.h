@@ -42,7 +42,6 @@ public:
     void OnApplicationQuit() override { Note("Quit"); }
     void OnRectTransformDimensionsChange() override { Note("Resized"); }
 
-
 private:
     void Note(const char* what, const std::function<void()>& extra = {}) {
         if (m_journal && (only.empty() || std::find(only.begin(), only.end(), what) != only.end()))

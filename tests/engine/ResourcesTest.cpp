@@ -49,7 +49,7 @@ TEST(ResourcesPaths, UnsafePathsAreRefused) {
         bool safe;
     };
     const Case cases[] = {
-        {"Images/Icons/gold", true}, {"_Pack/a..b", true}, {"", false},           {"../secrets", false},
+        {"Images/Icons/gold", true}, {"_Pack/a..b", true},   {"", false},          {"../secrets", false},
         {"Images/../../x", false},   {"/etc/passwd", false}, {"Images\\x", false}, {"C:/x", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Resources::IsSafePath(c.path), c.safe) << c.path;

@@ -21,8 +21,9 @@ protected:
             SceneManager::Register(name, [this](SceneBuilder& b) {
                 auto* canvas = b.Create("Canvas");
                 SceneObject::Create("Panel", canvas)
-                    ->Add<Probe>(&journal, b.sceneName(),
-                                 std::vector<std::string>{"Awake", "OnEnable", "Start", "OnDisable", "OnDestroy"});
+                    ->Add<Probe>(
+                        &journal, b.sceneName(),
+                        std::vector<std::string>{"Awake", "OnEnable", "Start", "OnDisable", "OnDestroy"});
             });
         }
         SceneManager::sceneLoaded().AddListener([this](Scene s) { journal.push_back("loaded " + s.name()); });
@@ -49,8 +50,8 @@ TEST_F(SceneManagerTest, ALoadTakesEffectAtTheEndOfTheFrameAndKeepsPersistentObj
     RunFrames(1);
     EXPECT_EQ(sceneDuringFrame, "LoginScene");
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "HomeScene");
-    EXPECT_THAT(Take(), ElementsAre("LoginScene.Start", "LoginScene.OnDisable", "LoginScene.OnDestroy", "HomeScene.Awake",
-                                    "HomeScene.OnEnable", "loaded HomeScene"));
+    EXPECT_THAT(Take(), ElementsAre("LoginScene.Start", "LoginScene.OnDisable", "LoginScene.OnDestroy",
+                                    "HomeScene.Awake", "HomeScene.OnEnable", "loaded HomeScene"));
     EXPECT_FALSE(oldPanel);
     EXPECT_EQ(SceneObject::Find("NetworkController"), network);
     auto roots = SceneManager::GetActiveScene().roots();

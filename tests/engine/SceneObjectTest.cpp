@@ -54,13 +54,13 @@ TEST_F(SceneObjectTest, FindTakesTheFirstActiveMatchOverSceneRootsThenPersistent
     SceneObject::Create("Label", SceneObject::Create("Other", scene));
 
     const Case cases[] = {
-        {"Canvas", "Canvas"},               // the scene's comes first
+        {"Canvas", "Canvas"},  // the scene's comes first
         {"Dropdown List", "Canvas/Dropdown List"},
-        {"Label", "Canvas/Panel/Label"},    // depth first, children in order
+        {"Label", "Canvas/Panel/Label"},  // depth first, children in order
         {"Other/Label", "Canvas/Other/Label"},
         {"/Canvas/Panel", "Canvas/Panel"},
-        {"/Panel", nullptr},                // a leading slash starts at a root
-        {"Hidden", nullptr},                // inactive objects are not found
+        {"/Panel", nullptr},  // a leading slash starts at a root
+        {"Hidden", nullptr},  // inactive objects are not found
         {"Missing", nullptr},
     };
     for (const Case& c : cases) {
@@ -181,7 +181,8 @@ TEST_F(SceneObjectTest, ReceiversAreCalledByNameWithTheirArgument) {
         std::vector<std::string> got;
         void Awake() override {
             AddReceiver("OnHit", [this](const ReceiverArg& a) { got.push_back(std::get<std::string>(a)); });
-            AddReceiver("OnCount", [this](const ReceiverArg& a) { got.push_back(std::to_string(std::get<int>(a))); });
+            AddReceiver("OnCount",
+                        [this](const ReceiverArg& a) { got.push_back(std::to_string(std::get<int>(a))); });
         }
     };
     auto* o = SceneObject::Create("Figure");

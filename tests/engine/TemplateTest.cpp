@@ -53,7 +53,8 @@ void RegisterPopup(Journal* journal) {
         b.Child("Content", [journal](TreeBuilder& c) {
             c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {600, 300});
             c.Child("ButtonOk", [journal](TreeBuilder& ok) { ok.Add<Probe>(Probe::Into(journal, "ok")); });
-            c.Child("Hint", [journal](TreeBuilder& h) { h.Active(false).Add<Probe>(Probe::Into(journal, "hint")); });
+            c.Child("Hint",
+                    [journal](TreeBuilder& h) { h.Active(false).Add<Probe>(Probe::Into(journal, "hint")); });
         });
     });
 }

@@ -41,18 +41,22 @@ TEST_F(TransformTest, RectangleFormulasOverAnchorsAndPivots) {
         Rect rect;
         Vec2 localPosition, offsetMin, offsetMax;
     };
+    // clang-format off
     const Case cases[] = {
-        {"point, centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50},
-         {-50, -25, 100, 50}, {10, 20}, {-40, -5}, {60, 45}},
-        {"stretched both ways", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10},
-         {-190, -95, 380, 190}, {0, 0}, {10, 5}, {-10, -5}},
-        {"top-left point, top-left pivot", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {100, 40},
-         {0, -40, 100, 40}, {-195, 95}, {5, -45}, {105, -5}},
-        {"stretched across, pivot bottom-right", {0, 0.5f}, {1, 0.5f}, {1, 0}, {0, 0}, {0, 30},
-         {-400, 0, 400, 30}, {200, 0}, {0, 0}, {0, 30}},
-        {"stretched lower half, offsets", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 10}, {-40, -20},
-         {-180, -40, 360, 80}, {0, -40}, {20, 20}, {-20, 0}},
+        // name                                   anchorMin     anchorMax     pivot         anchored  sizeDelta
+        //                                        rect                   localPosition offsetMin  offsetMax
+        {"point, centred",                        {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50},
+                                                  {-50, -25, 100, 50},   {10, 20},     {-40, -5}, {60, 45}},
+        {"stretched both ways",                   {0, 0},       {1, 1},       {0.5f, 0.5f}, {0, 0},   {-20, -10},
+                                                  {-190, -95, 380, 190}, {0, 0},       {10, 5},   {-10, -5}},
+        {"top-left point, top-left pivot",        {0, 1},       {0, 1},       {0, 1},       {5, -5},  {100, 40},
+                                                  {0, -40, 100, 40},     {-195, 95},   {5, -45},  {105, -5}},
+        {"stretched across, pivot bottom-right",  {0, 0.5f},    {1, 0.5f},    {1, 0},       {0, 0},   {0, 30},
+                                                  {-400, 0, 400, 30},    {200, 0},     {0, 0},    {0, 30}},
+        {"stretched lower half, offsets",         {0, 0},       {1, 0.5f},    {0.5f, 0.5f}, {0, 10},  {-40, -20},
+                                                  {-180, -40, 360, 80},  {0, -40},     {20, 20},  {-20, 0}},
     };
+    // clang-format on
     auto* parent = MakeParent();
     for (const Case& c : cases) {
         auto* o = SceneObject::CreateUi(c.name, parent);
@@ -152,7 +156,8 @@ TEST_F(TransformTest, SizeChangesReachStretchedChildrenAndMarkLayoutsDirty) {
     stretched->transform()->SetAnchorMin({0, 0});
     stretched->transform()->SetAnchorMax({1, 1});
     auto* fixed = SceneObject::CreateUi("Fixed", parent);
-    for (auto* o : {parent, stretched, fixed}) o->Add<Probe>(&journal, o->name(), std::vector<std::string>{"Resized"});
+    for (auto* o : {parent, stretched, fixed})
+        o->Add<Probe>(&journal, o->name(), std::vector<std::string>{"Resized"});
     Transform::TakeDirtyLayouts();
 
     parent->transform()->SetSizeDelta({500, 200});

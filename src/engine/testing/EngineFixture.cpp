@@ -29,8 +29,9 @@ SceneObject* FindFromRoots(std::string_view path, bool suffix) {
         SceneObject* found = nullptr;
         root->Walk(true, [&](const SceneObject& o) {
             std::string p = o.path();
-            bool match = suffix ? p.size() > path.size() && p.ends_with(path) && p[p.size() - path.size() - 1] == '/'
-                                : p == path;
+            bool match =
+                suffix ? p.size() > path.size() && p.ends_with(path) && p[p.size() - path.size() - 1] == '/'
+                       : p == path;
             if (match) found = const_cast<SceneObject*>(&o);
             return found == nullptr;
         });
