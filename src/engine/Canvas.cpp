@@ -7,7 +7,6 @@
 #include "engine/EventSystem.h"
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
-#include "engine/Shutdown.h"
 #include "engine/SortingLayers.h"
 #include "engine/Transform.h"
 
