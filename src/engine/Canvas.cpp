@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/EventSystem.h"
-#include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/SortingLayers.h"
 #include "engine/Transform.h"
 
@@ -66,7 +66,8 @@ float Canvas::scaleFactor() const {
 
 Vec2 Canvas::size() const {
     if (isRootCanvas() && m_renderMode != RenderMode::World)
-        return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / scaleFactor();
+        return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) /
+               scaleFactor();
     const Transform* t = transform();
     return t && t->IsRect() ? t->rect().size() : Vec2{};
 }

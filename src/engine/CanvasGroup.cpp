@@ -44,6 +44,8 @@ bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object) {
     return on;
 }
 
-std::unique_ptr<Component> CanvasGroup::Clone(CloneMap&) const { return std::make_unique<CanvasGroup>(*this); }
+std::unique_ptr<Component> CanvasGroup::Clone(CloneMap&) const {
+    return std::make_unique<CanvasGroup>(*this);
+}
 
 }  // namespace engine

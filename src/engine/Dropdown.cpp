@@ -99,7 +99,8 @@ void Dropdown::Show() {
     Ref<Dropdown> owner(this);
     for (size_t i = 0; i < m_options.size(); ++i) {
         int index = static_cast<int>(i);
-        SceneObject* item = SceneObject::CreateUi("Item " + std::to_string(i) + ": " + m_options[i].text, list);
+        SceneObject* item =
+            SceneObject::CreateUi("Item " + std::to_string(i) + ": " + m_options[i].text, list);
         Transform* it = item->transform();
         it->SetAnchorMin({0, 1});
         it->SetAnchorMax({1, 1});
@@ -137,8 +138,10 @@ void Dropdown::OnItemPicked(int index) {
 
 void Dropdown::OnPointerClick(const PointerEvent& e) {
     if (e.button != PointerButton::Left || !IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::OnEnable() { RefreshShownValue(); }

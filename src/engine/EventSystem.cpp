@@ -131,7 +131,8 @@ void UpdateHover(Vec2 position) {
     s.hovered = Ref<SceneObject>(now);
     PointerEvent e = MakeEvent(s.press, position, {});
     Send<PointerExitReceiver>(old, "pointer exit", [&](PointerExitReceiver& r) { r.OnPointerExit(e); });
-    Send<PointerEnterReceiver>(s.hovered, "pointer enter", [&](PointerEnterReceiver& r) { r.OnPointerEnter(e); });
+    Send<PointerEnterReceiver>(s.hovered, "pointer enter",
+                               [&](PointerEnterReceiver& r) { r.OnPointerEnter(e); });
 }
 
 void BeginPress(Vec2 position, PointerButton button) {
@@ -149,7 +150,8 @@ void BeginPress(Vec2 position, PointerButton button) {
     p.dragTarget = Ref<SceneObject>(EventSystem::FindReceiver<DragReceiver>(hit));
     p.pressTarget = p.downTarget ? p.downTarget : p.clickTarget;
     PointerEvent e = MakeEvent(p, position, {});
-    Send<PointerDownReceiver>(p.downTarget, "pointer down", [&](PointerDownReceiver& r) { r.OnPointerDown(e); });
+    Send<PointerDownReceiver>(p.downTarget, "pointer down",
+                              [&](PointerDownReceiver& r) { r.OnPointerDown(e); });
 }
 
 void MovePress(Vec2 position) {
@@ -176,7 +178,8 @@ void EndPress(Vec2 position) {
     SceneObject* hit = TopHit(position);
     PointerEvent e = MakeEvent(p, position, {});
     Send<PointerUpReceiver>(p.upTarget, "pointer up", [&](PointerUpReceiver& r) { r.OnPointerUp(e); });
-    if (!p.dragging && p.clickTarget && EventSystem::FindReceiver<ClickReceiver>(hit) == p.clickTarget.get()) {
+    if (!p.dragging && p.clickTarget &&
+        EventSystem::FindReceiver<ClickReceiver>(hit) == p.clickTarget.get()) {
         s.lastClick = p.clickTarget.get();
         Send<ClickReceiver>(p.clickTarget, "click", [&](ClickReceiver& r) { r.OnPointerClick(e); });
     }
@@ -206,7 +209,8 @@ std::vector<Graphic*> EventSystem::DrawOrder() {
     std::vector<Domain> domains;
     for (Canvas* c : SceneObject::FindAll<Canvas>()) {
         if (!c->enabled() || c->sortingCanvas() != c || UnderDisabledCanvas(*c->sceneObject())) continue;
-        domains.push_back({c, c->renderMode() == RenderMode::Overlay ? 1 : 0, c->sortingLayerIndex(), c->sortingOrder()});
+        domains.push_back(
+            {c, c->renderMode() == RenderMode::Overlay ? 1 : 0, c->sortingLayerIndex(), c->sortingOrder()});
     }
     // Stable: equal keys keep tree order, the later one on top.
     std::stable_sort(domains.begin(), domains.end(), [](const Domain& a, const Domain& b) {

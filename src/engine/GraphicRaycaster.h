@@ -6,7 +6,9 @@ namespace engine {
 
 class GraphicRaycaster : public Behaviour {
 public:
-    std::unique_ptr<Component> Clone(CloneMap&) const override { return std::make_unique<GraphicRaycaster>(*this); }
+    std::unique_ptr<Component> Clone(CloneMap&) const override {
+        return std::make_unique<GraphicRaycaster>(*this);
+    }
 };
 
 }  // namespace engine

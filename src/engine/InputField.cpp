@@ -32,26 +32,27 @@ InputField::InputField(const InputField& other)
 bool InputField::Accepts(const std::u32string& t, char32_t c) const {
     char32_t prev = t.empty() ? 0 : t.back();
     switch (m_contentType) {
-    case ContentType::Standard:
-    case ContentType::Autocorrected:
-    case ContentType::Password:
-        return c >= 0x20 && c != 0x7F;
-    case ContentType::IntegerNumber:
-        return IsDigit(c) || (c == U'-' && t.empty());
-    case ContentType::DecimalNumber:
-        return IsDigit(c) || (c == U'-' && t.empty()) || (c == U'.' && t.find(U'.') == std::u32string::npos);
-    case ContentType::Alphanumeric:
-        return IsDigit(c) || IsAsciiLetter(c);
-    case ContentType::Pin:
-        return IsDigit(c);
-    case ContentType::Name:
-        if (IsLetter(c)) return true;
-        return (c == U' ' || c == U'\'') && !t.empty() && prev != U' ' && prev != U'\'';
-    case ContentType::EmailAddress:
-        if (IsDigit(c) || IsAsciiLetter(c)) return true;
-        if (c == U'@') return t.find(U'@') == std::u32string::npos;
-        if (c == U'.') return !t.empty() && prev != U'.';
-        return kEmailSymbols.find(c) != std::u32string_view::npos;
+        case ContentType::Standard:
+        case ContentType::Autocorrected:
+        case ContentType::Password:
+            return c >= 0x20 && c != 0x7F;
+        case ContentType::IntegerNumber:
+            return IsDigit(c) || (c == U'-' && t.empty());
+        case ContentType::DecimalNumber:
+            return IsDigit(c) || (c == U'-' && t.empty()) ||
+                   (c == U'.' && t.find(U'.') == std::u32string::npos);
+        case ContentType::Alphanumeric:
+            return IsDigit(c) || IsAsciiLetter(c);
+        case ContentType::Pin:
+            return IsDigit(c);
+        case ContentType::Name:
+            if (IsLetter(c)) return true;
+            return (c == U' ' || c == U'\'') && !t.empty() && prev != U' ' && prev != U'\'';
+        case ContentType::EmailAddress:
+            if (IsDigit(c) || IsAsciiLetter(c)) return true;
+            if (c == U'@') return t.find(U'@') == std::u32string::npos;
+            if (c == U'.') return !t.empty() && prev != U'.';
+            return kEmailSymbols.find(c) != std::u32string_view::npos;
     }
     return false;
 }
@@ -65,7 +66,8 @@ std::u32string InputField::Filter(std::u32string t, std::u32string_view input) c
             c = wordStart ? Upper(c) : Lower(c);
         }
         size_t units = c > 0xFFFF ? 2 : 1;
-        if (m_characterLimit > 0 && utf8::Utf16Length(t) + units > static_cast<size_t>(m_characterLimit)) continue;
+        if (m_characterLimit > 0 && utf8::Utf16Length(t) + units > static_cast<size_t>(m_characterLimit))
+            continue;
         t.push_back(c);
     }
     return t;

@@ -19,7 +19,15 @@ class Text;
 class InputField : public Selectable, public ClickReceiver {
 public:
     enum class ContentType {
-        Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
     };
 
     InputField() = default;

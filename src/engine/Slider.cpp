@@ -104,8 +104,10 @@ void Slider::UpdateVisuals() {
     };
     if (Transform* fill = fillRect.get(); fill && fill->IsRect()) {
         Vec2 lo = set(fill->anchorMin(), 0), hi = set(fill->anchorMax(), 1);
-        if (reversed()) lo = set(lo, 1 - t);
-        else hi = set(hi, t);
+        if (reversed())
+            lo = set(lo, 1 - t);
+        else
+            hi = set(hi, t);
         if (lo != fill->anchorMin()) fill->SetAnchorMin(lo);
         if (hi != fill->anchorMax()) fill->SetAnchorMax(hi);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// A value between minValue and maxValue (clamped; rounded, halves to even, when wholeNumbers). onValueChanged runs
-// only when the value changes. Pressing or dragging sets the value from the pointer's place along the
+// A value between minValue and maxValue (clamped; rounded, halves to even, when wholeNumbers). onValueChanged
+// runs only when the value changes. Pressing or dragging sets the value from the pointer's place along the
 // slide area (the handle's parent, else the fill's parent, else the slider itself).
 #include "engine/Event.h"
 #include "engine/PointerEvents.h"
@@ -48,8 +48,12 @@ public:
 private:
     void Set(float v, bool notify);
     float Constrain(float v) const;
-    bool horizontal() const { return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft; }
-    bool reversed() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }
+    bool horizontal() const {
+        return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft;
+    }
+    bool reversed() const {
+        return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
+    }
     void SetFromScreenPoint(Vec2 screenPoint);
     void UpdateVisuals();
 

@@ -16,7 +16,9 @@ public:
     int sortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
 
-    std::unique_ptr<Component> Clone(CloneMap&) const override { return std::make_unique<SortingGroup>(*this); }
+    std::unique_ptr<Component> Clone(CloneMap&) const override {
+        return std::make_unique<SortingGroup>(*this);
+    }
 
 private:
     std::string m_sortingLayer = "Default";

@@ -35,7 +35,8 @@ int SortingLayers::IndexOf(std::string_view name) {
 
 std::string SortingLayers::Validate(const std::string& name, std::string_view who) {
     if (IndexOf(name) >= 0) return name;
-    Debug::LogWarning("Unknown sorting layer \"" + name + "\" on " + std::string(who) + "; using \"Default\"");
+    Debug::LogWarning("Unknown sorting layer \"" + name + "\" on " + std::string(who) +
+                      "; using \"Default\"");
     return kDefault;
 }
 

@@ -98,10 +98,9 @@ bool TextMetrics::IsEastAsianWide(char32_t cp) {
         char32_t from, to;
     };
     static constexpr Range kWide[] = {
-        {0x1100, 0x115F},  {0x2E80, 0x303E},  {0x3041, 0x33FF},   {0x3400, 0x4DBF},
-        {0x4E00, 0x9FFF},  {0xA000, 0xA4CF},  {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},
-        {0xFE30, 0xFE4F},  {0xFF00, 0xFF60},  {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F},
-        {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+        {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
+        {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},
+        {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
     };
     for (const Range& r : kWide)
         if (cp >= r.from && cp <= r.to) return true;
@@ -168,9 +167,12 @@ std::vector<std::string> Text::LayoutLines(float width) const {
     size_t start = 0;
     while (true) {
         size_t end = shown.find(U'\n', start);
-        std::u32string_view para = std::u32string_view(shown).substr(start, end == std::u32string::npos ? end : end - start);
-        if (width > 0) WrapParagraph(para, width, size, m_font.get(), lines);
-        else lines.emplace_back(para);
+        std::u32string_view para =
+            std::u32string_view(shown).substr(start, end == std::u32string::npos ? end : end - start);
+        if (width > 0)
+            WrapParagraph(para, width, size, m_font.get(), lines);
+        else
+            lines.emplace_back(para);
         if (end == std::u32string::npos) break;
         start = end + 1;
     }

@@ -11,16 +11,22 @@ std::u32string Decode(std::string_view text) {
         size_t extra = 0;
         char32_t cp = b;
         if (b >= 0x80) {
-            if ((b & 0xE0) == 0xC0) extra = 1, cp = b & 0x1F;
-            else if ((b & 0xF0) == 0xE0) extra = 2, cp = b & 0x0F;
-            else if ((b & 0xF8) == 0xF0) extra = 3, cp = b & 0x07;
-            else extra = text.size();  // a stray continuation or invalid lead byte
+            if ((b & 0xE0) == 0xC0)
+                extra = 1, cp = b & 0x1F;
+            else if ((b & 0xF0) == 0xE0)
+                extra = 2, cp = b & 0x0F;
+            else if ((b & 0xF8) == 0xF0)
+                extra = 3, cp = b & 0x07;
+            else
+                extra = text.size();  // a stray continuation or invalid lead byte
         }
         bool ok = i + extra < text.size();
         for (size_t k = 1; ok && k <= extra; ++k) {
             auto c = static_cast<unsigned char>(text[i + k]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (c & 0x3F);
+            if ((c & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (c & 0x3F);
         }
         if (!ok) {
             out.push_back(U'\uFFFD');

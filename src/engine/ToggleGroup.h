@@ -21,7 +21,9 @@ public:
     // toggle is on now: every other toggle of the group goes off.
     void NotifyToggleOn(Toggle& toggle, bool notify = true);
 
-    std::unique_ptr<Component> Clone(CloneMap&) const override { return std::make_unique<ToggleGroup>(*this); }
+    std::unique_ptr<Component> Clone(CloneMap&) const override {
+        return std::make_unique<ToggleGroup>(*this);
+    }
 
 private:
     bool m_allowSwitchOff = false;

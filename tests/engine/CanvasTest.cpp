@@ -31,10 +31,10 @@ TEST_F(CanvasTest, ScaleFactorAndSizeFollowScreenReferenceAndMatch) {
     const Case cases[] = {
         {1136, 640, {1136, 640}, 0, 1, {1136, 640}},
         {2272, 1280, {1136, 640}, 0.5f, 2, {1136, 640}},
-        {1136, 1280, {1136, 640}, 0, 1, {1136, 1280}},      // width decides
-        {1136, 1280, {1136, 640}, 1, 2, {568, 640}},        // height decides
+        {1136, 1280, {1136, 640}, 0, 1, {1136, 1280}},  // width decides
+        {1136, 1280, {1136, 640}, 1, 2, {568, 640}},    // height decides
         {1136, 1280, {1136, 640}, 0.5f, std::sqrt(2.f), {1136 / std::sqrt(2.f), 1280 / std::sqrt(2.f)}},
-        {800, 600, {0, 0}, 0.5f, 1, {800, 600}},            // no reference: constant pixel size
+        {800, 600, {0, 0}, 0.5f, 1, {800, 600}},  // no reference: constant pixel size
     };
     SceneObject* root = RootCanvas();
     Canvas* canvas = root->Get<Canvas>();

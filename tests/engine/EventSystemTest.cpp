@@ -54,7 +54,10 @@ public:
     void OnPointerUp(const PointerEvent&) override { Note("up"); }
 };
 
-class DragProbe : public JournalBehaviour, public DragBeginReceiver, public DragReceiver, public DragEndReceiver {
+class DragProbe : public JournalBehaviour,
+                  public DragBeginReceiver,
+                  public DragReceiver,
+                  public DragEndReceiver {
 public:
     Vec2 moved;
     void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
@@ -331,8 +334,10 @@ TEST_F(EventSystemTest, DragThresholdIsTenPixels) {
         RunFrames(1);
         Release();
         RunFrames(1);
-        if (c.drags) EXPECT_THAT(journal, ElementsAre("Item:begin", "Item:drag", "Item:end"));
-        else EXPECT_THAT(journal, ElementsAre("Item:click"));
+        if (c.drags)
+            EXPECT_THAT(journal, ElementsAre("Item:begin", "Item:drag", "Item:end"));
+        else
+            EXPECT_THAT(journal, ElementsAre("Item:click"));
     }
 }
 
@@ -359,8 +364,8 @@ TEST_F(EventSystemTest, DragGoesToTheNearestEnabledDragReceiverAbove) {
 
     EXPECT_TRUE(Drag("Canvas/Outer/Scroll/Item", {40, 0}, 4));
     // The first 10 px step crosses the threshold: begin, then that frame's drag.
-    EXPECT_THAT(journal, ElementsAre("Scroll:begin", "Scroll:drag", "Scroll:drag", "Scroll:drag", "Scroll:drag",
-                                     "Scroll:end"));
+    EXPECT_THAT(journal, ElementsAre("Scroll:begin", "Scroll:drag", "Scroll:drag", "Scroll:drag",
+                                     "Scroll:drag", "Scroll:end"));
     EXPECT_EQ(scrollDrag->moved, Vec2(40, 0));
 
     // A switched-off receiver passes the drag up.

@@ -73,9 +73,12 @@ TEST_F(InputFieldTest, CharacterLimitCountsUtf16Units) {
     };
     const Case cases[] = {
         {3, "abcd", "abc"},
-        {3, "a\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x80"},               // 1 + 2 units: fits
-        {3, "ab\xF0\x9F\x98\x80", "ab"},                             // the emoji needs two more
-        {3, "ab\xF0\x9F\x98\x80" "c", "abc"},                       // later characters may still fit
+        {3, "a\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x80"},  // 1 + 2 units: fits
+        {3, "ab\xF0\x9F\x98\x80", "ab"},                // the emoji needs two more
+        {3,
+         "ab\xF0\x9F\x98\x80"
+         "c",
+         "abc"},  // later characters may still fit
         {2, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xE6\x97\xA5\xE6\x9C\xAC"},  // BMP: one unit each
         {0, "no limit at all", "no limit at all"},
     };
@@ -116,7 +119,9 @@ TEST_F(InputFieldTest, ClickFocusesTypingNotifiesAndAPressElsewhereEndsTheEdit) 
 
 TEST_F(InputFieldTest, PasswordShowsStarsAndPlaceholderShowsWhenEmpty) {
     field->SetContentType(ContentType::Password);
-    field->SetTextWithoutNotify("s\xC3\xA9" "cret");
+    field->SetTextWithoutNotify(
+        "s\xC3\xA9"
+        "cret");
     EXPECT_EQ(TextOf("Canvas/Field/Text"), "******") << "one star per character";
     EXPECT_TRUE(changes.empty());
     field->SetText("");

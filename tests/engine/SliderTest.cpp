@@ -32,9 +32,9 @@ TEST_F(SliderTest, ValueIsClampedAndRounded) {
         float set, expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 1.5f, 1},  {0, 1, false, -3, 0},
-        {0, 10, true, 2.4f, 2},      {0, 10, true, 2.5f, 2},  {0, 10, true, 3.5f, 4},
-        {0, 10, true, 11, 10},       {5, 5, false, 7, 5},     {-10, 10, true, -2.6f, -3},
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 1.5f, 1}, {0, 1, false, -3, 0},
+        {0, 10, true, 2.4f, 2},      {0, 10, true, 2.5f, 2}, {0, 10, true, 3.5f, 4},
+        {0, 10, true, 11, 10},       {5, 5, false, 7, 5},    {-10, 10, true, -2.6f, -3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.min << ".." << c.max << (c.whole ? " whole " : " ") << c.set);

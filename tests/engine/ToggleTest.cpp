@@ -24,7 +24,8 @@ protected:
         Toggle* t = o->Add<Toggle>();
         t->SetIsOnWithoutNotify(on);
         t->graphic = Ref<Graphic>(Panel("Check", o, {0, 0, 10, 10})->Get<Image>());
-        t->onValueChanged.AddListener([this, name](bool v) { changes.push_back(name + (v ? ":on" : ":off")); });
+        t->onValueChanged.AddListener(
+            [this, name](bool v) { changes.push_back(name + (v ? ":on" : ":off")); });
         return t;
     }
     SceneObject* canvas = nullptr;

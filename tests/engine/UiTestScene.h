@@ -38,7 +38,8 @@ inline engine::SceneObject* Panel(const std::string& name, engine::SceneObject* 
 }
 
 // A nested canvas with override sorting and its own raycaster.
-inline engine::Canvas* OverrideCanvas(engine::SceneObject* o, int order, const std::string& layer = "Default") {
+inline engine::Canvas* OverrideCanvas(engine::SceneObject* o, int order,
+                                      const std::string& layer = "Default") {
     auto* c = o->Add<engine::Canvas>();
     c->SetOverrideSorting(true);
     c->SetSortingLayer(layer);
