@@ -85,8 +85,9 @@ void SceneManager::RunPendingLoad() {
         SceneBuilder builder(name);
         Guarded("scene " + name, [&] { build(builder); });
     }
+    // Persistent roots too: the builder may have moved new objects there (activation is idempotent).
     std::vector<Ref<SceneObject>> roots;
-    for (auto& r : World::SceneRoots()) roots.emplace_back(r.get());
+    for (SceneObject* r : SceneObject::AllRoots()) roots.emplace_back(r);
     for (auto& r : roots) {
         if (!r) continue;
         r->transform()->NotifyDimensionsMaybeChanged();

@@ -82,4 +82,16 @@ TEST_F(SceneManagerTest, AnUnknownSceneLogsAnErrorAndChangesNothing) {
     EXPECT_THAT(Take(), ElementsAre("LoginScene.Start"));
 }
 
+TEST_F(SceneManagerTest, AnObjectMadePersistentByTheSceneBuilderIsAwokenToo) {
+    SceneManager::Register("BootScene", [this](SceneBuilder& b) {
+        auto* network = b.Create("NetworkController");
+        network->Add<Probe>(&journal, "net", std::vector<std::string>{"Awake", "OnEnable"});
+        DontDestroyOnLoad(network);
+    });
+    SceneManager::LoadScene("BootScene");
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("net.Awake", "net.OnEnable", "loaded BootScene"));
+    EXPECT_TRUE(SceneObject::Find("NetworkController")->isPersistent());
+}
+
 }  // namespace
