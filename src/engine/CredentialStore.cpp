@@ -272,7 +272,7 @@ bool SecretServiceAnswers() {
 const SecretSchema* Schema() {
     static const SecretSchema schema = [] {
         SecretSchema s{};
-        s.name = "org.kestrow.Credential";
+        s.name = "engine.Credential";
         s.flags = SECRET_SCHEMA_NONE;
         s.attributes[0].name = "name";
         s.attributes[0].type = SECRET_SCHEMA_ATTRIBUTE_STRING;
@@ -300,7 +300,7 @@ public:
     bool Set(const std::string& name, const std::string& value) override {
         SecretValue* secret = secret_value_new(value.data(), static_cast<gssize>(value.size()), "text/plain");
         GError* error = nullptr;
-        const std::string label = "Kestrow " + name;
+        const std::string label = "Credential " + name;
         const gboolean stored =
             secret_password_store_binary_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret,
                                               nullptr, &error, "name", name.c_str(), nullptr);
