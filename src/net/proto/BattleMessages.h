@@ -129,7 +129,6 @@ public:
     void set_position(int32_t value) { position_ = value; }
     int32_t skillIndex() const { return skillIndex_; }
     void set_skillIndex(int32_t value) { skillIndex_ = value; }
-    // the targets
     std::vector<PbTarget>& aTarget() { return aTarget_; }
     const std::vector<PbTarget>& aTarget() const { return aTarget_; }
     // the effects of the attack, in groups
@@ -193,7 +192,6 @@ public:
     // the heroes of team 2
     std::vector<PbBattleHero>& team2() { return team2_; }
     const std::vector<PbBattleHero>& team2() const { return team2_; }
-    // the turns in order
     std::vector<PbHeroTurn>& aTurn() { return aTurn_; }
     const std::vector<PbHeroTurn>& aTurn() const { return aTurn_; }
     int64_t team1Point() const { return team1Point_; }

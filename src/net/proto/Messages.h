@@ -81,22 +81,18 @@ public:
     // the hero key (static hero table)
     int32_t heroId() const { return heroId_; }
     void set_heroId(int32_t value) { heroId_ = value; }
-    // level
     int32_t level() const { return level_; }
     void set_level(int32_t value) { level_ = value; }
-    // stars
     int32_t star() const { return star_; }
     void set_star(int32_t value) { star_ = value; }
     // stats by index, as the hero stat list
     std::vector<int64_t>& point() { return point_; }
     const std::vector<int64_t>& point() const { return point_; }
-    // skin
     int32_t skin() const { return skin_; }
     void set_skin(int32_t value) { skin_ = value; }
     // the body parts and name of the hero
     const std::optional<PbBodyPart>& bodyPart() const { return bodyPart_; }
     void set_bodyPart(std::optional<PbBodyPart> value) { bodyPart_ = std::move(value); }
-    // gem slots
     std::vector<int64_t>& gems() { return gems_; }
     const std::vector<int64_t>& gems() const { return gems_; }
 
@@ -129,10 +125,8 @@ public:
     // the display name
     const std::string& name() const { return name_; }
     void set_name(std::string value) { name_ = std::move(value); }
-    // gold
     int64_t gold() const { return gold_; }
     void set_gold(int64_t value) { gold_ = value; }
-    // gems
     int64_t gem() const { return gem_; }
     void set_gem(int64_t value) { gem_ = value; }
     // the player's power
@@ -218,13 +212,10 @@ public:
     // stats by index
     std::vector<float>& point() { return point_; }
     const std::vector<float>& point() const { return point_; }
-    // level
     int32_t level() const { return level_; }
     void set_level(int32_t value) { level_ = value; }
-    // tier
     int32_t tier() const { return tier_; }
     void set_tier(int32_t value) { tier_ = value; }
-    // stars
     int32_t star() const { return star_; }
     void set_star(int32_t value) { star_ = value; }
     // gear: weapon, armor, shoes, accessory, artifact key, artifact star
@@ -243,7 +234,6 @@ public:
     // the active extra skills
     std::vector<int32_t>& skills() { return skills_; }
     const std::vector<int32_t>& skills() const { return skills_; }
-    // skin
     int32_t skin() const { return skin_; }
     void set_skin(int32_t value) { skin_ = value; }
     // the body parts and name
@@ -252,10 +242,8 @@ public:
     // marks an NFT hero
     bool nft() const { return nft_; }
     void set_nft(bool value) { nft_ = value; }
-    // stamina
     int32_t stamina() const { return stamina_; }
     void set_stamina(int32_t value) { stamina_ = value; }
-    // gem slots
     std::vector<int64_t>& gems() { return gems_; }
     const std::vector<int64_t>& gems() const { return gems_; }
     // [breed count, parent id 1, parent id 2, creation time in milliseconds]
@@ -396,7 +384,6 @@ class PbListHero final : public Message {
 public:
     static constexpr int32_t kTypeKey = 39;
 
-    // the heroes
     std::vector<PbHero>& aHero() { return aHero_; }
     const std::vector<PbHero>& aHero() const { return aHero_; }
 
@@ -527,7 +514,6 @@ class PbListMail final : public Message {
 public:
     static constexpr int32_t kTypeKey = 40;
 
-    // the mails in list order
     std::vector<PbMail>& aMail() { return aMail_; }
     const std::vector<PbMail>& aMail() const { return aMail_; }
 
@@ -546,7 +532,6 @@ public:
     // the request time of the message
     int64_t reqTime() const { return reqTime_; }
     void set_reqTime(int64_t value) { reqTime_ = value; }
-    // the text
     const std::string& message() const { return message_; }
     void set_message(std::string value) { message_ = std::move(value); }
     // the message type
@@ -769,7 +754,6 @@ public:
     void set_joinRule(int32_t value) { joinRule_ = value; }
     int32_t joinTrophy() const { return joinTrophy_; }
     void set_joinTrophy(int32_t value) { joinTrophy_ = value; }
-    // the members
     std::vector<ClanMember>& member() { return member_; }
     const std::vector<ClanMember>& member() const { return member_; }
     // the guild motto
@@ -820,7 +804,6 @@ class ClanList final : public Message {
 public:
     static constexpr int32_t kTypeKey = 6;
 
-    // the guilds in list order
     std::vector<ClanInfor>& clan() { return clan_; }
     const std::vector<ClanInfor>& clan() const { return clan_; }
 
@@ -848,7 +831,6 @@ public:
     // the defending heroes
     std::vector<PbTeamHeroInfo>& aHero() { return aHero_; }
     const std::vector<PbTeamHeroInfo>& aHero() const { return aHero_; }
-    // the power
     int64_t power() const { return power_; }
     void set_power(int64_t value) { power_ = value; }
     int32_t numberAttack() const { return numberAttack_; }
@@ -910,7 +892,6 @@ public:
     void set_clanId(int32_t value) { clanId_ = value; }
     int32_t memberRequired() const { return memberRequired_; }
     void set_memberRequired(int32_t value) { memberRequired_ = value; }
-    // the players
     std::vector<PbWarClanUser>& aUser() { return aUser_; }
     const std::vector<PbWarClanUser>& aUser() const { return aUser_; }
 
