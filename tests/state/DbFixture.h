@@ -1,0 +1,149 @@
+#pragma once
+// A small in-memory static-data store for model and inventory tests: add rows with the helpers, or
+// derive from DbFixture (a fresh engine, so an empty store, per test).
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/DbManager.h"
+#include "content/DbRows.h"
+#include "engine/testing/EngineFixture.h"
+#include "state/HeroModel.h"
+#include "state/HeroStarLink.h"
+#include "state/ItemArtifact.h"
+#include "state/ItemAvatar.h"
+#include "state/ItemAvatarFrame.h"
+#include "state/ItemConsumable.h"
+#include "state/ItemEquipment.h"
+#include "state/ItemShard.h"
+#include "state/PointModel.h"
+
+namespace dbfixture {
+
+inline DbManager& Db() { return DbManager::GetInstance(); }
+
+inline PointModel Point(std::vector<int> points, int clazz = 0, int faction = 0) {
+    PointModel p;
+    p.clazz = clazz;
+    p.faction = faction;
+    p.points = std::move(points);
+    return p;
+}
+
+inline std::shared_ptr<HeroModel> AddHero(int key, int star, HeroFaction faction, std::string name = "",
+                                          std::vector<int> skills = {}, int quality = 1) {
+    auto hero = std::make_shared<HeroModel>();
+    hero->m_HeroKey = key;
+    hero->m_Star = star;
+    hero->m_Faction = faction;
+    hero->m_HeroName = name.empty() ? "Hero" + std::to_string(key) : std::move(name);
+    hero->m_Quality = quality;
+    *hero->m_ListSkillId = std::move(skills);
+    Db().m_ListHeroModel.push_back(hero);
+    return hero;
+}
+
+inline std::shared_ptr<ItemConsumable> AddConsumable(int key, std::string name = "", int sellPrice = -1) {
+    auto item = std::make_shared<ItemConsumable>();
+    item->m_ItemKey = key;
+    item->m_ItemName = name.empty() ? "Consumable" + std::to_string(key) : std::move(name);
+    item->m_SellPrice = sellPrice;
+    item->m_Number = 0;
+    Db().m_ListItemConsumable.push_back(item);
+    return item;
+}
+
+inline std::shared_ptr<ItemEquipment> AddEquipment(int key, EquipmentType type = EquipmentType::WEAPON,
+                                                   EquipmentQuality quality = EquipmentQuality::GRAY,
+                                                   std::vector<PointModel> points = {}) {
+    auto item = std::make_shared<ItemEquipment>();
+    item->m_ItemKey = key;
+    item->m_ItemName = "Equipment" + std::to_string(key);
+    item->m_Type = type;
+    item->m_Quality = quality;
+    item->m_Number = 0;
+    item->lstPoint = std::make_shared<std::vector<PointModel>>(std::move(points));
+    Db().m_ListItemEquipment.push_back(item);
+    return item;
+}
+
+inline std::shared_ptr<ItemArtifact> AddArtifact(int key, std::vector<int> sellPrices = {},
+                                                 ArtifactType type = ArtifactType::GREEN) {
+    auto item = std::make_shared<ItemArtifact>();
+    item->m_ItemKey = key;
+    item->m_ItemName = "Artifact" + std::to_string(key);
+    item->m_Type = type;
+    item->m_Number = 0;
+    *item->m_ListSellPrice = std::move(sellPrices);
+    item->lstPoint = std::make_shared<std::map<int, std::vector<PointModel>>>();
+    Db().m_ListItemArtifact.push_back(item);
+    return item;
+}
+
+inline std::shared_ptr<ItemShard> AddShard(int key, int shardType, int star = 3) {
+    auto item = std::make_shared<ItemShard>();
+    item->SetShardKeyAndType(key, shardType);
+    item->m_ItemName = "Shard" + std::to_string(key);
+    item->m_Star = star;
+    item->m_Number = 0;
+    Db().m_ListItemShard.push_back(item);
+    return item;
+}
+
+inline void AddStarLink(int heroKey4, int heroKey5, int heroKey6, int heroKey10) {
+    Db().m_ListHeroStarLink.push_back(std::make_shared<HeroStarLink>(heroKey4, heroKey5, heroKey6, heroKey10));
+}
+
+inline void AddMaxLevel(int star, int tier, int maxLevel) {
+    auto row = std::make_shared<HeroMaxLevel>();
+    row->m_ID = static_cast<int>(Db().m_ListHeroMaxLevel.size()) + 1;
+    row->m_Star = star;
+    row->m_Tier = tier;
+    row->m_MaxLevel = maxLevel;
+    Db().m_ListHeroMaxLevel.push_back(row);
+}
+
+// Tiers 0-5 cap 20, 40, ... 120 (stars 1-5 beside them, star 5 twice); stars 6-15 at tier 6 cap
+// 140, 160, ... 320. The highest star is 15.
+inline void AddStandardMaxLevels() {
+    const int rows[][3] = {{1, 0, 20},  {2, 1, 40},  {3, 2, 60},  {4, 3, 80},  {5, 4, 100}, {5, 5, 120},
+                           {6, 6, 140}, {7, 6, 160}, {8, 6, 180}, {9, 6, 200}, {10, 6, 220}, {11, 6, 240},
+                           {12, 6, 260}, {13, 6, 280}, {14, 6, 300}, {15, 6, 320}};
+    for (const auto& r : rows) AddMaxLevel(r[0], r[1], r[2]);
+}
+
+inline std::shared_ptr<DbEquipmentSet> AddEquipmentSet(std::string name, std::vector<int> keys,
+                                                       std::vector<PointModel> effects) {
+    auto set = std::make_shared<DbEquipmentSet>();
+    set->m_SetName = std::move(name);
+    set->m_LstEquipmentKey = std::move(keys);
+    set->m_LstPointEffect = std::move(effects);
+    Db().m_ListEquipmentSet.push_back(set);
+    return set;
+}
+
+inline std::shared_ptr<ItemAvatarFrame> AddAvatarFrame(int key, int bgrId = 0) {
+    if (!Db().m_ListAvatarFrame) {
+        Db().m_ListAvatarFrame = std::make_shared<std::vector<std::shared_ptr<ItemAvatarFrame>>>();
+    }
+    auto frame = std::make_shared<ItemAvatarFrame>();
+    frame->m_ItemKey = key;
+    frame->m_BgrId = bgrId;
+    frame->m_ItemName = "Frame" + std::to_string(key);
+    Db().m_ListAvatarFrame->push_back(frame);
+    return frame;
+}
+
+inline std::shared_ptr<ItemAvatar> AddSpecialAvatar(int key) {
+    auto avatar = std::make_shared<ItemAvatar>();
+    avatar->m_ItemKey = key;
+    avatar->m_TypeAvatar = 1;
+    avatar->m_ItemName = "Avatar" + std::to_string(key);
+    Db().m_ListItemSpecialAvatar.push_back(avatar);
+    return avatar;
+}
+
+}  // namespace dbfixture
+
+class DbFixture : public engine::testing::EngineFixture {};
