@@ -453,8 +453,9 @@ TEST(PbMethodSerializerDispatch, KeysSelectTheRoutine) {
     pbdson::WireReader reader(input);
     const auto read = PbMethodSerializer::Deserialize(pbdson::PbAction::kTypeKey, reader);
     ASSERT_NE(read, nullptr);
-    ASSERT_EQ(typeid(*read), typeid(pbdson::PbAction));
-    EXPECT_EQ(static_cast<const pbdson::PbAction&>(*read).actionId(), 3);
+    const auto* readAction = dynamic_cast<const pbdson::PbAction*>(read.get());
+    ASSERT_NE(readAction, nullptr);
+    EXPECT_EQ(readAction->actionId(), 3);
 
     pbdson::WireReader again(input);
     EXPECT_EQ(PbMethodSerializer::Deserialize(54, again), nullptr);
