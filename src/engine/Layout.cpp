@@ -1,0 +1,147 @@
+#include "engine/Layout.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/ContentSizeFitter.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/LayoutElement.h"
+#include "engine/LayoutGroup.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+
+namespace engine {
+
+namespace {
+
+// Rebuilding writes rectangles, which marks them dirty again; a settled layout writes nothing, so
+// this many passes are plenty. Whatever is still dirty waits for the next frame.
+constexpr int kMaxPasses = 8;
+
+template <typename T>
+T* EnabledOn(const SceneObject& o) {
+    for (T* t : o.GetAll<T>())
+        if (t->enabled()) return t;
+    return nullptr;
+}
+
+bool IsController(const SceneObject& o) {
+    return EnabledOn<LayoutGroup>(o) || EnabledOn<ContentSizeFitter>(o);
+}
+
+// The top of the unbroken chain of groups above t; null when nothing there lays out.
+Transform* LayoutRootOf(Transform& t) {
+    Transform* root = &t;
+    for (Transform* p = root->parent(); p && p->IsRect() && EnabledOn<LayoutGroup>(*p->sceneObject());
+         p = p->parent())
+        root = p;
+    if (root == &t && !IsController(*t.sceneObject())) return nullptr;
+    return root;
+}
+
+// Fitters first (they size their own rectangle), then groups (they place the children in it),
+// parents before children.
+void ApplyAxis(Transform& t, Transform::Axis axis) {
+    SceneObject* o = t.sceneObject();
+    if (!t.IsRect()) return;
+    for (ContentSizeFitter* f : o->GetAll<ContentSizeFitter>())
+        if (f->enabled()) f->SetLayout(axis);
+    for (LayoutGroup* g : o->GetAll<LayoutGroup>())
+        if (g->enabled()) g->SetChildrenAlongAxis(axis);
+    for (int i = 0; i < o->childCount(); ++i) {
+        SceneObject* child = o->GetChild(i);
+        if (child && child->activeSelf()) ApplyAxis(*child->transform(), axis);
+    }
+}
+
+void Rebuild(Transform& root) {
+    if (!root.sceneObject() || !root.sceneObject()->activeInHierarchy()) return;
+    ApplyAxis(root, Transform::Axis::Horizontal);
+    ApplyAxis(root, Transform::Axis::Vertical);
+}
+
+}  // namespace
+
+LayoutSizes Layout::SizesOf(const Transform& rect, Transform::Axis axis) {
+    const SceneObject* o = rect.sceneObject();
+    if (!o) return {};
+    bool horizontal = axis == Transform::Axis::Horizontal;
+    float overrides[3] = {-1, -1, -1};
+    float found[3] = {-1, -1, -1};
+    auto take = [](float (&into)[3], int k, float v) {
+        if (v >= 0) into[k] = std::max(into[k], v);
+    };
+    for (Component* c : o->components()) {
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b || !b->enabled()) continue;
+        if (auto* e = dynamic_cast<LayoutElement*>(b)) {
+            take(overrides, 0, horizontal ? e->minWidth() : e->minHeight());
+            take(overrides, 1, horizontal ? e->preferredWidth() : e->preferredHeight());
+            take(overrides, 2, horizontal ? e->flexibleWidth() : e->flexibleHeight());
+        } else if (auto* text = dynamic_cast<Text*>(b)) {
+            take(found, 0, 0);
+            take(found, 1, horizontal ? text->preferredWidth() : text->preferredHeight());
+        } else if (auto* image = dynamic_cast<Image*>(b)) {
+            take(found, 0, 0);
+            take(found, 1, horizontal ? image->preferredWidth() : image->preferredHeight());
+        } else if (auto* group = dynamic_cast<LayoutGroup*>(b)) {
+            LayoutSizes s = group->CalculateLayout(axis);
+            take(found, 0, s.min);
+            take(found, 1, s.preferred);
+            take(found, 2, s.flexible);
+        }
+    }
+    float v[3];
+    for (int k = 0; k < 3; ++k) v[k] = overrides[k] >= 0 ? overrides[k] : std::max(found[k], 0.f);
+    return {v[0], std::max(v[0], v[1]), v[2]};
+}
+
+Vec2 Layout::PreferredSize(const Transform* rect) {
+    if (!rect) return {};
+    return {SizesOf(*rect, Transform::Axis::Horizontal).preferred, SizesOf(*rect, Transform::Axis::Vertical).preferred};
+}
+
+Vec2 Layout::MinSize(const Transform* rect) {
+    if (!rect) return {};
+    return {SizesOf(*rect, Transform::Axis::Horizontal).min, SizesOf(*rect, Transform::Axis::Vertical).min};
+}
+
+void Layout::RebuildNow(Transform* rect) {
+    if (rect) Rebuild(*rect);
+}
+
+void Layout::RebuildDirty() {
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        auto dirty = Transform::TakeDirtyLayouts();
+        if (dirty.empty()) return;
+        std::vector<Ref<Transform>> roots;
+        for (auto& ref : dirty) {
+            Transform* t = ref.get();
+            if (!t || !t->sceneObject() || !t->sceneObject()->activeInHierarchy()) continue;
+            Transform* root = LayoutRootOf(*t);
+            if (root && std::none_of(roots.begin(), roots.end(), [&](auto& r) { return r.get() == root; }))
+                roots.emplace_back(root);
+        }
+        // A root inside another one is laid out with it.
+        auto inside = [&](Transform* t) {
+            return std::any_of(roots.begin(), roots.end(), [&](auto& r) {
+                return r && r.get() != t && t->sceneObject()->IsChildOf(r->sceneObject());
+            });
+        };
+        for (auto& r : roots)
+            if (r && !inside(r.get())) Rebuild(*r);
+    }
+}
+
+void Layout::EnsureHooked() {
+    static const bool hooked = [] {
+        Engine::AddPhaseHook(FramePhase::Layout, [] { Layout::RebuildDirty(); });
+        Canvas::AddUpdateHandler([] { Layout::RebuildDirty(); });
+        return true;
+    }();
+    (void)hooked;
+}
+
+}  // namespace engine
