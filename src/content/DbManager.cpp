@@ -1,0 +1,193 @@
+#include "content/DbManager.h"
+
+#include <algorithm>
+
+#include "engine/Shutdown.h"
+#include "state/FusingHeroSet.h"
+#include "state/HeroModel.h"
+#include "state/HeroStarLink.h"
+#include "state/ItemArtifact.h"
+#include "state/ItemAvatar.h"
+#include "state/ItemAvatarFrame.h"
+#include "state/ItemConsumable.h"
+#include "state/ItemEquipment.h"
+#include "state/ItemShard.h"
+#include "state/ModelText.h"
+
+namespace {
+
+std::unique_ptr<DbManager>& Instance() {
+    static std::unique_ptr<DbManager> instance;
+    return instance;
+}
+
+template <class T>
+std::shared_ptr<T> FirstOfKey(const std::vector<std::shared_ptr<T>>& list, int key) {
+    for (const auto& item : list) {
+        if (item && item->m_ItemKey == key) return item;
+    }
+    return nullptr;
+}
+
+// A clone of the first template of the key, with no count of its own yet.
+template <class T>
+std::shared_ptr<T> CopyOfKey(const std::vector<std::shared_ptr<T>>& list, int key) {
+    auto found = FirstOfKey(list, key);
+    if (!found) return nullptr;
+    auto copy = CloneOf(*found);
+    copy->m_Number = -1;
+    return copy;
+}
+
+// Shards needed to merge a hero shard, by the hero's star.
+int RequireToMergeOfStar(int star) {
+    switch (star) {
+        case 3: return 20;
+        case 4: return 30;
+        case 5: return 50;
+        default: return 9999;
+    }
+}
+
+}  // namespace
+
+DbManager& DbManager::GetInstance() {
+    auto& instance = Instance();
+    if (!instance) {
+        static const bool registered = [] {
+            engine::RegisterShutdownHook([] { ResetInstance(); });
+            return true;
+        }();
+        (void)registered;
+        instance = std::make_unique<DbManager>();
+    }
+    return *instance;
+}
+
+void DbManager::ResetInstance() { Instance().reset(); }
+
+DbManager::DbManager() = default;
+DbManager::~DbManager() = default;
+
+std::shared_ptr<HeroModel> DbManager::GetHeroModel(int heroKey) const {
+    if (heroKey == 0) return std::make_shared<HeroModel>();
+    for (const auto& hero : m_ListHeroModel) {
+        if (hero && hero->m_HeroKey == heroKey) return hero;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<HeroModel> DbManager::GetHeroModelCopy(int heroKey) const {
+    if (heroKey == 0) return std::make_shared<HeroModel>();
+    auto hero = GetHeroModel(heroKey);
+    return hero ? hero->Clone() : nullptr;
+}
+
+std::shared_ptr<ItemConsumable> DbManager::GetItemConsumable(int itemKey) const {
+    return FirstOfKey(m_ListItemConsumable, itemKey);
+}
+
+std::shared_ptr<ItemConsumable> DbManager::GetItemConsumableCopy(int itemKey) const {
+    return CopyOfKey(m_ListItemConsumable, itemKey);
+}
+
+std::shared_ptr<ItemEquipment> DbManager::GetItemEquipmentCopy(int itemKey) const {
+    return CopyOfKey(m_ListItemEquipment, itemKey);
+}
+
+std::shared_ptr<ItemArtifact> DbManager::GetItemArtifactCopy(int itemKey) const {
+    return CopyOfKey(m_ListItemArtifact, itemKey);
+}
+
+std::shared_ptr<ItemShard> DbManager::GetItemShardCopy(int itemKey, int shardType) const {
+    if (shardType == ItemShard::TYPE_SHARD_HERO && itemKey <= 9999) {
+        auto shard = std::make_shared<ItemShard>();
+        shard->SetShardKeyAndType(itemKey, ItemShard::TYPE_SHARD_HERO);
+        shard->m_HeroKey = itemKey;
+        if (auto hero = GetHeroModel(itemKey)) {
+            shard->m_Star = hero->m_Star;
+            shard->m_Faction = hero->m_Faction;
+            shard->m_RequireToMerge = RequireToMergeOfStar(hero->m_Star);
+            shard->m_ItemName = model_text::Tr("LBL_SHARD") + " " + hero->m_HeroName;
+            shard->m_ShortDesc = shard->m_ItemName;
+        }
+        return shard;
+    }
+    auto found = FirstOfKey(m_ListItemShard, itemKey);
+    return found ? CloneOf(*found) : nullptr;
+}
+
+int DbManager::GetKeyHero5StarFromHero4Star(int keyHero4Star) const {
+    for (const auto& link : m_ListHeroStarLink) {
+        if (link && link->m_HeroKey4 == keyHero4Star) return link->m_HeroKey5;
+    }
+    return -1;
+}
+
+std::shared_ptr<FusingHeroSet> DbManager::GetFusingHeroSet(int heroKeyFusing) const {
+    auto hero = GetHeroModel(heroKeyFusing);
+    if (!hero || heroKeyFusing == 0) return nullptr;
+    const HeroStarLink* link = nullptr;
+    for (const auto& row : m_ListHeroStarLink) {
+        if (!row) continue;
+        if ((hero->m_Star == 5 && row->m_HeroKey5 == heroKeyFusing) ||
+            (hero->m_Star == 6 && row->m_HeroKey6 == heroKeyFusing)) {
+            link = row.get();
+            break;
+        }
+    }
+    if (!link) return nullptr;
+    auto set = std::make_shared<FusingHeroSet>(heroKeyFusing);
+    if (hero->m_Star == 5) {
+        set->m_LstFusingSlotData.emplace_back(static_cast<int64_t>(link->m_HeroKey4), 4, 2);
+        set->m_LstFusingSlotData.emplace_back(4, hero->m_Faction, 6);
+        set->m_LstFusingSlotData.emplace_back(3, hero->m_Faction, 4);
+    } else {
+        set->m_LstFusingSlotData.emplace_back(static_cast<int64_t>(link->m_HeroKey5), 5, 2);
+        set->m_LstFusingSlotData.emplace_back(5, hero->m_Faction, 4);
+    }
+    return set;
+}
+
+std::vector<std::shared_ptr<HeroMaxLevel>> DbManager::GetListHeroMaxLevel() const {
+    std::vector<std::shared_ptr<HeroMaxLevel>> rows;
+    rows.reserve(m_ListHeroMaxLevel.size());
+    for (const auto& row : m_ListHeroMaxLevel) {
+        if (row) rows.push_back(std::make_shared<HeroMaxLevel>(*row));
+    }
+    return rows;
+}
+
+std::shared_ptr<HeroMaxLevel> DbManager::GetMaxLevelByStar(int star) const {
+    std::shared_ptr<HeroMaxLevel> found;
+    for (const auto& row : m_ListHeroMaxLevel) {
+        if (row && row->m_Star == star) found = row;
+    }
+    return found;
+}
+
+std::shared_ptr<HeroMaxLevel> DbManager::GetMaxLevelByTier(int tier) const {
+    std::shared_ptr<HeroMaxLevel> found;
+    for (const auto& row : m_ListHeroMaxLevel) {
+        if (row && row->m_Tier == tier) found = row;
+    }
+    return found;
+}
+
+std::shared_ptr<DbEquipmentSet> DbManager::GetEquipmentSet(int equipmentKey) const {
+    for (const auto& set : m_ListEquipmentSet) {
+        if (!set) continue;
+        const auto& keys = set->m_LstEquipmentKey;
+        if (std::find(keys.begin(), keys.end(), equipmentKey) != keys.end()) return set;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ItemAvatarFrame> DbManager::GetAvatarFrameCopy(int avataFrameId) const {
+    if (!m_ListAvatarFrame || m_ListAvatarFrame->empty()) return nullptr;
+    for (const auto& frame : *m_ListAvatarFrame) {
+        if (frame && frame->m_ItemKey == avataFrameId) return frame->ShallowCopy();
+    }
+    const auto& first = m_ListAvatarFrame->front();
+    return first ? first->ShallowCopy() : nullptr;
+}
