@@ -132,8 +132,10 @@ void GridLayoutGroup::SetChildrenAlongAxis(Transform::Axis axis) {
         if (fromRight) column = usedColumns - 1 - column;
         if (fromBottom) row = usedRows - 1 - row;
         Transform& child = *children[static_cast<size_t>(i)];
-        SetChildAlongAxis(child, 0, startX + (m_cellSize.x + m_spacing.x) * static_cast<float>(column), m_cellSize.x);
-        SetChildAlongAxis(child, 1, startY + (m_cellSize.y + m_spacing.y) * static_cast<float>(row), m_cellSize.y);
+        SetChildAlongAxis(child, 0, startX + (m_cellSize.x + m_spacing.x) * static_cast<float>(column),
+                          m_cellSize.x);
+        SetChildAlongAxis(child, 1, startY + (m_cellSize.y + m_spacing.y) * static_cast<float>(row),
+                          m_cellSize.y);
     }
 }
 

@@ -70,7 +70,7 @@ LayoutSizes Layout::SizesOf(const Transform& rect, Transform::Axis axis) {
     bool horizontal = axis == Transform::Axis::Horizontal;
     float overrides[3] = {-1, -1, -1};
     float found[3] = {-1, -1, -1};
-    auto take = [](float (&into)[3], int k, float v) {
+    auto take = [](float(&into)[3], int k, float v) {
         if (v >= 0) into[k] = std::max(into[k], v);
     };
     for (Component* c : o->components()) {
@@ -100,7 +100,8 @@ LayoutSizes Layout::SizesOf(const Transform& rect, Transform::Axis axis) {
 
 Vec2 Layout::PreferredSize(const Transform* rect) {
     if (!rect) return {};
-    return {SizesOf(*rect, Transform::Axis::Horizontal).preferred, SizesOf(*rect, Transform::Axis::Vertical).preferred};
+    return {SizesOf(*rect, Transform::Axis::Horizontal).preferred,
+            SizesOf(*rect, Transform::Axis::Vertical).preferred};
 }
 
 Vec2 Layout::MinSize(const Transform* rect) {

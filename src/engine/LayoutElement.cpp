@@ -39,6 +39,8 @@ void LayoutElement::MarkDirty() {
     if (Transform* p = t->parent(); p && p->IsRect()) p->SetLayoutDirty();
 }
 
-std::unique_ptr<Component> LayoutElement::Clone(CloneMap&) const { return std::make_unique<LayoutElement>(*this); }
+std::unique_ptr<Component> LayoutElement::Clone(CloneMap&) const {
+    return std::make_unique<LayoutElement>(*this);
+}
 
 }  // namespace engine

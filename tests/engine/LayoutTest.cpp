@@ -44,9 +44,9 @@ Placed PlacedIn(const SceneObject* o) {
     auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
     if (near(p.x, x) && near(p.top, top) && near(p.width, width) && near(p.height, height))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << o->name() << " at (" << p.x << ", " << p.top << ") size " << p.width
-                                         << " x " << p.height << ", expected (" << x << ", " << top << ") size "
-                                         << width << " x " << height;
+    return ::testing::AssertionFailure()
+           << o->name() << " at (" << p.x << ", " << p.top << ") size " << p.width << " x " << p.height
+           << ", expected (" << x << ", " << top << ") size " << width << " x " << height;
 }
 
 class LayoutTest : public engine::testing::UiFixture {
@@ -57,8 +57,8 @@ protected:
     }
 
     // A child placed somewhere a group would never put it, with preferred sizes (< 0: unset).
-    SceneObject* Element(const std::string& name, SceneObject* parent, Vec2 preferred, Vec2 flexible = {-1, -1},
-                         Vec2 min = {-1, -1}) {
+    SceneObject* Element(const std::string& name, SceneObject* parent, Vec2 preferred,
+                         Vec2 flexible = {-1, -1}, Vec2 min = {-1, -1}) {
         SceneObject* o = Box(name, parent, {3, 7, 11, 13});
         auto* e = o->Add<LayoutElement>();
         e->SetPreferredWidth(preferred.x);
@@ -130,10 +130,10 @@ TEST_F(LayoutTest, VerticalGroupPlacesChildrenForEveryAlignment) {
     SceneObject* b = Element("B", group, {70, 60});
     // Column height 105 + padding leaves 25 spare; across, 270 inside the padding.
     const AlignmentCase cases[] = {
-        {TextAnchor::UpperLeft, 30, 10, 10},      {TextAnchor::UpperCenter, 30, 120, 110},
-        {TextAnchor::UpperRight, 30, 230, 210},   {TextAnchor::MiddleLeft, 42.5f, 10, 10},
+        {TextAnchor::UpperLeft, 30, 10, 10},         {TextAnchor::UpperCenter, 30, 120, 110},
+        {TextAnchor::UpperRight, 30, 230, 210},      {TextAnchor::MiddleLeft, 42.5f, 10, 10},
         {TextAnchor::MiddleCenter, 42.5f, 120, 110}, {TextAnchor::MiddleRight, 42.5f, 230, 210},
-        {TextAnchor::LowerLeft, 55, 10, 10},      {TextAnchor::LowerCenter, 55, 120, 110},
+        {TextAnchor::LowerLeft, 55, 10, 10},         {TextAnchor::LowerCenter, 55, 120, 110},
         {TextAnchor::LowerRight, 55, 230, 210},
     };
     for (const AlignmentCase& c : cases) {
@@ -205,7 +205,8 @@ TEST_F(LayoutTest, IgnoredAndInactiveChildrenAreSkipped) {
     EXPECT_TRUE(IsPlaced(a, 0, 0, 50, 10));
     EXPECT_TRUE(IsPlaced(c, 50, 0, 50, 10));
     // Left where they were.
-    for (SceneObject* o : {ignored, hidden}) EXPECT_EQ(o->transform()->sizeDelta(), Vec2(11, 13)) << o->name();
+    for (SceneObject* o : {ignored, hidden})
+        EXPECT_EQ(o->transform()->sizeDelta(), Vec2(11, 13)) << o->name();
     EXPECT_FLOAT_EQ(Layout::PreferredSize(group->transform()).x, 100);
 
     // A disabled layout element ignores nothing; an activated child joins the row.
@@ -246,8 +247,8 @@ TEST_F(LayoutTest, GridFillsFromEachCornerAlongEachAxis) {
         {G::Corner::LowerRight, G::Axis::Vertical, {{2, 1}, {2, 0}, {1, 1}, {1, 0}, {0, 1}}},
     };
     for (const GridCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "corner " << static_cast<int>(c.corner) << " axis "
-                                          << static_cast<int>(c.axis));
+        SCOPED_TRACE(::testing::Message()
+                     << "corner " << static_cast<int>(c.corner) << " axis " << static_cast<int>(c.axis));
         grid->SetStartCorner(c.corner);
         grid->SetStartAxis(c.axis);
         RunFrames(1);
