@@ -9,7 +9,8 @@
 //   axis where the content fits.
 // - onValueChanged(normalizedPosition) runs at once on every change of the content's place or size
 //   relative to the viewport: setters, drags and inertia at once, changes made from outside (the
-//   content moved or resized directly) in the next LateUpdate.
+//   content moved or resized directly) in the next LateUpdate. The place seen first (or when the
+//   scroll view is enabled again) is the baseline, not a change.
 // A disabled scroll view takes no drags (they go to the next drag receiver above) and stops moving.
 // Content positions and velocity are in the content's parent space.
 #include <memory>
