@@ -1,0 +1,313 @@
+#include "net/WebSocketClient.h"
+
+#include <array>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/websocket.hpp>
+#include <functional>
+#include <utility>
+
+#include "engine/Debug.h"
+#include "engine/MainThread.h"
+#include "engine/Worker.h"
+#include "net/ThreadDataSend.h"
+
+namespace KvCSCore::Network {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Stream = websocket::stream<beast::tcp_stream>;
+
+// A silent address must not keep an attempt going for the whole TCP retry time.
+constexpr auto kConnectTimeout = std::chrono::seconds(30);
+constexpr auto kWaitingLogInterval = std::chrono::milliseconds(2000);
+
+}  // namespace
+
+const char* WebSocketStateName(WebSocketState state) {
+    switch (state) {
+        case WebSocketState::None:
+            return "None";
+        case WebSocketState::Connecting:
+            return "Connecting";
+        case WebSocketState::Open:
+            return "Open";
+        case WebSocketState::CloseSent:
+            return "CloseSent";
+        case WebSocketState::Closed:
+            return "Closed";
+        case WebSocketState::Aborted:
+            return "Aborted";
+    }
+    return "None";
+}
+
+// The connection and its I/O thread. Every operation on the stream runs on that thread; the state
+// is read from any thread.
+class WebSocketClient::Client {
+public:
+    using Done = std::function<void(std::string error)>;
+
+    Client() {
+        m_io.Start([this](std::stop_token) { m_ioc.run(); });
+    }
+    // Handlers still pending are dropped with the context, which closes the socket.
+    ~Client() {
+        m_ioc.stop();
+        m_io.Join();
+    }
+
+    WebSocketState State() const { return m_state.load(std::memory_order_acquire); }
+
+    // done runs on the I/O thread: empty error when the connection is open.
+    void StartConnect(Uri uri, Done done) {
+        m_state.store(WebSocketState::Connecting, std::memory_order_release);
+        asio::post(m_ioc, [this, uri = std::move(uri), done = std::move(done)] {
+            if (m_ws) beast::get_lowest_layer(*m_ws).close();
+            auto ws = std::make_shared<Stream>(m_ioc);
+            m_ws = ws;
+            m_closeStarted = false;
+            LogWhileConnecting(ws);
+            m_resolver.async_resolve(
+                uri.host, uri.port,
+                [this, ws, uri, done](beast::error_code ec, tcp::resolver::results_type results) {
+                    if (ec) return FailAttempt(ws, ec, done);
+                    beast::get_lowest_layer(*ws).expires_after(kConnectTimeout);
+                    beast::get_lowest_layer(*ws).async_connect(results, [this, ws, uri, done](
+                                                                            beast::error_code ec,
+                                                                            const tcp::endpoint&) {
+                        if (ec) return FailAttempt(ws, ec, done);
+                        beast::get_lowest_layer(*ws).expires_never();
+                        ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+                        ws->async_handshake(
+                            uri.host + ":" + uri.port, uri.target, [this, ws, done](beast::error_code ec) {
+                                if (ec) return FailAttempt(ws, ec, done);
+                                if (ws != m_ws) return;
+                                m_waitingLog.cancel();
+                                auto expected = WebSocketState::Connecting;
+                                m_state.compare_exchange_strong(expected, WebSocketState::Open);
+                                done({});
+                            });
+                    });
+                });
+        });
+    }
+
+    // Open: the close handshake starts (no status code, no reason) and the state is CloseSent at
+    // once. Still connecting: the attempt is abandoned and fails.
+    void StartClose() {
+        auto expected = WebSocketState::Open;
+        m_state.compare_exchange_strong(expected, WebSocketState::CloseSent);
+        asio::post(m_ioc, [this] {
+            if (!m_ws) return;
+            auto ws = m_ws;
+            auto open = WebSocketState::Open;
+            m_state.compare_exchange_strong(open, WebSocketState::CloseSent);
+            if (State() == WebSocketState::CloseSent) {
+                if (m_closeStarted) return;
+                m_closeStarted = true;
+                ws->async_close(websocket::close_reason{}, [this, ws](beast::error_code) {
+                    if (ws == m_ws) m_state.store(WebSocketState::Closed, std::memory_order_release);
+                });
+            } else if (State() == WebSocketState::Connecting) {
+                beast::get_lowest_layer(*ws).close();
+            }
+        });
+    }
+
+    std::shared_ptr<SocketTask<bool>> Send(engine::Bytes bytes) {
+        auto task = std::make_shared<SocketTask<bool>>();
+        asio::post(m_ioc, [this, task, data = std::make_shared<engine::Bytes>(std::move(bytes))] {
+            if (!m_ws || State() != WebSocketState::Open) {
+                task->Complete(false);
+                return;
+            }
+            auto ws = m_ws;
+            ws->text(true);
+            ws->async_write(asio::buffer(*data), [this, ws, task, data](beast::error_code ec, std::size_t) {
+                if (ec) LoseConnection(ws, ec);
+                task->Complete(!ec);
+            });
+        });
+        return task;
+    }
+
+    std::shared_ptr<SocketTask<engine::Bytes>> Receive() {
+        auto task = std::make_shared<SocketTask<engine::Bytes>>();
+        asio::post(m_ioc, [this, task] {
+            if (!m_ws || State() != WebSocketState::Open) {
+                task->Complete({});
+                return;
+            }
+            auto op = std::make_shared<ReadOp>();
+            op->ws = m_ws;
+            op->task = task;
+            ReadChunk(op);
+        });
+        return task;
+    }
+
+private:
+    struct ReadOp {
+        std::shared_ptr<Stream> ws;
+        std::shared_ptr<SocketTask<engine::Bytes>> task;
+        engine::Bytes message;
+        std::array<uint8_t, RECEIVE_CHUNK_SIZE> chunk{};
+        size_t filled = 0;
+    };
+
+    // A chunk is a full buffer or the end of the message, however the frames arrive.
+    void ReadChunk(std::shared_ptr<ReadOp> op) {
+        auto buffer = asio::buffer(op->chunk.data() + op->filled, op->chunk.size() - op->filled);
+        op->ws->async_read_some(buffer, [this, op](beast::error_code ec, std::size_t received) {
+            if (ec) {
+                LoseConnection(op->ws, ec);
+                op->task->Complete({});
+                return;
+            }
+            op->filled += received;
+            bool done = op->ws->is_message_done();
+            if (done || op->filled == op->chunk.size()) {
+                engine::Debug::Log("---- Socket size of Chunk message: " + std::to_string(op->filled));
+                op->message.insert(op->message.end(), op->chunk.begin(), op->chunk.begin() + op->filled);
+                op->filled = 0;
+            }
+            if (done) {
+                op->task->Complete(std::move(op->message));
+            } else {
+                ReadChunk(op);
+            }
+        });
+    }
+
+    void LogWhileConnecting(const std::shared_ptr<Stream>& ws) {
+        m_waitingLog.expires_after(kWaitingLogInterval);
+        m_waitingLog.async_wait([this, ws](beast::error_code ec) {
+            if (ec || ws != m_ws || State() != WebSocketState::Connecting) return;
+            engine::Debug::Log("Waiting to connect...");
+            LogWhileConnecting(ws);
+        });
+    }
+
+    void FailAttempt(const std::shared_ptr<Stream>& ws, beast::error_code ec, const Done& done) {
+        if (ws != m_ws) return;  // an attempt replaced by a newer one reports nothing
+        m_waitingLog.cancel();
+        m_state.store(WebSocketState::Aborted, std::memory_order_release);
+        done(ec.message());
+    }
+
+    void LoseConnection(const std::shared_ptr<Stream>& ws, beast::error_code ec) {
+        if (ws != m_ws) return;
+        m_state.store(ec == websocket::error::closed ? WebSocketState::Closed : WebSocketState::Aborted,
+                      std::memory_order_release);
+    }
+
+    asio::io_context m_ioc;
+    asio::executor_work_guard<asio::io_context::executor_type> m_work = asio::make_work_guard(m_ioc);
+    tcp::resolver m_resolver{m_ioc};
+    asio::steady_timer m_waitingLog{m_ioc};
+    std::shared_ptr<Stream> m_ws;  // I/O thread only
+    bool m_closeStarted = false;   // I/O thread only
+    std::atomic<WebSocketState> m_state{WebSocketState::None};
+    engine::Worker m_io{"WebSocketClient"};
+};
+
+WebSocketClient::WebSocketClient(const std::string& url, std::chrono::milliseconds sendPacing)
+    : SocketClientIO(sendPacing),
+      _url(url),
+      _uriServer(ParseUri(url)),
+      _clientWs(std::make_unique<Client>()) {}
+
+WebSocketClient::WebSocketClient(const std::string& hostIP, int hostPort,
+                                 std::chrono::milliseconds sendPacing)
+    : WebSocketClient("ws://" + hostIP + ":" + std::to_string(hostPort), sendPacing) {}
+
+WebSocketClient::~WebSocketClient() {
+    EndSendAndReceive();
+    _clientWs.reset();
+}
+
+WebSocketClient::Uri WebSocketClient::ParseUri(const std::string& url) {
+    Uri uri;
+    const std::string scheme = "ws://";
+    if (url.rfind(scheme, 0) != 0) {
+        uri.error = "unsupported URL: " + url;
+        return uri;
+    }
+    std::string rest = url.substr(scheme.size());
+    size_t slash = rest.find('/');
+    uri.target = slash == std::string::npos ? "/" : rest.substr(slash);
+    std::string authority = rest.substr(0, slash);
+    size_t colon = authority.rfind(':');
+    uri.host = authority.substr(0, colon);
+    uri.port = colon == std::string::npos ? "80" : authority.substr(colon + 1);
+    bool digits = !uri.port.empty() && uri.port.size() <= 5 &&
+                  uri.port.find_first_not_of("0123456789") == std::string::npos;
+    if (uri.host.empty() || !digits || std::stoi(uri.port) < 1 || std::stoi(uri.port) > 65535) {
+        uri.error = "invalid URL: " + url;
+    }
+    return uri;
+}
+
+void WebSocketClient::Connect() {
+    SocketClientIO::Connect();
+    auto report = [this, alive = std::weak_ptr<bool>(_alive)](std::string error) {
+        engine::MainThread::Post([this, alive, error = std::move(error)] {
+            if (!alive.expired()) RaiseConnectOutcome(error);
+        });
+    };
+    if (!_uriServer.error.empty()) {
+        report(_uriServer.error);
+        return;
+    }
+    _clientWs->StartConnect(_uriServer, report);
+}
+
+void WebSocketClient::RaiseConnectOutcome(std::string error) {
+    if (!error.empty()) {
+        engine::Debug::LogError("-- WebSocketError:" + error);
+        if (OnFailToConnect) OnFailToConnect();
+        return;
+    }
+    engine::Debug::Log(std::string("Connect status: ") + WebSocketStateName(State()));
+    if (IsConnectionOpen()) {
+        if (OnConnected) OnConnected();
+    } else if (OnFailToConnect) {
+        OnFailToConnect();
+    }
+}
+
+void WebSocketClient::Disconnect() {
+    EndSendAndReceive();
+    _clientWs->StartClose();
+}
+
+bool WebSocketClient::IsConnecting() const { return State() == WebSocketState::Connecting; }
+
+bool WebSocketClient::IsConnectionOpen() const { return State() == WebSocketState::Open; }
+
+WebSocketState WebSocketClient::State() const { return _clientWs->State(); }
+
+void WebSocketClient::SendData(engine::Bytes bytes) {
+    if (!IsConnectionOpen()) {
+        engine::Debug::LogError("--- WebSocketError: Not connected!!!");
+        return;
+    }
+    _threadSend->QueueSendData(std::move(bytes));
+}
+
+std::shared_ptr<SocketTask<bool>> WebSocketClient::AsynSendData(engine::Bytes bytes) {
+    return _clientWs->Send(std::move(bytes));
+}
+
+std::shared_ptr<SocketTask<engine::Bytes>> WebSocketClient::AsynReceiveData() { return _clientWs->Receive(); }
+
+}  // namespace KvCSCore::Network
