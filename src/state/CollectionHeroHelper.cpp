@@ -59,7 +59,9 @@ void CollectionHeroHelper::SortListHeroesByPower(List& lstHeroModel) {
                      [](const auto& a, const auto& b) { return a->GetPower() > b->GetPower(); });
 }
 
-void CollectionHeroHelper::SortListHeroesByLevel(List& lstHeroModel) { SortDescending(lstHeroModel, kByLevelOrder); }
+void CollectionHeroHelper::SortListHeroesByLevel(List& lstHeroModel) {
+    SortDescending(lstHeroModel, kByLevelOrder);
+}
 
 void CollectionHeroHelper::SortListHeroes(List& lstHeroModel) { SortDescending(lstHeroModel, kHeroesOrder); }
 
@@ -85,11 +87,14 @@ void CollectionHeroHelper::ResetHeroEpicEquiByHeroId(const List& lstHeroModel, i
 }
 
 List CollectionHeroHelper::RemoveByFaction(const List& lstHeroModel, HeroFaction factionRemove) {
-    return Filter(lstHeroModel, false, [factionRemove](const HeroModel& h) { return h.m_Faction != factionRemove; });
+    return Filter(lstHeroModel, false,
+                  [factionRemove](const HeroModel& h) { return h.m_Faction != factionRemove; });
 }
 
-List CollectionHeroHelper::RemoveByFaction(const List& lstHeroModel, const std::vector<HeroFaction>& factionRemove) {
-    return Filter(lstHeroModel, false, [&](const HeroModel& h) { return !Contains(factionRemove, h.m_Faction); });
+List CollectionHeroHelper::RemoveByFaction(const List& lstHeroModel,
+                                           const std::vector<HeroFaction>& factionRemove) {
+    return Filter(lstHeroModel, false,
+                  [&](const HeroModel& h) { return !Contains(factionRemove, h.m_Faction); });
 }
 
 List CollectionHeroHelper::FilterByFaction(const List& lstHeroModel, HeroFaction faction, bool cloneCopy) {
@@ -107,7 +112,8 @@ List CollectionHeroHelper::FilterByQuality(const List& lstHeroModel, int rank, b
 }
 
 List CollectionHeroHelper::FilterByClass(const List& lstHeroModel, HeroClass heroClass, bool cloneCopy) {
-    return Filter(lstHeroModel, cloneCopy, [heroClass](const HeroModel& h) { return h.m_Class == heroClass; });
+    return Filter(lstHeroModel, cloneCopy,
+                  [heroClass](const HeroModel& h) { return h.m_Class == heroClass; });
 }
 
 List CollectionHeroHelper::FilterByClass(const List& lstHeroModel, const std::vector<int>& heroClass,
@@ -169,12 +175,19 @@ HeroFactionFusableStatus CollectionHeroHelper::GetStatusFusable(const List& lstH
 
 HeroFaction CollectionHeroHelper::ConvertIntToHeroFaction(int value) {
     switch (value) {
-        case 1: return HeroFaction::FORTRESS;
-        case 2: return HeroFaction::ABYSS;
-        case 3: return HeroFaction::FOREST;
-        case 4: return HeroFaction::SHADOW;
-        case 5: return HeroFaction::DARK;
-        case 6: return HeroFaction::LIGHT;
-        default: return HeroFaction::UNKNOWN;
+        case 1:
+            return HeroFaction::FORTRESS;
+        case 2:
+            return HeroFaction::ABYSS;
+        case 3:
+            return HeroFaction::FOREST;
+        case 4:
+            return HeroFaction::SHADOW;
+        case 5:
+            return HeroFaction::DARK;
+        case 6:
+            return HeroFaction::LIGHT;
+        default:
+            return HeroFaction::UNKNOWN;
     }
 }

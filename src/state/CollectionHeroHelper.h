@@ -32,7 +32,8 @@ public:
     static void SortListHeroes(List& lstHeroModel);         // star, level, quality, faction, key, id
 
     // The first match, or its clone; null when none.
-    static std::shared_ptr<HeroModel> GetHeroModelById(const List& lstHeroModel, int64_t heroId, bool cloneCopy);
+    static std::shared_ptr<HeroModel> GetHeroModelById(const List& lstHeroModel, int64_t heroId,
+                                                       bool cloneCopy);
     // Key 0 gives a new default hero without looking at the list.
     static std::shared_ptr<HeroModel> GetHeroModelByKey(const List& lstHeroModel, int64_t heroKey,
                                                         bool cloneCopy);

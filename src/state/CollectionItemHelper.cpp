@@ -47,8 +47,10 @@ bool ShardComesFirst(const ItemShard& a, const ItemShard& b) {
     int scoreA = 0;
     int scoreB = 0;
     auto award = [&](auto va, auto vb, int weight) {
-        if (va > vb) scoreA += weight;
-        else if (vb > va) scoreB += weight;
+        if (va > vb)
+            scoreA += weight;
+        else if (vb > va)
+            scoreB += weight;
     };
     award(a.m_ShardType, b.m_ShardType, 10000);
     if (a.m_HeroKey >= 1 && b.m_HeroKey >= 1) {
@@ -107,23 +109,23 @@ void CollectionItemHelper::SortListShard(List<ItemShard>& lstShard) {
                      [](const auto& a, const auto& b) { return ShardComesFirst(*a, *b); });
 }
 
-std::shared_ptr<ItemConsumable> CollectionItemHelper::GetConsumableModelByKey(const List<ItemConsumable>& lstModel,
-                                                                              int itemKey, bool cloneCopy) {
+std::shared_ptr<ItemConsumable> CollectionItemHelper::GetConsumableModelByKey(
+    const List<ItemConsumable>& lstModel, int itemKey, bool cloneCopy) {
     return GetItemByKey(lstModel, itemKey, cloneCopy);
 }
 
-std::shared_ptr<ItemShard> CollectionItemHelper::GetShardModelByKey(const List<ItemShard>& lstModel, int itemKey,
-                                                                    bool cloneCopy) {
+std::shared_ptr<ItemShard> CollectionItemHelper::GetShardModelByKey(const List<ItemShard>& lstModel,
+                                                                    int itemKey, bool cloneCopy) {
     return GetItemByKey(lstModel, itemKey, cloneCopy);
 }
 
-std::shared_ptr<ItemArtifact> CollectionItemHelper::GetArtifactModelByKey(const List<ItemArtifact>& lstArtifact,
-                                                                          int itemKey, bool cloneCopy) {
+std::shared_ptr<ItemArtifact> CollectionItemHelper::GetArtifactModelByKey(
+    const List<ItemArtifact>& lstArtifact, int itemKey, bool cloneCopy) {
     return GetItemByKey(lstArtifact, itemKey, cloneCopy);
 }
 
-std::shared_ptr<ItemEquipment> CollectionItemHelper::GetEquipmentModelByKey(const List<ItemEquipment>& lstModel,
-                                                                            int itemKey, bool cloneCopy) {
+std::shared_ptr<ItemEquipment> CollectionItemHelper::GetEquipmentModelByKey(
+    const List<ItemEquipment>& lstModel, int itemKey, bool cloneCopy) {
     return GetItemByKey(lstModel, itemKey, cloneCopy);
 }
 
@@ -158,7 +160,8 @@ List<ItemEquipment> CollectionItemHelper::FilterEquipmentByType(const List<ItemE
     return Filter(lstModel, cloneCopy, [type](const ItemEquipment& e) { return e.m_Type == type; });
 }
 
-List<ItemArtifact> CollectionItemHelper::FilteZeroArtifact(const List<ItemArtifact>& lstModel, bool cloneCopy) {
+List<ItemArtifact> CollectionItemHelper::FilteZeroArtifact(const List<ItemArtifact>& lstModel,
+                                                           bool cloneCopy) {
     return Filter(lstModel, cloneCopy, [](const ItemArtifact& a) { return a.m_Number - a.m_NumberUsed > 0; });
 }
 
@@ -174,7 +177,8 @@ List<ItemGem> CollectionItemHelper::FilterByGemClass(const List<ItemGem>& lstGem
     return Filter(lstGem, false, [gemClass](const ItemGem& g) { return g.m_Class == gemClass; });
 }
 
-List<ItemGem> CollectionItemHelper::FilterByGemQuality(const List<ItemGem>& lstGem, EquipmentQuality gemQuality) {
+List<ItemGem> CollectionItemHelper::FilterByGemQuality(const List<ItemGem>& lstGem,
+                                                       EquipmentQuality gemQuality) {
     return Filter(lstGem, false, [gemQuality](const ItemGem& g) { return g.m_Quality == gemQuality; });
 }
 

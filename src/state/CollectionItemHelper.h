@@ -43,9 +43,11 @@ public:
     static std::shared_ptr<ItemEquipment> GetEquipmentModelByKey(const List<ItemEquipment>& lstModel,
                                                                  int itemKey, bool cloneCopy);
     // The last gem of the key; a new default gem when none (never null).
-    static std::shared_ptr<ItemGem> GetGemModelByKey(const List<ItemGem>& lstModel, int64_t id, bool cloneCopy);
+    static std::shared_ptr<ItemGem> GetGemModelByKey(const List<ItemGem>& lstModel, int64_t id,
+                                                     bool cloneCopy);
     // The last shard of the key; a new default shard when none (never null).
-    static std::shared_ptr<ItemShard> FilterItemShardHeroByKey(const List<ItemShard>& lstItemShard, int itemKey);
+    static std::shared_ptr<ItemShard> FilterItemShardHeroByKey(const List<ItemShard>& lstItemShard,
+                                                               int itemKey);
 
     // Unused pieces of the first entry of the key (32-bit arithmetic); 0 when none.
     static int CountItemEquipment(const List<ItemEquipment>& lstModel, int itemKeyCount);

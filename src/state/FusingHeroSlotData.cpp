@@ -17,11 +17,13 @@ bool FusingHeroSlotData::Fits(const HeroModel& hero) const {
 }
 
 std::optional<std::vector<int64_t>> FusingHeroSlotData::FindHeroIdMeetRequirementInList(
-    const std::vector<std::shared_ptr<HeroModel>>& lstHeroModel, const std::vector<int64_t>& lstHeroIdExclude) const {
+    const std::vector<std::shared_ptr<HeroModel>>& lstHeroModel,
+    const std::vector<int64_t>& lstHeroIdExclude) const {
     std::vector<int64_t> ids;
     for (const auto& hero : lstHeroModel) {
         if (!hero) continue;
-        if (std::find(lstHeroIdExclude.begin(), lstHeroIdExclude.end(), hero->m_HeroId) != lstHeroIdExclude.end()) {
+        if (std::find(lstHeroIdExclude.begin(), lstHeroIdExclude.end(), hero->m_HeroId) !=
+            lstHeroIdExclude.end()) {
             continue;
         }
         if (Fits(*hero)) ids.push_back(hero->m_HeroId);

@@ -25,8 +25,9 @@ struct WholeStat {
     int64_t HeroModel::*field;
 };
 constexpr std::array kWholeStats = {
-    WholeStat{0, &HeroModel::mp_Attack}, WholeStat{1, &HeroModel::mp_Armor}, WholeStat{2, &HeroModel::mp_Hp},
-    WholeStat{3, &HeroModel::mp_Speed},  WholeStat{16, &HeroModel::mp_HpMax}, WholeStat{18, &HeroModel::mp_RageMax},
+    WholeStat{0, &HeroModel::mp_Attack}, WholeStat{1, &HeroModel::mp_Armor},
+    WholeStat{2, &HeroModel::mp_Hp},     WholeStat{3, &HeroModel::mp_Speed},
+    WholeStat{16, &HeroModel::mp_HpMax}, WholeStat{18, &HeroModel::mp_RageMax},
 };
 
 struct FloatStat {
@@ -34,9 +35,9 @@ struct FloatStat {
     float HeroModel::*field;
 };
 constexpr std::array kFloatStats = {
-    FloatStat{5, &HeroModel::mp_SkillDamage},   FloatStat{6, &HeroModel::mp_Precision},
-    FloatStat{7, &HeroModel::mp_Block},         FloatStat{8, &HeroModel::mp_Crit},
-    FloatStat{9, &HeroModel::mp_CritDamage},    FloatStat{10, &HeroModel::mp_ArmorBreak},
+    FloatStat{5, &HeroModel::mp_SkillDamage},    FloatStat{6, &HeroModel::mp_Precision},
+    FloatStat{7, &HeroModel::mp_Block},          FloatStat{8, &HeroModel::mp_Crit},
+    FloatStat{9, &HeroModel::mp_CritDamage},     FloatStat{10, &HeroModel::mp_ArmorBreak},
     FloatStat{11, &HeroModel::mp_ControlImmune}, FloatStat{12, &HeroModel::mp_ReduceDamage},
     FloatStat{13, &HeroModel::mp_HolyDamage},
 };
@@ -242,13 +243,20 @@ void HeroModel::SetClass(const std::string& className) { m_Class = SetClassSkill
 
 void HeroModel::SetFaction(const std::string& factionName) {
     const std::string name = Lower(factionName);
-    if (name == "dark") m_Faction = HeroFaction::DARK;
-    else if (name == "light") m_Faction = HeroFaction::LIGHT;
-    else if (name == "shadow") m_Faction = HeroFaction::SHADOW;
-    else if (name == "fortress") m_Faction = HeroFaction::FORTRESS;
-    else if (name == "forest") m_Faction = HeroFaction::FOREST;
-    else if (name == "abyss" || name == "absyss") m_Faction = HeroFaction::ABYSS;
-    else m_Faction = HeroFaction::UNKNOWN;
+    if (name == "dark")
+        m_Faction = HeroFaction::DARK;
+    else if (name == "light")
+        m_Faction = HeroFaction::LIGHT;
+    else if (name == "shadow")
+        m_Faction = HeroFaction::SHADOW;
+    else if (name == "fortress")
+        m_Faction = HeroFaction::FORTRESS;
+    else if (name == "forest")
+        m_Faction = HeroFaction::FOREST;
+    else if (name == "abyss" || name == "absyss")
+        m_Faction = HeroFaction::ABYSS;
+    else
+        m_Faction = HeroFaction::UNKNOWN;
 }
 
 HeroClass HeroModel::ConvertServerHeroClassToClient(int classId) {

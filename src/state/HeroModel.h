@@ -117,7 +117,7 @@ public:
     int m_Selected = -1;
     int64_t m_ParentID_1 = -1;
     int64_t m_ParentID_2 = -1;
-    int64_t m_TimeCreatedMiliseconds = -1;  // since 1970-01-01
+    int64_t m_TimeCreatedMiliseconds = -1;     // since 1970-01-01
     std::chrono::milliseconds m_TimeAdult{0};  // the hero's age when last imported
     // Active extra skills of heroes above 10 stars. A clone gets its own empty list.
     std::shared_ptr<std::vector<int>> m_ListIndexESkillActive = std::make_shared<std::vector<int>>();

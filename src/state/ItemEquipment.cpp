@@ -5,11 +5,16 @@
 
 std::string ItemEquipment::GetItemTypeInString() const {
     switch (m_Type) {
-        case EquipmentType::ACCESSORY: return model_text::Tr("LBL_FORGE_SCENE_ACCESSORY");
-        case EquipmentType::SHOES: return model_text::Tr("LBL_FORGE_SCENE_SHOES");
-        case EquipmentType::ARMOR: return model_text::Tr("LBL_FORGE_SCENE_ARMOR");
-        case EquipmentType::WEAPON: return model_text::Tr("LBL_FORGE_SCENE_WEAPON");
-        default: return {};
+        case EquipmentType::ACCESSORY:
+            return model_text::Tr("LBL_FORGE_SCENE_ACCESSORY");
+        case EquipmentType::SHOES:
+            return model_text::Tr("LBL_FORGE_SCENE_SHOES");
+        case EquipmentType::ARMOR:
+            return model_text::Tr("LBL_FORGE_SCENE_ARMOR");
+        case EquipmentType::WEAPON:
+            return model_text::Tr("LBL_FORGE_SCENE_WEAPON");
+        default:
+            return {};
     }
 }
 

@@ -13,10 +13,10 @@ class ItemEquipment : public ItemModel {
 public:
     int64_t m_Number = -1;  // pieces owned
     int m_Star = 1;
-    int m_CostForge = -1;        // gold cost to forge it
-    int m_MaterialItemKey = -1;  // equipment key consumed by forging
-    int m_MaterialNumber = 3;    // pieces of material needed
-    int m_NumberUsed = 0;        // pieces worn by heroes
+    int m_CostForge = -1;                               // gold cost to forge it
+    int m_MaterialItemKey = -1;                         // equipment key consumed by forging
+    int m_MaterialNumber = 3;                           // pieces of material needed
+    int m_NumberUsed = 0;                               // pieces worn by heroes
     std::shared_ptr<std::vector<PointModel>> lstPoint;  // null = none; shared by clones
     EquipmentType m_Type = EquipmentType::ACCESSORY;
     EquipmentQuality m_Quality = EquipmentQuality::GRAY;

@@ -9,7 +9,15 @@
 
 // Numbers are stored in the static tables and sent by the server.
 enum class EquipmentType : int { ACCESSORY = 1, SHOES = 2, ARMOR = 3, WEAPON = 4, UNKNOWN = 9999 };
-enum class EquipmentQuality : int { GRAY = 1, GREEN = 2, BLUE = 3, PURPLE = 4, ORANGE = 5, RED = 6, UNKNOWN = 9999 };
+enum class EquipmentQuality : int {
+    GRAY = 1,
+    GREEN = 2,
+    BLUE = 3,
+    PURPLE = 4,
+    ORANGE = 5,
+    RED = 6,
+    UNKNOWN = 9999
+};
 enum class ArtifactType : int { BLUE = 1, YELLOW = 2, PURPLE = 3, GREEN = 4, ORANGE = 5, RED = 6, NONE = 7 };
 
 class ItemModel {

@@ -42,24 +42,37 @@ std::string FloatText(float value) {
 
 HeroClass ParseClass(int64_t serverClass) {
     switch (serverClass) {
-        case 1: return HeroClass::MAGE;
-        case 2: return HeroClass::WARRIOR;
-        case 3: return HeroClass::SUPPORT;
-        case 4: return HeroClass::RANGER;
-        case 5: return HeroClass::ASSASSIN;
-        default: return HeroClass::UNKNOWN;
+        case 1:
+            return HeroClass::MAGE;
+        case 2:
+            return HeroClass::WARRIOR;
+        case 3:
+            return HeroClass::SUPPORT;
+        case 4:
+            return HeroClass::RANGER;
+        case 5:
+            return HeroClass::ASSASSIN;
+        default:
+            return HeroClass::UNKNOWN;
     }
 }
 
 HeroFaction ParseFaction(int64_t serverFaction) {
     switch (serverFaction) {
-        case 1: return HeroFaction::SHADOW;
-        case 2: return HeroFaction::ABYSS;
-        case 3: return HeroFaction::FORTRESS;
-        case 4: return HeroFaction::FOREST;
-        case 5: return HeroFaction::DARK;
-        case 6: return HeroFaction::LIGHT;
-        default: return HeroFaction::UNKNOWN;
+        case 1:
+            return HeroFaction::SHADOW;
+        case 2:
+            return HeroFaction::ABYSS;
+        case 3:
+            return HeroFaction::FORTRESS;
+        case 4:
+            return HeroFaction::FOREST;
+        case 5:
+            return HeroFaction::DARK;
+        case 6:
+            return HeroFaction::LIGHT;
+        default:
+            return HeroFaction::UNKNOWN;
     }
 }
 

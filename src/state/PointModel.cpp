@@ -21,7 +21,7 @@ enum class Piece {
 struct StatRule {
     int index;
     Piece piece;
-    const char* label;  // Percent, Whole, Direct
+    const char* label;                         // Percent, Whole, Direct
     HeroClass heroClass = HeroClass::UNKNOWN;  // PercentOnClass
 };
 
@@ -86,11 +86,14 @@ std::string StatPiece(int index, int value) {
     const StatRule* rule = FindRule(index);
     if (!rule) return std::to_string(value) + model_text::Tr("LBL_NOT_DEFINED");
     switch (rule->piece) {
-        case Piece::Whole: return std::to_string(value) + " " + model_text::Tr(rule->label);
-        case Piece::Percent: return Tenths(value) + "% " + model_text::Tr(rule->label);
+        case Piece::Whole:
+            return std::to_string(value) + " " + model_text::Tr(rule->label);
+        case Piece::Percent:
+            return Tenths(value) + "% " + model_text::Tr(rule->label);
         case Piece::PercentOnClass:
             return Tenths(value) + "% " + PointModel::GetSpecAddMoreDamageOnHeroClass(rule->heroClass);
-        case Piece::Direct: return Tenths(value) + model_text::Tr(rule->label);
+        case Piece::Direct:
+            return Tenths(value) + model_text::Tr(rule->label);
         case Piece::Heal:
             return Tenths(value) +
                    (Constants::DEFAULT_LANGUAGE == Language::EN ? "% healing effect" : "% hiệu ứng hồi máu");
@@ -104,28 +107,43 @@ HeroFaction PointModel::GetHeroFaction() const { return model_text::ParseFaction
 
 int PointModel::ConvertHeroFactionToPointFaction(HeroFaction heroFaction) {
     switch (heroFaction) {
-        case HeroFaction::DARK: return FACTION_DARK;
-        case HeroFaction::LIGHT: return FACTION_LIGHT;
-        case HeroFaction::SHADOW: return FACTION_SHADOW;
-        case HeroFaction::FORTRESS: return FACTION_FORTRESS;
-        case HeroFaction::FOREST: return FACTION_FOREST;
-        case HeroFaction::ABYSS: return FACTION_ABYSS;
-        default: return 0;
+        case HeroFaction::DARK:
+            return FACTION_DARK;
+        case HeroFaction::LIGHT:
+            return FACTION_LIGHT;
+        case HeroFaction::SHADOW:
+            return FACTION_SHADOW;
+        case HeroFaction::FORTRESS:
+            return FACTION_FORTRESS;
+        case HeroFaction::FOREST:
+            return FACTION_FOREST;
+        case HeroFaction::ABYSS:
+            return FACTION_ABYSS;
+        default:
+            return 0;
     }
 }
 
 int PointModel::ConvertHeroClassToPointClass(HeroClass heroClass) {
     switch (heroClass) {
-        case HeroClass::ASSASSIN: return CLASS_ASSASSIN;
-        case HeroClass::MAGE: return CLASS_MAGE;
-        case HeroClass::RANGER: return CLASS_RANGER;
-        case HeroClass::SUPPORT: return CLASS_SUPPORT;
-        case HeroClass::WARRIOR: return CLASS_WARRIOR;
-        default: return 0;
+        case HeroClass::ASSASSIN:
+            return CLASS_ASSASSIN;
+        case HeroClass::MAGE:
+            return CLASS_MAGE;
+        case HeroClass::RANGER:
+            return CLASS_RANGER;
+        case HeroClass::SUPPORT:
+            return CLASS_SUPPORT;
+        case HeroClass::WARRIOR:
+            return CLASS_WARRIOR;
+        default:
+            return 0;
     }
 }
 
-HeroClass PointModel::ConvertPointClassToHeroClass(int pointClass) { return model_text::ParseClass(pointClass); }
+HeroClass PointModel::ConvertPointClassToHeroClass(int pointClass) {
+    return model_text::ParseClass(pointClass);
+}
 
 std::string PointModel::getPointDesc(HeroFaction, HeroClass) const {
     std::string head = " ";
@@ -137,7 +155,8 @@ std::string PointModel::getPointDesc(HeroFaction, HeroClass) const {
     if (faction != 0) {
         head += model_text::Tr("MISC_2_MSG_AVAIABLE_WITH_FACTION");
         HeroFaction heroFaction = GetHeroFaction();
-        if (heroFaction != HeroFaction::UNKNOWN) head += ResourceHelper::GetHeroFactionName(heroFaction) + "\n";
+        if (heroFaction != HeroFaction::UNKNOWN)
+            head += ResourceHelper::GetHeroFactionName(heroFaction) + "\n";
     }
     std::string body;
     // Whole pairs only: a lone value at the end has no stat to describe.
@@ -149,5 +168,6 @@ std::string PointModel::getPointDesc(HeroFaction, HeroClass) const {
 }
 
 std::string PointModel::GetSpecAddMoreDamageOnHeroClass(HeroClass heroClass) {
-    return model_text::Tr("MISC_2_MSG_SAT_THUONG_THUYEN_VIEN") + " " + ResourceHelper::GetHeroClassname(heroClass);
+    return model_text::Tr("MISC_2_MSG_SAT_THUONG_THUYEN_VIEN") + " " +
+           ResourceHelper::GetHeroClassname(heroClass);
 }

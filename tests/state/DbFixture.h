@@ -1,6 +1,6 @@
 #pragma once
 // A small in-memory static-data store for model and inventory tests: add rows with the helpers, or
-// derive from DbFixture (a fresh engine, so an empty store, per test).
+// derive from DbFixture (a fresh engine, so an empty store, per test, and texts that read "{KEY}").
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +17,7 @@
 #include "state/ItemConsumable.h"
 #include "state/ItemEquipment.h"
 #include "state/ItemShard.h"
+#include "state/ModelText.h"
 #include "state/PointModel.h"
 
 namespace dbfixture {
@@ -92,7 +93,8 @@ inline std::shared_ptr<ItemShard> AddShard(int key, int shardType, int star = 3)
 }
 
 inline void AddStarLink(int heroKey4, int heroKey5, int heroKey6, int heroKey10) {
-    Db().m_ListHeroStarLink.push_back(std::make_shared<HeroStarLink>(heroKey4, heroKey5, heroKey6, heroKey10));
+    Db().m_ListHeroStarLink.push_back(
+        std::make_shared<HeroStarLink>(heroKey4, heroKey5, heroKey6, heroKey10));
 }
 
 inline void AddMaxLevel(int star, int tier, int maxLevel) {
@@ -107,8 +109,8 @@ inline void AddMaxLevel(int star, int tier, int maxLevel) {
 // Tiers 0-5 cap 20, 40, ... 120 (stars 1-5 beside them, star 5 twice); stars 6-15 at tier 6 cap
 // 140, 160, ... 320. The highest star is 15.
 inline void AddStandardMaxLevels() {
-    const int rows[][3] = {{1, 0, 20},  {2, 1, 40},  {3, 2, 60},  {4, 3, 80},  {5, 4, 100}, {5, 5, 120},
-                           {6, 6, 140}, {7, 6, 160}, {8, 6, 180}, {9, 6, 200}, {10, 6, 220}, {11, 6, 240},
+    const int rows[][3] = {{1, 0, 20},   {2, 1, 40},   {3, 2, 60},   {4, 3, 80},  {5, 4, 100},  {5, 5, 120},
+                           {6, 6, 140},  {7, 6, 160},  {8, 6, 180},  {9, 6, 200}, {10, 6, 220}, {11, 6, 240},
                            {12, 6, 260}, {13, 6, 280}, {14, 6, 300}, {15, 6, 320}};
     for (const auto& r : rows) AddMaxLevel(r[0], r[1], r[2]);
 }
@@ -144,6 +146,17 @@ inline std::shared_ptr<ItemAvatar> AddSpecialAvatar(int key) {
     return avatar;
 }
 
+// Every key reads as "{KEY}", so a text shows which labels it was built from.
+inline void UseKeyTexts() {
+    model_text::SetTranslator([](const std::string& key) { return "{" + key + "}"; });
+}
+
 }  // namespace dbfixture
 
-class DbFixture : public engine::testing::EngineFixture {};
+class DbFixture : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dbfixture::UseKeyTexts();
+    }
+};
