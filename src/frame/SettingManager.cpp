@@ -1,11 +1,15 @@
 #include "frame/SettingManager.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/CredentialStore.h"
 #include "engine/Debug.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "frame/Timer.h"
+#include "frame/Utils.h"
 #include "state/GameContext.h"
 
 namespace {
@@ -58,6 +62,9 @@ constexpr TextEntry kUsernameLink{S::KEY_USERNAMELINK, Scope::Global, ""};
 constexpr TextEntry kLastLoginServer{S::KEY_LAST_LOGIN_SERVER, Scope::UserName, ""};
 constexpr TextEntry kLastVisitIsland{S::KEY_LAST_VISIT_CELES_ISLAND, Scope::UserName, ""};
 constexpr TextEntry kHeroesBattleTool{S::KEY_HEROES_BATTLE_TOOL, Scope::UserId, ""};
+
+// How the island visit time is stored: local time, round-trip form.
+constexpr const char* kRoundTripLocal = "yyyy-MM-ddTHH:mm:ss.fffffff";
 
 // Read with this default, the language entry tells whether the player ever chose one.
 constexpr int kNoLanguageChosen = 123789;
@@ -121,19 +128,34 @@ HeroesFormation ReadLineUp(const LineUpEntry& e) {
     return SettingManager::ConvertStringToHeroesFormation(text);
 }
 
-// Local date-time text ("MM/dd/yyyy HH:mm:ss" or "yyyy-MM-ddTHH:mm:ss") as local milliseconds since 1970.
+// Local date-time text ("MM/dd/yyyy HH:mm:ss", or the round-trip "yyyy-MM-ddTHH:mm:ss" with an
+// optional fraction of up to 7 digits) as local milliseconds since 1970.
 bool ParseLocalDateTime(const std::string& text, int64_t& localMs) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    int used = 0;
     char tail = 0;
-    bool read = std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &mo, &d, &y, &h, &mi, &s, &tail) == 6 ||
-                std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) == 6;
+    int64_t fractionMs = 0;
+    bool read = std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &mo, &d, &y, &h, &mi, &s, &tail) == 6;
+    if (!read && std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%n", &y, &mo, &d, &h, &mi, &s, &used) == 6) {
+        std::string_view rest = std::string_view(text).substr(static_cast<size_t>(used));
+        if (!rest.empty()) {
+            std::string_view digits = rest.substr(1);
+            if (rest[0] != '.' || digits.empty() || digits.size() > 7 ||
+                digits.find_first_not_of("0123456789") != std::string_view::npos)
+                return false;
+            std::string ms =
+                std::string(digits.substr(0, 3)) + std::string(3 - std::min<size_t>(3, digits.size()), '0');
+            fractionMs = std::stoi(ms);
+        }
+        read = true;
+    }
     if (!read) return false;
     std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(unsigned(mo)),
                                      std::chrono::day(unsigned(d))};
     if (!date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return false;
     auto days = std::chrono::sys_days(date).time_since_epoch();
     localMs = std::chrono::duration_cast<std::chrono::milliseconds>(days).count() +
-              ((int64_t{h} * 60 + mi) * 60 + s) * 1000;
+              ((int64_t{h} * 60 + mi) * 60 + s) * 1000 + fractionMs;
     return true;
 }
 
@@ -204,7 +226,10 @@ int SettingManager::LoadIntValue(const std::string& key, int defautValue) {
 void SettingManager::SaveLastLoginServerName(const std::string& svName) { Write(kLastLoginServer, svName); }
 std::string SettingManager::GetLastLoginServerName() { return Read(kLastLoginServer); }
 
-void SettingManager::SaveDateTimeVisitCelesIsland() {}
+// The local time of this visit in the round-trip form, which GetTimeElapsed... reads back exactly.
+void SettingManager::SaveDateTimeVisitCelesIsland() {
+    Write(kLastVisitIsland, Utils::FormatDate(Timer::LocalNow(), kRoundTripLocal));
+}
 
 std::chrono::seconds SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland() {
     std::string stored = Read(kLastVisitIsland);

@@ -115,7 +115,7 @@ public:
 
     static void SaveLastLoginServerName(const std::string& svName);
     static std::string GetLastLoginServerName();
-    // Stores nothing: the visit time is never recorded, so the elapsed time stays zero.
+    // Stores the local time now ("yyyy-MM-ddTHH:mm:ss.fffffff"), on each visit.
     static void SaveDateTimeVisitCelesIsland();
     // From the stored local date-time to now; zero when nothing (or nothing readable) is stored.
     static std::chrono::seconds GetTimeElapsedFromLastTimeVisitCelesIsland();

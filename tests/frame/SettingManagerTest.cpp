@@ -255,20 +255,42 @@ TEST_F(SettingManagerTest, ValuesSurviveAReopenOfTheSameFile) {
     SettingsStore::OpenInMemory();
 }
 
-TEST_F(SettingManagerTest, IslandVisitElapsedTime) {
+TEST_F(SettingManagerTest, IslandVisitIsStoredAsLocalTimeOnEachVisit) {
     engine::Clock::SetLocalOffsetMinutes(60);  // local 2024-01-01 01:00:00
     LogIn(17, "ann");
-    SettingManager::SaveDateTimeVisitCelesIsland();
-    EXPECT_EQ(SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland().count(), 0);
-    EXPECT_FALSE(store().HasKey("annKEY_LAST_VISIST_CELES"));
-    EXPECT_TRUE(log.Contains(engine::LogType::Info, "------- Last visit island:"));
+    EXPECT_EQ(SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland().count(), 0);  // never visited
 
-    store().SetString("annKEY_LAST_VISIST_CELES", "12/31/2023 21:00:00");
-    EXPECT_EQ(SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland().count(), 4 * 3600);
-    store().SetString("annKEY_LAST_VISIST_CELES", "2024-01-01T00:30:00");
-    EXPECT_EQ(SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland().count(), 1800);
-    store().SetString("annKEY_LAST_VISIST_CELES", "yesterday");
+    int saves = store().saveCount();
+    SettingManager::SaveDateTimeVisitCelesIsland();
+    EXPECT_EQ(store().GetString("annKEY_LAST_VISIST_CELES", ""), "2024-01-01T01:00:00.0000000");
+    EXPECT_EQ(store().saveCount(), saves + 1);
+    AdvanceRealtime(2 * 3600 + 5.25);
+    EXPECT_EQ(SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland().count(), 2 * 3600 + 5);
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "------- Last visit island:2024-01-01T01:00:00.0000000"));
+
+    // The next visit restarts the span; the fraction round-trips (without it 0.75 s would read as 1 s).
+    SettingManager::SaveDateTimeVisitCelesIsland();
+    EXPECT_EQ(store().GetString("annKEY_LAST_VISIST_CELES", ""), "2024-01-01T03:00:05.2500000");
+    AdvanceRealtime(0.75);
     EXPECT_EQ(SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland().count(), 0);
+    AdvanceRealtime(0.25);
+    EXPECT_EQ(SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland().count(), 1);
+}
+
+TEST_F(SettingManagerTest, IslandVisitReadsEarlierDateForms) {
+    engine::Clock::SetLocalOffsetMinutes(60);  // local 2024-01-01 01:00:00
+    LogIn(17, "ann");
+    struct Case {
+        const char* stored;
+        int64_t elapsed;
+    };
+    for (const Case& c : {Case{"12/31/2023 21:00:00", 4 * 3600}, Case{"2024-01-01T00:30:00", 1800},
+                          Case{"2024-01-01T00:59:58.5", 1}, Case{"yesterday", 0},
+                          Case{"2024-01-01T00:30:00Z", 0}, Case{"2024-01-01T00:30:00.12345678", 0}}) {
+        store().SetString("annKEY_LAST_VISIST_CELES", c.stored);
+        EXPECT_EQ(SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland().count(), c.elapsed)
+            << c.stored;
+    }
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "unreadable"));
 }
 
