@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Shutdown.h"
+#include "frame/I2LanguagesHelper.h"
 #include "state/FusingHeroSet.h"
 #include "state/HeroModel.h"
 #include "state/HeroStarLink.h"
@@ -12,7 +13,6 @@
 #include "state/ItemConsumable.h"
 #include "state/ItemEquipment.h"
 #include "state/ItemShard.h"
-#include "state/ModelText.h"
 
 namespace {
 
@@ -42,10 +42,14 @@ std::shared_ptr<T> CopyOfKey(const std::vector<std::shared_ptr<T>>& list, int ke
 // Shards needed to merge a hero shard, by the hero's star.
 int RequireToMergeOfStar(int star) {
     switch (star) {
-        case 3: return 20;
-        case 4: return 30;
-        case 5: return 50;
-        default: return 9999;
+        case 3:
+            return 20;
+        case 4:
+            return 30;
+        case 5:
+            return 50;
+        default:
+            return 9999;
     }
 }
 
@@ -108,7 +112,7 @@ std::shared_ptr<ItemShard> DbManager::GetItemShardCopy(int itemKey, int shardTyp
             shard->m_Star = hero->m_Star;
             shard->m_Faction = hero->m_Faction;
             shard->m_RequireToMerge = RequireToMergeOfStar(hero->m_Star);
-            shard->m_ItemName = model_text::Tr("LBL_SHARD") + " " + hero->m_HeroName;
+            shard->m_ItemName = I2LanguagesHelper::GetTranslation("LBL_SHARD") + " " + hero->m_HeroName;
             shard->m_ShortDesc = shard->m_ItemName;
         }
         return shard;

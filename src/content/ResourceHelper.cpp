@@ -1,6 +1,6 @@
 #include "content/ResourceHelper.h"
 
-#include "state/ModelText.h"
+#include "frame/I2LanguagesHelper.h"
 
 std::string ResourceHelper::GetHeroClassname(HeroClass heroClass) {
     switch (heroClass) {
@@ -22,17 +22,17 @@ std::string ResourceHelper::GetHeroClassname(HeroClass heroClass) {
 std::string ResourceHelper::GetHeroFactionName(HeroFaction faction) {
     switch (faction) {
         case HeroFaction::DARK:
-            return model_text::Tr("LBL_DARK");
+            return I2LanguagesHelper::GetTranslation("LBL_DARK");
         case HeroFaction::LIGHT:
-            return model_text::Tr("LBL_LIGHT");
+            return I2LanguagesHelper::GetTranslation("LBL_LIGHT");
         case HeroFaction::SHADOW:
-            return model_text::Tr("LBL_SHADOW");
+            return I2LanguagesHelper::GetTranslation("LBL_SHADOW");
         case HeroFaction::FORTRESS:
-            return model_text::Tr("LBL_FORTRESS");
+            return I2LanguagesHelper::GetTranslation("LBL_FORTRESS");
         case HeroFaction::FOREST:
-            return model_text::Tr("LBL_FOREST");
+            return I2LanguagesHelper::GetTranslation("LBL_FOREST");
         case HeroFaction::ABYSS:
-            return model_text::Tr("LBL_ABYSS");
+            return I2LanguagesHelper::GetTranslation("LBL_ABYSS");
         default:
             return "Unknown";
     }

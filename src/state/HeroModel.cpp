@@ -10,9 +10,10 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "frame/I2LanguagesHelper.h"
+#include "frame/Utils.h"
 #include "net/proto/Messages.h"
 #include "state/ItemArtifact.h"
-#include "state/ModelText.h"
 
 namespace {
 
@@ -51,10 +52,6 @@ int32_t TruncateToInt32(float value) {
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
-}
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
 // Fixed genes of the first five hero keys (the hat stays random).
@@ -116,7 +113,7 @@ std::string HeroModel::GetLockDescription() const {
     for (size_t i = 0; i < kLockFlags.size(); ++i) {
         if (!(this->*kLockFlags[i])) continue;
         if (!text.empty()) text += "\n";
-        text += model_text::Tr(kLockTexts[i]);
+        text += I2LanguagesHelper::GetTranslation(kLockTexts[i]);
     }
     return text;
 }
@@ -141,7 +138,7 @@ int64_t HeroModel::GetPower() const {
         engine::Debug::Log("Power from server");
         return mp_PowerFromServer;
     }
-    return mp_Attack + mp_Armor + mp_HpMax / 6;
+    return Utils::CalculateHeroPower(mp_Attack, mp_Armor, mp_HpMax);
 }
 
 void HeroModel::EquipArtifact(int artKey, int artStar) {
@@ -260,12 +257,12 @@ void HeroModel::SetFaction(const std::string& factionName) {
 }
 
 HeroClass HeroModel::ConvertServerHeroClassToClient(int classId) {
-    HeroClass heroClass = model_text::ParseClass(classId);
+    HeroClass heroClass = Utils::ParseClass(classId);
     return heroClass == HeroClass::UNKNOWN ? HeroClass::ASSASSIN : heroClass;
 }
 
 HeroFaction HeroModel::ConvertServerHeroFactionToClient(int factionId) {
-    HeroFaction faction = model_text::ParseFaction(factionId);
+    HeroFaction faction = Utils::ParseFaction(factionId);
     return faction == HeroFaction::UNKNOWN ? HeroFaction::LIGHT : faction;
 }
 
@@ -275,7 +272,7 @@ void HeroModel::SetBodyPart(const pbdson::PbBodyPart* bodyPart) {
         engine::Debug::Log("gen none");
         return;
     }
-    if (!IsBlank(bodyPart->name())) m_HeroName = bodyPart->name();
+    if (!Utils::IsStringEmpty(bodyPart->name())) m_HeroName = bodyPart->name();
     genWeapon = bodyPart->hand();
     genEar = bodyPart->ears();
     genHat = bodyPart->hair();
@@ -284,8 +281,8 @@ void HeroModel::SetBodyPart(const pbdson::PbBodyPart* bodyPart) {
     genEye = bodyPart->eyes();
     bodyColor = bodyPart->factionColor();
     shirtID = bodyPart->clothing();
-    m_Faction = model_text::ParseFaction(bodyPart->faction());
-    m_Class = model_text::ParseClass(bodyPart->clazz());
+    m_Faction = Utils::ParseFaction(bodyPart->faction());
+    m_Class = Utils::ParseClass(bodyPart->clazz());
 }
 
 void HeroModel::ParseBodyPartFromDb(const std::vector<int>& lstBodyPart) {
@@ -379,7 +376,8 @@ void HeroModel::ImportFromPbHero(const pbdson::PbHero& pbHero) {
     }
 
     if (const auto& bodyPart = pbHero.bodyPart()) {
-        m_HeroName = IsBlank(bodyPart->name()) ? "Zubo " + std::to_string(m_HeroId) : bodyPart->name();
+        m_HeroName =
+            Utils::IsStringEmpty(bodyPart->name()) ? "Zubo " + std::to_string(m_HeroId) : bodyPart->name();
         genEar = bodyPart->ears();
         genHat = bodyPart->hair();
         genMouth = bodyPart->mouth();
@@ -388,8 +386,8 @@ void HeroModel::ImportFromPbHero(const pbdson::PbHero& pbHero) {
         genWeapon = bodyPart->hand();
         bodyColor = bodyPart->factionColor();
         shirtID = bodyPart->clothing();
-        m_Faction = model_text::ParseFaction(bodyPart->faction());
-        m_Class = model_text::ParseClass(bodyPart->clazz());
+        m_Faction = Utils::ParseFaction(bodyPart->faction());
+        m_Class = Utils::ParseClass(bodyPart->clazz());
     } else {
         engine::Debug::Log("--------- BODEY PART NULL ROI");
     }

@@ -1,18 +1,18 @@
 #include "state/ItemEquipment.h"
 
 #include "content/DbManager.h"
-#include "state/ModelText.h"
+#include "frame/I2LanguagesHelper.h"
 
 std::string ItemEquipment::GetItemTypeInString() const {
     switch (m_Type) {
         case EquipmentType::ACCESSORY:
-            return model_text::Tr("LBL_FORGE_SCENE_ACCESSORY");
+            return I2LanguagesHelper::GetTranslation("LBL_FORGE_SCENE_ACCESSORY");
         case EquipmentType::SHOES:
-            return model_text::Tr("LBL_FORGE_SCENE_SHOES");
+            return I2LanguagesHelper::GetTranslation("LBL_FORGE_SCENE_SHOES");
         case EquipmentType::ARMOR:
-            return model_text::Tr("LBL_FORGE_SCENE_ARMOR");
+            return I2LanguagesHelper::GetTranslation("LBL_FORGE_SCENE_ARMOR");
         case EquipmentType::WEAPON:
-            return model_text::Tr("LBL_FORGE_SCENE_WEAPON");
+            return I2LanguagesHelper::GetTranslation("LBL_FORGE_SCENE_WEAPON");
         default:
             return {};
     }
@@ -42,7 +42,8 @@ std::string ItemEquipment::GetFullDesc() const {
     }
     text += "\n" + m_TagInfo;
     if (auto set = DbManager::GetInstance().GetEquipmentSet(m_ItemKey)) {
-        text += model_text::Tr("LBL_POPUP_ITEM_INFO_EQUIPMENT_SET") + " " + set->m_SetName + "\n";
+        text += I2LanguagesHelper::GetTranslation("LBL_POPUP_ITEM_INFO_EQUIPMENT_SET") + " " +
+                set->m_SetName + "\n";
         for (const auto& effect : set->m_LstPointEffect) text += effect.getPointDesc() + "\n";
     }
     return text;

@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "content/ResourceHelper.h"
+#include "frame/I2LanguagesHelper.h"
+#include "frame/Utils.h"
 #include "state/Constants.h"
 #include "state/ModelText.h"
 
@@ -84,16 +86,16 @@ std::string Tenths(int value) { return model_text::FloatText(static_cast<float>(
 
 std::string StatPiece(int index, int value) {
     const StatRule* rule = FindRule(index);
-    if (!rule) return std::to_string(value) + model_text::Tr("LBL_NOT_DEFINED");
+    if (!rule) return std::to_string(value) + I2LanguagesHelper::GetTranslation("LBL_NOT_DEFINED");
     switch (rule->piece) {
         case Piece::Whole:
-            return std::to_string(value) + " " + model_text::Tr(rule->label);
+            return std::to_string(value) + " " + I2LanguagesHelper::GetTranslation(rule->label);
         case Piece::Percent:
-            return Tenths(value) + "% " + model_text::Tr(rule->label);
+            return Tenths(value) + "% " + I2LanguagesHelper::GetTranslation(rule->label);
         case Piece::PercentOnClass:
             return Tenths(value) + "% " + PointModel::GetSpecAddMoreDamageOnHeroClass(rule->heroClass);
         case Piece::Direct:
-            return Tenths(value) + model_text::Tr(rule->label);
+            return Tenths(value) + I2LanguagesHelper::GetTranslation(rule->label);
         case Piece::Heal:
             return Tenths(value) +
                    (Constants::DEFAULT_LANGUAGE == Language::EN ? "% healing effect" : "% hiệu ứng hồi máu");
@@ -103,7 +105,7 @@ std::string StatPiece(int index, int value) {
 
 }  // namespace
 
-HeroFaction PointModel::GetHeroFaction() const { return model_text::ParseFaction(faction); }
+HeroFaction PointModel::GetHeroFaction() const { return Utils::ParseFaction(faction); }
 
 int PointModel::ConvertHeroFactionToPointFaction(HeroFaction heroFaction) {
     switch (heroFaction) {
@@ -141,19 +143,17 @@ int PointModel::ConvertHeroClassToPointClass(HeroClass heroClass) {
     }
 }
 
-HeroClass PointModel::ConvertPointClassToHeroClass(int pointClass) {
-    return model_text::ParseClass(pointClass);
-}
+HeroClass PointModel::ConvertPointClassToHeroClass(int pointClass) { return Utils::ParseClass(pointClass); }
 
 std::string PointModel::getPointDesc(HeroFaction, HeroClass) const {
     std::string head = " ";
     if (clazz != 0) {
-        head += model_text::Tr("MISC_2_MSG_AVAIABLE_WITH_CLASS");
+        head += I2LanguagesHelper::GetTranslation("MISC_2_MSG_AVAIABLE_WITH_CLASS");
         HeroClass heroClass = ConvertPointClassToHeroClass(clazz);
         if (heroClass != HeroClass::UNKNOWN) head += ResourceHelper::GetHeroClassname(heroClass) + "\n";
     }
     if (faction != 0) {
-        head += model_text::Tr("MISC_2_MSG_AVAIABLE_WITH_FACTION");
+        head += I2LanguagesHelper::GetTranslation("MISC_2_MSG_AVAIABLE_WITH_FACTION");
         HeroFaction heroFaction = GetHeroFaction();
         if (heroFaction != HeroFaction::UNKNOWN)
             head += ResourceHelper::GetHeroFactionName(heroFaction) + "\n";
@@ -168,6 +168,6 @@ std::string PointModel::getPointDesc(HeroFaction, HeroClass) const {
 }
 
 std::string PointModel::GetSpecAddMoreDamageOnHeroClass(HeroClass heroClass) {
-    return model_text::Tr("MISC_2_MSG_SAT_THUONG_THUYEN_VIEN") + " " +
+    return I2LanguagesHelper::GetTranslation("MISC_2_MSG_SAT_THUONG_THUYEN_VIEN") + " " +
            ResourceHelper::GetHeroClassname(heroClass);
 }

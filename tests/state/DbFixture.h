@@ -9,6 +9,7 @@
 #include "content/DbManager.h"
 #include "content/DbRows.h"
 #include "engine/testing/EngineFixture.h"
+#include "frame/LanguageSources.h"
 #include "state/HeroModel.h"
 #include "state/HeroStarLink.h"
 #include "state/ItemArtifact.h"
@@ -17,7 +18,6 @@
 #include "state/ItemConsumable.h"
 #include "state/ItemEquipment.h"
 #include "state/ItemShard.h"
-#include "state/ModelText.h"
 #include "state/PointModel.h"
 
 namespace dbfixture {
@@ -146,9 +146,65 @@ inline std::shared_ptr<ItemAvatar> AddSpecialAvatar(int key) {
     return avatar;
 }
 
-// Every key reads as "{KEY}", so a text shows which labels it was built from.
-inline void UseKeyTexts() {
-    model_text::SetTranslator([](const std::string& key) { return "{" + key + "}"; });
+// The client-text keys the models read.
+inline const std::vector<std::string>& ModelTextKeys() {
+    static const std::vector<std::string> keys = {"LBL_ABYSS",
+                                                  "LBL_AMOR_BREAK",
+                                                  "LBL_ANGER",
+                                                  "LBL_ATTACK",
+                                                  "LBL_BLOCK",
+                                                  "LBL_BLOOD",
+                                                  "LBL_CRITICAL",
+                                                  "LBL_CRITICAL_DAMAGE",
+                                                  "LBL_DARK",
+                                                  "LBL_DEFENCE",
+                                                  "LBL_EXACTLY",
+                                                  "LBL_FOREST",
+                                                  "LBL_FORGE_SCENE_ACCESSORY",
+                                                  "LBL_FORGE_SCENE_ARMOR",
+                                                  "LBL_FORGE_SCENE_SHOES",
+                                                  "LBL_FORGE_SCENE_WEAPON",
+                                                  "LBL_FORTRESS",
+                                                  "LBL_IMMUNE_DAMAGE_AGAIST_STONE_FOE",
+                                                  "LBL_IMMUNITY_AGAINST",
+                                                  "LBL_LIGHT",
+                                                  "LBL_NOT_DEFINED",
+                                                  "LBL_POPUP_ITEM_INFO_EQUIPMENT_SET",
+                                                  "LBL_REDUCTION_DAMAGE",
+                                                  "LBL_SHADOW",
+                                                  "LBL_SHARD",
+                                                  "LBL_SKILL_DAMAGE",
+                                                  "LBL_SPEC_ADD_DAMAGE_AGAINST_BLOOD_FOE",
+                                                  "LBL_SPEC_ADD_DAMAGE_AGAINST_POISON_FOE",
+                                                  "LBL_SPEC_DAMAGE_AGAINST_BURN_FOE",
+                                                  "LBL_SPEC_DAMAGE_AGAINST_FREEZE_FOE",
+                                                  "LBL_SPEC_IMMUNE_AGAINST_STUN_FOE",
+                                                  "LBL_SPEC_IMMUNE_FREEZE",
+                                                  "LBL_SPEC_IMMUNE_SILENCE",
+                                                  "LBL_SPEC_IMMUNE_STONE",
+                                                  "LBL_SPEC_IMMUNE_STUN",
+                                                  "LBL_SPEED",
+                                                  "LBL_TRUE_DAMAGE",
+                                                  "MISC_2_MSG_AVAIABLE_WITH_CLASS",
+                                                  "MISC_2_MSG_AVAIABLE_WITH_FACTION",
+                                                  "MISC_2_MSG_SAT_THUONG_THUYEN_VIEN",
+                                                  "MSG_SAILOR_LOCKED",
+                                                  "MSG_SAILOR_LOCKED_ALL_STAR_LEAGUE",
+                                                  "MSG_SAILOR_LOCKED_CRYSTALCROWN",
+                                                  "MSG_SAILOR_LOCKED_TRIAL_CHAMPION"};
+    return keys;
+}
+
+// A live client-text source in which every key (the models' and any extra) reads as "{KEY}", so a
+// text shows which labels it was built from.
+inline void UseKeyTexts(const std::vector<std::string>& extraKeys = {}) {
+    auto source = std::make_shared<LanguageSource>();
+    source->name = "ModelTestTexts";
+    source->languages = {"English", "Vietnamese"};
+    for (const auto* keys : {&ModelTextKeys(), &extraKeys}) {
+        for (const auto& key : *keys) source->terms[key] = {"{" + key + "}", "{" + key + "}"};
+    }
+    LanguageSources::Add(source);
 }
 
 }  // namespace dbfixture
