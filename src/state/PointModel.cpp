@@ -1,13 +1,14 @@
 #include "state/PointModel.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 
 #include "content/ResourceHelper.h"
 #include "frame/I2LanguagesHelper.h"
+#include "frame/UIText.h"
 #include "frame/Utils.h"
 #include "state/Constants.h"
-#include "state/ModelText.h"
 
 namespace {
 
@@ -82,7 +83,12 @@ const StatRule* FindRule(int index) {
     return nullptr;
 }
 
-std::string Tenths(int value) { return model_text::FloatText(static_cast<float>(value) / 10.0f); }
+// Tenths in the shortest form that reads back as the same single-precision value ("12.5", "10", "0.7").
+std::string Tenths(int value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value) / 10.0f);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
 
 std::string StatPiece(int index, int value) {
     const StatRule* rule = FindRule(index);
@@ -164,7 +170,7 @@ std::string PointModel::getPointDesc(HeroFaction, HeroClass) const {
         if (i > 0) body += ", ";
         body += StatPiece(points[i], points[i + 1]);
     }
-    return model_text::StringColor(head, "#FF3C00") + body;
+    return UIText::StringColor(head, "#FF3C00") + body;
 }
 
 std::string PointModel::GetSpecAddMoreDamageOnHeroClass(HeroClass heroClass) {
