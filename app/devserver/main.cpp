@@ -1,4 +1,4 @@
-// The stand-in server: loopback only, on a free port (or --port N), answering from fixture files.
+// The stand-in server: loopback only, on a free port (or --port N): the game server and fixture files.
 //   devserver [--port N] [--port-file F] [--data DIR]
 // Prints "devserver listening on http://127.0.0.1:PORT" once it accepts connections, and writes the
 // port to F when given. SIGINT or SIGTERM stops it cleanly.
@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "GameServer.h"
 #include "Routes.h"
 
 namespace {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     // One request per connection: a stop would otherwise wait out the keep-alive time of idle
     // connections; on loopback a new connection costs next to nothing.
     server.set_keep_alive_max_count(1);
+    devserver::AddGameServerRoutes(server, options.config);
     devserver::AddDevServerRoutes(server, options.config);
 
     int port = options.port;

@@ -2,6 +2,7 @@
 
 #include "engine/Shutdown.h"
 #include "frame/Timer.h"
+#include "requests/DataSender.h"
 #include "state/BonusOnlineObject.h"
 #include "state/ItemConsumable.h"
 #include "state/UserFriendModel.h"
@@ -82,7 +83,9 @@ GameContext& GameContext::GetIntance() {
 
 void GameContext::ResetInstance() { InstanceSlot().reset(); }
 
-GameContext::GameContext(Key) : m_UserFriend(std::make_shared<UserFriendModel>()) {}
+// The one DataSender of the run, which brings the network controller into being.
+GameContext::GameContext(Key)
+    : dataSender(std::make_shared<DataSender>()), m_UserFriend(std::make_shared<UserFriendModel>()) {}
 
 GameContext::~GameContext() = default;
 
@@ -91,6 +94,7 @@ bool GameContext::HasLogin() const { return m_UserId >= 1 && !m_Username.empty()
 std::string GameContext::GetUserIdentity() const { return std::to_string(m_UserId); }
 
 void GameContext::ClearData() {
+    ++m_SessionGeneration;
     m_IsStoreProductsAvailable = false;
     m_Session.clear();
     for (const Counter& c : kCounters) {

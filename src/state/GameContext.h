@@ -42,7 +42,8 @@ public:
     // The user id as decimal text: the prefix of per-user settings keys.
     std::string GetUserIdentity() const;
     // The logout reset: clears the session, the 34 logout counters, the friend book and the lists;
-    // everything else (the cache and the request catalogue among it) stays.
+    // everything else (the cache and the request catalogue among it) stays. It also starts a new
+    // session generation, so replies to what was sent before are dropped.
     void ClearData();
     // Copies each consumable's m_Number into the counter of its item key; unknown keys and the token
     // key 99999 (set only by the reward list) are skipped; a later entry of a key overwrites an earlier.
@@ -132,6 +133,8 @@ public:
     bool m_IsStoreProductsAvailable = false;
     int m_LoginType = 1;
     std::shared_ptr<DataSender> dataSender;
+    // Counts logouts; the network controller tags every exchange with it.
+    uint64_t m_SessionGeneration = 0;
     engine::Ref<BaseScene> m_CurrentScene;
     std::shared_ptr<ServerInfo> m_ServerGame;
     std::shared_ptr<UserFriendModel> m_UserFriend;

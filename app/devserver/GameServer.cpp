@@ -1,0 +1,211 @@
+#include "GameServer.h"
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "net/proto/Envelope.h"
+#include "net/proto/PbMethodSerializer.h"
+
+namespace devserver {
+
+namespace {
+
+enum class Fault { None, Refuse, Stall, Reset, Truncate, Garbage, Empty };
+
+struct FaultName {
+    const char* name;
+    Fault fault;
+};
+
+constexpr FaultName kFaults[] = {
+    {"none", Fault::None},   {"refuse", Fault::Refuse},     {"stall", Fault::Stall},
+    {"reset", Fault::Reset}, {"truncate", Fault::Truncate}, {"garbage", Fault::Garbage},
+    {"empty", Fault::Empty},
+};
+
+// Longer than the client's 15 s time-out.
+constexpr auto kStallTime = std::chrono::seconds(20);
+
+// Starts with a byte whose wire type (6) no protocol message uses, so no reader takes it.
+constexpr std::string_view kGarbage = "not a protocol message\xff\xff";
+
+struct FaultState {
+    std::mutex mutex;
+    std::condition_variable changed;
+    Fault fault = Fault::None;
+    uint64_t serial = 0;  // grows with every switch; a stall ends when it moves
+};
+
+std::optional<Fault> FaultByName(std::string_view name) {
+    for (const auto& f : kFaults)
+        if (name == f.name) return f.fault;
+    return std::nullopt;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The payload of a fixture file; nullopt when the file is missing or is not whole hex bytes.
+std::optional<pbdson::Bytes> ReadPayload(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    pbdson::Bytes bytes;
+    int high = -1;
+    bool comment = false;
+    for (char c : text) {
+        if (comment) {
+            comment = c != '\n';
+            continue;
+        }
+        if (c == '#') {
+            comment = true;
+            continue;
+        }
+        if (std::isspace(static_cast<unsigned char>(c))) continue;
+        int digit = HexDigit(c);
+        if (digit < 0) return std::nullopt;
+        if (high < 0) {
+            high = digit;
+        } else {
+            bytes.push_back(static_cast<uint8_t>(high << 4 | digit));
+            high = -1;
+        }
+    }
+    if (high >= 0) return std::nullopt;
+    return bytes;
+}
+
+int PortOf(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return -1;
+}
+
+// The server library keeps the connection's socket to itself; the request's two ports name it.
+// Shutting it down (not closing: the library still owns the descriptor) ends the exchange before any
+// reply byte, as a refused connection does for the client.
+void ShutDownConnection(const httplib::Request& req) {
+    long limit = sysconf(_SC_OPEN_MAX);
+    if (limit <= 0 || limit > 65536) limit = 65536;
+    for (int fd = 0; fd < limit; ++fd) {
+        sockaddr_storage local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0) continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
+        if (PortOf(local) == req.local_port && PortOf(peer) == req.remote_port) {
+            shutdown(fd, SHUT_RDWR);
+            return;
+        }
+    }
+}
+
+std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem::path& fixtures) {
+    pbdson::ResponseData response;
+    for (const pbdson::PbAction& asked : request.actions()) {
+        pbdson::PbAction reply;
+        reply.set_actionId(asked.actionId());
+        if (!fixtures.empty()) {
+            if (auto payload = ReadPayload(fixtures / (std::to_string(asked.actionId()) + ".hex")))
+                reply.set_data(std::move(*payload));
+        }
+        response.aAction().push_back(std::move(reply));
+    }
+    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(response);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+}  // namespace
+
+void AddGameServerRoutes(httplib::Server& server, const Config& config) {
+    auto state = std::make_shared<FaultState>();
+    std::filesystem::path fixtures =
+        config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/game";
+
+    server.Post(R"(/_fault/([a-z]+))", [state](const httplib::Request& req, httplib::Response& res) {
+        auto fault = FaultByName(req.matches[1].str());
+        if (!fault) {
+            res.status = 404;
+            res.set_content("unknown fault mode", "text/plain");
+            return;
+        }
+        {
+            std::lock_guard lock(state->mutex);
+            state->fault = *fault;
+            ++state->serial;
+        }
+        state->changed.notify_all();
+        res.status = 204;
+    });
+
+    server.Put(
+        R"(/i/([^/]+)/([^/]+))", [state, fixtures](const httplib::Request& req, httplib::Response& res) {
+            Fault fault;
+            {
+                std::unique_lock lock(state->mutex);
+                if (state->fault == Fault::Stall) {
+                    uint64_t serial = state->serial;
+                    if (!state->changed.wait_for(lock, kStallTime, [&] { return state->serial != serial; })) {
+                        res.status = 503;
+                        return;
+                    }
+                }
+                // A stall ended by a switch answers as the new mode says.
+                fault = state->fault;
+            }
+            switch (fault) {
+                case Fault::Refuse:
+                    ShutDownConnection(req);
+                    return;
+                case Fault::Stall:
+                    res.status = 503;
+                    return;
+                case Fault::Garbage:
+                    res.set_content(std::string(kGarbage), "application/octet-stream");
+                    return;
+                default:
+                    break;
+            }
+
+            auto request = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::RequestData>(
+                std::span(reinterpret_cast<const uint8_t*>(req.body.data()), req.body.size()));
+            if (!request) {
+                res.status = 400;
+                res.set_content("not a RequestData", "text/plain");
+                return;
+            }
+            std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures);
+            if (fault == Fault::Truncate && !body.empty()) body.pop_back();
+            if (fault == Fault::Reset) {
+                auto shared = std::make_shared<std::string>(std::move(body));
+                res.set_content_provider(shared->size(), "application/octet-stream",
+                                         [shared](size_t offset, size_t, httplib::DataSink& sink) {
+                                             if (offset == 0) sink.write(shared->data(), shared->size() / 2);
+                                             return false;
+                                         });
+                return;
+            }
+            res.set_content(std::move(body), "application/octet-stream");
+        });
+}
+
+}  // namespace devserver

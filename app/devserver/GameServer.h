@@ -1,0 +1,24 @@
+#pragma once
+// The stand-in game server.
+//
+// PUT /i/{ids}/{userId}: the body is a RequestData; the reply is a ResponseData with one action per
+// requested action, in order, each carrying the payload stored in <data>/devserver/game/<actionId>.hex
+// (the payload bytes as hex digits; blanks and "#" comments ignored), or no payload when there is no
+// such file. A body that is not a RequestData gets 400.
+//
+// POST /_fault/{mode} switches how the following PUTs end (204; 404 for an unknown mode):
+//   none      answer as above
+//   refuse    close the connection before any byte of a reply
+//   stall     answer nothing for 20 s (past the client's time-out), then 503; a switch of mode
+//             meanwhile ends the wait and the reply follows the new mode
+//   reset     promise the whole reply, send half of it, close
+//   truncate  a complete HTTP reply whose body lacks the reply's last byte
+//   garbage   a complete HTTP reply whose body is not a protocol message
+//   empty     a ResponseData without actions
+#include "Routes.h"
+
+namespace devserver {
+
+void AddGameServerRoutes(httplib::Server& server, const Config& config);
+
+}  // namespace devserver
