@@ -1,3 +1,8 @@
+// GCC cannot instrument the fences in Asio's handler calls and warns at every one; the hand-overs
+// themselves go through Asio's mutexes, which the sanitizer sees.
+#if defined(__SANITIZE_THREAD__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
 #include "net/WebSocketClient.h"
 
 #include <array>

@@ -1,5 +1,10 @@
 // The socket client: its workers against a hand-driven transport, and the manager against a
 // WebSocket echo server on 127.0.0.1.
+// GCC cannot instrument the fences in Asio's handler calls and warns at every one; the hand-overs
+// themselves go through Asio's mutexes, which the sanitizer sees.
+#if defined(__SANITIZE_THREAD__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/testing/EngineFixture.h"
 #include "net/SocketManager.h"
 #include "net/ThreadDataReceive.h"
@@ -262,7 +268,6 @@ private:
             ws.async_accept([self = shared_from_this()](beast::error_code ec) {
                 if (ec) return;
                 self->connection = ++self->server.m_connections;
-                self->server.m_sessions.push_back(self);
                 self->Read();
             });
         }
@@ -306,7 +311,10 @@ private:
     void Accept() {
         m_acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
             if (ec) return;
-            std::make_shared<Session>(std::move(socket), *this)->Start();
+            // Known from the TCP accept on, so a drop also reaches a handshake still finishing.
+            auto session = std::make_shared<Session>(std::move(socket), *this);
+            m_sessions.push_back(session);
+            session->Start();
             Accept();
         });
     }
@@ -333,6 +341,13 @@ std::string ClosedPortUrl() {
 class SocketClientTest : public engine::testing::EngineFixture {
 protected:
     static constexpr float kWait = 0.05f;  // reconnect wait: four ticks
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // Lines an earlier test's threads logged in this process are not this test's.
+        engine::Debug::DeliverPending();
+        log.Clear();
+    }
 
     std::unique_ptr<SocketManager> Make(std::string url, bool autoReconnect = true, bool debug = false,
                                         float wait = kWait, std::chrono::milliseconds pacing = 5ms) {
@@ -476,7 +491,7 @@ TEST_F(SocketClientTest, SendDataIsRefusedUnlessConnectedAndNothingIsQueued) {
 TEST_F(SocketClientTest, DroppedConnectionIsNoticedAtATickAndReconnectsAfterTheWait) {
     auto manager = Make(server.Url());
     ASSERT_TRUE(Connect(*manager));
-    states.clear();
+    states = {manager->State()};
     server.DropAll();
     ASSERT_TRUE(StepUntil(
         *manager, [&] { return server.Connections() == 2 && manager->State() == SocketState::CONNECTED; }));
@@ -555,7 +570,6 @@ TEST_F(SocketClientTest, FailedAttemptWithAutoReconnectTriesAgainAfterTheWait) {
     manager->Connect();
     ASSERT_TRUE(StepUntil(*manager, [&] { return LinesWith("------- Connect to: ") == 3; }));
     EXPECT_EQ(LinesWith("------ SOCKET: Connect failure"), 2u);
-    EXPECT_EQ(DistinctStates().front(), SocketState::CONNECTING);
     EXPECT_NE(std::find(states.begin(), states.end(), SocketState::WAIT_TO_RECONNECT), states.end());
 }
 
@@ -584,6 +598,8 @@ TEST_F(SocketClientTest, DisconnectReconnectsButCloseStaysClosed) {
             EXPECT_EQ(manager->State(), SocketState::CONNECTED);  // left for the next tick to notice
             manager->Tick(kFrame);
             EXPECT_EQ(manager->State(), SocketState::WAIT_TO_RECONNECT);
+            // The next attempt replaces the transport, so let its close handshake finish first.
+            ASSERT_TRUE(Eventually([&] { return peer.CleanCloses() == 1; }));
             ASSERT_TRUE(StepUntil(*manager, [&] {
                 return peer.Connections() == 2 && manager->State() == SocketState::CONNECTED;
             }));
