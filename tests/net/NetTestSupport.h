@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the network tests: a controller whose push hooks record the pass, a handler that
+// Shared helpers of the network tests: a controller whose push hooks record the pass, a handler that
 // records what it is handed, and envelope helpers.
 #include <functional>
 #include <optional>
