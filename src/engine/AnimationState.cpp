@@ -134,7 +134,7 @@ void AnimationState::Update(float dt) {
 }
 
 void AnimationState::AdvanceTrack(Track& track, float dt, std::vector<TimedNote>& out) {
-    float at = 0;    // where the current entry's share of this update starts
+    float at = 0;     // where the current entry's share of this update starts
     float left = dt;  // state seconds still to play on this track
     while (auto entry = track.current) {
         if (entry->m_delay > 0) {
@@ -187,7 +187,9 @@ void AnimationState::Collect(const std::shared_ptr<TrackEntry>& self, float from
     // (from, to], and from itself on the first advance so keys at 0 fire.
     auto inSpan = [&](float t) { return (t > from || (first && t == from)) && t <= to; };
     auto offset = [&](float t) { return at + (scale > 0 ? (t - from) / scale : 0); };
-    auto event = [&](float t, const SkeletonEvent& e) { out.push_back({offset(t), {NoteKind::Event, self, e}}); };
+    auto event = [&](float t, const SkeletonEvent& e) {
+        out.push_back({offset(t), {NoteKind::Event, self, e}});
+    };
     auto complete = [&](float t) { out.push_back({offset(t), {NoteKind::Complete, self, {}}}); };
 
     if (!entry.m_loop) {
@@ -224,7 +226,7 @@ void AnimationState::Post(NoteKind kind, std::shared_ptr<TrackEntry> entry) {
 }
 
 void AnimationState::Drain() {
-    if (m_draining) return;  // the outer drain delivers it
+    if (m_draining) return;                    // the outer drain delivers it
     auto keepAlive = weak_from_this().lock();  // a handler may drop the state's owner
     m_draining = true;
     while (!m_notes.empty()) {

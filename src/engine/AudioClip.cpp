@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/FolderList.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
 
@@ -19,15 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 
 uint32_t Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 // Walks the RIFF chunks for the byte rate ("fmt ") and the sample bytes ("data"); reads headers only.
 std::optional<float> WavLength(std::ifstream& in) {
     std::array<uint8_t, 12> riff{};
     if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size())) return std::nullopt;
-    if (std::string(riff.begin(), riff.begin() + 4) != "RIFF" || std::string(riff.begin() + 8, riff.end()) != "WAVE")
+    if (std::string(riff.begin(), riff.begin() + 4) != "RIFF" ||
+        std::string(riff.begin() + 8, riff.end()) != "WAVE")
         return std::nullopt;
     uint32_t byteRate = 0;
     for (;;) {
@@ -37,7 +39,8 @@ std::optional<float> WavLength(std::ifstream& in) {
         uint32_t size = Le32(header.data() + 4);
         if (id == "fmt ") {
             std::array<uint8_t, 16> fmt{};
-            if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size())) return std::nullopt;
+            if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size()))
+                return std::nullopt;
             byteRate = Le32(fmt.data() + 8);
             size -= fmt.size();
         } else if (id == "data") {
@@ -57,8 +60,8 @@ std::optional<float> JsonLength(std::ifstream& in) {
     return it->get<float>();
 }
 
-std::vector<std::string>& Folders() {
-    static std::vector<std::string> folders;
+FolderList& Folders() {
+    static FolderList folders;
     return folders;
 }
 
@@ -84,24 +87,17 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
 void AudioClip::AddFolder(std::string resourcesDir) {
     static const bool installed = [] {
         Resources::AddLoader<AudioClip>([](const std::string& path) -> std::shared_ptr<AudioClip> {
-            const auto& folders = Folders();
-            for (auto it = folders.rbegin(); it != folders.rend(); ++it)
-                for (const char* ext : kExtensions) {
-                    fs::path file = fs::path(*it) / (path + ext);
-                    std::error_code ec;
-                    if (fs::is_regular_file(file, ec)) return FromFile(file.string());
-                }
+            for (const char* ext : kExtensions)
+                if (std::string file = Folders().Locate(path + ext); !file.empty()) return FromFile(file);
             return nullptr;
         });
         RegisterShutdownHook([] { AudioClip::ResetFolders(); });
         return true;
     }();
     (void)installed;
-    auto& folders = Folders();
-    std::erase(folders, resourcesDir);
-    folders.push_back(std::move(resourcesDir));
+    Folders().Add(std::move(resourcesDir));
 }
 
-void AudioClip::ResetFolders() { Folders().clear(); }
+void AudioClip::ResetFolders() { Folders().Clear(); }
 
 }  // namespace engine

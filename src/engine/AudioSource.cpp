@@ -48,12 +48,18 @@ AudioSource::AudioSource() {
 
 // A copy takes the settings; it starts silent.
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), m_clip(other.m_clip), m_loop(other.m_loop), m_volume(other.m_volume), m_mute(other.m_mute) {
+    : Behaviour(other),
+      m_clip(other.m_clip),
+      m_loop(other.m_loop),
+      m_volume(other.m_volume),
+      m_mute(other.m_mute) {
     EnsureHooked();
     All().push_back(Ref<AudioSource>(this));
 }
 
-std::unique_ptr<Component> AudioSource::Clone(CloneMap&) const { return std::make_unique<AudioSource>(*this); }
+std::unique_ptr<Component> AudioSource::Clone(CloneMap&) const {
+    return std::make_unique<AudioSource>(*this);
+}
 
 float AudioSource::heardVolume() const { return m_mute ? 0.f : m_volume * AudioListener::volume(); }
 
@@ -81,14 +87,15 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::VolumeChanged(float before) {
     if (isPlaying() && heardVolume() != before)
-        Record(AudioEventKind::Volume, m_playing ? m_clip.get() : nullptr, m_playing && m_loop, heardVolume());
+        Record(AudioEventKind::Volume, m_playing ? m_clip.get() : nullptr, m_playing && m_loop,
+               heardVolume());
 }
 
 void AudioSource::ListenerVolumeChanged() {
     for (const auto& ref : All())
         if (AudioSource* s = ref.get(); s && s->isPlaying())
-            s->Record(AudioEventKind::Volume, s->m_playing ? s->m_clip.get() : nullptr, s->m_playing && s->m_loop,
-                      s->heardVolume());
+            s->Record(AudioEventKind::Volume, s->m_playing ? s->m_clip.get() : nullptr,
+                      s->m_playing && s->m_loop, s->heardVolume());
 }
 
 void AudioSource::Play() {

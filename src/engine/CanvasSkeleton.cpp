@@ -8,6 +8,8 @@ CanvasSkeleton::CanvasSkeleton(const CanvasSkeleton& other) : Graphic(other), Sk
 
 void CanvasSkeleton::Awake() { InitializeOnAwake(); }
 
-std::unique_ptr<Component> CanvasSkeleton::Clone(CloneMap&) const { return std::make_unique<CanvasSkeleton>(*this); }
+std::unique_ptr<Component> CanvasSkeleton::Clone(CloneMap&) const {
+    return std::make_unique<CanvasSkeleton>(*this);
+}
 
 }  // namespace engine

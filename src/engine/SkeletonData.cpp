@@ -19,7 +19,8 @@ int IndexByName(const std::vector<T>& items, std::string_view name) {
 // Index of the last key at or before time; -1 before the first key.
 template <typename Key>
 int KeyAt(const std::vector<Key>& keys, float time) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     return static_cast<int>(it - keys.begin()) - 1;
 }
 
@@ -43,7 +44,8 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
     for (const SlotTimeline& tl : slots) {
         if (tl.slot < 0 || tl.slot >= static_cast<int>(slotList.size())) continue;
         Slot& slot = slotList[tl.slot];
-        if (int i = KeyAt(tl.attachments, time); i >= 0) skeleton.SetSlotAttachment(slot, tl.attachments[i].name);
+        if (int i = KeyAt(tl.attachments, time); i >= 0)
+            skeleton.SetSlotAttachment(slot, tl.attachments[i].name);
         if (int i = KeyAt(tl.colors, time); i >= 0)
             slot.color = Sample(tl.colors, i, time, &ColorKey::color, Color::Lerp);
     }

@@ -11,6 +11,7 @@
 
 #include "engine/Attachment.h"
 #include "engine/Debug.h"
+#include "engine/FolderList.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
 #include "engine/SkeletonData.h"
@@ -64,10 +65,13 @@ const json& Object(const json& j, const char* key) {
 }
 
 Color ParseColor(const std::string& hex) {
-    if ((hex.size() != 6 && hex.size() != 8) ||
-        !std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    if ((hex.size() != 6 && hex.size() != 8) || !std::all_of(hex.begin(), hex.end(), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c));
+        }))
         throw BadSkeleton("bad colour \"" + hex + "\"");
-    auto channel = [&](size_t i) { return static_cast<float>(std::stoi(hex.substr(i, 2), nullptr, 16)) / 255.f; };
+    auto channel = [&](size_t i) {
+        return static_cast<float>(std::stoi(hex.substr(i, 2), nullptr, 16)) / 255.f;
+    };
     return {channel(0), channel(2), channel(4), hex.size() == 8 ? channel(6) : 1.f};
 }
 
@@ -119,7 +123,8 @@ std::shared_ptr<Attachment> ReadAttachment(const std::string& name, const json& 
     if (!j.is_object()) throw BadSkeleton("attachment \"" + name + "\" is no object");
     std::string type = Text(j, "type", "region");
     if (type != "region" && type != "mesh") throw BadSkeleton("attachment type \"" + type + "\"");
-    auto a = std::make_shared<Attachment>(name, type == "mesh" ? AttachmentType::Mesh : AttachmentType::Region);
+    auto a =
+        std::make_shared<Attachment>(name, type == "mesh" ? AttachmentType::Mesh : AttachmentType::Region);
     a->path = Text(j, "path", name);
     a->x = Number(j, "x", 0);
     a->y = Number(j, "y", 0);
@@ -145,7 +150,8 @@ void ReadSkins(const json& root, SkeletonData& data) {
         for (const auto& [slotName, byName] : Object(j, "attachments").items()) {
             int slot = SlotIndex(data, slotName);
             if (!byName.is_object()) throw BadSkeleton("attachments of \"" + slotName + "\" are no object");
-            for (const auto& [name, body] : byName.items()) skin->SetAttachment(slot, name, ReadAttachment(name, body));
+            for (const auto& [name, body] : byName.items())
+                skin->SetAttachment(slot, name, ReadAttachment(name, body));
         }
         data.skins().push_back(std::move(skin));
     }
@@ -219,8 +225,8 @@ Animation ReadAnimation(const json& j, const SkeletonData& data) {
     return animation;
 }
 
-std::vector<std::string>& Folders() {
-    static std::vector<std::string> folders;
+FolderList& Folders() {
+    static FolderList folders;
     return folders;
 }
 
@@ -238,7 +244,8 @@ std::shared_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::str
         for (const json& j : Array(root, "animations")) {
             if (!j.is_object()) throw BadSkeleton("an animation is no object");
             Animation animation = ReadAnimation(j, *data);
-            if (data->FindAnimation(animation.name)) throw BadSkeleton("animation \"" + animation.name + "\" twice");
+            if (data->FindAnimation(animation.name))
+                throw BadSkeleton("animation \"" + animation.name + "\" twice");
             data->animations().push_back(std::move(animation));
         }
         return data;
@@ -262,25 +269,16 @@ std::shared_ptr<SkeletonData> SkeletonJson::ReadFile(const std::string& file) {
 void SkeletonJson::AddFolder(std::string resourcesDir) {
     static const bool installed = [] {
         Resources::AddLoader<SkeletonData>([](const std::string& path) -> std::shared_ptr<SkeletonData> {
-            const auto& folders = Folders();
-            for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
-                fs::path file = fs::path(*it) / (path + ".json");
-                std::error_code ec;
-                if (!fs::is_regular_file(file, ec)) continue;
-                auto data = ReadFile(file.string());
-                if (data) return data;
-            }
-            return nullptr;
+            std::string file = Folders().Locate(path + ".json");
+            return file.empty() ? nullptr : ReadFile(file);
         });
         RegisterShutdownHook([] { SkeletonJson::Reset(); });
         return true;
     }();
     (void)installed;
-    auto& folders = Folders();
-    std::erase(folders, resourcesDir);
-    folders.push_back(std::move(resourcesDir));
+    Folders().Add(std::move(resourcesDir));
 }
 
-void SkeletonJson::Reset() { Folders().clear(); }
+void SkeletonJson::Reset() { Folders().Clear(); }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void Skin::SetAttachment(int slotIndex, const std::string& name, std::shared_ptr<const Attachment> attachment) {
+void Skin::SetAttachment(int slotIndex, const std::string& name,
+                         std::shared_ptr<const Attachment> attachment) {
     if (!attachment) {
         m_attachments.erase({slotIndex, name});
         return;

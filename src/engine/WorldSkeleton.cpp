@@ -8,6 +8,8 @@ WorldSkeleton::WorldSkeleton(const WorldSkeleton& other) : Renderer(other), Skel
 
 void WorldSkeleton::Awake() { InitializeOnAwake(); }
 
-std::unique_ptr<Component> WorldSkeleton::Clone(CloneMap&) const { return std::make_unique<WorldSkeleton>(*this); }
+std::unique_ptr<Component> WorldSkeleton::Clone(CloneMap&) const {
+    return std::make_unique<WorldSkeleton>(*this);
+}
 
 }  // namespace engine

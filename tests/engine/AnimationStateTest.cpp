@@ -172,8 +172,8 @@ TEST_F(AnimationStateTest, EventsGoOutAfterEveryTrackAdvancedInTimeOrder) {
     EXPECT_EQ(seen, (Lines{"step 0.300000 0.300000", "hit 0.300000 0.300000"}))
         << "both tracks had advanced; track 1's earlier event first";
     int f = Frame();
-    EXPECT_EQ(notes.lines,
-              (Lines{"event Blink step t1" + F(f), "complete Blink t1" + F(f), "event Attack hit t0" + F(f)}));
+    EXPECT_EQ(notes.lines, (Lines{"event Blink step t1" + F(f), "complete Blink t1" + F(f),
+                                  "event Attack hit t0" + F(f)}));
 }
 
 TEST_F(AnimationStateTest, HandlerCallsApplyAtOnceAndNewEntriesAdvanceNextFrame) {
@@ -216,7 +216,7 @@ TEST_F(AnimationStateTest, TimeScalesMultiplyStateComponentAndEntry) {
     struct Case {
         float game, component, state, entry;
     };
-    const Case cases[] = {{1, 1, 1, 1}, {1, 2, 1, 1}, {1, 1, 0.5f, 1}, {1, 1, 1, 0.25f},
+    const Case cases[] = {{1, 1, 1, 1},        {1, 2, 1, 1}, {1, 1, 0.5f, 1}, {1, 1, 1, 0.25f},
                           {2, 0.5f, 4, 0.25f}, {1, 0, 1, 1}, {0, 1, 1, 1}};
     for (const Case& c : cases) {
         Time::SetTimeScale(c.game);

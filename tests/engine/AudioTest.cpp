@@ -24,7 +24,9 @@ namespace {
 
 class AudioTest : public engine::testing::EngineFixture {
 protected:
-    AudioSource* MakeSource(const char* name = "Sound") { return SceneObject::Create(name)->Add<AudioSource>(); }
+    AudioSource* MakeSource(const char* name = "Sound") {
+        return SceneObject::Create(name)->Add<AudioSource>();
+    }
     static std::shared_ptr<AudioClip> Clip(const char* name, float length) {
         return std::make_shared<AudioClip>(name, length);
     }
@@ -48,7 +50,7 @@ std::vector<uint8_t> Wav(uint32_t byteRate, uint32_t dataBytes) {
     PutText(w, "fmt ");
     PutLe32(w, 16);
     for (uint8_t b : {1, 0, 1, 0}) w.push_back(b);  // PCM, one channel
-    PutLe32(w, byteRate / 2);                        // sample rate
+    PutLe32(w, byteRate / 2);                       // sample rate
     PutLe32(w, byteRate);
     for (uint8_t b : {2, 0, 16, 0}) w.push_back(b);
     PutText(w, "LIST");

@@ -57,8 +57,9 @@ struct StateLog {
         state.onStart.AddListener([this](engine::TrackEntry* e) { Add("start", e); });
         state.onComplete.AddListener([this](engine::TrackEntry* e) { Add("complete", e); });
         state.onEnd.AddListener([this](engine::TrackEntry* e) { Add("end", e); });
-        state.onEvent.AddListener(
-            [this](engine::TrackEntry* e, const engine::SkeletonEvent& ev) { Add("event", e, " " + ev.name); });
+        state.onEvent.AddListener([this](engine::TrackEntry* e, const engine::SkeletonEvent& ev) {
+            Add("event", e, " " + ev.name);
+        });
     }
     void Add(const char* kind, engine::TrackEntry* e, const std::string& extra = {}) {
         lines.push_back(std::string(kind) + " " + e->animationName() + extra + " t" +

@@ -46,7 +46,8 @@ TEST_F(SkeletonTest, JsonGivesBonesSlotsSkinsEventsAndAnimationsInFileOrder) {
     ASSERT_EQ(data->animations().size(), 4u);
     std::vector<std::string> names;
     for (auto& a : data->animations()) names.push_back(a.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Attack", "Idle", "Walk", "Blink"})) << "file order, not sorted";
+    EXPECT_EQ(names, (std::vector<std::string>{"Attack", "Idle", "Walk", "Blink"}))
+        << "file order, not sorted";
     EXPECT_EQ(data->FindAnimation("Attack")->duration, 0.5f) << "from its last key";
     EXPECT_EQ(data->FindAnimation("Idle")->duration, 1.f) << "given";
     EXPECT_EQ(data->FindAnimation("Run"), nullptr);
@@ -77,9 +78,11 @@ TEST_F(SkeletonTest, MalformedJsonGivesNullAndNamesTheFault) {
         {"[]", "top level"},
         {R"({"bones": [{"name": "a", "parent": "b"}]})", "unknown bone \"b\""},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "bone \"a\" twice"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}]})", "bad colour"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}]})",
+         "bad colour"},
         {R"({"skins": [{"name": "x", "attachments": {"nope": {"a": {}}}}]})", "unknown slot \"nope\""},
-        {R"({"animations": [{"name": "A", "events": [{"time": 0, "name": "boom"}]}]})", "unknown event \"boom\""},
+        {R"({"animations": [{"name": "A", "events": [{"time": 0, "name": "boom"}]}]})",
+         "unknown event \"boom\""},
         {R"({"animations": [{"name": "A"}, {"name": "A"}]})", "animation \"A\" twice"},
         {R"({"animations": [{"duration": 1}]})", "without a name"},
         {R"({"bones": [{"name": "a", "x": "far"}]})", "\"x\" is no number"},
