@@ -1,0 +1,131 @@
+#pragma once
+// The engine half of Utils: scene loading with its hand-over values, built-in templates and sprites,
+// tween shortcuts, rectangle helpers, the safe-area paddings, device and channel facts, the publisher's
+// payment, the way to an item's source, the hero refresh request, the binary object serializer, the
+// failed-request record and the MD5 text digest. Stateless; the formatting half is in frame/Utils.h.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Ease.h"
+#include "engine/JsonRecord.h"
+#include "engine/Types.h"
+#include "frame/PaddingInfo.h"
+#include "frame/PopupId.h"
+#include "frame/ShopCurrencyType.h"
+#include "items/DropPositionType.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+class Sprite;
+class Template;
+class Transform;
+}  // namespace engine
+namespace pbdson {
+class PbAction;
+}
+class ListBattleData;
+
+namespace Utils {
+
+// ---- Scene loading. The engine replaces the scene at the end of the frame.
+
+// Drops the repacked skin atlases and unused assets, sets the popup counter back to 1, loads the scene.
+void LoadScene(const std::string& sceneName);
+// The three named loaders store their hand-overs and load directly: no cache clearing, and the popup
+// counter keeps its value.
+void LoadWorldScene(PopupId popupIdOpen = PopupId::PopupNone);
+void LoadHome2Scene(PopupId popupIdOpen = PopupId::PopupNone);
+void LoadBattleScene(std::shared_ptr<ListBattleData> lstBattleData, const std::string& sceneBackAfterBattle,
+                     PopupId popupIdOpen = PopupId::PopupNone);
+
+// ---- Built-in resources and scene objects.
+
+// The stored template at the path; missing: the error "------- No prefab :" + path and null.
+std::shared_ptr<const engine::Template> LoadPrefab(std::string_view pathPrefab);
+// The template instantiated under parent with its own local placement; null when missing (logged).
+engine::SceneObject* LoadPrefabAndInstantiate(std::string_view pathPrefab, engine::SceneObject* parent);
+// The built-in sprite at the path, or null.
+std::shared_ptr<engine::Sprite> createSprite(const std::string& path);
+// nameSprite of the atlas "SpriteAtlas/" + nameAtlas; missing: "Can found :" + nameSprite + " in " +
+// nameAtlas and null.
+std::shared_ptr<engine::Sprite> LoadSprite(const std::string& nameAtlas, const std::string& nameSprite);
+// The currency's icon from the atlas "IconCurrency"; null for other values.
+std::shared_ptr<engine::Sprite> GetSpriteOfShopCurrency(ShopCurrencyType type);
+// The home-island building picture of type -1 to 4; null for other values.
+std::shared_ptr<engine::Sprite> GetBuildingCelestial(int type);
+// The scene's main canvas object (CanvasHelper::GetCanvas).
+engine::SceneObject* FindCanvas();
+void SetGoActiveState(engine::SceneObject* go, bool active);
+// The sprite's native size times percent on both axes.
+void SetImgSizeNativeWithPercent(engine::Image* img, float percent);
+// One inset of a stretched rectangle; the other coordinate of that corner stays.
+void RectTransformSetLeft(engine::Transform* rt, float left);
+void RectTransformSetRight(engine::Transform* rt, float right);
+void RectTransformSetTop(engine::Transform* rt, float top);
+void RectTransformSetBottom(engine::Transform* rt, float bottom);
+
+// ---- Tweens of local position and scale on game time. When tweenCompleteCallback is not empty, the
+// receiver of that name on targetCallback is called when the tween ends (if targetCallback still lives).
+
+void tweenPosition(engine::SceneObject* target, engine::Vec3 to, float duration, engine::Ease easeType,
+                   const std::string& tweenCompleteCallback = {}, engine::SceneObject* targetCallback = nullptr);
+void tweenScale(engine::SceneObject* target, engine::Vec3 to, float duration, engine::Ease easeType,
+                const std::string& tweenCompleteCallback = {}, engine::SceneObject* targetCallback = nullptr);
+
+// ---- Device, channel and payment.
+
+// The mobile operator's name from the maker's helper; "" when it gives none or fails.
+std::string GetNetworkOperatorName();
+// The distribution channel code (SettingManager::GetCp).
+std::string GetCp();
+// Safe-area insets scaled to a canvas of that size; m_StrDebug holds the pixel values.
+PaddingInfo CalculateSafePadding(engine::Vec2 canvasSize);
+
+// Run when the publisher reports the purchase done.
+using PaymentSuccessCallback = std::function<void()>;
+// Buys a store product through the publisher's payment: product checks, the instant loading panel,
+// the order, and on the publisher's answer the message box, successCB and the tracking events.
+void callWimoPaymentIAP(const std::string& productId, const std::string& extraInfo,
+                        PaymentSuccessCallback successCB = {});
+
+// Takes the player to where items of that source are obtained.
+void CompleteMission7Days(DropPositionType m_TypePosition);
+// Asks the server for fresh details of every hero in the inventory, in list order.
+void ResetInforHero();
+
+// ---- Data helpers.
+
+// The self-describing binary form of a record (CBOR of its JSON record form); nullopt for no object.
+// A writer failure is logged ("Failed to serialize. Reason: ") and thrown on to the caller.
+std::optional<engine::Bytes> SerializeRecordText(const std::string* jsonText);
+// The JSON record text read back from such bytes; nullopt for no bytes and, logged ("Failed to
+// deserialize. Reason: "), for bytes that do not read.
+std::optional<std::string> DeserializeRecordText(const engine::Bytes* bytes);
+
+template <engine::json::Described T>
+std::optional<engine::Bytes> SerializeObject(const T* obj) {
+    if (!obj) return std::nullopt;
+    std::string text = engine::json::Record<T>::ToJson(*obj);
+    return SerializeRecordText(&text);
+}
+
+// Null for no bytes and for bytes that do not read as a T.
+template <engine::json::Described T>
+std::shared_ptr<T> DeserializeObject(const engine::Bytes* bytes) {
+    std::optional<std::string> text = DeserializeRecordText(bytes);
+    if (!text) return nullptr;
+    auto obj = std::make_shared<T>();
+    if (!engine::json::Record<T>::FromJson(*text, *obj)) return nullptr;
+    return obj;
+}
+
+// The failed web-service record: action 7895, data = serviceId as 4 little-endian bytes.
+pbdson::PbAction GenNetworkErrorPbAction(int serviceId);
+// MD5 of the UTF-8 bytes as 32 lower-case hex digits.
+std::string Md5Sum(std::string_view input);
+
+}  // namespace Utils

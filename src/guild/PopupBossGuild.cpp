@@ -1,0 +1,7 @@
+#include "guild/PopupBossGuild.h"
+
+#include "frame/FrameTemplates.h"
+
+PopupBossGuild* PopupBossGuild::ShowUp() { return ShowPopup<PopupBossGuild>(kTemplatePath); }
+
+void PopupBossGuild::RegisterTemplate() { FrameTemplates::RegisterPopup<PopupBossGuild>(kTemplatePath); }

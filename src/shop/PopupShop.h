@@ -1,0 +1,22 @@
+#pragma once
+// The currency shop. This form opens with its tab list and the active tab; the goods come with the
+// shop screens.
+#include <vector>
+
+#include "frame/BasePopup.h"
+
+class PopupShop : public BasePopup {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/Common/PopupShop";
+    static constexpr int SHOP_PELK = 1;
+
+    // The standard tabs with shopId active.
+    static PopupShop* ShowUp(int shopId);
+    // One tab per listed id, the first active.
+    static PopupShop* ShowUp(const std::vector<int>& lstShopId);
+    static void RegisterTemplate();
+
+    // The tabs of the list form; empty for the standard set.
+    std::vector<int> m_ListShopId;
+    int m_ActiveShopId = SHOP_PELK;
+};

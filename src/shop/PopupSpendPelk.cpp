@@ -1,0 +1,7 @@
+#include "shop/PopupSpendPelk.h"
+
+#include "frame/FrameTemplates.h"
+
+PopupSpendPelk* PopupSpendPelk::ShowUp() { return ShowPopup<PopupSpendPelk>(kTemplatePath); }
+
+void PopupSpendPelk::RegisterTemplate() { FrameTemplates::RegisterPopup<PopupSpendPelk>(kTemplatePath); }
