@@ -13,6 +13,7 @@
 #include "state/ItemConsumable.h"
 #include "state/ItemEquipment.h"
 #include "state/ItemShard.h"
+#include "state/MonsterModel.h"
 
 namespace {
 
@@ -194,4 +195,13 @@ std::shared_ptr<ItemAvatarFrame> DbManager::GetAvatarFrameCopy(int avataFrameId)
     }
     const auto& first = m_ListAvatarFrame->front();
     return first ? first->ShallowCopy() : nullptr;
+}
+
+// ---- Monsters
+
+std::shared_ptr<MonsterModel> DbManager::GetMonsterModelCopy(int monsterId) const {
+    for (const auto& monster : m_ListMonsterModel) {
+        if (monster && monster->m_MonsterId == monsterId) return monster->Clone();
+    }
+    return nullptr;
 }

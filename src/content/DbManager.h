@@ -18,6 +18,7 @@ class ItemAvatarFrame;
 class ItemConsumable;
 class ItemEquipment;
 class ItemShard;
+class MonsterModel;
 
 class DbManager {
 public:
@@ -82,4 +83,9 @@ public:
     // A copy of the frame of that key, else of the table's first frame; null without a table (or an
     // empty one).
     std::shared_ptr<ItemAvatarFrame> GetAvatarFrameCopy(int avataFrameId) const;
+
+    // ---- Monsters (used by the other client records: boss line-ups)
+    std::vector<std::shared_ptr<MonsterModel>> m_ListMonsterModel;
+    // A clone of the monster of that id; null when unknown.
+    std::shared_ptr<MonsterModel> GetMonsterModelCopy(int monsterId) const;
 };
