@@ -166,7 +166,10 @@ std::optional<std::string> LanguageSources::ReadTextFile(std::string_view relati
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    std::string content = text.str();
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    if (content.starts_with("\xEF\xBB\xBF")) content.erase(0, 3);
+    return content;
 }
 
 void LanguageSources::RegisterTemplates() {

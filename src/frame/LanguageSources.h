@@ -39,8 +39,8 @@ public:
     // The client-text folder ("<data>/texts"); "" uses the built-in texts. Engine shutdown forgets it.
     static void SetFolder(std::string textsDir);
     static const std::string& folder();
-    // The text of a file under the folder (relativePath with "/"); nullopt when missing, unsafe or
-    // no folder is set.
+    // The text of a file under the folder (relativePath with "/"), without a leading byte-order mark;
+    // nullopt when missing, unsafe or no folder is set.
     static std::optional<std::string> ReadTextFile(std::string_view relativePath);
 
     // Reads the sources once per run (the folder's files, else the built-in copy) and registers a

@@ -85,7 +85,8 @@ TEST_F(I2LanguagesHelperTest, DiagnosticLookupListsTheSources) {
 
 TEST_F(I2LanguagesHelperTest, EarlierSourcesWinAndDestroyedSourcesLeave) {
     WriteTexts("en.txt",
-               "[I2Languages_common]\nK=common\nNL=one\\ntwo\n[I2Languages_arena]\nK=arena\nA=arena only\n");
+               "\xEF\xBB\xBF[I2Languages_common]\nK=common\nNL=one\\ntwo\n[I2Languages_arena]\nK=arena\nA="
+               "arena only\n");
     engine::SceneObject* holder = LoadLanguages();
     EXPECT_EQ(LanguageSources::Names(),
               (std::vector<std::string>{"I2Languages_arena", "I2Languages_common"}));

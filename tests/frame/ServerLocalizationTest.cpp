@@ -55,7 +55,9 @@ TEST_F(ServerLocalizationTest, FileLineRules) {
 
 TEST_F(ServerLocalizationTest, ListedFilesLoadInOrderAndTheFirstKeyWins) {
     WriteFile("db_file_language_server.json", R"(["msg_common", "msg_event", "msg_missing"])");
-    WriteFile("msg_common_en.txt", "ERR_1=common\n");
+    WriteFile("msg_common_en.txt",
+              "\xEF\xBB\xBF"
+              "ERR_1=common\n");  // with a byte-order mark
     WriteFile("msg_event_en.txt", "ERR_1=event\nEV_ONLY=event only\n");
     WriteFile("msg_common_vi.txt", "ERR_1=chung\n");
     sl().SetLanguage(Language::EN);
