@@ -4,10 +4,13 @@
 #include "engine/Debug.h"
 #include "engine/ImageFiles.h"
 #include "engine/SkeletonJson.h"
+#include "frame/GroupI2Langs.h"
+#include "frame/LanguageSources.h"
 
 namespace kestrow {
 
 void StartClient(const StartOptions& options) {
+    GroupI2Langs::RegisterTemplate();
     if (!options.server.empty()) engine::Debug::Log("server: " + options.server);
     if (!options.data.empty()) {
         engine::Debug::Log("data: " + options.data);
@@ -15,6 +18,7 @@ void StartClient(const StartOptions& options) {
         engine::ImageFiles::AddFolder(resources);
         engine::SkeletonJson::AddFolder(resources);
         engine::AudioClip::AddFolder(resources);
+        LanguageSources::SetFolder(options.data + "/texts");
     }
 }
 
