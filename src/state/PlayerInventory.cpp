@@ -6,6 +6,7 @@
 #include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "engine/Shutdown.h"
+#include "formation/PetModel.h"
 #include "frame/NotificationManager.h"
 #include "items/FusingHeroScene.h"
 #include "net/proto/Messages.h"
@@ -14,6 +15,12 @@
 #include "state/CollectionHeroHelper.h"
 #include "state/CollectionItemHelper.h"
 #include "state/GameContext.h"
+#include "state/HeroModel.h"
+#include "state/ItemArtifact.h"
+#include "state/ItemConsumable.h"
+#include "state/ItemEquipment.h"
+#include "state/ItemGem.h"
+#include "state/ItemShard.h"
 
 using engine::Debug;
 

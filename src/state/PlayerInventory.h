@@ -8,19 +8,20 @@
 #include <memory>
 #include <vector>
 
-#include "formation/PetModel.h"
-#include "state/HeroModel.h"
-#include "state/ItemArtifact.h"
-#include "state/ItemConsumable.h"
-#include "state/ItemEquipment.h"
-#include "state/ItemGem.h"
-#include "state/ItemShard.h"
+#include "state/ItemModel.h"
 
 namespace pbdson {
 class PbHero;
 }
 
 class BonusModel;
+class HeroModel;
+class ItemArtifact;
+class ItemConsumable;
+class ItemEquipment;
+class ItemGem;
+class ItemShard;
+class PetModel;
 
 class PlayerInventory {
 public:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ struct DecodeCase {
     std::vector<std::string> records;
     const char* errorLine;  // null: none
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 const DecodeCase kPreviewCases[] = {
     {"GoldThenEquipment",

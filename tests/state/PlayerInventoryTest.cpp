@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "formation/PetModel.h"
 #include "frame/NotificationManager.h"
 #include "net/proto/Messages.h"
 #include "state/DbFixture.h"
@@ -280,6 +282,8 @@ const MergeCase kMergeCases[] = {
      {},
      nullptr},
 };
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 
 class MergeRuleTest : public PlayerInventoryTest, public ::testing::WithParamInterface<MergeCase> {};
 
