@@ -184,11 +184,16 @@ ModelObject ModelOf(const BonusAvatarFrame& r) {
     return frame;
 }
 
+// A static copy showing the amount given; none when the tables lack the key.
+template <class Item>
+ModelObject Showing(std::shared_ptr<Item> copy, int64_t number) {
+    if (!copy) return nullptr;
+    copy->m_Number = static_cast<decltype(copy->m_Number)>(number);
+    return copy;
+}
+
 ModelObject ModelOf(const BonusItemEquipment& r) {
-    auto item = DbManager::GetInstance().GetItemEquipmentCopy(r.m_ItemKey);
-    if (!item) return nullptr;
-    item->m_Number = r.m_NumberAdd;
-    return item;
+    return Showing(DbManager::GetInstance().GetItemEquipmentCopy(r.m_ItemKey), r.m_NumberAdd);
 }
 
 ModelObject ModelOf(const BonusGem& r) {
@@ -198,25 +203,17 @@ ModelObject ModelOf(const BonusGem& r) {
 }
 
 ModelObject ModelOf(const BonusItemConsumable& r) {
-    auto item = DbManager::GetInstance().GetItemConsumableCopy(r.m_ItemKey);
-    if (!item) return nullptr;
-    item->m_Number = r.m_NumberAdd;
-    return item;
+    return Showing(DbManager::GetInstance().GetItemConsumableCopy(r.m_ItemKey), r.m_NumberAdd);
 }
 
 ModelObject ModelOf(const BonusItemShard& r) {
-    auto item = DbManager::GetInstance().GetItemShardCopy(r.m_ItemKey, r.m_TypeShard);
-    if (!item) return nullptr;
-    item->m_Number = r.m_NumberAdd;
-    return item;
+    return Showing(DbManager::GetInstance().GetItemShardCopy(r.m_ItemKey, r.m_TypeShard), r.m_NumberAdd);
 }
 
 ModelObject ModelOf(const BonusItemArtifact& r) {
     auto item = DbManager::GetInstance().GetItemArtifactCopy(r.m_ArtifactKey);
-    if (!item) return nullptr;
-    item->m_Number = r.m_NumberAdd;
-    item->m_Star = r.m_ArtifacStar;
-    return item;
+    if (item) item->m_Star = r.m_ArtifacStar;
+    return Showing(item, r.m_NumberAdd);
 }
 
 // RemoveItemBonus copies the frame of the table itself; no stand-in frame for an unknown id.
