@@ -27,13 +27,13 @@ void RegisterOverlay(const std::string& path, std::function<void(engine::TreeBui
 // every touch that reaches it.
 void FullScreenImage(engine::TreeBuilder& b, engine::Color color);
 
-// Binds the click of the Button at path (from the template root) to method of the T on that same
-// object, for as long as the T lives.
+// Binds the click of the Button at path (from the template root) to method of the nearest T at or
+// above it, for as long as that T lives.
 template <class T>
 void BindClick(engine::TreeBuilder& b, const std::string& path, void (T::*method)()) {
     b.Link(path, [method](engine::SceneObject* target) {
         auto* button = target->Get<engine::Button>();
-        engine::Ref<T> owner(target->Get<T>());
+        engine::Ref<T> owner(target->FindInParents<T>());
         if (!button || !owner) return false;
         button->onClick.AddListener([owner, method] {
             if (owner) (owner.get()->*method)();
