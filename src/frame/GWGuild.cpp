@@ -1,0 +1,25 @@
+#include "frame/GWGuild.h"
+
+#include "frame/I2LanguagesHelper.h"
+#include "frame/PopupMessage.h"
+#include "frame/UtilsScene.h"
+#include "guild/PopupCreateGuild.h"
+#include "state/GameContext.h"
+
+namespace TeleportEx::GateWays {
+
+bool GWGuild::Check() { return PassesUnlock(GateWayID::GuildScene); }
+
+void GWGuild::Go() {
+    if (GameContext::GetIntance().m_GuildId > 0) {
+        Utils::LoadScene("GuildScene");
+        return;
+    }
+    PopupMessage::ShowUp(I2LanguagesHelper::GetTranslation("MISC_2_UTILS_REQUIRED_JOIN_GUILD"),
+                         I2LanguagesHelper::GetTranslation("LBL_JOIN_CLAN"), [] { PopupCreateGuild::ShowUp(); },
+                         I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
+}
+
+void GWGuild::ShowDesc() { ShowRefusal(GateWayID::GuildScene); }
+
+}  // namespace TeleportEx::GateWays

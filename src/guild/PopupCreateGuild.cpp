@@ -1,0 +1,7 @@
+#include "guild/PopupCreateGuild.h"
+
+#include "frame/FrameTemplates.h"
+
+PopupCreateGuild* PopupCreateGuild::ShowUp() { return ShowPopup<PopupCreateGuild>(kTemplatePath); }
+
+void PopupCreateGuild::RegisterTemplate() { FrameTemplates::RegisterPopup<PopupCreateGuild>(kTemplatePath); }
