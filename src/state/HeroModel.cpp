@@ -14,6 +14,8 @@
 #include "frame/Utils.h"
 #include "net/proto/Messages.h"
 #include "state/ItemArtifact.h"
+#include "state/ItemEquipment.h"
+#include "state/PlayerInventory.h"
 
 namespace {
 
@@ -170,6 +172,31 @@ std::shared_ptr<ItemArtifact> HeroModel::GetArtifact() const {
     artifact->m_ItemKey = m_ArtifactKey;
     artifact->m_Star = m_ArtifactStar;
     return artifact;
+}
+
+std::vector<std::shared_ptr<ItemModel>> HeroModel::ReturnEquipmentAndArtifact() {
+    std::vector<int> keys;
+    for (int* slot : {&m_WeaponKey, &m_ArmorKey, &m_ShoesKey, &m_AccessoryKey}) {
+        if (*slot > 0) keys.push_back(*slot);
+        *slot = -1;
+    }
+    auto& inventory = PlayerInventory::GetInstance();
+    const auto& db = DbManager::GetInstance();
+    std::vector<std::shared_ptr<ItemModel>> returned;
+    for (int key : keys) {
+        inventory.ReturnItemEquipment(key, 1);
+        if (auto copy = db.GetItemEquipmentCopy(key)) returned.push_back(copy);
+    }
+    if (m_ArtifactKey > 0) {
+        inventory.ReturnArtifact(m_ArtifactKey, m_ArtifactStar, 1);
+        if (auto copy = db.GetItemArtifactCopy(m_ArtifactKey)) {
+            copy->m_Star = m_ArtifactStar;
+            returned.push_back(copy);
+        }
+        m_ArtifactKey = -1;
+        m_ArtifactStar = -1;
+    }
+    return returned;
 }
 
 void HeroModel::SetStar(int star) {

@@ -155,6 +155,9 @@ public:
     std::vector<int> GetListEquipmentKey() const;
     // Null when no artifact is worn.
     std::shared_ptr<ItemArtifact> GetArtifact() const;
+    // Takes every piece of gear off and gives it back to the player's inventory; lists static copies of
+    // what came off: equipment in weapon, armor, shoes, accessory order, then the artifact at its star.
+    std::vector<std::shared_ptr<ItemModel>> ReturnEquipmentAndArtifact();
 
     void SetStar(int star);
     void SetTier(int tier);

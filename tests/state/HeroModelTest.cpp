@@ -12,6 +12,8 @@
 #include "net/proto/Messages.h"
 #include "state/HeroModel.h"
 #include "state/ItemArtifact.h"
+#include "state/ItemEquipment.h"
+#include "state/PlayerInventory.h"
 
 namespace {
 
@@ -585,6 +587,47 @@ TEST_F(HeroModelTest, GearHelpers) {
     EXPECT_FALSE(other.IsEligibleForEpicEquipment());
     other.m_Quality = 6;
     EXPECT_TRUE(other.IsEligibleForEpicEquipment());
+}
+
+TEST_F(HeroModelTest, ReturningGearGivesItBackToTheInventoryAndListsStaticCopies) {
+    dbfixture::AddEquipment(11, EquipmentType::WEAPON);
+    dbfixture::AddEquipment(13, EquipmentType::SHOES);
+    dbfixture::AddArtifact(5);
+    auto& inventory = PlayerInventory::GetInstance();
+    auto worn = dbfixture::Db().GetItemEquipmentCopy(11);
+    worn->m_Number = 2;
+    worn->m_NumberUsed = 1;
+    inventory.m_LstItemEquipment.push_back(worn);
+    auto wornArtifact = dbfixture::Db().GetItemArtifactCopy(5);
+    wornArtifact->m_Star = 3;
+    wornArtifact->m_Number = 1;
+    wornArtifact->m_NumberUsed = 1;
+    inventory.m_LstItemArtifact.push_back(wornArtifact);
+
+    HeroModel hero;
+    hero.m_WeaponKey = 11;
+    hero.m_ArmorKey = 0;
+    hero.m_ShoesKey = 13;  // known to the tables, not in the inventory
+    hero.EquipArtifact(5, 3);
+    auto returned = hero.ReturnEquipmentAndArtifact();
+
+    ASSERT_EQ(returned.size(), 3u);
+    EXPECT_EQ(returned[0]->m_ItemKey, 11);
+    EXPECT_EQ(returned[1]->m_ItemKey, 13);
+    auto artifact = std::dynamic_pointer_cast<ItemArtifact>(returned[2]);
+    ASSERT_NE(artifact, nullptr);
+    EXPECT_EQ(artifact->m_ItemKey, 5);
+    EXPECT_EQ(artifact->m_Star, 3);
+    EXPECT_TRUE(hero.GetListEquipmentKey().empty());
+    EXPECT_EQ(hero.m_ArmorKey, -1);
+    EXPECT_EQ(hero.m_ArtifactKey, -1);
+    EXPECT_EQ(hero.m_ArtifactStar, -1);
+    EXPECT_EQ(worn->m_NumberUsed, 0);
+    EXPECT_EQ(wornArtifact->m_NumberUsed, 0);
+    EXPECT_EQ(inventory.CountItemEquipment(13), 1);
+
+    HeroModel bare;
+    EXPECT_TRUE(bare.ReturnEquipmentAndArtifact().empty());
 }
 
 TEST_F(HeroModelTest, TableNamesAreReadLowerCased) {
