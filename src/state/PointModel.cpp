@@ -13,7 +13,7 @@
 namespace {
 
 // How one stat pair is written.
-enum class Piece {
+enum class StatForm {
     Whole,           // value, blank, label
     Percent,         // value/10, "% ", label
     PercentOnClass,  // value/10, "% ", more damage against the class
@@ -23,57 +23,57 @@ enum class Piece {
 
 struct StatRule {
     int index;
-    Piece piece;
+    StatForm form;
     const char* label;                         // Percent, Whole, Direct
     HeroClass heroClass = HeroClass::UNKNOWN;  // PercentOnClass
 };
 
 constexpr std::array kStatRules = {
-    StatRule{0, Piece::Whole, "LBL_ATTACK"},
-    StatRule{1, Piece::Whole, "LBL_DEFENCE"},
-    StatRule{2, Piece::Whole, "LBL_BLOOD"},
-    StatRule{3, Piece::Whole, "LBL_SPEED"},
-    StatRule{4, Piece::Whole, "LBL_ANGER"},
-    StatRule{5, Piece::Percent, "LBL_SKILL_DAMAGE"},
-    StatRule{6, Piece::Percent, "LBL_EXACTLY"},
-    StatRule{7, Piece::Percent, "LBL_BLOCK"},
-    StatRule{8, Piece::Percent, "LBL_CRITICAL"},
-    StatRule{9, Piece::Percent, "LBL_CRITICAL_DAMAGE"},
-    StatRule{10, Piece::Percent, "LBL_AMOR_BREAK"},
-    StatRule{11, Piece::Percent, "LBL_IMMUNITY_AGAINST"},
-    StatRule{12, Piece::Percent, "LBL_REDUCTION_DAMAGE"},
-    StatRule{13, Piece::Percent, "LBL_TRUE_DAMAGE"},
-    StatRule{35, Piece::PercentOnClass, "", HeroClass::ASSASSIN},
-    StatRule{36, Piece::PercentOnClass, "", HeroClass::MAGE},
-    StatRule{37, Piece::PercentOnClass, "", HeroClass::SUPPORT},
-    StatRule{38, Piece::PercentOnClass, "", HeroClass::RANGER},
-    StatRule{39, Piece::PercentOnClass, "", HeroClass::WARRIOR},
-    StatRule{40, Piece::Direct, "LBL_SPEC_IMMUNE_SILENCE"},
-    StatRule{41, Piece::Direct, "LBL_SPEC_IMMUNE_STONE"},
-    StatRule{42, Piece::Direct, "LBL_SPEC_IMMUNE_STUN"},
-    StatRule{43, Piece::Direct, "LBL_SPEC_IMMUNE_FREEZE"},
-    StatRule{44, Piece::Direct, "LBL_SPEC_DAMAGE_AGAINST_BURN_FOE"},
-    StatRule{45, Piece::Direct, "LBL_SPEC_ADD_DAMAGE_AGAINST_POISON_FOE"},
-    StatRule{46, Piece::Direct, "LBL_SPEC_ADD_DAMAGE_AGAINST_BLOOD_FOE"},
-    StatRule{47, Piece::Direct, "LBL_SPEC_DAMAGE_AGAINST_FREEZE_FOE"},
-    StatRule{48, Piece::Direct, "LBL_IMMUNE_DAMAGE_AGAIST_STONE_FOE"},
-    StatRule{49, Piece::Direct, "LBL_SPEC_IMMUNE_AGAINST_STUN_FOE"},
-    StatRule{52, Piece::Heal, ""},
+    StatRule{0, StatForm::Whole, "LBL_ATTACK"},
+    StatRule{1, StatForm::Whole, "LBL_DEFENCE"},
+    StatRule{2, StatForm::Whole, "LBL_BLOOD"},
+    StatRule{3, StatForm::Whole, "LBL_SPEED"},
+    StatRule{4, StatForm::Whole, "LBL_ANGER"},
+    StatRule{5, StatForm::Percent, "LBL_SKILL_DAMAGE"},
+    StatRule{6, StatForm::Percent, "LBL_EXACTLY"},
+    StatRule{7, StatForm::Percent, "LBL_BLOCK"},
+    StatRule{8, StatForm::Percent, "LBL_CRITICAL"},
+    StatRule{9, StatForm::Percent, "LBL_CRITICAL_DAMAGE"},
+    StatRule{10, StatForm::Percent, "LBL_AMOR_BREAK"},
+    StatRule{11, StatForm::Percent, "LBL_IMMUNITY_AGAINST"},
+    StatRule{12, StatForm::Percent, "LBL_REDUCTION_DAMAGE"},
+    StatRule{13, StatForm::Percent, "LBL_TRUE_DAMAGE"},
+    StatRule{35, StatForm::PercentOnClass, "", HeroClass::ASSASSIN},
+    StatRule{36, StatForm::PercentOnClass, "", HeroClass::MAGE},
+    StatRule{37, StatForm::PercentOnClass, "", HeroClass::SUPPORT},
+    StatRule{38, StatForm::PercentOnClass, "", HeroClass::RANGER},
+    StatRule{39, StatForm::PercentOnClass, "", HeroClass::WARRIOR},
+    StatRule{40, StatForm::Direct, "LBL_SPEC_IMMUNE_SILENCE"},
+    StatRule{41, StatForm::Direct, "LBL_SPEC_IMMUNE_STONE"},
+    StatRule{42, StatForm::Direct, "LBL_SPEC_IMMUNE_STUN"},
+    StatRule{43, StatForm::Direct, "LBL_SPEC_IMMUNE_FREEZE"},
+    StatRule{44, StatForm::Direct, "LBL_SPEC_DAMAGE_AGAINST_BURN_FOE"},
+    StatRule{45, StatForm::Direct, "LBL_SPEC_ADD_DAMAGE_AGAINST_POISON_FOE"},
+    StatRule{46, StatForm::Direct, "LBL_SPEC_ADD_DAMAGE_AGAINST_BLOOD_FOE"},
+    StatRule{47, StatForm::Direct, "LBL_SPEC_DAMAGE_AGAINST_FREEZE_FOE"},
+    StatRule{48, StatForm::Direct, "LBL_IMMUNE_DAMAGE_AGAIST_STONE_FOE"},
+    StatRule{49, StatForm::Direct, "LBL_SPEC_IMMUNE_AGAINST_STUN_FOE"},
+    StatRule{52, StatForm::Heal, ""},
     // Percent forms of stats 0-13; 112 reads the skill-damage label.
-    StatRule{100, Piece::Percent, "LBL_ATTACK"},
-    StatRule{101, Piece::Percent, "LBL_DEFENCE"},
-    StatRule{102, Piece::Percent, "LBL_BLOOD"},
-    StatRule{103, Piece::Percent, "LBL_SPEED"},
-    StatRule{104, Piece::Percent, "LBL_ANGER"},
-    StatRule{105, Piece::Percent, "LBL_SKILL_DAMAGE"},
-    StatRule{106, Piece::Percent, "LBL_EXACTLY"},
-    StatRule{107, Piece::Percent, "LBL_BLOCK"},
-    StatRule{108, Piece::Percent, "LBL_CRITICAL"},
-    StatRule{109, Piece::Percent, "LBL_CRITICAL_DAMAGE"},
-    StatRule{110, Piece::Percent, "LBL_AMOR_BREAK"},
-    StatRule{111, Piece::Percent, "LBL_IMMUNITY_AGAINST"},
-    StatRule{112, Piece::Percent, "LBL_SKILL_DAMAGE"},
-    StatRule{113, Piece::Percent, "LBL_TRUE_DAMAGE"},
+    StatRule{100, StatForm::Percent, "LBL_ATTACK"},
+    StatRule{101, StatForm::Percent, "LBL_DEFENCE"},
+    StatRule{102, StatForm::Percent, "LBL_BLOOD"},
+    StatRule{103, StatForm::Percent, "LBL_SPEED"},
+    StatRule{104, StatForm::Percent, "LBL_ANGER"},
+    StatRule{105, StatForm::Percent, "LBL_SKILL_DAMAGE"},
+    StatRule{106, StatForm::Percent, "LBL_EXACTLY"},
+    StatRule{107, StatForm::Percent, "LBL_BLOCK"},
+    StatRule{108, StatForm::Percent, "LBL_CRITICAL"},
+    StatRule{109, StatForm::Percent, "LBL_CRITICAL_DAMAGE"},
+    StatRule{110, StatForm::Percent, "LBL_AMOR_BREAK"},
+    StatRule{111, StatForm::Percent, "LBL_IMMUNITY_AGAINST"},
+    StatRule{112, StatForm::Percent, "LBL_SKILL_DAMAGE"},
+    StatRule{113, StatForm::Percent, "LBL_TRUE_DAMAGE"},
 };
 
 const StatRule* FindRule(int index) {
@@ -90,19 +90,19 @@ std::string Tenths(int value) {
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-std::string StatPiece(int index, int value) {
+std::string StatText(int index, int value) {
     const StatRule* rule = FindRule(index);
     if (!rule) return std::to_string(value) + I2LanguagesHelper::GetTranslation("LBL_NOT_DEFINED");
-    switch (rule->piece) {
-        case Piece::Whole:
+    switch (rule->form) {
+        case StatForm::Whole:
             return std::to_string(value) + " " + I2LanguagesHelper::GetTranslation(rule->label);
-        case Piece::Percent:
+        case StatForm::Percent:
             return Tenths(value) + "% " + I2LanguagesHelper::GetTranslation(rule->label);
-        case Piece::PercentOnClass:
+        case StatForm::PercentOnClass:
             return Tenths(value) + "% " + PointModel::GetSpecAddMoreDamageOnHeroClass(rule->heroClass);
-        case Piece::Direct:
+        case StatForm::Direct:
             return Tenths(value) + I2LanguagesHelper::GetTranslation(rule->label);
-        case Piece::Heal:
+        case StatForm::Heal:
             return Tenths(value) +
                    (Constants::DEFAULT_LANGUAGE == Language::EN ? "% healing effect" : "% hiệu ứng hồi máu");
     }
@@ -168,7 +168,7 @@ std::string PointModel::getPointDesc(HeroFaction, HeroClass) const {
     // Whole pairs only: a lone value at the end has no stat to describe.
     for (size_t i = 0; i + 1 < points.size(); i += 2) {
         if (i > 0) body += ", ";
-        body += StatPiece(points[i], points[i + 1]);
+        body += StatText(points[i], points[i + 1]);
     }
     return UIText::StringColor(head, "#FF3C00") + body;
 }

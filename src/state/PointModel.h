@@ -81,7 +81,7 @@ public:
     // UNKNOWN outside 1..5.
     static HeroClass ConvertPointClassToHeroClass(int pointClass);
 
-    // The line's text: a coloured restriction head, then one piece per pair joined by ", ".
+    // The line's text: a coloured restriction head, then one text per pair joined by ", ".
     // The arguments are accepted and not used. A lone value at the end of an odd-length list is ignored.
     std::string getPointDesc(HeroFaction factionEquip = HeroFaction::UNKNOWN,
                              HeroClass classEquip = HeroClass::UNKNOWN) const;

@@ -15,14 +15,14 @@ class PointModelTest : public DbFixture {};
 
 const std::string kBareHead = "<color=\"#FF3C00\"> </color>";
 
-struct PieceCase {
+struct StatCase {
     int index;
     int value;
     std::string text;
 };
 
-TEST_F(PointModelTest, EachStatKindWritesItsPiece) {
-    const std::vector<PieceCase> cases = {
+TEST_F(PointModelTest, EachStatKindWritesItsText) {
+    const std::vector<StatCase> cases = {
         {0, -5, "-5 {LBL_ATTACK}"},
         {3, 120, "120 {LBL_SPEED}"},
         {4, 2, "2 {LBL_ANGER}"},
