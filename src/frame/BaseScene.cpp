@@ -10,6 +10,7 @@
 #include "frame/CanvasHelper.h"
 #include "frame/DelayFunctionCalling.h"
 #include "frame/PanelLoading.h"
+#include "frame/PanelWarningTime.h"
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
 #include "frame/Utils.h"
@@ -171,6 +172,12 @@ void BaseScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
 }
 
 void BaseScene::TutorialTextCompleted(int) { DoneTutorialAction(); }
+
+engine::Routine BaseScene::DelayShowWarning() {
+    co_await engine::WaitForSeconds{INTERVAL_WARNING_IN_SECOND};
+    PanelWarningTime::ShowUp();
+    StartCoroutine(DelayShowWarning());
+}
 
 void BaseScene::Add18PlusIcon() {
     Utils::LoadPrefabAndInstantiate("Prefabs/Common/Rate18", CanvasHelper::GetCanvas());

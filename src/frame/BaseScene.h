@@ -46,6 +46,9 @@ public:
     virtual void ReciveTutorial(std::shared_ptr<TutorialAction> tutAct);
     void TutorialTextCompleted(int actId);
 
+    // The play-time warning strip every INTERVAL_WARNING_IN_SECOND seconds of game time while the scene
+    // lives; a scene starts it when it wants it.
+    engine::Routine DelayShowWarning();
     // The 18+ icon under the top canvas.
     void Add18PlusIcon();
 

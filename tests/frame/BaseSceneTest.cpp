@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "frame/PanelLoading.h"
+#include "frame/PanelWarningTime.h"
 #include "frame/Toast.h"
 #include "frame/UtilsScene.h"
 #include "lua/LuaBehaviour.h"
@@ -251,6 +252,31 @@ TEST_F(BaseSceneTest, APendingQuestTextIsToastedWhenTheNextSceneIsCreated) {
     Load("Home2Scene");
     EXPECT_EQ(Toast::LastText(), "From before");
     EXPECT_EQ(StaticData::m_MessageHomeQuestCompleted, "");
+}
+
+TEST_F(BaseSceneTest, ThePlayTimeWarningComesBackEveryThirtySecondsWhileTheSceneLives) {
+    PanelWarningTime::RegisterTemplate();
+    Load("Home2Scene");
+    Scene()->StartCoroutine(Scene()->DelayShowWarning());
+    auto strips = [] { return CountOf<PanelWarningTime>(); };
+    RunFor(29.9f, 0.1f);
+    EXPECT_EQ(strips(), 0);
+    RunFor(0.2f, 0.1f);
+    EXPECT_EQ(strips(), 1);
+    RunFor(5, 0.1f);
+    EXPECT_EQ(strips(), 0) << "each strip goes by itself";
+    RunFor(25, 0.1f);
+    EXPECT_EQ(strips(), 1);
+    // A new scene ends the cycle.
+    Load("WorldScene");
+    RunFor(65, 0.25f);
+    EXPECT_EQ(strips(), 0);
+}
+
+TEST_F(BaseSceneTest, TheAgeIconGoesUnderTheTopCanvas) {
+    Load("Home2Scene");
+    Scene()->Add18PlusIcon();
+    EXPECT_NE(Find("Canvas/Rate18(Clone)"), nullptr);
 }
 
 // ---- start
