@@ -1,0 +1,138 @@
+// The help popup: a given text with its line breaks, a keyed popup asking the game server through the
+// real network controller, the caller's title kept, every open popup taking any help reply.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FeedbackFixture.h"
+#include "TestWords.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "engine/testing/ScriptedHttp.h"
+#include "frame/PopupHelp.h"
+#include "net/NetTestSupport.h"
+#include "net/NetworkController.h"
+#include "net/proto/Envelope.h"
+#include "requests/DataSender.h"
+#include "state/GameContext.h"
+
+namespace {
+
+using engine::LogType;
+using engine::Ref;
+
+const std::string kHelp = "Canvas/PopupHelp(Clone)/Content/";
+
+class PopupHelpTest : public FeedbackFixture {
+protected:
+    void SetUp() override {
+        FeedbackFixture::SetUp();
+        UseWords({{"LBL_HELP", "Help"}});
+        http = std::make_unique<engine::testing::ScriptedHttp>();
+        GameContext& context = GameContext::GetIntance();
+        context.m_UserId = 42;
+        net = context.dataSender->m_NetworkController.get();
+        ASSERT_NE(net, nullptr);
+        net->m_UrlGameServer = "http://game.test";
+    }
+    void TearDown() override {
+        FeedbackFixture::TearDown();
+        http.reset();
+    }
+
+    // The help keys of the game actions sent so far, in order.
+    std::vector<std::string> HelpRequests() const {
+        std::vector<std::string> keys;
+        for (const auto& request : http->Requests()) {
+            auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
+            if (!body) continue;
+            for (const auto& action : body->actions()) {
+                if (action.actionId() != DataSender::REQUEST_HELP_TEXT || !action.data()) continue;
+                auto payload = NetworkController::ParsePb<pbdson::CommonVector>(&*action.data());
+                if (payload && payload->aLong().empty() && payload->aString().size() == 1)
+                    keys.push_back(payload->aString()[0]);
+            }
+        }
+        return keys;
+    }
+    // Answers the first open exchange with a help reply of these texts; it is dispatched two frames on.
+    void ReplyHelp(std::vector<std::string> texts) {
+        pbdson::CommonVector reply;
+        reply.aString() = std::move(texts);
+        ASSERT_FALSE(http->Pending().empty());
+        http->Reply(http->Pending().front(), 200,
+                    nettest::ResponseBytes({nettest::Action(DataSender::REQUEST_HELP_TEXT,
+                                                            NetworkController::Selialize(reply))}));
+        RunFrames(2);
+    }
+
+    std::unique_ptr<engine::testing::ScriptedHttp> http;
+    NetworkController* net = nullptr;
+};
+
+TEST_F(PopupHelpTest, GivenTextShowsAtOnceWithItsLineBreaksUnderTheHelpTitle) {
+    ASSERT_TRUE(PopupHelp::showYourself("First line\\nSecond line"));
+    EXPECT_EQ(TextOf(kHelp + "TextContent"), "First line\nSecond line");
+    EXPECT_EQ(TextOf(kHelp + "TextTitle"), "Help");
+    RunFrames(3);
+    EXPECT_TRUE(HelpRequests().empty());
+}
+
+TEST_F(PopupHelpTest, KeyedPopupAsksWhenItStartsAndShowsTheReply) {
+    Ref<PopupHelp> help(PopupHelp::showYourselfWithKey(PopupHelp::KEY_HELP_TOWER));
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(log.Contains(LogType::Info, "----- Request help:help_tower"));
+    EXPECT_TRUE(HelpRequests().empty());  // nothing before it starts
+    RunFrames(2);
+    ASSERT_EQ(http->Count(), 1u);
+    EXPECT_EQ(http->At(0).url, "http://game.test/i/96/42");
+    EXPECT_EQ(HelpRequests(), std::vector<std::string>{"help_tower"});
+    EXPECT_EQ(TextOf(kHelp + "TextContent"), "");
+
+    ReplyHelp({"help_tower", "Climb a floor a day.\\nBosses every ten."});
+    EXPECT_EQ(TextOf(kHelp + "TextContent"), "Climb a floor a day.\nBosses every ten.");
+    EXPECT_EQ(TextOf(kHelp + "TextTitle"), "Help");
+}
+
+TEST_F(PopupHelpTest, CallersTitleStaysWhenTheTextArrives) {
+    PopupHelp* help = PopupHelp::showYourselfWithKey(PopupHelp::KEY_HELP_SUMMON_RATE);
+    help->SetTitle("Rates");
+    RunFrames(2);
+    ReplyHelp({"hero_summon", "Rare 10%"});
+    EXPECT_EQ(TextOf(kHelp + "TextTitle"), "Rates");
+    EXPECT_EQ(TextOf(kHelp + "TextContent"), "Rare 10%");
+}
+
+TEST_F(PopupHelpTest, EveryOpenHelpPopupShowsWhicheverReplyArrives) {
+    Ref<PopupHelp> tower(PopupHelp::showYourselfWithKey(PopupHelp::KEY_HELP_TOWER));
+    Ref<PopupHelp> altar(PopupHelp::showYourselfWithKey(PopupHelp::KEY_HELP_ALTAR));
+    RunFrames(2);
+    EXPECT_EQ(HelpRequests(), (std::vector<std::string>{"help_tower", "help_altar"}));
+    ReplyHelp({"help_altar", "Offer heroes."});
+    EXPECT_EQ(tower->content_lb->text(), "Offer heroes.");
+    EXPECT_EQ(altar->content_lb->text(), "Offer heroes.");
+}
+
+TEST_F(PopupHelpTest, ReplyWithoutTheTextEmptiesTheBody) {
+    Ref<PopupHelp> help(PopupHelp::showYourself("old text"));
+    RunFrames(1);
+    net->QueueReceivedAction([] {
+        pbdson::CommonVector keyOnly;
+        keyOnly.aString() = {"help_pet"};
+        return nettest::Action(DataSender::REQUEST_HELP_TEXT, NetworkController::Selialize(keyOnly));
+    }());
+    RunFrames(1);
+    EXPECT_EQ(help->content_lb->text(), "");
+}
+
+TEST_F(PopupHelpTest, CloseControlClosesThePopup) {
+    Ref<PopupHelp> help(PopupHelp::showYourself("text"));
+    RunFor(0.5f);
+    ASSERT_TRUE(Click(kHelp + "ButtonClose"));
+    RunFor(0.5f);
+    EXPECT_FALSE(help);
+}
+
+}  // namespace
