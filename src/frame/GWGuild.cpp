@@ -15,9 +15,10 @@ void GWGuild::Go() {
         Utils::LoadScene("GuildScene");
         return;
     }
-    PopupMessage::ShowUp(I2LanguagesHelper::GetTranslation("MISC_2_UTILS_REQUIRED_JOIN_GUILD"),
-                         I2LanguagesHelper::GetTranslation("LBL_JOIN_CLAN"), [] { PopupCreateGuild::ShowUp(); },
-                         I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
+    PopupMessage::ShowUp(
+        I2LanguagesHelper::GetTranslation("MISC_2_UTILS_REQUIRED_JOIN_GUILD"),
+        I2LanguagesHelper::GetTranslation("LBL_JOIN_CLAN"), [] { PopupCreateGuild::ShowUp(); },
+        I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
 }
 
 void GWGuild::ShowDesc() { ShowRefusal(GateWayID::GuildScene); }

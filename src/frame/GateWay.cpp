@@ -64,6 +64,7 @@ constexpr Rule AboveCampaign(GateWayID id, const char* scene, int n) {
 using G = GateWayID;
 
 // Indexed by id.
+// clang-format off
 constexpr std::array<Rule, kGateWayCount> kRules = {{
     {G::None, "None", Unlock::Never, 0, 0, Refusal::Plain, "Feature is not avalable !", {0, 0}, 0},
     AboveCampaign(G::AllStarsLeagueScene, "AllStarsLeagueScene", 280),
@@ -78,8 +79,7 @@ constexpr std::array<Rule, kGateWayCount> kRules = {{
     AboveCampaign(G::DungeonScene, "DungeonScene", 130),
     // The refusal names the last quest that still keeps the forge shut, as the fusion one does.
     {G::ForgeScene, "ForgeScene", Unlock::Quest, 14, 0, Refusal::Formatted, "MSG_REQUIRE_QUEST_LEVEL", {14, 0}, 1},
-    {G::FusingHeroScene, "FusingHeroScene", Unlock::Quest, 10, 0, Refusal::Formatted, "MSG_REQUIRE_QUEST_LEVEL",
-     {10, 0}, 1},
+    {G::FusingHeroScene, "FusingHeroScene", Unlock::Quest, 10, 0, Refusal::Formatted, "MSG_REQUIRE_QUEST_LEVEL", {10, 0}, 1},
     AboveCampaign(G::GuildScene, "GuildScene", 61),
     Open(G::Home2Scene, "Home2Scene"),
     Open(G::HeroListNewScene, "HeroListNewScene"),
@@ -88,8 +88,7 @@ constexpr std::array<Rule, kGateWayCount> kRules = {{
     Open(G::LuckySpinScene, "LuckySpinScene"),
     Open(G::VuzivadidaScene, "VuzivadidaScene"),
     AboveCampaign(G::MonsterScene, "MonsterScene", 150),
-    {G::SuperLuckySpinScene, "SuperLuckySpinScene", Unlock::LevelOrVip, 79, 2, Refusal::Formatted,
-     "MSG_REQUIRE_VIP_OR_LEVEL", {80, 3}, 2},
+    {G::SuperLuckySpinScene, "SuperLuckySpinScene", Unlock::LevelOrVip, 79, 2, Refusal::Formatted, "MSG_REQUIRE_VIP_OR_LEVEL", {80, 3}, 2},
     AboveCampaign(G::SummonOrbScene, "SummonOrbScene", 59),
     Open(G::SummonScrollScene, "SummonScrollScene"),
     AboveCampaign(G::ZirurerScene, "ZirurerScene", 70),
@@ -99,8 +98,7 @@ constexpr std::array<Rule, kGateWayCount> kRules = {{
     AboveCampaign(G::TrialOfChampionScene, "TrialOfChampionScene", 120),
     AboveCampaign(G::TarvenScene, "TarvenScene", 100),
     AboveCampaign(G::TowerNewScene, "TowerNewScene", 33),
-    {G::WorldScene, "WorldScene", Unlock::Campaign, 19, 0, Refusal::Formatted, "MSG_REQUIRE_CAMPAIGN_LEVEL",
-     {2, 9}, 2},
+    {G::WorldScene, "WorldScene", Unlock::Campaign, 19, 0, Refusal::Formatted, "MSG_REQUIRE_CAMPAIGN_LEVEL", {2, 9}, 2},
     Open(G::ToolBattle, "ToolBattle"),
     Open(G::ToolBattleV2, "ToolBattleV2"),
     Open(G::VillageScene, "VillageScene"),
@@ -108,6 +106,7 @@ constexpr std::array<Rule, kGateWayCount> kRules = {{
     AboveCampaign(G::CrystalCrownNewbieScene, "CrystalCrownNewbieScene", 28),
     AboveCampaign(G::TrialOfNewbieScene, "TrialOfNewbieScene", 120),
 }};
+// clang-format on
 
 constexpr bool IndexedById() {
     for (size_t i = 0; i < kRules.size(); ++i)
@@ -158,7 +157,8 @@ void ShowRefusal(GateWayID id) {
             return;
         case Refusal::Formatted: {
             std::vector<std::string> values;
-            for (int i = 0; i < rule.argCount; ++i) values.push_back(std::to_string(rule.args[static_cast<size_t>(i)]));
+            for (int i = 0; i < rule.argCount; ++i)
+                values.push_back(std::to_string(rule.args[static_cast<size_t>(i)]));
             Toast::ShowToast(I2LanguagesHelper::GetTranslationFormat(rule.text, values));
             return;
         }

@@ -44,6 +44,8 @@ void PanelWarningTime::RegisterTemplate() {
                 });
             });
         });
-        b.Child("PointHide", [](engine::TreeBuilder& p) { p.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 96}, {0, 0}); });
+        b.Child("PointHide", [](engine::TreeBuilder& p) {
+            p.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 96}, {0, 0});
+        });
     });
 }

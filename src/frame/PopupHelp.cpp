@@ -47,7 +47,8 @@ PopupHelp* PopupHelp::showYourselfWithKey(const std::string& keyHelp) {
 
 void PopupHelp::ShowContentHelp(const std::string& content) {
     if (content_lb) content_lb->SetText(WithLineBreaks(content));
-    if (!m_TitleSetByCaller && m_TextTitle) m_TextTitle->SetText(I2LanguagesHelper::GetTranslation("LBL_HELP"));
+    if (!m_TitleSetByCaller && m_TextTitle)
+        m_TextTitle->SetText(I2LanguagesHelper::GetTranslation("LBL_HELP"));
 }
 
 void PopupHelp::SetTitle(const std::string& title) {
@@ -74,7 +75,8 @@ void PopupHelp::ProcessKEvent(int eventId, const engine::Bytes* data) {
     if (eventId != DataSender::REQUEST_HELP_TEXT) return;
     // [key, text]; the key is not compared with m_key.
     std::string text;
-    if (auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data); reply && reply->aString().size() > 1)
+    if (auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
+        reply && reply->aString().size() > 1)
         text = reply->aString()[1];
     ShowContentHelp(text);
 }

@@ -57,8 +57,8 @@ PopupMessage* PopupMessage::ShowUpWarning(const std::string& message, Callback a
 
 void PopupMessage::SetData(const std::string& title, const std::string& message, const std::string& action1,
                            Callback action1Cb, const std::string& action2, Callback action2Cb,
-                           const std::string& numberItemNeed, const std::string& iconName, bool /*isItemNeedOn*/,
-                           bool isOffButtonClose) {
+                           const std::string& numberItemNeed, const std::string& iconName,
+                           bool /*isItemNeedOn*/, bool isOffButtonClose) {
     SetTextOf(m_TextTitle, title);
     SetTextOf(m_TextMessage, message);
     m_Action1Cb = std::move(action1Cb);
@@ -93,12 +93,13 @@ void PopupMessage::SetData(const std::string& title, const std::string& message,
     SetActiveOf(m_GoClose, !isOffButtonClose);
 }
 
-void PopupMessage::SetDataMessageFirst(const std::string& message, const std::string& action1, Callback action1Cb,
-                                       const std::string& action2, Callback action2Cb, const std::string& title,
-                                       const std::string& numberItemNeed, const std::string& iconName,
-                                       bool isItemNeedOn, bool isOffButtonClose) {
-    SetData(title, message, action1, std::move(action1Cb), action2, std::move(action2Cb), numberItemNeed, iconName,
-            isItemNeedOn, isOffButtonClose);
+void PopupMessage::SetDataMessageFirst(const std::string& message, const std::string& action1,
+                                       Callback action1Cb, const std::string& action2, Callback action2Cb,
+                                       const std::string& title, const std::string& numberItemNeed,
+                                       const std::string& iconName, bool isItemNeedOn,
+                                       bool isOffButtonClose) {
+    SetData(title, message, action1, std::move(action1Cb), action2, std::move(action2Cb), numberItemNeed,
+            iconName, isItemNeedOn, isOffButtonClose);
 }
 
 void PopupMessage::SetupConfirm(const std::string& msg, Callback action) {
@@ -120,7 +121,8 @@ void PopupMessage::SetupAcceptCancel(const std::string& msg, Callback action, in
         auto* image = m_ButtonAction1->Get<engine::Image>();
         if (image && m_imgButton) image->SetSprite(m_imgButton->GetSprite(skinIndex));
         if (m_ButtonAction1->childCount() > 0)
-            if (auto* caption = m_ButtonAction1->GetChild(0)->Get<engine::Text>()) caption->SetColor(captionColor);
+            if (auto* caption = m_ButtonAction1->GetChild(0)->Get<engine::Text>())
+                caption->SetColor(captionColor);
     }
     m_Action1Cb = std::move(action);
     m_Action2Cb = {};
@@ -187,11 +189,14 @@ void PopupMessage::RegisterTemplate() {
                     icon.Rect({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {40, 40}).Active(false);
                     icon.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
                     icon.Child("TextIconNum", [text](engine::TreeBuilder& n) {
-                        n.Rect({0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-4, 0}, {80, 40}).Add<engine::Text>(text(22));
+                        n.Rect({0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-4, 0}, {80, 40})
+                            .Add<engine::Text>(text(22));
                     });
                 });
             });
-            content.Child("ButtonAction2", [button](engine::TreeBuilder& bt) { button(bt, {140, 70}, "TextAction2"); });
+            content.Child("ButtonAction2", [button](engine::TreeBuilder& bt) {
+                button(bt, {140, 70}, "TextAction2");
+            });
             content.Child("ButtonClose", [](engine::TreeBuilder& close) {
                 close.Rect({1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56});
                 close.Add<engine::Image>().Add<engine::Button>();

@@ -29,10 +29,10 @@ public:
 
     // Each opens a new box from the template (null when it is missing) and fills it.
     static PopupMessage* ShowUp(const std::string& message, const std::string& action1 = "",
-                                Callback action1Cb = {}, const std::string& action2 = "", Callback action2Cb = {},
-                                const std::string& title = "", const std::string& numberItemNeed = "",
-                                const std::string& iconName = "", bool isItemNeedOn = false,
-                                bool isOffButtonClose = false);
+                                Callback action1Cb = {}, const std::string& action2 = "",
+                                Callback action2Cb = {}, const std::string& title = "",
+                                const std::string& numberItemNeed = "", const std::string& iconName = "",
+                                bool isItemNeedOn = false, bool isOffButtonClose = false);
     static PopupMessage* ShowUpConfirm(const std::string& message, Callback action);
     static PopupMessage* ShowUpWarning(const std::string& message, Callback action);
     static void RegisterTemplate();
@@ -45,11 +45,11 @@ public:
                  bool isItemNeedOn = false, bool isOffButtonClose = false);
     // The message-first form (C++ cannot tell it from SetData by the texts alone): passes everything
     // on to SetData.
-    void SetDataMessageFirst(const std::string& message, const std::string& action1 = "", Callback action1Cb = {},
-                             const std::string& action2 = "", Callback action2Cb = {},
-                             const std::string& title = "", const std::string& numberItemNeed = "",
-                             const std::string& iconName = "", bool isItemNeedOn = false,
-                             bool isOffButtonClose = false);
+    void SetDataMessageFirst(const std::string& message, const std::string& action1 = "",
+                             Callback action1Cb = {}, const std::string& action2 = "",
+                             Callback action2Cb = {}, const std::string& title = "",
+                             const std::string& numberItemNeed = "", const std::string& iconName = "",
+                             bool isItemNeedOn = false, bool isOffButtonClose = false);
     // Accept/cancel questions: no title, "ACTION_ACCEPT" and "LBL_CANCEL" translated as captions, the
     // first button skinned (4: confirm, 6: warning) with its caption coloured; action runs on accept,
     // cancel only closes. Button and close visibility stay as the template has them.
@@ -74,6 +74,7 @@ public:
     Callback m_Action2Cb;
 
 private:
-    void SetupAcceptCancel(const std::string& msg, Callback action, int skinIndex, engine::Color captionColor);
+    void SetupAcceptCancel(const std::string& msg, Callback action, int skinIndex,
+                           engine::Color captionColor);
     void RunAndClose(const Callback& callback);
 };

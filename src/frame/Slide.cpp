@@ -42,7 +42,8 @@ engine::SceneObject* Slide::ShowSlide(const std::string& text) {
     std::shared_ptr<const engine::Template>& prefab = Prefab();
     if (!prefab) prefab = Utils::LoadPrefab(kTemplatePath);
     if (!prefab) return nullptr;
-    engine::SceneObject* go = engine::Instantiate(prefab, engine::SceneObject::Find("NetworkController"), false);
+    engine::SceneObject* go =
+        engine::Instantiate(prefab, engine::SceneObject::Find("NetworkController"), false);
     if (Slide* slide = go->Get<Slide>()) slide->SetText(text);
     return go;
 }

@@ -25,7 +25,8 @@ TEST_F(PanelWarningTimeTest, StripSlidesInFromItsHiddenPointAndThePanelGoes) {
     RunFrames(1);  // started: at the hidden point
     EXPECT_FLOAT_EQ(strip->position().y, hidden.y);
     RunFor(0.15f);  // linear: half way
-    EXPECT_NEAR(strip->localPosition().y, (strip->parent()->InverseTransformPoint(hidden).y + shown.y) / 2, 3.f);
+    EXPECT_NEAR(strip->localPosition().y, (strip->parent()->InverseTransformPoint(hidden).y + shown.y) / 2,
+                3.f);
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(strip->localPosition().y, shown.y);
     EXPECT_FLOAT_EQ(strip->localPosition().x, shown.x);

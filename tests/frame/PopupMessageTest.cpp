@@ -75,8 +75,8 @@ TEST_F(PopupMessageTest, ArgumentsDecideWhatTheBoxShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Ref<PopupMessage> box(PopupMessage::ShowUp("Body", c.action1, {}, c.action2, {}, "Title", "50", c.iconName,
-                                                   false, c.isOffButtonClose));
+        Ref<PopupMessage> box(PopupMessage::ShowUp("Body", c.action1, {}, c.action2, {}, "Title", "50",
+                                                   c.iconName, false, c.isOffButtonClose));
         ASSERT_TRUE(box);
         EXPECT_EQ(TextOf(kContent + "TextTitle"), "Title");
         EXPECT_EQ(TextOf(kContent + "TextMessage"), "Body");
@@ -119,7 +119,17 @@ TEST_F(PopupMessageTest, EachButtonRunsItsOwnCallbackBeforeTheBoxGoes) {
         bool aliveDuringCallback = false;
         Ref<PopupMessage> box;
         auto check = [&] { aliveDuringCallback = box && !box.IsDestroying(); };
-        box = PopupMessage::ShowUp("Sell?", "Sell", [&] { ++first; check(); }, "Keep", [&] { ++second; check(); });
+        box = PopupMessage::ShowUp(
+            "Sell?", "Sell",
+            [&] {
+                ++first;
+                check();
+            },
+            "Keep",
+            [&] {
+                ++second;
+                check();
+            });
         Open();
         ASSERT_TRUE(Click(kContent + c.button));
         EXPECT_EQ(first, c.first);
@@ -150,7 +160,8 @@ TEST_F(PopupMessageTest, ACallbackMayOpenTheNextBox) {
 
 TEST_F(PopupMessageTest, CloseControlClosesWithoutRunningACallback) {
     int runs = 0;
-    Ref<PopupMessage> box(PopupMessage::ShowUp("Quit?", "Yes", [&] { ++runs; }, "No", [&] { ++runs; }));
+    Ref<PopupMessage> box(PopupMessage::ShowUp(
+        "Quit?", "Yes", [&] { ++runs; }, "No", [&] { ++runs; }));
     Open();
     ASSERT_TRUE(Click(kContent + "ButtonClose"));
     RunFor(0.5f);  // the popup base's hide animation

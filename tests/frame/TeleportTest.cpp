@@ -23,14 +23,16 @@ namespace {
 
 // Every scene a gateway can load, by the names the gateways must use.
 const char* const kSceneNames[] = {
-    "AllStarsLeagueScene", "AllStarsResultScene", "AltarScene", "ArenaScene", "BattleScene",
-    "BraveTrialScene2", "CampaignScene", "CrystalCrownScene", "CelestialScene", "DungeonScene",
-    "ForgeScene", "FusingHeroScene", "GuildScene", "Home2Scene", "HeroListNewScene",
-    "ItemListScene", "LoginScene", "LuckySpinScene", "VuzivadidaScene", "MonsterScene",
-    "SuperLuckySpinScene", "SummonOrbScene", "SummonScrollScene", "ZirurerScene", "SealedLand",
-    "SplashScene", "ReplaceHeroScene", "TrialOfChampionScene", "TarvenScene", "TowerNewScene",
-    "WorldScene", "ToolBattle", "ToolBattleV2", "VillageScene", "BreedScene",
-    "CrystalCrownNewbieScene", "TrialOfNewbieScene", "StartScene"};
+    "AllStarsLeagueScene", "AllStarsResultScene", "AltarScene",        "ArenaScene",
+    "BattleScene",         "BraveTrialScene2",    "CampaignScene",     "CrystalCrownScene",
+    "CelestialScene",      "DungeonScene",        "ForgeScene",        "FusingHeroScene",
+    "GuildScene",          "Home2Scene",          "HeroListNewScene",  "ItemListScene",
+    "LoginScene",          "LuckySpinScene",      "VuzivadidaScene",   "MonsterScene",
+    "SuperLuckySpinScene", "SummonOrbScene",      "SummonScrollScene", "ZirurerScene",
+    "SealedLand",          "SplashScene",         "ReplaceHeroScene",  "TrialOfChampionScene",
+    "TarvenScene",         "TowerNewScene",       "WorldScene",        "ToolBattle",
+    "ToolBattleV2",        "VillageScene",        "BreedScene",        "CrystalCrownNewbieScene",
+    "TrialOfNewbieScene",  "StartScene"};
 
 class TeleportTest : public FeedbackFixture {
 protected:
@@ -101,7 +103,8 @@ TEST_F(TeleportTest, GatedFeaturesRefuseAtTheirThresholdAndOpenJustAboveIt) {
         {GateWayID::TarvenScene, "TarvenScene", Value::Campaign, 100, "Clear stage 11-1"},
         {GateWayID::TowerNewScene, "TowerNewScene", Value::Campaign, 33, "Clear stage 4-3"},
         {GateWayID::WorldScene, "WorldScene", Value::Campaign, 19, "Clear stage 2-9"},
-        {GateWayID::CrystalCrownNewbieScene, "CrystalCrownNewbieScene", Value::Campaign, 28, "Clear stage 3-8"},
+        {GateWayID::CrystalCrownNewbieScene, "CrystalCrownNewbieScene", Value::Campaign, 28,
+         "Clear stage 3-8"},
         {GateWayID::TrialOfNewbieScene, "TrialOfNewbieScene", Value::Campaign, 120, "Clear stage 13-1"},
         {GateWayID::ForgeScene, "ForgeScene", Value::Quest, 14, "Finish quest 14"},
         {GateWayID::FusingHeroScene, "FusingHeroScene", Value::Quest, 10, "Finish quest 10"},
@@ -154,13 +157,20 @@ TEST_F(TeleportTest, OpenGatewaysLoadTheSceneOfTheirName) {
         const char* scene;
     };
     const Case cases[] = {
-        {GateWayID::AllStarsResultScene, "AllStarsResultScene"}, {GateWayID::BattleScene, "BattleScene"},
-        {GateWayID::CampaignScene, "CampaignScene"},             {GateWayID::Home2Scene, "Home2Scene"},
-        {GateWayID::HeroListNewScene, "HeroListNewScene"},       {GateWayID::ItemListScene, "ItemListScene"},
-        {GateWayID::LoginScene, "LoginScene"},                   {GateWayID::LuckySpinScene, "LuckySpinScene"},
-        {GateWayID::VuzivadidaScene, "VuzivadidaScene"},         {GateWayID::SummonScrollScene, "SummonScrollScene"},
-        {GateWayID::SplashScene, "SplashScene"},                 {GateWayID::ToolBattle, "ToolBattle"},
-        {GateWayID::ToolBattleV2, "ToolBattleV2"},               {GateWayID::VillageScene, "VillageScene"},
+        {GateWayID::AllStarsResultScene, "AllStarsResultScene"},
+        {GateWayID::BattleScene, "BattleScene"},
+        {GateWayID::CampaignScene, "CampaignScene"},
+        {GateWayID::Home2Scene, "Home2Scene"},
+        {GateWayID::HeroListNewScene, "HeroListNewScene"},
+        {GateWayID::ItemListScene, "ItemListScene"},
+        {GateWayID::LoginScene, "LoginScene"},
+        {GateWayID::LuckySpinScene, "LuckySpinScene"},
+        {GateWayID::VuzivadidaScene, "VuzivadidaScene"},
+        {GateWayID::SummonScrollScene, "SummonScrollScene"},
+        {GateWayID::SplashScene, "SplashScene"},
+        {GateWayID::ToolBattle, "ToolBattle"},
+        {GateWayID::ToolBattleV2, "ToolBattleV2"},
+        {GateWayID::VillageScene, "VillageScene"},
         {GateWayID::BreedScene, "BreedScene"},
     };
     for (const Case& c : cases) {
