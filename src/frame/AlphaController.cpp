@@ -6,7 +6,9 @@
 void AlphaController::SetAlpha(float aValue) { ValueAphaUpdate(aValue); }
 
 void AlphaController::MakeAlpha(float aFrom, float aTo, float duration, engine::Ease ease) {
-    engine::tween::Value(this, aFrom, aTo, duration, [this](float value) { ValueAphaUpdate(value); }).SetEase(ease);
+    engine::tween::Value(this, aFrom, aTo, duration, [this](float value) {
+        ValueAphaUpdate(value);
+    }).SetEase(ease);
 }
 
 void AlphaController::ValueAphaUpdate(float value) {

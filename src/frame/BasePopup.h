@@ -51,7 +51,8 @@ public:
         engine::SceneObject* go = InstantiatePopup(path);
         if (!go) return nullptr;
         T* popup = go->Get<T>();
-        if (!popup) engine::Debug::LogError("---- Popup template without its component: " + std::string(path));
+        if (!popup)
+            engine::Debug::LogError("---- Popup template without its component: " + std::string(path));
         return popup;
     }
 

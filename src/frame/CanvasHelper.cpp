@@ -16,7 +16,9 @@ engine::Transform* RectOf(engine::SceneObject* go) {
     return go->transform();
 }
 
-engine::SceneObject* ObjectOf(engine::Component* component) { return component ? component->sceneObject() : nullptr; }
+engine::SceneObject* ObjectOf(engine::Component* component) {
+    return component ? component->sceneObject() : nullptr;
+}
 
 void SetButtonInteractable(engine::SceneObject* go, bool interactable) {
     if (!go) return;
@@ -60,7 +62,9 @@ engine::Vec2 CanvasHelper::GetPosition(engine::SceneObject* go) {
     return rt ? rt->anchoredPosition() : engine::Vec2{};
 }
 
-engine::Vec2 CanvasHelper::GetPosition(engine::Component* component) { return GetPosition(ObjectOf(component)); }
+engine::Vec2 CanvasHelper::GetPosition(engine::Component* component) {
+    return GetPosition(ObjectOf(component));
+}
 
 void CanvasHelper::SetPosition(engine::SceneObject* go, engine::Vec2 position) {
     if (engine::Transform* rt = RectOf(go)) rt->SetAnchoredPosition(position);
@@ -70,9 +74,13 @@ void CanvasHelper::SetPosition(engine::Component* component, engine::Vec2 positi
     SetPosition(ObjectOf(component), position);
 }
 
-void CanvasHelper::SetScale(engine::SceneObject* go, float scale) { SetScale(go, engine::Vec2{scale, scale}); }
+void CanvasHelper::SetScale(engine::SceneObject* go, float scale) {
+    SetScale(go, engine::Vec2{scale, scale});
+}
 
-void CanvasHelper::SetScale(engine::Component* component, float scale) { SetScale(ObjectOf(component), scale); }
+void CanvasHelper::SetScale(engine::Component* component, float scale) {
+    SetScale(ObjectOf(component), scale);
+}
 
 void CanvasHelper::SetScale(engine::SceneObject* go, engine::Vec2 scale) {
     if (go) go->transform()->SetLocalScale({scale.x, scale.y, 1});

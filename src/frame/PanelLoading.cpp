@@ -29,7 +29,8 @@ engine::SceneObject* PanelLoading::GenPanelLoading() {
 }
 
 PanelLoading* PanelLoading::ShowUp() {
-    engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(kSkeletonTemplatePath, CanvasHelper::GetCanvas());
+    engine::SceneObject* go =
+        Utils::LoadPrefabAndInstantiate(kSkeletonTemplatePath, CanvasHelper::GetCanvas());
     PanelLoading* panel = go ? go->Get<PanelLoading>() : nullptr;
     if (panel) panel->ShowLoading();
     return panel;
@@ -49,8 +50,8 @@ void PanelLoading::HideLoading() {
 
 void PanelLoading::Start() {
     // The timer lives in this component, so its job never outlives it.
-    m_TimerDelay = std::make_unique<ActionOnceTimer>(kSpinnerDelay,
-                                                     [this] { Utils::SetGoActiveState(m_GoLoading.get(), true); });
+    m_TimerDelay = std::make_unique<ActionOnceTimer>(
+        kSpinnerDelay, [this] { Utils::SetGoActiveState(m_GoLoading.get(), true); });
     m_TimerDelay->Stop();
 }
 

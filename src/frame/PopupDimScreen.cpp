@@ -21,7 +21,9 @@ void PopupDimScreen::MakeAlpha(float from, float to, float duration) {
         m_AniAlpha->SetAlpha(from);
         m_AniAlpha->MakeAlpha(from, to, duration, engine::Ease::Linear);
     }
-    DelayFunctionCalling(this, [this] { DestroyPopup(); }, duration).DoIt();
+    DelayFunctionCalling(
+        this, [this] { DestroyPopup(); }, duration)
+        .DoIt();
 }
 
 void PopupDimScreen::DestroyPopup() { engine::Destroy(sceneObject()); }

@@ -58,8 +58,8 @@ std::unique_ptr<engine::Component> TweenPopup::Clone(engine::CloneMap& map) cons
     return copy;
 }
 
-void TweenPopup::Play(TweenEnum type, const engine::Vec3& position, const engine::Vec3& scaleTo, engine::Ease ease,
-                      const char* doneReceiver) {
+void TweenPopup::Play(TweenEnum type, const engine::Vec3& position, const engine::Vec3& scaleTo,
+                      engine::Ease ease, const char* doneReceiver) {
     engine::Transform* content = m_RectContent.get();
     if (!content) return;
     // A new show or hide replaces the one still running, as a second move of one object does.

@@ -29,7 +29,8 @@ public:
     engine::Ease m_EaseTypeShow = engine::Ease::InOutQuart;
     engine::Ease m_EaseTypeHide = engine::Ease::InBack;
     // Start, shown and hidden positions and scales.
-    std::array<engine::Vec3, 3> pos = {engine::Vec3{0, 1136, 0}, engine::Vec3{0, 0, 0}, engine::Vec3{0, 1136, 0}};
+    std::array<engine::Vec3, 3> pos = {engine::Vec3{0, 1136, 0}, engine::Vec3{0, 0, 0},
+                                       engine::Vec3{0, 1136, 0}};
     std::array<engine::Vec3, 3> scale = {engine::Vec3{0, 0, 0}, engine::Vec3{1, 1, 1}, engine::Vec3{0, 0, 0}};
     float duration = 0.3f;
     OnPublicDataCallback tweenCompleteCallback;

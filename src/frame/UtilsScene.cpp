@@ -32,7 +32,8 @@ constexpr std::array<const char*, 6> kCelestialBuildings = {
 };
 
 // Eases the tween and, when a receiver is named, calls it on targetCallback at the end (if it still lives).
-void Finish(engine::Tween tween, engine::Ease ease, const std::string& callback, engine::SceneObject* targetCallback) {
+void Finish(engine::Tween tween, engine::Ease ease, const std::string& callback,
+            engine::SceneObject* targetCallback) {
     tween.SetEase(ease);
     if (callback.empty() || !targetCallback) return;
     tween.OnComplete([callback, target = engine::Ref<engine::SceneObject>(targetCallback)] {
@@ -137,13 +138,15 @@ void RectTransformSetBottom(engine::Transform* rt, float bottom) {
 void tweenPosition(engine::SceneObject* target, engine::Vec3 to, float duration, engine::Ease easeType,
                    const std::string& tweenCompleteCallback, engine::SceneObject* targetCallback) {
     if (!target) return;
-    Finish(engine::tween::LocalMove(target->transform(), to, duration), easeType, tweenCompleteCallback, targetCallback);
+    Finish(engine::tween::LocalMove(target->transform(), to, duration), easeType, tweenCompleteCallback,
+           targetCallback);
 }
 
 void tweenScale(engine::SceneObject* target, engine::Vec3 to, float duration, engine::Ease easeType,
                 const std::string& tweenCompleteCallback, engine::SceneObject* targetCallback) {
     if (!target) return;
-    Finish(engine::tween::Scale(target->transform(), to, duration), easeType, tweenCompleteCallback, targetCallback);
+    Finish(engine::tween::Scale(target->transform(), to, duration), easeType, tweenCompleteCallback,
+           targetCallback);
 }
 
 }  // namespace Utils

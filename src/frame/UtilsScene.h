@@ -18,11 +18,13 @@
 #include "items/DropPositionType.h"
 
 namespace engine {
+class CanvasSkeleton;
 class Image;
 class SceneObject;
 class Sprite;
 class Template;
 class Transform;
+class WorldSkeleton;
 }  // namespace engine
 namespace pbdson {
 class PbAction;
@@ -68,11 +70,22 @@ void RectTransformSetRight(engine::Transform* rt, float right);
 void RectTransformSetTop(engine::Transform* rt, float top);
 void RectTransformSetBottom(engine::Transform* rt, float bottom);
 
+// ---- Skeleton data from the built-in resources. A missing asset leaves the skeleton without data.
+
+// asset + "_SkeletonData" into the UI skeleton, initialised; a non-empty animation becomes the starting
+// one and plays on track 0 (looping when loop).
+void LoadSpineSkeletonCanvas(engine::CanvasSkeleton* ani, const std::string& asset,
+                             const std::string& animation, bool loop);
+// The data asset at pathSkeletonData into a UI or a world skeleton, initialised.
+void LoadSpineSkeletonGraphic(engine::CanvasSkeleton* ani, const std::string& pathSkeletonData);
+void LoadSpineSkeleton(engine::WorldSkeleton* ani, const std::string& pathSkeletonData);
+
 // ---- Tweens of local position and scale on game time. When tweenCompleteCallback is not empty, the
 // receiver of that name on targetCallback is called when the tween ends (if targetCallback still lives).
 
 void tweenPosition(engine::SceneObject* target, engine::Vec3 to, float duration, engine::Ease easeType,
-                   const std::string& tweenCompleteCallback = {}, engine::SceneObject* targetCallback = nullptr);
+                   const std::string& tweenCompleteCallback = {},
+                   engine::SceneObject* targetCallback = nullptr);
 void tweenScale(engine::SceneObject* target, engine::Vec3 to, float duration, engine::Ease easeType,
                 const std::string& tweenCompleteCallback = {}, engine::SceneObject* targetCallback = nullptr);
 

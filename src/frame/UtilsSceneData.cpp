@@ -1,7 +1,6 @@
 // Data helpers of Utils: the binary object form, the failed-request record and the MD5 text.
-#include <nlohmann/json.hpp>
-
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -32,7 +31,9 @@ std::optional<std::string> DeserializeRecordText(const engine::Bytes* bytes) {
     }
 }
 
-pbdson::PbAction GenNetworkErrorPbAction(int serviceId) { return NetworkController::GenNetworkErrorPbAction(serviceId); }
+pbdson::PbAction GenNetworkErrorPbAction(int serviceId) {
+    return NetworkController::GenNetworkErrorPbAction(serviceId);
+}
 
 std::string Md5Sum(std::string_view input) {
     static constexpr char kHex[] = "0123456789abcdef";

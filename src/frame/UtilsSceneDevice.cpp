@@ -35,7 +35,8 @@ PaddingInfo CalculateSafePadding(engine::Vec2 canvasSize) {
                      canvasSize.y * (bottom / h));
     info.m_StrDebug = "ScreenW: " + std::to_string(screenW) + "\nScreenH: " + std::to_string(screenH) +
                       "\nRectSafeX: " + GeneralFloat(safe.x) + "\nRectSafeY: " + GeneralFloat(safe.y) +
-                      "\nRectSafeW: " + GeneralFloat(safe.width) + "\nRectSafeH: " + GeneralFloat(safe.height) +
+                      "\nRectSafeW: " + GeneralFloat(safe.width) +
+                      "\nRectSafeH: " + GeneralFloat(safe.height) +
                       "\n=============" + "\nPaddingLeft: " + GeneralFloat(left) +
                       "\nPaddingRight: " + GeneralFloat(right) + "\nPaddingTop: " + GeneralFloat(top) +
                       "\nPaddingBottom: " + GeneralFloat(bottom);

@@ -80,15 +80,25 @@ void CompleteMission7Days(DropPositionType m_TypePosition) {
         return;
     }
     switch (m_TypePosition) {
-        case DropPositionType::MARKET: PopupShop::ShowUp(PopupShop::SHOP_PELK); break;
-        case DropPositionType::PURCHASE: PopupSpendPelk::ShowUp(); break;
+        case DropPositionType::MARKET:
+            PopupShop::ShowUp(PopupShop::SHOP_PELK);
+            break;
+        case DropPositionType::PURCHASE:
+            PopupSpendPelk::ShowUp();
+            break;
         case DropPositionType::EVENT_RAID:
             if (StaticData::m_LastCampaignLevelId >= kEventRaidMinCampaignLevel)
                 TutorialManager::GetInstance().SetCurrentTutorial(kEventRaidTutorial);
             break;
-        case DropPositionType::FRIEND: PopupFriendController::ShowYourself(PopupFriendController::TAB_FRIEND_LIST); break;
-        case DropPositionType::SCOUT: PopupFriendController::ShowYourself(PopupFriendController::TAB_SCOUT); break;
-        case DropPositionType::BUY_COIN: PopupHandOfMidas::ShowUp(); break;
+        case DropPositionType::FRIEND:
+            PopupFriendController::ShowYourself(PopupFriendController::TAB_FRIEND_LIST);
+            break;
+        case DropPositionType::SCOUT:
+            PopupFriendController::ShowYourself(PopupFriendController::TAB_SCOUT);
+            break;
+        case DropPositionType::BUY_COIN:
+            PopupHandOfMidas::ShowUp();
+            break;
         case DropPositionType::MONTH_EVENT:
             AskForEventHost(I2LanguagesHelper::GetTranslation("MISC_2_UTILS_MSG_MONTH_EVENT"),
                             KvEventScene::TAB_EVENT_MONTH);
@@ -97,7 +107,8 @@ void CompleteMission7Days(DropPositionType m_TypePosition) {
             AskForEventHost(I2LanguagesHelper::GetTranslation("MISC_2_UTILS_MSG_ENDOW_EVENT") + " ",
                             KvEventScene::TAB_EVENT_COOL);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -1,8 +1,7 @@
 // The publisher's in-app payment: product checks, the instant loading panel, the order, and on the
 // publisher's answer the message box, the caller's callback and the tracking events.
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "content/DbIapProducts.h"
@@ -59,7 +58,8 @@ std::string JsonString(const std::string& value) { return nlohmann::json(value).
 // {"event": "<name>", "params": {"name": "<character>","server": "<server>"} }
 std::string CustomEventContent(const std::string& eventName) {
     const GameContext& context = GameContext::GetIntance();
-    return "{\"event\": " + JsonString(eventName) + ", \"params\": {\"name\": " + JsonString(context.m_Username) +
+    return "{\"event\": " + JsonString(eventName) +
+           ", \"params\": {\"name\": " + JsonString(context.m_Username) +
            ",\"server\": " + JsonString(context.m_IdServer) + "} }";
 }
 
@@ -83,7 +83,8 @@ void OnPaymentSucceeded(const PaymentRecord& record, const platform::PaymentData
     if (record.iapModel)
         for (const ProductEvent& e : kProductEvents)
             if (record.iapModel->productID == e.productId)
-                platform::PublisherTracking::Current().TrackingEventCustom(e.eventName, CustomEventContent(e.eventName));
+                platform::PublisherTracking::Current().TrackingEventCustom(e.eventName,
+                                                                           CustomEventContent(e.eventName));
 
     GameContext& context = GameContext::GetIntance();
     if (SettingManager::LoadIntValue(kFirstPurchaseKey, 0) != context.m_UserId) {
@@ -105,7 +106,8 @@ void OnPaymentFailed(const PaymentRecord& record, const platform::PaymentData& d
 
 }  // namespace
 
-void callWimoPaymentIAP(const std::string& productId, const std::string& extraInfo, PaymentSuccessCallback successCB) {
+void callWimoPaymentIAP(const std::string& productId, const std::string& extraInfo,
+                        PaymentSuccessCallback successCB) {
     engine::Debug::LogError("-------- Purchase product: " + productId);
     if (productId.empty()) return;
     const DbIapProducts& products = DbIapProducts::GetInstance();
@@ -137,9 +139,10 @@ void callWimoPaymentIAP(const std::string& productId, const std::string& extraIn
     order.amount = record->iapModel ? record->iapModel->cost : "0";
     order.character = context.m_Username;
     order.extraInfo = extraInfo;
-    engine::Debug::Log("-------- Order: user " + order.userName + ", product " + order.productId + ", server " +
-                       order.server + ", order " + order.orderId + ", info " + order.orderInfo + ", amount " +
-                       order.amount + ", character " + order.character + ", extra " + order.extraInfo);
+    engine::Debug::Log("-------- Order: user " + order.userName + ", product " + order.productId +
+                       ", server " + order.server + ", order " + order.orderId + ", info " + order.orderInfo +
+                       ", amount " + order.amount + ", character " + order.character + ", extra " +
+                       order.extraInfo);
 
     platform::PublisherPayment::Current().DoPaymentIAP(
         order, [record](bool isSuccess, const platform::PaymentData& data) {

@@ -8,4 +8,6 @@ PopupFriendController* PopupFriendController::ShowYourself(int tabFocus) {
     return popup;
 }
 
-void PopupFriendController::RegisterTemplate() { FrameTemplates::RegisterPopup<PopupFriendController>(kTemplatePath); }
+void PopupFriendController::RegisterTemplate() {
+    FrameTemplates::RegisterPopup<PopupFriendController>(kTemplatePath);
+}

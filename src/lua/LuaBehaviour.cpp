@@ -1,7 +1,6 @@
 #include "lua/LuaBehaviour.h"
 
 #include <lua.hpp>
-
 #include <memory>
 
 #include "engine/Shutdown.h"

@@ -34,14 +34,16 @@ public:
 // Makes tutorial m_NextTutorial current and starts it.
 class TutorialNext : public TutorialAction {
 public:
-    explicit TutorialNext(int nextTutorial) : TutorialAction(ACT_NEXT_TUTORIAL), m_NextTutorial(nextTutorial) {}
+    explicit TutorialNext(int nextTutorial)
+        : TutorialAction(ACT_NEXT_TUTORIAL), m_NextTutorial(nextTutorial) {}
     int m_NextTutorial;
 };
 
 // Loads m_Scene unless it is the active scene already.
 class TutorialLoadScene : public TutorialAction {
 public:
-    explicit TutorialLoadScene(std::string scene) : TutorialAction(ACT_LOAD_SCENE), m_Scene(std::move(scene)) {}
+    explicit TutorialLoadScene(std::string scene)
+        : TutorialAction(ACT_LOAD_SCENE), m_Scene(std::move(scene)) {}
     std::string m_Scene;
 };
 

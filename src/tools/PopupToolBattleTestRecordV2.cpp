@@ -3,7 +3,8 @@
 #include "frame/FrameTemplates.h"
 
 PopupToolBattleTestRecordV2* PopupToolBattleTestRecordV2::ShowUp(
-    std::vector<std::shared_ptr<ListBattleData>> lstBattle, std::vector<std::shared_ptr<TeamCachedInfor>> lstTeamEnemy) {
+    std::vector<std::shared_ptr<ListBattleData>> lstBattle,
+    std::vector<std::shared_ptr<TeamCachedInfor>> lstTeamEnemy) {
     auto* popup = ShowPopup<PopupToolBattleTestRecordV2>(kTemplatePath);
     if (!popup) return nullptr;
     popup->m_LstBattle = std::move(lstBattle);

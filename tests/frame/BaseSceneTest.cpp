@@ -146,7 +146,8 @@ TEST_F(BaseSceneTest, TheRequestedPopupOpensInTheNextSceneAndTheRequestIsConsume
         {PopupId::PopupBossGuild, 0, "Home2Scene", [] { return CountOf<PopupBossGuild>() == 1; }},
         {PopupId::PopupHistoryBattleTest, 4, "Home2Scene",
          [] { return CountOf<PopupToolBattleTestRecordV2>() == 1; }},
-        {PopupId::PopupGuildWarLog, 0, "GuildWarScene", [] { return GuildWarScene::m_ShowWarLogAfterLoadData; }},
+        {PopupId::PopupGuildWarLog, 0, "GuildWarScene",
+         [] { return GuildWarScene::m_ShowWarLogAfterLoadData; }},
     };
     for (const PopupCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
@@ -316,7 +317,9 @@ protected:
         tutorials.m_DicTutData[id] = std::move(steps);
         tutorials.SetCurrentTutorial(id);
     }
-    static std::shared_ptr<TutorialAction> Current() { return TutorialManager::GetInstance().GetCurrentTutorialAction(); }
+    static std::shared_ptr<TutorialAction> Current() {
+        return TutorialManager::GetInstance().GetCurrentTutorialAction();
+    }
     static size_t Left() {
         auto& list = TutorialManager::GetInstance().m_CurrentTutorial;
         return list ? list->size() : 0;

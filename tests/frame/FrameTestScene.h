@@ -58,8 +58,8 @@ protected:
         PopupSpendPelk::RegisterTemplate();
         PopupHandOfMidas::RegisterTemplate();
         PopupToolBattleTestRecordV2::RegisterTemplate();
-        for (const char* name : {"LoginScene", "BattleScene", "Home2Scene", "WorldScene", "CampaignScene",
-                                 "HeroListNewScene"})
+        for (const char* name :
+             {"LoginScene", "BattleScene", "Home2Scene", "WorldScene", "CampaignScene", "HeroListNewScene"})
             RegisterScene(name);
         RegisterScene<GuildWarScene>("GuildWarScene");
     }

@@ -11,9 +11,9 @@
 #include "frame/Toast.h"
 #include "frame/UtilsScene.h"
 #include "net/NetworkController.h"
-#include "requests/DataSender.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "requests/DataSender.h"
 #include "startup/TutorialManager.h"
 #include "state/GameContext.h"
 #include "state/HeroModel.h"
@@ -31,9 +31,10 @@ protected:
         FrameFixture::SetUp();
         PopupMessage::RegisterTemplate();
         Toast::RegisterTemplate();
-        for (const char* name : {"ForgeScene", "LuckySpinScene", "TarvenScene", "BraveTrialScene2", "ArenaScene",
-                                 "SummonOrbScene", "GuildScene", "CelestialScene", "AltarScene", "CrystalCrownScene",
-                                 "TowerNewScene", "SuperLuckySpinScene", "FusingHeroScene", "KvEventSCene"})
+        for (const char* name :
+             {"ForgeScene", "LuckySpinScene", "TarvenScene", "BraveTrialScene2", "ArenaScene",
+              "SummonOrbScene", "GuildScene", "CelestialScene", "AltarScene", "CrystalCrownScene",
+              "TowerNewScene", "SuperLuckySpinScene", "FusingHeroScene", "KvEventSCene"})
             frametest::RegisterScene(name);
         // Every gateway open.
         StaticData::m_LastCampaignLevelId = 10000;
@@ -62,18 +63,30 @@ protected:
 
 TEST_F(NavigationTest, SourcesWithAGatewayLoadTheirScene) {
     const std::pair<D, const char*> cases[] = {
-        {D::CAMPAIGN, "CampaignScene"},        {D::FORGE, "ForgeScene"},
-        {D::CASINO, "LuckySpinScene"},         {D::CASINO_STORE, "LuckySpinScene"},
-        {D::TAVERN, "TarvenScene"},            {D::BRAVE_TRIAL_STORE, "BraveTrialScene2"},
-        {D::BRAVE_TRIAL, "BraveTrialScene2"},  {D::TRIAL_OF_CHAMPION_STORE, "ArenaScene"},
-        {D::ARENA, "ArenaScene"},              {D::SUMMON_HERO, "SummonOrbScene"},
-        {D::GUILD, "GuildScene"},              {D::GUILD_STORE, "GuildScene"},
-        {D::BOSS_GUILD, "GuildScene"},         {D::GUILD_SKILL, "GuildScene"},
-        {D::CELESTIAL, "CelestialScene"},      {D::BUY_FOOD_ARMY, "CelestialScene"},
-        {D::FIGHT_CAMP, "CelestialScene"},     {D::ALTAR, "AltarScene"},
-        {D::ALTAR_STORE, "AltarScene"},        {D::TRIAL_OF_CHAMPION, "CrystalCrownScene"},
-        {D::TOWER_OF_OBLIVION, "TowerNewScene"}, {D::SUPER_CASINO, "SuperLuckySpinScene"},
-        {D::HERO_LIST, "HeroListNewScene"},    {D::FUSE_HERO, "FusingHeroScene"},
+        {D::CAMPAIGN, "CampaignScene"},
+        {D::FORGE, "ForgeScene"},
+        {D::CASINO, "LuckySpinScene"},
+        {D::CASINO_STORE, "LuckySpinScene"},
+        {D::TAVERN, "TarvenScene"},
+        {D::BRAVE_TRIAL_STORE, "BraveTrialScene2"},
+        {D::BRAVE_TRIAL, "BraveTrialScene2"},
+        {D::TRIAL_OF_CHAMPION_STORE, "ArenaScene"},
+        {D::ARENA, "ArenaScene"},
+        {D::SUMMON_HERO, "SummonOrbScene"},
+        {D::GUILD, "GuildScene"},
+        {D::GUILD_STORE, "GuildScene"},
+        {D::BOSS_GUILD, "GuildScene"},
+        {D::GUILD_SKILL, "GuildScene"},
+        {D::CELESTIAL, "CelestialScene"},
+        {D::BUY_FOOD_ARMY, "CelestialScene"},
+        {D::FIGHT_CAMP, "CelestialScene"},
+        {D::ALTAR, "AltarScene"},
+        {D::ALTAR_STORE, "AltarScene"},
+        {D::TRIAL_OF_CHAMPION, "CrystalCrownScene"},
+        {D::TOWER_OF_OBLIVION, "TowerNewScene"},
+        {D::SUPER_CASINO, "SuperLuckySpinScene"},
+        {D::HERO_LIST, "HeroListNewScene"},
+        {D::FUSE_HERO, "FusingHeroScene"},
     };
     for (auto [source, scene] : cases) {
         Load("Home2Scene");
@@ -153,7 +166,8 @@ TEST_F(NavigationTest, EventSourcesAskFirstAndOpenTheEventHostOnTheirTab) {
 }
 
 TEST_F(NavigationTest, OtherSourcesDoNothing) {
-    for (D source : {D::NONE, D::CHALLENGE, D::DAILY_QUEST, D::WEEK_EVENT, D::SHOP_BIRD_FEATURE, D::COOL_EVENT}) {
+    for (D source :
+         {D::NONE, D::CHALLENGE, D::DAILY_QUEST, D::WEEK_EVENT, D::SHOP_BIRD_FEATURE, D::COOL_EVENT}) {
         Utils::CompleteMission7Days(source);
         RunFrames(1);
         EXPECT_EQ(ActiveScene(), "Home2Scene");
@@ -178,7 +192,8 @@ TEST_F(NavigationTest, ResetInforHeroAsksForEveryHeroInListOrder) {
     EXPECT_EQ(http.At(0).url, "http://game.test/i/207/42");
     auto request = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::RequestData>(http.At(0).body);
     ASSERT_TRUE(request && request->actions().size() == 1);
-    auto ids = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(*request->actions()[0].data());
+    auto ids =
+        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(*request->actions()[0].data());
     ASSERT_TRUE(ids);
     EXPECT_EQ(ids->aLong(), (std::vector<int64_t>{30, 10, 20}));
 }

@@ -119,7 +119,8 @@ TEST_F(PaymentTest, TheOrderGoesToThePublisherWhileThePanelBlocksTouches) {
     engine::Random::Script({123456});
     Utils::callWimoPaymentIAP("a.mc.5", "extra-1");
     ASSERT_EQ(payment->calls.size(), 1u);
-    platform::PaymentOrder expected{"pub_user", "zentu.mc.5", "3", "123456", "zentu.mc.5", "0", "Kitty \"K\"", "extra-1"};
+    platform::PaymentOrder expected{"pub_user",   "zentu.mc.5", "3",           "123456",
+                                    "zentu.mc.5", "0",          "Kitty \"K\"", "extra-1"};
     EXPECT_EQ(payment->calls[0].order, expected) << "no record for the unmapped id: amount 0";
     ASSERT_NE(Panel(), nullptr);
     EXPECT_TRUE(Panel()->m_OnShowing);
@@ -154,7 +155,8 @@ TEST_F(PaymentTest, SuccessHidesThePanelShowsTheMessageRunsTheCallbackAndTracks)
 TEST_F(PaymentTest, TheFirstPurchaseEventGoesOncePerUserOnThisDevice) {
     auto firstPurchaseEvents = [&] {
         int n = 0;
-        for (const auto& c : tracking->calls) n += c.type == static_cast<int>(platform::PublisherEvent::ACHIEVEMENT_UNLOCKED);
+        for (const auto& c : tracking->calls)
+            n += c.type == static_cast<int>(platform::PublisherEvent::ACHIEVEMENT_UNLOCKED);
         return n;
     };
     const std::pair<int, int> steps[] = {{42, 1}, {42, 1}, {43, 2}, {42, 3}};

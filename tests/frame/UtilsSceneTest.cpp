@@ -3,14 +3,19 @@
 #include <stdexcept>
 
 #include "FrameTestScene.h"
+#include "engine/AnimationState.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonJson.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/WorldSkeleton.h"
 #include "frame/MD5.h"
 #include "frame/UtilsScene.h"
 #include "net/proto/Envelope.h"
@@ -24,8 +29,8 @@ using engine::SceneObject;
 class UtilsSceneTest : public frametest::FrameFixture {};
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name, int w, int h) {
-    auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(w, h), {0, 0, float(w), float(h)},
-                                         {0.5f, 0.5f});
+    auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(w, h),
+                                         {0, 0, float(w), float(h)}, {0.5f, 0.5f});
     sprite->SetName(name);
     return sprite;
 }
@@ -103,6 +108,39 @@ TEST_F(UtilsSceneTest, NativeSizeWithPercentAndActiveState) {
     Utils::SetGoActiveState(nullptr, true);
 }
 
+// ---- skeleton data
+
+TEST_F(UtilsSceneTest, SkeletonDataIsLoadedIntoTheSkeletonAndItsAnimationPlayed) {
+    engine::Resources::Register("Spine/Cat_SkeletonData",
+                                engine::SkeletonJson::Read(R"({"bones": [{"name": "root"}], "animations": [
+                                    {"name": "Idle", "duration": 1}, {"name": "Run", "duration": 0.5}]})",
+                                                           "Cat"));
+    SceneObject* canvas = frametest::MakeCanvas("Canvas");
+    auto* ui = SceneObject::CreateUi("Ui", canvas)->Add<engine::CanvasSkeleton>();
+    Utils::LoadSpineSkeletonCanvas(ui, "Spine/Cat", "Run", true);
+    ASSERT_NE(ui->state(), nullptr);
+    ASSERT_NE(ui->state()->GetCurrent(0), nullptr);
+    EXPECT_EQ(ui->state()->GetCurrent(0)->animationName(), "Run");
+    EXPECT_TRUE(ui->state()->GetCurrent(0)->loop());
+    EXPECT_EQ(ui->startingAnimation(), "Run");
+
+    // No animation named: data only; a missing asset leaves the skeleton without data.
+    auto* quiet = SceneObject::CreateUi("Quiet", canvas)->Add<engine::CanvasSkeleton>();
+    Utils::LoadSpineSkeletonCanvas(quiet, "Spine/Cat", " ", false);
+    ASSERT_NE(quiet->state(), nullptr);
+    EXPECT_EQ(quiet->state()->GetCurrent(0), nullptr);
+    Utils::LoadSpineSkeletonCanvas(quiet, "Spine/Dog", "Run", true);
+    EXPECT_EQ(quiet->skeletonData(), nullptr);
+    EXPECT_EQ(quiet->state(), nullptr);
+
+    auto* graphic = SceneObject::CreateUi("Graphic", canvas)->Add<engine::CanvasSkeleton>();
+    Utils::LoadSpineSkeletonGraphic(graphic, "Spine/Cat_SkeletonData");
+    EXPECT_NE(graphic->skeleton(), nullptr);
+    auto* world = SceneObject::Create("World")->Add<engine::WorldSkeleton>();
+    Utils::LoadSpineSkeleton(world, "Spine/Cat_SkeletonData");
+    EXPECT_NE(world->skeleton(), nullptr);
+}
+
 // ---- tweens
 
 class Receiver : public engine::Behaviour {
@@ -172,9 +210,10 @@ TEST_F(UtilsSceneTest, SafePaddingsAreTheInsetsScaledToTheCanvas) {
 
 TEST_F(UtilsSceneTest, TheSafeAreaDebugTextIsInPixels) {
     SetScreen(2000, 1000, {10.5f, 0, 1979.5f, 950});
-    EXPECT_EQ(Utils::CalculateSafePadding({1136, 640}).m_StrDebug,
-              "ScreenW: 2000\nScreenH: 1000\nRectSafeX: 10.5\nRectSafeY: 0\nRectSafeW: 1979.5\nRectSafeH: 950\n"
-              "=============\nPaddingLeft: 10.5\nPaddingRight: 10\nPaddingTop: 50\nPaddingBottom: 0");
+    EXPECT_EQ(
+        Utils::CalculateSafePadding({1136, 640}).m_StrDebug,
+        "ScreenW: 2000\nScreenH: 1000\nRectSafeX: 10.5\nRectSafeY: 0\nRectSafeW: 1979.5\nRectSafeH: 950\n"
+        "=============\nPaddingLeft: 10.5\nPaddingRight: 10\nPaddingTop: 50\nPaddingBottom: 0");
 }
 
 // ---- device
@@ -232,7 +271,8 @@ struct Record {
     std::string m_Name;
     std::vector<int64_t> m_Values;
     static auto JsonFields() {
-        return std::tuple(engine::json::Field("m_Id", &Record::m_Id), engine::json::Field("m_Name", &Record::m_Name),
+        return std::tuple(engine::json::Field("m_Id", &Record::m_Id),
+                          engine::json::Field("m_Name", &Record::m_Name),
                           engine::json::Field("m_Values", &Record::m_Values));
     }
 };
