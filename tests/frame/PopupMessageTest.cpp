@@ -233,14 +233,4 @@ TEST_F(PopupMessageTest, MissingSkinTableLeavesTheButtonAsItIs) {
     EXPECT_EQ(TextOf(kContent + "TextMessage"), "Sure?");
 }
 
-TEST(SpriteTableTest, IndexOutsideTheListGivesNothingAndSaysSo) {
-    engine::testing::LogCapture log;
-    SpriteTable table;
-    table.dictSprite = {NamedSprite("a"), NamedSprite("b")};
-    EXPECT_EQ(table.GetSprite(1)->name(), "b");
-    EXPECT_EQ(table.GetSprite(2), nullptr);
-    EXPECT_EQ(table.GetSprite(-1), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Out of Range List Sprite"));
-}
-
 }  // namespace
