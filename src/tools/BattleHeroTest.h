@@ -1,0 +1,47 @@
+#pragma once
+// One hand-made hero of the battle test scenes, as they save and send it. The test-battle requests
+// read it field by field; fields stand in the order the scenes write them.
+#include <array>
+#include <cstdint>
+
+class BattleHeroTest {
+public:
+    // Indexes of point.
+    static constexpr int ATTACK = 0;
+    static constexpr int ARMOR = 1;
+    static constexpr int HP = 2;
+    static constexpr int SPEED = 3;
+    static constexpr int ANGER = 4;
+    static constexpr int SKILL_DAMAGE = 5;
+    static constexpr int PRECISION = 6;
+    static constexpr int BLOCK = 7;
+    static constexpr int CRIT = 8;
+    static constexpr int CRIT_DAMAGE = 9;
+    static constexpr int ARMOR_BREAK = 10;
+    static constexpr int CONTROL_IMMUNE = 11;
+    static constexpr int REDUCE_DAMAGE = 12;
+    static constexpr int HOLY_DAMAGE = 13;
+    static constexpr int BASE_ATTACK = 14;
+    static constexpr int BASE_ARMOR = 15;
+    static constexpr int BASE_HP = 16;
+    static constexpr int POINT_COUNT = 17;
+
+    // A new hero has plain base stats; the rest are 0.
+    std::array<int32_t, POINT_COUNT> point{1000, 50, 3000, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 50, 3000};
+    int32_t pos = 0;  // slot in the line-up, 0-5
+    int32_t star = 1;
+    int32_t tier = 0;
+    int32_t m_HeroKey = 0;  // static hero key (first test scene); 0 in the second
+    int64_t heroId = 0;     // the head's running number in its team editor
+    int32_t level = 1;
+    // Picture genes; -1 = not chosen.
+    int32_t genEar = -1;
+    int32_t genHat = -1;
+    int32_t genMouth = -1;
+    int32_t genTail = -1;
+    int32_t genEye = -1;
+    int32_t genWeapon = -1;
+    int32_t bodyColor = -1;
+    int32_t shirtID = -1;
+    int32_t faction = 0;
+};
