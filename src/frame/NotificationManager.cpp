@@ -1,8 +1,10 @@
 #include "frame/NotificationManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Shutdown.h"
+#include "frame/Utils.h"
 
 NotificationManager& NotificationManager::Instance() {
     static NotificationManager instance;
@@ -37,7 +39,15 @@ void NotificationManager::RemoveNotifyId(int notifyId) {
     if (it != list.end()) list.erase(it);
 }
 
+void NotificationManager::SetListNotifyId(std::vector<int> lstId) { m_ListNotifyId = std::move(lstId); }
+
+void NotificationManager::SetListNotifyId(std::nullptr_t) { m_ListNotifyId.clear(); }
+
 void NotificationManager::Reset() {
     m_ListNotifyId.clear();
     m_ListNotifyIdClient.clear();
 }
+
+void NotificationManager::PrintListNotification() const { Utils::PrintList(m_ListNotifyId); }
+
+void NotificationManager::PrintListNotificationClient() const { Utils::PrintList(m_ListNotifyIdClient); }

@@ -1,0 +1,31 @@
+#pragma once
+// What a red-dot widget stands for on screen. These are not registry ids: NoticationController
+// translates them into the ids it looks up.
+enum class NotifyId {
+    MAIL = 1,
+    CHAT = 2,
+    FRIEND = 3,
+    DAILY_QUEST = 4,
+    CHALLENGES = 5,
+    DAILY_ROLL_CALL = 6,
+    SUMMON_SCROLL = 7,
+    GOLD_EXCHANGE = 8,
+    TARVEN = 9,
+    ASPEND_DUNGEON = 10,
+    BRAVE_TRIAL = 11,
+    MASTERING_HEROES = 12,
+    CROSS_WORD = 13,
+    CHAT_ADMIN = 14,
+    EVENT_RAID = 15,
+    EVENT_RAID_1 = 16,
+    EVENT_RAID_2 = 17,
+    EVENT_RAID_3 = 18,
+    SEALED_LAND = 19,
+    CELES_ISLAND = 20,
+    INVITE_FRIEND = 21,
+    CAN_FUSE_5_STAR_HERO = 100,
+    WORLD_GUILD = 101,
+    WORLD_ARENA = 102,
+    ACHIEVEMENT_HOME = 103,
+    ZIRURER = 104,
+};
