@@ -15,7 +15,6 @@ engine::Ref<SoundManager> SoundManager::mInstance;
 namespace {
 
 constexpr const char* kLoginScene = "LoginScene";
-// The story has no track of its own: starting it silences whatever played.
 constexpr const char* kStoryLine = "------- Play bgr music story";
 
 bool SoundOn() { return GameContext::GetIntance().m_SoundOn; }
@@ -35,14 +34,17 @@ std::shared_ptr<const engine::AudioClip> LoadClip(const std::string& path, const
     return clip;
 }
 
-}  // namespace
-
-SoundManager& SoundManager::GetInstance() {
+void RegisterReset() {
     static const bool registered = [] {
-        engine::RegisterShutdownHook([] { mInstance.reset(); });
+        engine::RegisterShutdownHook([] { SoundManager::mInstance.reset(); });
         return true;
     }();
     (void)registered;
+}
+
+}  // namespace
+
+SoundManager& SoundManager::GetInstance() {
     if (mInstance) return *mInstance;
     // Never attached to an object and never given a source, so it stays silent and unchanged.
     static SoundManager bare;
@@ -50,7 +52,7 @@ SoundManager& SoundManager::GetInstance() {
 }
 
 void SoundManager::Awake() {
-    GetInstance();  // registers the reset
+    RegisterReset();
     if (!mInstance) {
         mInstance = engine::Ref<SoundManager>(this);
     } else if (mInstance.get() != this) {
@@ -151,6 +153,7 @@ void SoundManager::PlayBackgroundMusicStory() {
     engine::Debug::Log(prefix + BoolText(mBackgroundSoundPlaying));
     if (MusicPlaying(BackgroundMusicType::MusicStory)) return;
     engine::Debug::Log(kStoryLine);
+    // The story has no track of its own: starting it silences whatever played.
     StartMusic(nullptr, BackgroundMusicType::MusicStory);
 }
 
