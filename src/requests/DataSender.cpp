@@ -1,5 +1,7 @@
 #include "requests/DataSender.h"
 
+#include <utility>
+
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
@@ -8,8 +10,21 @@
 #include "net/HttpParam.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
+#include "state/StaticData.h"
+
+namespace {
+
+// The prefixes are a scheme and a host; a trailing "/" would land before the port.
+std::string Host(const std::string& prefix) {
+    std::string host = prefix;
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    return host;
+}
+
+}  // namespace
 
 DataSender::DataSender() {
+    ResetUrlToMainNet();
     // A template registered by content (a bundle, a test) takes precedence over the built-in one.
     if (!engine::Templates::Find(NetworkController::kTemplatePath)) NetworkController::RegisterTemplate();
     auto tpl = engine::Resources::LoadTemplate(NetworkController::kTemplatePath);
@@ -22,23 +37,57 @@ DataSender::DataSender() {
     if (!m_NetworkController) engine::Debug::LogError("----- ERROR: no NetworkController on its template");
 }
 
+void DataSender::ResetUrlToTestNet() {
+    SetUrls(StaticData::URL_GAME_PREFIX_TEST, StaticData::URL_LINK_ACCOUNT_TEST);
+}
+
+void DataSender::ResetUrlToMainNet() { SetUrls(StaticData::URL_GAME_PREFIX, StaticData::URL_LINK_ACCOUNT); }
+
+void DataSender::SetUrls(const std::string& gamePrefix, const std::string& linkAccountPrefix) {
+    const std::string account = Host(gamePrefix) + ":8443/";
+    const std::string events = Host(gamePrefix) + ":65001/events/";
+    URL_SERVER_LOGIN = account;
+    URL_REQUEST_LIST_ASSET = account + "pack5";
+    URL_REQUEST_CHECK_DUMMY = account + "sub";
+    URL_LINK_ACCOUNT = Host(linkAccountPrefix);
+    URL_SPECIAL_EVENT_LIST = account + "specialEventIcons?userId={userId}";
+    URL_GET_BANG_XEP_HANG = events + "type/8/serverId/{serverId}/userId/{userId}";
+    URL_GET_LIST_PLAYER_RATINGS = events + "leaderBoard/{serverId}/userId/{userId}/eventId/{eventId}";
+}
+
+NetworkController* DataSender::Controller() {
+    if (!m_NetworkController)
+        m_NetworkController = engine::Ref<NetworkController>(NetworkController::GetInstance());
+    return m_NetworkController.get();
+}
+
 void DataSender::SendProtoPackage(int32_t actionId, const pbdson::Message* payload) {
-    if (!m_NetworkController) {
+    NetworkController* controller = Controller();
+    if (!controller) {
         engine::Debug::LogError("----- ERROR: no network controller, action dropped: " +
                                 std::to_string(actionId));
         return;
     }
-    m_NetworkController->SendProtoPackage(actionId, payload);
+    controller->SendProtoPackage(actionId, payload);
 }
 
 void DataSender::SendHttpRequest(int32_t serviceId, const std::string& url,
                                  const std::vector<HttpParam>& params) {
-    if (!m_NetworkController) {
+    NetworkController* controller = Controller();
+    if (!controller) {
         engine::Debug::LogError("----- ERROR: no network controller, service dropped: " +
                                 std::to_string(serviceId));
         return;
     }
-    m_NetworkController->SendHttpRequest(serviceId, url, params);
+    controller->SendHttpRequest(serviceId, url, params);
+}
+
+pbdson::CommonVector DataSender::MakeCommonVector(std::vector<int64_t> longs,
+                                                  std::vector<std::string> strings) {
+    pbdson::CommonVector payload;
+    payload.aLong() = std::move(longs);
+    payload.aString() = std::move(strings);
+    return payload;
 }
 
 // ---- Requests used by the inventory
