@@ -43,12 +43,15 @@ int32_t LineupSlot(LineupType type) {
 
 void DataSender::LoginGame(int serverId, const std::string& usn) {
     const char* language = Constants::DEFAULT_LANGUAGE == Language::EN ? "EN" : "VI";
-    SendCommon(*this, LOGIN_GAME, {serverId}, {usn, Constants::VERSION, Constants::OS, Utils::GetCp(), language});
+    SendCommon(*this, LOGIN_GAME, {serverId},
+               {usn, Constants::VERSION, Constants::OS, Utils::GetCp(), language});
 }
 
 void DataSender::RequestConfigData() { SendProtoPackage(REQUEST_CONFIG_DATA); }
 
-void DataSender::RequestHelpText(const std::string& helpKey) { SendCommon(*this, REQUEST_HELP_TEXT, {}, {helpKey}); }
+void DataSender::RequestHelpText(const std::string& helpKey) {
+    SendCommon(*this, REQUEST_HELP_TEXT, {}, {helpKey});
+}
 
 void DataSender::RequestListNotification() { SendCommon(*this, NOTIFY_GAME, {1}); }
 
@@ -56,7 +59,9 @@ void DataSender::VerifyAccountByFb(const std::string& fbAppId, const std::string
     SendCommon(*this, VERIFY_FB, {}, {fbAppId, accessToken});
 }
 
-void DataSender::AccountRename(const std::string& screenName) { SendCommon(*this, ACCOUNT_RENAME, {}, {screenName}); }
+void DataSender::AccountRename(const std::string& screenName) {
+    SendCommon(*this, ACCOUNT_RENAME, {}, {screenName});
+}
 
 void DataSender::AccountRenameFree(const std::string& newName, const std::string& oldName) {
     SendCommon(*this, UPDATE_NAME_FREE, {}, {newName, oldName});

@@ -43,7 +43,9 @@ void DataSender::CrystalNewbieRevenge(int attackerUserId, const std::vector<int6
 void DataSender::CrystalNewbieBuyTicket(int count) { SendCommon(*this, CRYSTAL_NEWBIE_BUY_TICKET, {count}); }
 void DataSender::CrystalNewbieGetListReward() { SendProtoPackage(CRYSTAL_NEWBIE_REWARD_BONUS); }
 void DataSender::CrystalNewbieGetTopPlayer() { SendProtoPackage(CRYSTAL_NEWBIE_TOP_USER); }
-void DataSender::CrystalNewbieGetTopPlayerLastSeason() { SendProtoPackage(CRYSTAL_NEWBIE_TOP_PLAYER_LAST_SEASON); }
+void DataSender::CrystalNewbieGetTopPlayerLastSeason() {
+    SendProtoPackage(CRYSTAL_NEWBIE_TOP_PLAYER_LAST_SEASON);
+}
 
 // ---- Crystal crown
 
@@ -109,10 +111,14 @@ void DataSender::AllStarsLeagueSaveDefensiveLineup(const std::vector<int64_t>& l
     SendCommon(*this, ALL_STARS_LEAGUE_SET_DEFENSE, lineup);
 }
 void DataSender::AllStarsLeagueSearchRival() { SendProtoPackage(ALL_STARS_LEAGUE_SEARCH_OPPONENT); }
-void DataSender::AllStarsLeagueBattle(int rivalUserId, int rivalRankPoint, const std::vector<int64_t>& lineup) {
-    SendLogged(*this, ALL_STARS_LEAGUE_BATTLE, kTrialBattleLog, Numbers({rivalUserId, rivalRankPoint}, lineup));
+void DataSender::AllStarsLeagueBattle(int rivalUserId, int rivalRankPoint,
+                                      const std::vector<int64_t>& lineup) {
+    SendLogged(*this, ALL_STARS_LEAGUE_BATTLE, kTrialBattleLog,
+               Numbers({rivalUserId, rivalRankPoint}, lineup));
 }
-void DataSender::AllStarsLeagueBuyTurnAttack(int count) { SendCommon(*this, ALL_STARS_LEAGUE_BUY_TURN_ATTACK, {count}); }
+void DataSender::AllStarsLeagueBuyTurnAttack(int count) {
+    SendCommon(*this, ALL_STARS_LEAGUE_BUY_TURN_ATTACK, {count});
+}
 void DataSender::AllStarsLeagueTopPlayerByRank() { SendProtoPackage(ALL_STARS_LEAGUE_TOP_PLAYER_BY_RANK); }
 void DataSender::AllStarsLeagueTopPlayerByPoint() { SendProtoPackage(ALL_STARS_LEAGUE_TOP_PLAYER_BY_POINT); }
 void DataSender::AllStarsLeagueBet(int matchIndex, int bet) {

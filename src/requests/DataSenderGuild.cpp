@@ -19,8 +19,12 @@ void DataSender::GuildCreate(const std::string& guildName, int guildAvatarId) {
 void DataSender::GuildUpdateInfo(int guildAvatarId, const std::string& motto) {
     SendCommon(*this, GUILD_EDIT_INFO, {guildAvatarId}, {motto});
 }
-void DataSender::GuildRename(const std::string& newGuildName) { SendCommon(*this, GUILD_RENAME, {}, {newGuildName}); }
-void DataSender::GuildSearch(const std::string& guildName) { SendCommon(*this, GUILD_SEARCH, {}, {guildName}); }
+void DataSender::GuildRename(const std::string& newGuildName) {
+    SendCommon(*this, GUILD_RENAME, {}, {newGuildName});
+}
+void DataSender::GuildSearch(const std::string& guildName) {
+    SendCommon(*this, GUILD_SEARCH, {}, {guildName});
+}
 void DataSender::GuildApply(int guildId) { SendCommon(*this, GUILD_APPLY, {guildId}); }
 void DataSender::GuildRequestInfo(int guildId) { SendCommon(*this, GUILD_REQUEST_INFO, {guildId}); }
 void DataSender::GuildRequestMember(int guildId) { SendCommon(*this, GUILD_REQUEST_MEMBER, {guildId}); }
@@ -29,7 +33,9 @@ void DataSender::GuildResponseApplication(int userId, bool approved) {
     SendCommon(*this, GUILD_RESPONSE_APPLICATION, {userId, approved ? 1 : 0});
 }
 void DataSender::GuildKick(int userId) { SendCommon(*this, GUILD_KICK, {userId}); }
-void DataSender::GuildSetRole(int userId, int newRole) { SendCommon(*this, GUILD_SET_ROLE, {userId, newRole}); }
+void DataSender::GuildSetRole(int userId, int newRole) {
+    SendCommon(*this, GUILD_SET_ROLE, {userId, newRole});
+}
 void DataSender::GuildQuit() { SendProtoPackage(GUILD_QUIT); }
 void DataSender::GuildRollCall() { SendProtoPackage(GUILD_ROLL_CALL); }
 void DataSender::GuildSendMailMember(const std::string& message) {
@@ -42,7 +48,9 @@ void DataSender::GuildSendRecruit(int64_t lastReq, const std::string& message) {
 // ---- Donations, summon and skills
 
 void DataSender::GuildContributeStatus() { SendProtoPackage(GUILD_CONTRIBUTE_STATUS); }
-void DataSender::GuildContributeDonate(int pelkDonate) { SendCommon(*this, GUILD_CONTRIBUTE_DONATE, {pelkDonate}); }
+void DataSender::GuildContributeDonate(int pelkDonate) {
+    SendCommon(*this, GUILD_CONTRIBUTE_DONATE, {pelkDonate});
+}
 void DataSender::GuildContributeRanking() { SendProtoPackage(GUILD_CONTRIBUTE_RANKING); }
 void DataSender::GuildSummonStatus() { SendProtoPackage(GUILD_SUMMON_STATUS); }
 void DataSender::GuildSummonViewReward() { SendProtoPackage(GUILD_SUMMON_VIEW_REWARD); }

@@ -31,7 +31,9 @@ void DataSender::GetListFriend() { SendProtoPackage(FRIEND_LIST); }
 void DataSender::GetListApply() { SendProtoPackage(FRIEND_APPLY_LIST); }
 void DataSender::GetRecommendFriend() { SendProtoPackage(FRIEND_RECOMMEND); }
 void DataSender::ApplyFriend(int userId) { SendCommon(*this, FRIEND_APPLY, {userId}); }
-void DataSender::ResponesApply(int userId, int status) { SendCommon(*this, FRIEND_RESPONES_APPLY, {userId, status}); }
+void DataSender::ResponesApply(int userId, int status) {
+    SendCommon(*this, FRIEND_RESPONES_APPLY, {userId, status});
+}
 // Refuses every application of the list: one (user id, 0) pair each.
 void DataSender::DeleteAllApply(const std::vector<int>& lstUserId) {
     std::vector<int64_t> pairs;
@@ -53,8 +55,12 @@ void DataSender::FightFriend(int userId, const std::vector<int64_t>& idHero) {
 
 void DataSender::GetScoutStatus() { SendProtoPackage(FRIEND_SCOUT_STATUS); }
 void DataSender::GetScout() { SendProtoPackage(FRIEND_GET_SCOUT); }
-void DataSender::FightBossScout(const std::vector<int64_t>& idHero) { SendCommon(*this, FRIEND_FIGHT_BOSS, idHero); }
-void DataSender::SmashBossScout(const std::vector<int64_t>& info) { SendCommon(*this, FRIEND_SMASH_BOSS, info); }
+void DataSender::FightBossScout(const std::vector<int64_t>& idHero) {
+    SendCommon(*this, FRIEND_FIGHT_BOSS, idHero);
+}
+void DataSender::SmashBossScout(const std::vector<int64_t>& info) {
+    SendCommon(*this, FRIEND_SMASH_BOSS, info);
+}
 void DataSender::HelpFightBossFriend(int userId, const std::vector<int64_t>& idHero) {
     SendCommon(*this, FRIEND_HELP_FIGHT, Numbers({userId}, idHero));
 }
@@ -67,11 +73,15 @@ void DataSender::SmashHelpFightBoss(int friendId, int numbAtk, const std::vector
 void DataSender::sendChatWorld(int64_t lastRequestTime, int typeMsg, int64_t idHero, const std::string& msg) {
     SendChat(*this, GLOBAL_CHAT, lastRequestTime, typeMsg, idHero, msg);
 }
-void DataSender::getHistoryChatWorld(int64_t lastRequestTime) { SendCommon(*this, GLOBAL_CHAT_LIST, {lastRequestTime}); }
+void DataSender::getHistoryChatWorld(int64_t lastRequestTime) {
+    SendCommon(*this, GLOBAL_CHAT_LIST, {lastRequestTime});
+}
 void DataSender::sendChatClan(int64_t lastRequestTime, int typeMsg, int64_t idHero, const std::string& msg) {
     SendChat(*this, CLAN_CHAT, lastRequestTime, typeMsg, idHero, msg);
 }
-void DataSender::getHistoryChatClan(int64_t lastRequestTime) { SendCommon(*this, CLAN_CHAT_LIST, {lastRequestTime}); }
+void DataSender::getHistoryChatClan(int64_t lastRequestTime) {
+    SendCommon(*this, CLAN_CHAT_LIST, {lastRequestTime});
+}
 void DataSender::SendChatPrivateServer(int64_t lastRequestTime, int typeMsg, int64_t idHero,
                                        const std::string& msg) {
     SendChat(*this, CHAT_PRIVATE_SERVER, lastRequestTime, typeMsg, idHero, msg);
@@ -82,9 +92,13 @@ void DataSender::getHistoryChatPrivateServer(int64_t lastRequestTime) {
 void DataSender::getHistoryClanRecruit(int64_t lastRequestTime) {
     SendCommon(*this, CLAN_RECRUIT_LIST, {lastRequestTime});
 }
-void DataSender::getHistoryChatAdmin(int64_t lastRequestTime) { SendCommon(*this, CHAT_ADMIN, {lastRequestTime}); }
+void DataSender::getHistoryChatAdmin(int64_t lastRequestTime) {
+    SendCommon(*this, CHAT_ADMIN, {lastRequestTime});
+}
 // The chat settings flip the flag first; this sends its new value.
-void DataSender::SetChatHidenVIP() { SendCommon(*this, CHAT_HIDE_VIP, {GameContext::GetIntance().m_HideVIP}); }
+void DataSender::SetChatHidenVIP() {
+    SendCommon(*this, CHAT_HIDE_VIP, {GameContext::GetIntance().m_HideVIP});
+}
 
 // ---- Mail
 

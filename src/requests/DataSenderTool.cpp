@@ -80,16 +80,17 @@ void AppendPoints(std::vector<int64_t>& out, const BattleHeroTest& hero) {
 
 // Layout of the second test battle: a hero's look, growth and points.
 pbdson::CommonVector HeroLookVector(const BattleHeroTest& hero) {
-    std::vector<int64_t> longs{hero.faction, hero.bodyColor, hero.shirtID, hero.genEar,
-                               hero.genHat,  hero.genMouth,  hero.genTail, hero.genEye,
-                               hero.genWeapon, hero.star,    hero.level,   hero.tier};
+    std::vector<int64_t> longs{hero.faction,   hero.bodyColor, hero.shirtID, hero.genEar,
+                               hero.genHat,    hero.genMouth,  hero.genTail, hero.genEye,
+                               hero.genWeapon, hero.star,      hero.level,   hero.tier};
     AppendPoints(longs, hero);
     return Vector(std::move(longs));
 }
 
 pbdson::ListCommonVector TeamLookVectors(const std::vector<const BattleHeroTest*>& team) {
     pbdson::ListCommonVector list;
-    for (const BattleHeroTest* hero : team) list.aVector().push_back(hero ? HeroLookVector(*hero) : Vector({}));
+    for (const BattleHeroTest* hero : team)
+        list.aVector().push_back(hero ? HeroLookVector(*hero) : Vector({}));
     return list;
 }
 
@@ -116,7 +117,9 @@ pbdson::CommonVector RelicVector(const RelicTest& relics) {
 }
 
 // A tool-battle team: its hero ids, then 0.
-pbdson::CommonVector ToolTeamVector(const std::vector<int64_t>& ids) { return Vector(Numbers({}, ids, std::array<int64_t, 1>{0})); }
+pbdson::CommonVector ToolTeamVector(const std::vector<int64_t>& ids) {
+    return Vector(Numbers({}, ids, std::array<int64_t, 1>{0}));
+}
 
 // "Attack  Team 1:_11_12": the head, then "_" and each id.
 void LogToolTeam(const char* head, const std::vector<int64_t>& team) {
@@ -167,8 +170,9 @@ void DataSender::TestBattleV2(const std::vector<const BattleHeroTest*>& lstTeam1
     SendProtoPackage(BATTLE_TEST_V2, &payload);
 }
 
-void DataSender::TestBattle(const std::vector<BattleHeroTest>& lstTeam1, const std::vector<BattleHeroTest>& lstTeam2,
-                            int petId1, int petId2, const RelicTest& relic1, const RelicTest& relic2) {
+void DataSender::TestBattle(const std::vector<BattleHeroTest>& lstTeam1,
+                            const std::vector<BattleHeroTest>& lstTeam2, int petId1, int petId2,
+                            const RelicTest& relic1, const RelicTest& relic2) {
     pbdson::ListCommonVector payload;
     payload.aVector() = {Vector({LocalTicksNow()}), TeamStatVector(lstTeam1), TeamStatVector(lstTeam2),
                          PetVector(petId1),         PetVector(petId2),        RelicVector(relic1),
@@ -191,7 +195,9 @@ void DataSender::ToolBattleAdd(const std::vector<int64_t>& ids) {
 
 void DataSender::ToolBattleRemove(int64_t id) { SendCommon(*this, TOOL_BATTLE_REMOVE, {id}); }
 
-void DataSender::ToolBattleRemove(const std::vector<int64_t>& ids) { SendCommon(*this, TOOL_BATTLE_REMOVE, ids); }
+void DataSender::ToolBattleRemove(const std::vector<int64_t>& ids) {
+    SendCommon(*this, TOOL_BATTLE_REMOVE, ids);
+}
 
 void DataSender::ToolBattleEuip(int64_t heroID, int64_t artifactId, int64_t amuletID, int64_t amuletEffect,
                                 int64_t amuletIndex) {
@@ -220,7 +226,9 @@ void DataSender::ToolBattleAttackV2(const std::vector<int64_t>& team1, const std
 
 // ---- Battle tool workspace
 
-void DataSender::BattleToolSaveData(const std::string& data) { SendCommon(*this, TOOL_BATTLE_SAVE_CACHE, {}, {data}); }
+void DataSender::BattleToolSaveData(const std::string& data) {
+    SendCommon(*this, TOOL_BATTLE_SAVE_CACHE, {}, {data});
+}
 
 void DataSender::BattleToolGetDataCache() { SendProtoPackage(TOOL_BATTLE_GET_CACHE); }
 

@@ -69,17 +69,23 @@ TEST_F(DataSenderAccountTest, NoticesTopPlayersReplayAndSharing) {
         {"NotifyArenaRequest", [](DataSender& s) { s.NotifyArenaRequest(); }, NoPayload(356)},
         {"RequestTopPlayer", [](DataSender& s) { s.RequestTopPlayer(7); }, Longs(124, {7})},
         {"BattleReplay", [](DataSender& s) { s.BattleReplay(kBattle); }, Longs(97, {kBattle})},
-        {"ShareBattle world", [](DataSender& s) { s.ShareBattle(kBattle, "look", 0); },
-         Longs(109, {kBattle, 0}, {"look"}), {"IdBattleShare===> 9000000001"}},
-        {"ShareBattle guild", [](DataSender& s) { s.ShareBattle(5, "", 1); }, Longs(109, {5, 1}, {""}),
+        {"ShareBattle world",
+         [](DataSender& s) { s.ShareBattle(kBattle, "look", 0); },
+         Longs(109, {kBattle, 0}, {"look"}),
+         {"IdBattleShare===> 9000000001"}},
+        {"ShareBattle guild",
+         [](DataSender& s) { s.ShareBattle(5, "", 1); },
+         Longs(109, {5, 1}, {""}),
          {"IdBattleShare===> 5"}},
     });
 }
 
 TEST_F(DataSenderAccountTest, LineUpKindsGoAsTheServersSlotNumbers) {
     auto row = [](const char* name, int kind, int64_t slot) {
-        return RequestCase{name, [kind](DataSender& s) { s.GetPlayerLineUp(42, static_cast<LineupType>(kind)); },
-                           Longs(119, {42, slot}), {"-------- Type line up: " + std::to_string(slot)}};
+        return RequestCase{name,
+                           [kind](DataSender& s) { s.GetPlayerLineUp(42, static_cast<LineupType>(kind)); },
+                           Longs(119, {42, slot}),
+                           {"-------- Type line up: " + std::to_string(slot)}};
     };
     ExpectEach({
         row("CAMPAIGN", 1, 0),
@@ -106,6 +112,15 @@ TEST_F(DataSenderAccountTest, NoticesThatOnlyComeAsPushesAndTheFrameListSendNoth
     EXPECT_TRUE(sent.actions.empty());
     EXPECT_TRUE(sent.urls.empty());
     EXPECT_EQ(http->Count(), 0u);
+}
+
+TEST_F(DataSenderAccountTest, TheAccessTokenNeverReachesTheLog) {
+    sender->VerifyAccountByFb("app1", "tok-5ecret");
+    const SentRequests sent = Flush();
+    ASSERT_EQ(sent.actions.size(), 1u);
+    EXPECT_TRUE(Matches(sent.actions[0], Longs(125, {}, {"app1", "tok-5ecret"})));
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find("tok-5ecret"), std::string::npos) << line.text;
 }
 
 TEST_F(DataSenderAccountTest, RequestsOfOneFrameLeaveInOneBatchInCallOrder) {

@@ -22,7 +22,8 @@ TEST_F(DataSenderGuildTest, GuildMembersAndApplications) {
     ExpectEach({
         {"GuildGetStatus", [](DataSender& s) { s.GuildGetStatus(); }, NoPayload(427)},
         {"GuildCreate", [](DataSender& s) { s.GuildCreate("Cats", 4); }, Longs(400, {4}, {"Cats", ""})},
-        {"GuildUpdateInfo", [](DataSender& s) { s.GuildUpdateInfo(3, "we & us"); }, Longs(466, {3}, {"we & us"})},
+        {"GuildUpdateInfo", [](DataSender& s) { s.GuildUpdateInfo(3, "we & us"); },
+         Longs(466, {3}, {"we & us"})},
         {"GuildRename", [](DataSender& s) { s.GuildRename("Dogs"); }, Longs(429, {}, {"Dogs"})},
         {"GuildSearch", [](DataSender& s) { s.GuildSearch(""); }, Longs(408, {}, {""})},
         {"GuildApply", [](DataSender& s) { s.GuildApply(77); }, Longs(402, {77})},
@@ -38,7 +39,8 @@ TEST_F(DataSenderGuildTest, GuildMembersAndApplications) {
         {"GuildSetRole", [](DataSender& s) { s.GuildSetRole(9, 2); }, Longs(410, {9, 2})},
         {"GuildQuit", [](DataSender& s) { s.GuildQuit(); }, NoPayload(407)},
         {"GuildRollCall", [](DataSender& s) { s.GuildRollCall(); }, NoPayload(463)},
-        {"GuildSendMailMember", [](DataSender& s) { s.GuildSendMailMember("hi all"); }, Longs(428, {}, {"hi all"})},
+        {"GuildSendMailMember", [](DataSender& s) { s.GuildSendMailMember("hi all"); },
+         Longs(428, {}, {"hi all"})},
         {"GuildSendRecruit", [](DataSender& s) { s.GuildSendRecruit(1'700'000'000'123, "join"); },
          Longs(107, {1'700'000'000'123}, {"join"})},
     });
@@ -54,7 +56,8 @@ TEST_F(DataSenderGuildTest, DonationsSummonAndSkills) {
         {"GuildSummonAction", [](DataSender& s) { s.GuildSummonAction(10); }, Longs(835, {10})},
         {"GuildSkillStatus", [](DataSender& s) { s.GuildSkillStatus(); }, NoPayload(836)},
         // The same payload under two ids.
-        {"GuildSkillUpgradeNormalSkill", [](DataSender& s) { s.GuildSkillUpgradeNormalSkill(2); }, Longs(837, {2})},
+        {"GuildSkillUpgradeNormalSkill", [](DataSender& s) { s.GuildSkillUpgradeNormalSkill(2); },
+         Longs(837, {2})},
         {"GuildSkillUpgradeBigSkill", [](DataSender& s) { s.GuildSkillUpgradeBigSkill(2); }, Longs(838, {2})},
     });
 }
@@ -73,8 +76,13 @@ TEST_F(DataSenderGuildTest, GuildWar) {
     ExpectEach({
         {"GuildWarStatus", [](DataSender& s) { s.GuildWarStatus(); }, NoPayload(2100)},
         {"GuildWarRegister", [](DataSender& s) { s.GuildWarRegister(kLineup); }, Longs(2101, kLineup)},
-        {"GuildWarGetRegisterMember", [](DataSender& s) { s.GuildWarGetRegisterMember(77); }, Longs(2103, {77})},
-        {"GuildWarApplyMember", [](DataSender& s) { s.GuildWarApplyMember({5, -1, 8}); }, Longs(2104, {5, -1, 8})},
+        {"GuildWarGetRegisterMember", [](DataSender& s) { s.GuildWarGetRegisterMember(77); },
+         Longs(2103, {77})},
+        {"GuildWarApplyMember",
+         [](DataSender& s) {
+             s.GuildWarApplyMember({5, -1, 8});
+         },
+         Longs(2104, {5, -1, 8})},
         // No member chosen is an empty list, still sent.
         {"GuildWarApplyMember empty", [](DataSender& s) { s.GuildWarApplyMember({}); }, Longs(2104, {})},
         {"GuildWarAttack", [](DataSender& s) { s.GuildWarAttack(31, kLineup); },

@@ -46,7 +46,11 @@ TEST_F(DataSenderSocialTest, Friends) {
 
 TEST_F(DataSenderSocialTest, RefusingAllApplicationsSendsOnePairWithZeroPerUser) {
     ExpectEach({
-        {"DeleteAllApply", [](DataSender& s) { s.DeleteAllApply({5, 8}); }, Longs(435, {5, 0, 8, 0})},
+        {"DeleteAllApply",
+         [](DataSender& s) {
+             s.DeleteAllApply({5, 8});
+         },
+         Longs(435, {5, 0, 8, 0})},
         {"DeleteAllApply none", [](DataSender& s) { s.DeleteAllApply({}); }, Longs(435, {})},
     });
 }

@@ -23,7 +23,8 @@ constexpr int64_t kHero2 = (int64_t{1} << 40) + 7;
 constexpr int64_t kBattle = 9'000'000'001;
 
 // The default record's 17 points.
-const std::vector<int64_t> kDefaultPoints = {1000, 50, 3000, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 50, 3000};
+const std::vector<int64_t> kDefaultPoints = {1000, 50, 3000, 100, 0, 0,    0,  0,   0,
+                                             0,    0,  0,    0,   0, 1000, 50, 3000};
 
 BattleHeroTest HeroWithPoints(int base) {
     BattleHeroTest hero;
@@ -62,11 +63,17 @@ class DataSenderToolTest : public RequestTableTest {};
 
 TEST_F(DataSenderToolTest, LineUpRulesAndReplays) {
     ExpectEach({
-        {"ModePlay", [](DataSender& s) { s.ModePlay(ModePlay::MODE_CAMPAIGN, 12); }, Longs(279, {2, 12}),
+        {"ModePlay",
+         [](DataSender& s) { s.ModePlay(ModePlay::MODE_CAMPAIGN, 12); },
+         Longs(279, {2, 12}),
          {"Mode battle: MODE_CAMPAIGN--- data: 12"}},
-        {"ModePlay last mode", [](DataSender& s) { s.ModePlay(ModePlay::MODE_TRIALCHAMPION_NEWBIE, -1); },
-         Longs(279, {28, -1}), {"Mode battle: MODE_TRIALCHAMPION_NEWBIE--- data: -1"}},
-        {"ModePlay unnamed", [](DataSender& s) { s.ModePlay(static_cast<ModePlay>(40), 0); }, Longs(279, {40, 0}),
+        {"ModePlay last mode",
+         [](DataSender& s) { s.ModePlay(ModePlay::MODE_TRIALCHAMPION_NEWBIE, -1); },
+         Longs(279, {28, -1}),
+         {"Mode battle: MODE_TRIALCHAMPION_NEWBIE--- data: -1"}},
+        {"ModePlay unnamed",
+         [](DataSender& s) { s.ModePlay(static_cast<ModePlay>(40), 0); },
+         Longs(279, {40, 0}),
          {"Mode battle: 40--- data: 0"}},
         // A number id picks the new replay for type 1 and the old one otherwise; a text id always 91.
         {"replayBattle type 1", [](DataSender& s) { s.replayBattle(1, kBattle); }, Longs(93, {kBattle})},
@@ -117,7 +124,10 @@ TEST_F(DataSenderToolTest, SecondTestBattleKeepsEveryPlaceAndEmptyPlacesGoEmpty)
     ASSERT_EQ(team1.aVector()[0].aLong().size(), 29u);
 
     ExpectEach({{"TestBattleV2",
-                 [&](DataSender& s) { s.TestBattleV2({&first, nobody, &plain}, {&plain}); }, expected}});
+                 [&](DataSender& s) {
+                     s.TestBattleV2({&first, nobody, &plain}, {&plain});
+                 },
+                 expected}});
 }
 
 TEST_F(DataSenderToolTest, SecondTestBattleWithEmptyTeamsSendsTwoEmptyTeamLists) {
@@ -140,8 +150,12 @@ TEST_F(DataSenderToolTest, FirstTestBattleLaysOutTimeTeamsPetsAndRelics) {
     b.m_HeroKey = 202;
     b.pos = 3;
     b.star = 6;
-    const std::vector<int64_t> team1 = Join({{101, 0, 5}, PointsFrom(1), {-1, -1, -1, -1, -1},
-                                             {202, 3, 6}, PointsFrom(100), {-1, -1, -1, -1, -1}});
+    const std::vector<int64_t> team1 = Join({{101, 0, 5},
+                                             PointsFrom(1),
+                                             {-1, -1, -1, -1, -1},
+                                             {202, 3, 6},
+                                             PointsFrom(100),
+                                             {-1, -1, -1, -1, -1}});
     ASSERT_EQ(team1.size(), 50u);
     const std::vector<int64_t> team2 = Join({{202, 3, 6}, PointsFrom(100), {-1, -1, -1, -1, -1}});
 
@@ -150,21 +164,23 @@ TEST_F(DataSenderToolTest, FirstTestBattleLaysOutTimeTeamsPetsAndRelics) {
         for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
         return s;
     };
-    ExpectEach({{"TestBattle",
-                 [&](DataSender& s) {
-                     s.TestBattle({a, b}, {b}, 0, 17, Relics({4, 9}, {0, 2}), Relics({3, 5, 6}, {1, -2, 4}));
-                 },
-                 Vectors(88, {Common({kTicks}), Common(team1), Common(team2), Common({0, 120, 30, 30, 30, 30}),
-                              Common({17, 120, 30, 30, 30, 30}), Common({9, 2}), Common({3, 1, 6, 4})}),
-                 {std::to_string(kTicks), joined(team1), joined(team2), "0,120,30,30,30,30", "17,120,30,30,30,30",
-                  "9,2", "3,1,6,4"}}});
+    ExpectEach(
+        {{"TestBattle",
+          [&](DataSender& s) {
+              s.TestBattle({a, b}, {b}, 0, 17, Relics({4, 9}, {0, 2}), Relics({3, 5, 6}, {1, -2, 4}));
+          },
+          Vectors(88, {Common({kTicks}), Common(team1), Common(team2), Common({0, 120, 30, 30, 30, 30}),
+                       Common({17, 120, 30, 30, 30, 30}), Common({9, 2}), Common({3, 1, 6, 4})}),
+          {std::to_string(kTicks), joined(team1), joined(team2), "0,120,30,30,30,30", "17,120,30,30,30,30",
+           "9,2", "3,1,6,4"}}});
 }
 
 TEST_F(DataSenderToolTest, FirstTestBattleWithNoHeroesOrRelicsKeepsAllSevenVectors) {
     SetUtcNowMs(0);
     engine::Clock::SetLocalOffsetMinutes(0);
     constexpr int64_t kEpochTicks = 621355968000000000;
-    ExpectEach({{"TestBattle empty", [](DataSender& s) { s.TestBattle({}, {}, 0, 0, RelicTest{}, Relics({4}, {0})); },
+    ExpectEach({{"TestBattle empty",
+                 [](DataSender& s) { s.TestBattle({}, {}, 0, 0, RelicTest{}, Relics({4}, {0})); },
                  Vectors(88, {Common({kEpochTicks}), Common({}), Common({}), Common({0, 120, 30, 30, 30, 30}),
                               Common({0, 120, 30, 30, 30, 30}), Common({}), Common({})}),
                  {std::to_string(kEpochTicks), "", "", "0,120,30,30,30,30", "0,120,30,30,30,30", "", ""}}});
@@ -172,13 +188,20 @@ TEST_F(DataSenderToolTest, FirstTestBattleWithNoHeroesOrRelicsKeepsAllSevenVecto
 
 TEST_F(DataSenderToolTest, ToolBattleAttacksEndEachTeamWithZero) {
     ExpectEach({
-        {"ToolBattleAttack", [](DataSender& s) { s.ToolBattleAttack({kHero, 12}, {kHero2}); },
+        {"ToolBattleAttack",
+         [](DataSender& s) {
+             s.ToolBattleAttack({kHero, 12}, {kHero2});
+         },
          Vectors(824, {Common({kHero, 12, 0}), Common({kHero2, 0})}),
          {"Attack  Team 1:_5000000123_12", "Attack  Team 2:_1099511627783"}},
-        {"ToolBattleAttack empty teams", [](DataSender& s) { s.ToolBattleAttack({}, {}); },
-         Vectors(824, {Common({0}), Common({0})}), {"Attack  Team 1:", "Attack  Team 2:"}},
+        {"ToolBattleAttack empty teams",
+         [](DataSender& s) { s.ToolBattleAttack({}, {}); },
+         Vectors(824, {Common({0}), Common({0})}),
+         {"Attack  Team 1:", "Attack  Team 2:"}},
         {"ToolBattleAttackV2",
-         [](DataSender& s) { s.ToolBattleAttackV2({kHero}, {7, 8}, 1, Relics({4, 9}, {0, 2}), RelicTest{}); },
+         [](DataSender& s) {
+             s.ToolBattleAttackV2({kHero}, {7, 8}, 1, Relics({4, 9}, {0, 2}), RelicTest{});
+         },
          Vectors(824, {Common({kHero, 0}), Common({7, 8, 0}), Common({1}), Common({9, 2}), Common({})}),
          {"Attack  Team 1:_5000000123", "Attack  Team 2:_7_8"}},
     });
@@ -188,28 +211,44 @@ TEST_F(DataSenderToolTest, ToolBattlePoolEquipmentAndWorkspace) {
     ExpectEach({
         {"ToolBattleGetStatus", [](DataSender& s) { s.ToolBattleGetStatus(); }, NoPayload(820)},
         {"ToolBattleGetHeroes", [](DataSender& s) { s.ToolBattleGetHeroes(); }, NoPayload(825)},
-        {"ToolBattleAdd", [](DataSender& s) { s.ToolBattleAdd({kHero, 3}); }, Longs(821, {kHero, 3}),
+        {"ToolBattleAdd",
+         [](DataSender& s) {
+             s.ToolBattleAdd({kHero, 3});
+         },
+         Longs(821, {kHero, 3}),
          {"----- Tool battle add heroes: 5000000123,3"}},
         {"ToolBattleRemove one", [](DataSender& s) { s.ToolBattleRemove(kHero2); }, Longs(822, {kHero2})},
-        {"ToolBattleRemove list", [](DataSender& s) { s.ToolBattleRemove(std::vector<int64_t>{kHero, kHero2}); },
+        {"ToolBattleRemove list",
+         [](DataSender& s) {
+             s.ToolBattleRemove(std::vector<int64_t>{kHero, kHero2});
+         },
          Longs(822, {kHero, kHero2})},
-        {"ToolBattleEuip", [](DataSender& s) { s.ToolBattleEuip(kHero, 31, 41, 2, 0); },
+        {"ToolBattleEuip",
+         [](DataSender& s) { s.ToolBattleEuip(kHero, 31, 41, 2, 0); },
          Longs(823, {kHero, 31, 41, 2, 0}),
-         {"Send Equipment : HeroID 5000000123 -- ArtifactID 31 -- AmuletID 41 -- AmuletEffect 2 -- AmuletIndex 0"}},
+         {"Send Equipment : HeroID 5000000123 -- ArtifactID 31 -- AmuletID 41 -- AmuletEffect 2 -- "
+          "AmuletIndex 0"}},
         {"BattleToolSaveData", [](DataSender& s) { s.BattleToolSaveData(R"({"arrTeamCached":[]})"); },
          Longs(826, {}, {R"({"arrTeamCached":[]})"})},
         {"BattleToolGetDataCache", [](DataSender& s) { s.BattleToolGetDataCache(); }, NoPayload(827)},
-        {"BattleToolGetTreasureInfo", [](DataSender& s) { s.BattleToolGetTreasureInfo({kHero, kHero2}); },
+        {"BattleToolGetTreasureInfo",
+         [](DataSender& s) {
+             s.BattleToolGetTreasureInfo({kHero, kHero2});
+         },
          Longs(828, {kHero, kHero2})},
-        {"BattleToolChangeGenHero", [](DataSender& s) { s.BattleToolChangeGenHero(kHero, {1, -1, 3}); },
+        {"BattleToolChangeGenHero",
+         [](DataSender& s) {
+             s.BattleToolChangeGenHero(kHero, {1, -1, 3});
+         },
          Longs(829, {kHero, 1, -1, 3})},
     });
 }
 
 TEST_F(DataSenderToolTest, EquipmentLineIsAnErrorLine) {
     sender->ToolBattleEuip(1, 2, 3, 4, 5);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error,
-                             "Send Equipment : HeroID 1 -- ArtifactID 2 -- AmuletID 3 -- AmuletEffect 4 -- AmuletIndex 5"));
+    EXPECT_TRUE(log.Contains(
+        engine::LogType::Error,
+        "Send Equipment : HeroID 1 -- ArtifactID 2 -- AmuletID 3 -- AmuletEffect 4 -- AmuletIndex 5"));
 }
 
 }  // namespace
