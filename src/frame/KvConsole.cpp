@@ -8,6 +8,7 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/Layout.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Mask.h"
 #include "engine/SceneObject.h"
@@ -112,6 +113,8 @@ void KvConsole::HandleLog(const std::string& logString, const std::string& stack
 
 engine::Routine KvConsole::ScrollToEnd() {
     co_await engine::NextFrame{};
+    // The rows' layout first, so the end is where the newest row is.
+    if (m_TfTextLogContainer) engine::Layout::RebuildNow(m_TfTextLogContainer.get());
     if (m_ScrolRect) m_ScrolRect->SetNormalizedPosition({0, 0});
 }
 
