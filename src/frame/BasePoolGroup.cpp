@@ -82,7 +82,9 @@ std::shared_ptr<const engine::Template> BasePoolGroup::getElementPrefab(int inde
     return cellPrefabCallback ? cellPrefabCallback(index) : getCellPrefab(0);
 }
 
-PoolItem BasePoolGroup::getCellData(int index) const { return validIndex(index) ? adapter[index] : PoolItem{}; }
+PoolItem BasePoolGroup::getCellData(int index) const {
+    return validIndex(index) ? adapter[index] : PoolItem{};
+}
 
 void BasePoolGroup::setCellData(engine::SceneObject* go, const PoolItem& data) {
     if (!cellDataCallback) return;

@@ -50,7 +50,8 @@ void GridPoolGroup::calcSizeDelta() {
             rowStart = (content.x - rowWidth) / 2;
         for (int i = 0; i < n; ++i) {
             int line = i / count, place = i % count;
-            listCellPos.push_back({rowStart + step.x * static_cast<float>(place), -step.y * static_cast<float>(line)});
+            listCellPos.push_back(
+                {rowStart + step.x * static_cast<float>(place), -step.y * static_cast<float>(line)});
             listCellSize.push_back(cell);
         }
     } else {
@@ -63,7 +64,8 @@ void GridPoolGroup::calcSizeDelta() {
             columnTop = (columnHeight - content.y) / 2;
         for (int i = 0; i < n; ++i) {
             int line = i / count, place = i % count;
-            listCellPos.push_back({step.x * static_cast<float>(line), columnTop - step.y * static_cast<float>(place)});
+            listCellPos.push_back(
+                {step.x * static_cast<float>(line), columnTop - step.y * static_cast<float>(place)});
             listCellSize.push_back(cell);
         }
     }

@@ -14,7 +14,7 @@ public:
     PoolItem() = default;
     template <class T>
     requires(!std::same_as<std::decay_t<T>, PoolItem>)
-    PoolItem(T value)  // implicit: lists are built from plain values
+        PoolItem(T value)  // implicit: lists are built from plain values
         : m_value(std::make_shared<const std::decay_t<T>>(std::move(value))),
           m_type(&typeid(std::decay_t<T>)),
           m_equals(&Equals<std::decay_t<T>>) {}

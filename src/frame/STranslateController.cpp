@@ -31,24 +31,39 @@ void STranslateController::SetStartPos(engine::SceneObject* object, int offset) 
     engine::Vec2 p = rt->anchoredPosition();
     auto d = static_cast<float>(offset);
     switch (m_anchorType) {
-        case AnchorType::LEFT: p.x -= d; break;
-        case AnchorType::RIGHT: p.x += d; break;
-        case AnchorType::TOP: p.y += d; break;
-        case AnchorType::BOTTOM: p.y -= d; break;
-        default: return;
+        case AnchorType::LEFT:
+            p.x -= d;
+            break;
+        case AnchorType::RIGHT:
+            p.x += d;
+            break;
+        case AnchorType::TOP:
+            p.y += d;
+            break;
+        case AnchorType::BOTTOM:
+            p.y -= d;
+            break;
+        default:
+            return;
     }
     rt->SetAnchoredPosition(p);
 }
 
-void STranslateController::MoveUI(engine::SceneObject* object, float duration, engine::Ease ease, float delay) {
+void STranslateController::MoveUI(engine::SceneObject* object, float duration, engine::Ease ease,
+                                  float delay) {
     if (!object || !m_posEnd) return;
     engine::Vec3 end = m_posEnd->transform()->position();
     switch (m_anchorType) {
         case AnchorType::LEFT:
-        case AnchorType::RIGHT: m_tween = engine::tween::MoveX(object->transform(), end.x, duration); break;
+        case AnchorType::RIGHT:
+            m_tween = engine::tween::MoveX(object->transform(), end.x, duration);
+            break;
         case AnchorType::TOP:
-        case AnchorType::BOTTOM: m_tween = engine::tween::MoveY(object->transform(), end.y, duration); break;
-        default: return;
+        case AnchorType::BOTTOM:
+            m_tween = engine::tween::MoveY(object->transform(), end.y, duration);
+            break;
+        default:
+            return;
     }
     m_tween.SetEase(ease).SetDelay(delay);
 }

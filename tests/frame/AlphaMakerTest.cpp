@@ -1,11 +1,10 @@
-#include "frame/AlphaMaker.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/testing/EngineFixture.h"
+#include "frame/AlphaMaker.h"
 
 namespace {
 

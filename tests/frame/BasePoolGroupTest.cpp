@@ -1,13 +1,13 @@
-#include "frame/BasePoolGroup.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "PoolGroupFixture.h"
 #include "engine/ScrollView.h"
+#include "frame/BasePoolGroup.h"
 #include "frame/RectStruct.h"
 #include "frame/VerticalPoolGroup.h"
 
@@ -29,7 +29,8 @@ const MissingCase kMissingCases[] = {
     {"Viewport", true, true, false, "Viewport field of ScrollRect is null or empty!"},
 };
 
-class PoolGroupMissingTest : public pooltest::PoolGroupFixture, public ::testing::WithParamInterface<MissingCase> {};
+class PoolGroupMissingTest : public pooltest::PoolGroupFixture,
+                             public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(PoolGroupMissingTest, NewItemsWithoutTheReferencesTheListNeedsLogAndChangeNothing) {
     const MissingCase& c = GetParam();
@@ -64,17 +65,21 @@ TEST_F(BasePoolGroupTest, AMissingCellTemplateLeavesThatCellEmptyAndTheOthersMad
 }
 
 TEST_F(BasePoolGroupTest, CellsAreFilledFromTheListsOwnCopyOfTheItems) {
-    auto* column = MakeList<VerticalPoolGroup>(false, true, [](VerticalPoolGroup& v) { v.m_CellSize = {100, 50}; });
+    auto* column = MakeList<VerticalPoolGroup>(false, true, [](VerticalPoolGroup& v) {
+        v.m_CellSize = {100, 50};
+    });
     std::vector<PoolItem> items{PoolItem(10), PoolItem(20), PoolItem(30)};
     column->setAdapter(items, true);
     items.clear();
-    EXPECT_EQ(fills, (std::vector<std::pair<std::string, int>>{{"item_0", 10}, {"item_1", 20}, {"item_2", 30}}));
+    EXPECT_EQ(fills,
+              (std::vector<std::pair<std::string, int>>{{"item_0", 10}, {"item_1", 20}, {"item_2", 30}}));
     EXPECT_EQ(*column->getCellData(1).As<int>(), 20);
     EXPECT_FALSE(column->getCellData(3));
 
     fills.clear();
     column->reloadDataToVisibleCell();
-    EXPECT_EQ(fills, (std::vector<std::pair<std::string, int>>{{"item_0", 10}, {"item_1", 20}, {"item_2", 30}}));
+    EXPECT_EQ(fills,
+              (std::vector<std::pair<std::string, int>>{{"item_0", 10}, {"item_1", 20}, {"item_2", 30}}));
     std::vector<std::string> names;
     for (engine::SceneObject* go : column->getListGoCellActive()) names.push_back(go->name());
     EXPECT_EQ(names, (std::vector<std::string>{"item_0", "item_1", "item_2"}));
@@ -86,7 +91,9 @@ TEST_F(BasePoolGroupTest, ItemsAreFoundByTheirOwnEquality) {
     };
     auto shared = std::make_shared<Model>(Model{7});
     auto twin = std::make_shared<Model>(Model{7});
-    auto* column = MakeList<VerticalPoolGroup>(false, true, [](VerticalPoolGroup& v) { v.m_CellSize = {100, 50}; });
+    auto* column = MakeList<VerticalPoolGroup>(false, true, [](VerticalPoolGroup& v) {
+        v.m_CellSize = {100, 50};
+    });
     column->setAdapter({PoolItem(5), PoolItem(std::string("a")), PoolItem(5), PoolItem(shared)}, false);
 
     EXPECT_EQ(column->getIndex(5), 0);
@@ -123,7 +130,9 @@ TEST_F(BasePoolGroupTest, TheCreationStepFollowsTheScrollViewAndAnchorsTheConten
 }
 
 TEST_F(BasePoolGroupTest, ADestroyedListNoLongerFollowsTheScrollView) {
-    auto* column = MakeList<VerticalPoolGroup>(false, true, [](VerticalPoolGroup& v) { v.m_CellSize = {100, 50}; });
+    auto* column = MakeList<VerticalPoolGroup>(false, true, [](VerticalPoolGroup& v) {
+        v.m_CellSize = {100, 50};
+    });
     column->setAdapter(pooltest::Ints(20), true);
     engine::DestroyImmediate(column);
     fills.clear();
@@ -133,7 +142,9 @@ TEST_F(BasePoolGroupTest, ADestroyedListNoLongerFollowsTheScrollView) {
 }
 
 TEST_F(BasePoolGroupTest, FitInMaskNeedsTheWholeCellInside) {
-    auto* column = MakeList<VerticalPoolGroup>(false, true, [](VerticalPoolGroup& v) { v.m_CellSize = {100, 50}; });
+    auto* column = MakeList<VerticalPoolGroup>(false, true, [](VerticalPoolGroup& v) {
+        v.m_CellSize = {100, 50};
+    });
     column->setAdapter(pooltest::Ints(20), true);
     // Cell 5 spans -250..-300: inside; cell 6 starts at the bottom edge.
     EXPECT_TRUE(column->isFitInMaskHeight(5));

@@ -1,11 +1,11 @@
-#include "frame/GridPoolGroup.h"
-
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "PoolGroupFixture.h"
 #include "engine/ScrollView.h"
+#include "frame/GridPoolGroup.h"
 
 namespace {
 
@@ -29,22 +29,57 @@ void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 // Rows of 3 (width 320) and columns of 3 (height 160): 7 items make 3 lines, the last one short.
 const GridCase kGridCases[] = {
-    {"RowsUpperLeft", Axis::Horizontal, Align::UpperLeft, 7, {400, 160},
+    {"RowsUpperLeft",
+     Axis::Horizontal,
+     Align::UpperLeft,
+     7,
+     {400, 160},
      {{0, 0}, {110, 0}, {220, 0}, {0, -55}, {110, -55}, {220, -55}, {0, -110}}},
-    {"RowsUpperCenter", Axis::Horizontal, Align::UpperCenter, 7, {400, 160},
+    {"RowsUpperCenter",
+     Axis::Horizontal,
+     Align::UpperCenter,
+     7,
+     {400, 160},
      {{40, 0}, {150, 0}, {260, 0}, {40, -55}, {150, -55}, {260, -55}, {40, -110}}},
-    {"RowsUpperRight", Axis::Horizontal, Align::UpperRight, 7, {400, 160},
+    {"RowsUpperRight",
+     Axis::Horizontal,
+     Align::UpperRight,
+     7,
+     {400, 160},
      {{80, 0}, {190, 0}, {300, 0}, {80, -55}, {190, -55}, {300, -55}, {80, -110}}},
     // Column alignments do not move rows.
-    {"RowsLowerLeft", Axis::Horizontal, Align::LowerLeft, 4, {400, 105},
+    {"RowsMiddleLeft",
+     Axis::Horizontal,
+     Align::MiddleLeft,
+     4,
+     {400, 105},
      {{0, 0}, {110, 0}, {220, 0}, {0, -55}}},
-    {"ColumnsUpperLeft", Axis::Vertical, Align::UpperLeft, 7, {320, 300},
+    {"RowsLowerLeft",
+     Axis::Horizontal,
+     Align::LowerLeft,
+     4,
+     {400, 105},
+     {{0, 0}, {110, 0}, {220, 0}, {0, -55}}},
+    {"ColumnsUpperLeft",
+     Axis::Vertical,
+     Align::UpperLeft,
+     7,
+     {320, 300},
      {{0, 0}, {0, -55}, {0, -110}, {110, 0}, {110, -55}, {110, -110}, {220, 0}}},
-    {"ColumnsMiddleLeft", Axis::Vertical, Align::MiddleLeft, 7, {320, 300},
+    {"ColumnsMiddleLeft",
+     Axis::Vertical,
+     Align::MiddleLeft,
+     7,
+     {320, 300},
      {{0, -70}, {0, -125}, {0, -180}, {110, -70}, {110, -125}, {110, -180}, {220, -70}}},
-    {"ColumnsLowerLeft", Axis::Vertical, Align::LowerLeft, 7, {320, 300},
+    {"ColumnsLowerLeft",
+     Axis::Vertical,
+     Align::LowerLeft,
+     7,
+     {320, 300},
      {{0, -140}, {0, -195}, {0, -250}, {110, -140}, {110, -195}, {110, -250}, {220, -140}}},
     // Row alignments do not move columns.
+    {"ColumnsUpperCenter", Axis::Vertical, Align::UpperCenter, 2, {100, 300}, {{0, 0}, {0, -55}}},
     {"ColumnsUpperRight", Axis::Vertical, Align::UpperRight, 2, {100, 300}, {{0, 0}, {0, -55}}},
     {"Empty", Axis::Horizontal, Align::UpperLeft, 0, {400, 0}, {}},
 };

@@ -1,10 +1,10 @@
-#include "frame/HorizontalPoolGroup.h"
-
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "PoolGroupFixture.h"
+#include "frame/HorizontalPoolGroup.h"
 
 namespace {
 
@@ -27,9 +27,17 @@ const RowCase kRowCases[] = {
     {"MiddleLeft", Align::MiddleLeft, false, {{100, 50}, {100, 50}}, {210, 300}, {{0, -120}, {110, -120}}},
     {"LowerLeft", Align::LowerLeft, false, {{100, 50}, {100, 50}}, {210, 300}, {{0, -245}, {110, -245}}},
     {"CentredWhenShorter", Align::UpperLeft, true, {{100, 50}, {100, 50}}, {210, 300}, {{95, 5}, {205, 5}}},
-    {"NotCentredWhenWider", Align::UpperLeft, true, {{100, 50}, {100, 50}, {100, 50}, {100, 50}, {100, 50}},
-     {540, 300}, {{0, 5}, {110, 5}, {220, 5}, {330, 5}, {440, 5}}},
-    {"SizesPerCell", Align::LowerLeft, false, {{100, 50}, {50, 100}, {200, 20}}, {370, 300},
+    {"NotCentredWhenWider",
+     Align::UpperLeft,
+     true,
+     {{100, 50}, {100, 50}, {100, 50}, {100, 50}, {100, 50}},
+     {540, 300},
+     {{0, 5}, {110, 5}, {220, 5}, {330, 5}, {440, 5}}},
+    {"SizesPerCell",
+     Align::LowerLeft,
+     false,
+     {{100, 50}, {50, 100}, {200, 20}},
+     {370, 300},
      {{0, -245}, {110, -195}, {170, -275}}},
     {"TallerThanTheViewport", Align::UpperLeft, false, {{100, 320}}, {100, 325}, {{0, 5}}},
 };
@@ -63,7 +71,9 @@ class HorizontalPoolGroupTest : public pooltest::PoolGroupFixture {
 protected:
     // Ten cells of 100 x 50, no gaps: 1000 wide in the 400 wide viewport.
     HorizontalPoolGroup* MakeRow(int items = 10) {
-        auto* row = MakeList<HorizontalPoolGroup>(true, false, [](HorizontalPoolGroup& r) { r.m_CellSize = {100, 50}; });
+        auto* row = MakeList<HorizontalPoolGroup>(true, false, [](HorizontalPoolGroup& r) {
+            r.m_CellSize = {100, 50};
+        });
         row->setAdapter(pooltest::Ints(items), true);
         return row;
     }
@@ -163,14 +173,10 @@ void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 
 // 1000 wide content in a 400 wide viewport: the content moves between x 0 and -600.
 const ScrollCase kScrollCases[] = {
-    {"ToACell", 0, 3, false, -300, 1},
-    {"ClampedAtTheEnd", 0, 9, false, -600, 1},
-    {"BackToTheFirst", -350, 0, false, 0, 1},
-    {"AlreadyThere", -300, 3, false, -300, 0},
-    {"PastTheEnd", -150, 10, false, -150, 0},
-    {"BeforeTheStart", -150, -1, false, -150, 0},
-    {"FitsAndAsked", 0, 2, true, 0, 0},
-    {"PartlyOutAndAsked", -150, 1, true, -100, 1},
+    {"ToACell", 0, 3, false, -300, 1},        {"ClampedAtTheEnd", 0, 9, false, -600, 1},
+    {"BackToTheFirst", -350, 0, false, 0, 1}, {"AlreadyThere", -300, 3, false, -300, 0},
+    {"PastTheEnd", -150, 10, false, -150, 0}, {"BeforeTheStart", -150, -1, false, -150, 0},
+    {"FitsAndAsked", 0, 2, true, 0, 0},       {"PartlyOutAndAsked", -150, 1, true, -100, 1},
 };
 
 class RowScrollTest : public HorizontalPoolGroupTest, public ::testing::WithParamInterface<ScrollCase> {};

@@ -1,5 +1,3 @@
-#include "frame/KvConsole.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/testing/UiTesting.h"
+#include "frame/KvConsole.h"
 
 namespace {
 
@@ -19,7 +18,8 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         KvConsole::RegisterTemplate();
-        for (const char* scene : {"First", "Second"}) engine::SceneManager::Register(scene, [](engine::SceneBuilder&) {});
+        for (const char* scene : {"First", "Second"})
+            engine::SceneManager::Register(scene, [](engine::SceneBuilder&) {});
         engine::SceneManager::LoadScene("First");
         RunFrames(1);
     }
@@ -89,7 +89,8 @@ TEST_F(KvConsoleTest, ShowsInformationAndErrorsWithTheirTraceButNotWarnings) {
     engine::Debug::LogAssert("assumption");
     engine::Debug::Write(engine::LogType::Error, "no prefab", "at PopupShop::ShowUp");
     engine::Debug::Write(engine::LogType::Exception, "bad cast", "at Parse");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"hero list loaded", "=================\nat PopupShop::ShowUp\nno prefab",
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"hero list loaded",
+                                                "=================\nat PopupShop::ShowUp\nno prefab",
                                                 "=================\nat Parse\nbad cast"}));
     // Each row is a text of its own, as wide as the template row.
     engine::SceneObject* first = Find("KvConsole/ScrollView/Viewport/Content")->GetChild(0);

@@ -1,5 +1,3 @@
-#include "frame/R7UIEventController.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/R7EventId.h"
+#include "frame/R7UIEventController.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "frame/STranslateController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Canvas.h"
@@ -7,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/testing/EngineFixture.h"
+#include "frame/STranslateController.h"
 
 namespace {
 

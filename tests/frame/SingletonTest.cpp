@@ -1,11 +1,10 @@
-#include "frame/Singleton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
+#include "frame/Singleton.h"
 #include "frame/SingletonPersistent.h"
 #include "frame/StaticInstance.h"
 
@@ -27,7 +26,8 @@ protected:
         EngineFixture::SetUp();
         // Each scene brings its own banner, as templates of later scenes do.
         for (const char* scene : {"Login", "Home"})
-            engine::SceneManager::Register(scene, [](engine::SceneBuilder& b) { b.Create("Banner")->Add<Banner>(); });
+            engine::SceneManager::Register(
+                scene, [](engine::SceneBuilder& b) { b.Create("Banner")->Add<Banner>(); });
     }
     template <class T>
     static T* Make(const char* name) {

@@ -1,5 +1,3 @@
-#include "frame/TabManager.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -15,6 +13,7 @@
 #include "engine/testing/UiTesting.h"
 #include "frame/ITabListener.h"
 #include "frame/TabButton.h"
+#include "frame/TabManager.h"
 
 namespace {
 
@@ -81,7 +80,8 @@ protected:
             if (recorder.heard[i].first != "listener") continue;
             EXPECT_LT(i + 1, recorder.heard.size());
             if (i + 1 < recorder.heard.size()) {
-                EXPECT_EQ(recorder.heard[i + 1], (std::pair<std::string, int>{"callback", recorder.heard[i].second}));
+                EXPECT_EQ(recorder.heard[i + 1],
+                          (std::pair<std::string, int>{"callback", recorder.heard[i].second}));
             }
             reports.push_back(recorder.heard[i].second);
         }
@@ -124,7 +124,8 @@ TEST_P(TabSequenceTest, ReportsAndLooksFollowThePresses) {
     EXPECT_EQ(allClicks, c.allClicks);
     // The listener always hears the bar's own id.
     EXPECT_EQ(recorder.barIds, std::vector<int>(c.reports.size(), kBarId));
-    EXPECT_TRUE(log.Contains(engine::LogType::Info, "------- On button tab click: " + std::to_string(c.ids[c.presses[0]])));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info,
+                             "------- On button tab click: " + std::to_string(c.ids[c.presses[0]])));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TabSequenceTest, ::testing::ValuesIn(kSequences),
@@ -185,7 +186,8 @@ TEST_F(TabManagerTest, DisabledTabsTakeNoPresses) {
     tabs->DisableAllTabButton();
     Click("Canvas/Tabs/Tab1");
     EXPECT_TRUE(recorder.heard.empty());
-    for (auto& tab : tabs->m_LstButtonTab) EXPECT_FALSE(tab->sceneObject()->Get<engine::Button>()->interactable());
+    for (auto& tab : tabs->m_LstButtonTab)
+        EXPECT_FALSE(tab->sceneObject()->Get<engine::Button>()->interactable());
 }
 
 TEST_F(TabManagerTest, ButtonsMadeAtRunTimeJoinTheBar) {

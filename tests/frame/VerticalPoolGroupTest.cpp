@@ -1,11 +1,11 @@
-#include "frame/VerticalPoolGroup.h"
-
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "PoolGroupFixture.h"
 #include "engine/ScrollView.h"
+#include "frame/VerticalPoolGroup.h"
 
 namespace {
 
@@ -23,17 +23,31 @@ void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
 // Gaps of 10 x 5 in the 400 x 300 viewport; the content is at least as wide as the viewport.
 const ColumnCase kColumnCases[] = {
-    {"UpperLeft", Align::UpperLeft, {{100, 50}, {100, 50}, {100, 50}}, {400, 160}, {{10, 0}, {10, -55}, {10, -110}}},
-    {"UpperCenter", Align::UpperCenter, {{100, 50}, {100, 50}, {100, 50}}, {400, 160},
+    {"UpperLeft",
+     Align::UpperLeft,
+     {{100, 50}, {100, 50}, {100, 50}},
+     {400, 160},
+     {{10, 0}, {10, -55}, {10, -110}}},
+    {"UpperCenter",
+     Align::UpperCenter,
+     {{100, 50}, {100, 50}, {100, 50}},
+     {400, 160},
      {{160, 0}, {160, -55}, {160, -110}}},
-    {"UpperRight", Align::UpperRight, {{100, 50}, {100, 50}, {100, 50}}, {400, 160},
+    {"UpperRight",
+     Align::UpperRight,
+     {{100, 50}, {100, 50}, {100, 50}},
+     {400, 160},
      {{310, 0}, {310, -55}, {310, -110}}},
-    {"SizesPerCell", Align::UpperRight, {{100, 50}, {200, 80}, {50, 20}}, {400, 160},
+    {"SizesPerCell",
+     Align::UpperRight,
+     {{100, 50}, {200, 80}, {50, 20}},
+     {400, 160},
      {{310, 0}, {210, -55}, {360, -140}}},
     {"WiderThanTheViewport", Align::UpperCenter, {{420, 50}}, {430, 50}, {{15, 0}}},
 };
 
-class ColumnLayoutTest : public pooltest::PoolGroupFixture, public ::testing::WithParamInterface<ColumnCase> {};
+class ColumnLayoutTest : public pooltest::PoolGroupFixture,
+                         public ::testing::WithParamInterface<ColumnCase> {};
 
 TEST_P(ColumnLayoutTest, PlacesEveryCellAndSizesTheContent) {
     const ColumnCase& c = GetParam();
@@ -90,10 +104,12 @@ struct PoolCase {
     int shown;
     int objects;
 };
+void PrintTo(const PoolCase& c, std::ostream* os) { *os << c.items << " cells of " << c.cellHeight; }
 
 // A 300 high cell fills the viewport and the next one touches its bottom edge: two in view, but the
 // pool still holds the first three.
-const PoolCase kPoolCases[] = {{1, 300, 1, 1}, {2, 300, 2, 2}, {3, 300, 2, 3}, {10, 300, 2, 3}, {10, 50, 7, 7}};
+const PoolCase kPoolCases[] = {
+    {1, 300, 1, 1}, {2, 300, 2, 2}, {3, 300, 2, 3}, {10, 300, 2, 3}, {10, 50, 7, 7}};
 
 class ColumnPoolTest : public VerticalPoolGroupTest, public ::testing::WithParamInterface<PoolCase> {};
 
