@@ -94,7 +94,6 @@ pbdson::CommonVector DataSender::MakeCommonVector(std::vector<int64_t> longs,
 
 void DataSender::HeroRequestInfo(const std::vector<int64_t>& lstHeroId) {
     pbdson::CommonVector payload;
-    // The server reads the ids as 32-bit numbers.
-    for (int64_t id : lstHeroId) payload.aLong().push_back(static_cast<int32_t>(id));
+    payload.aLong() = lstHeroId;
     SendProtoPackage(HERO_UPDATE_INFO, &payload);
 }
