@@ -337,7 +337,8 @@ public:
     // ---- end of the account, arena, guild, social and tool requests
 
     // ---- Requests used by the inventory (the request catalogue brings the rest)
-    // Action 207: fresh data of these heroes; each id is narrowed to 32 bits, in list order.
+    // Action 207: fresh data of these heroes, every id whole, in list order; an empty list still sends
+    // (an empty vector).
     void HeroRequestInfo(const std::vector<int64_t>& lstHeroId);
 
     // ---- Hero, campaign and challenge-mode, economy and daily, item, gem and pet, and celestial island

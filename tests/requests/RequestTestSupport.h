@@ -81,10 +81,10 @@ enum class Payload { None, Common, List, BigList };
 struct ExpectedAction {
     int32_t id = 0;
     Payload kind = Payload::None;
-    std::vector<int64_t> aLong;                       // Common
-    std::vector<std::string> aString;                 // Common
-    std::vector<pbdson::CommonVector> aVector;        // List
-    std::vector<pbdson::ListCommonVector> bigVector;  // BigList
+    std::vector<int64_t> aLong = {};                       // Common
+    std::vector<std::string> aString = {};                 // Common
+    std::vector<pbdson::CommonVector> aVector = {};        // List
+    std::vector<pbdson::ListCommonVector> bigVector = {};  // BigList
 };
 
 inline pbdson::CommonVector Common(std::vector<int64_t> aLong, std::vector<std::string> aString = {}) {
