@@ -59,10 +59,7 @@ void PopupHelp::SetTitle(const std::string& title) {
 void PopupHelp::Init(const std::string& key) { m_key = key; }
 
 void PopupHelp::RequestHelpContent(const std::string& keyHelp) {
-    if (!m_DataSender) return;
-    pbdson::CommonVector request;
-    request.aString() = {keyHelp};
-    m_DataSender->SendProtoPackage(DataSender::REQUEST_HELP_TEXT, &request);
+    if (m_DataSender) m_DataSender->RequestHelpText(keyHelp);
 }
 
 void PopupHelp::Start() {
