@@ -318,7 +318,7 @@ TEST_F(BonusModelTest, InventoryStepAppliesTotalsAndAmounts) {
     EXPECT_EQ(inv().m_LstItemArtifact[0]->m_Number, 1);
 }
 
-TEST_F(BonusModelTest, RewardHeroesAreResetAndRequestedWithNarrowedIds) {
+TEST_F(BonusModelTest, RewardHeroesAreResetAndRequestedWithWholeIds) {
     dbfixture::AddStandardMaxLevels();
     engine::testing::ScriptedHttp http;
     const int64_t bigId = k2p32 + 9;
@@ -347,7 +347,7 @@ TEST_F(BonusModelTest, RewardHeroesAreResetAndRequestedWithNarrowedIds) {
     auto payload =
         pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(*request->actions()[0].data());
     ASSERT_TRUE(payload);
-    EXPECT_EQ(payload->aLong(), (std::vector<int64_t>{5, 9}));
+    EXPECT_EQ(payload->aLong(), (std::vector<int64_t>{5, bigId}));
 }
 
 // ---- Display
