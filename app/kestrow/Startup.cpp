@@ -3,6 +3,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Debug.h"
 #include "engine/ImageFiles.h"
+#include "engine/SettingsStore.h"
 #include "engine/SkeletonJson.h"
 #include "frame/FeedbackTemplates.h"
 #include "frame/FrameTemplates.h"
@@ -21,7 +22,8 @@ void StartClient(const StartOptions& options) {
     GroupI2Langs::RegisterTemplate();
     UICurveRender::RegisterTemplate();
     KvConsole::RegisterTemplate();
-    if (!options.server.empty()) engine::Debug::Log("server: " + options.server);
+    // The stand-in or development game server, until a login picks a server.
+    if (!options.server.empty()) engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
     if (!options.data.empty()) {
         engine::Debug::Log("data: " + options.data);
         const std::string resources = options.data + "/resources";
