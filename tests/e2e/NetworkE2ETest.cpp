@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <span>
 #include <string>
 #include <thread>
@@ -201,6 +202,8 @@ struct FaultCase {
     const char* errorLine;
     bool toast;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.mode; }
 
 class GameServerFaultTest : public NetworkE2ETest, public ::testing::WithParamInterface<FaultCase> {};
 
