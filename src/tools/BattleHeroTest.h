@@ -4,27 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "state/PointModel.h"
+
 class BattleHeroTest {
 public:
-    // Indexes of point.
-    static constexpr int ATTACK = 0;
-    static constexpr int ARMOR = 1;
-    static constexpr int HP = 2;
-    static constexpr int SPEED = 3;
-    static constexpr int ANGER = 4;
-    static constexpr int SKILL_DAMAGE = 5;
-    static constexpr int PRECISION = 6;
-    static constexpr int BLOCK = 7;
-    static constexpr int CRIT = 8;
-    static constexpr int CRIT_DAMAGE = 9;
-    static constexpr int ARMOR_BREAK = 10;
-    static constexpr int CONTROL_IMMUNE = 11;
-    static constexpr int REDUCE_DAMAGE = 12;
-    static constexpr int HOLY_DAMAGE = 13;
-    static constexpr int BASE_ATTACK = 14;
-    static constexpr int BASE_ARMOR = 15;
-    static constexpr int BASE_HP = 16;
-    static constexpr int POINT_COUNT = 17;
+    // point is indexed like PointModel's stats, up to the base HP.
+    static constexpr int POINT_COUNT = PointModel::BASE_HP + 1;
 
     // A new hero has plain base stats; the rest are 0.
     std::array<int32_t, POINT_COUNT> point{1000, 50, 3000, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 50, 3000};
