@@ -4,18 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Canvas.h"
 #include "engine/Ref.h"
-
-enum class AnchorType {
-    NONE = 0,
-    TOP_LEFT = 1,
-    TOP_RIGHT = 2,
-    BOTTOM_LEFT = 3,
-    BOTTOM_RIGHT = 4,
-    LEFT = 5,
-    RIGHT = 6,
-    TOP = 7,
-    BOTTOM = 8,
-};
+#include "frame/AnchorType.h"
 
 class SafeAreaAdapter : public engine::Behaviour {
 public:
