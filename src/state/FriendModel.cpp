@@ -5,28 +5,9 @@
 #include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "frame/Utils.h"
+#include "state/HeroStatList.h"
 
 namespace {
-
-// The stat list of another player's hero, by index; the values are 64-bit numbers here.
-struct WholeStat {
-    size_t index;
-    int64_t HeroModel::*field;
-};
-constexpr WholeStat kWholeStats[] = {
-    {0, &HeroModel::mp_Attack}, {1, &HeroModel::mp_Armor},  {2, &HeroModel::mp_Hp},
-    {3, &HeroModel::mp_Speed},  {16, &HeroModel::mp_HpMax}, {18, &HeroModel::mp_RageMax},
-};
-struct FloatStat {
-    size_t index;
-    float HeroModel::*field;
-};
-constexpr FloatStat kFloatStats[] = {
-    {5, &HeroModel::mp_SkillDamage},    {6, &HeroModel::mp_Precision},     {7, &HeroModel::mp_Block},
-    {8, &HeroModel::mp_Crit},           {9, &HeroModel::mp_CritDamage},    {10, &HeroModel::mp_ArmorBreak},
-    {11, &HeroModel::mp_ControlImmune}, {12, &HeroModel::mp_ReduceDamage}, {13, &HeroModel::mp_HolyDamage},
-};
-constexpr size_t kMinStatCount = 20;
 
 // Friend records: bosses start at number 5, four numbers each (monster, level, HP, full HP).
 constexpr size_t kMinInfoWithBoss = 8;
@@ -34,10 +15,8 @@ constexpr size_t kFirstBossNumber = 5;
 constexpr size_t kNumbersPerBoss = 4;
 
 void ApplyStats(HeroModel& hero, const std::vector<int64_t>& points) {
-    if (points.size() < kMinStatCount) return;
     // Whole stats are truncated to 32 bits, as the server's own heroes are.
-    for (const auto& s : kWholeStats) hero.*s.field = static_cast<int32_t>(points[s.index]);
-    for (const auto& s : kFloatStats) hero.*s.field = static_cast<float>(points[s.index]);
+    HeroStatList::Apply(hero, points, [](int64_t v) { return static_cast<int32_t>(v); });
 }
 
 std::shared_ptr<HeroModel> TeamHero(const pbdson::PbTeamHeroInfo& entry) {

@@ -15,35 +15,10 @@
 #include "net/proto/Messages.h"
 #include "state/ItemArtifact.h"
 #include "state/ItemEquipment.h"
+#include "state/HeroStatList.h"
 #include "state/PlayerInventory.h"
 
 namespace {
-
-// A stat list is read only when it has at least this many entries.
-constexpr size_t kStatListLength = 20;
-
-// Whole stats by list index: truncated to 32 bits, then widened.
-struct WholeStat {
-    size_t index;
-    int64_t HeroModel::*field;
-};
-constexpr std::array kWholeStats = {
-    WholeStat{0, &HeroModel::mp_Attack}, WholeStat{1, &HeroModel::mp_Armor},
-    WholeStat{2, &HeroModel::mp_Hp},     WholeStat{3, &HeroModel::mp_Speed},
-    WholeStat{16, &HeroModel::mp_HpMax}, WholeStat{18, &HeroModel::mp_RageMax},
-};
-
-struct FloatStat {
-    size_t index;
-    float HeroModel::*field;
-};
-constexpr std::array kFloatStats = {
-    FloatStat{5, &HeroModel::mp_SkillDamage},    FloatStat{6, &HeroModel::mp_Precision},
-    FloatStat{7, &HeroModel::mp_Block},          FloatStat{8, &HeroModel::mp_Crit},
-    FloatStat{9, &HeroModel::mp_CritDamage},     FloatStat{10, &HeroModel::mp_ArmorBreak},
-    FloatStat{11, &HeroModel::mp_ControlImmune}, FloatStat{12, &HeroModel::mp_ReduceDamage},
-    FloatStat{13, &HeroModel::mp_HolyDamage},
-};
 
 // Truncation toward zero to 32 bits; what does not fit (infinity, NaN) becomes the lowest value.
 int32_t TruncateToInt32(float value) {
@@ -340,9 +315,7 @@ void HeroModel::RandomGen() {
 }
 
 void HeroModel::ApplyStatList(const std::vector<float>& points) {
-    if (points.size() < kStatListLength) return;
-    for (const auto& stat : kWholeStats) this->*stat.field = TruncateToInt32(points[stat.index]);
-    for (const auto& stat : kFloatStats) this->*stat.field = points[stat.index];
+    HeroStatList::Apply(*this, points, TruncateToInt32);
 }
 
 void HeroModel::ImportFromPbHero(const pbdson::PbHero& pbHero) {
