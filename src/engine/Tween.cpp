@@ -198,6 +198,22 @@ Values V(float f) { return {f, 0, 0, 0}; }
 Values V(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
 Vec3 ToVec3(const Values& v) { return {v[0], v[1], v[2]}; }
 
+// A tween of one coordinate (0 = x, 1 = y) of a position; the other coordinates stay as they are at
+// each step.
+Tween MoveAxis(Transform* target, const char* kind, int axis, float to, float duration,
+               Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3)) {
+    auto coordinate = [axis](Vec3& p) -> float& { return axis == 0 ? p.x : p.y; };
+    Vec3 start = target ? (target->*get)() : Vec3{};
+    return Make(
+        target, kind, 1, V(coordinate(start)), V(to),
+        [target, get, set, coordinate](const Values& v) {
+            Vec3 p = (target->*get)();
+            coordinate(p) = v[0];
+            (target->*set)(p);
+        },
+        duration);
+}
+
 }  // namespace
 
 // ---- handle ----
@@ -327,27 +343,11 @@ Tween LocalMove(Transform* target, Vec3 to, float duration) {
 }
 
 Tween LocalMoveX(Transform* target, float to, float duration) {
-    float from = target ? target->localPosition().x : 0;
-    return Make(
-        target, "LocalMoveX", 1, V(from), V(to),
-        [target](const Values& v) {
-            Vec3 p = target->localPosition();
-            p.x = v[0];
-            target->SetLocalPosition(p);
-        },
-        duration);
+    return MoveAxis(target, "LocalMoveX", 0, to, duration, &Transform::localPosition, &Transform::SetLocalPosition);
 }
 
 Tween LocalMoveY(Transform* target, float to, float duration) {
-    float from = target ? target->localPosition().y : 0;
-    return Make(
-        target, "LocalMoveY", 1, V(from), V(to),
-        [target](const Values& v) {
-            Vec3 p = target->localPosition();
-            p.y = v[0];
-            target->SetLocalPosition(p);
-        },
-        duration);
+    return MoveAxis(target, "LocalMoveY", 1, to, duration, &Transform::localPosition, &Transform::SetLocalPosition);
 }
 
 Tween Move(Transform* target, Vec3 to, float duration) {
@@ -358,27 +358,11 @@ Tween Move(Transform* target, Vec3 to, float duration) {
 }
 
 Tween MoveX(Transform* target, float to, float duration) {
-    float from = target ? target->position().x : 0;
-    return Make(
-        target, "MoveX", 1, V(from), V(to),
-        [target](const Values& v) {
-            Vec3 p = target->position();
-            p.x = v[0];
-            target->SetPosition(p);
-        },
-        duration);
+    return MoveAxis(target, "MoveX", 0, to, duration, &Transform::position, &Transform::SetPosition);
 }
 
 Tween MoveY(Transform* target, float to, float duration) {
-    float from = target ? target->position().y : 0;
-    return Make(
-        target, "MoveY", 1, V(from), V(to),
-        [target](const Values& v) {
-            Vec3 p = target->position();
-            p.y = v[0];
-            target->SetPosition(p);
-        },
-        duration);
+    return MoveAxis(target, "MoveY", 1, to, duration, &Transform::position, &Transform::SetPosition);
 }
 
 Tween AnchoredMove(Transform* target, Vec2 to, float duration) {

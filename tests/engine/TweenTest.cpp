@@ -392,3 +392,34 @@ TEST_F(TweenTest, ShutdownDropsEveryTween) {
     EXPECT_FALSE(t.IsPlaying());
     EXPECT_EQ(Tweens::PlayingCount(), 0);
 }
+
+namespace {
+
+// Each single-axis move reaches its target on its own coordinate and leaves the others as they are,
+// in local space or in world space under a moved parent.
+TEST_F(TweenTest, SingleAxisMovesChangeOnlyTheirCoordinate) {
+    struct Case {
+        const char* name;
+        Tween (*make)(Transform*, float, float);
+        bool world;
+        Vec3 expected;  // local position at the end
+    };
+    const Case cases[] = {
+        {"LocalMoveX", &tween::LocalMoveX, false, {10, 2, 3}},
+        {"LocalMoveY", &tween::LocalMoveY, false, {1, 10, 3}},
+        {"MoveX", &tween::MoveX, true, {10 - 100, 2, 3}},
+        {"MoveY", &tween::MoveY, true, {1, 10 - 200, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* parent = MakeObject("Parent");
+        parent->transform()->SetLocalPosition({100, 200, 0});
+        SceneObject* box = SceneObject::Create("Box", parent);
+        box->transform()->SetLocalPosition({1, 2, 3});
+        c.make(box->transform(), 10, 0.25f);
+        RunFor(0.5f, kDt);
+        EXPECT_EQ(box->transform()->localPosition(), c.expected);
+    }
+}
+
+}  // namespace
