@@ -1,0 +1,178 @@
+#include "frame/PopupEnemyInfo.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "frame/CanvasHelper.h"
+#include "frame/DialogTemplates.h"
+#include "frame/I2LanguagesHelper.h"
+#include "frame/UtilsScene.h"
+#include "state/BonusModel.h"
+#include "state/GameItem.h"
+#include "state/MonsterModel.h"
+
+namespace {
+
+constexpr engine::Color kGrayCaption{66 / 255.f, 66 / 255.f, 66 / 255.f, 1};  // #424242
+// A line-up with any health left never shows below 1%.
+constexpr double kLeastHealth = 0.01;
+
+// The shortest text that reads back as the same float ("45.5", "100").
+std::string FloatText(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+}  // namespace
+
+PopupEnemyInfo* PopupEnemyInfo::ShowUp(const EnemyList& listEnemy, int currStamina, const BonusModel* bonus,
+                                       std::shared_ptr<const engine::Sprite> imgTypePrice,
+                                       const std::string& title, float percentHp) {
+    engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(kTemplatePath, CanvasHelper::GetCanvas());
+    PopupEnemyInfo* popup = go ? go->Get<PopupEnemyInfo>() : nullptr;
+    if (popup) popup->FillData(listEnemy, currStamina, bonus, std::move(imgTypePrice), title, percentHp);
+    return popup;
+}
+
+PopupEnemyInfo* PopupEnemyInfo::ShowUp(const EnemyList& listEnemy, int currStamina, const BonusModel* bonus,
+                                       std::shared_ptr<const engine::Sprite> imgTypePrice, bool allowAttack,
+                                       const std::string& title, float percentHp) {
+    PopupEnemyInfo* popup = ShowUp(listEnemy, currStamina, bonus, std::move(imgTypePrice), title, percentHp);
+    if (popup) popup->EnableAttack(allowAttack);
+    return popup;
+}
+
+void PopupEnemyInfo::FillData(const EnemyList& listEnemy, int currStamina, const BonusModel* bonus,
+                              std::shared_ptr<const engine::Sprite> imgTypePrice, const std::string& title,
+                              float percentHp) {
+    if (txtTitle) txtTitle->SetText(title);
+    if (imgTypePrice && m_IconPrice) m_IconPrice->SetSprite(std::move(imgTypePrice));
+    if (txtStamina) txtStamina->SetText(std::to_string(currStamina));
+    ShowHealth(listEnemy, percentHp);
+    ShowReward(bonus);
+}
+
+void PopupEnemyInfo::ShowHealth(const EnemyList& listEnemy, float percentHp) {
+    if (percentHp != -1) {
+        if (textPercentHp) textPercentHp->SetText(FloatText(percentHp) + "%");
+        if (imgFill) imgFill->SetValue(percentHp / 100);
+        return;
+    }
+    int64_t hp = 0;
+    int64_t maxHp = 0;
+    for (const auto& enemy : listEnemy) {
+        if (!enemy) continue;
+        hp += enemy->m_Hp;
+        maxHp += enemy->m_MaxHp;
+    }
+    double value = 0;
+    if (hp < 1) {
+        if (m_SmashGray) m_SmashGray->SetActive(true);
+        if (m_BattleGray) m_BattleGray->SetActive(true);
+    } else {
+        value = maxHp == 0 ? 0 : static_cast<double>(hp) / static_cast<double>(maxHp);
+        if (value > 0 && value < kLeastHealth) value = kLeastHealth;
+    }
+    // nearbyint rounds halves to the even neighbour under the default rounding mode.
+    if (textPercentHp)
+        textPercentHp->SetText(std::to_string(static_cast<int64_t>(std::nearbyint(value * 100))) + "%");
+    if (imgFill) imgFill->SetValue(static_cast<float>(value));
+}
+
+void PopupEnemyInfo::ShowReward(const BonusModel* bonus) {
+    if (!bonus) {
+        if (m_GroupReward) m_GroupReward->SetActive(false);
+        return;
+    }
+    if (m_GroupReward) m_GroupReward->SetActive(true);
+    if (m_TextTitleReward) m_TextTitleReward->SetText(I2LanguagesHelper::GetTranslation("LBL_TITLE_REWARD"));
+    if (!m_PanelReward) return;
+    for (const ModelObject& item : bonus->ToListModelObject(false)) {
+        engine::SceneObject* cell = Utils::LoadPrefabAndInstantiate(kGameItemPath, m_PanelReward.get());
+        if (GameItem* gameItem = cell ? cell->Get<GameItem>() : nullptr) gameItem->SetItem(item, false);
+    }
+}
+
+void PopupEnemyInfo::EnableAttack(bool checkBattle) {
+    if (checkBattle) return;
+    auto gray = engine::Resources::Load<engine::Sprite>(kGrayButtonPath);
+    for (const auto& button : {btnBattle, btnSmash}) {
+        if (!button) continue;
+        button->SetInteractable(false);
+        if (auto* image = button->sceneObject()->Get<engine::Image>()) image->SetSprite(gray);
+    }
+    for (const auto& caption : {txtBtnBattle, txtBtnSmash})
+        if (caption) caption->SetColor(kGrayCaption);
+}
+
+void PopupEnemyInfo::SmashCick() {
+    if (smashCallback) smashCallback();
+}
+
+void PopupEnemyInfo::BattleClick() {
+    if (battleCallback) battleCallback();
+    engine::Destroy(sceneObject());
+}
+
+void PopupEnemyInfo::RegisterTemplate() {
+    using namespace DialogTemplates;
+    engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
+        FrameTemplates::FullScreenImage(b, {0, 0, 0, 0.6f});
+        b.Add<PopupEnemyInfo>();
+        b.Ref(&PopupEnemyInfo::txtTitle, "Content/TextTitle")
+            .Ref(&PopupEnemyInfo::txtStamina, "Content/TextStamina")
+            .Ref(&PopupEnemyInfo::m_IconPrice, "Content/IconPrice")
+            .Ref(&PopupEnemyInfo::textPercentHp, "Content/TextPercentHp")
+            .Ref(&PopupEnemyInfo::imgFill, "Content/SliderHp")
+            .Ref(&PopupEnemyInfo::m_GroupReward, "Content/GroupReward")
+            .Ref(&PopupEnemyInfo::m_TextTitleReward, "Content/GroupReward/TextTitleReward")
+            .Ref(&PopupEnemyInfo::m_PanelReward, "Content/GroupReward/PanelReward")
+            .Ref(&PopupEnemyInfo::btnSmash, "Content/ButtonSmash")
+            .Ref(&PopupEnemyInfo::txtBtnSmash, "Content/ButtonSmash/TextSmash")
+            .Ref(&PopupEnemyInfo::m_SmashGray, "Content/ButtonSmash/Gray")
+            .Ref(&PopupEnemyInfo::btnBattle, "Content/ButtonBattle")
+            .Ref(&PopupEnemyInfo::txtBtnBattle, "Content/ButtonBattle/TextBattle")
+            .Ref(&PopupEnemyInfo::m_BattleGray, "Content/ButtonBattle/Gray");
+        FrameTemplates::BindClick(b, "Content/ButtonSmash", &PopupEnemyInfo::SmashCick);
+        FrameTemplates::BindClick(b, "Content/ButtonBattle", &PopupEnemyInfo::BattleClick);
+        b.Child("Content", [](engine::TreeBuilder& c) {
+            c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 520});
+            c.Add<engine::Image>();
+            TextChild(c, "TextTitle", {0, 230}, {600, 44}, 30);
+            ImageChild(c, "IconPrice", {-40, 170}, {40, 40});
+            TextChild(c, "TextStamina", {30, 170}, {100, 40});
+            c.Child("SliderHp", [](engine::TreeBuilder& s) {
+                s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {400, 24}).Add<engine::Slider>();
+            });
+            TextChild(c, "TextPercentHp", {0, 110}, {120, 30}, 20);
+            c.Child("GroupReward", [](engine::TreeBuilder& g) {
+                g.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {700, 160});
+                TextChild(g, "TextTitleReward", {0, 60}, {400, 36}, 24);
+                g.Child("PanelReward", [](engine::TreeBuilder& p) {
+                    p.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {680, 110});
+                });
+            });
+            for (const char* name : {"ButtonSmash", "ButtonBattle"}) {
+                const bool smash = std::string(name) == "ButtonSmash";
+                c.Child(name, [smash](engine::TreeBuilder& bt) {
+                    bt.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {smash ? -140.f : 140.f, -200}, {220, 72});
+                    bt.Add<engine::Image>().Add<engine::Button>();
+                    TextChild(bt, smash ? "TextSmash" : "TextBattle", {0, 0}, {220, 72});
+                    bt.Child("Gray", [](engine::TreeBuilder& gray) {
+                        gray.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Active(false);
+                        gray.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+                    });
+                });
+            }
+        });
+    });
+}
