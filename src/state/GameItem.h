@@ -1,0 +1,72 @@
+#pragma once
+// The universal item cell: one view per item class; shows the view that fits the object given and
+// hides the others.
+#include <functional>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Types.h"
+#include "state/ModelObject.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+class ItemArtifactUI;
+class ItemAvatarFrameUI;
+class ItemAvatarUI;
+class ItemConsumableUI;
+class ItemEquipmentUI;
+class ItemGemUI;
+class ItemShardUI;
+class ItemVipExpUI;
+
+// Tint of a cell's count text; NONE leaves the colour as it is.
+enum class KvColor : int { NONE = 0, RED = 1, WHITE = 2 };
+
+class GameItem : public engine::Behaviour {
+public:
+    static constexpr const char* kInvalidObject = "---- Invalid object set to GameItem";
+
+    // The action button starts hidden.
+    void Awake() override;
+
+    // None hides every view and keeps the object recorded before.
+    void SetItem(const ModelObject& item, bool grayScale);
+    // The form for cells in scroll views: records the object first, and none is an error.
+    void SetItemInScrollview(const ModelObject& item, bool grayScale);
+    // Replaces the count text of the shown object's view (consumable, equipment, shard, artifact, VIP).
+    void SetTextNumber(const std::string& textNumber, KvColor color);
+    // Red for RED, white for anything else.
+    static engine::Color GetColor(KvColor color);
+    // Taps on any view do nothing afterwards.
+    void ClearItemClickCallback();
+    void SetActionClick(std::function<void()> callback);
+    void ActionClick();
+    void SetActiveGroupDoneEvent(bool isOn);
+    void SetDesc(const std::string& desc);
+    void HideAllItemUI();
+    void SetScale(float x, float y, float z);
+
+    engine::Ref<ItemConsumableUI> m_ItemConsumableUI;
+    engine::Ref<ItemEquipmentUI> m_ItemEquipmentUI;
+    engine::Ref<ItemGemUI> m_ItemGemUI;
+    engine::Ref<ItemShardUI> m_ItemShardUI;
+    engine::Ref<ItemArtifactUI> m_ItemArtifactUI;
+    engine::Ref<ItemAvatarUI> m_AvatarUI;             // may be absent
+    engine::Ref<ItemAvatarFrameUI> m_AvatarFrameUI;   // may be absent
+    engine::Ref<ItemVipExpUI> m_VipExpUI;             // may be absent
+    engine::Ref<engine::SceneObject> m_ActionButton;  // may be absent
+    engine::Ref<engine::SceneObject> m_GroupDoneEvent;
+    engine::Ref<engine::Text> m_TextDesc;
+    ModelObject m_GameItem;
+    std::function<void()> m_ActionCallback;
+
+private:
+    // Shows and fills the view of the object's class; false when no class matched.
+    bool ShowGem(const ModelObject& item);
+    bool ShowCommon(const ModelObject& item);
+    // Avatar, frame and VIP experience; true when the class matched (view present or not).
+    bool ShowExtras(const ModelObject& item);
+};

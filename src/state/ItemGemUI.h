@@ -1,0 +1,39 @@
+#pragma once
+// The gem view of an item cell: quality frame, the NFT mark, and the set picture (a looping skeleton
+// for NFT gems).
+#include <functional>
+#include <memory>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
+class ItemGem;
+class SpineObject;
+
+class ItemGemUI : public engine::Behaviour {
+public:
+    using ClickCallback = std::function<void(std::shared_ptr<ItemGem>)>;
+
+    void SetItemGem(std::shared_ptr<ItemGem> item);
+    // The empty gem slot.
+    void SetEmpty();
+    // Quality 1 has the pale frame, 2..6 their own, anything else (the default too) the first one.
+    void LoadBorderAndBackground(int quality);
+    void SetScale(float x, float y, float z);
+    void SetCheck(bool check);
+    void SetClickCallback(ClickCallback callback) { m_ClickCallback = std::move(callback); }
+    void OnItemClick();
+
+    engine::Ref<engine::Image> m_ImageBgr;  // may be absent
+    engine::Ref<engine::Image> m_ImageItem;
+    engine::Ref<engine::Image> m_ImageBorder;  // may be absent
+    engine::Ref<engine::Image> m_ImageNFT;
+    engine::Ref<engine::SceneObject> m_GoCheck;
+    engine::Ref<SpineObject> m_SpineObject;
+    ClickCallback m_ClickCallback;
+    std::shared_ptr<ItemGem> m_ItemGem;
+};

@@ -1,0 +1,82 @@
+// The gem view: frame by quality (its own table), the NFT form, the empty slot and scale.
+#include "state/ItemGemUI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ItemCellFixture.h"
+#include "engine/Transform.h"
+#include "state/ItemGem.h"
+
+namespace {
+
+class ItemGemUITest : public ItemCellFixture {
+protected:
+    void SetUp() override {
+        ItemCellFixture::SetUp();
+        view = m_root->Add<ItemGemUI>();
+        view->m_ImageBgr = NewImage("Bgr");
+        view->m_ImageItem = NewImage("Item");
+        view->m_ImageBorder = NewImage("Border");
+        view->m_ImageNFT = NewImage("Nft");
+        view->m_GoCheck = NewObject("Check");
+    }
+
+    ItemGemUI* view = nullptr;
+};
+
+TEST_F(ItemGemUITest, QualityPicksTheFrame) {
+    struct Case {
+        int quality;
+        const char* suffix;
+    };
+    for (const Case& c : {Case{1, "11"}, Case{2, "2"}, Case{6, "6"}, Case{0, "1"}, Case{9999, "1"}}) {
+        view->LoadBorderAndBackground(c.quality);
+        EXPECT_EQ(SpriteName(view->m_ImageBgr.get()), std::string("bgr_equipment_") + c.suffix) << c.quality;
+        EXPECT_EQ(SpriteName(view->m_ImageBorder.get()), std::string("border_equipment_") + c.suffix);
+    }
+}
+
+TEST_F(ItemGemUITest, DefaultQualityGemUsesTheFirstFrame) {
+    view->SetItemGem(std::make_shared<ItemGem>());
+    EXPECT_EQ(SpriteName(view->m_ImageBgr.get()), "bgr_equipment_1");
+    EXPECT_EQ(SpriteName(view->m_ImageBorder.get()), "border_equipment_1");
+}
+
+TEST_F(ItemGemUITest, NftIdDecidesMarkAndPicture) {
+    struct Case {
+        int64_t nftId;
+        bool nft;
+    };
+    for (const Case& c : {Case{-1, false}, Case{0, false}, Case{7, true}}) {
+        auto gem = std::make_shared<ItemGem>();
+        gem->m_NftId = c.nftId;
+        view->SetItemGem(gem);
+        EXPECT_EQ(view->m_ImageNFT->sceneObject()->activeSelf(), c.nft) << c.nftId;
+        EXPECT_EQ(view->m_ImageItem->sceneObject()->activeSelf(), !c.nft) << c.nftId;
+    }
+}
+
+TEST_F(ItemGemUITest, EmptySlotAndMissingImages) {
+    view->SetEmpty();
+    EXPECT_EQ(SpriteName(view->m_ImageBgr.get()), "bgr_equipment_2");
+    EXPECT_EQ(SpriteName(view->m_ImageItem.get()), "slot_gem");
+    EXPECT_EQ(SpriteName(view->m_ImageBorder.get()), "border_equipment_2");
+    view->m_ImageBgr = nullptr;
+    view->m_ImageBorder = nullptr;
+    view->LoadBorderAndBackground(3);  // nothing to set, nothing fails
+    view->SetScale(2, 3, 1);
+    EXPECT_FLOAT_EQ(view->transform()->localScale().y, 3);
+}
+
+TEST_F(ItemGemUITest, TapGivesTheGemShown) {
+    auto gem = std::make_shared<ItemGem>();
+    view->SetItemGem(gem);
+    std::shared_ptr<ItemGem> tapped;
+    view->SetClickCallback([&](std::shared_ptr<ItemGem> g) { tapped = std::move(g); });
+    view->OnItemClick();
+    EXPECT_EQ(tapped, gem);
+}
+
+}  // namespace
