@@ -12,7 +12,10 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "frame/PopupEnemyInfo.h"
+#include "engine/Template.h"
+#include "state/BonusModel.h"
 #include "state/MonsterModel.h"
+#include "TestWords.h"
 
 namespace {
 
@@ -77,6 +80,20 @@ TEST_F(PopupEnemyInfoTest, LiteralTitleIsATitle) {
     RunFrames(1);
     EXPECT_EQ(TextOf(kContent + "TextTitle"), "Camp 3");
     EXPECT_TRUE(popup->btnBattle->interactable());
+}
+
+TEST_F(PopupEnemyInfoTest, RewardShowsItsGroupTitleAndCells) {
+    UseWords({{"LBL_TITLE_REWARD", "Reward"}});
+    // A stand-in for the item cell template.
+    engine::Templates::Register(PopupEnemyInfo::kGameItemPath,
+                                [](engine::TreeBuilder& b) { b.Rect({0, 0}, {0, 0}, {0, 0}, {0, 0}, {90, 90}); });
+    auto bonus = BonusModel::ParseBonusPreview({1, 500, 1, 300});  // two gold records
+    ASSERT_TRUE(bonus);
+    Ref<PopupEnemyInfo> popup(PopupEnemyInfo::ShowUp({Enemy(5, 10)}, 1, bonus.get(), nullptr, "Camp"));
+    RunFrames(1);
+    EXPECT_TRUE(Shows(kContent + "GroupReward"));
+    EXPECT_EQ(TextOf(kContent + "GroupReward/TextTitleReward"), "Reward");
+    EXPECT_EQ(popup->m_PanelReward->childCount(), static_cast<int>(bonus->ToListModelObject(false).size()));
 }
 
 TEST_F(PopupEnemyInfoTest, SweepStaysOpenBattleCloses) {
