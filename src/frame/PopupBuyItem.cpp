@@ -1,6 +1,7 @@
 #include "frame/PopupBuyItem.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Image.h"
@@ -13,12 +14,21 @@
 #include "frame/Toast.h"
 #include "frame/Utils.h"
 #include "frame/UtilsScene.h"
+#include "state/BonusModel.h"
+#include "state/GameItem.h"
 
 PopupBuyItem* PopupBuyItem::ShowUp(std::shared_ptr<const engine::Sprite> spriteItem, int64_t unitPrice,
                                    int64_t totalMoney, ShopCurrencyType currencyType, int limit,
                                    const std::string& txtLimt) {
     PopupBuyItem* popup = ShowPopup<PopupBuyItem>(kTemplatePath);
     if (popup) popup->SetData(std::move(spriteItem), unitPrice, totalMoney, currencyType, limit, txtLimt);
+    return popup;
+}
+
+PopupBuyItem* PopupBuyItem::ShowUp(const BonusModel& toItem, int64_t unitPrice, int64_t totalMoney,
+                                   std::shared_ptr<const engine::Sprite> spriteItemCost, int limit) {
+    PopupBuyItem* popup = ShowPopup<PopupBuyItem>(kTemplatePath);
+    if (popup) popup->SetData(toItem, unitPrice, totalMoney, std::move(spriteItemCost), limit);
     return popup;
 }
 
@@ -32,6 +42,7 @@ void PopupBuyItem::SetData(std::shared_ptr<const engine::Sprite> spriteItem, int
                            int64_t totalMoney, ShopCurrencyType currencyType, int limit,
                            const std::string& txtLimit) {
     engine::Debug::Log(std::to_string(limit) + "--" + std::to_string(unitPrice));
+    if (m_IconItemBuy) m_IconItemBuy->sceneObject()->SetActive(false);
     if (m_ImageItem) {
         if (engine::SceneObject* frame = m_ImageItem->sceneObject()->parent()) frame->SetActive(true);
         m_ImageItem->SetSprite(std::move(spriteItem));
@@ -43,9 +54,28 @@ void PopupBuyItem::SetData(std::shared_ptr<const engine::Sprite> spriteItem, int
     m_Limit = limit;
     int64_t affordable = unitPrice == 0 ? 0 : totalMoney / unitPrice;
     if (limit == kNoLimit || limit > affordable) m_Limit = static_cast<int>(affordable);
-    SetNumberPurchase(m_Limit > 0 ? 1 : 0);
+    ShowStartingNumber();
     if (m_ImageCurrency) m_ImageCurrency->SetSprite(Utils::GetSpriteOfShopCurrency(currencyType));
 }
+
+void PopupBuyItem::SetData(const BonusModel& toItem, int64_t unitPrice, int64_t totalMoney,
+                           std::shared_ptr<const engine::Sprite> spriteItemCost, int limit) {
+    if (m_IconItemBuy) {
+        m_IconItemBuy->sceneObject()->SetActive(true);
+        std::vector<ModelObject> items = toItem.ToListModelObject(false);
+        if (!items.empty()) m_IconItemBuy->SetItem(items.front(), false);
+    }
+    if (m_ImageItem)
+        if (engine::SceneObject* frame = m_ImageItem->sceneObject()->parent()) frame->SetActive(false);
+    m_UnitPrice = unitPrice;
+    m_TotalMoney = totalMoney;
+    int64_t affordable = unitPrice == 0 ? 0 : totalMoney / unitPrice;
+    m_Limit = (affordable < limit || limit == kNoLimit) ? static_cast<int>(affordable) : limit;
+    ShowStartingNumber();
+    if (m_ImageCurrency) m_ImageCurrency->SetSprite(std::move(spriteItemCost));
+}
+
+void PopupBuyItem::ShowStartingNumber() { SetNumberPurchase(m_Limit > 0 ? 1 : 0); }
 
 void PopupBuyItem::SetTitle(const std::string& title) {
     if (m_TextTitle) m_TextTitle->SetText(title);
@@ -134,7 +164,8 @@ void PopupBuyItem::RegisterTemplate() {
                 .Ref(&PopupBuyItem::m_GoCurrency, "Content/GroupCurrency")
                 .Ref(&PopupBuyItem::m_ImageCurrency, "Content/GroupCurrency/ImageCurrency")
                 .Ref(&PopupBuyItem::m_TextCost, "Content/GroupCurrency/TextCost")
-                .Ref(&PopupBuyItem::m_TextBuy, "Content/ButtonBuy/TextBuy");
+                .Ref(&PopupBuyItem::m_TextBuy, "Content/ButtonBuy/TextBuy")
+                .Ref(&PopupBuyItem::m_IconItemBuy, "Content/IconItemBuy");
             FrameTemplates::BindClick(b, "Content/ButtonPlus", &PopupBuyItem::ButtonPlusClick);
             FrameTemplates::BindClick(b, "Content/ButtonMinus", &PopupBuyItem::ButtonMinusClick);
             FrameTemplates::BindClick(b, "Content/ButtonBuy", &PopupBuyItem::ButtonBuyClick);
@@ -155,6 +186,10 @@ void PopupBuyItem::RegisterTemplate() {
                 f.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {100, 100});
                 ImageChild(f, "ImageItem", {0, 0}, {90, 90});
                 TextChild(f, "TextNumberItem", {0, -40}, {100, 30}, 20);
+            });
+            c.Child("IconItemBuy", [](engine::TreeBuilder& cell) {
+                cell.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {100, 100}).Active(false);
+                cell.Add<GameItem>();
             });
             TextChild(c, "TextLimit", {0, 30}, {560, 32}, 20);
             ButtonChild(c, "ButtonMinus", {-160, -30}, {64, 64});

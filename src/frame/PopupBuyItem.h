@@ -19,6 +19,8 @@ class SceneObject;
 class Sprite;
 class Text;
 }  // namespace engine
+class BonusModel;
+class GameItem;
 
 class PopupBuyItem : public BasePopup {
 public:
@@ -31,6 +33,9 @@ public:
     static PopupBuyItem* ShowUp(std::shared_ptr<const engine::Sprite> spriteItem, int64_t unitPrice,
                                 int64_t totalMoney, ShopCurrencyType currencyType, int limit = kNoLimit,
                                 const std::string& txtLimt = "");
+    // The item form: the goods shown by the cell of toItem's first item, the cost by spriteItemCost.
+    static PopupBuyItem* ShowUp(const BonusModel& toItem, int64_t unitPrice, int64_t totalMoney,
+                                std::shared_ptr<const engine::Sprite> spriteItemCost, int limit = kNoLimit);
     static void RegisterTemplate();
 
     // The base's start, then the default exceed message (unless the caller already set one).
@@ -38,6 +43,9 @@ public:
 
     void SetData(std::shared_ptr<const engine::Sprite> spriteItem, int64_t unitPrice, int64_t totalMoney,
                  ShopCurrencyType currencyType, int limit, const std::string& txtLimit);
+    // Leaves the limit caption and the currency type as they are.
+    void SetData(const BonusModel& toItem, int64_t unitPrice, int64_t totalMoney,
+                 std::shared_ptr<const engine::Sprite> spriteItemCost, int limit);
     void SetTitle(const std::string& title);
     void SetMessgeWhenExceedLimit(const std::string& msg);
     void SetBuyClickCallback(BuyCallback buyClickCb);
@@ -57,6 +65,7 @@ public:
     engine::Ref<engine::Text> m_TextNumberItem;
     engine::Ref<engine::Text> m_TextLimit;
     engine::Ref<engine::Text> m_TextBuy;
+    engine::Ref<GameItem> m_IconItemBuy;
     engine::Ref<engine::SceneObject> m_GoCurrency;
     BuyCallback m_BuyClickCb;
     ShopCurrencyType m_CurrencyType = ShopCurrencyType::GEM;
@@ -69,6 +78,8 @@ public:
     std::string m_StringMsgExceedLimit;
 
 private:
+    // The number the dialog opens with: 1 when anything can be bought.
+    void ShowStartingNumber();
     // The input as a number; nothing when it is not a whole number.
     std::optional<int> ReadInput() const;
 };

@@ -12,6 +12,7 @@
 #include "frame/PopupBuyItem.h"
 #include "frame/Toast.h"
 #include "frame/Utils.h"
+#include "state/BonusModel.h"
 
 namespace {
 
@@ -165,6 +166,31 @@ TEST_F(PopupBuyItemTest, BuyRefusesZeroAndDoesNothingWithoutCallback) {
     EXPECT_EQ(Toast::LastText(), "Bad number");
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(popup);
+}
+
+TEST_F(PopupBuyItemTest, ItemFormShowsTheCellAndKeepsTheLimitRule) {
+    struct Case {
+        int limit;
+        int expectedLimit;
+    };
+    const Case cases[] = {{999, 10}, {5, 5}, {20, 10}};
+    BonusModel goods;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        Ref<PopupBuyItem> popup(PopupBuyItem::ShowUp(goods, 100, 1000, nullptr, c.limit));
+        ASSERT_TRUE(popup);
+        RunFor(0.5f);
+        EXPECT_EQ(popup->m_Limit, c.expectedLimit);
+        EXPECT_EQ(Number(), "1");
+        EXPECT_TRUE(Shows(kContent + "IconItemBuy"));
+        EXPECT_FALSE(Shows(kContent + "FrameItem"));
+        popup->ButtonCloseClick();
+        RunFrames(1);
+    }
+    PopupBuyItem::ShowUp(nullptr, 100, 1000, ShopCurrencyType::GEM);
+    RunFor(0.5f);
+    EXPECT_FALSE(Shows(kContent + "IconItemBuy"));
+    EXPECT_TRUE(Shows(kContent + "FrameItem"));
 }
 
 TEST_F(PopupBuyItemTest, CloseDestroysWithoutCallback) {
