@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/SpineObject.h"
 #include "state/ItemArtifact.h"
 #include "state/ItemArtifactUI.h"
 #include "state/ItemAvatar.h"
@@ -155,6 +156,20 @@ void GameItem::SetDesc(const std::string& desc) {
     if (!m_TextDesc) return;
     m_TextDesc->sceneObject()->SetActive(true);
     m_TextDesc->SetText(desc);
+}
+
+void GameItem::ShowHighlight() {
+    if (!m_SpineHighlight) return;
+    if (!m_LoadSpineHighlight) {
+        m_SpineHighlight->LoadSpine(kHighlightSpine);
+        m_LoadSpineHighlight = true;
+    }
+    m_SpineHighlight->ShowObject();
+    m_SpineHighlight->PlayAnimationLoop("Idle");
+}
+
+void GameItem::HideHighlight() {
+    if (m_SpineHighlight) m_SpineHighlight->HideObject();
 }
 
 void GameItem::HideAllItemUI() {

@@ -21,6 +21,7 @@ class ItemEquipmentUI;
 class ItemGemUI;
 class ItemShardUI;
 class ItemVipExpUI;
+class SpineObject;
 
 // Tint of a cell's count text; NONE leaves the colour as it is.
 enum class KvColor : int { NONE = 0, RED = 1, WHITE = 2 };
@@ -28,6 +29,7 @@ enum class KvColor : int { NONE = 0, RED = 1, WHITE = 2 };
 class GameItem : public engine::Behaviour {
 public:
     static constexpr const char* kInvalidObject = "---- Invalid object set to GameItem";
+    static constexpr const char* kHighlightSpine = "Spine/Summoning/AwardHighlight/Award_highlight";
 
     // The action button starts hidden.
     void Awake() override;
@@ -46,6 +48,9 @@ public:
     void ActionClick();
     void SetActiveGroupDoneEvent(bool isOn);
     void SetDesc(const std::string& desc);
+    // Loads the highlight skeleton the first time, shows it and loops "Idle"; nothing without the wrapper.
+    void ShowHighlight();
+    void HideHighlight();
     void HideAllItemUI();
     void SetScale(float x, float y, float z);
 
@@ -62,6 +67,8 @@ public:
     engine::Ref<engine::Text> m_TextDesc;
     ModelObject m_GameItem;
     std::function<void()> m_ActionCallback;
+    engine::Ref<SpineObject> m_SpineHighlight;  // may be absent
+    bool m_LoadSpineHighlight = false;
 
 private:
     // Shows and fills the view of the object's class; false when no class matched.
