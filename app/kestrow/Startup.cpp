@@ -10,6 +10,11 @@
 #include "frame/GroupI2Langs.h"
 #include "frame/KvConsole.h"
 #include "frame/LanguageSources.h"
+#include "frame/PopupBuyConfirm.h"
+#include "frame/PopupBuyItem.h"
+#include "frame/PopupEnemyInfo.h"
+#include "frame/PopupSmash.h"
+#include "frame/PopupSmashBoss.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
 
@@ -22,6 +27,11 @@ void StartClient(const StartOptions& options) {
     GroupI2Langs::RegisterTemplate();
     UICurveRender::RegisterTemplate();
     KvConsole::RegisterTemplate();
+    PopupBuyConfirm::RegisterTemplate();
+    PopupBuyItem::RegisterTemplate();
+    PopupSmash::RegisterTemplate();
+    PopupSmashBoss::RegisterTemplate();
+    PopupEnemyInfo::RegisterTemplate();
     // The stand-in or development game server, until a login picks a server.
     if (!options.server.empty()) engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
     if (!options.data.empty()) {
