@@ -1,8 +1,8 @@
 #pragma once
 // Stored templates: object trees described by a builder function, instantiated any number of times.
-// Templates::Register("Prefabs/PopupMessage", [](TreeBuilder& b) {
-//     b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<PopupMessage>();
-//     b.Ref(&PopupMessage::m_ButtonOk, "Panel/ButtonOk");
+// Templates::Register("Prefabs/Dialog", [](TreeBuilder& b) {
+//     b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<Dialog>();
+//     b.Ref(&Dialog::m_ButtonOk, "Panel/ButtonOk");
 //     b.Child("Panel", [](TreeBuilder& p) { p.Child("ButtonOk", [](TreeBuilder& ok) { ok.Add<Button>(); });
 //     });
 // });
@@ -26,7 +26,7 @@ public:
     using BuildFn = std::function<void(TreeBuilder&)>;
 
     Template(std::string path, BuildFn build);
-    // The last segment of the path ("Prefabs/Popups/PopupMessage" -> "PopupMessage").
+    // The last segment of the path ("Prefabs/Popups/Dialog" -> "Dialog").
     const std::string& name() const { return m_name; }
     const std::string& path() const { return m_path; }
     // Builds a fresh tree, not yet attached and without lifecycle calls (Instantiate does the rest).
