@@ -1,0 +1,32 @@
+#pragma once
+// The avatar widget: the avatar picture, an optional level tag, and a frame with its background.
+#include <functional>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+class PlayerAvatar : public engine::Behaviour {
+public:
+    void SetAvatarInfo(int type, int heroKey, int level) { SetAvatar(type, heroKey, level); }
+    void SetAvatar(int type, int heroKey, int level);
+    // Decides by the avatar id shown last, so it follows SetAvatar.
+    void SetAvatarFrame(int frameId);
+    void SetEmpty();
+    void SetActiveFrame(bool on);
+    void SetClickCallback(std::function<void()> callback) { m_ClickCb = std::move(callback); }
+    void OnClick();
+
+    engine::Ref<engine::Image> m_ImageAvatar;
+    engine::Ref<engine::Image> m_ImageFrame;
+    engine::Ref<engine::Image> m_ImageFrameBackground;
+    engine::Ref<engine::Text> m_TextLevel;
+    engine::Ref<engine::SceneObject> m_GoTagLevel;  // may be absent
+    std::function<void()> m_ClickCb;
+    int m_AvatarId = -1;
+};
