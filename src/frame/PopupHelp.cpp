@@ -70,11 +70,12 @@ void PopupHelp::Start() {
 void PopupHelp::ProcessKEvent(int eventId, const engine::Bytes* data) {
     BasePopup::ProcessKEvent(eventId, data);
     if (eventId != DataSender::REQUEST_HELP_TEXT) return;
-    // [key, text]; the key is not compared with m_key.
+    // [key, text]. A keyed popup takes only the answer to its own key: other features' help replies
+    // and the start-up "client_config" reply share this event.
+    auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
+    if (!m_key.empty() && (!reply || reply->aString().empty() || reply->aString()[0] != m_key)) return;
     std::string text;
-    if (auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
-        reply && reply->aString().size() > 1)
-        text = reply->aString()[1];
+    if (reply && reply->aString().size() > 1) text = reply->aString()[1];
     ShowContentHelp(text);
 }
 

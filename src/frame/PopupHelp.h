@@ -1,7 +1,8 @@
 #pragma once
 // The help popup: a title and a text, given by the caller or fetched from the game server by a help
-// key (request 96 with the key; the reply 96 carries [key, text]). Every open help popup shows the
-// text of any help reply that arrives. The title is the translated "LBL_HELP" unless a caller set one.
+// key (request 96 with the key; the reply 96 carries [key, text]). A keyed popup shows only the reply
+// to its key; one without a key shows any help reply. The title is the translated "LBL_HELP" unless a
+// caller set one.
 #include <string>
 
 #include "engine/Ref.h"
@@ -83,7 +84,8 @@ public:
 
     // The popup's start, then the request when a key is set.
     void Start() override;
-    // Reply 96: shows its second text (empty when there is none), whatever key it answers.
+    // Reply 96: shows its second text (empty when there is none); with m_key set, only when its first
+    // text is m_key (other replies leave the popup as it is).
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
     engine::Ref<engine::Text> content_lb;

@@ -1,5 +1,5 @@
 // The help popup: a given text with its line breaks, a keyed popup asking the game server through the
-// real network controller, the caller's title kept, every open popup taking any help reply.
+// real network controller, the caller's title kept, a keyed popup taking only the reply to its key.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -68,6 +68,15 @@ protected:
         RunFrames(2);
     }
 
+    // A help reply of these texts handed straight to the next dispatch pass.
+    void Deliver(std::vector<std::string> texts) {
+        pbdson::CommonVector reply;
+        reply.aString() = std::move(texts);
+        net->QueueReceivedAction(
+            nettest::Action(DataSender::REQUEST_HELP_TEXT, NetworkController::Selialize(reply)));
+        RunFrames(1);
+    }
+
     std::unique_ptr<engine::testing::ScriptedHttp> http;
     NetworkController* net = nullptr;
 };
@@ -105,14 +114,42 @@ TEST_F(PopupHelpTest, CallersTitleStaysWhenTheTextArrives) {
     EXPECT_EQ(TextOf(kHelp + "TextContent"), "Rare 10%");
 }
 
-TEST_F(PopupHelpTest, EveryOpenHelpPopupShowsWhicheverReplyArrives) {
+TEST_F(PopupHelpTest, KeyedPopupsTakeOnlyTheReplyToTheirKeyAndAnUnkeyedOneTakesAny) {
     Ref<PopupHelp> tower(PopupHelp::showYourselfWithKey(PopupHelp::KEY_HELP_TOWER));
     Ref<PopupHelp> altar(PopupHelp::showYourselfWithKey(PopupHelp::KEY_HELP_ALTAR));
+    Ref<PopupHelp> plain(PopupHelp::showYourself("given"));
     RunFrames(2);
     EXPECT_EQ(HelpRequests(), (std::vector<std::string>{"help_tower", "help_altar"}));
+
     ReplyHelp({"help_altar", "Offer heroes."});
-    EXPECT_EQ(tower->content_lb->text(), "Offer heroes.");
+    EXPECT_EQ(tower->content_lb->text(), "");
     EXPECT_EQ(altar->content_lb->text(), "Offer heroes.");
+    EXPECT_EQ(plain->content_lb->text(), "Offer heroes.");
+
+    Deliver({"help_tower", "Climb."});
+    EXPECT_EQ(tower->content_lb->text(), "Climb.");
+    EXPECT_EQ(altar->content_lb->text(), "Offer heroes.");
+    EXPECT_EQ(plain->content_lb->text(), "Climb.");
+}
+
+TEST_F(PopupHelpTest, KeyedPopupLeavesItsTextForRepliesToOtherKeys) {
+    const std::vector<std::vector<std::string>> others = {
+        {PopupHelp::KEY_CLIENT_CONFIG, "{\"cfg\":1}"},
+        {"help_altar", "Offer heroes."},
+        {"help_towe", "prefix of the key"},
+        {"", "no key"},
+        {},
+    };
+    Ref<PopupHelp> help(PopupHelp::showYourselfWithKey(PopupHelp::KEY_HELP_TOWER));
+    help->ShowContentHelp("before");
+    RunFrames(2);
+    for (const auto& reply : others) {
+        Deliver(reply);
+        EXPECT_EQ(help->content_lb->text(), "before") << (reply.empty() ? "(no texts)" : reply[0]);
+    }
+    net->QueueReceivedAction(nettest::Action(DataSender::REQUEST_HELP_TEXT, engine::Bytes{0xFF}));
+    RunFrames(1);
+    EXPECT_EQ(help->content_lb->text(), "before") << "undecodable reply";
 }
 
 TEST_F(PopupHelpTest, ReplyWithoutTheTextEmptiesTheBody) {
