@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/SpineObject.h"
@@ -11,6 +12,7 @@
 #include "state/ItemAvatarFrame.h"
 #include "state/ItemAvatarFrameUI.h"
 #include "state/ItemAvatarUI.h"
+#include "state/ItemCellTemplates.h"
 #include "state/ItemConsumable.h"
 #include "state/ItemConsumableUI.h"
 #include "state/ItemEquipment.h"
@@ -30,6 +32,11 @@ void ShowView(const engine::Ref<View>& view, bool on) {
 }
 
 }  // namespace
+
+void GameItem::RegisterTemplate() {
+    engine::Templates::Register(kTemplatePath,
+                                [](engine::TreeBuilder& b) { ItemCellTemplates::BuildGameItem(b, ""); });
+}
 
 void GameItem::Awake() {
     if (m_ActionButton) m_ActionButton->SetActive(false);

@@ -30,6 +30,10 @@ class GameItem : public engine::Behaviour {
 public:
     static constexpr const char* kInvalidObject = "---- Invalid object set to GameItem";
     static constexpr const char* kHighlightSpine = "Spine/Summoning/AwardHighlight/Award_highlight";
+    static constexpr const char* kTemplatePath = "Prefabs/ItemInfo/GameItem";
+
+    // The built-in cell template with every view wired (ItemCellTemplates builds the tree).
+    static void RegisterTemplate();
 
     // The action button starts hidden.
     void Awake() override;
