@@ -15,6 +15,15 @@ class Sprite;
 class ResourceHelper {
 public:
     using SpritePtr = std::shared_ptr<const engine::Sprite>;
+    using MaterialPtr = std::shared_ptr<const engine::Material>;
+
+    static constexpr const char* PATH_ITEM_NULL = "Images/Common/item_null";
+    static constexpr const char* PATH_AVATAR_NULL = "Images/Common/avatar_default";
+    static constexpr const char* PATH_AVATARFRAME_NULL = "_Pack/FrameAvatar/0";
+    static constexpr const char* PATH_AVATARFRAMEBACKGROUND_NULL = "_Pack/FrameAvatar/bgr_1";
+    static constexpr const char* PATH_HEROTHUMB_DEFAULT = "Images/Common/herothumbDefault";
+    static constexpr const char* PATH_MATERIAL_GRAY = "Shaders/Mat_GreyScale";
+    static constexpr const char* PATH_MATERIAL_GRAY_SCROLLVIEW = "Shaders/Mat_GreyScale_1";
 
     // The fixed English name ("Assassin" ... "Warrior"); "Unknown" otherwise.
     static std::string GetHeroClassname(HeroClass heroClass);
@@ -27,15 +36,27 @@ public:
     static SpritePtr LoadItemArtifactSprite(int itemKey);
     static SpritePtr LoadItemShardSprite(int itemKey);
     static SpritePtr LoadItemGemSprite(int setType);
-    // The head of a hero key; the default head when the art is missing.
+    // The head of a hero key; the default head when the art is missing; null (logged) for a key the hero
+    // table does not know.
     static SpritePtr LoadHeroHeadSprite(int heroKey);
-    // Type 1: the special picture avatar of that id; any other type: the head of that hero key.
+    // The head of an art key; the default avatar when the art is missing.
+    static SpritePtr LoadHeroHeadSpriteBySpineKey(int spineId);
+    // The special picture avatar of that id; the default avatar when the art is missing.
+    static SpritePtr LoadAvatarSprcial(int spineId);
+    // Type 1: the special picture avatar of that id; any other type: the head of that art key.
     static SpritePtr LoadAvatarSprite(int typeAvatar, int key);
-    // The frame, then its background.
+    // The frame, then its background; the default pair for a frame the table does not know or whose
+    // art is missing.
     static std::pair<SpritePtr, SpritePtr> LoadAvatarFrameSprites(int frameId);
+    // The class icon of the atlas "HeroFaction"; the neutral "faction_unknown" (logged) for other values.
     static SpritePtr LoadClassSprite(HeroClass heroClass);
-    // size 1: the medium form; 0: the plain one.
+    // The faction icon of the atlas "HeroFaction" ("faction_unknown" for other values); size 1: the medium
+    // form, 0: the plain one.
     static SpritePtr LoadFactionSprite(HeroFaction faction, int size);
-    // "Shaders/Mat_GreyScale".
-    static std::shared_ptr<const engine::Material> LoadMaterialGray();
+    // "Shaders/Mat_GreyScale"; null (logged) when missing.
+    static MaterialPtr LoadMaterialGray();
+    // "Shaders/Mat_GreyScale_1", the form for cells inside scroll views; null (logged) when missing.
+    static MaterialPtr LoadMaterialGrayInScrollview();
+    // Puts the two built-in grey materials in place (the app at start, tests in set-up).
+    static void RegisterBuiltInMaterials();
 };

@@ -1,16 +1,159 @@
-// Placeholder loaders: every picture reads as missing until the content look-up lands.
-#include "content/ResourceHelper.h"
+// The picture loaders found by key and the grey materials. Each picture is one look-up over an ordered
+// list of places: the content bundles of its kind (by bare asset name), then the built-in newer root
+// "_Pack2", then the base root "_Pack", then the kind's default.
+#include <array>
+#include <string>
+#include <vector>
 
-ResourceHelper::SpritePtr ResourceHelper::LoadItemConsumableSprite(int) { return nullptr; }
-ResourceHelper::SpritePtr ResourceHelper::LoadItemEquipmentSprite(int) { return nullptr; }
-ResourceHelper::SpritePtr ResourceHelper::LoadItemArtifactSprite(int) { return nullptr; }
-ResourceHelper::SpritePtr ResourceHelper::LoadItemShardSprite(int) { return nullptr; }
-ResourceHelper::SpritePtr ResourceHelper::LoadItemGemSprite(int) { return nullptr; }
-ResourceHelper::SpritePtr ResourceHelper::LoadHeroHeadSprite(int) { return nullptr; }
-ResourceHelper::SpritePtr ResourceHelper::LoadAvatarSprite(int, int) { return nullptr; }
-std::pair<ResourceHelper::SpritePtr, ResourceHelper::SpritePtr> ResourceHelper::LoadAvatarFrameSprites(int) {
-    return {};
+#include "content/DbManager.h"
+#include "content/ResourceHelper.h"
+#include "engine/Debug.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "frame/UtilsScene.h"
+#include "state/HeroModel.h"
+#include "state/ItemAvatarFrame.h"
+
+namespace {
+
+using SpritePtr = ResourceHelper::SpritePtr;
+
+// One picture kind of the look-up: the bundles asked first (in order), the base-root folder the key is
+// appended to, and the default (empty: none).
+struct SpriteKind {
+    std::array<int, 2> bundleIds;
+    const char* packFolder;
+    const char* defaultPath;
+};
+
+constexpr SpriteKind kItemConsumable{{108, 8}, "_Pack/ItemConsumable/", ResourceHelper::PATH_ITEM_NULL};
+constexpr SpriteKind kItemEquipment{{109, 9}, "_Pack/ItemEquipment/", ResourceHelper::PATH_ITEM_NULL};
+constexpr SpriteKind kItemArtifact{{107, 7}, "_Pack/ItemArtifact/", ResourceHelper::PATH_ITEM_NULL};
+constexpr SpriteKind kItemShard{{110, 10}, "_Pack/ItemShard/", ResourceHelper::PATH_ITEM_NULL};
+constexpr SpriteKind kItemGem{{210, 211}, "_Pack/ItemGem/", ResourceHelper::PATH_ITEM_NULL};
+constexpr SpriteKind kHeroHead{{102, 2}, "_Pack/HeroHead/", ResourceHelper::PATH_HEROTHUMB_DEFAULT};
+constexpr SpriteKind kHeroHeadBySpineKey{{102, 2}, "_Pack/HeroHead/", ResourceHelper::PATH_AVATAR_NULL};
+constexpr SpriteKind kAvatarSpecial{{13, 113}, "_Pack/Avatar/", ResourceHelper::PATH_AVATAR_NULL};
+
+// A path the loader built under "_Pack" in its newer-root form: every "_Pack" becomes "_Pack2".
+std::string InPack2(const std::string& path) {
+    std::string out;
+    size_t from = 0;
+    for (size_t at = path.find("_Pack"); at != std::string::npos; at = path.find("_Pack", from)) {
+        out.append(path, from, at - from).append("_Pack2");
+        from = at + 5;
+    }
+    return out.append(path, from, std::string::npos);
 }
-ResourceHelper::SpritePtr ResourceHelper::LoadClassSprite(HeroClass) { return nullptr; }
-ResourceHelper::SpritePtr ResourceHelper::LoadFactionSprite(HeroFaction, int) { return nullptr; }
-std::shared_ptr<const engine::Material> ResourceHelper::LoadMaterialGray() { return nullptr; }
+
+// The built-in places of a base-root path, newer root first.
+std::vector<std::string> BuiltInPlaces(const std::string& packPath) { return {InPack2(packPath), packPath}; }
+
+// The first sprite found at the places, in order. The bundle step goes in front of the built-in places
+// once content bundles exist; until then no bundle is loaded, so asking one finds nothing.
+SpritePtr FirstSprite(const std::vector<std::string>& places) {
+    for (const std::string& path : places) {
+        if (auto sprite = engine::Resources::Load<engine::Sprite>(path)) return sprite;
+    }
+    return nullptr;
+}
+
+SpritePtr LoadByKey(const SpriteKind& kind, const std::string& name) {
+    std::vector<std::string> places = BuiltInPlaces(kind.packFolder + name);
+    if (*kind.defaultPath) places.emplace_back(kind.defaultPath);
+    return FirstSprite(places);
+}
+
+SpritePtr LoadByKey(const SpriteKind& kind, int key) { return LoadByKey(kind, std::to_string(key)); }
+
+ResourceHelper::MaterialPtr LoadGreyMaterial(const char* path) {
+    auto material = engine::Resources::Load<engine::Material>(path);
+    if (!material) engine::Debug::LogError("MaterialGreyScale not found");
+    return material;
+}
+
+constexpr const char* kFactionSprites[] = {"faction_dark",     "faction_light",  "faction_shadow",
+                                           "faction_fortress", "faction_forest", "faction_abyss"};
+constexpr const char* kClassSprites[] = {"class_assassin", "class_mage", "class_ranger", "class_support",
+                                         "class_warrior"};
+constexpr const char* kUnknownSprite = "faction_unknown";
+constexpr const char* kHeroFactionAtlas = "HeroFaction";
+
+}  // namespace
+
+SpritePtr ResourceHelper::LoadItemConsumableSprite(int itemKey) { return LoadByKey(kItemConsumable, itemKey); }
+SpritePtr ResourceHelper::LoadItemEquipmentSprite(int itemKey) { return LoadByKey(kItemEquipment, itemKey); }
+SpritePtr ResourceHelper::LoadItemArtifactSprite(int itemKey) { return LoadByKey(kItemArtifact, itemKey); }
+SpritePtr ResourceHelper::LoadItemShardSprite(int itemKey) { return LoadByKey(kItemShard, itemKey); }
+SpritePtr ResourceHelper::LoadItemGemSprite(int setType) { return LoadByKey(kItemGem, setType); }
+
+SpritePtr ResourceHelper::LoadHeroHeadSprite(int heroKey) {
+    const DbManager& db = DbManager::GetInstance();
+    auto hero = db.GetHeroModelCopy(heroKey);
+    if (!hero) {
+        engine::Debug::Log("-------- Hero key not existed : " + std::to_string(heroKey) + "/" +
+                           std::to_string(db.m_ListHeroModel.size()));
+        return nullptr;
+    }
+    return LoadByKey(kHeroHead, hero->m_SpineKey);
+}
+
+SpritePtr ResourceHelper::LoadHeroHeadSpriteBySpineKey(int spineId) { return LoadByKey(kHeroHeadBySpineKey, spineId); }
+
+SpritePtr ResourceHelper::LoadAvatarSprcial(int spineId) { return LoadByKey(kAvatarSpecial, spineId); }
+
+SpritePtr ResourceHelper::LoadAvatarSprite(int typeAvatar, int key) {
+    return typeAvatar == 1 ? LoadAvatarSprcial(key) : LoadHeroHeadSpriteBySpineKey(key);
+}
+
+std::pair<SpritePtr, SpritePtr> ResourceHelper::LoadAvatarFrameSprites(int frameId) {
+    auto defaults = [] {
+        return std::pair<SpritePtr, SpritePtr>{FirstSprite({PATH_AVATARFRAME_NULL}),
+                                               FirstSprite({PATH_AVATARFRAMEBACKGROUND_NULL})};
+    };
+    auto record = DbManager::GetInstance().GetAvatarFrameCopy(frameId);
+    if (!record) {
+        engine::Debug::Log("-------- Hero key not existed : " + std::to_string(frameId) + "/");
+        return defaults();
+    }
+    // The pair comes from one root: the one that has the frame.
+    const std::string frame = "_Pack/FrameAvatar/" + std::to_string(frameId);
+    const std::string background = "_Pack/FrameAvatar/bgr_" + std::to_string(record->m_BgrId);
+    for (const bool newer : {true, false}) {
+        if (auto sprite = FirstSprite({newer ? InPack2(frame) : frame}))
+            return {sprite, FirstSprite({newer ? InPack2(background) : background})};
+    }
+    return defaults();
+}
+
+SpritePtr ResourceHelper::LoadClassSprite(HeroClass heroClass) {
+    const int index = static_cast<int>(heroClass) - 1;
+    if (index < 0 || index >= static_cast<int>(std::size(kClassSprites))) {
+        engine::Debug::LogError(std::string("Class not define :") + HeroClassName(heroClass));
+        return Utils::LoadSprite(kHeroFactionAtlas, kUnknownSprite);
+    }
+    return Utils::LoadSprite(kHeroFactionAtlas, kClassSprites[index]);
+}
+
+SpritePtr ResourceHelper::LoadFactionSprite(HeroFaction faction, int size) {
+    const int index = static_cast<int>(faction) - 1;
+    std::string name = index >= 0 && index < static_cast<int>(std::size(kFactionSprites))
+                           ? kFactionSprites[index]
+                           : kUnknownSprite;
+    if (size == 1) name += "_md";
+    return Utils::LoadSprite(kHeroFactionAtlas, name);
+}
+
+ResourceHelper::MaterialPtr ResourceHelper::LoadMaterialGray() { return LoadGreyMaterial(PATH_MATERIAL_GRAY); }
+
+ResourceHelper::MaterialPtr ResourceHelper::LoadMaterialGrayInScrollview() {
+    return LoadGreyMaterial(PATH_MATERIAL_GRAY_SCROLLVIEW);
+}
+
+void ResourceHelper::RegisterBuiltInMaterials() {
+    for (const char* path : {PATH_MATERIAL_GRAY, PATH_MATERIAL_GRAY_SCROLLVIEW}) {
+        const std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
+        engine::Resources::Register(path, std::make_shared<engine::Material>(name));
+    }
+}

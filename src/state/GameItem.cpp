@@ -31,6 +31,15 @@ void ShowView(const engine::Ref<View>& view, bool on) {
     if (view) view->sceneObject()->SetActive(on);
 }
 
+template <class View>
+void SetGrayScale(View& view, bool on, bool inScrollview) {
+    if (inScrollview) {
+        view.SetItemGrayScaleInScrollview(on);
+    } else {
+        view.SetItemGrayScale(on);
+    }
+}
+
 }  // namespace
 
 void GameItem::RegisterTemplate() {
@@ -42,27 +51,42 @@ void GameItem::Awake() {
     if (m_ActionButton) m_ActionButton->SetActive(false);
 }
 
-bool GameItem::ShowGem(const ModelObject& item) {
+bool GameItem::ShowGem(const ModelObject& item, bool grayScale, bool inScrollview) {
     auto gem = item.As<ItemGem>();
     if (!gem) return false;
     ShowView(m_ItemGemUI, true);
-    if (m_ItemGemUI) m_ItemGemUI->SetItemGem(gem);
+    if (m_ItemGemUI) {
+        m_ItemGemUI->SetItemGem(gem);
+        SetGrayScale(*m_ItemGemUI, grayScale, inScrollview);
+    }
     return true;
 }
 
-bool GameItem::ShowCommon(const ModelObject& item) {
+bool GameItem::ShowCommon(const ModelObject& item, bool grayScale, bool inScrollview) {
     if (auto consumable = item.As<ItemConsumable>()) {
         ShowView(m_ItemConsumableUI, true);
-        if (m_ItemConsumableUI) m_ItemConsumableUI->SetItemConsumable(consumable);
+        if (m_ItemConsumableUI) {
+            m_ItemConsumableUI->SetItemConsumable(consumable);
+            SetGrayScale(*m_ItemConsumableUI, grayScale, inScrollview);
+        }
     } else if (auto equipment = item.As<ItemEquipment>()) {
         ShowView(m_ItemEquipmentUI, true);
-        if (m_ItemEquipmentUI) m_ItemEquipmentUI->SetItemEquipment(equipment, true);
+        if (m_ItemEquipmentUI) {
+            m_ItemEquipmentUI->SetItemEquipment(equipment, true);
+            SetGrayScale(*m_ItemEquipmentUI, grayScale, inScrollview);
+        }
     } else if (auto shard = item.As<ItemShard>()) {
         ShowView(m_ItemShardUI, true);
-        if (m_ItemShardUI) m_ItemShardUI->SetItemShard(shard, false, true);
+        if (m_ItemShardUI) {
+            m_ItemShardUI->SetItemShard(shard, false, true);
+            SetGrayScale(*m_ItemShardUI, grayScale, inScrollview);
+        }
     } else if (auto artifact = item.As<ItemArtifact>()) {
         ShowView(m_ItemArtifactUI, true);
-        if (m_ItemArtifactUI) m_ItemArtifactUI->SetItemArtifact(artifact, true);
+        if (m_ItemArtifactUI) {
+            m_ItemArtifactUI->SetItemArtifact(artifact, true);
+            SetGrayScale(*m_ItemArtifactUI, grayScale, inScrollview);
+        }
     } else {
         return false;
     }
@@ -91,21 +115,21 @@ bool GameItem::ShowExtras(const ModelObject& item) {
     return true;
 }
 
-// Grey-scale needs the grey materials, which the resources do not provide yet; the flag is accepted
-// so callers keep their form.
-void GameItem::SetItem(const ModelObject& item, bool /*grayScale*/) {
+void GameItem::SetItem(const ModelObject& item, bool grayScale) {
     HideAllItemUI();
     if (!item) return;
     m_GameItem = item;
     // Heroes have no view here yet: they match and show nothing.
-    if (ShowGem(item) || ShowCommon(item) || item.Hero() || ShowExtras(item)) return;
+    if (ShowGem(item, grayScale, false) || ShowCommon(item, grayScale, false) || item.Hero() || ShowExtras(item))
+        return;
     engine::Debug::LogError(kInvalidObject);
 }
 
-void GameItem::SetItemInScrollview(const ModelObject& item, bool /*grayScale*/) {
+void GameItem::SetItemInScrollview(const ModelObject& item, bool grayScale) {
     m_GameItem = item;
     HideAllItemUI();
-    if (ShowCommon(item) || ShowGem(item) || item.Hero() || ShowExtras(item)) return;
+    if (ShowCommon(item, grayScale, true) || ShowGem(item, grayScale, true) || item.Hero() || ShowExtras(item))
+        return;
     engine::Debug::LogError(kInvalidObject);
 }
 

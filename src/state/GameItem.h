@@ -75,9 +75,10 @@ public:
     bool m_LoadSpineHighlight = false;
 
 private:
-    // Shows and fills the view of the object's class; false when no class matched.
-    bool ShowGem(const ModelObject& item);
-    bool ShowCommon(const ModelObject& item);
+    // Shows and fills the view of the object's class with the grey-scale of the form; false when no
+    // class matched.
+    bool ShowGem(const ModelObject& item, bool grayScale, bool inScrollview);
+    bool ShowCommon(const ModelObject& item, bool grayScale, bool inScrollview);
     // Avatar, frame and VIP experience; true when the class matched (view present or not).
     bool ShowExtras(const ModelObject& item);
 };

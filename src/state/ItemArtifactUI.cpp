@@ -1,5 +1,6 @@
 #include "state/ItemArtifactUI.h"
 
+#include "content/ResourceHelper.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -13,9 +14,17 @@ void ItemArtifactUI::SetItemArtifact(std::shared_ptr<ItemArtifact> item, bool sh
     ItemArtifact& artifact = *m_ItemEquipment;
     artifact.SetHeroFactionActive();
     if (m_ImgHeroFaction) {
-        m_ImgHeroFaction->sceneObject()->SetActive(artifact.m_FactionActiveHero != HeroFaction::UNKNOWN);
+        const bool known = artifact.m_FactionActiveHero != HeroFaction::UNKNOWN;
+        m_ImgHeroFaction->sceneObject()->SetActive(known);
+        if (known) {
+            if (auto sprite = ResourceHelper::LoadFactionSprite(artifact.m_FactionActiveHero, 0))
+                m_ImgHeroFaction->SetSprite(std::move(sprite));
+        }
     }
-    if (m_ImgItem) m_ImgItem->sceneObject()->SetActive(true);
+    if (m_ImgItem) {
+        m_ImgItem->sceneObject()->SetActive(true);
+        m_ImgItem->SetSprite(ResourceHelper::LoadItemArtifactSprite(artifact.m_ItemKey));
+    }
     if (m_TextNumber) {
         const bool show = showItemNumber && artifact.m_Number >= 0;
         m_TextNumber->SetText(show ? Utils::FormatThreeDot(artifact.GetNumberUnused()) : "");
@@ -32,6 +41,10 @@ void ItemArtifactUI::LoadBorderAndBackground(int type) {
     const int suffix = type >= 2 && type <= 6 ? type : 11;
     SetItemFrameSprites(m_ImgBgr.get(), m_ImgBorder.get(), suffix);
 }
+
+void ItemArtifactUI::SetItemGrayScale(bool on) { SetItemGrayMaterial(m_ImgItem.get(), on, false); }
+
+void ItemArtifactUI::SetItemGrayScaleInScrollview(bool on) { SetItemGrayMaterial(m_ImgItem.get(), on, true); }
 
 void ItemArtifactUI::SetCheck(bool check) {
     if (m_GoCheck) m_GoCheck->SetActive(check);

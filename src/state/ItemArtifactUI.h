@@ -22,6 +22,9 @@ public:
     void SetItemArtifact(std::shared_ptr<ItemArtifact> item, bool showItemNumber);
     // Types 2..6 have their own frame; any other (blue, none) the pale one.
     void LoadBorderAndBackground(int type);
+    // The item picture.
+    void SetItemGrayScale(bool on);
+    void SetItemGrayScaleInScrollview(bool on);
     void SetCheck(bool check);
     void SetClickCallback(ClickCallback callback) { m_ClickCallback = std::move(callback); }
     void OnItemClick();

@@ -1,5 +1,6 @@
 #include "state/ItemAvatarFrameUI.h"
 
+#include "content/ResourceHelper.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -10,6 +11,9 @@ void ItemAvatarFrameUI::SetItemAvatarFrame(std::shared_ptr<ItemAvatarFrame> item
     if (!m_ItemAvtFrame) return;
     engine::Debug::Log(m_ItemAvtFrame->m_ItemName);
     if (m_ImageAvatarFrame) m_ImageAvatarFrame->sceneObject()->SetActive(true);
+    auto [frame, background] = ResourceHelper::LoadAvatarFrameSprites(m_ItemAvtFrame->m_ItemKey);
+    if (m_ImageAvatarFrame) m_ImageAvatarFrame->SetSprite(std::move(frame));
+    if (m_ImageAvatarFrameBgr) m_ImageAvatarFrameBgr->SetSprite(std::move(background));
 }
 
 void ItemAvatarFrameUI::OnItemClick() {

@@ -1,5 +1,6 @@
 #include "state/ItemAvatarUI.h"
 
+#include "content/ResourceHelper.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "state/ItemAvatar.h"
@@ -10,7 +11,9 @@ constexpr int kPictureAvatar = 1;
 
 void ItemAvatarUI::SetItemAvatar(std::shared_ptr<ItemAvatar> itemAvatar) {
     m_ItemAvt = std::move(itemAvatar);
-    if (m_ImageAvatar) m_ImageAvatar->sceneObject()->SetActive(m_ItemAvt != nullptr);
+    if (!m_ImageAvatar) return;
+    m_ImageAvatar->sceneObject()->SetActive(m_ItemAvt != nullptr);
+    if (m_ItemAvt) m_ImageAvatar->SetSprite(ResourceHelper::LoadAvatarSprite(m_ItemAvt->m_TypeAvatar, m_ItemAvt->m_ItemKey));
 }
 
 void ItemAvatarUI::OnItemClick() {

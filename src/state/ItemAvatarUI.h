@@ -15,7 +15,7 @@ class ItemAvatarUI : public engine::Behaviour {
 public:
     using ClickCallback = std::function<void(std::shared_ptr<ItemAvatar>)>;
 
-    // None hides the image.
+    // None hides the image; else it shows the avatar picture of the avatar's type and key.
     void SetItemAvatar(std::shared_ptr<ItemAvatar> itemAvatar);
     void SetClickCallback(ClickCallback callback) { m_ClickCallback = std::move(callback); }
     void OnItemClick();

@@ -1,5 +1,6 @@
 #include "state/ItemConsumableUI.h"
 
+#include "content/ResourceHelper.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -9,7 +10,9 @@
 
 void ItemConsumableUI::SetItemConsumable(std::shared_ptr<ItemConsumable> item) {
     m_ItemConsumable = std::move(item);
-    if (!m_ItemConsumable || !m_TextNumber) return;
+    if (!m_ItemConsumable) return;
+    if (m_ImgItem) m_ImgItem->SetSprite(ResourceHelper::LoadItemConsumableSprite(m_ItemConsumable->m_ItemKey));
+    if (!m_TextNumber) return;
     const int64_t number = m_ItemConsumable->m_Number;
     if (number < 0) {
         m_TextNumber->SetText("");
@@ -34,6 +37,12 @@ void ItemConsumableUI::SetCheckOrLock(int typeCheck) {
     if (m_GoCheck) m_GoCheck->SetActive(true);
     m_ImageCheck->SetSprite(Utils::createSprite(picture));
 }
+
+void ItemConsumableUI::SetItemGrayScale(bool on) {
+    if (m_ImgItem) m_ImgItem->SetMaterial(on ? ResourceHelper::LoadMaterialGray() : nullptr);
+}
+
+void ItemConsumableUI::SetItemGrayScaleInScrollview(bool on) { SetItemGrayScale(on); }
 
 void ItemConsumableUI::OnItemClick() {
     if (m_ClickCallback) m_ClickCallback(m_ItemConsumable);

@@ -1,5 +1,5 @@
 #pragma once
-// The consumable view of an item cell: the picture, a short count ("12.35K", "1.5M") and a check or
+// The consumable view of an item cell: the icon by key, a short count ("12.35K", "1.5M") and a check or
 // lock mark.
 #include <functional>
 #include <memory>
@@ -22,6 +22,9 @@ public:
     void SetItemConsumable(std::shared_ptr<ItemConsumable> item);
     // 0: the lock mark, 1: no mark, 2: the green tick; other values change nothing. Needs m_ImageCheck.
     void SetCheckOrLock(int typeCheck);
+    // The item picture; both forms take the resource look-up's grey material.
+    void SetItemGrayScale(bool on);
+    void SetItemGrayScaleInScrollview(bool on);
     void SetClickCallback(ClickCallback callback) { m_ClickCallback = std::move(callback); }
     void OnItemClick();
 

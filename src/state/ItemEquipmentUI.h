@@ -1,6 +1,7 @@
 #pragma once
-// The equipment view of an item cell: quality frame, stars, the animated border of the best pieces and
-// the count of unworn pieces. Also the frame sprites shared by the equipment, artifact and gem views.
+// The equipment view of an item cell: icon, quality frame, stars, the animated border of the best pieces,
+// the class icon and the count of unworn pieces. Also the frame sprites and grey materials shared by
+// the views.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,8 +9,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "state/HeroClass.h"
 
 namespace engine {
+class Graphic;
 class Image;
 class SceneObject;
 class Text;
@@ -19,16 +22,25 @@ class ItemEquipment;
 // Sets "bgr_equipment_<suffix>" on bgr and "border_equipment_<suffix>" on border (atlas "ItemInfo");
 // a null image is skipped.
 void SetItemFrameSprites(engine::Image* bgr, engine::Image* border, int suffix);
+// The grey material of the form on graphic ("Shaders/Mat_GreyScale" in ordinary cells,
+// "Shaders/Mat_GreyScale_1" in scroll views), or no material when off; a null graphic is skipped.
+void SetItemGrayMaterial(engine::Graphic* graphic, bool on, bool inScrollview);
 
 class ItemEquipmentUI : public engine::Behaviour {
 public:
     using ClickCallback = std::function<void(std::shared_ptr<ItemEquipment>)>;
 
+    // None shows the empty icon and no stars, count or class icon, and keeps the frame.
     void SetItemEquipment(std::shared_ptr<ItemEquipment> item, bool showItemNumber);
-    // No item: empty count, no stars, the grey frame.
+    // No item: the empty icon, empty count, no stars, the grey frame.
     void SetEmpty();
     // Qualities 2..6 have their own frame; any other quality the first one.
     void LoadBorderAndBackground(int quality);
+    // Makes the class icon on first use; UNKNOWN hides it.
+    void LoadItemClazzIcon(HeroClass clazz);
+    // Background and item picture.
+    void SetItemGrayScale(bool on);
+    void SetItemGrayScaleInScrollview(bool on);
     // Replaces the count text (rich-text coloured counts).
     void SetTextNumberCorlor(const std::string& textNumbCorlor);
     void SetCheck(bool check);
@@ -45,6 +57,7 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> m_ListGoStar;
     std::shared_ptr<ItemEquipment> m_ItemEquipment;
     ClickCallback m_ClickCallback;
+    engine::Ref<engine::SceneObject> m_GoIconClass;  // made on first use
 
 private:
     void ShowStars(int count);

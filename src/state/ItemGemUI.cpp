@@ -1,22 +1,50 @@
 #include "state/ItemGemUI.h"
 
+#include "content/ResourceHelper.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "frame/SpineObject.h"
 #include "frame/UtilsScene.h"
+#include "state/IconItemClazz.h"
 #include "state/ItemEquipmentUI.h"
 #include "state/ItemGem.h"
+
+namespace {
+
+constexpr int kEmptySetType = -1;
+constexpr engine::Vec2 kClassIconPosition{-36, 36};
+constexpr engine::Vec2 kClassIconSize{30, 33};
+constexpr const char* kGemSpineAnimations[] = {"Blue3", "Blue15", "Blue13", "Blue2",  "Blue14",
+                                               "Blue",  "Blue4",  "Blue6",  "Blue7",  "Blue8",
+                                               "Blue9", "Blue10", "Blue5",  "Blue11", "Blue12"};
+
+}  // namespace
+
+const char* ItemGemUI::GemSpineAnimation(int setType) {
+    const int index = setType - 1;
+    if (index < 0 || index >= static_cast<int>(std::size(kGemSpineAnimations))) return "";
+    return kGemSpineAnimations[index];
+}
 
 void ItemGemUI::SetItemGem(std::shared_ptr<ItemGem> item) {
     m_ItemGem = std::move(item);
     if (m_ImageItem) m_ImageItem->sceneObject()->SetActive(true);
-    if (!m_ItemGem) return;
+    if (!m_ItemGem) {
+        if (m_ImageItem) m_ImageItem->SetSprite(ResourceHelper::LoadItemGemSprite(kEmptySetType));
+        return;
+    }
     const ItemGem& gem = *m_ItemGem;
     const bool nft = gem.m_NftId > 0;
     if (m_ImageNFT) m_ImageNFT->sceneObject()->SetActive(nft);
-    if (m_ImageItem) m_ImageItem->sceneObject()->SetActive(!nft);
-    if (m_SpineObject) m_SpineObject->sceneObject()->SetActive(nft);
+    if (nft) {
+        if (m_ImageItem) m_ImageItem->sceneObject()->SetActive(false);
+        if (m_SpineObject) m_SpineObject->PlayAnimationLoop(GemSpineAnimation(gem.m_SetType));
+    } else {
+        if (m_ImageItem) m_ImageItem->SetSprite(ResourceHelper::LoadItemGemSprite(gem.m_SetType));
+        if (m_SpineObject) m_SpineObject->sceneObject()->SetActive(false);
+    }
+    LoadItemClassIcon(gem.m_Class);
     LoadBorderAndBackground(static_cast<int>(gem.m_Quality));
 }
 
@@ -34,6 +62,20 @@ void ItemGemUI::LoadBorderAndBackground(int quality) {
         suffix = quality;
     }
     SetItemFrameSprites(m_ImageBgr.get(), m_ImageBorder.get(), suffix);
+}
+
+void ItemGemUI::LoadItemClassIcon(HeroClass clazz) {
+    IconItemClazz::ShowOn(m_GoIconClass, sceneObject(), clazz, kClassIconPosition, kClassIconSize);
+}
+
+void ItemGemUI::SetItemGrayScale(bool on) {
+    SetItemGrayMaterial(m_ImageBgr.get(), on, false);
+    SetItemGrayMaterial(m_ImageItem.get(), on, false);
+}
+
+void ItemGemUI::SetItemGrayScaleInScrollview(bool on) {
+    SetItemGrayMaterial(m_ImageBgr.get(), on, true);
+    SetItemGrayMaterial(m_ImageItem.get(), on, true);
 }
 
 void ItemGemUI::SetScale(float x, float y, float z) {

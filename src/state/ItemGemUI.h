@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "state/HeroClass.h"
 
 namespace engine {
 class Image;
@@ -18,11 +19,19 @@ class ItemGemUI : public engine::Behaviour {
 public:
     using ClickCallback = std::function<void(std::shared_ptr<ItemGem>)>;
 
+    // None shows the icon of set type -1 and changes nothing else.
     void SetItemGem(std::shared_ptr<ItemGem> item);
     // The empty gem slot.
     void SetEmpty();
     // Quality 1 has the pale frame, 2..6 their own, anything else (the default too) the first one.
     void LoadBorderAndBackground(int quality);
+    // Makes the class icon on first use; UNKNOWN hides it.
+    void LoadItemClassIcon(HeroClass clazz);
+    // Background and item picture.
+    void SetItemGrayScale(bool on);
+    void SetItemGrayScaleInScrollview(bool on);
+    // The looping animation of an NFT gem's set type ("" outside 1..15).
+    static const char* GemSpineAnimation(int setType);
     void SetScale(float x, float y, float z);
     void SetCheck(bool check);
     void SetClickCallback(ClickCallback callback) { m_ClickCallback = std::move(callback); }
@@ -36,4 +45,5 @@ public:
     engine::Ref<SpineObject> m_SpineObject;
     ClickCallback m_ClickCallback;
     std::shared_ptr<ItemGem> m_ItemGem;
+    engine::Ref<engine::SceneObject> m_GoIconClass;  // made on first use
 };

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "content/DbManager.h"
+#include "content/ResourceHelper.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "frame/Utils.h"
+#include "state/HeroModel.h"
+#include "state/ItemEquipmentUI.h"
 #include "state/ItemShard.h"
 
 namespace {
@@ -33,7 +37,12 @@ void ItemShardUI::SetItemShard(std::shared_ptr<ItemShard> item, bool showSliderP
     const bool heroShard = shard.m_ShardType == ItemShard::TYPE_SHARD_HERO;
     if (heroShard && shard.m_HeroKey >= 1) {
         engine::Debug::LogError("Hero Key: " + std::to_string(shard.m_HeroKey));
-        if (m_ImgHeroFaction) m_ImgHeroFaction->sceneObject()->SetActive(true);
+        if (m_ImgItem) m_ImgItem->SetSprite(ResourceHelper::LoadHeroHeadSprite(shard.m_HeroKey));
+        if (m_ImgHeroFaction) {
+            m_ImgHeroFaction->sceneObject()->SetActive(true);
+            auto hero = DbManager::GetInstance().GetHeroModel(shard.m_HeroKey);
+            m_ImgHeroFaction->SetSprite(hero ? ResourceHelper::LoadFactionSprite(hero->m_Faction, 0) : nullptr);
+        }
     } else {
         // Gem shards and random hero shards have no star of their own; artifact shards keep theirs.
         if (heroShard || shard.m_ShardType == ItemShard::TYPE_SHARD_GEM) {
@@ -41,6 +50,7 @@ void ItemShardUI::SetItemShard(std::shared_ptr<ItemShard> item, bool showSliderP
             SetStar2On(false);
         }
         if (m_ImgHeroFaction) m_ImgHeroFaction->sceneObject()->SetActive(false);
+        if (m_ImgItem) m_ImgItem->SetSprite(ResourceHelper::LoadItemShardSprite(shard.m_ItemKey));
     }
 
     if (showSliderPercent) {
@@ -70,6 +80,10 @@ void ItemShardUI::SetStar2On(bool on) {
 void ItemShardUI::ShowClass(bool show) {
     if (m_ImgHeroFaction) m_ImgHeroFaction->sceneObject()->SetActive(show);
 }
+
+void ItemShardUI::SetItemGrayScale(bool on) { SetItemGrayMaterial(m_ImgItem.get(), on, false); }
+
+void ItemShardUI::SetItemGrayScaleInScrollview(bool on) { SetItemGrayMaterial(m_ImgItem.get(), on, true); }
 
 void ItemShardUI::SetCheck(bool check) {
     if (m_GoCheck) m_GoCheck->SetActive(check);

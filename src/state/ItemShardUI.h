@@ -25,6 +25,9 @@ public:
     void SetStar2On(bool on);
     // Shows or hides the faction image.
     void ShowClass(bool show);
+    // The item picture.
+    void SetItemGrayScale(bool on);
+    void SetItemGrayScaleInScrollview(bool on);
     void SetCheck(bool check);
     void SetClickCallback(ClickCallback callback) { m_ClickCallback = std::move(callback); }
     void OnItemClick();
