@@ -9,7 +9,9 @@
 
 #include "content/DbRows.h"
 
+class FAQModel;
 class FusingHeroSet;
+class HelpModel;
 class HeroModel;
 class HeroStarLink;
 class ItemArtifact;
@@ -50,6 +52,9 @@ public:
     std::vector<DbGene> lstGenTail;
     std::vector<DbGene> lstGenEye;
     std::vector<DbGene> lstGenWeapon;
+    // The settings window's FAQ and help topics, in table order.
+    std::vector<std::shared_ptr<FAQModel>> listFAQ;
+    std::vector<std::shared_ptr<HelpModel>> listHelpUser;
 
     // The template itself; null for an unknown key; key 0 gives a new default hero.
     std::shared_ptr<HeroModel> GetHeroModel(int heroKey) const;

@@ -1,8 +1,12 @@
 #include "engine/Application.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Shutdown.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -40,7 +44,59 @@ void DoQuit() {
     Engine::Shutdown();
 }
 
+struct Links {
+    std::vector<std::string> allowedSchemes;
+    std::vector<std::string> opened;
+};
+
+Links& L() {
+    static Links* links = [] {
+        static Links l;
+        RegisterShutdownHook([] { l = Links{}; });
+        return &l;
+    }();
+    return *links;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The scheme before the first ":", lower-cased; "" when the text has none.
+std::string SchemeOf(const std::string& url) {
+    size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) return {};
+    std::string scheme = url.substr(0, colon);
+    for (unsigned char c : scheme)
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return {};
+    return Lower(scheme);
+}
+
 }  // namespace
+
+bool Application::OpenURL(const std::string& url) {
+    const std::string scheme = SchemeOf(url);
+    const auto& allowed = L().allowedSchemes;
+    bool ok = scheme == "http" || scheme == "https" ||
+              (!scheme.empty() && std::find(allowed.begin(), allowed.end(), scheme) != allowed.end());
+    if (!ok) {
+        // The scheme only: the rest of a link may carry what the log should not keep.
+        Debug::LogWarning("OpenURL refused a link of scheme \"" + scheme + "\"");
+        return false;
+    }
+    L().opened.push_back(url);
+    return true;
+}
+
+void Application::AllowUrlScheme(const std::string& scheme) {
+    std::string s = Lower(scheme);
+    auto& allowed = L().allowedSchemes;
+    if (!s.empty() && std::find(allowed.begin(), allowed.end(), s) == allowed.end()) allowed.push_back(s);
+}
+
+const std::vector<std::string>& Application::OpenedUrls() { return L().opened; }
 
 bool Application::focused() { return S().focused; }
 

@@ -1,0 +1,5 @@
+#include "frame/PopupFeedBack.h"
+
+PopupFeedBack* PopupFeedBack::ShowUp() { return ShowPopup<PopupFeedBack>(kTemplatePath); }
+
+void PopupFeedBack::Start() { BasePopup::Start(); }
