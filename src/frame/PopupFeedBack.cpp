@@ -1,5 +1,3 @@
 #include "frame/PopupFeedBack.h"
 
 PopupFeedBack* PopupFeedBack::ShowUp() { return ShowPopup<PopupFeedBack>(kTemplatePath); }
-
-void PopupFeedBack::Start() { BasePopup::Start(); }

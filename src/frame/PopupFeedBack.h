@@ -10,6 +10,4 @@ public:
     // Under the top canvas; null when the template is missing (logged).
     static PopupFeedBack* ShowUp();
     static void RegisterTemplate();
-
-    void Start() override;
 };
