@@ -9,7 +9,8 @@
 #include "frame/SpineObject.h"
 #include "frame/UtilsScene.h"
 
-PopupFullScreenEffect* PopupFullScreenEffect::ShowUp(const std::string& pathSpine, const std::string& animationName,
+PopupFullScreenEffect* PopupFullScreenEffect::ShowUp(const std::string& pathSpine,
+                                                     const std::string& animationName,
                                                      engine::Vec2 offsetSpine, float scale, float timeScale) {
     engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(kTemplatePath, CanvasHelper::GetCanvas());
     if (!go) return nullptr;

@@ -25,8 +25,8 @@ public:
     static void RegisterTemplate();
 
     // Loads the skeleton at pathSpine, plays animationName once at offsetSpine (canvas position).
-    void LoadSpineEffect(const std::string& pathSpine, const std::string& animationName, engine::Vec2 offsetSpine,
-                         float scale, float timeScale);
+    void LoadSpineEffect(const std::string& pathSpine, const std::string& animationName,
+                         engine::Vec2 offsetSpine, float scale, float timeScale);
     // Destroys the effect's object, then runs m_CloseCb; only the first call does anything.
     void AnimationCompleted();
 

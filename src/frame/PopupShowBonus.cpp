@@ -13,10 +13,11 @@
 #include "frame/FrameTemplates.h"
 #include "frame/RevealTemplates.h"
 #include "frame/UtilsScene.h"
-#include "state/GameItem.h"
 #include "state/BonusModel.h"
+#include "state/GameItem.h"
 
-PopupShowBonus* PopupShowBonus::ShowUp(const std::string& title, std::shared_ptr<const BonusModel> bonusModel) {
+PopupShowBonus* PopupShowBonus::ShowUp(const std::string& title,
+                                       std::shared_ptr<const BonusModel> bonusModel) {
     PopupShowBonus* popup = ShowPopup<PopupShowBonus>(kTemplatePath);
     if (popup) popup->SetBonusModel(title, std::move(bonusModel));
     return popup;
@@ -53,21 +54,20 @@ void PopupShowBonus::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             DialogTemplates::TextChild(c, "TextTitle", {0, 235}, {700, 50}, 30);
-            RevealTemplates::BuildScrollView(c, "Content/ScrollView", {0, -10}, {820, 400}, RevealTemplates::ScrollAxis::Vertical,
-                                             [](engine::TreeBuilder& content) {
-                                                 content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-                                                 content.Add<engine::GridLayoutGroup>([](engine::GridLayoutGroup& g) {
-                                                     g.SetCellSize({110, 110});
-                                                     g.SetSpacing({20, 20});
-                                                     g.SetChildAlignment(engine::TextAnchor::UpperCenter);
-                                                     g.SetPadding({0, 0, 10, 10});
-                                                 });
-                                                 content.Add<engine::ContentSizeFitter>(
-                                                     [](engine::ContentSizeFitter& f) {
-                                                         f.SetVerticalFit(
-                                                             engine::ContentSizeFitter::FitMode::PreferredSize);
-                                                     });
-                                             });
+            RevealTemplates::BuildScrollView(
+                c, "Content/ScrollView", {0, -10}, {820, 400}, RevealTemplates::ScrollAxis::Vertical,
+                [](engine::TreeBuilder& content) {
+                    content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+                    content.Add<engine::GridLayoutGroup>([](engine::GridLayoutGroup& g) {
+                        g.SetCellSize({110, 110});
+                        g.SetSpacing({20, 20});
+                        g.SetChildAlignment(engine::TextAnchor::UpperCenter);
+                        g.SetPadding({0, 0, 10, 10});
+                    });
+                    content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                        f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                    });
+                });
             DialogTemplates::ButtonChild(c, "ButtonClose", {420, 250}, {56, 56});
         });
 }

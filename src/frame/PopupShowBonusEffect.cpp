@@ -13,9 +13,9 @@
 #include "engine/LayoutGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "engine/Template.h"
 #include "engine/Tween.h"
 #include "frame/DialogTemplates.h"
 #include "frame/FrameTemplates.h"
@@ -84,9 +84,8 @@ void PopupShowBonusEffect::SetBonusModel(std::shared_ptr<const BonusModel> bonus
 
     auto cellTemplate = Utils::LoadPrefab(GameItem::kTemplatePath);
     for (const ModelObject& item : items) {
-        GameItem* cell = RevealTemplates::MakeCell(cellTemplate, m_TransformContent ? m_TransformContent->sceneObject()
-                                                                                     : nullptr,
-                                                   item);
+        GameItem* cell = RevealTemplates::MakeCell(
+            cellTemplate, m_TransformContent ? m_TransformContent->sceneObject() : nullptr, item);
         if (!cell) continue;
         cell->transform()->SetLocalScale({0, 0, 0});
         if (count <= kHighlightMax && CheckShouldHighlightItem(item)) cell->ShowHighlight();
@@ -99,7 +98,8 @@ void PopupShowBonusEffect::SetBonusModel(std::shared_ptr<const BonusModel> bonus
         m_Reveal = StartCoroutine(SmallReveal());
     } else {
         if (m_TransformContent && m_ScrollRect) {
-            engine::Transform* view = m_ScrollRect->viewport ? m_ScrollRect->viewport.get() : m_ScrollRect->transform();
+            engine::Transform* view =
+                m_ScrollRect->viewport ? m_ScrollRect->viewport.get() : m_ScrollRect->transform();
             const float y = -0.5f * (view->rect().width - m_TransformContent->rect().width);
             m_TransformContent->SetAnchoredPosition({0, y});
         }
@@ -168,7 +168,8 @@ void PopupShowBonusEffect::ShowActionButton2(int itemConsumeKey, int numberCost,
                                              Callback action2Cb) {
     m_Action2Cb = std::move(action2Cb);
     if (m_GoButtonAction2) m_GoButtonAction2->SetActive(true);
-    if (m_ImageItemCostAction2) m_ImageItemCostAction2->SetSprite(ResourceHelper::LoadItemConsumableSprite(itemConsumeKey));
+    if (m_ImageItemCostAction2)
+        m_ImageItemCostAction2->SetSprite(ResourceHelper::LoadItemConsumableSprite(itemConsumeKey));
     if (m_TextCostAction2) m_TextCostAction2->SetText(std::to_string(numberCost));
     if (m_TextAction2) m_TextAction2->SetText(strAction);
     LayoutActionRow();
@@ -200,22 +201,23 @@ void PopupShowBonusEffect::RegisterTemplate() {
         FrameTemplates::BindClick(b, "GroupAction/ButtonAction2", &PopupShowBonusEffect::ButtonAction2Click);
         FrameTemplates::BindClick(b, "ButtonSkip", &PopupShowBonusEffect::SkipAnim);
 
-        RevealTemplates::BuildScrollView(b, "ScrollView", {0, 40}, {800, 400}, RevealTemplates::ScrollAxis::Vertical,
-                                     [](engine::TreeBuilder& content) {
-            // Six columns fill the width; five sit centred in it.
-            content.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {760, 0});
-            content.Add<engine::GridLayoutGroup>([](engine::GridLayoutGroup& g) {
-                g.SetCellSize({110, 110});
-                g.SetSpacing({20, 20});
-                g.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-                g.SetConstraintCount(5);
-                g.SetChildAlignment(engine::TextAnchor::UpperCenter);
-                g.SetPadding({0, 0, 10, 10});
+        RevealTemplates::BuildScrollView(
+            b, "ScrollView", {0, 40}, {800, 400}, RevealTemplates::ScrollAxis::Vertical,
+            [](engine::TreeBuilder& content) {
+                // Six columns fill the width; five sit centred in it.
+                content.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {760, 0});
+                content.Add<engine::GridLayoutGroup>([](engine::GridLayoutGroup& g) {
+                    g.SetCellSize({110, 110});
+                    g.SetSpacing({20, 20});
+                    g.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+                    g.SetConstraintCount(5);
+                    g.SetChildAlignment(engine::TextAnchor::UpperCenter);
+                    g.SetPadding({0, 0, 10, 10});
+                });
+                content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                    f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                });
             });
-            content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-            });
-        });
         b.Child("GroupAction", [](engine::TreeBuilder& row) {
             row.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -240}, {800, 80});
             row.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) {
@@ -228,7 +230,9 @@ void PopupShowBonusEffect::RegisterTemplate() {
             });
             // Hidden and at size 0 until the reveal pops it in.
             row.Child("ButtonClose", [](engine::TreeBuilder& close) {
-                close.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 72}).Scale({0, 0, 0}).Active(false);
+                close.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 72})
+                    .Scale({0, 0, 0})
+                    .Active(false);
                 close.Add<engine::Image>().Add<engine::Button>();
             });
             row.Child("ButtonAction2", [](engine::TreeBuilder& action) {

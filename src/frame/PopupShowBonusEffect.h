@@ -37,7 +37,8 @@ public:
     static PopupShowBonusEffect* ShowUp(std::shared_ptr<const BonusModel> bonusModel);
     // Null without a log line when the reward is absent or empty; cbTweenShow (when set) gets the
     // filled popup's object.
-    static PopupShowBonusEffect* ShowUp(std::shared_ptr<const BonusModel> bonusModel, TweenShowCallback cbTweenShow);
+    static PopupShowBonusEffect* ShowUp(std::shared_ptr<const BonusModel> bonusModel,
+                                        TweenShowCallback cbTweenShow);
     static void RegisterTemplate();
 
     // Rare enough to highlight: a hero above 4 stars, an artifact shard, a hero shard whose hero (by the
@@ -46,7 +47,8 @@ public:
 
     // Fills the grid and starts the reveal; an absent reward does nothing.
     void SetBonusModel(std::shared_ptr<const BonusModel> bonusModel);
-    void ShowActionButton2(int itemConsumeKey, int numberCost, const std::string& strAction, Callback action2Cb);
+    void ShowActionButton2(int itemConsumeKey, int numberCost, const std::string& strAction,
+                           Callback action2Cb);
     // Runs m_Action2Cb and destroys the popup, reveal done or not.
     void ButtonAction2Click();
     // Refused until showed; then m_CloseClickCb and the popup destroyed at once.

@@ -64,7 +64,8 @@ engine::Routine PopupShowBonusEffect2::FlipRevealBonus() {
     for (int index = m_CountFlipItem; index < count; ++index) {
         if (engine::SceneObject* cell = m_LstGoGameItem[index].get()) {
             cell->transform()->SetLocalScale({0, 1, 1});
-            engine::tween::Scale(cell->transform(), engine::Vec3{1, 1, 1}, kFlipDuration).SetEase(engine::Ease::OutBack);
+            engine::tween::Scale(cell->transform(), engine::Vec3{1, 1, 1}, kFlipDuration)
+                .SetEase(engine::Ease::OutBack);
         }
         m_CountFlipItem = index + 1;
         co_await engine::WaitForSeconds{kFlipInterval};

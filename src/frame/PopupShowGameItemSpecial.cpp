@@ -16,9 +16,9 @@
 #include "frame/RevealTemplates.h"
 #include "frame/UtilsScene.h"
 #include "state/GameItem.h"
-#include "state/ItemCellTemplates.h"
 #include "state/GameItemTick.h"
 #include "state/GameItemTickData.h"
+#include "state/ItemCellTemplates.h"
 
 void PopupShowGameItemSpecial::ShowUp(const std::string& title,
                                       const std::vector<std::shared_ptr<GameItemTickData>>& lstItem) {
@@ -55,7 +55,8 @@ void BuildTickCell(engine::TreeBuilder& b, const std::string& at) {
     b.Add<engine::Button>().Add<GameItemTick>();
     b.Ref(&GameItemTick::m_GameItemUI, prefix + "GameItem").Ref(&GameItemTick::m_GoTick, prefix + "Tick");
     FrameTemplates::BindClick(b, at, &GameItemTick::OnClickPreview);
-    b.Child("GameItem", [&](engine::TreeBuilder& cell) { ItemCellTemplates::BuildGameItem(cell, prefix + "GameItem"); });
+    b.Child("GameItem",
+            [&](engine::TreeBuilder& cell) { ItemCellTemplates::BuildGameItem(cell, prefix + "GameItem"); });
     b.Child("Tick", [](engine::TreeBuilder& tick) {
         tick.Rect({1, 0}, {1, 0}, {1, 0}, {-6, 6}, {48, 48}).Active(false);
         DialogTemplates::ImageChild(tick, "Image", {0, 0}, {48, 48});

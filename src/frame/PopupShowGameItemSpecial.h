@@ -26,7 +26,8 @@ public:
     static constexpr int kRowsFrom = 7;
 
     // Opens the popup filled by Init; nothing when the template is missing (logged).
-    static void ShowUp(const std::string& title, const std::vector<std::shared_ptr<GameItemTickData>>& lstItem);
+    static void ShowUp(const std::string& title,
+                       const std::vector<std::shared_ptr<GameItemTickData>>& lstItem);
     // The popup and its tick cell.
     static void RegisterTemplate();
 

@@ -25,12 +25,14 @@ PopupShowGameItems* PopupShowGameItems::ShowUp(const std::string& title,
     return popup;
 }
 
-void PopupShowGameItems::LoadItem(const std::string& title, const std::vector<ModelObject>& lstObjectItemModel,
+void PopupShowGameItems::LoadItem(const std::string& title,
+                                  const std::vector<ModelObject>& lstObjectItemModel,
                                   bool forceContentCenter) {
     if (m_TextTitle) m_TextTitle->SetText(title);
     auto cellTemplate = Utils::LoadPrefab(GameItem::kTemplatePath);
     engine::SceneObject* container = m_TransformContainer ? m_TransformContainer->sceneObject() : nullptr;
-    for (const ModelObject& item : lstObjectItemModel) RevealTemplates::MakeCell(cellTemplate, container, item);
+    for (const ModelObject& item : lstObjectItemModel)
+        RevealTemplates::MakeCell(cellTemplate, container, item);
 
     engine::ScrollView* scroll = m_GoScrollView ? m_GoScrollView->Get<engine::ScrollView>() : nullptr;
     if (!forceContentCenter || !scroll) return;
@@ -52,8 +54,8 @@ void PopupShowGameItems::LoadItem(const std::string& title, const std::vector<Mo
 namespace {
 
 // A dialog with a title, the list's scroll view and a close control; content sets up the list.
-void RegisterList(const char* path, engine::Vec2 panelSize, engine::Vec2 viewSize, RevealTemplates::ScrollAxis axis,
-                  std::function<void(engine::TreeBuilder&)> content) {
+void RegisterList(const char* path, engine::Vec2 panelSize, engine::Vec2 viewSize,
+                  RevealTemplates::ScrollAxis axis, std::function<void(engine::TreeBuilder&)> content) {
     DialogTemplates::RegisterDialog<PopupShowGameItems>(
         path, panelSize,
         [](engine::TreeBuilder& b) {
@@ -63,9 +65,11 @@ void RegisterList(const char* path, engine::Vec2 panelSize, engine::Vec2 viewSiz
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupShowGameItems::ClosePopup);
         },
         [=](engine::TreeBuilder& c) {
-            DialogTemplates::TextChild(c, "TextTitle", {0, panelSize.y / 2 - 40}, {panelSize.x - 100, 50}, 30);
+            DialogTemplates::TextChild(c, "TextTitle", {0, panelSize.y / 2 - 40}, {panelSize.x - 100, 50},
+                                       30);
             RevealTemplates::BuildScrollView(c, "Content/ScrollView", {0, -20}, viewSize, axis, content);
-            DialogTemplates::ButtonChild(c, "ButtonClose", {panelSize.x / 2 - 30, panelSize.y / 2 - 30}, {56, 56});
+            DialogTemplates::ButtonChild(c, "ButtonClose", {panelSize.x / 2 - 30, panelSize.y / 2 - 30},
+                                         {56, 56});
         });
 }
 

@@ -22,7 +22,8 @@ public:
     static constexpr int kLargeFrom = 7;
 
     // The popup (null when the template is missing) filled by LoadItem.
-    static PopupShowGameItems* ShowUp(const std::string& title, const std::vector<ModelObject>& lstObjectItemModel,
+    static PopupShowGameItems* ShowUp(const std::string& title,
+                                      const std::vector<ModelObject>& lstObjectItemModel,
                                       bool forceContentCenter = false);
     // Both templates.
     static void RegisterTemplate();

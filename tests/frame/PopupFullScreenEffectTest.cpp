@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(PopupFullScreenEffectTest, EndsRemovesItselfAndCallsBackOnce) {
-    Ref<PopupFullScreenEffect> effect(PopupFullScreenEffect::ShowUp(spinetest::kFxPath, "appear", {40, -30}, 2));
+    Ref<PopupFullScreenEffect> effect(
+        PopupFullScreenEffect::ShowUp(spinetest::kFxPath, "appear", {40, -30}, 2));
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->sceneObject(), Find(kEffect));
     int closed = 0;
@@ -48,7 +49,8 @@ TEST_F(PopupFullScreenEffectTest, EndsRemovesItselfAndCallsBackOnce) {
 }
 
 TEST_F(PopupFullScreenEffectTest, TimeScaleSpeedsTheAnimation) {
-    Ref<PopupFullScreenEffect> effect(PopupFullScreenEffect::ShowUp(spinetest::kFxPath, "appear", {0, 0}, 1, 2));
+    Ref<PopupFullScreenEffect> effect(
+        PopupFullScreenEffect::ShowUp(spinetest::kFxPath, "appear", {0, 0}, 1, 2));
     ASSERT_TRUE(effect);
     int closed = 0;
     effect->m_CloseCb = [&] { ++closed; };

@@ -22,11 +22,6 @@ using namespace revealtest;
 const std::string kPopup = "Canvas/PopupShowBonusEffect2(Clone)";
 const std::string kClose = kPopup + "/ButtonClose";
 
-void ExpectStep(float from, float to, float seconds) {
-    EXPECT_GE(to - from, seconds - 1e-4f);
-    EXPECT_LT(to - from, seconds + EngineFixture::kFrame);
-}
-
 class PopupShowBonusEffect2Test : public RevealFixture {
 protected:
     // Both closing controls awake: the close control shown, the popup's own button interactable.

@@ -20,19 +20,12 @@
 namespace {
 
 using engine::Ref;
-using engine::testing::EngineFixture;
 using namespace revealtest;
 
 const std::string kPopup = "Canvas/PopupShowBonusEffect(Clone)";
 const std::string kContent = kPopup + "/ScrollView/Viewport/Content";
 const std::string kClose = kPopup + "/GroupAction/ButtonClose";
 const std::string kAction2 = kPopup + "/GroupAction/ButtonAction2";
-
-// Waits resume in the first frame at or past their end, so each step lands within one frame of it.
-void ExpectStep(float from, float to, float seconds, int steps = 1) {
-    EXPECT_GE(to - from, seconds - 1e-4f);
-    EXPECT_LT(to - from, seconds + steps * EngineFixture::kFrame);
-}
 
 class PopupShowBonusEffectTest : public RevealFixture {
 protected:
@@ -99,8 +92,8 @@ TEST_F(PopupShowBonusEffectTest, ColumnsScrollingAndRevealTimingFollowTheItemCou
 TEST_F(PopupShowBonusEffectTest, RareItemsAreHighlightedOnlyUpToTwelveItems) {
     for (int n : {12, 13}) {
         SCOPED_TRACE(n);
-        Ref<PopupShowBonusEffect> popup(
-            PopupShowBonusEffect::ShowUp(Reward(n, {Hero(5), Consumable(90), Shard(ItemShard::TYPE_SHARD_ARTIFACT)})));
+        Ref<PopupShowBonusEffect> popup(PopupShowBonusEffect::ShowUp(
+            Reward(n, {Hero(5), Consumable(90), Shard(ItemShard::TYPE_SHARD_ARTIFACT)})));
         ASSERT_TRUE(popup);
         std::vector<GameItem*> cells = Cells();
         ASSERT_EQ(static_cast<int>(cells.size()), n);
@@ -159,7 +152,8 @@ TEST_F(PopupShowBonusEffectTest, AbsentOrEmptyRewardOpensNothing) {
     EXPECT_EQ(Find(kPopup), nullptr);
 
     engine::SceneObject* handed = nullptr;
-    PopupShowBonusEffect* popup = PopupShowBonusEffect::ShowUp(Reward(2), [&](engine::SceneObject* go) { handed = go; });
+    PopupShowBonusEffect* popup =
+        PopupShowBonusEffect::ShowUp(Reward(2), [&](engine::SceneObject* go) { handed = go; });
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(handed, popup->sceneObject());
     EXPECT_EQ(Cells().size(), 2u);

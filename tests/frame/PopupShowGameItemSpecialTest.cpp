@@ -9,8 +9,8 @@
 #include "engine/LayoutElement.h"
 #include "frame/PopupShowGameItemSpecial.h"
 #include "state/GameItemTick.h"
-#include "state/ItemConsumableUI.h"
 #include "state/GameItemTickData.h"
+#include "state/ItemConsumableUI.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // A UI scene for the reward popups: a root canvas named "Canvas", the item cell and reward popup
 // templates, the cell highlight skeleton, and helpers that make rewards and read the cells as a player
 // sees them.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,9 +49,16 @@ inline ModelObject Shard(int shardType, int heroKey = -1) {
 inline std::shared_ptr<BonusModel> Reward(int n, std::vector<ModelObject> front = {}) {
     auto bonus = std::make_shared<BonusModel>();
     std::vector<ModelObject> items = std::move(front);
-    while (static_cast<int>(items.size()) < n) items.push_back(Consumable(static_cast<int>(items.size()) + 1));
+    while (static_cast<int>(items.size()) < n)
+        items.push_back(Consumable(static_cast<int>(items.size()) + 1));
     bonus->SetListObjectModelExtra(std::move(items));
     return bonus;
+}
+
+// Waits resume in the first frame at or past their end, so each of `steps` waits lands within a frame.
+inline void ExpectStep(float from, float to, float seconds, int steps = 1) {
+    EXPECT_GE(to - from, seconds - 1e-4f);
+    EXPECT_LT(to - from, seconds + steps * engine::testing::EngineFixture::kFrame);
 }
 
 }  // namespace revealtest
@@ -61,9 +70,10 @@ protected:
         GameItem::RegisterTemplate();
         RevealTemplates::RegisterAll();
         auto highlight = engine::SkeletonJson::Read(R"({"bones": [{"name": "root"}],
-            "animations": [{"name": "Idle", "duration": 1}]})", "Highlight");
-        engine::Resources::Register<engine::SkeletonData>(std::string(GameItem::kHighlightSpine) + "_SkeletonData",
-                                                          highlight);
+            "animations": [{"name": "Idle", "duration": 1}]})",
+                                                    "Highlight");
+        engine::Resources::Register<engine::SkeletonData>(
+            std::string(GameItem::kHighlightSpine) + "_SkeletonData", highlight);
     }
 
     // The cells under a container, in order.
