@@ -43,7 +43,8 @@ void CellTopPlayer::SetData(const TopPlayer& topPlayer) {
 
     if (m_PlayerAvatar) {
         // The frame rule reads the avatar id, so the avatar goes first.
-        m_PlayerAvatar->SetAvatar(topPlayer.m_TypeAvatar, topPlayer.m_PlayerAvatarId, topPlayer.m_PlayerLevel);
+        m_PlayerAvatar->SetAvatar(topPlayer.m_TypeAvatar, topPlayer.m_PlayerAvatarId,
+                                  topPlayer.m_PlayerLevel);
         m_PlayerAvatar->SetAvatarFrame(topPlayer.m_AvatarFrameId);
     }
 }

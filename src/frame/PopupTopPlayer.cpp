@@ -33,7 +33,7 @@ enum class ValueForm { None, CampaignGate, Decimal };
 
 struct Ranking {
     int type;
-    const char* titleKey;   // translated, then titleText appended; none: titleText alone
+    const char* titleKey;  // translated, then titleText appended; none: titleText alone
     const char* titleText;
     Request request;
     const char* captionKey;  // the caption of the value in rows of 124 and 125
@@ -63,7 +63,9 @@ const Ranking& RankingOf(int type) {
     return kNoRanking;
 }
 
-std::string Translated(const char* key) { return key ? I2LanguagesHelper::GetTranslation(key) : std::string(); }
+std::string Translated(const char* key) {
+    return key ? I2LanguagesHelper::GetTranslation(key) : std::string();
+}
 
 std::optional<int64_t> FirstNumber(const std::optional<pbdson::CommonVector>& v) {
     if (!v || v->aLong().empty()) return std::nullopt;
@@ -75,7 +77,9 @@ std::optional<int64_t> LastNumber(const std::optional<pbdson::CommonVector>& v) 
 }
 
 // The first number of info: the progress or the points; 0 without one.
-int Progress(const pbdson::PbUser& user) { return static_cast<int32_t>(FirstNumber(user.info()).value_or(0)); }
+int Progress(const pbdson::PbUser& user) {
+    return static_cast<int32_t>(FirstNumber(user.info()).value_or(0));
+}
 
 std::string ValueText(ValueForm form, int progress) {
     switch (form) {

@@ -32,6 +32,6 @@ public:
     int m_PlayerLevel = 1;
     std::string m_ClanName;
     int m_AvatarFrameId = 0;
-    std::string m_TopName;   // the caption of the value
+    std::string m_TopName;  // the caption of the value
     std::string m_TopValue;
 };

@@ -29,7 +29,9 @@ void RegisterTagTable() {
     engine::Resources::Register(CellTopPlayer::kTagRankTablePath, table);
 }
 
-std::string SpriteName(const engine::Image& image) { return image.sprite() ? image.sprite()->name() : "(none)"; }
+std::string SpriteName(const engine::Image& image) {
+    return image.sprite() ? image.sprite()->name() : "(none)";
+}
 
 class CellTopPlayerTest : public FeedbackFixture {
 protected:
@@ -77,8 +79,8 @@ TEST_F(CellTopPlayerTest, RankPicksTheTagAndItsSprite) {
     };
     // One cell takes them in turn, as a recycled list cell does.
     const Case cases[] = {
-        {1, true, "tag_0"},   {4, false, "tag_3"}, {2, true, "tag_1"},  {3, true, "tag_2"},
-        {0, false, "tag_3"},  {1, true, "tag_0"},  {-1, false, "tag_3"}, {100, false, "tag_3"},
+        {1, true, "tag_0"},  {4, false, "tag_3"}, {2, true, "tag_1"},   {3, true, "tag_2"},
+        {0, false, "tag_3"}, {1, true, "tag_0"},  {-1, false, "tag_3"}, {100, false, "tag_3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("rank " + std::to_string(c.rank));

@@ -79,7 +79,8 @@ pbdson::PbUser ToPb(const User& u) {
     return pb;
 }
 
-pbdson::PbListUser List(const std::vector<User>& users, int myRank = 0, std::optional<User> me = std::nullopt) {
+pbdson::PbListUser List(const std::vector<User>& users, int myRank = 0,
+                        std::optional<User> me = std::nullopt) {
     pbdson::PbListUser list;
     for (const User& u : users) list.aUser().push_back(ToPb(u));
     list.set_myRank(myRank);
@@ -170,7 +171,7 @@ TEST_F(PopupTopPlayerTest, TitleAndRequestPerRankingType) {
     struct Case {
         int type;
         const char* title;
-        std::optional<int> action;                 // none: nothing is sent
+        std::optional<int> action;                    // none: nothing is sent
         std::optional<std::vector<int64_t>> numbers;  // none: no payload
     };
     const Case cases[] = {
