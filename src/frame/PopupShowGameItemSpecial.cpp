@@ -30,17 +30,15 @@ void PopupShowGameItemSpecial::Init(const std::string& title,
     if (m_title) m_title->SetText(title);
     const int count = static_cast<int>(lstItem.size());
     if (m_layout) m_layout->SetPreferredHeight(count < kRowsFrom ? kHeightOneRow : kHeightRows);
-    // The cell components cannot be copied object by object, so every entry's cell comes from the
-    // stored form of the template's own.
+    // The cell's components cannot be copied from the scene, so each entry's cell is built afresh from
+    // the stored form of the template's own.
     auto cellTemplate = Utils::LoadPrefab(kTickCellPath);
     if (!cellTemplate) return;
     engine::SceneObject* parent = m_tfRewards ? m_tfRewards->sceneObject() : nullptr;
     for (int i = 0; i < count; ++i) {
         engine::SceneObject* go = engine::Instantiate(cellTemplate, parent);
         GameItemTick* cell = go ? go->Get<GameItemTick>() : nullptr;
-        if (!cell) continue;
-        go->SetActive(true);
-        cell->SetItem(lstItem[i], i);
+        if (cell) cell->SetItem(lstItem[i], i);
     }
 }
 

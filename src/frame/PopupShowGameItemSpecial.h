@@ -34,7 +34,7 @@ public:
     void Init(const std::string& title, const std::vector<std::shared_ptr<GameItemTickData>>& lstItem);
 
     engine::Ref<engine::LayoutElement> m_layout;
-    // The template's own tick cell, hidden: the model every entry's cell copies.
+    // The template's own tick cell, hidden; each entry gets a cell of the same build (kTickCellPath).
     engine::Ref<GameItemTick> m_GameItem;
     engine::Ref<engine::Transform> m_tfRewards;
     engine::Ref<engine::Text> m_title;
