@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "ItemCellFixture.h"
+#include "engine/AnimationState.h"
+#include "engine/CanvasSkeleton.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonJson.h"
 #include "engine/Transform.h"
+#include "frame/SpineObject.h"
 #include "state/ItemGem.h"
 
 namespace {
@@ -77,6 +83,55 @@ TEST_F(ItemGemUITest, TapGivesTheGemShown) {
     view->SetClickCallback([&](std::shared_ptr<ItemGem> g) { tapped = std::move(g); });
     view->OnItemClick();
     EXPECT_EQ(tapped, gem);
+}
+
+
+class ItemGemSpineTest : public ItemGemUITest {
+protected:
+    void SetUp() override {
+        ItemGemUITest::SetUp();
+        auto data = engine::SkeletonJson::Read(R"({"bones": [{"name": "root"}],
+            "animations": [{"name": "Blue3", "duration": 1}, {"name": "Blue15", "duration": 1}]})",
+                                               "Gem");
+        engine::Resources::Register<engine::SkeletonData>("Spine/Gem_SkeletonData", data);
+        engine::SceneObject* mesh = NewObject("Spine");
+        spine = mesh->Add<SpineObject>();
+        spine->m_GoMesh = mesh;
+        spine->m_SkeletonGraphic = mesh->Add<engine::CanvasSkeleton>();
+        spine->LoadSpine("Spine/Gem");
+        view->m_SpineObject = spine;
+    }
+    std::string Playing() const {
+        auto* entry = spine->m_SkeletonGraphic->state()->GetCurrent(0);
+        return entry ? entry->animationName() : "";
+    }
+
+    SpineObject* spine = nullptr;
+};
+
+TEST_F(ItemGemSpineTest, NftGemLoopsTheAnimationOfItsSetTypeAndAPlainGemHidesIt) {
+    auto gem = std::make_shared<ItemGem>();
+    gem->m_NftId = 7;
+    gem->m_SetType = 2;
+    view->SetItemGem(gem);
+    EXPECT_TRUE(spine->sceneObject()->activeSelf());
+    EXPECT_EQ(Playing(), "Blue15");
+    EXPECT_TRUE(spine->m_SkeletonGraphic->state()->GetCurrent(0)->loop());
+    gem->m_NftId = -1;
+    view->SetItemGem(gem);
+    EXPECT_FALSE(spine->sceneObject()->activeSelf());
+    EXPECT_TRUE(view->m_ImageItem->sceneObject()->activeSelf());
+}
+
+TEST(ItemGemSpineNames, SetTypesOneToFifteenHaveAnAnimation) {
+    struct Case {
+        int setType;
+        const char* name;
+    };
+    for (const Case& c : {Case{1, "Blue3"}, Case{6, "Blue"}, Case{13, "Blue5"}, Case{15, "Blue12"}, Case{0, ""},
+                          Case{16, ""}, Case{-1, ""}}) {
+        EXPECT_STREQ(ItemGemUI::GemSpineAnimation(c.setType), c.name) << c.setType;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "DbFixture.h"
 #include "ItemCellFixture.h"
 #include "engine/Text.h"
@@ -23,6 +25,7 @@ protected:
         material = m_root->Add<ItemMaterial>();
         inner = NewObject("Item")->Add<ItemConsumableUI>();
         inner->m_TextNumber = NewText("InnerNumber");
+        inner->m_ImgItem = NewImage("InnerIcon");
         material->m_ItemConsumableUI = inner;
         material->m_TextNumber = NewText("Number");
     }
@@ -66,6 +69,14 @@ TEST_F(ItemMaterialTest, UnknownItemKeepsTheCount) {
     EXPECT_EQ(material->m_TextNumber->text(), "2/2");
     EXPECT_FALSE(material->HasEnoughMaterial());  // 2 counted against the new need of 10
     EXPECT_EQ(material->m_TextNumber->color(), kRed);
+}
+
+TEST_F(ItemMaterialTest, InnerViewShowsTheIconWithoutACount) {
+    engine::Resources::Register<engine::Sprite>("_Pack/ItemConsumable/" + std::to_string(kKey),
+                                                Named("material icon"));
+    material->SetItemRequirement(kKey, 3);
+    EXPECT_EQ(SpriteName(inner->m_ImgItem.get()), "material icon");
+    EXPECT_EQ(inner->m_TextNumber->text(), "");
 }
 
 }  // namespace
