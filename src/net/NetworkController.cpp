@@ -328,10 +328,6 @@ void NetworkController::DeliverToHandlers(int actionId, const engine::Bytes* dat
     }
 }
 
-void NetworkController::PreProcessKEvent(int, const engine::Bytes*) {}
-
-void NetworkController::ProcessPackageEvent(int, const engine::Bytes*) {}
-
 // ---- records and codec
 
 engine::Bytes NetworkController::Selialize(const pbdson::Message& data) {
