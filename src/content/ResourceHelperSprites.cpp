@@ -82,7 +82,9 @@ constexpr const char* kHeroFactionAtlas = "HeroFaction";
 
 }  // namespace
 
-SpritePtr ResourceHelper::LoadItemConsumableSprite(int itemKey) { return LoadByKey(kItemConsumable, itemKey); }
+SpritePtr ResourceHelper::LoadItemConsumableSprite(int itemKey) {
+    return LoadByKey(kItemConsumable, itemKey);
+}
 SpritePtr ResourceHelper::LoadItemEquipmentSprite(int itemKey) { return LoadByKey(kItemEquipment, itemKey); }
 SpritePtr ResourceHelper::LoadItemArtifactSprite(int itemKey) { return LoadByKey(kItemArtifact, itemKey); }
 SpritePtr ResourceHelper::LoadItemShardSprite(int itemKey) { return LoadByKey(kItemShard, itemKey); }
@@ -99,7 +101,9 @@ SpritePtr ResourceHelper::LoadHeroHeadSprite(int heroKey) {
     return LoadByKey(kHeroHead, hero->m_SpineKey);
 }
 
-SpritePtr ResourceHelper::LoadHeroHeadSpriteBySpineKey(int spineId) { return LoadByKey(kHeroHeadBySpineKey, spineId); }
+SpritePtr ResourceHelper::LoadHeroHeadSpriteBySpineKey(int spineId) {
+    return LoadByKey(kHeroHeadBySpineKey, spineId);
+}
 
 SpritePtr ResourceHelper::LoadAvatarSprcial(int spineId) { return LoadByKey(kAvatarSpecial, spineId); }
 
@@ -145,7 +149,9 @@ SpritePtr ResourceHelper::LoadFactionSprite(HeroFaction faction, int size) {
     return Utils::LoadSprite(kHeroFactionAtlas, name);
 }
 
-ResourceHelper::MaterialPtr ResourceHelper::LoadMaterialGray() { return LoadGreyMaterial(PATH_MATERIAL_GRAY); }
+ResourceHelper::MaterialPtr ResourceHelper::LoadMaterialGray() {
+    return LoadGreyMaterial(PATH_MATERIAL_GRAY);
+}
 
 ResourceHelper::MaterialPtr ResourceHelper::LoadMaterialGrayInScrollview() {
     return LoadGreyMaterial(PATH_MATERIAL_GRAY_SCROLLVIEW);

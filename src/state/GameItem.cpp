@@ -120,7 +120,8 @@ void GameItem::SetItem(const ModelObject& item, bool grayScale) {
     if (!item) return;
     m_GameItem = item;
     // Heroes have no view here yet: they match and show nothing.
-    if (ShowGem(item, grayScale, false) || ShowCommon(item, grayScale, false) || item.Hero() || ShowExtras(item))
+    if (ShowGem(item, grayScale, false) || ShowCommon(item, grayScale, false) || item.Hero() ||
+        ShowExtras(item))
         return;
     engine::Debug::LogError(kInvalidObject);
 }
@@ -128,7 +129,8 @@ void GameItem::SetItem(const ModelObject& item, bool grayScale) {
 void GameItem::SetItemInScrollview(const ModelObject& item, bool grayScale) {
     m_GameItem = item;
     HideAllItemUI();
-    if (ShowCommon(item, grayScale, true) || ShowGem(item, grayScale, true) || item.Hero() || ShowExtras(item))
+    if (ShowCommon(item, grayScale, true) || ShowGem(item, grayScale, true) || item.Hero() ||
+        ShowExtras(item))
         return;
     engine::Debug::LogError(kInvalidObject);
 }
@@ -214,6 +216,4 @@ void GameItem::HideAllItemUI() {
     ShowView(m_VipExpUI, false);
 }
 
-void GameItem::SetScale(float x, float y, float z) {
-    transform()->SetLocalScale({x, y, z});
-}
+void GameItem::SetScale(float x, float y, float z) { transform()->SetLocalScale({x, y, z}); }

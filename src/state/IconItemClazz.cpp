@@ -10,8 +10,8 @@ void IconItemClazz::SetClass(HeroClass clazz) {
     if (m_ImageClazz) m_ImageClazz->SetSprite(ResourceHelper::LoadClassSprite(clazz));
 }
 
-void IconItemClazz::ShowOn(engine::Ref<engine::SceneObject>& goIcon, engine::SceneObject* parent, HeroClass clazz,
-                           engine::Vec2 anchoredPosition, std::optional<engine::Vec2> size) {
+void IconItemClazz::ShowOn(engine::Ref<engine::SceneObject>& goIcon, engine::SceneObject* parent,
+                           HeroClass clazz, engine::Vec2 anchoredPosition, std::optional<engine::Vec2> size) {
     if (clazz == HeroClass::UNKNOWN) {
         if (goIcon) goIcon->SetActive(false);
         return;

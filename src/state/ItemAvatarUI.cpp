@@ -13,7 +13,9 @@ void ItemAvatarUI::SetItemAvatar(std::shared_ptr<ItemAvatar> itemAvatar) {
     m_ItemAvt = std::move(itemAvatar);
     if (!m_ImageAvatar) return;
     m_ImageAvatar->sceneObject()->SetActive(m_ItemAvt != nullptr);
-    if (m_ItemAvt) m_ImageAvatar->SetSprite(ResourceHelper::LoadAvatarSprite(m_ItemAvt->m_TypeAvatar, m_ItemAvt->m_ItemKey));
+    if (m_ItemAvt)
+        m_ImageAvatar->SetSprite(
+            ResourceHelper::LoadAvatarSprite(m_ItemAvt->m_TypeAvatar, m_ItemAvt->m_ItemKey));
 }
 
 void ItemAvatarUI::OnItemClick() {

@@ -35,7 +35,9 @@ using StarList = std::vector<engine::Ref<engine::SceneObject>>;
 constexpr Vec2 kCellSize{100, 100};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-std::string Join(const std::string& at, const std::string& name) { return at.empty() ? name : at + "/" + name; }
+std::string Join(const std::string& at, const std::string& name) {
+    return at.empty() ? name : at + "/" + name;
+}
 
 void Stretch(TreeBuilder& b) { b.Rect({0, 0}, {1, 1}, kCentre, {0, 0}, {0, 0}); }
 
@@ -87,12 +89,13 @@ void StarRow(TreeBuilder& view, const std::string& at, const std::string& group,
         }
     });
     for (int i = 0; i < kStarCount; ++i) {
-        view.Link(Join(at, group + "/Star" + std::to_string(i)), [self = view.object(), list](engine::SceneObject* star) {
-            auto* owner = self->Get<View>();
-            if (!owner) return false;
-            (owner->*list).emplace_back(star);
-            return true;
-        });
+        view.Link(Join(at, group + "/Star" + std::to_string(i)),
+                  [self = view.object(), list](engine::SceneObject* star) {
+                      auto* owner = self->Get<View>();
+                      if (!owner) return false;
+                      (owner->*list).emplace_back(star);
+                      return true;
+                  });
     }
 }
 
@@ -111,7 +114,8 @@ void SpineChild(TreeBuilder& parent, const std::string& at, const std::string& n
     parent.Child(name, [&](TreeBuilder& s) {
         Stretch(s);
         s.Active(active);
-        s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& skeleton) { skeleton.SetRaycastTarget(false); });
+        s.Add<engine::CanvasSkeleton>(
+            [](engine::CanvasSkeleton& skeleton) { skeleton.SetRaycastTarget(false); });
         s.Add<SpineObject>();
         s.Ref(&SpineObject::m_SkeletonGraphic, path).Ref(&SpineObject::m_GoMesh, path);
     });
@@ -295,7 +299,8 @@ void BuildIconItemClazz(TreeBuilder& b, const std::string& at) {
 
 void RegisterAll() {
     GameItem::RegisterTemplate();
-    engine::Templates::Register(IconItemClazz::kTemplatePath, [](TreeBuilder& b) { BuildIconItemClazz(b, ""); });
+    engine::Templates::Register(IconItemClazz::kTemplatePath,
+                                [](TreeBuilder& b) { BuildIconItemClazz(b, ""); });
     engine::Templates::Register(kConsumableUIPath, [](TreeBuilder& b) {
         Centred(b, {0, 0}, kCellSize);
         BuildConsumableView(b, "");

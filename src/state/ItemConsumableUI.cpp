@@ -11,7 +11,8 @@
 void ItemConsumableUI::SetItemConsumable(std::shared_ptr<ItemConsumable> item) {
     m_ItemConsumable = std::move(item);
     if (!m_ItemConsumable) return;
-    if (m_ImgItem) m_ImgItem->SetSprite(ResourceHelper::LoadItemConsumableSprite(m_ItemConsumable->m_ItemKey));
+    if (m_ImgItem)
+        m_ImgItem->SetSprite(ResourceHelper::LoadItemConsumableSprite(m_ItemConsumable->m_ItemKey));
     if (!m_TextNumber) return;
     const int64_t number = m_ItemConsumable->m_Number;
     if (number < 0) {
@@ -27,12 +28,17 @@ void ItemConsumableUI::SetCheckOrLock(int typeCheck) {
     if (!m_ImageCheck) return;
     const char* picture = nullptr;
     switch (typeCheck) {
-        case 0: picture = "Images/Common/icon_lock"; break;
+        case 0:
+            picture = "Images/Common/icon_lock";
+            break;
         case 1:
             if (m_GoCheck) m_GoCheck->SetActive(false);
             return;
-        case 2: picture = "Images/Common/stick_green_4"; break;
-        default: return;
+        case 2:
+            picture = "Images/Common/stick_green_4";
+            break;
+        default:
+            return;
     }
     if (m_GoCheck) m_GoCheck->SetActive(true);
     m_ImageCheck->SetSprite(Utils::createSprite(picture));

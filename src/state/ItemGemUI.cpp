@@ -78,9 +78,7 @@ void ItemGemUI::SetItemGrayScaleInScrollview(bool on) {
     SetItemGrayMaterial(m_ImageItem.get(), on, true);
 }
 
-void ItemGemUI::SetScale(float x, float y, float z) {
-    transform()->SetLocalScale({x, y, z});
-}
+void ItemGemUI::SetScale(float x, float y, float z) { transform()->SetLocalScale({x, y, z}); }
 
 void ItemGemUI::SetCheck(bool check) {
     if (m_GoCheck) m_GoCheck->SetActive(check);

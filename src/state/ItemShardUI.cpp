@@ -41,7 +41,8 @@ void ItemShardUI::SetItemShard(std::shared_ptr<ItemShard> item, bool showSliderP
         if (m_ImgHeroFaction) {
             m_ImgHeroFaction->sceneObject()->SetActive(true);
             auto hero = DbManager::GetInstance().GetHeroModel(shard.m_HeroKey);
-            m_ImgHeroFaction->SetSprite(hero ? ResourceHelper::LoadFactionSprite(hero->m_Faction, 0) : nullptr);
+            m_ImgHeroFaction->SetSprite(hero ? ResourceHelper::LoadFactionSprite(hero->m_Faction, 0)
+                                             : nullptr);
         }
     } else {
         // Gem shards and random hero shards have no star of their own; artifact shards keep theirs.
@@ -56,16 +57,19 @@ void ItemShardUI::SetItemShard(std::shared_ptr<ItemShard> item, bool showSliderP
     if (showSliderPercent) {
         if (m_SliderNumber) m_SliderNumber->sceneObject()->SetActive(true);
         if (m_TextNumber) {
-            m_TextNumber->SetText(std::to_string(shard.m_Number) + "/" + std::to_string(shard.m_RequireToMerge));
+            m_TextNumber->SetText(std::to_string(shard.m_Number) + "/" +
+                                  std::to_string(shard.m_RequireToMerge));
         }
         if (m_SliderNumber && shard.m_RequireToMerge > 0) {
-            const float ratio = static_cast<float>(shard.m_Number) / static_cast<float>(shard.m_RequireToMerge);
+            const float ratio =
+                static_cast<float>(shard.m_Number) / static_cast<float>(shard.m_RequireToMerge);
             m_SliderNumber->SetValue(std::min(ratio, 1.f));
         }
         if (m_TextNumber2) m_TextNumber2->SetText("");
     } else {
         if (m_SliderNumber) m_SliderNumber->sceneObject()->SetActive(false);
-        if (m_TextNumber2) m_TextNumber2->SetText(shard.m_Number >= 0 ? Utils::FormatThreeDot(shard.m_Number) : "");
+        if (m_TextNumber2)
+            m_TextNumber2->SetText(shard.m_Number >= 0 ? Utils::FormatThreeDot(shard.m_Number) : "");
     }
 }
 

@@ -95,9 +95,9 @@ TEST_F(ResourceHelperSpritesTest, AvatarTypeOneIsTheSpecialPictureAnyOtherTheHea
         int type, key;
         std::string expected;
     };
-    for (const Case& c : {Case{1, 7, "_Pack/Avatar/7"}, Case{0, 7, "_Pack/HeroHead/7"},
-                          Case{2, 105, "_Pack/HeroHead/105"}, Case{1, 105, ResourceHelper::PATH_AVATAR_NULL},
-                          Case{0, 8, ResourceHelper::PATH_AVATAR_NULL}}) {
+    for (const Case& c :
+         {Case{1, 7, "_Pack/Avatar/7"}, Case{0, 7, "_Pack/HeroHead/7"}, Case{2, 105, "_Pack/HeroHead/105"},
+          Case{1, 105, ResourceHelper::PATH_AVATAR_NULL}, Case{0, 8, ResourceHelper::PATH_AVATAR_NULL}}) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.key));
         EXPECT_EQ(Where(ResourceHelper::LoadAvatarSprite(c.type, c.key)), c.expected);
     }
@@ -146,10 +146,9 @@ protected:
     void SetUp() override {
         DbFixture::SetUp();
         auto atlas = std::make_shared<engine::SpriteAtlas>("HeroFaction");
-        for (const char* name :
-             {"faction_dark", "faction_light", "faction_shadow", "faction_fortress", "faction_forest",
-              "faction_abyss", "faction_unknown", "class_assassin", "class_mage", "class_ranger", "class_support",
-              "class_warrior"}) {
+        for (const char* name : {"faction_dark", "faction_light", "faction_shadow", "faction_fortress",
+                                 "faction_forest", "faction_abyss", "faction_unknown", "class_assassin",
+                                 "class_mage", "class_ranger", "class_support", "class_warrior"}) {
             for (const std::string& form : {std::string(name), std::string(name) + "_md"}) {
                 auto sprite = std::make_shared<engine::Sprite>();
                 sprite->SetName(form);
@@ -165,17 +164,19 @@ TEST_F(AtlasPicturesTest, FactionPlainOrMediumAndUnknownForOtherValues) {
         int faction, size;
         std::string expected;
     };
-    for (const Case& c : {Case{1, 0, "faction_dark"}, Case{3, 0, "faction_shadow"}, Case{3, 1, "faction_shadow_md"},
-                          Case{6, 1, "faction_abyss_md"}, Case{0, 0, "faction_unknown"},
-                          Case{999, 1, "faction_unknown_md"}, Case{7, 0, "faction_unknown"},
-                          Case{2, 2, "faction_light"}}) {
+    for (const Case& c :
+         {Case{1, 0, "faction_dark"}, Case{3, 0, "faction_shadow"}, Case{3, 1, "faction_shadow_md"},
+          Case{6, 1, "faction_abyss_md"}, Case{0, 0, "faction_unknown"}, Case{999, 1, "faction_unknown_md"},
+          Case{7, 0, "faction_unknown"}, Case{2, 2, "faction_light"}}) {
         SCOPED_TRACE(std::to_string(c.faction) + "/" + std::to_string(c.size));
-        EXPECT_EQ(Where(ResourceHelper::LoadFactionSprite(static_cast<HeroFaction>(c.faction), c.size)), c.expected);
+        EXPECT_EQ(Where(ResourceHelper::LoadFactionSprite(static_cast<HeroFaction>(c.faction), c.size)),
+                  c.expected);
     }
 }
 
 TEST_F(AtlasPicturesTest, ClassIconsAndTheNeutralIconWithAnErrorOtherwise) {
-    const char* expected[] = {"class_assassin", "class_mage", "class_ranger", "class_support", "class_warrior"};
+    const char* expected[] = {"class_assassin", "class_mage", "class_ranger", "class_support",
+                              "class_warrior"};
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(Where(ResourceHelper::LoadClassSprite(static_cast<HeroClass>(c))), expected[c - 1]);
     }

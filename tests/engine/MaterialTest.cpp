@@ -1,9 +1,8 @@
-#include "engine/Material.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/testing/EngineFixture.h"
 

@@ -1,7 +1,5 @@
 // The avatar widget: special avatars and hero heads, the level tag, the frame only for the first ten
 // avatar ids (decided by the avatar shown last), the empty form and the tap.
-#include "heroes/PlayerAvatar.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
+#include "heroes/PlayerAvatar.h"
 #include "state/DbFixture.h"
 
 namespace {
@@ -40,7 +39,8 @@ protected:
     }
     // A picture of that pixel size, named after its path.
     static void Put(const std::string& path, engine::Vec2 size) {
-        auto texture = std::make_shared<engine::Texture2D>(static_cast<int>(size.x), static_cast<int>(size.y));
+        auto texture =
+            std::make_shared<engine::Texture2D>(static_cast<int>(size.x), static_cast<int>(size.y));
         auto sprite = engine::Sprite::Create(texture, {0, 0, size.x, size.y}, {0.5f, 0.5f});
         sprite->SetName(path);
         engine::Resources::Register<engine::Sprite>(path, sprite);

@@ -1,7 +1,5 @@
 // The built-in cell templates as a screen uses them: every view wired, one view per class, pictures by
 // key, grey-scale of both forms, the class icon made from its template, taps and the item toast.
-#include "state/ItemCellTemplates.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,6 +24,7 @@
 #include "state/ItemAvatarFrame.h"
 #include "state/ItemAvatarFrameUI.h"
 #include "state/ItemAvatarUI.h"
+#include "state/ItemCellTemplates.h"
 #include "state/ItemConsumable.h"
 #include "state/ItemConsumableUI.h"
 #include "state/ItemEquipment.h"
@@ -41,7 +40,7 @@
 namespace {
 
 const std::string kCell = "Canvas/GameItem(Clone)/";
-const char* const kViews[] = {"ItemConsumableUI", "ItemEquipmentUI", "ItemGemUI",        "ItemShardUI",
+const char* const kViews[] = {"ItemConsumableUI", "ItemEquipmentUI", "ItemGemUI",         "ItemShardUI",
                               "ItemArtifactUI",   "ItemAvatarUI",    "ItemAvatarFrameUI", "ItemVipExpUI"};
 
 std::shared_ptr<engine::Sprite> Named(const std::string& name) {
@@ -71,7 +70,9 @@ protected:
         canvas->Add<engine::GraphicRaycaster>();
         cell = Utils::LoadPrefabAndInstantiate(GameItem::kTemplatePath, canvas)->Get<GameItem>();
     }
-    static void Put(const std::string& path) { engine::Resources::Register<engine::Sprite>(path, Named(path)); }
+    static void Put(const std::string& path) {
+        engine::Resources::Register<engine::Sprite>(path, Named(path));
+    }
     engine::Image* ImageAt(const std::string& path) const { return Find(kCell + path)->Get<engine::Image>(); }
     std::string SpriteAt(const std::string& path) const {
         auto* image = ImageAt(path);
@@ -124,8 +125,9 @@ std::shared_ptr<ItemShard> Shard(int key, int type) {
 
 TEST_F(ItemCellTemplatesTest, CellWiresEveryViewAndStartsWithNothingShown) {
     ASSERT_NE(cell, nullptr);
-    EXPECT_TRUE(cell->m_ItemConsumableUI && cell->m_ItemEquipmentUI && cell->m_ItemGemUI && cell->m_ItemShardUI &&
-                cell->m_ItemArtifactUI && cell->m_AvatarUI && cell->m_AvatarFrameUI && cell->m_VipExpUI);
+    EXPECT_TRUE(cell->m_ItemConsumableUI && cell->m_ItemEquipmentUI && cell->m_ItemGemUI &&
+                cell->m_ItemShardUI && cell->m_ItemArtifactUI && cell->m_AvatarUI && cell->m_AvatarFrameUI &&
+                cell->m_VipExpUI);
     EXPECT_TRUE(cell->m_ActionButton && cell->m_GroupDoneEvent && cell->m_TextDesc && cell->m_SpineHighlight);
     EXPECT_TRUE(cell->m_SpineHighlight->m_SkeletonGraphic && cell->m_SpineHighlight->m_GoMesh);
     EXPECT_EQ(Shown(), "");
@@ -133,7 +135,8 @@ TEST_F(ItemCellTemplatesTest, CellWiresEveryViewAndStartsWithNothingShown) {
     EXPECT_FALSE(cell->m_GroupDoneEvent->activeSelf());
 
     const ItemConsumableUI& consumable = *cell->m_ItemConsumableUI;
-    EXPECT_TRUE(consumable.m_ImgItem && consumable.m_GoCheck && consumable.m_ImageCheck && consumable.m_TextNumber);
+    EXPECT_TRUE(consumable.m_ImgItem && consumable.m_GoCheck && consumable.m_ImageCheck &&
+                consumable.m_TextNumber);
     const ItemEquipmentUI& equipment = *cell->m_ItemEquipmentUI;
     EXPECT_TRUE(equipment.m_ImgBgr && equipment.m_ImgItem && equipment.m_ImgBorder && equipment.m_GoCheck &&
                 equipment.m_SpineBoder && equipment.m_TextNumber);
@@ -186,9 +189,9 @@ TEST_F(ItemCellTemplatesTest, EachClassShowsExactlyItsViewInBothForms) {
 }
 
 TEST_F(ItemCellTemplatesTest, EachViewShowsItsPictureByKey) {
-    for (const char* path : {"_Pack/ItemConsumable/5", "_Pack2/ItemEquipment/6", "_Pack/ItemGem/3",
-                             "_Pack/ItemShard/7", "_Pack/ItemArtifact/8", "_Pack/HeroHead/9", "_Pack/FrameAvatar/10",
-                             "_Pack/FrameAvatar/bgr_2"}) {
+    for (const char* path :
+         {"_Pack/ItemConsumable/5", "_Pack2/ItemEquipment/6", "_Pack/ItemGem/3", "_Pack/ItemShard/7",
+          "_Pack/ItemArtifact/8", "_Pack/HeroHead/9", "_Pack/FrameAvatar/10", "_Pack/FrameAvatar/bgr_2"}) {
         Put(path);
     }
     dbfixture::AddAvatarFrame(10, 2);
@@ -261,16 +264,31 @@ TEST_F(ItemCellTemplatesTest, GreyScaleOfEachViewInBothFormsAndOff) {
         std::string scrollMaterial;
     };
     const Case cases[] = {
-        {"consumable", [] { return ModelObject(Keyed<ItemConsumable>(5)); }, {"ItemConsumableUI/ImgItem"}, {},
+        {"consumable",
+         [] { return ModelObject(Keyed<ItemConsumable>(5)); },
+         {"ItemConsumableUI/ImgItem"},
+         {},
          "Mat_GreyScale"},
-        {"equipment", [] { return ModelObject(Equipment(6)); }, {"ItemEquipmentUI/ImgBgr", "ItemEquipmentUI/ImgItem"},
-         {"ItemEquipmentUI/ImgBorder"}, "Mat_GreyScale_1"},
-        {"gem", [] { return ModelObject(Gem(3)); }, {"ItemGemUI/ImageBgr", "ItemGemUI/ImageItem"},
-         {"ItemGemUI/ImageBorder"}, "Mat_GreyScale_1"},
-        {"shard", [] { return ModelObject(Shard(7, ItemShard::TYPE_SHARD_GEM)); }, {"ItemShardUI/ImgItem"},
-         {"ItemShardUI/ImgHeroFaction"}, "Mat_GreyScale_1"},
-        {"artifact", [] { return ModelObject(Keyed<ItemArtifact>(8)); }, {"ItemArtifactUI/ImgItem"},
-         {"ItemArtifactUI/ImgBgr", "ItemArtifactUI/ImgBorder"}, "Mat_GreyScale_1"},
+        {"equipment",
+         [] { return ModelObject(Equipment(6)); },
+         {"ItemEquipmentUI/ImgBgr", "ItemEquipmentUI/ImgItem"},
+         {"ItemEquipmentUI/ImgBorder"},
+         "Mat_GreyScale_1"},
+        {"gem",
+         [] { return ModelObject(Gem(3)); },
+         {"ItemGemUI/ImageBgr", "ItemGemUI/ImageItem"},
+         {"ItemGemUI/ImageBorder"},
+         "Mat_GreyScale_1"},
+        {"shard",
+         [] { return ModelObject(Shard(7, ItemShard::TYPE_SHARD_GEM)); },
+         {"ItemShardUI/ImgItem"},
+         {"ItemShardUI/ImgHeroFaction"},
+         "Mat_GreyScale_1"},
+        {"artifact",
+         [] { return ModelObject(Keyed<ItemArtifact>(8)); },
+         {"ItemArtifactUI/ImgItem"},
+         {"ItemArtifactUI/ImgBgr", "ItemArtifactUI/ImgBorder"},
+         "Mat_GreyScale_1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,7 +354,8 @@ TEST_F(ItemCellTemplatesTest, TapsReachTheViewsCallbackAndTheActionButton) {
     auto item = Keyed<ItemConsumable>(5);
     cell->SetItem(item, false);
     std::shared_ptr<ItemConsumable> tapped;
-    cell->m_ItemConsumableUI->SetClickCallback([&](std::shared_ptr<ItemConsumable> i) { tapped = std::move(i); });
+    cell->m_ItemConsumableUI->SetClickCallback(
+        [&](std::shared_ptr<ItemConsumable> i) { tapped = std::move(i); });
     RunFrames(1);
     EXPECT_TRUE(Click(kCell + "ItemConsumableUI"));
     EXPECT_EQ(tapped, item);

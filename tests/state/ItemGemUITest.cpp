@@ -1,6 +1,4 @@
 // The gem view: frame by quality (its own table), the NFT form, the empty slot and scale.
-#include "state/ItemGemUI.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +12,7 @@
 #include "engine/Transform.h"
 #include "frame/SpineObject.h"
 #include "state/ItemGem.h"
+#include "state/ItemGemUI.h"
 
 namespace {
 
@@ -85,7 +84,6 @@ TEST_F(ItemGemUITest, TapGivesTheGemShown) {
     EXPECT_EQ(tapped, gem);
 }
 
-
 class ItemGemSpineTest : public ItemGemUITest {
 protected:
     void SetUp() override {
@@ -128,8 +126,8 @@ TEST(ItemGemSpineNames, SetTypesOneToFifteenHaveAnAnimation) {
         int setType;
         const char* name;
     };
-    for (const Case& c : {Case{1, "Blue3"}, Case{6, "Blue"}, Case{13, "Blue5"}, Case{15, "Blue12"}, Case{0, ""},
-                          Case{16, ""}, Case{-1, ""}}) {
+    for (const Case& c : {Case{1, "Blue3"}, Case{6, "Blue"}, Case{13, "Blue5"}, Case{15, "Blue12"},
+                          Case{0, ""}, Case{16, ""}, Case{-1, ""}}) {
         EXPECT_STREQ(ItemGemUI::GemSpineAnimation(c.setType), c.name) << c.setType;
     }
 }

@@ -1,6 +1,4 @@
 // The required-material cell: "owned/need" capped at the need, its colour, and whether it is enough.
-#include "state/ItemMaterial.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "ItemCellFixture.h"
 #include "engine/Text.h"
 #include "state/ItemConsumableUI.h"
+#include "state/ItemMaterial.h"
 #include "state/PlayerInventory.h"
 
 namespace {
@@ -42,11 +41,9 @@ TEST_F(ItemMaterialTest, OwnedAgainstNeed) {
         bool enough;
     };
     const Case cases[] = {
-        {5, 3, "3/3", true},   // counted at most the need
-        {3, 3, "3/3", true},
-        {2, 3, "2/3", false},
-        {0, 3, "0/3", false},
-        {5, 0, "0/0", false},  // no need is never "enough" and reads red
+        {5, 3, "3/3", true},  // counted at most the need
+        {3, 3, "3/3", true},  {2, 3, "2/3", false},
+        {0, 3, "0/3", false}, {5, 0, "0/0", false},  // no need is never "enough" and reads red
     };
     for (const Case& c : cases) {
         PlayerInventory::GetInstance().SetItemConsumable(kKey, c.owned);
