@@ -1,5 +1,6 @@
 #include "kestrow/Startup.h"
 
+#include "content/ResourceHelper.h"
 #include "engine/AudioClip.h"
 #include "engine/Debug.h"
 #include "engine/ImageFiles.h"
@@ -15,8 +16,11 @@
 #include "frame/PopupEnemyInfo.h"
 #include "frame/PopupSmash.h"
 #include "frame/PopupSmashBoss.h"
+#include "frame/PopupTopPlayer.h"
+#include "frame/RevealTemplates.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "state/ItemCellTemplates.h"
 
 namespace kestrow {
 
@@ -32,6 +36,10 @@ void StartClient(const StartOptions& options) {
     PopupSmash::RegisterTemplate();
     PopupSmashBoss::RegisterTemplate();
     PopupEnemyInfo::RegisterTemplate();
+    ResourceHelper::RegisterBuiltInMaterials();
+    ItemCellTemplates::RegisterAll();
+    RevealTemplates::RegisterAll();
+    PopupTopPlayer::RegisterTemplate();
     // The stand-in or development game server, until a login picks a server.
     if (!options.server.empty()) engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
     if (!options.data.empty()) {

@@ -54,8 +54,10 @@ std::vector<std::string> BuiltInPlaces(const std::string& packPath) { return {In
 // once content bundles exist; until then no bundle is loaded, so asking one finds nothing.
 SpritePtr FirstSprite(const std::vector<std::string>& places) {
     for (const std::string& path : places) {
-        if (auto sprite = engine::Resources::Load<engine::Sprite>(path)) return sprite;
+        if (auto sprite = engine::Resources::TryLoad<engine::Sprite>(path)) return sprite;
     }
+    // One line for the whole look-up rather than one per place tried.
+    if (!places.empty()) engine::Debug::LogWarning("---- No picture at \"" + places.front() + "\" or after it");
     return nullptr;
 }
 

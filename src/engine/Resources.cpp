@@ -31,7 +31,8 @@ void Resources::RegisterRaw(std::string path, std::type_index type, std::shared_
     S().registered[{std::move(path), type}] = std::move(asset);
 }
 
-std::shared_ptr<void> Resources::LoadRaw(std::string_view path, std::type_index type, const char* typeName) {
+std::shared_ptr<void> Resources::LoadRaw(std::string_view path, std::type_index type, const char* typeName,
+                                         bool warnWhenMissing) {
     if (!IsSafePath(path)) {
         Debug::LogWarning("Resources.Load: refused path \"" + std::string(path) + "\"");
         return nullptr;
@@ -53,8 +54,9 @@ std::shared_ptr<void> Resources::LoadRaw(std::string_view path, std::type_index 
             }
         }
     }
-    Debug::LogWarning("Resources.Load: no " + detail::World::Demangle(typeName) + " at \"" + key.first +
-                      "\"");
+    if (warnWhenMissing)
+        Debug::LogWarning("Resources.Load: no " + detail::World::Demangle(typeName) + " at \"" + key.first +
+                          "\"");
     return nullptr;
 }
 

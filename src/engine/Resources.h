@@ -25,6 +25,11 @@ public:
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadRaw(path, std::type_index(typeid(T)), typeid(T).name()));
     }
+    // The same without the warning on a miss: for look-ups that try several places in turn.
+    template <typename T>
+    static std::shared_ptr<T> TryLoad(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadRaw(path, std::type_index(typeid(T)), typeid(T).name(), false));
+    }
     // Null + warning when no template is registered at path.
     static std::shared_ptr<const Template> LoadTemplate(std::string_view path);
 
@@ -44,7 +49,8 @@ public:
 
 private:
     static void RegisterRaw(std::string path, std::type_index type, std::shared_ptr<void> asset);
-    static std::shared_ptr<void> LoadRaw(std::string_view path, std::type_index type, const char* typeName);
+    static std::shared_ptr<void> LoadRaw(std::string_view path, std::type_index type, const char* typeName,
+                                         bool warnWhenMissing = true);
     static void AddLoaderRaw(std::type_index type, Loader load);
 };
 

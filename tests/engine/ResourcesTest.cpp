@@ -24,6 +24,18 @@ TEST_F(ResourcesTest, CodeRegisteredAssetsLoadByPathAndType) {
     EXPECT_EQ(Resources::Load<SpriteTable>("Tables/Missing"), nullptr);
 }
 
+TEST_F(ResourcesTest, TryLoadFindsTheSameButMissesQuietly) {
+    auto table = std::make_shared<SpriteTable>(SpriteTable{3});
+    Resources::Register("Tables/Heroes", table);
+    EXPECT_EQ(Resources::TryLoad<SpriteTable>("Tables/Heroes"), table);
+    EXPECT_EQ(Resources::TryLoad<SpriteTable>("Tables/Missing"), nullptr);
+    EXPECT_EQ(Resources::TryLoad<Other>("Tables/Heroes"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Warning), 0u);
+    // An unsafe path is still refused aloud.
+    EXPECT_EQ(Resources::TryLoad<SpriteTable>("../Tables/Heroes"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Warning), 1u);
+}
+
 TEST_F(ResourcesTest, LoaderResultsAreCachedUntilUnused) {
     int loads = 0;
     Resources::AddLoader<SpriteTable>([&](const std::string& path) -> std::shared_ptr<SpriteTable> {
