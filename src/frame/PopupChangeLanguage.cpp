@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
@@ -40,28 +39,17 @@ void PopupChangeLanguage::Start() {
         _languageBeforeChanged = _languagePicked;
     }
     if (!m_PrefabButtonLanguage) return;
-    engine::SceneObject* row = m_PrefabButtonLanguage->sceneObject();
-    row->SetActive(false);
-    engine::SceneObject* container = m_TfContainer ? m_TfContainer->sceneObject() : row->parent();
+    engine::SceneObject* container = m_TfContainer ? m_TfContainer->sceneObject() : sceneObject();
     engine::Ref<PopupChangeLanguage> self(this);
     for (const LanguageInfo& info : languages) {
-        engine::SceneObject* copy = engine::Instantiate(*row, container);
+        engine::SceneObject* copy = engine::Instantiate(m_PrefabButtonLanguage, container);
         auto* button = copy ? copy->Get<ButtonLanguage>() : nullptr;
         if (!button) continue;
-        copy->SetActive(true);
         button->SetData(info);
         button->SetTicked(info.m_LanguageCode == _languagePicked);
         button->m_ClickCb = [self](const LanguageInfo& picked) {
             if (self) self->LanguagePick(picked);
         };
-        // Bound per copy: a copied Button would keep the template row's listeners.
-        if (auto* click = copy->Get<engine::Button>()) {
-            engine::Ref<ButtonLanguage> ref(button);
-            click->onClick.RemoveAllListeners();
-            click->onClick.AddListener([ref] {
-                if (ref) ref->OnClick();
-            });
-        }
         _listBtnLanguage.emplace_back(button);
     }
 }

@@ -327,8 +327,9 @@ void RegisterChangeLanguage() {
     RegisterDialog<PopupChangeLanguage>(
         PopupChangeLanguage::kTemplatePath, {560, 400},
         [](TreeBuilder& b) {
-            b.Ref(&PopupChangeLanguage::m_TfContainer, "Content/Container")
-                .Ref(&PopupChangeLanguage::m_PrefabButtonLanguage, "Content/Container/ButtonLanguage");
+            b.Ref(&PopupChangeLanguage::m_TfContainer, "Content/Container");
+            b.object()->Get<PopupChangeLanguage>()->m_PrefabButtonLanguage =
+                engine::Resources::LoadTemplate(PopupChangeLanguage::kRowTemplatePath);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupChangeLanguage::ButtonCloseClick);
         },
         [](TreeBuilder& c) {
@@ -340,23 +341,25 @@ void RegisterChangeLanguage() {
                     v.SetSpacing(12);
                     v.SetChildForceExpandHeight(false);
                 });
-                // The template row, copied once per language (its clicks are bound on each copy).
-                list.Child("ButtonLanguage", [](TreeBuilder& row) {
-                    const std::string at = "Content/Container/ButtonLanguage/";
-                    Centre(row, {0, 0}, {440, 80});
-                    row.Add<engine::Image>().Add<engine::Button>().Add<ButtonLanguage>();
-                    row.Ref(&ButtonLanguage::m_ImageFlag, at + "ImageFlag")
-                        .Ref(&ButtonLanguage::m_TextName, at + "TextName")
-                        .Ref(&ButtonLanguage::m_GoTick, at + "Tick");
-                    ImageChild(row, "ImageFlag", {-160, 0}, {72, 48});
-                    TextChild(row, "TextName", {0, 0}, {220, 40}, 26);
-                    row.Child("Tick", [](TreeBuilder& tick) {
-                        Centre(tick, {170, 0}, {48, 48});
-                        tick.Active(false).Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
-                    });
-                });
             });
         });
+}
+
+void RegisterLanguageRow() {
+    engine::Templates::Register(PopupChangeLanguage::kRowTemplatePath, [](TreeBuilder& row) {
+        Centre(row, {0, 0}, {440, 80});
+        row.Add<engine::Image>().Add<engine::Button>().Add<ButtonLanguage>();
+        row.Ref(&ButtonLanguage::m_ImageFlag, "ImageFlag")
+            .Ref(&ButtonLanguage::m_TextName, "TextName")
+            .Ref(&ButtonLanguage::m_GoTick, "Tick");
+        ImageChild(row, "ImageFlag", {-160, 0}, {72, 48});
+        TextChild(row, "TextName", {0, 0}, {220, 40}, 26);
+        row.Child("Tick", [](TreeBuilder& tick) {
+            Centre(tick, {170, 0}, {48, 48});
+            tick.Active(false).Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        });
+        FrameTemplates::BindClick(row, "", &ButtonLanguage::OnClick);
+    });
 }
 
 void RegisterChangePass() {
@@ -418,7 +421,10 @@ void PopupSettings::RegisterTemplate() {
     RegisterSettings();
 }
 void PopupFeedBack::RegisterTemplate() { RegisterFeedback(); }
-void PopupChangeLanguage::RegisterTemplate() { RegisterChangeLanguage(); }
+void PopupChangeLanguage::RegisterTemplate() {
+    RegisterLanguageRow();
+    RegisterChangeLanguage();
+}
 void PopupChangePass::RegisterTemplate() { RegisterChangePass(); }
 void PopupSafeArea::RegisterTemplate() { RegisterSafeArea(); }
 
@@ -429,6 +435,7 @@ void RegisterAll() {
     RegisterItemFAQ();
     RegisterSettings();
     RegisterFeedback();
+    RegisterLanguageRow();
     RegisterChangeLanguage();
     RegisterChangePass();
     RegisterSafeArea();

@@ -1,0 +1,110 @@
+#pragma once
+// A UI test scene for the settings windows: the feedback surfaces (toasts, message boxes), the
+// settings templates and the text-input popup, the client words they show, a logged-in session and a
+// real network controller over a scripted transport, so tests see what the windows send and deliver
+// server replies through the controller's dispatch.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FeedbackFixture.h"
+#include "TestWords.h"
+#include "engine/Button.h"
+#include "engine/InputField.h"
+#include "engine/testing/ScriptedHttp.h"
+#include "frame/SettingsTemplates.h"
+#include "net/NetTestSupport.h"
+#include "net/NetworkController.h"
+#include "net/proto/Envelope.h"
+#include "requests/DataSender.h"
+#include "startup/PopupTextInput.h"
+#include "state/GameContext.h"
+
+class SettingsFixture : public FeedbackFixture {
+protected:
+    void SetUp() override {
+        FeedbackFixture::SetUp();
+        SettingsTemplates::RegisterAll();
+        PopupTextInput::RegisterTemplate();
+        UseWords({{"LBL_INFO", "Information"},
+                  {"LBL_FEED_BACK", "Feedback"},
+                  {"LBL_FEED_BACK_2", "Send us your feedback"},
+                  {"LBL_HELP", "Help"},
+                  {"LBL_SEND", "Send"},
+                  {"LBL_CLOSE", "Close"},
+                  {"ACTION_ACCEPT", "Accept"},
+                  {"ACTION_NO", "No"},
+                  {"MSG_QUEST", "Question:"},
+                  {"LBL_ANSWER", "Answer:"},
+                  {"MSG_FEED_BACK_SUSS", "Thanks!"},
+                  {"MSG_NEED_WRITE_MIN", "Write at least"},
+                  {"LBL_CHAR", "characters"},
+                  {"MSG_CONFIRM_CHANGE_LANGUAGE", "Change the language?"},
+                  {"MSG_POPUP_SETTING_ACC_VERIFICATION", "Account verified"},
+                  {"MISC_2_MSG_CONTENT_EMPTY", "Fill in every field"},
+                  {"LBL_OLD_PASS_NOT_AVAILABLE", "Old password wrong"},
+                  {"LBL_NEW_PASS_NOT_AVAILABLE", "New passwords differ"},
+                  {"MISC_2_MSG_CHANGE_PASS_SUCCESS", "Password changed"},
+                  {"MSG_CHANGE_PASS_ERROR", "Could not change the password"}});
+        http = std::make_unique<engine::testing::ScriptedHttp>();
+        GameContext& context = GameContext::GetIntance();
+        context.m_UserId = 42;
+        context.m_Username = "Player1";
+        net = context.dataSender->m_NetworkController.get();
+        ASSERT_NE(net, nullptr);
+        net->m_UrlGameServer = "http://game.test";
+    }
+    void TearDown() override {
+        FeedbackFixture::TearDown();
+        http.reset();
+    }
+
+    // A server reply handed to the next dispatch pass, which the next frame runs.
+    void Deliver(int eventId, const std::string& payload) {
+        net->QueueReceivedAction(nettest::Action(eventId, engine::Bytes(payload.begin(), payload.end())));
+        RunFrames(1);
+    }
+    void Deliver(int eventId) {
+        net->QueueReceivedAction(nettest::Action(eventId));
+        RunFrames(1);
+    }
+
+    // The texts of every feedback action (115) sent so far, in order (one frame runs first, so what
+    // was queued goes out).
+    std::vector<std::string> FeedbackSent() {
+        RunFrames(1);
+        std::vector<std::string> texts;
+        for (const auto& request : http->Requests()) {
+            auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
+            if (!body) continue;
+            for (const auto& action : body->actions()) {
+                if (action.actionId() != DataSender::FEED_BACK || !action.data()) continue;
+                auto payload = NetworkController::ParsePb<pbdson::CommonVector>(&*action.data());
+                if (payload && payload->aString().size() == 1) texts.push_back(payload->aString()[0]);
+            }
+        }
+        return texts;
+    }
+    // The web requests sent so far whose URL holds part.
+    std::vector<std::string> WebRequestsTo(const std::string& part) {
+        RunFrames(1);
+        std::vector<std::string> urls;
+        for (const auto& request : http->Requests())
+            if (request.method == "GET" && request.url.find(part) != std::string::npos) urls.push_back(request.url);
+        return urls;
+    }
+
+    void Type(const std::string& path, const std::string& text) {
+        auto* input = Find(path)->Get<engine::InputField>();
+        ASSERT_NE(input, nullptr) << path;
+        input->SetText(text);
+    }
+    // The click a player's tap gives, for buttons that share a name with their siblings' copies.
+    static void Press(engine::SceneObject* button) {
+        ASSERT_NE(button, nullptr);
+        button->Get<engine::Button>()->onClick.Invoke();
+    }
+
+    std::unique_ptr<engine::testing::ScriptedHttp> http;
+    NetworkController* net = nullptr;
+};
