@@ -59,7 +59,10 @@ const std::vector<DiagnosticWord>& DiagnosticWords() {
              Toast::ShowToast("Cp updated: fk");
          }},
         {"wopsendrika",
-         [] { Toast::ShowToast(std::string("Direct download: ") + (Constants::TAI_TRUC_TIEP ? "True" : "False")); }},
+         [] {
+             Toast::ShowToast(std::string("Direct download: ") +
+                              (Constants::TAI_TRUC_TIEP ? "True" : "False"));
+         }},
         {"jarkoplinth", [] { Toast::ShowToast("Device: " + engine::Device::model()); }},
         {"trabelquinz", [] { Toast::ShowToast("Network: " + Utils::GetNetworkOperatorName()); }},
         {"miltoneb",
@@ -102,8 +105,8 @@ void PanelFeedback::ButtonActionClick() {
         if (m_DataSender) m_DataSender->SendFeedback(text);
         return;
     }
-    Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_NEED_WRITE_MIN") + " " + std::to_string(m_MinLength) +
-                     " " + I2LanguagesHelper::GetTranslation("LBL_CHAR"));
+    Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_NEED_WRITE_MIN") + " " +
+                     std::to_string(m_MinLength) + " " + I2LanguagesHelper::GetTranslation("LBL_CHAR"));
 }
 
 void PanelFeedback::ProbeTranslation(const std::string& text, bool testLookup) {

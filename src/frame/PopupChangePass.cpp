@@ -1,10 +1,10 @@
 #include "frame/PopupChangePass.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "engine/Canvas.h"
+#include "engine/Debug.h"
 #include "engine/InputField.h"
 #include "engine/SceneObject.h"
 #include "frame/CanvasHelper.h"
@@ -67,7 +67,8 @@ void PopupChangePass::ChangeClick() {
     passwordOld = FieldText(m_InputOldPass);
     passwordNew = FieldText(m_InputNewPass);
     rePasswordNew = FieldText(m_InputConfirm);
-    if (Utils::IsStringEmpty(passwordOld) || Utils::IsStringEmpty(passwordNew) || Utils::IsStringEmpty(rePasswordNew)) {
+    if (Utils::IsStringEmpty(passwordOld) || Utils::IsStringEmpty(passwordNew) ||
+        Utils::IsStringEmpty(rePasswordNew)) {
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("MISC_2_MSG_CONTENT_EMPTY"));
         return;
     }
@@ -79,7 +80,8 @@ void PopupChangePass::ChangeClick() {
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("LBL_NEW_PASS_NOT_AVAILABLE"));
         return;
     }
-    if (m_DataSender) m_DataSender->changePassWord(GameContext::GetIntance().m_Username, passwordOld, passwordNew);
+    if (m_DataSender)
+        m_DataSender->changePassWord(GameContext::GetIntance().m_Username, passwordOld, passwordNew);
 }
 
 void PopupChangePass::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -95,8 +97,9 @@ void PopupChangePass::OnChangePassReply(const engine::Bytes* data) {
         return;
     }
     if (!reply->accepted) {
-        ShowRefusal(Utils::IsStringEmpty(reply->message) ? I2LanguagesHelper::GetTranslation("MSG_CHANGE_PASS_ERROR")
-                                                         : reply->message);
+        ShowRefusal(Utils::IsStringEmpty(reply->message)
+                        ? I2LanguagesHelper::GetTranslation("MSG_CHANGE_PASS_ERROR")
+                        : reply->message);
         return;
     }
     SettingManager::SavePassword(passwordNew);

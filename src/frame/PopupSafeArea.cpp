@@ -1,7 +1,7 @@
 #include "frame/PopupSafeArea.h"
 
-#include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Text.h"
 #include "frame/CanvasHelper.h"
 #include "frame/PaddingInfo.h"

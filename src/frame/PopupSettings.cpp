@@ -3,7 +3,6 @@
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/ActionRepeatTimer.h"
 #include "frame/I2LanguagesHelper.h"
 #include "frame/NotificationManager.h"
 #include "frame/PanelFeedback.h"

@@ -52,7 +52,8 @@ void Centre(TreeBuilder& b, Vec2 position, Vec2 size) {
 }
 
 // A tab (at path from the root) with its on and off looks; on tells which look it opens with.
-void Tab(TreeBuilder& parent, const std::string& name, const std::string& path, int id, Vec2 position, bool on) {
+void Tab(TreeBuilder& parent, const std::string& name, const std::string& path, int id, Vec2 position,
+         bool on) {
     parent.Child(name, [=](TreeBuilder& t) {
         Centre(t, position, {180, 56});
         t.Add<engine::Image>().Add<engine::Button>();
@@ -115,10 +116,21 @@ void ScrollArea(TreeBuilder& s, const std::string& path, std::function<void(Tree
     });
 }
 
+// Puts the translation of key on the Text at path (from the root) when the template is made.
+void Translated(TreeBuilder& b, const std::string& path, const char* key) {
+    b.Link(path, [key](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (!text) return false;
+        text->SetText(I2LanguagesHelper::GetTranslation(key));
+        return true;
+    });
+}
+
 // The feedback box's controls under a node carrying PanelFeedback (at path from the root).
 void FeedbackControls(TreeBuilder& panel, const std::string& path) {
     Input(panel, "InputText", path + "InputText", {0, 40}, {600, 200});
     ButtonChild(panel, "ButtonAction", {0, -130}, {220, 72}, "TextAction");
+    Translated(panel, path + "ButtonAction/TextAction", "LBL_SEND");
     ButtonChild(panel, "ButtonClose", {330, 150}, {56, 56});
     FrameTemplates::BindClick(panel, path + "ButtonAction", &PanelFeedback::ButtonActionClick);
     FrameTemplates::BindClick(panel, path + "ButtonClose", &PanelFeedback::ButtonCloseClick);
@@ -319,6 +331,7 @@ void RegisterFeedback() {
         },
         [](TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 175}, {560, 44}, 30);
+            Translated(c, "Content/TextTitle", "LBL_FEED_BACK");
             FeedbackControls(c, "Content/");
         });
 }

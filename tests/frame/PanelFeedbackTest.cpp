@@ -122,7 +122,9 @@ TEST_F(PanelFeedbackTest, MinimumLengthCountsTheTrimmedTextInUtf16Units) {
         {"abcde", true},
         {"abcd", false},
         {"   abcd   ", false},
-        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "a", true},  // two emoji of two units each, and one letter
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+         "a",
+         true},  // two emoji of two units each, and one letter
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false},
     };
     for (const Case& c : cases) {
@@ -151,6 +153,8 @@ TEST_F(PanelFeedbackTest, ConfirmationEmptiesTheBoxThanksAndRemovesThePopup) {
 }
 
 TEST_F(PanelFeedbackTest, OtherRepliesLeaveItAndCloseRemovesIt) {
+    EXPECT_EQ(TextOf(kPopup + "/Content/TextTitle"), "Feedback");
+    EXPECT_EQ(TextOf(kSend + "/TextAction"), "Send");
     Deliver(DataSender::VERIFY_FB);
     EXPECT_TRUE(Shows(kPopup));
     ASSERT_TRUE(Click(kPopup + "/Content/ButtonClose"));

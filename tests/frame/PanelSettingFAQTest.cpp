@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         SettingsFixture::SetUp();
         DbManager& db = DbManager::GetInstance();
-        db.listHelpUser = {Help("Heroes", "Collect and raise heroes."), Help("Battles", "Teams fight alone.")};
+        db.listHelpUser = {Help("Heroes", "Collect and raise heroes."),
+                           Help("Battles", "Teams fight alone.")};
         db.listFAQ = {Faq("Account", {{"How do I log in?", "With your name."}, {"", "Ask support."}})};
         GameContext::GetIntance().m_Notice = "Maintenance at noon";
     }
@@ -61,13 +62,15 @@ protected:
         for (int i = 0;; ++i) {
             engine::SceneObject* row = Find(kPanel + "ListItem/Viewport/Content/item_" + std::to_string(i));
             if (!row || !row->activeSelf()) break;
-            rows.push_back(TextOf(kPanel + "ListItem/Viewport/Content/item_" + std::to_string(i) + "/TextLabel"));
+            rows.push_back(
+                TextOf(kPanel + "ListItem/Viewport/Content/item_" + std::to_string(i) + "/TextLabel"));
         }
         return rows;
     }
     // Which of the list, the detail and the notice show.
     std::vector<bool> Views() const {
-        return {IsActive(kPanel + "ListItem"), IsActive(kPanel + "Content"), IsActive(kPanel + "ContentNotify")};
+        return {IsActive(kPanel + "ListItem"), IsActive(kPanel + "Content"),
+                IsActive(kPanel + "ContentNotify")};
     }
     std::vector<bool> TabsOn() const {
         return {IsActive(kPanel + "TabGroup/TabHelp/On"), IsActive(kPanel + "TabGroup/TabFAQ/On"),
@@ -117,7 +120,9 @@ TEST_F(PanelSettingFAQTest, FormFaqPutsAnswersWithoutQuestionsBackToBack) {
     const Case cases[] = {
         {"none", {}, ""},
         {"answers alone", {{"", "One."}, {"  ", "Two."}}, "One.Two."},
-        {"questions", {{"Q1", "A1"}, {"Q2", "A2"}}, "Question:\nQ1\nAnswer:\nA1\n\nQuestion:\nQ2\nAnswer:\nA2\n\n"},
+        {"questions",
+         {{"Q1", "A1"}, {"Q2", "A2"}},
+         "Question:\nQ1\nAnswer:\nA1\n\nQuestion:\nQ2\nAnswer:\nA2\n\n"},
         {"mixed", {{"", "Intro."}, {"Q", "A"}}, "Intro.Question:\nQ\nAnswer:\nA\n\n"},
     };
     for (const Case& c : cases) {

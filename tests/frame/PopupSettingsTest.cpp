@@ -43,7 +43,9 @@ protected:
         return {IsActive(kContent + "Body/PanelInfo"), IsActive(kContent + "Body/PanelFeedback"),
                 IsActive(kContent + "Body/PanelHelp")};
     }
-    bool Lit(const std::string& switchPath) const { return IsActive(switchPath + "/On") && !IsActive(switchPath + "/Off"); }
+    bool Lit(const std::string& switchPath) const {
+        return IsActive(switchPath + "/On") && !IsActive(switchPath + "/Off");
+    }
 };
 
 TEST_F(PopupSettingsTest, TitleAndPanelFollowTheTab) {
@@ -126,7 +128,8 @@ TEST_F(PopupSettingsTest, SwitchesFlipTheStoreTheSessionAndTheMusic) {
 }
 
 TEST_F(PopupSettingsTest, LogOutClearsThePlayerAndGoesToTheLoginScreen) {
-    engine::SceneManager::Register("LoginScene", [](engine::SceneBuilder& scene) { scene.Create("LoginRoot"); });
+    engine::SceneManager::Register("LoginScene",
+                                   [](engine::SceneBuilder& scene) { scene.Create("LoginRoot"); });
     GameContext& context = GameContext::GetIntance();
     context.m_Session = "session-1";
     Open();

@@ -90,7 +90,8 @@ protected:
         RunFrames(1);
         std::vector<std::string> urls;
         for (const auto& request : http->Requests())
-            if (request.method == "GET" && request.url.find(part) != std::string::npos) urls.push_back(request.url);
+            if (request.method == "GET" && request.url.find(part) != std::string::npos)
+                urls.push_back(request.url);
         return urls;
     }
 
