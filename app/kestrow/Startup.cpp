@@ -1,6 +1,7 @@
 #include "kestrow/Startup.h"
 
 #include "content/ResourceHelper.h"
+#include "engine/Application.h"
 #include "engine/AudioClip.h"
 #include "engine/Debug.h"
 #include "engine/ImageFiles.h"
@@ -18,8 +19,10 @@
 #include "frame/PopupSmashBoss.h"
 #include "frame/PopupTopPlayer.h"
 #include "frame/RevealTemplates.h"
+#include "frame/SettingsTemplates.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "startup/PopupTextInput.h"
 #include "state/ItemCellTemplates.h"
 
 namespace kestrow {
@@ -40,6 +43,10 @@ void StartClient(const StartOptions& options) {
     ItemCellTemplates::RegisterAll();
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
+    SettingsTemplates::RegisterAll();
+    PopupTextInput::RegisterTemplate();
+    // Links the player types into the text box: the fan page ("fb:") besides the web.
+    engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.
     if (!options.server.empty()) engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
     if (!options.data.empty()) {
