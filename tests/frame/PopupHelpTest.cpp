@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FeedbackFixture.h"
+#include "ServerFeedbackFixture.h"
 #include "TestWords.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
@@ -25,36 +25,18 @@ using engine::Ref;
 
 const std::string kHelp = "Canvas/PopupHelp(Clone)/Content/";
 
-class PopupHelpTest : public FeedbackFixture {
+class PopupHelpTest : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
-        FeedbackFixture::SetUp();
+        ServerFeedbackFixture::SetUp();
         UseWords({{"LBL_HELP", "Help"}});
-        http = std::make_unique<engine::testing::ScriptedHttp>();
-        GameContext& context = GameContext::GetIntance();
-        context.m_UserId = 42;
-        net = context.dataSender->m_NetworkController.get();
-        ASSERT_NE(net, nullptr);
-        net->m_UrlGameServer = "http://game.test";
-    }
-    void TearDown() override {
-        FeedbackFixture::TearDown();
-        http.reset();
     }
 
     // The help keys of the game actions sent so far, in order.
     std::vector<std::string> HelpRequests() const {
         std::vector<std::string> keys;
-        for (const auto& request : http->Requests()) {
-            auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
-            if (!body) continue;
-            for (const auto& action : body->actions()) {
-                if (action.actionId() != DataSender::REQUEST_HELP_TEXT || !action.data()) continue;
-                auto payload = NetworkController::ParsePb<pbdson::CommonVector>(&*action.data());
-                if (payload && payload->aLong().empty() && payload->aString().size() == 1)
-                    keys.push_back(payload->aString()[0]);
-            }
-        }
+        for (const auto& payload : SentPayloads(DataSender::REQUEST_HELP_TEXT))
+            if (payload.aLong().empty() && payload.aString().size() == 1) keys.push_back(payload.aString()[0]);
         return keys;
     }
     // Answers the first open exchange with a help reply of these texts; it is dispatched two frames on.
@@ -72,13 +54,8 @@ protected:
     void Deliver(std::vector<std::string> texts) {
         pbdson::CommonVector reply;
         reply.aString() = std::move(texts);
-        net->QueueReceivedAction(
-            nettest::Action(DataSender::REQUEST_HELP_TEXT, NetworkController::Selialize(reply)));
-        RunFrames(1);
+        ServerFeedbackFixture::Deliver(DataSender::REQUEST_HELP_TEXT, NetworkController::Selialize(reply));
     }
-
-    std::unique_ptr<engine::testing::ScriptedHttp> http;
-    NetworkController* net = nullptr;
 };
 
 TEST_F(PopupHelpTest, GivenTextShowsAtOnceWithItsLineBreaksUnderTheHelpTitle) {

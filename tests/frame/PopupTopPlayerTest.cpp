@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FeedbackFixture.h"
+#include "ServerFeedbackFixture.h"
 #include "TestWords.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
@@ -88,10 +88,10 @@ pbdson::PbListUser List(const std::vector<User>& users, int myRank = 0,
     return list;
 }
 
-class PopupTopPlayerTest : public FeedbackFixture {
+class PopupTopPlayerTest : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
-        FeedbackFixture::SetUp();
+        ServerFeedbackFixture::SetUp();
         PopupTopPlayer::RegisterTemplate();
         auto table = std::make_shared<SpriteTable>();
         for (int i = 0; i < 4; ++i) table->dictSprite.push_back(std::make_shared<engine::Sprite>());
@@ -104,16 +104,6 @@ protected:
                   {"LBL_CAMPAIGN_GATE", "Gate"},
                   {"LBL_FLOOR", "Floor"},
                   {"LBL_POINT", "Points"}});
-        http = std::make_unique<engine::testing::ScriptedHttp>();
-        GameContext& context = GameContext::GetIntance();
-        context.m_UserId = 42;
-        net = context.dataSender->m_NetworkController.get();
-        ASSERT_NE(net, nullptr);
-        net->m_UrlGameServer = "http://game.test";
-    }
-    void TearDown() override {
-        FeedbackFixture::TearDown();
-        http.reset();
     }
 
     // Opens the popup and lets it start and send.
@@ -126,24 +116,18 @@ protected:
     // The game actions sent since the last call.
     std::vector<Sent> TakeSent() {
         std::vector<Sent> sent;
-        for (; seen < http->Count(); ++seen) {
-            auto body = NetworkController::ParsePb<pbdson::RequestData>(&http->At(seen).body);
-            if (!body) continue;
-            for (const auto& action : body->actions()) {
-                Sent s{action.actionId(), std::nullopt};
-                if (action.data())
-                    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(&*action.data()))
-                        s.numbers = v->aLong();
-                sent.push_back(s);
-            }
+        const std::vector<SentAction> all = SentActions();
+        for (; seen < all.size(); ++seen) {
+            Sent s{all[seen].id, std::nullopt};
+            if (all[seen].payload) s.numbers = all[seen].payload->aLong();
+            sent.push_back(s);
         }
         return sent;
     }
 
     // A reply handed to the next dispatch pass.
     void Deliver(int eventId, const pbdson::PbListUser& list) {
-        net->QueueReceivedAction(nettest::Action(eventId, NetworkController::Selialize(list)));
-        RunFrames(1);
+        ServerFeedbackFixture::Deliver(eventId, NetworkController::Selialize(list));
     }
 
     // The rows the list holds, in order.
@@ -162,8 +146,6 @@ protected:
         return popup.m_PrefabCellTop->sceneObject()->activeInHierarchy();
     }
 
-    std::unique_ptr<engine::testing::ScriptedHttp> http;
-    NetworkController* net = nullptr;
     size_t seen = 0;
 };
 

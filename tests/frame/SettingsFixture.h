@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FeedbackFixture.h"
+#include "ServerFeedbackFixture.h"
 #include "TestWords.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
@@ -20,10 +20,10 @@
 #include "startup/PopupTextInput.h"
 #include "state/GameContext.h"
 
-class SettingsFixture : public FeedbackFixture {
+class SettingsFixture : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
-        FeedbackFixture::SetUp();
+        ServerFeedbackFixture::SetUp();
         SettingsTemplates::RegisterAll();
         PopupTextInput::RegisterTemplate();
         UseWords({{"LBL_INFO", "Information"},
@@ -46,43 +46,22 @@ protected:
                   {"LBL_NEW_PASS_NOT_AVAILABLE", "New passwords differ"},
                   {"MISC_2_MSG_CHANGE_PASS_SUCCESS", "Password changed"},
                   {"MSG_CHANGE_PASS_ERROR", "Could not change the password"}});
-        http = std::make_unique<engine::testing::ScriptedHttp>();
-        GameContext& context = GameContext::GetIntance();
-        context.m_UserId = 42;
-        context.m_Username = "Player1";
-        net = context.dataSender->m_NetworkController.get();
-        ASSERT_NE(net, nullptr);
-        net->m_UrlGameServer = "http://game.test";
-    }
-    void TearDown() override {
-        FeedbackFixture::TearDown();
-        http.reset();
+        GameContext::GetIntance().m_Username = "Player1";
     }
 
     // A server reply handed to the next dispatch pass, which the next frame runs.
     void Deliver(int eventId, const std::string& payload) {
-        net->QueueReceivedAction(nettest::Action(eventId, engine::Bytes(payload.begin(), payload.end())));
-        RunFrames(1);
+        ServerFeedbackFixture::Deliver(eventId, engine::Bytes(payload.begin(), payload.end()));
     }
-    void Deliver(int eventId) {
-        net->QueueReceivedAction(nettest::Action(eventId));
-        RunFrames(1);
-    }
+    void Deliver(int eventId) { ServerFeedbackFixture::Deliver(eventId); }
 
     // The texts of every feedback action (115) sent so far, in order (one frame runs first, so what
     // was queued goes out).
     std::vector<std::string> FeedbackSent() {
         RunFrames(1);
         std::vector<std::string> texts;
-        for (const auto& request : http->Requests()) {
-            auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
-            if (!body) continue;
-            for (const auto& action : body->actions()) {
-                if (action.actionId() != DataSender::FEED_BACK || !action.data()) continue;
-                auto payload = NetworkController::ParsePb<pbdson::CommonVector>(&*action.data());
-                if (payload && payload->aString().size() == 1) texts.push_back(payload->aString()[0]);
-            }
-        }
+        for (const auto& payload : SentPayloads(DataSender::FEED_BACK))
+            if (payload.aString().size() == 1) texts.push_back(payload.aString()[0]);
         return texts;
     }
     // The web requests sent so far whose URL holds part.
@@ -105,7 +84,4 @@ protected:
         ASSERT_NE(button, nullptr);
         button->Get<engine::Button>()->onClick.Invoke();
     }
-
-    std::unique_ptr<engine::testing::ScriptedHttp> http;
-    NetworkController* net = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/FeedbackFixture.h"
+#include "frame/ServerFeedbackFixture.h"
 #include "frame/NotificationManager.h"
 #include "frame/PopupShowBonusEffect.h"
 #include "frame/Slide.h"
@@ -55,32 +55,25 @@ pbdson::CommonVector Vector(std::vector<int64_t> longs, std::vector<std::string>
 
 engine::Bytes Text(const std::string& text) { return engine::Bytes(text.begin(), text.end()); }
 
-class GlobalPushesTest : public FeedbackFixture {
+class GlobalPushesTest : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
-        FeedbackFixture::SetUp();
+        ServerFeedbackFixture::SetUp();
         NetworkController::RegisterTemplate();
         PopupShowBonusEffect::RegisterTemplate();
         ItemCellTemplates::RegisterAll();
         UseWords({{"ACTION_ACCEPT", "Accept"}, {"MSG_FEED_BACK_SUSS", "Thanks"}, {"LBL_SHARD", "Shard"}});
         dbfixture::AddConsumable(ItemConsumable::ITEM_KEY_GOLD);  // rewards of gold show as this item
-        GameContext& context = GameContext::GetIntance();
-        context.m_UserId = 42;
-        net = context.dataSender->m_NetworkController.get();
-        ASSERT_NE(net, nullptr);
         recording = std::make_shared<platform::RecordingInstallAttribution>();
         platform::InstallAttribution::Set(recording);
     }
     void TearDown() override {
         platform::InstallAttribution::Set(nullptr);
-        FeedbackFixture::TearDown();
+        ServerFeedbackFixture::TearDown();
     }
 
     void Push(int id, const pbdson::Message& payload) { PushBytes(id, Encode(payload)); }
-    void PushBytes(int id, std::optional<engine::Bytes> data) {
-        net->QueueReceivedAction(Action(id, std::move(data)));
-        RunFrames(1);
-    }
+    void PushBytes(int id, std::optional<engine::Bytes> data) { Deliver(id, std::move(data)); }
     void Web(int id, const std::string& json) { PushBytes(id, Text(json)); }
 
     static pbdson::PbHero Hero(int64_t id, int heroKey) {
@@ -101,7 +94,6 @@ protected:
     static GameContext& gc() { return GameContext::GetIntance(); }
     static PlayerInventory& inv() { return PlayerInventory::GetInstance(); }
 
-    NetworkController* net = nullptr;
     std::shared_ptr<platform::RecordingInstallAttribution> recording;
 };
 
