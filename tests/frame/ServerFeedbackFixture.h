@@ -59,8 +59,15 @@ protected:
         return payloads;
     }
     // A server reply handed to the next dispatch pass, which the next frame runs.
-    void Deliver(int eventId, std::optional<engine::Bytes> data = std::nullopt) {
-        net->QueueReceivedAction(nettest::Action(eventId, std::move(data)));
+    void Deliver(int eventId, engine::Bytes data) { Deliver(nettest::Action(eventId, std::move(data))); }
+    // An action without a payload.
+    void Deliver(int eventId) {
+        pbdson::PbAction action;
+        action.set_actionId(eventId);
+        Deliver(std::move(action));
+    }
+    void Deliver(pbdson::PbAction action) {
+        net->QueueReceivedAction(std::move(action));
         RunFrames(1);
     }
 

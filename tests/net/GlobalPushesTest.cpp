@@ -73,7 +73,7 @@ protected:
     }
 
     void Push(int id, const pbdson::Message& payload) { PushBytes(id, Encode(payload)); }
-    void PushBytes(int id, std::optional<engine::Bytes> data) { Deliver(id, std::move(data)); }
+    void PushBytes(int id, engine::Bytes data) { Deliver(id, std::move(data)); }
     void Web(int id, const std::string& json) { PushBytes(id, Text(json)); }
 
     static pbdson::PbHero Hero(int64_t id, int heroKey) {
@@ -139,7 +139,7 @@ TEST_F(GlobalPushesTest, SlideIsDroppedInTheBattleScene) {
 
 TEST_F(GlobalPushesTest, ForcedReloginHasNoCloseControlAndItsButtonGoesToTheLogin) {
     engine::SceneManager::Register("LoginScene", [](engine::SceneBuilder&) { MakeCanvas("Canvas"); });
-    PushBytes(DataSender::RE_LOGIN, std::nullopt);
+    Deliver(DataSender::RE_LOGIN);
     ASSERT_TRUE(Shows(kBox));
     EXPECT_EQ(TextOf(kContent + "TextMessage"), "You have to re-login");
     EXPECT_EQ(TextOf(kContent + "ButtonAction1/TextAction1"), "Accept");
@@ -153,7 +153,7 @@ TEST_F(GlobalPushesTest, ForcedReloginHasNoCloseControlAndItsButtonGoesToTheLogi
 }
 
 TEST_F(GlobalPushesTest, FeedbackThanksAndTrackingGoesToTheAttributionService) {
-    PushBytes(DataSender::FEED_BACK, std::nullopt);
+    Deliver(DataSender::FEED_BACK);
     EXPECT_EQ(Toast::LastText(), "Thanks");
 
     Push(DataSender::TRACKING_REQUEST, Vector({}, {"af_purchase", "9.99", "usd"}));
@@ -400,7 +400,7 @@ TEST_F(GlobalPushesTest, ScreensStillGetTheWebReplyAfterAFailure) {
     auto* screen = engine::SceneObject::Create("Screen")->Add<nettest::Recorder>();
     Web(8003, R"({"status":2,"desc":"No"})");
     EXPECT_EQ(screen->ids(), std::vector<int>{8003});
-    PushBytes(8003, std::nullopt);  // no payload: nothing examined, still delivered
+    Deliver(8003);  // no payload: nothing examined, still delivered
     EXPECT_EQ(screen->ids(), (std::vector<int>{8003, 8003}));
 }
 
