@@ -12,7 +12,7 @@
 #include "frame/PopupShowBonus.h"
 #include "frame/PopupShowBonusEffect.h"
 #include "frame/PopupShowBonusEffect2.h"
-#include "frame/PopupShowGameItemSpecial.h"
+#include "frame/PopupShowTickItems.h"
 #include "frame/PopupShowGameItems.h"
 #include "state/GameItem.h"
 

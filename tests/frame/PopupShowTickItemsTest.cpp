@@ -7,7 +7,7 @@
 
 #include "RevealFixture.h"
 #include "engine/LayoutElement.h"
-#include "frame/PopupShowGameItemSpecial.h"
+#include "frame/PopupShowTickItems.h"
 #include "state/GameItemTick.h"
 #include "state/GameItemTickData.h"
 #include "state/ItemConsumableUI.h"

@@ -1,4 +1,4 @@
-#include "frame/PopupShowGameItemSpecial.h"
+#include "frame/PopupShowTickItems.h"
 
 #include "engine/Button.h"
 #include "engine/ContentSizeFitter.h"
