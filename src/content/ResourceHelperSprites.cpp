@@ -127,9 +127,10 @@ std::pair<SpritePtr, SpritePtr> ResourceHelper::LoadAvatarFrameSprites(int frame
     const std::string frame = "_Pack/FrameAvatar/" + std::to_string(frameId);
     const std::string background = "_Pack/FrameAvatar/bgr_" + std::to_string(record->m_BgrId);
     for (const bool newer : {true, false}) {
-        if (auto sprite = FirstSprite({newer ? InPack2(frame) : frame}))
+        if (auto sprite = engine::Resources::TryLoad<engine::Sprite>(newer ? InPack2(frame) : frame))
             return {sprite, FirstSprite({newer ? InPack2(background) : background})};
     }
+    engine::Debug::LogWarning("---- No picture at \"" + frame + "\" in either root");
     return defaults();
 }
 
