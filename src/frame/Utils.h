@@ -161,6 +161,9 @@ std::string JoinTexts(const std::vector<T>& list) {
 }
 }  // namespace detail
 
+// The element texts joined by "," ("1,22,333"; "" for an empty list).
+using detail::JoinTexts;
+
 // A new list with the same elements (the elements themselves are copied as values).
 template <class T>
 std::vector<T> CloneList(const std::vector<T>& lstInput) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,15 +60,6 @@ constexpr int kFriendListCacheSeconds = 60;
 
 using Bytes = engine::Bytes;
 
-std::string JoinIds(const std::vector<int64_t>& ids) {
-    std::string out;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (i) out += ",";
-        out += std::to_string(ids[i]);
-    }
-    return out;
-}
-
 // Pushes 1-3 answer a payload that does not decode with this toast.
 template <class T>
 std::unique_ptr<T> DecodeOrToast(const Bytes* data) {
@@ -99,8 +89,7 @@ std::optional<std::vector<PointModel>> ParsePointsText(std::string_view text) {
         while (true) {
             size_t comma = text.find(',', start);
             std::string_view word = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-            while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
-            while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+            word = Utils::TrimWhiteSpace(word);
             int value = 0;
             auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
             if (word.empty() || ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
@@ -145,42 +134,57 @@ void LogMalformed(int eventId, const std::string& what) {
     Debug::LogWarning("---- Malformed push " + std::to_string(eventId) + ": " + what);
 }
 
-void OnToast(int, const Bytes* data) {
-    if (auto msg = DecodeOrToast<pbdson::CommonVector>(data))
-        Toast::ShowToast(msg->aString().empty() ? std::string() : msg->aString()[0]);
+// The first text of a message, empty when it has none.
+const std::string& FirstText(const pbdson::CommonVector& msg) {
+    static const std::string none;
+    return msg.aString().empty() ? none : msg.aString()[0];
 }
 
-void OnPopupMessage(int, const Bytes* data) {
-    if (auto msg = DecodeOrToast<pbdson::CommonVector>(data))
-        PopupMessage::ShowUp(msg->aString().empty() ? std::string() : msg->aString()[0]);
+// A push's payload decoded as T before its handler runs; what does not decode is logged by ParsePb and
+// changes nothing.
+template <class T, void (*Handle)(int, const T&)>
+void Decoded(int eventId, const Bytes* data) {
+    if (auto msg = NetworkController::ParsePb<T>(data)) Handle(eventId, *msg);
 }
 
-void OnSlide(int, const Bytes* data) {
-    if (engine::SceneManager::GetActiveScene().name() == kBattleScene) return;
-    auto msg = DecodeOrToast<pbdson::CommonVector>(data);
-    if (!msg) return;
+// The same for the message pushes, which answer an undecodable payload with the error toast.
+template <void (*Handle)(int, const pbdson::CommonVector&)>
+void DecodedOrToast(int eventId, const Bytes* data) {
+    if (auto msg = DecodeOrToast<pbdson::CommonVector>(data)) Handle(eventId, *msg);
+}
+
+void OnToast(int, const pbdson::CommonVector& msg) { Toast::ShowToast(FirstText(msg)); }
+
+void OnPopupMessage(int, const pbdson::CommonVector& msg) { PopupMessage::ShowUp(FirstText(msg)); }
+
+void OnSlideText(int, const pbdson::CommonVector& msg) {
     std::string text;
-    for (const auto& line : msg->aString()) text += line + "   ";
+    for (const auto& line : msg.aString()) text += line + "   ";
     Slide::ShowSlide(text);
 }
 
-void OnUpdateResource(int, const Bytes* data) {
-    if (auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data)) ApplyReward(msg->aLong());
+// Dropped during a battle, before the payload is looked at.
+void OnSlide(int eventId, const Bytes* data) {
+    if (engine::SceneManager::GetActiveScene().name() == kBattleScene) return;
+    DecodedOrToast<OnSlideText>(eventId, data);
 }
 
-void OnUpdateBonus(int, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data);
-    if (msg && !msg->aLong().empty()) ApplyReward(msg->aLong());
+void OnUpdateResource(int, const pbdson::CommonVector& msg) { ApplyReward(msg.aLong()); }
+
+void OnUpdateBonus(int, const pbdson::CommonVector& msg) {
+    if (!msg.aLong().empty()) ApplyReward(msg.aLong());
 }
 
-void OnShoppingNotify(int, const Bytes* data) {
-    if (!Constants::ENABLE_POPUP_HEN_GIO) return;
-    auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data);
-    if (!msg) return;
-    const std::string json = msg->aString().empty() ? std::string() : msg->aString()[0];
+void OnShoppingNotifyMessage(int, const pbdson::CommonVector& msg) {
+    const std::string& json = FirstText(msg);
     Debug::Log("Data notify bonus gift tra ve " + json);
     StaticData::m_ShopNotification.push_back(std::make_shared<ShopNotification>(json));
     R7UIEventController::Instance().SendR7Event(R7EventId::SHOW_BONUS_GIFT_ON_HOME_2_SCENE, std::any());
+}
+
+// Off by default: then the payload is not even read.
+void OnShoppingNotify(int eventId, const Bytes* data) {
+    if (Constants::ENABLE_POPUP_HEN_GIO) Decoded<pbdson::CommonVector, OnShoppingNotifyMessage>(eventId, data);
 }
 
 void OnRelogin(int, const Bytes*) {
@@ -190,15 +194,12 @@ void OnRelogin(int, const Bytes*) {
         [] { Teleport::To(GateWayID::LoginScene); }, "", {}, "", "", "", false, true);
 }
 
-void OnLevelUp(int, const Bytes* data) {
-    if (auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data))
-        StaticData::m_BonusLevelUp = BonusModel::ParseBonusReceived(msg->aLong(), true);
+void OnLevelUp(int, const pbdson::CommonVector& msg) {
+    StaticData::m_BonusLevelUp = BonusModel::ParseBonusReceived(msg.aLong(), true);
 }
 
-void OnTrackingRequest(int, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data);
-    if (!msg) return;
-    const auto& texts = msg->aString();
+void OnTrackingRequest(int, const pbdson::CommonVector& msg) {
+    const auto& texts = msg.aString();
     std::string joined;
     for (const auto& text : texts) joined += (joined.empty() ? "" : ", ") + text;
     Debug::Log("Tracking request: " + joined);
@@ -206,22 +207,18 @@ void OnTrackingRequest(int, const Bytes* data) {
     platform::InstallAttribution::Current().LogEvent(texts[0], std::vector<std::string>(texts.begin() + 1, texts.end()));
 }
 
-void OnChangeAvatar(int eventId, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data);
-    if (!msg) return;
-    if (msg->aLong().size() < 2) return LogMalformed(eventId, "two numbers expected");
+void OnChangeAvatar(int eventId, const pbdson::CommonVector& msg) {
+    if (msg.aLong().size() < 2) return LogMalformed(eventId, "two numbers expected");
     GameContext& context = GameContext::GetIntance();
-    context.m_TypeAvatar = static_cast<int>(msg->aLong()[0]);
-    context.m_PlayerAvatarId = static_cast<int>(msg->aLong()[1]);
+    context.m_TypeAvatar = static_cast<int>(msg.aLong()[0]);
+    context.m_PlayerAvatarId = static_cast<int>(msg.aLong()[1]);
 }
 
-void OnNotifyGame(int, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    if (!msg) return;
+void OnNotifyGame(int, const pbdson::ListCommonVector& msg) {
     GameContext::GetIntance().m_NeedUpdateNotify = false;
-    if (msg->aVector().empty()) return;
-    const auto& ids = msg->aVector()[0].aLong();
-    Debug::Log("-------- List notify server: " + JoinIds(ids));
+    if (msg.aVector().empty()) return;
+    const auto& ids = msg.aVector()[0].aLong();
+    Debug::Log("-------- List notify server: " + Utils::JoinTexts(ids));
     std::vector<int> lstId;
     lstId.reserve(ids.size());
     for (int64_t id : ids) lstId.push_back(static_cast<int>(id));
@@ -230,45 +227,36 @@ void OnNotifyGame(int, const Bytes* data) {
 
 void OnFeedback(int, const Bytes*) { Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_FEED_BACK_SUSS")); }
 
-void OnBonusOnline(int eventId, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data);
-    if (!msg) return;
-    const auto& longs = msg->aLong();
+void OnBonusOnline(int eventId, const pbdson::CommonVector& msg) {
+    const auto& longs = msg.aLong();
     if (longs.empty()) return LogMalformed(eventId, "empty list");
     if (longs.size() == 1) return;
     GameContext::GetIntance().bonusOnline =
         std::make_shared<BonusOnlineObject>(TimeStruct(longs[0]), std::vector<int64_t>(longs.begin() + 1, longs.end()));
 }
 
-void OnNotifyUpdate(int, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    if (!msg || msg->aVector().empty()) return;
+void OnNotifyUpdate(int, const pbdson::ListCommonVector& msg) {
+    if (msg.aVector().empty()) return;
     auto& listNotify = GameContext::GetIntance().listNotify;
-    for (int64_t id : msg->aVector()[0].aLong())
+    for (int64_t id : msg.aVector()[0].aLong())
         if (std::find(listNotify.begin(), listNotify.end(), id) == listNotify.end()) listNotify.push_back(id);
 }
 
-void OnHeroSlot(int, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data);
-    if (!msg) return;
-    MiscData::m_HeroCapacity = msg->aLong().empty() ? 0 : static_cast<int>(msg->aLong()[0]);
+void OnHeroSlot(int, const pbdson::CommonVector& msg) {
+    MiscData::m_HeroCapacity = msg.aLong().empty() ? 0 : static_cast<int>(msg.aLong()[0]);
     Debug::LogError("-- Hero slot update:" + std::to_string(MiscData::m_HeroCapacity));
 }
 
-void OnAvatarFrame(int eventId, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data);
-    if (!msg) return;
-    if (msg->aLong().empty()) return LogMalformed(eventId, "a number expected");
-    GameContext::GetIntance().m_AvatarFrameId = static_cast<int>(msg->aLong()[0]);
+void OnAvatarFrame(int eventId, const pbdson::CommonVector& msg) {
+    if (msg.aLong().empty()) return LogMalformed(eventId, "a number expected");
+    GameContext::GetIntance().m_AvatarFrameId = static_cast<int>(msg.aLong()[0]);
 }
 
-void OnHeroList(int, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::PbListHero>(data);
-    if (!msg) return;
-    Debug::Log("----- Count inventory hero : " + std::to_string(msg->aHero().size()));
+void OnHeroList(int, const pbdson::PbListHero& msg) {
+    Debug::Log("----- Count inventory hero : " + std::to_string(msg.aHero().size()));
     PlayerInventory::List<HeroModel> heroes;
     int64_t power = 0;
-    for (const auto& pbHero : msg->aHero()) {
+    for (const auto& pbHero : msg.aHero()) {
         auto model = BuildHeroModel(pbHero);
         if (!model) continue;
         power += model->GetPower();
@@ -278,28 +266,22 @@ void OnHeroList(int, const Bytes* data) {
     GameContext::GetIntance().m_PlayerPower = power;
 }
 
-void OnHeroUpdate(int, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::PbListHero>(data);
-    if (!msg) return;
-    for (const auto& pbHero : msg->aHero()) PlayerInventory::GetInstance().UpdateHeroData(pbHero);
+void OnHeroUpdate(int, const pbdson::PbListHero& msg) {
+    for (const auto& pbHero : msg.aHero()) PlayerInventory::GetInstance().UpdateHeroData(pbHero);
 }
 
-void OnFriendList(int, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::PbListUser>(data);
-    if (!msg) return;
+void OnFriendList(int, const pbdson::PbListUser& msg) {
     GameContext& context = GameContext::GetIntance();
     if (!context.m_UserFriend) context.m_UserFriend = std::make_shared<UserFriendModel>();
-    for (const auto& user : msg->aUser()) context.m_UserFriend->AddFriend(std::make_shared<FriendModel>(user));
+    for (const auto& user : msg.aUser()) context.m_UserFriend->AddFriend(std::make_shared<FriendModel>(user));
     context.isGetAllFriend = true;
     context.setDataCache(DataSender::FRIEND_LIST, kFriendListCacheSeconds, nullptr);
 }
 
-void OnGemUpdate(int eventId, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    if (!msg) return;
+void OnGemUpdate(int eventId, const pbdson::ListCommonVector& msg) {
     std::vector<std::shared_ptr<ItemGem>> gems;
-    for (size_t i = 0; i < msg->aVector().size(); ++i) {
-        auto gem = BuildGem(msg->aVector()[i]);
+    for (size_t i = 0; i < msg.aVector().size(); ++i) {
+        auto gem = BuildGem(msg.aVector()[i]);
         if (!gem) {
             LogMalformed(eventId, "gem " + std::to_string(i) + " skipped");
             continue;
@@ -309,11 +291,9 @@ void OnGemUpdate(int eventId, const Bytes* data) {
     for (auto& gem : gems) PlayerInventory::GetInstance().AddItemGem(gem);
 }
 
-void OnSyncHero(int, const Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::PbListHero>(data);
-    if (!msg) return;
+void OnSyncHero(int, const pbdson::PbListHero& msg) {
     GameContext& context = GameContext::GetIntance();
-    for (const auto& pbHero : msg->aHero()) {
+    for (const auto& pbHero : msg.aHero()) {
         auto model = BuildHeroModel(pbHero);
         if (!model) continue;
         if (pbHero.id() > 0) {
@@ -331,28 +311,32 @@ struct PushRule {
     void (*handle)(int eventId, const Bytes* data);
 };
 
+using Vector = pbdson::CommonVector;
+using Vectors = pbdson::ListCommonVector;
+using Heroes = pbdson::PbListHero;
+
 constexpr PushRule kPushes[] = {
-    {DataSender::TOAST_MSG, OnToast},
-    {DataSender::POPUP_MSG, OnPopupMessage},
+    {DataSender::TOAST_MSG, DecodedOrToast<OnToast>},
+    {DataSender::POPUP_MSG, DecodedOrToast<OnPopupMessage>},
     {DataSender::SLIDE_MSG, OnSlide},
-    {DataSender::UPDATE_RESOURCE, OnUpdateResource},
+    {DataSender::UPDATE_RESOURCE, Decoded<Vector, OnUpdateResource>},
     {DataSender::SHOPPING_NOTIFY, OnShoppingNotify},
     {DataSender::RE_LOGIN, OnRelogin},
-    {DataSender::PLAYER_LEVEL_UP, OnLevelUp},
-    {DataSender::TRACKING_REQUEST, OnTrackingRequest},
-    {DataSender::ACCOUNT_CHANGE_AVATAR, OnChangeAvatar},
-    {DataSender::NOTIFY_GAME, OnNotifyGame},
+    {DataSender::PLAYER_LEVEL_UP, Decoded<Vector, OnLevelUp>},
+    {DataSender::TRACKING_REQUEST, Decoded<Vector, OnTrackingRequest>},
+    {DataSender::ACCOUNT_CHANGE_AVATAR, Decoded<Vector, OnChangeAvatar>},
+    {DataSender::NOTIFY_GAME, Decoded<Vectors, OnNotifyGame>},
     {DataSender::FEED_BACK, OnFeedback},
-    {DataSender::UPDATE_BONUS, OnUpdateBonus},
-    {DataSender::BONUS_ONLINE_STATUS, OnBonusOnline},
-    {DataSender::NOTIFY_GAME_UPDATE, OnNotifyUpdate},
-    {DataSender::UPDATE_HERO_SLOT, OnHeroSlot},
-    {DataSender::AVATAR_FRAME_CHOOSE, OnAvatarFrame},
-    {DataSender::HERO_LIST, OnHeroList},
-    {DataSender::HERO_UPDATE_INFO, OnHeroUpdate},
-    {DataSender::FRIEND_LIST, OnFriendList},
-    {DataSender::GEM_UPDATE_NEW, OnGemUpdate},
-    {DataSender::SYNC_HERO, OnSyncHero},
+    {DataSender::UPDATE_BONUS, Decoded<Vector, OnUpdateBonus>},
+    {DataSender::BONUS_ONLINE_STATUS, Decoded<Vector, OnBonusOnline>},
+    {DataSender::NOTIFY_GAME_UPDATE, Decoded<Vectors, OnNotifyUpdate>},
+    {DataSender::UPDATE_HERO_SLOT, Decoded<Vector, OnHeroSlot>},
+    {DataSender::AVATAR_FRAME_CHOOSE, Decoded<Vector, OnAvatarFrame>},
+    {DataSender::HERO_LIST, Decoded<Heroes, OnHeroList>},
+    {DataSender::HERO_UPDATE_INFO, Decoded<Heroes, OnHeroUpdate>},
+    {DataSender::FRIEND_LIST, Decoded<pbdson::PbListUser, OnFriendList>},
+    {DataSender::GEM_UPDATE_NEW, Decoded<Vectors, OnGemUpdate>},
+    {DataSender::SYNC_HERO, Decoded<Heroes, OnSyncHero>},
 };
 
 // A JSON value as text: a string as it stands, anything else as written.
