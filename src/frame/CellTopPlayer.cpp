@@ -71,23 +71,7 @@ void CellTopPlayer::Build(engine::TreeBuilder& b, const std::string& path) {
     ImageChild(b, "ImageTagRank", {-290, 0}, {72, 72});
     ImageChild(b, "ImageTagRankTop", {-290, 0}, {84, 84});
     TextChild(b, "TextRank", {-290, 0}, {72, 40}, 26);
-    b.Child("PlayerAvatar", [&path](engine::TreeBuilder& a) {
-        const std::string at = path + "PlayerAvatar/";
-        a.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-180, 0}, {88, 88}).Add<PlayerAvatar>();
-        a.Ref(&PlayerAvatar::m_ImageFrameBackground, at + "ImageFrameBackground")
-            .Ref(&PlayerAvatar::m_ImageAvatar, at + "ImageAvatar")
-            .Ref(&PlayerAvatar::m_ImageFrame, at + "ImageFrame")
-            .Ref(&PlayerAvatar::m_GoTagLevel, at + "TagLevel")
-            .Ref(&PlayerAvatar::m_TextLevel, at + "TagLevel/TextLevel");
-        ImageChild(a, "ImageFrameBackground", {0, 0}, {96, 96});
-        ImageChild(a, "ImageAvatar", {0, 0}, {80, 80});
-        ImageChild(a, "ImageFrame", {0, 0}, {96, 96});
-        a.Child("TagLevel", [](engine::TreeBuilder& tag) {
-            tag.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-30, -30}, {36, 28});
-            tag.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
-            TextChild(tag, "TextLevel", {0, 0}, {36, 28}, 18);
-        });
-    });
+    PlayerAvatar::BuildChild(b, path + "PlayerAvatar/", {-180, 0}, 96);
     TextChild(b, "TextPlayerName", {20, 20}, {300, 36}, 24);
     TextChild(b, "TextClanName", {20, -22}, {300, 30}, 20);
     TextChild(b, "TextTopCap", {250, 20}, {160, 30}, 20);

@@ -144,24 +144,7 @@ void AccountPanel(TreeBuilder& p, const std::string& path) {
         .Ref(&PanelSettingAccount::m_ToggleSound, path + "ButtonSound")
         .Ref(&PanelSettingAccount::m_ToggleMusic, path + "ButtonMusic")
         .Ref(&PanelSettingAccount::m_TextServer, path + "TextServer");
-    p.Child("PlayerAvatar", [&path](TreeBuilder& a) {
-        const std::string at = path + "PlayerAvatar/";
-        Centre(a, {-340, 140}, {110, 110});
-        a.Add<PlayerAvatar>();
-        a.Ref(&PlayerAvatar::m_ImageFrameBackground, at + "ImageFrameBackground")
-            .Ref(&PlayerAvatar::m_ImageAvatar, at + "ImageAvatar")
-            .Ref(&PlayerAvatar::m_ImageFrame, at + "ImageFrame")
-            .Ref(&PlayerAvatar::m_GoTagLevel, at + "TagLevel")
-            .Ref(&PlayerAvatar::m_TextLevel, at + "TagLevel/TextLevel");
-        ImageChild(a, "ImageFrameBackground", {0, 0}, {110, 110});
-        ImageChild(a, "ImageAvatar", {0, 0}, {92, 92});
-        ImageChild(a, "ImageFrame", {0, 0}, {110, 110});
-        a.Child("TagLevel", [](TreeBuilder& tag) {
-            Centre(tag, {-38, -38}, {40, 30});
-            tag.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
-            TextChild(tag, "TextLevel", {0, 0}, {40, 30}, 18);
-        });
-    });
+    PlayerAvatar::BuildChild(p, path + "PlayerAvatar/", {-340, 140}, 110);
     TextChild(p, "TextUsername", {-60, 160}, {420, 40}, 28);
     TextChild(p, "TextServer", {-60, 110}, {420, 36}, 22);
     TextChild(p, "TextLinkSuccess", {-60, 60}, {420, 32}, 20);

@@ -5,7 +5,9 @@
 #include "content/ResourceHelper.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/DialogTemplates.h"
 
 namespace {
 // Hero-head avatars use kind keys, which are all larger; only picture avatars wear frames.
@@ -51,4 +53,29 @@ void PlayerAvatar::SetActiveFrame(bool on) { ShowObject(m_ImageFrame.get(), on);
 
 void PlayerAvatar::OnClick() {
     if (m_ClickCb) m_ClickCb();
+}
+
+void PlayerAvatar::BuildChild(engine::TreeBuilder& parent, const std::string& path, engine::Vec2 position,
+                              float size) {
+    using DialogTemplates::ImageChild;
+    using DialogTemplates::TextChild;
+    parent.Child("PlayerAvatar", [&](engine::TreeBuilder& a) {
+        a.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {size, size}).Add<PlayerAvatar>();
+        a.Ref(&PlayerAvatar::m_ImageFrameBackground, path + "ImageFrameBackground")
+            .Ref(&PlayerAvatar::m_ImageAvatar, path + "ImageAvatar")
+            .Ref(&PlayerAvatar::m_ImageFrame, path + "ImageFrame")
+            .Ref(&PlayerAvatar::m_GoTagLevel, path + "TagLevel")
+            .Ref(&PlayerAvatar::m_TextLevel, path + "TagLevel/TextLevel");
+        // The picture sits inside the frame; the level tag on the lower left corner.
+        const float picture = size * 0.84f;
+        const engine::Vec2 tagSize{size * 0.37f, size * 0.28f};
+        ImageChild(a, "ImageFrameBackground", {0, 0}, {size, size});
+        ImageChild(a, "ImageAvatar", {0, 0}, {picture, picture});
+        ImageChild(a, "ImageFrame", {0, 0}, {size, size});
+        a.Child("TagLevel", [&](engine::TreeBuilder& tag) {
+            tag.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-size * 0.33f, -size * 0.33f}, tagSize);
+            tag.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+            TextChild(tag, "TextLevel", {0, 0}, tagSize, 18);
+        });
+    });
 }

@@ -2,13 +2,17 @@
 // The avatar widget: the avatar picture, an optional level tag, and a frame with its background.
 #include <functional>
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Types.h"
 
 namespace engine {
 class Image;
 class SceneObject;
 class Text;
+class TreeBuilder;
 }  // namespace engine
 
 class PlayerAvatar : public engine::Behaviour {
@@ -21,6 +25,10 @@ public:
     void SetActiveFrame(bool on);
     void SetClickCallback(std::function<void()> callback) { m_ClickCb = std::move(callback); }
     void OnClick();
+
+    // Adds the widget to a template as the child "PlayerAvatar" of parent, centred at position, its frame
+    // size wide, wired from the template root (path: the child's path from the root, ending in "/").
+    static void BuildChild(engine::TreeBuilder& parent, const std::string& path, engine::Vec2 position, float size);
 
     engine::Ref<engine::Image> m_ImageAvatar;
     engine::Ref<engine::Image> m_ImageFrame;
