@@ -1,5 +1,8 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+
+#include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -22,6 +25,34 @@ Camera* Camera::Main() {
     for (Camera* camera : SceneObject::FindAll<Camera>())
         if (camera->isMain() && camera->enabled()) return camera;
     return nullptr;
+}
+
+std::vector<Camera*> Camera::stack() const {
+    std::vector<Camera*> live;
+    for (const Ref<Camera>& c : m_stack)
+        if (c && !c.IsDestroying()) live.push_back(c.get());
+    return live;
+}
+
+void Camera::AddToStack(Camera* overlay) {
+    if (!overlay || overlay == this || overlay->renderType() != CameraRenderType::Overlay) {
+        Debug::LogWarning("Camera.AddToStack on " + path() + ": only another Overlay camera can be stacked");
+        return;
+    }
+    for (const Ref<Camera>& c : m_stack)
+        if (c.get() == overlay) return;
+    m_stack.emplace_back(overlay);
+}
+
+void Camera::RemoveFromStack(Camera* overlay) {
+    std::erase_if(m_stack, [overlay](const Ref<Camera>& c) { return !c || c.get() == overlay; });
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
+Ray Camera::ScreenPointToRay(Vec3 screen) const {
+    return {ScreenToWorldPoint({screen.x, screen.y, 0}), {0, 0, 1}};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
@@ -58,5 +89,20 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
+
+namespace tween {
+
+Tween OrthoSize(Camera* target, float to, float duration) {
+    if (!target) {
+        Debug::LogWarning("tween::OrthoSize: no target");
+        return {};
+    }
+    Ref<Camera> camera(target);
+    return Value(target, target->orthographicSize(), to, duration, [camera](float size) {
+        if (camera) camera->SetOrthographicSize(size);
+    });
+}
+
+}  // namespace tween
 
 }  // namespace engine

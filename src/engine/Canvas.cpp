@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
@@ -17,6 +19,36 @@ namespace {
 std::vector<std::function<void()>>& UpdateHandlers() {
     static std::vector<std::function<void()>> handlers;
     return handlers;
+}
+
+// Camera canvases follow their camera: refitted before pointer dispatch and before drawing.
+std::vector<Ref<Canvas>>& CameraCanvases() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
+void RefitCameraCanvases() {
+    auto& all = CameraCanvases();
+    std::erase_if(all, [](const Ref<Canvas>& c) { return !c || !c->worldCamera(); });
+    for (const Ref<Canvas>& c : all)
+        if (c->isActiveAndEnabled() && c->renderMode() == RenderMode::Camera) c->FitToScreen();
+}
+
+void EnsureCameraHooks() {
+    static const bool hooked = [] {
+        Engine::AddPhaseHook(FramePhase::Begin, RefitCameraCanvases);
+        Engine::AddPhaseHook(FramePhase::Layout, RefitCameraCanvases);
+        Engine::OnShutdown([] { CameraCanvases().clear(); });
+        return true;
+    }();
+    (void)hooked;
+}
+
+void TrackCameraCanvas(Canvas* canvas) {
+    EnsureCameraHooks();
+    auto& all = CameraCanvases();
+    if (std::none_of(all.begin(), all.end(), [canvas](const Ref<Canvas>& c) { return c.get() == canvas; }))
+        all.emplace_back(canvas);
 }
 
 Canvas* EnabledCanvasAbove(const SceneObject* object) {
@@ -35,6 +67,32 @@ RenderMode Canvas::renderMode() const {
 void Canvas::SetRenderMode(RenderMode mode) {
     m_renderMode = mode;
     FitToScreen();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    m_worldCamera = Ref<Camera>(camera);
+    if (camera) TrackCameraCanvas(this);
+    FitToScreen();
+}
+
+void Canvas::SetPlaneDistance(float d) {
+    m_planeDistance = d;
+    FitToScreen();
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    Camera* camera = root->m_worldCamera.get();
+    if (camera && (!camera->isActiveAndEnabled() || root->m_worldCamera.IsDestroying())) camera = nullptr;
+    switch (root->m_renderMode) {
+        case RenderMode::Overlay:
+            return nullptr;
+        case RenderMode::Camera:
+            return camera;
+        case RenderMode::World:
+            return camera ? camera : Camera::Main();
+    }
+    return nullptr;
 }
 
 void Canvas::SetSortingLayer(const std::string& name) {
@@ -101,7 +159,20 @@ void Canvas::FitToScreen() {
     if (t->anchorMax() != Vec2{}) t->SetAnchorMax({});
     if (t->pivot() != Vec2(0.5f, 0.5f)) t->SetPivot({0.5f, 0.5f});
     if (t->sizeDelta() != screen / s) t->SetSizeDelta(screen / s);
-    if (t->anchoredPosition() != screen / 2) t->SetAnchoredPosition(screen / 2);
+    if (m_renderMode == RenderMode::Camera)
+        if (Camera* camera = eventCamera()) {
+            // Canvas units to the camera's world: the canvas height spans the camera's view.
+            const Vec3 eye = camera->transform()->position();
+            const float unit = screen.y > 0 ? 2 * camera->orthographicSize() / screen.y : 0;
+            const Vec3 at(eye.x, eye.y, eye.z + m_planeDistance);
+            if (t->localPosition() != at) t->SetLocalPosition(at);
+            if (t->localScale() != Vec3(s * unit, s * unit, 1)) t->SetLocalScale({s * unit, s * unit, 1});
+            return;
+        }
+    if (t->anchoredPosition() != screen / 2 || t->localPosition().z != 0) {
+        t->SetLocalPosition({screen.x / 2, screen.y / 2, 0});
+        t->SetAnchoredPosition(screen / 2);
+    }
     if (t->localScale() != Vec3(s, s, 1)) t->SetLocalScale({s, s, 1});
 }
 
@@ -116,7 +187,10 @@ void Canvas::AddUpdateHandler(std::function<void()> fn) { UpdateHandlers().push_
 
 void Canvas::Awake() { EventSystem::EnsureHooked(); }
 
-void Canvas::OnEnable() { FitToScreen(); }
+void Canvas::OnEnable() {
+    if (m_worldCamera) TrackCameraCanvas(this);
+    FitToScreen();
+}
 
 std::unique_ptr<Component> Canvas::Clone(CloneMap&) const { return std::make_unique<Canvas>(*this); }
 

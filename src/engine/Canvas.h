@@ -3,14 +3,21 @@
 // against each other by (render mode: Overlay above Camera/World, sorting layer index, sorting order,
 // then tree order: later on top); a nested canvas without override sorting draws inside its parent's
 // place, in hierarchy order. A root Overlay or Camera canvas fills the screen: its rectangle is
-// screen / scaleFactor and its scale is scaleFactor, so its world units are screen pixels.
+// screen / scaleFactor. An Overlay canvas (and a Camera canvas without a camera) has scale
+// scaleFactor, so its world units are screen pixels. A Camera canvas with a world camera lives in
+// that camera's world: planeDistance in front of it, scaled to fill its view, following it every
+// frame. A World canvas is placed by its own transform and seen through its world camera (the main
+// camera when none is set). Hit tests and rectangle centres go through that camera.
 #include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
 #include "engine/Types.h"
 
 namespace engine {
+
+class Camera;
 
 enum class RenderMode { Overlay, Camera, World };
 
@@ -31,6 +38,16 @@ public:
     int sortingLayerIndex() const;
     int sortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
+
+    // The camera a Camera canvas is drawn by, or a World canvas is seen through (null: none).
+    Camera* worldCamera() const { return m_worldCamera.get(); }
+    void SetWorldCamera(Camera* camera);
+    // World units in front of the world camera where a Camera canvas sits.
+    float planeDistance() const { return m_planeDistance; }
+    void SetPlaneDistance(float d);
+    // The camera screen points go through for this canvas's tree: null for Overlay (and for a Camera
+    // canvas without a live, enabled camera); for World the world camera, else the main camera.
+    Camera* eventCamera() const;
 
     // Scaling of a root canvas: scaleFactor = 2^lerp(log2(W / refW), log2(H / refH), match).
     Vec2 referenceResolution() const { return m_referenceResolution; }
@@ -67,6 +84,8 @@ private:
     int m_sortingOrder = 0;
     Vec2 m_referenceResolution{1136, 640};
     float m_match = 0;
+    Ref<Camera> m_worldCamera;
+    float m_planeDistance = 100;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Screen points against UI rectangles. Screen and Overlay/Camera canvas world units are both screen
-// pixels (lower-left origin), so a point maps through the rectangle's inverse transform.
+// Screen points against UI rectangles. On an Overlay canvas world units are screen pixels (lower-left
+// origin), so a point maps through the rectangle's inverse transform; on a Camera or World canvas the
+// point goes through the canvas's camera into its world first (Canvas::eventCamera).
 #include <optional>
 
 #include "engine/Types.h"
@@ -16,7 +17,7 @@ namespace Ui {
 std::optional<Vec2> ScreenToLocalPointInRect(const Transform& rect, Vec2 screenPoint);
 // Inside rect() of the transform, edges inclusive; false for a transform without a rectangle.
 bool RectContainsScreenPoint(const Transform& rect, Vec2 screenPoint);
-// Centre of the rectangle in screen pixels.
+// Centre of the rectangle in screen pixels (through the canvas's camera when it has one).
 Vec2 ScreenCenterOf(const Transform& rect);
 
 }  // namespace Ui
