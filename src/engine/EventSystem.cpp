@@ -12,6 +12,7 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/Input.h"
 #include "engine/Mask.h"
+#include "engine/Physics2D.h"
 #include "engine/PointerEvents.h"
 #include "engine/Screen.h"
 #include "engine/Shutdown.h"
@@ -81,9 +82,10 @@ bool Hittable(const Graphic& g, Vec2 point) {
     return CanvasGroup::BlocksRaycastsAt(*g.sceneObject());
 }
 
+// The UI first; under it, the world's colliders seen through the main camera.
 SceneObject* TopHit(Vec2 point) {
     auto hits = EventSystem::RaycastAll(point);
-    return hits.empty() ? nullptr : hits.front().object;
+    return hits.empty() ? Physics2D::ObjectAtScreenPoint(point) : hits.front().object;
 }
 
 PointerEvent MakeEvent(const Press& p, Vec2 position, Vec2 delta) {

@@ -1,7 +1,8 @@
 #pragma once
 // Pointer dispatch over the UI. Each frame (phase 5) it turns the polled primary pointer into events:
 // - the top hit of RaycastAll takes the event, whether or not anything there handles it, so a
-//   full-screen panel swallows touches; raycastTarget off lets them through;
+//   full-screen panel swallows touches; raycastTarget off lets them through; with no UI hit, the
+//   world collider nearest the main camera under the point takes it (Physics2D::ObjectAtScreenPoint);
 // - an event goes to the nearest object at or above the hit with an enabled receiver of its kind;
 // - down to the press receiver; after dragThreshold px of movement with a drag receiver under the
 //   press, DragBegin, Drag on each moving frame, and on release Drop (under the release point) then

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Collider2D.h"
 #include "engine/Debug.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
@@ -32,6 +34,29 @@ bool UiFixture::Click(std::string_view path) {
     Vec2 at = Ui::ScreenCenterOf(*object->transform());
     EventSystem::ClearLastTargets();
     PressAt(at);
+    RunFrames(1);
+    Release();
+    RunFrames(1);
+    return receiver && EventSystem::lastClickTarget() == receiver;
+}
+
+bool UiFixture::ClickWorld(std::string_view path) {
+    SceneObject* object = Find(path);
+    if (!object) {
+        LogMissing(path);
+        return false;
+    }
+    Camera* camera = Camera::Main();
+    if (!camera) {
+        Debug::LogWarning("UI test driver: no main camera to click \"" + std::string(path) + "\" through");
+        return false;
+    }
+    const Collider2D* collider = object->Get<Collider2D>();
+    Vec3 world = object->transform()->position();
+    if (collider) world = Vec3(collider->worldCenter().x, collider->worldCenter().y, world.z);
+    const SceneObject* receiver = EventSystem::FindReceiver<ClickReceiver>(object);
+    EventSystem::ClearLastTargets();
+    PressAt(camera->WorldToScreenPoint(world).xy());
     RunFrames(1);
     Release();
     RunFrames(1);

@@ -17,6 +17,10 @@ protected:
     // Press and release at the centre of the object's rectangle over two frames; true when the
     // click reached the object's click receiver (the nearest at or above it).
     bool Click(std::string_view path);
+    // Press and release over two frames at the screen point of the object in the world, through the
+    // main camera (the centre of its collider, else its position); true when the click reached the
+    // object's click receiver. False with a warning without a main camera.
+    bool ClickWorld(std::string_view path);
     // Press at the centre, move by delta in `frames` equal steps (a frame each), release; true when
     // a drag began on the object's drag receiver.
     bool Drag(std::string_view path, Vec2 delta, int frames = 5);

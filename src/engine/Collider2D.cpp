@@ -1,0 +1,123 @@
+#include "engine/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Shutdown.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+namespace {
+
+struct Registry {
+    std::vector<Ref<Collider2D>> all;  // creation order
+    uint64_t nextSerial = 0;
+};
+
+Registry& R() {
+    static Registry r;
+    static const bool hooked = (RegisterShutdownHook([] { R().all.clear(); }), true);
+    (void)hooked;
+    return r;
+}
+
+float MaxAbsScale(const Transform& t) {
+    Vec3 s = t.lossyScale();
+    return std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+Vec2 World(const Transform& t, Vec2 local) { return t.TransformPoint(Vec3(local.x, local.y, 0)).xy(); }
+
+}  // namespace
+
+Collider2D::Collider2D() : m_serial(++R().nextSerial) { R().all.emplace_back(this); }
+
+Collider2D::Collider2D(const Collider2D& other)
+    : Behaviour(other), m_isTrigger(other.m_isTrigger), m_offset(other.m_offset), m_serial(++R().nextSerial) {
+    R().all.emplace_back(this);
+}
+
+std::vector<Collider2D*> Collider2D::Live() {
+    Registry& r = R();
+    std::vector<Collider2D*> live;
+    live.reserve(r.all.size());
+    bool anyDead = false;
+    for (const Ref<Collider2D>& ref : r.all) {
+        Collider2D* c = ref.get();
+        if (!c) {
+            anyDead = true;
+            continue;
+        }
+        if (c->isActiveAndEnabled() && !ref.IsDestroying()) live.push_back(c);
+    }
+    if (anyDead) std::erase_if(r.all, [](const Ref<Collider2D>& ref) { return !ref; });
+    return live;
+}
+
+Rect Collider2D::bounds() const {
+    thread_local std::vector<Piece> pieces;
+    pieces.clear();
+    WorldPieces(pieces);
+    if (pieces.empty()) return {};
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const Piece& p : pieces)
+        for (int i = 0; i < p.count; ++i) {
+            minX = std::min(minX, p.points[i].x - p.radius);
+            minY = std::min(minY, p.points[i].y - p.radius);
+            maxX = std::max(maxX, p.points[i].x + p.radius);
+            maxY = std::max(maxY, p.points[i].y + p.radius);
+        }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void BoxCollider2D::WorldPieces(std::vector<Piece>& out) const {
+    const Transform& t = *transform();
+    const Vec2 h = m_size * 0.5f, o = offset();
+    Piece p;
+    p.count = 4;
+    // Counter-clockwise in local space; a mirrored scale turns it clockwise, which the queries accept.
+    p.points[0] = World(t, o + Vec2(-h.x, -h.y));
+    p.points[1] = World(t, o + Vec2(h.x, -h.y));
+    p.points[2] = World(t, o + Vec2(h.x, h.y));
+    p.points[3] = World(t, o + Vec2(-h.x, h.y));
+    out.push_back(p);
+}
+
+void CircleCollider2D::WorldPieces(std::vector<Piece>& out) const {
+    const Transform& t = *transform();
+    Piece p;
+    p.count = 1;
+    p.points[0] = World(t, offset());
+    p.radius = m_radius * MaxAbsScale(t);
+    out.push_back(p);
+}
+
+void EdgeCollider2D::WorldPieces(std::vector<Piece>& out) const {
+    if (m_points.empty()) return;
+    const Transform& t = *transform();
+    const float radius = m_edgeRadius * MaxAbsScale(t);
+    Vec2 previous = World(t, offset() + m_points[0]);
+    if (m_points.size() == 1) {
+        Piece p;
+        p.count = 1;
+        p.points[0] = previous;
+        p.radius = radius;
+        out.push_back(p);
+        return;
+    }
+    for (size_t i = 1; i < m_points.size(); ++i) {
+        Vec2 next = World(t, offset() + m_points[i]);
+        Piece p;
+        p.count = 2;
+        p.points[0] = previous;
+        p.points[1] = next;
+        p.radius = radius;
+        out.push_back(p);
+        previous = next;
+    }
+}
+
+}  // namespace engine
