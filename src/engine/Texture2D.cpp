@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "engine/Debug.h"
+#include "engine/Draw.h"
 #include "engine/Png.h"
+#include "engine/RenderTexture.h"
 
 namespace engine {
 
@@ -108,6 +110,31 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels) {
         return;
     }
     m_pixels = std::move(pixels);
+    m_dirty = true;
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+    if (!Draw::target()) {
+        Debug::LogError("Texture2D.ReadPixels: no render target is current");
+        return;
+    }
+    ReadPixels(*Draw::target(), source, destX, destY);
+}
+
+void Texture2D::ReadPixels(const RenderTexture& from, Rect source, int destX, int destY) {
+    Decode();
+    const int sx = static_cast<int>(std::floor(source.x)), sy = static_cast<int>(std::floor(source.y));
+    const int w = static_cast<int>(std::floor(source.width)), h = static_cast<int>(std::floor(source.height));
+    const auto& src = from.pixels();
+    for (int y = 0; y < h; ++y) {
+        const int fy = sy + y, ty = destY + y;
+        if (fy < 0 || fy >= from.height() || ty < 0 || ty >= m_height) continue;
+        for (int x = 0; x < w; ++x) {
+            const int fx = sx + x, tx = destX + x;
+            if (fx < 0 || fx >= from.width() || tx < 0 || tx >= m_width) continue;
+            m_pixels[size_t(ty) * m_width + tx] = src[size_t(fy) * from.width() + fx];
+        }
+    }
     m_dirty = true;
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 // Both formats hold 8-bit channels; the tag only records what the caller asked for.
 enum class TextureFormat { RGBA32, ARGB32 };
 enum class FilterMode { Point, Bilinear, Trilinear };
@@ -38,6 +40,12 @@ public:
     void SetPixels(const std::vector<Color>& pixels);
     const std::vector<Color32>& GetPixels32() const;
     void SetPixels32(std::vector<Color32> pixels);
+
+    // Copies the source rectangle of a render target (pixels, lower-left origin; clipped to both
+    // pictures) to (destX, destY) of this texture; Apply() makes it count. The first form reads the
+    // current drawing target (Draw::target); without one it logs an error and changes nothing.
+    void ReadPixels(Rect source, int destX, int destY);
+    void ReadPixels(const RenderTexture& from, Rect source, int destX, int destY);
 
     // Hands the pixel changes to drawing; dirty() says whether any are pending.
     void Apply();
