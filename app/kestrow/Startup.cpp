@@ -7,6 +7,7 @@
 #include "engine/ImageFiles.h"
 #include "engine/SettingsStore.h"
 #include "engine/SkeletonJson.h"
+#include "engine/VideoClip.h"
 #include "frame/FeedbackTemplates.h"
 #include "frame/FrameTemplates.h"
 #include "frame/GroupI2Langs.h"
@@ -55,6 +56,7 @@ void StartClient(const StartOptions& options) {
         engine::ImageFiles::AddFolder(resources);
         engine::SkeletonJson::AddFolder(resources);
         engine::AudioClip::AddFolder(resources);
+        engine::VideoClip::AddFolder(resources);
         LanguageSources::SetFolder(options.data + "/texts");
     }
 }
