@@ -61,6 +61,10 @@ Rect Collider2D::bounds() const {
     thread_local std::vector<Piece> pieces;
     pieces.clear();
     WorldPieces(pieces);
+    return BoundsOf(pieces);
+}
+
+Rect Collider2D::BoundsOf(const std::vector<Piece>& pieces) {
     if (pieces.empty()) return {};
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (const Piece& p : pieces)
@@ -87,18 +91,17 @@ void BoxCollider2D::WorldPieces(std::vector<Piece>& out) const {
 }
 
 void CircleCollider2D::WorldPieces(std::vector<Piece>& out) const {
-    const Transform& t = *transform();
     Piece p;
     p.count = 1;
-    p.points[0] = World(t, offset());
-    p.radius = m_radius * MaxAbsScale(t);
+    p.points[0] = World(*transform(), offset());
+    p.radius = m_radius * MaxAbsScale(*transform());
     out.push_back(p);
 }
 
 void EdgeCollider2D::WorldPieces(std::vector<Piece>& out) const {
     if (m_points.empty()) return;
     const Transform& t = *transform();
-    const float radius = m_edgeRadius * MaxAbsScale(t);
+    const float radius = m_edgeRadius * MaxAbsScale(*transform());
     Vec2 previous = World(t, offset() + m_points[0]);
     if (m_points.size() == 1) {
         Piece p;

@@ -40,6 +40,7 @@ public:
         float radius = 0;
     };
     virtual void WorldPieces(std::vector<Piece>& out) const = 0;
+    static Rect BoundsOf(const std::vector<Piece>& pieces);
 
 private:
     bool m_isTrigger = false;

@@ -144,8 +144,7 @@ bool InMask(const Collider2D& c, uint32_t mask) {
 }
 
 // Cheap rejection: the ray against the collider's box grown by the caster's reach.
-bool MayReach(const Collider2D& c, const Caster& caster, Vec2 o, Vec2 d, float maxDist) {
-    Rect b = c.bounds();
+bool MayReach(const Rect& b, const Caster& caster, Vec2 o, Vec2 d, float maxDist) {
     float reach = caster.radius;
     for (int i = 0; i < caster.count; ++i)
         reach = std::max(
@@ -178,9 +177,10 @@ std::vector<Hit2D> CastAll(const Caster& caster, Vec2 o, Vec2 direction, float m
     if (pointTest) maxDist = 0;
     thread_local std::vector<Piece> pieces;
     for (Collider2D* c : Collider2D::Live()) {
-        if (!InMask(*c, mask) || !MayReach(*c, caster, o, d, maxDist)) continue;
+        if (!InMask(*c, mask)) continue;
         pieces.clear();
         c->WorldPieces(pieces);
+        if (!MayReach(Collider2D::BoundsOf(pieces), caster, o, d, maxDist)) continue;
         std::optional<Contact> best;
         for (const Piece& p : pieces) {
             Hull hull;
