@@ -152,41 +152,28 @@ TEST_F(VideoPlayerTest, StopDisableAndANewClipEndPlayback) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "is inactive or disabled"));
 }
 
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
-}
-
-std::vector<uint8_t> Box(const char* type, const std::vector<uint8_t>& body) {
-    std::vector<uint8_t> out;
-    Put32(out, static_cast<uint32_t>(8 + body.size()));
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), body.begin(), body.end());
+std::string Be32(uint32_t v) {
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
     return out;
+}
+
+std::string Box(const std::string& type, const std::string& body) {
+    return Be32(static_cast<uint32_t>(8 + body.size())) + type + body;
 }
 
 // The least MP4 the header reader needs: a movie header (time scale 1000, 2.5 s) and a track header
 // of 640 x 360, after a file-type box.
-std::vector<uint8_t> TinyMp4() {
-    std::vector<uint8_t> mvhd(4 + 8, 0);
-    Put32(mvhd, 1000);
-    Put32(mvhd, 2500);
-    mvhd.resize(100, 0);
-    std::vector<uint8_t> tkhd(76, 0);
-    Put32(tkhd, 640u << 16);
-    Put32(tkhd, 360u << 16);
-    std::vector<uint8_t> trak = Box("tkhd", tkhd);
-    std::vector<uint8_t> moov = Box("mvhd", mvhd);
-    std::vector<uint8_t> t = Box("trak", trak);
-    moov.insert(moov.end(), t.begin(), t.end());
-    std::vector<uint8_t> file = Box("ftyp", {'i', 's', 'o', 'm', 0, 0, 0, 1});
-    std::vector<uint8_t> m = Box("moov", moov);
-    file.insert(file.end(), m.begin(), m.end());
-    return file;
+std::string TinyMp4() {
+    std::string mvhd = std::string(12, '\0') + Be32(1000) + Be32(2500);
+    mvhd.resize(100, '\0');
+    const std::string tkhd = std::string(76, '\0') + Be32(640u << 16) + Be32(360u << 16);
+    const std::string moov = Box("mvhd", mvhd) + Box("trak", Box("tkhd", tkhd));
+    return Box("ftyp", std::string("isom\0\0\0\1", 8)) + Box("moov", moov);
 }
 
 TEST_F(VideoPlayerTest, ClipsLoadFromTheDataFolder) {
@@ -194,7 +181,7 @@ TEST_F(VideoPlayerTest, ClipsLoadFromTheDataFolder) {
     std::filesystem::create_directories(folder.path() / "Videos");
     WriteBytes(folder / "Videos/intro.mp4", TinyMp4());
     std::ofstream(folder / "Videos/story.json") << R"({"length": 12.5, "width": 1280, "height": 720})";
-    std::vector<uint8_t> cut = TinyMp4();
+    std::string cut = TinyMp4();
     cut.resize(40);
     WriteBytes(folder / "Videos/cut.mp4", cut);
     std::ofstream(folder / "Videos/bad.json") << R"({"width": 3})";
