@@ -5,11 +5,20 @@
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Shutdown.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
 namespace {
+
+// Every camera made, in creation order (dead ones dropped as found).
+std::vector<Ref<Camera>>& All() {
+    static std::vector<Ref<Camera>> all;
+    static const bool hooked = (RegisterShutdownHook([] { All().clear(); }), true);
+    (void)hooked;
+    return all;
+}
 
 Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
@@ -21,7 +30,31 @@ float Camera::aspect() const {
     return screen.y > 0 ? screen.x / screen.y : 1.0f;
 }
 
+Camera::Camera() { All().emplace_back(this); }
+
+Camera::Camera(const Camera& other)
+    : Behaviour(other),
+      m_orthographicSize(other.m_orthographicSize),
+      m_aspect(other.m_aspect),
+      m_isMain(other.m_isMain),
+      m_renderType(other.m_renderType),
+      m_stack(other.m_stack),
+      m_postMaterial(other.m_postMaterial) {
+    All().emplace_back(this);
+}
+
 Camera* Camera::Main() {
+    auto& all = All();
+    std::erase_if(all, [](const Ref<Camera>& c) { return !c; });
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (const Ref<Camera>& c : all)
+        if (c->isMain() && c->enabled() && c->sceneObject()->activeInHierarchy()) {
+            only = c.get();
+            ++candidates;
+        }
+    if (candidates <= 1) return only;
+    // Several: the first in tree order.
     for (Camera* camera : SceneObject::FindAll<Camera>())
         if (camera->isMain() && camera->enabled()) return camera;
     return nullptr;

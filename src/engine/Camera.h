@@ -24,8 +24,8 @@ enum class CameraRenderType { Base, Overlay };
 
 class Camera : public Behaviour {
 public:
-    Camera() = default;
-    Camera(const Camera& other) = default;
+    Camera();
+    Camera(const Camera& other);
 
     // Half the viewed height in world units.
     float orthographicSize() const { return m_orthographicSize; }
@@ -49,7 +49,7 @@ public:
     const std::shared_ptr<Material>& postMaterial() const { return m_postMaterial; }
     void SetPostMaterial(std::shared_ptr<Material> m) { m_postMaterial = std::move(m); }
 
-    // Null when none.
+    // Null when none. Cheap with one candidate: only cameras are looked at, not the whole tree.
     static Camera* Main();
 
     Vec3 WorldToScreenPoint(Vec3 world) const;

@@ -57,6 +57,8 @@ std::vector<Collider2D*> Collider2D::Live() {
     return live;
 }
 
+bool Collider2D::AnyExist() { return !R().all.empty(); }
+
 Rect Collider2D::bounds() const {
     thread_local std::vector<Piece> pieces;
     pieces.clear();

@@ -31,6 +31,8 @@ public:
     uint64_t serial() const { return m_serial; }
     // Colliders that count now (enabled, active, not marked), in creation order.
     static std::vector<Collider2D*> Live();
+    // False when no collider exists at all (a cheap early out).
+    static bool AnyExist();
 
     // Engine internal: the shape in world space as convex pieces, each a polygon of up to 8 points
     // (a point or a segment when fewer than 3) grown by a radius.

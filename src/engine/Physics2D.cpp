@@ -286,6 +286,7 @@ Hit2D Physics2D::Linecast(Vec2 start, Vec2 end, uint32_t mask) {
 }
 
 SceneObject* Physics2D::ObjectAtScreenPoint(Vec2 screenPoint) {
+    if (!Collider2D::AnyExist()) return nullptr;
     Camera* camera = Camera::Main();
     if (!camera) return nullptr;
     const Vec3 eye = camera->transform()->position();
