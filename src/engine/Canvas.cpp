@@ -29,9 +29,10 @@ std::vector<Ref<Canvas>>& CameraCanvases() {
 
 void RefitCameraCanvases() {
     auto& all = CameraCanvases();
-    std::erase_if(all, [](const Ref<Canvas>& c) { return !c || !c->worldCamera(); });
+    // A canvas whose camera is gone goes back over the screen once, then leaves the list.
     for (const Ref<Canvas>& c : all)
-        if (c->isActiveAndEnabled() && c->renderMode() == RenderMode::Camera) c->FitToScreen();
+        if (c && c->isActiveAndEnabled() && c->renderMode() == RenderMode::Camera) c->FitToScreen();
+    std::erase_if(all, [](const Ref<Canvas>& c) { return !c || !c->worldCamera(); });
 }
 
 void EnsureCameraHooks() {

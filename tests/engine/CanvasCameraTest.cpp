@@ -126,6 +126,16 @@ TEST_F(CanvasCameraTest, CameraCanvasesFillTheirCameraAndFollowIt) {
     RunFrames(1);
     EXPECT_EQ(TopHitAt({200, 150, 0}), "CanvasBattle/Panel");
     EXPECT_EQ(panel->transform()->TransformPoint({100, 50, 0}), Vec3(200, 150, 0));
+
+    // Back on, then destroyed: the canvas follows it again, then returns to the screen.
+    camera->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_NE(panel->transform()->TransformPoint({100, 50, 0}), Vec3(200, 150, 0));
+    Destroy(camera->sceneObject());
+    RunFrames(2);
+    EXPECT_EQ(canvas->worldCamera(), nullptr);
+    EXPECT_EQ(panel->transform()->TransformPoint({100, 50, 0}), Vec3(200, 150, 0));
+    EXPECT_TRUE(Click("CanvasBattle/Panel"));
 }
 
 TEST_F(CanvasCameraTest, TheEventCameraFollowsTheRenderMode) {
