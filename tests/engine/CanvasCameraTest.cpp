@@ -131,8 +131,8 @@ TEST_F(CanvasCameraTest, CameraCanvasesFillTheirCameraAndFollowIt) {
     camera->SetEnabled(true);
     RunFrames(1);
     EXPECT_NE(panel->transform()->TransformPoint({100, 50, 0}), Vec3(200, 150, 0));
-    Destroy(camera->sceneObject());
-    RunFrames(2);
+    DestroyImmediate(camera->sceneObject());
+    RunFrames(1);
     EXPECT_EQ(canvas->worldCamera(), nullptr);
     EXPECT_EQ(panel->transform()->TransformPoint({100, 50, 0}), Vec3(200, 150, 0));
     EXPECT_TRUE(Click("CanvasBattle/Panel"));
