@@ -15,6 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         engine::Debug::SetMinLevel(engine::LogType::Assert);
+        engine::Debug::SetStderr(false);
         battlegen::InstallTables();
         return true;
     }();
