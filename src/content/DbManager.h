@@ -99,12 +99,11 @@ public:
 
     // ---- Battle (DbManagerBattle.cpp)
     std::vector<std::shared_ptr<PetModel>> m_ListPetModel;
-    // The hand-skill descriptions of the gene-composed cats, one per weapon gene.
-    std::shared_ptr<DbBattleHeroes> dbBattleHandSkill = NewBattleHeroTable();
+    // The hand-skill descriptions of the gene-composed cats, one per weapon gene; null until loaded.
+    std::shared_ptr<DbBattleHeroes> dbBattleHandSkill;
     // A copy of the pet row of that id; null, logged, when none.
     std::shared_ptr<PetModel> GetPetModel(int petId) const;
     // A copy of the hand-skill description of that weapon gene, else (logged) of the first one; null for
-    // an empty table.
+    // an empty or missing table.
     std::shared_ptr<HeroBattleInfo> GetHandSkill(int genWeapon) const;
-    static std::shared_ptr<DbBattleHeroes> NewBattleHeroTable();
 };

@@ -265,7 +265,7 @@ TEST_F(BattleDataTest, UnresolvableUnitsAreLeftOut) {
     }
     // No description anywhere (the same-faction search finds none) and an empty hand-skill table.
     AddHero(40, 40, HeroFaction::ABYSS, false);
-    dbfixture::Db().dbBattleHandSkill->SetListBattleHeroInfo({});
+    HandSkills().SetListBattleHeroInfo({});
     pbdson::PbBattleResult record;
     record.team2().push_back(Unit(40, 1));
     auto gene = Unit(0, 2);
