@@ -64,16 +64,6 @@ public:
     // A clone of the template; null for an unknown key; key 0 gives a new default hero.
     std::shared_ptr<HeroModel> GetHeroModelCopy(int heroKey) const;
 
-    // ---- Battle (DbManagerBattle.cpp)
-    std::vector<std::shared_ptr<PetModel>> m_ListPetModel;
-    // The hand-skill descriptions of the gene-composed cats, one per weapon gene; null until loaded.
-    std::shared_ptr<DbBattleHeroes> dbBattleHandSkill;
-    // A copy of the pet row of that id; null, logged, when none.
-    std::shared_ptr<PetModel> GetPetModel(int petId) const;
-    // A copy of the hand-skill description of that weapon gene, else (logged) of the first one; null for
-    // an empty or missing table.
-    std::shared_ptr<HeroBattleInfo> GetHandSkill(int genWeapon) const;
-
     // The template itself, or null.
     std::shared_ptr<ItemConsumable> GetItemConsumable(int itemKey) const;
     // A clone of the first template of the key with m_Number -1; null when none.
@@ -106,4 +96,15 @@ public:
     std::vector<std::shared_ptr<MonsterModel>> m_ListMonsterModel;
     // A clone of the monster of that id; null when unknown.
     std::shared_ptr<MonsterModel> GetMonsterModelCopy(int monsterId) const;
+
+    // ---- Battle (DbManagerBattle.cpp)
+    std::vector<std::shared_ptr<PetModel>> m_ListPetModel;
+    // The hand-skill descriptions of the gene-composed cats, one per weapon gene.
+    std::shared_ptr<DbBattleHeroes> dbBattleHandSkill = NewBattleHeroTable();
+    // A copy of the pet row of that id; null, logged, when none.
+    std::shared_ptr<PetModel> GetPetModel(int petId) const;
+    // A copy of the hand-skill description of that weapon gene, else (logged) of the first one; null for
+    // an empty table.
+    std::shared_ptr<HeroBattleInfo> GetHandSkill(int genWeapon) const;
+    static std::shared_ptr<DbBattleHeroes> NewBattleHeroTable();
 };

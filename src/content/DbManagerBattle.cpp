@@ -7,6 +7,8 @@
 #include "engine/Debug.h"
 #include "formation/PetModel.h"
 
+std::shared_ptr<DbBattleHeroes> DbManager::NewBattleHeroTable() { return std::make_shared<DbBattleHeroes>(); }
+
 std::shared_ptr<PetModel> DbManager::GetPetModel(int petId) const {
     for (const auto& pet : m_ListPetModel) {
         if (pet && pet->m_PetId == petId) return std::make_shared<PetModel>(*pet);
