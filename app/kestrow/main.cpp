@@ -11,6 +11,7 @@
 #include "engine/CredentialStore.h"
 #include "engine/SettingsStore.h"
 #include "kestrow/Startup.h"
+#include "kestrow/ReplayCommand.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ bool ApplyLogLevel(const std::string& level) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = kestrow::RunReplayIfAsked(argc, argv)) return *status;
     Options options;
     if (!Parse(argc, argv, options) || !ApplyLogLevel(options.logLevel)) {
         Usage();

@@ -9,9 +9,11 @@
 
 #include "content/DbRows.h"
 
+class DbBattleHeroes;
 class FAQModel;
 class FusingHeroSet;
 class HelpModel;
+class HeroBattleInfo;
 class HeroModel;
 class HeroStarLink;
 class ItemArtifact;
@@ -21,6 +23,7 @@ class ItemConsumable;
 class ItemEquipment;
 class ItemShard;
 class MonsterModel;
+class PetModel;
 
 class DbManager {
 public:
@@ -93,4 +96,15 @@ public:
     std::vector<std::shared_ptr<MonsterModel>> m_ListMonsterModel;
     // A clone of the monster of that id; null when unknown.
     std::shared_ptr<MonsterModel> GetMonsterModelCopy(int monsterId) const;
+
+    // ---- Battle (DbManagerBattle.cpp)
+    std::vector<std::shared_ptr<PetModel>> m_ListPetModel;
+    // The hand-skill descriptions of the gene-composed cats, one per weapon gene.
+    std::shared_ptr<DbBattleHeroes> dbBattleHandSkill = NewBattleHeroTable();
+    // A copy of the pet row of that id; null, logged, when none.
+    std::shared_ptr<PetModel> GetPetModel(int petId) const;
+    // A copy of the hand-skill description of that weapon gene, else (logged) of the first one; null for
+    // an empty table.
+    std::shared_ptr<HeroBattleInfo> GetHandSkill(int genWeapon) const;
+    static std::shared_ptr<DbBattleHeroes> NewBattleHeroTable();
 };

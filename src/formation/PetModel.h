@@ -2,6 +2,7 @@
 // A pet: the player's own (id, tier, level and power from the pet list) or one of another player's
 // team. Least form: the fields the inventory and the friend records use; the pet screens add the rest.
 #include <cstdint>
+#include <string>
 
 class PetModel {
 public:
@@ -18,4 +19,6 @@ public:
     int m_Level = 1;
     int m_Tier = 1;
     int m_Power = 0;
+    std::string m_PetName;
+    float mp_RageMax = 0;  // set by the battle decode from the record
 };
