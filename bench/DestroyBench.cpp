@@ -1,0 +1,67 @@
+// Ending many owners at once: a root with 4,000 children, each with a behaviour that owns a routine,
+// a repeating timer and a tween on its transform, destroyed in one DestroyImmediate (and, in the
+// second case, deactivated in one SetActive(false)). Building the tree is not timed.
+#include <benchmark/benchmark.h>
+
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kChildren = 4000;
+
+struct Owner : Behaviour {};
+
+Routine Forever() {
+    for (;;) co_await NextFrame{};
+}
+
+SceneObject* BuildTree() {
+    SceneObject* root = SceneObject::Create("Root");
+    for (int i = 0; i < kChildren; ++i) {
+        SceneObject* child = SceneObject::Create("Child", root);
+        auto* owner = child->Add<Owner>();
+        owner->StartCoroutine(Forever());
+        owner->Every(1, [] {});
+        tween::Scale(child->transform(), 2, 10);
+    }
+    return root;
+}
+
+void BM_DestroyRootOf4000Owners(benchmark::State& state) {
+    Engine::Init();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SceneObject* root = BuildTree();
+        Engine::RunFrame(1.f / 60);
+        state.ResumeTiming();
+        DestroyImmediate(root);
+    }
+    state.SetItemsProcessed(state.iterations() * kChildren);
+    Engine::Shutdown();
+}
+BENCHMARK(BM_DestroyRootOf4000Owners)->Unit(benchmark::kMillisecond);
+
+void BM_DeactivateRootOf4000Owners(benchmark::State& state) {
+    Engine::Init();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SceneObject* root = BuildTree();
+        Engine::RunFrame(1.f / 60);
+        state.ResumeTiming();
+        root->SetActive(false);
+        state.PauseTiming();
+        DestroyImmediate(root);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kChildren);
+    Engine::Shutdown();
+}
+BENCHMARK(BM_DeactivateRootOf4000Owners)->Unit(benchmark::kMillisecond);
+
+}  // namespace
