@@ -31,6 +31,9 @@ struct Press {
     Ref<SceneObject> upTarget;
     Ref<SceneObject> clickTarget;
     Ref<SceneObject> dragTarget;
+    // The drag receiver's object when there is one, else the nearest begin / end receivers.
+    Ref<SceneObject> dragBeginTarget;
+    Ref<SceneObject> dragEndTarget;
 };
 
 struct State {
@@ -148,6 +151,10 @@ void BeginPress(Vec2 position, PointerButton button) {
     p.upTarget = Ref<SceneObject>(EventSystem::FindReceiver<PointerUpReceiver>(hit));
     p.clickTarget = Ref<SceneObject>(EventSystem::FindReceiver<ClickReceiver>(hit));
     p.dragTarget = Ref<SceneObject>(EventSystem::FindReceiver<DragReceiver>(hit));
+    p.dragBeginTarget =
+        p.dragTarget ? p.dragTarget : Ref<SceneObject>(EventSystem::FindReceiver<DragBeginReceiver>(hit));
+    p.dragEndTarget =
+        p.dragTarget ? p.dragTarget : Ref<SceneObject>(EventSystem::FindReceiver<DragEndReceiver>(hit));
     p.pressTarget = p.downTarget ? p.downTarget : p.clickTarget;
     PointerEvent e = MakeEvent(p, position, {});
     Send<PointerDownReceiver>(p.downTarget, "pointer down",
@@ -159,11 +166,16 @@ void MovePress(Vec2 position) {
     Press& p = s.press;
     Vec2 delta = position - p.lastPosition;
     p.lastPosition = position;
-    if (!p.dragging && p.dragTarget && (position - p.pressPosition).magnitude() >= s.dragThreshold) {
+    bool draggable = p.dragTarget || p.dragBeginTarget || p.dragEndTarget;
+    if (!p.dragging && draggable && (position - p.pressPosition).magnitude() >= s.dragThreshold) {
         p.dragging = true;
-        s.lastDrag = p.dragTarget.get();
+        const Ref<SceneObject>& taker = p.dragTarget        ? p.dragTarget
+                                        : p.dragBeginTarget ? p.dragBeginTarget
+                                                            : p.dragEndTarget;
+        s.lastDrag = taker.get();
         PointerEvent e = MakeEvent(p, position, delta);
-        Send<DragBeginReceiver>(p.dragTarget, "begin drag", [&](DragBeginReceiver& r) { r.OnBeginDrag(e); });
+        Send<DragBeginReceiver>(p.dragBeginTarget, "begin drag",
+                                [&](DragBeginReceiver& r) { r.OnBeginDrag(e); });
     }
     if (p.dragging && delta != Vec2{}) {
         PointerEvent e = MakeEvent(p, position, delta);
@@ -186,7 +198,7 @@ void EndPress(Vec2 position) {
     if (p.dragging) {
         Ref<SceneObject> drop(EventSystem::FindReceiver<DropReceiver>(hit));
         Send<DropReceiver>(drop, "drop", [&](DropReceiver& r) { r.OnDrop(e); });
-        Send<DragEndReceiver>(p.dragTarget, "end drag", [&](DragEndReceiver& r) { r.OnEndDrag(e); });
+        Send<DragEndReceiver>(p.dragEndTarget, "end drag", [&](DragEndReceiver& r) { r.OnEndDrag(e); });
     }
 }
 
