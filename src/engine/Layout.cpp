@@ -139,6 +139,7 @@ void Layout::RebuildDirty() {
 void Layout::EnsureHooked() {
     static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::Layout, [] { Layout::RebuildDirty(); });
+        Transform::SetDirtyLayoutsTaken();
         Canvas::AddUpdateHandler([] { Layout::RebuildDirty(); });
         return true;
     }();

@@ -273,6 +273,22 @@ void Transform::SetLayoutDirty() {
     DirtyList().emplace_back(this);
 }
 
+namespace {
+bool& DirtyLayoutsTaken() {
+    static bool taken = false;
+    return taken;
+}
+}  // namespace
+
+void Transform::SetDirtyLayoutsTaken() { DirtyLayoutsTaken() = true; }
+
+void Transform::DropUntakenDirtyLayouts() {
+    if (DirtyLayoutsTaken()) return;
+    for (auto& t : DirtyList())
+        if (t) t->m_layoutDirty = false;
+    DirtyList().clear();
+}
+
 std::vector<Ref<Transform>> Transform::TakeDirtyLayouts() {
     std::vector<Ref<Transform>> out;
     for (auto& t : DirtyList()) {
@@ -293,6 +309,9 @@ void Transform::RectChanged() {
 void Transform::NotifyDimensionsMaybeChanged() {
     SceneObject* o = sceneObject();
     if (!o) return;
+    // The callbacks may destroy components, this object or its children (DestroyImmediate): what the
+    // walk still needs is held by handles and checked after each call.
+    Ref<Transform> self(this);
     if (m_isRect) {
         Vec2 size = rect().size();
         bool first = m_lastSize.x < 0;
@@ -300,16 +319,26 @@ void Transform::NotifyDimensionsMaybeChanged() {
         m_lastSize = size;
         if (!first && !detail::World::Building()) {
             SetLayoutDirty();
-            for (Component* c : o->components()) {
-                auto* b = dynamic_cast<Behaviour*>(c);
-                if (b && b->awoken() && !b->IsDestroying())
-                    detail::World::Call(*b, "OnRectTransformDimensionsChange",
-                                        [&] { b->OnRectTransformDimensionsChange(); });
+            std::vector<Ref<Behaviour>> told;
+            for (Component* c : o->components())
+                if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken()) told.emplace_back(b);
+            for (auto& ref : told) {
+                Behaviour* b = ref.get();
+                if (!b || b->IsDestroying()) continue;
+                detail::World::Call(*b, "OnRectTransformDimensionsChange",
+                                    [&] { b->OnRectTransformDimensionsChange(); });
+                if (!self) return;
             }
         }
     }
-    for (int i = 0; i < o->childCount(); ++i)
-        if (SceneObject* child = o->GetChild(i)) child->transform()->NotifyDimensionsMaybeChanged();
+    if (o->childCount() == 0) return;
+    std::vector<Ref<Transform>> children;
+    children.reserve(static_cast<size_t>(o->childCount()));
+    for (int i = 0; i < o->childCount(); ++i) children.emplace_back(o->GetChild(i)->transform());
+    for (auto& child : children) {
+        if (!self) return;
+        if (child && child->parent() == this) child->NotifyDimensionsMaybeChanged();
+    }
 }
 
 void Transform::CopyPlacementFrom(const Transform& other) {

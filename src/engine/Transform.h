@@ -72,6 +72,10 @@ public:
     bool layoutDirty() const { return m_layoutDirty; }
     void SetLayoutDirty();
     static std::vector<Ref<Transform>> TakeDirtyLayouts();
+    // The layout module says it takes the dirty layouts each frame; until then nothing does, and the
+    // frame's layout phase drops them (DropUntakenDirtyLayouts) so the list never grows.
+    static void SetDirtyLayoutsTaken();
+    static void DropUntakenDirtyLayouts();
 
     // Re-checks this rectangle's size (and the children's) after something it depends on changed,
     // calling OnRectTransformDimensionsChange where the size differs from the last check.

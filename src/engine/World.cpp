@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/Routine.h"
+#include "engine/Timers.h"
+#include "engine/Tween.h"
 
 namespace engine::detail {
 
@@ -32,6 +35,15 @@ void ChildrenFirst(SceneObject& o, const std::function<void(SceneObject&)>& fn) 
 }
 
 constexpr int kMaxDestroyRounds = 100;
+
+// Ends routines and timers of a behaviour about to be freed, without telling the owner-end hooks
+// again (they heard of it at the mark).
+void EndOwnerQuietly(const Component* c) {
+    auto* b = dynamic_cast<const Behaviour*>(c);
+    if (!b) return;
+    Routines::StopAll(b);
+    Timers::CancelAll(b);
+}
 
 }  // namespace
 
@@ -60,6 +72,13 @@ SceneObject* World::Adopt(std::unique_ptr<SceneObject> object, SceneObject* pare
         PersistentRoots().push_back(std::move(object));
     } else {
         SceneRoots().push_back(std::move(object));
+    }
+    if (parent && parent->m_destroyMarked) {
+        // Made or moved under a parent that is going: it goes with it and never starts.
+        MarkSubtree(*raw);
+    } else if (raw->m_destroyMarked) {
+        // Moved out of a marked subtree: still marked, so it goes at the end of the frame on its own.
+        Get().m_pending.emplace_back(raw);
     }
     return raw;
 }
@@ -106,6 +125,9 @@ void World::Activate(SceneObject& o) {
 
 void World::Deactivate(SceneObject& o) {
     if (Building()) return;
+    Ref<SceneObject> alive(&o);
+    // The object's own tweens (its transform's) end with it, even if it is switched on again at once.
+    Tweens::KillAll(&o);
     for (auto& c : ComponentsOf(o)) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b) continue;
@@ -115,27 +137,36 @@ void World::Deactivate(SceneObject& o) {
         }
         if (b->m_awoken) Engine::EndOwner(b);
     }
+    if (!alive) return;
     for (auto& child : ChildrenOf(o))
         if (child && child->parent() == &o && child->activeSelf()) Deactivate(*child);
 }
 
-void World::MarkDestroy(SceneObject& o) {
-    if (o.m_destroyMarked) return;
+void World::MarkSubtree(SceneObject& o) {
     std::vector<Behaviour*> ended;
+    std::vector<SceneObject*> marked;
     std::vector<SceneObject*> stack{&o};
     while (!stack.empty()) {
         SceneObject* s = stack.back();
         stack.pop_back();
+        if (s->m_destroyMarked) continue;  // a marked object's subtree is marked already
         s->m_destroyMarked = true;
         s->liveState()->destroying = true;
+        marked.push_back(s);
         for (Component* c : s->components()) {
             c->liveState()->destroying = true;
             if (auto* b = dynamic_cast<Behaviour*>(c)) ended.push_back(b);
         }
         for (int i = 0; i < s->childCount(); ++i) stack.push_back(s->GetChild(i));
     }
-    Get().m_pending.emplace_back(&o);
+    for (SceneObject* s : marked) Tweens::KillAll(s);
     for (Behaviour* b : ended) Engine::EndOwner(b);
+}
+
+void World::MarkDestroy(SceneObject& o) {
+    if (o.m_destroyMarked) return;
+    MarkSubtree(o);
+    Get().m_pending.emplace_back(&o);
 }
 
 void World::MarkDestroy(Component& c) {
@@ -164,6 +195,11 @@ void World::DestroyNow(SceneObject& o) {
             if (b && b->m_awoken) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
         }
     });
+    // Nothing armed by those callbacks may outlive its owner (the behaviours refuse; this catches
+    // what went past them straight to the scheduler).
+    ChildrenFirst(o, [](SceneObject& s) {
+        for (Component* c : s.components()) EndOwnerQuietly(c);
+    });
     std::unique_ptr<SceneObject> owned = Release(o);
     // Freed here: every Ref into the subtree reads null from now on.
     owned.reset();
@@ -191,6 +227,9 @@ void World::DestroyNow(Component& c) {
     if (it == list.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    EndOwnerQuietly(owned.get());
+    // Handles read null from here on, also inside the component's own destructor.
+    owned->liveState()->destroyed = true;
     owned.reset();
 }
 

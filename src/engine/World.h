@@ -43,6 +43,9 @@ public:
     static void Deactivate(SceneObject& object);
     static void AwakeAndEnable(Behaviour& b);
 
+    // Marks the subtree for destruction (no pending entry): no more lifecycle, routines, timers or
+    // tweens for it.
+    static void MarkSubtree(SceneObject& object);
     static void MarkDestroy(SceneObject& object);
     static void MarkDestroy(Component& component);
     static void DestroyNow(SceneObject& object);
