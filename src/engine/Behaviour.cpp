@@ -16,6 +16,7 @@ Behaviour::~Behaviour() { World::Unregister(*this); }
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
+    World::TreeChanged();
     SceneObject* o = sceneObject();
     if (!o || World::Building() || IsDestroying()) return;
     if (enabled) {

@@ -15,6 +15,7 @@
 #include "engine/PointerEvents.h"
 #include "engine/Screen.h"
 #include "engine/Shutdown.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -36,8 +37,20 @@ struct Press {
     Ref<SceneObject> dragEndTarget;
 };
 
+// What the draw order is built from, kept while the tree stays the same (World::TreeVersion): the
+// canvases, and the graphics of the domains in the order they last sorted in. The sort itself is
+// redone on each call, since sorting properties change without touching the tree.
+struct DrawCache {
+    uint64_t version = 0;
+    std::vector<Canvas*> canvases;
+    bool built = false;
+    std::vector<Canvas*> domains;
+    std::vector<Graphic*> graphics;
+};
+
 struct State {
     float dragThreshold = 10;
+    DrawCache draw;
     Press press;
     Ref<SceneObject> hovered;
     const SceneObject* lastClick = nullptr;  // identities, never dereferenced
@@ -84,9 +97,12 @@ bool Hittable(const Graphic& g, Vec2 point) {
     return CanvasGroup::BlocksRaycastsAt(*g.sceneObject());
 }
 
+// The first hit from the top; nothing below it is tested.
 SceneObject* TopHit(Vec2 point) {
-    auto hits = EventSystem::RaycastAll(point);
-    return hits.empty() ? nullptr : hits.front().object;
+    auto drawn = EventSystem::DrawOrder();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (Hittable(**it, point)) return (*it)->sceneObject();
+    return nullptr;
 }
 
 PointerEvent MakeEvent(const Press& p, Vec2 position, Vec2 delta) {
@@ -218,8 +234,14 @@ std::vector<Graphic*> EventSystem::DrawOrder() {
         Canvas* canvas;
         int overlay, layer, order;
     };
+    DrawCache& cache = S().draw;
+    if (cache.version != detail::World::TreeVersion()) {
+        cache.version = detail::World::TreeVersion();
+        cache.canvases = SceneObject::FindAll<Canvas>();
+        cache.built = false;
+    }
     std::vector<Domain> domains;
-    for (Canvas* c : SceneObject::FindAll<Canvas>()) {
+    for (Canvas* c : cache.canvases) {
         if (!c->enabled() || c->sortingCanvas() != c || UnderDisabledCanvas(*c->sceneObject())) continue;
         domains.push_back(
             {c, c->renderMode() == RenderMode::Overlay ? 1 : 0, c->sortingLayerIndex(), c->sortingOrder()});
@@ -230,9 +252,16 @@ std::vector<Graphic*> EventSystem::DrawOrder() {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.order < b.order;
     });
-    std::vector<Graphic*> out;
-    for (const Domain& d : domains) CollectGraphics(*d.canvas->sceneObject(), *d.canvas, out);
-    return out;
+    std::vector<Canvas*> order;
+    order.reserve(domains.size());
+    for (const Domain& d : domains) order.push_back(d.canvas);
+    if (!cache.built || order != cache.domains) {
+        cache.graphics.clear();
+        for (Canvas* c : order) CollectGraphics(*c->sceneObject(), *c, cache.graphics);
+        cache.domains = std::move(order);
+        cache.built = true;
+    }
+    return cache.graphics;
 }
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screenPoint) {

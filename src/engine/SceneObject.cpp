@@ -80,6 +80,7 @@ void SceneObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     bool was = activeInHierarchy();
     m_activeSelf = active;
+    World::TreeChanged();
     if (m_parent) m_parent->transform()->SetLayoutDirty();
     bool now = activeInHierarchy();
     if (!was && now) {
@@ -163,6 +164,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    World::TreeChanged();
     if (m_parent) m_parent->transform()->SetLayoutDirty();
 }
 
@@ -200,6 +202,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_object = this;
     m_components.push_back(std::move(component));
+    World::TreeChanged();
     if (m_destroyMarked) c->liveState()->destroying = true;  // goes with its object
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         World::Register(*b);

@@ -11,7 +11,7 @@ std::optional<Vec2> ScreenToLocalPointInRect(const Transform& rect, Vec2 screenP
 }
 
 bool RectContainsScreenPoint(const Transform& rect, Vec2 screenPoint) {
-    if (!rect.IsRect()) return false;
+    if (!rect.IsRect() || rect.WorldBoundsExclude(screenPoint)) return false;
     auto local = ScreenToLocalPointInRect(rect, screenPoint);
     return local && rect.rect().Contains(*local);
 }
