@@ -67,6 +67,26 @@ TEST_F(BehaviourTest, ABehaviourCreatedDuringStartStartsInTheSamePhase) {
     EXPECT_THAT(Take(), ElementsAre("a.Start", "b.Start", "a.Update", "b.Update"));
 }
 
+TEST_F(BehaviourTest, StartsEnabledDuringTheStartPhaseRunInItInCreationOrder) {
+    auto* early = AddProbe(SceneObject::Create("Early"), "early", {"Start"});
+    early->SetEnabled(false);
+    auto* a = AddProbe(SceneObject::Create("A"), "a", {"Start"});
+    auto* late = AddProbe(SceneObject::Create("Late"), "late", {"Start"});
+    late->SetEnabled(false);
+    auto* b = AddProbe(SceneObject::Create("B"), "b", {"Start"});
+    // Enabled from a Start: one made later in creation order joins this pass, an earlier one the next.
+    a->onStart = [&] {
+        early->SetEnabled(true);
+        late->SetEnabled(true);
+    };
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("a.Start", "late.Start", "b.Start", "early.Start"));
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_THAT(Take(), IsEmpty()) << "Start runs once";
+}
+
 TEST_F(BehaviourTest, ANeverActiveObjectGetsNoAwakeAndNoOnDestroy) {
     auto* o = SceneObject::Create("Hidden");
     o->SetActive(false);
