@@ -1,6 +1,7 @@
-// Ending many owners at once: a root with 4,000 children, each with a behaviour that owns a routine,
-// a repeating timer and a tween on its transform, destroyed in one DestroyImmediate (and, in the
-// second case, deactivated in one SetActive(false)). Building the tree is not timed.
+// Ending many owners at once: a root with 4,000 children (and 8,000, to show the cost grows linearly),
+// each with a behaviour that owns a routine, a repeating timer and a tween on its transform, destroyed
+// in one DestroyImmediate (and, in the second case, deactivated in one SetActive(false)). Building
+// the tree is not timed.
 #include <benchmark/benchmark.h>
 
 #include "engine/Behaviour.h"
@@ -13,17 +14,15 @@ namespace {
 
 using namespace engine;
 
-constexpr int kChildren = 4000;
-
 struct Owner : Behaviour {};
 
 Routine Forever() {
     for (;;) co_await NextFrame{};
 }
 
-SceneObject* BuildTree() {
+SceneObject* BuildTree(int children) {
     SceneObject* root = SceneObject::Create("Root");
-    for (int i = 0; i < kChildren; ++i) {
+    for (int i = 0; i < children; ++i) {
         SceneObject* child = SceneObject::Create("Child", root);
         auto* owner = child->Add<Owner>();
         owner->StartCoroutine(Forever());
@@ -33,25 +32,25 @@ SceneObject* BuildTree() {
     return root;
 }
 
-void BM_DestroyRootOf4000Owners(benchmark::State& state) {
+void BM_DestroyRootOfOwners(benchmark::State& state) {
     Engine::Init();
     for (auto _ : state) {
         state.PauseTiming();
-        SceneObject* root = BuildTree();
+        SceneObject* root = BuildTree(static_cast<int>(state.range(0)));
         Engine::RunFrame(1.f / 60);
         state.ResumeTiming();
         DestroyImmediate(root);
     }
-    state.SetItemsProcessed(state.iterations() * kChildren);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Shutdown();
 }
-BENCHMARK(BM_DestroyRootOf4000Owners)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyRootOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
-void BM_DeactivateRootOf4000Owners(benchmark::State& state) {
+void BM_DeactivateRootOfOwners(benchmark::State& state) {
     Engine::Init();
     for (auto _ : state) {
         state.PauseTiming();
-        SceneObject* root = BuildTree();
+        SceneObject* root = BuildTree(static_cast<int>(state.range(0)));
         Engine::RunFrame(1.f / 60);
         state.ResumeTiming();
         root->SetActive(false);
@@ -59,9 +58,9 @@ void BM_DeactivateRootOf4000Owners(benchmark::State& state) {
         DestroyImmediate(root);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kChildren);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Shutdown();
 }
-BENCHMARK(BM_DeactivateRootOf4000Owners)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeactivateRootOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
