@@ -90,9 +90,10 @@ public:
     // or the screen size (InvalidateAllPlacements).
     void InvalidatePlacement();
     static void InvalidateAllPlacements();
-    // True when the screen point is certainly outside the world rectangle: a quick, conservative
-    // test from cached world bounds (false whenever it cannot tell; hit tests then do the exact one).
-    bool WorldBoundsExclude(Vec2 screenPoint) const;
+    // True when the world point (x, y) is certainly outside the world rectangle: a quick,
+    // conservative test from cached world bounds (false whenever it cannot tell; hit tests then do
+    // the exact one). Callers map screen points into the canvas's world first.
+    bool WorldBoundsExclude(Vec2 worldPoint) const;
 
 private:
     struct Placement {

@@ -4,15 +4,32 @@
 
 namespace engine::Ui {
 
-std::optional<Vec2> ScreenToLocalPointInRect(const Transform& rect, Vec2 screenPoint) {
+namespace {
+
+// The screen point in the world of the rectangle's canvas, at the rectangle's depth.
+Vec3 WorldPointOf(const Transform& rect, Vec2 screenPoint) {
+    return Vec3(screenPoint.x, screenPoint.y, rect.position().z);
+}
+
+// The world point in the rectangle's local space; none when it is collapsed to zero scale.
+std::optional<Vec2> WorldToLocal(const Transform& rect, Vec3 world) {
     Vec3 scale = rect.lossyScale();
     if (scale.x == 0 || scale.y == 0) return std::nullopt;  // collapsed: no point maps back
-    return rect.InverseTransformPoint(Vec3(screenPoint.x, screenPoint.y, rect.position().z)).xy();
+    return rect.InverseTransformPoint(world).xy();
+}
+
+}  // namespace
+
+std::optional<Vec2> ScreenToLocalPointInRect(const Transform& rect, Vec2 screenPoint) {
+    return WorldToLocal(rect, WorldPointOf(rect, screenPoint));
 }
 
 bool RectContainsScreenPoint(const Transform& rect, Vec2 screenPoint) {
-    if (!rect.IsRect() || rect.WorldBoundsExclude(screenPoint)) return false;
-    auto local = ScreenToLocalPointInRect(rect, screenPoint);
+    if (!rect.IsRect()) return false;
+    // The cached world bounds rule out clear misses at once; the rest is mapped exactly.
+    Vec3 world = WorldPointOf(rect, screenPoint);
+    if (rect.WorldBoundsExclude(world.xy())) return false;
+    auto local = WorldToLocal(rect, world);
     return local && rect.rect().Contains(*local);
 }
 
