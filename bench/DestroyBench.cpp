@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
@@ -32,53 +33,39 @@ SceneObject* BuildTree(int children) {
     return root;
 }
 
+// Times end(root) on a fresh tree per iteration; whatever is left of the tree goes untimed.
+template <typename End>
+void RunEnding(benchmark::State& state, End end) {
+    Engine::Init();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Ref<SceneObject> root(BuildTree(static_cast<int>(state.range(0))));
+        Engine::RunFrame(1.f / 60);
+        state.ResumeTiming();
+        end(root.get());
+        state.PauseTiming();
+        if (root) DestroyImmediate(root.get());
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Engine::Shutdown();
+}
+
 void BM_DestroyRootOfOwners(benchmark::State& state) {
-    Engine::Init();
-    for (auto _ : state) {
-        state.PauseTiming();
-        SceneObject* root = BuildTree(static_cast<int>(state.range(0)));
-        Engine::RunFrame(1.f / 60);
-        state.ResumeTiming();
-        DestroyImmediate(root);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    Engine::Shutdown();
+    RunEnding(state, [](SceneObject* root) { DestroyImmediate(root); });
 }
-BENCHMARK(BM_DestroyRootOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-
 void BM_DeactivateRootOfOwners(benchmark::State& state) {
-    Engine::Init();
-    for (auto _ : state) {
-        state.PauseTiming();
-        SceneObject* root = BuildTree(static_cast<int>(state.range(0)));
-        Engine::RunFrame(1.f / 60);
-        state.ResumeTiming();
-        root->SetActive(false);
-        state.PauseTiming();
-        DestroyImmediate(root);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    Engine::Shutdown();
+    RunEnding(state, [](SceneObject* root) { root->SetActive(false); });
 }
-BENCHMARK(BM_DeactivateRootOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-
 void BM_DestroyEachOfOwners(benchmark::State& state) {
-    Engine::Init();
-    for (auto _ : state) {
-        state.PauseTiming();
-        SceneObject* root = BuildTree(static_cast<int>(state.range(0)));
-        Engine::RunFrame(1.f / 60);
-        state.ResumeTiming();
+    RunEnding(state, [](SceneObject* root) {
         for (int i = 0; i < root->childCount(); ++i) Destroy(root->GetChild(i));
         Engine::RunFrame(1.f / 60);
-        state.PauseTiming();
-        DestroyImmediate(root);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    Engine::Shutdown();
+    });
 }
+
+BENCHMARK(BM_DestroyRootOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeactivateRootOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DestroyEachOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

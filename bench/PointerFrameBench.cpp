@@ -33,14 +33,13 @@ struct Hover : Behaviour, PointerEnterReceiver, PointerExitReceiver {
     static inline int entered = 0;
 };
 
+// A rectangle at r from the parent's lower-left corner.
 SceneObject* Box(const std::string& name, SceneObject* parent, Rect r) {
     SceneObject* o = SceneObject::CreateUi(name, parent);
-    Transform* t = o->transform();
-    t->SetAnchorMin({0, 0});
-    t->SetAnchorMax({0, 0});
-    t->SetPivot({0, 0});
-    t->SetSizeDelta({r.width, r.height});
-    t->SetAnchoredPosition({r.x, r.y});
+    o->transform()->SetAnchorMax({0, 0});
+    o->transform()->SetAnchorMin({0, 0});
+    o->transform()->SetOffsetMin(r.min());
+    o->transform()->SetOffsetMax(r.max());
     return o;
 }
 

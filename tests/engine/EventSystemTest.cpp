@@ -393,23 +393,19 @@ TEST_F(EventSystemTest, DragBeginAndEndReachReceiversOfOnlyThoseKinds) {
     SceneObject* only = Panel("Only", c, {500, 0, 200, 200});
     Probe<DragEdgesProbe>(only, journal);
 
+    auto dragFrom = [&](Vec2 p) {
+        journal.clear();
+        PressAt(p);
+        RunFrames(1);
+        MoveTo(p + Vec2(30, 0));
+        RunFrames(1);
+        Release();
+        RunFrames(1);
+        return journal;
+    };
     // A drag receiver above takes the whole drag, its begin and end included.
-    PressAt({50, 50});
-    RunFrames(1);
-    MoveTo({80, 50});
-    RunFrames(1);
-    Release();
-    RunFrames(1);
-    EXPECT_THAT(journal, ElementsAre("Outer:begin", "Outer:drag", "Outer:end"));
-
-    journal.clear();
-    PressAt({550, 50});
-    RunFrames(1);
-    MoveTo({580, 50});
-    RunFrames(1);
-    Release();
-    RunFrames(1);
-    EXPECT_THAT(journal, ElementsAre("Only:begin", "Only:end")) << "no drag receiver needed";
+    EXPECT_THAT(dragFrom({50, 50}), ElementsAre("Outer:begin", "Outer:drag", "Outer:end"));
+    EXPECT_THAT(dragFrom({550, 50}), ElementsAre("Only:begin", "Only:end")) << "no drag receiver needed";
 }
 
 TEST_F(EventSystemTest, PressDragReleaseEventOrder) {
