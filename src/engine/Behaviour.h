@@ -38,12 +38,14 @@ public:
     bool isActiveAndEnabled() const;
 
     // Routines owned by this behaviour: they end when it is deactivated or destroyed.
-    // An inactive host logs a warning and returns an empty handle.
+    // A host that is inactive or being destroyed (also inside its OnDisable/OnDestroy) logs a warning
+    // and returns an empty handle.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
-    // Timers owned by this behaviour: they end silently with it.
+    // Timers owned by this behaviour: they end silently with it. Refused like routines (a warning,
+    // id 0) while it is inactive or being destroyed.
     TimerId After(float seconds, std::function<void()> fn, TimeKind kind = TimeKind::Scaled);
     TimerId Every(float interval, std::function<void()> fn, TimeKind kind = TimeKind::Scaled);
     void CancelTimer(TimerId id);

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -76,7 +77,10 @@ std::string DefaultDataPath(const std::string& appName) {
 
 void FixedSteps() {
     const double step = Time::fixedDeltaTime();
-    S().fixedAccumulator += Time::deltaTime();
+    // A frame hands at most maximumDeltaTime of game time to the steps (21 of them, whatever the
+    // time scale); the rest is dropped, so a slow frame at a high scale does not snowball.
+    S().fixedAccumulator =
+        std::min(S().fixedAccumulator + Time::deltaTime(), double(Time::maximumDeltaTime()));
     while (S().fixedAccumulator >= step) {
         S().fixedAccumulator -= step;
         Time::SetInFixedStep(true);
@@ -139,6 +143,7 @@ void Engine::RunFrame(float dt) {
     RunHooks(FramePhase::LateUpdate);
     // 11. Layout and drawing.
     RunHooks(FramePhase::Layout);
+    Transform::DropUntakenDirtyLayouts();
     // 12. End of frame.
     Routines::ResumeEndOfFrame();
     World::RunDeferredDestroys();

@@ -3,7 +3,9 @@
 //  1 Begin: clocks and frame count, main-thread posts, other threads' log lines, focus/pause events
 //  2 Http: request polling (hooked in by the HTTP module)
 //  3 pending Starts, creation order, until none are left
-//  4 Fixed: whole fixed steps of scaled time, FixedUpdate then the Fixed hooks per step
+//  4 Fixed: whole fixed steps of scaled time, FixedUpdate then the Fixed hooks per step; a frame
+//    hands at most maximumDeltaTime (1/3 s) of game time to them, so at most 21 steps at any time
+//    scale (the rest is dropped)
 //  5 Pointer: input dispatch (hooked in)
 //  6 Update, creation order
 //  7 Routines: ready routines resume, then due timers fire

@@ -16,6 +16,7 @@
 #include "engine/PointerEvents.h"
 #include "engine/Screen.h"
 #include "engine/Shutdown.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -32,10 +33,25 @@ struct Press {
     Ref<SceneObject> upTarget;
     Ref<SceneObject> clickTarget;
     Ref<SceneObject> dragTarget;
+    // The drag receiver's object when there is one, else the nearest begin / end receivers.
+    Ref<SceneObject> dragBeginTarget;
+    Ref<SceneObject> dragEndTarget;
+};
+
+// What the draw order is built from, kept while the tree stays the same (World::TreeVersion): the
+// canvases, and the graphics of the domains in the order they last sorted in. The sort itself is
+// redone on each call, since sorting properties change without touching the tree.
+struct DrawCache {
+    uint64_t version = 0;
+    std::vector<Canvas*> canvases;
+    bool built = false;
+    std::vector<Canvas*> domains;
+    std::vector<Graphic*> graphics;
 };
 
 struct State {
     float dragThreshold = 10;
+    DrawCache draw;
     Press press;
     Ref<SceneObject> hovered;
     const SceneObject* lastClick = nullptr;  // identities, never dereferenced
@@ -82,10 +98,13 @@ bool Hittable(const Graphic& g, Vec2 point) {
     return CanvasGroup::BlocksRaycastsAt(*g.sceneObject());
 }
 
-// The UI first; under it, the world's colliders seen through the main camera.
+// The first UI hit from the top (nothing below it is tested); under the UI, the world's colliders
+// seen through the main camera.
 SceneObject* TopHit(Vec2 point) {
-    auto hits = EventSystem::RaycastAll(point);
-    return hits.empty() ? Physics2D::ObjectAtScreenPoint(point) : hits.front().object;
+    auto drawn = EventSystem::DrawOrder();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (Hittable(**it, point)) return (*it)->sceneObject();
+    return Physics2D::ObjectAtScreenPoint(point);
 }
 
 PointerEvent MakeEvent(const Press& p, Vec2 position, Vec2 delta) {
@@ -150,6 +169,10 @@ void BeginPress(Vec2 position, PointerButton button) {
     p.upTarget = Ref<SceneObject>(EventSystem::FindReceiver<PointerUpReceiver>(hit));
     p.clickTarget = Ref<SceneObject>(EventSystem::FindReceiver<ClickReceiver>(hit));
     p.dragTarget = Ref<SceneObject>(EventSystem::FindReceiver<DragReceiver>(hit));
+    p.dragBeginTarget =
+        p.dragTarget ? p.dragTarget : Ref<SceneObject>(EventSystem::FindReceiver<DragBeginReceiver>(hit));
+    p.dragEndTarget =
+        p.dragTarget ? p.dragTarget : Ref<SceneObject>(EventSystem::FindReceiver<DragEndReceiver>(hit));
     p.pressTarget = p.downTarget ? p.downTarget : p.clickTarget;
     PointerEvent e = MakeEvent(p, position, {});
     Send<PointerDownReceiver>(p.downTarget, "pointer down",
@@ -161,11 +184,16 @@ void MovePress(Vec2 position) {
     Press& p = s.press;
     Vec2 delta = position - p.lastPosition;
     p.lastPosition = position;
-    if (!p.dragging && p.dragTarget && (position - p.pressPosition).magnitude() >= s.dragThreshold) {
+    bool draggable = p.dragTarget || p.dragBeginTarget || p.dragEndTarget;
+    if (!p.dragging && draggable && (position - p.pressPosition).magnitude() >= s.dragThreshold) {
         p.dragging = true;
-        s.lastDrag = p.dragTarget.get();
+        const Ref<SceneObject>& taker = p.dragTarget        ? p.dragTarget
+                                        : p.dragBeginTarget ? p.dragBeginTarget
+                                                            : p.dragEndTarget;
+        s.lastDrag = taker.get();
         PointerEvent e = MakeEvent(p, position, delta);
-        Send<DragBeginReceiver>(p.dragTarget, "begin drag", [&](DragBeginReceiver& r) { r.OnBeginDrag(e); });
+        Send<DragBeginReceiver>(p.dragBeginTarget, "begin drag",
+                                [&](DragBeginReceiver& r) { r.OnBeginDrag(e); });
     }
     if (p.dragging && delta != Vec2{}) {
         PointerEvent e = MakeEvent(p, position, delta);
@@ -188,7 +216,7 @@ void EndPress(Vec2 position) {
     if (p.dragging) {
         Ref<SceneObject> drop(EventSystem::FindReceiver<DropReceiver>(hit));
         Send<DropReceiver>(drop, "drop", [&](DropReceiver& r) { r.OnDrop(e); });
-        Send<DragEndReceiver>(p.dragTarget, "end drag", [&](DragEndReceiver& r) { r.OnEndDrag(e); });
+        Send<DragEndReceiver>(p.dragEndTarget, "end drag", [&](DragEndReceiver& r) { r.OnEndDrag(e); });
     }
 }
 
@@ -208,8 +236,14 @@ std::vector<Graphic*> EventSystem::DrawOrder() {
         Canvas* canvas;
         int overlay, layer, order;
     };
+    DrawCache& cache = S().draw;
+    if (cache.version != detail::World::TreeVersion()) {
+        cache.version = detail::World::TreeVersion();
+        cache.canvases = SceneObject::FindAll<Canvas>();
+        cache.built = false;
+    }
     std::vector<Domain> domains;
-    for (Canvas* c : SceneObject::FindAll<Canvas>()) {
+    for (Canvas* c : cache.canvases) {
         if (!c->enabled() || c->sortingCanvas() != c || UnderDisabledCanvas(*c->sceneObject())) continue;
         domains.push_back(
             {c, c->renderMode() == RenderMode::Overlay ? 1 : 0, c->sortingLayerIndex(), c->sortingOrder()});
@@ -220,9 +254,16 @@ std::vector<Graphic*> EventSystem::DrawOrder() {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.order < b.order;
     });
-    std::vector<Graphic*> out;
-    for (const Domain& d : domains) CollectGraphics(*d.canvas->sceneObject(), *d.canvas, out);
-    return out;
+    std::vector<Canvas*> order;
+    order.reserve(domains.size());
+    for (const Domain& d : domains) order.push_back(d.canvas);
+    if (!cache.built || order != cache.domains) {
+        cache.graphics.clear();
+        for (Canvas* c : order) CollectGraphics(*c->sceneObject(), *c, cache.graphics);
+        cache.domains = std::move(order);
+        cache.built = true;
+    }
+    return cache.graphics;
 }
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screenPoint) {

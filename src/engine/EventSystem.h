@@ -6,7 +6,8 @@
 // - an event goes to the nearest object at or above the hit with an enabled receiver of its kind;
 // - down to the press receiver; after dragThreshold px of movement with a drag receiver under the
 //   press, DragBegin, Drag on each moving frame, and on release Drop (under the release point) then
-//   DragEnd, to the drag receiver's object; up to the up receiver under the press; a click on release
+//   DragEnd, to the drag receiver's object (none there: begin and end to the nearest receivers of
+//   those kinds); up to the up receiver under the press; a click on release
 //   when no drag began and the release hits the same click receiver as the press;
 // - enter / exit when the hovered receiver changes.
 #include <cstdint>

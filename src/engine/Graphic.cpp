@@ -4,10 +4,16 @@
 #include "engine/CanvasGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/UiGeometry.h"
+#include "engine/World.h"
 
 namespace engine {
 
-Graphic::Graphic(const Graphic& other) = default;
+Graphic::Graphic(const Graphic& other)
+    : Behaviour(other),
+      m_color(other.m_color),
+      m_material(other.m_material),
+      m_raycastTarget(other.m_raycastTarget),
+      m_renderAlpha(other.m_renderAlpha) {}
 
 void Graphic::SetAlpha(float a) {
     Color c = color();
@@ -21,9 +27,12 @@ float Graphic::drawnAlpha() const {
 }
 
 Canvas* Graphic::canvas() const {
-    for (const SceneObject* o = sceneObject(); o; o = o->parent())
-        if (Canvas* c = o->Get<Canvas>(); c && c->enabled()) return c;
-    return nullptr;
+    if (m_canvasVersion == detail::World::TreeVersion()) return m_canvas;
+    m_canvas = nullptr;
+    for (const SceneObject* o = sceneObject(); o && !m_canvas; o = o->parent())
+        if (Canvas* c = o->Get<Canvas>(); c && c->enabled()) m_canvas = c;
+    m_canvasVersion = detail::World::TreeVersion();
+    return m_canvas;
 }
 
 bool Graphic::ContainsScreenPoint(Vec2 screenPoint) const {

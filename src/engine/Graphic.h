@@ -2,6 +2,7 @@
 // Base of everything drawn on a canvas (Image, Text, RawImage, canvas skeletons). A graphic is drawn
 // and hit-tested only while enabled on an active object under an enabled Canvas; it is hit only when
 // raycastTarget is on and that canvas's object carries a GraphicRaycaster.
+#include <cstdint>
 #include <memory>
 
 #include "engine/Behaviour.h"
@@ -54,6 +55,9 @@ private:
     std::shared_ptr<const Material> m_material;
     bool m_raycastTarget = true;
     float m_renderAlpha = 1;
+    // canvas(), kept while the tree stays the same (World::TreeVersion).
+    mutable Canvas* m_canvas = nullptr;
+    mutable uint64_t m_canvasVersion = 0;
 };
 
 }  // namespace engine

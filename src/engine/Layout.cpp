@@ -1,6 +1,7 @@
 #include "engine/Layout.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -117,28 +118,32 @@ void Layout::RebuildDirty() {
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         auto dirty = Transform::TakeDirtyLayouts();
         if (dirty.empty()) return;
-        std::vector<Ref<Transform>> roots;
+        std::vector<Transform*> found;
+        std::unordered_set<const Transform*> seen;
         for (auto& ref : dirty) {
             Transform* t = ref.get();
             if (!t || !t->sceneObject() || !t->sceneObject()->activeInHierarchy()) continue;
             Transform* root = LayoutRootOf(*t);
-            if (root && std::none_of(roots.begin(), roots.end(), [&](auto& r) { return r.get() == root; }))
-                roots.emplace_back(root);
+            if (root && seen.insert(root).second) found.push_back(root);
         }
-        // A root inside another one is laid out with it.
-        auto inside = [&](Transform* t) {
-            return std::any_of(roots.begin(), roots.end(), [&](auto& r) {
-                return r && r.get() != t && t->sceneObject()->IsChildOf(r->sceneObject());
-            });
+        // A root inside another one is laid out with it. Decided before any rebuild runs.
+        auto inside = [&](const Transform* t) {
+            for (const Transform* p = t->parent(); p; p = p->parent())
+                if (seen.count(p)) return true;
+            return false;
         };
+        std::vector<Ref<Transform>> roots;
+        for (Transform* r : found)
+            if (!inside(r)) roots.emplace_back(r);
         for (auto& r : roots)
-            if (r && !inside(r.get())) Rebuild(*r);
+            if (r) Rebuild(*r);
     }
 }
 
 void Layout::EnsureHooked() {
     static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::Layout, [] { Layout::RebuildDirty(); });
+        Transform::SetDirtyLayoutsTaken();
         Canvas::AddUpdateHandler([] { Layout::RebuildDirty(); });
         return true;
     }();

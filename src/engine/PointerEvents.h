@@ -18,7 +18,8 @@ struct PointerEvent {
     PointerButton button = PointerButton::Left;
     // The object that took the press: its press receiver, else its click receiver (null: none).
     Ref<SceneObject> pressTarget;
-    // True once the pointer moved past the drag threshold with a drag receiver under the press.
+    // True once the pointer moved past the drag threshold with a drag, drag-begin or drag-end receiver
+    // under the press.
     bool dragging = false;
 };
 
@@ -59,7 +60,8 @@ public:
 };
 
 // The object of the nearest enabled DragReceiver at or above the press hit takes the whole drag:
-// OnBeginDrag and OnEndDrag go to its DragBeginReceiver / DragEndReceiver behaviours.
+// OnBeginDrag and OnEndDrag go to its DragBeginReceiver / DragEndReceiver behaviours. With no
+// DragReceiver there, they go to the nearest DragBeginReceiver / DragEndReceiver instead.
 class DragReceiver {
 public:
     virtual ~DragReceiver() = default;

@@ -1,7 +1,9 @@
 #include "engine/Routine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,7 @@ enum class WaitKind { None, Frames, Scaled, Unscaled, EndOfFrame, Until, While, 
 // Only the top frame is ever suspended on a wait; the ones below wait for the frame above to end.
 struct RoutineTask {
     const void* owner = nullptr;
+    uint64_t serial = 0;  // start order
     std::vector<Routine::Handle> frames;
     WaitKind wait = WaitKind::None;
     int waitFrame = 0;     // frame in which it suspended
@@ -45,7 +48,9 @@ using TaskPtr = std::shared_ptr<RoutineTask>;
 namespace {
 
 struct RoutinesState {
-    std::vector<TaskPtr> live;        // started, not ended
+    // Started, not ended, by owner: ending an owner looks at its own routines only.
+    std::unordered_map<const void*, std::unordered_map<RoutineTask*, TaskPtr>> live;
+    uint64_t lastSerial = 0;
     std::vector<TaskPtr> waiting;     // resumed in phase 7, in suspension order
     std::vector<TaskPtr> endOfFrame;  // resumed in phase 12
     bool inReady = false;
@@ -81,7 +86,11 @@ void End(const TaskPtr& t) {
     ClearWait(*t);
     auto frames = std::move(t->frames);
     t->frames.clear();
-    std::erase(S().live, t);
+    auto& live = S().live;
+    if (auto it = live.find(t->owner); it != live.end()) {
+        it->second.erase(t.get());
+        if (it->second.empty()) live.erase(it);
+    }
     // Children first, as an unwinding stack would; a destructor may start or stop other routines.
     for (auto it = frames.rbegin(); it != frames.rend(); ++it) it->destroy();
 }
@@ -252,10 +261,11 @@ RoutineHandle Routines::Start(const void* owner, Routine r) {
     }
     auto t = std::make_shared<RoutineTask>();
     t->owner = owner;
+    t->serial = ++S().lastSerial;
     Routine::Handle h = r.Release();
     h.promise().task = t.get();
     t->frames.push_back(h);
-    S().live.push_back(t);
+    S().live[owner].emplace(t.get(), t);
     RoutineHandle handle(t);
     Drive(t);
     return handle;
@@ -271,16 +281,31 @@ void Routines::Stop(const RoutineHandle& h) {
     End(t);
 }
 
+namespace {
+
+// Start order, so what their frames' destructors do happens in a fixed order.
+std::vector<TaskPtr> InStartOrder(const std::unordered_map<RoutineTask*, TaskPtr>& tasks) {
+    std::vector<TaskPtr> out;
+    out.reserve(tasks.size());
+    for (auto& [raw, t] : tasks) out.push_back(t);
+    std::sort(out.begin(), out.end(),
+              [](const TaskPtr& a, const TaskPtr& b) { return a->serial < b->serial; });
+    return out;
+}
+
+}  // namespace
+
 void Routines::StopAll(const void* owner) {
-    std::vector<TaskPtr> mine;
-    for (auto& t : S().live)
-        if (t->owner == owner) mine.push_back(t);
-    for (auto& t : mine) Stop(RoutineHandle(t));
+    auto it = S().live.find(owner);
+    if (it == S().live.end()) return;
+    for (auto& t : InStartOrder(it->second)) Stop(RoutineHandle(t));
 }
 
 size_t Routines::CountFor(const void* owner) {
-    return size_t(std::count_if(S().live.begin(), S().live.end(), [owner](const TaskPtr& t) {
-        return t->owner == owner && !t->ended && !t->stopRequested;
+    auto it = S().live.find(owner);
+    if (it == S().live.end()) return 0;
+    return size_t(std::count_if(it->second.begin(), it->second.end(), [](const auto& entry) {
+        return !entry.second->ended && !entry.second->stopRequested;
     }));
 }
 
@@ -329,10 +354,11 @@ void Routines::ResumeEndOfFrame() {
 
 void Routines::Reset() {
     auto& s = S();
-    std::vector<TaskPtr> all = s.live;
+    std::unordered_map<RoutineTask*, TaskPtr> all;
+    for (auto& [owner, tasks] : s.live) all.insert(tasks.begin(), tasks.end());
     s.waiting.clear();
     s.endOfFrame.clear();
-    for (auto& t : all) Stop(RoutineHandle(t));
+    for (auto& t : InStartOrder(all)) Stop(RoutineHandle(t));
 }
 
 }  // namespace engine

@@ -55,9 +55,14 @@ SceneObject::SceneObject(Key, std::string name, bool isRect) : m_name(std::move(
 }
 
 SceneObject::~SceneObject() {
-    // Children first, then components in reverse order of addition.
+    // Handles read null from here on, also inside the destructors below. Children first, then
+    // components in reverse order of addition, each dead before its own destructor starts.
+    liveState()->destroyed = true;
     m_children.clear();
-    while (!m_components.empty()) m_components.pop_back();
+    while (!m_components.empty()) {
+        m_components.back()->liveState()->destroyed = true;
+        m_components.pop_back();
+    }
 }
 
 std::string SceneObject::path() const {
@@ -75,6 +80,7 @@ void SceneObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     bool was = activeInHierarchy();
     m_activeSelf = active;
+    World::TreeChanged();
     if (m_parent) m_parent->transform()->SetLayoutDirty();
     bool now = activeInHierarchy();
     if (!was && now) {
@@ -158,6 +164,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    World::TreeChanged();
     if (m_parent) m_parent->transform()->SetLayoutDirty();
 }
 
@@ -195,6 +202,8 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_object = this;
     m_components.push_back(std::move(component));
+    World::TreeChanged();
+    if (m_destroyMarked) c->liveState()->destroying = true;  // goes with its object
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         World::Register(*b);
         if (!m_destroyMarked && activeInHierarchy()) World::AwakeAndEnable(*b);

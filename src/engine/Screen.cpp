@@ -41,14 +41,18 @@ void Screen::Set(int width, int height, Rect safeArea) {
     s.height = height;
     s.safeArea = safeArea;
     // Rectangles anchored in the screen follow it.
-    if (resized)
-        for (SceneObject* root : SceneObject::AllRoots()) root->transform()->NotifyDimensionsMaybeChanged();
+    if (!resized) return;
+    Transform::InvalidateAllPlacements();
+    for (SceneObject* root : SceneObject::AllRoots()) root->transform()->NotifyDimensionsMaybeChanged();
 }
 
 void Screen::KeepAwake(bool on) { S().keepAwake = on; }
 
 bool Screen::keepAwake() { return S().keepAwake; }
 
-void Screen::Reset() { S() = State{}; }
+void Screen::Reset() {
+    S() = State{};
+    Transform::InvalidateAllPlacements();
+}
 
 }  // namespace engine

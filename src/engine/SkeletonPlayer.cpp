@@ -13,12 +13,17 @@
 
 namespace engine {
 
-namespace {
-
-struct Playing {
+namespace detail {
+// A player's place in the phase-9 list; the player clears it when it goes, so no search is needed.
+struct PlayerSlot {
     Ref<Behaviour> owner;
     SkeletonPlayer* player;  // null once it is gone
 };
+}  // namespace detail
+
+namespace {
+
+using Playing = std::shared_ptr<detail::PlayerSlot>;
 
 // Creation order.
 std::vector<Playing>& All() {
@@ -37,9 +42,10 @@ void EnsureHooked() {
 
 }  // namespace
 
-SkeletonPlayer::SkeletonPlayer(Behaviour& owner) {
+SkeletonPlayer::SkeletonPlayer(Behaviour& owner)
+    : m_slot(std::make_shared<detail::PlayerSlot>(detail::PlayerSlot{Ref<Behaviour>(owner), this})) {
     EnsureHooked();
-    All().push_back({Ref<Behaviour>(owner), this});
+    All().push_back(m_slot);
 }
 
 SkeletonPlayer::SkeletonPlayer(const SkeletonPlayer& other, Behaviour& owner) : SkeletonPlayer(owner) {
@@ -49,10 +55,7 @@ SkeletonPlayer::SkeletonPlayer(const SkeletonPlayer& other, Behaviour& owner) : 
     m_timeScale = other.m_timeScale;
 }
 
-SkeletonPlayer::~SkeletonPlayer() {
-    for (Playing& p : All())
-        if (p.player == this) p.player = nullptr;
-}
+SkeletonPlayer::~SkeletonPlayer() { m_slot->player = nullptr; }
 
 void SkeletonPlayer::Initialize() {
     m_initialized = true;
@@ -89,11 +92,11 @@ void SkeletonPlayer::AdvanceAll() {
     size_t n = all.size();  // ones made meanwhile start next frame
     for (size_t i = 0; i < n; ++i) {
         Playing p = all[i];
-        Behaviour* owner = p.owner.get();
-        if (!p.player || !owner || owner->IsDestroying() || !owner->isActiveAndEnabled()) continue;
-        p.player->Advance(Time::deltaTime() * p.player->m_timeScale, *owner);
+        Behaviour* owner = p->owner.get();
+        if (!p->player || !owner || owner->IsDestroying() || !owner->isActiveAndEnabled()) continue;
+        p->player->Advance(Time::deltaTime() * p->player->m_timeScale, *owner);
     }
-    std::erase_if(all, [](const Playing& p) { return !p.player || !p.owner; });
+    std::erase_if(all, [](const Playing& p) { return !p->player || !p->owner; });
 }
 
 }  // namespace engine

@@ -13,6 +13,10 @@ class Behaviour;
 class Skeleton;
 class SkeletonData;
 
+namespace detail {
+struct PlayerSlot;
+}
+
 class SkeletonPlayer {
 public:
     SkeletonPlayer(const SkeletonPlayer&) = delete;
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<Skeleton> m_skeleton;
     std::shared_ptr<AnimationState> m_state;
     bool m_initialized = false;
+    std::shared_ptr<detail::PlayerSlot> m_slot;
 };
 
 }  // namespace engine

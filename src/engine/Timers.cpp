@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -27,7 +29,9 @@ struct Timer {
 
 struct TimersState {
     std::map<TimerId, Timer> timers;  // id order = creation order
-    TimerId lastId = 0;               // kept across Reset, so a stale id never cancels a new timer
+    // The same ids by owner: ending an owner looks at its own timers only.
+    std::unordered_map<const void*, std::set<TimerId>> byOwner;
+    TimerId lastId = 0;  // kept across Reset, so a stale id never cancels a new timer
 };
 
 TimersState& S() {
@@ -54,8 +58,19 @@ TimerId Add(const void* owner, float seconds, std::function<void()> fn, TimeKind
     t.since = Now(kind);
     t.due = t.since + t.interval;
     TimerId id = ++S().lastId;
+    S().byOwner[owner].insert(id);
     S().timers.emplace(id, std::move(t));
     return id;
+}
+
+// Takes the timer out of both tables.
+void Erase(std::map<TimerId, Timer>::iterator it) {
+    auto& s = S();
+    if (auto owned = s.byOwner.find(it->second.owner); owned != s.byOwner.end()) {
+        owned->second.erase(it->first);
+        if (owned->second.empty()) s.byOwner.erase(owned);
+    }
+    s.timers.erase(it);
 }
 
 bool IsDue(const Timer& t, int frame, double now) {
@@ -86,15 +101,21 @@ TimerId Timers::Every(const void* owner, float interval, std::function<void()> f
     return Add(owner, interval, std::move(fn), kind, true);
 }
 
-void Timers::Cancel(TimerId id) { S().timers.erase(id); }
+void Timers::Cancel(TimerId id) {
+    if (auto it = S().timers.find(id); it != S().timers.end()) Erase(it);
+}
 
 void Timers::CancelAll(const void* owner) {
-    std::erase_if(S().timers, [owner](const auto& entry) { return entry.second.owner == owner; });
+    auto& s = S();
+    auto owned = s.byOwner.find(owner);
+    if (owned == s.byOwner.end()) return;
+    for (TimerId id : owned->second) s.timers.erase(id);
+    s.byOwner.erase(owned);
 }
 
 size_t Timers::CountFor(const void* owner) {
-    return size_t(std::count_if(S().timers.begin(), S().timers.end(),
-                                [owner](const auto& entry) { return entry.second.owner == owner; }));
+    auto owned = S().byOwner.find(owner);
+    return owned == S().byOwner.end() ? 0 : owned->second.size();
 }
 
 void Timers::FireDue() {
@@ -116,12 +137,15 @@ void Timers::FireDue() {
             Rearm(it->second, frame, Now(it->second.kind));
         } else {
             fn = std::move(it->second.fn);
-            s.timers.erase(it);
+            Erase(it);
         }
         Guarded("Timer", fn);
     }
 }
 
-void Timers::Reset() { S().timers.clear(); }
+void Timers::Reset() {
+    S().timers.clear();
+    S().byOwner.clear();
+}
 
 }  // namespace engine

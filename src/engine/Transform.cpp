@@ -96,7 +96,107 @@ std::vector<Ref<Transform>>& DirtyList() {
     return list;
 }
 
+uint64_t& PlacementEpoch() {
+    static uint64_t epoch = 1;
+    return epoch;
+}
+
+Mat3 ToMat3(const std::array<float, 9>& a) {
+    Mat3 r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) r.m[i][j] = a[size_t(i * 3 + j)];
+    return r;
+}
+
+Rect ScreenRect() {
+    return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
 }  // namespace
+
+const Transform::Placement& Transform::Cached() const {
+    if (m_placement.valid && m_placement.epoch == PlacementEpoch()) return m_placement;
+    const Transform* parentT = parent();
+    const Placement* above = parentT ? &parentT->Cached() : nullptr;
+    Placement c;
+    // The same arithmetic as always, once per change: hits, layout and drawing read the results.
+    if (m_isRect) {
+        Rect pr = parentT && parentT->IsRect() ? above->rect : ScreenRect();
+        Vec2 lo = pr.min() + pr.size() * m_anchorMin;
+        Vec2 hi = pr.min() + pr.size() * m_anchorMax;
+        Rect a(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+        Vec2 size = a.size() + m_sizeDelta;
+        c.rect = Rect(-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y);
+        Vec2 p = a.min() + a.size() * m_pivot + m_anchoredPosition;
+        c.localPosition = {p.x, p.y, m_localPosition.z};
+    } else {
+        c.localPosition = m_localPosition;
+    }
+    c.lossyScale = above ? Mul(above->lossyScale, m_localScale) : m_localScale;
+    Mat3 rot = FromEuler(m_localEuler);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) c.rotation[size_t(i * 3 + j)] = rot.m[i][j];
+
+    // The composed world map; only the quick bounds test uses it.
+    Mat3 local = rot;
+    for (int i = 0; i < 3; ++i) {
+        local.m[i][0] *= m_localScale.x;
+        local.m[i][1] *= m_localScale.y;
+        local.m[i][2] *= m_localScale.z;
+    }
+    Mat3 linear = local;
+    Vec3 origin = c.localPosition;
+    if (above) {
+        Mat3 pl;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) pl.m[i][j] = above->world[size_t(i * 4 + j)];
+        linear = pl * local;
+        origin = pl * c.localPosition + Vec3(above->world[3], above->world[7], above->world[11]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) c.world[size_t(i * 4 + j)] = linear.m[i][j];
+        c.world[size_t(i * 4 + 3)] = i == 0 ? origin.x : i == 1 ? origin.y : origin.z;
+    }
+    c.planar = linear.m[0][2] == 0 && linear.m[1][2] == 0 && linear.m[2][0] == 0 && linear.m[2][1] == 0;
+    if (m_isRect) {
+        const Rect& r = c.rect;
+        Vec2 lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
+        for (Vec3 corner : {Vec3(r.x, r.y, 0), Vec3(r.x, r.y + r.height, 0), Vec3(r.x + r.width, r.y, 0),
+                            Vec3(r.x + r.width, r.y + r.height, 0)}) {
+            Vec3 w = linear * corner + origin;
+            lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+            hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+        }
+        c.worldBounds = Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    }
+    c.valid = true;
+    c.epoch = PlacementEpoch();
+    m_placement = c;
+    return m_placement;
+}
+
+void Transform::InvalidatePlacement() {
+    // Whatever lies below an invalid placement is invalid too, so the walk stops there.
+    if (!m_placement.valid) return;
+    m_placement.valid = false;
+    SceneObject* o = sceneObject();
+    if (!o) return;
+    for (int i = 0; i < o->childCount(); ++i) o->GetChild(i)->transform()->InvalidatePlacement();
+}
+
+void Transform::InvalidateAllPlacements() { ++PlacementEpoch(); }
+
+bool Transform::WorldBoundsExclude(Vec2 p) const {
+    if (!m_isRect) return false;
+    const Placement& c = Cached();
+    if (!c.planar || !std::isfinite(c.worldBounds.width) || !std::isfinite(c.worldBounds.height))
+        return false;
+    const Rect& b = c.worldBounds;
+    // Far wider than the rounding of either way of mapping the point: only clear misses are decided here.
+    float margin = 1e-3f + 1e-4f * (std::fabs(b.x) + std::fabs(b.y) + b.width + b.height);
+    return p.x < b.x - margin || p.y < b.y - margin || p.x > b.x + b.width + margin ||
+           p.y > b.y + b.height + margin;
+}
 
 Transform* Transform::parent() const {
     SceneObject* o = sceneObject();
@@ -106,7 +206,7 @@ Transform* Transform::parent() const {
 Rect Transform::parentRect() const {
     Transform* p = parent();
     if (p && p->IsRect()) return p->rect();
-    return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    return ScreenRect();
 }
 
 Rect Transform::AnchorBox() const {
@@ -118,12 +218,11 @@ Rect Transform::AnchorBox() const {
 
 Vec3 Transform::localPosition() const {
     if (!m_isRect) return m_localPosition;
-    Rect a = AnchorBox();
-    Vec2 p = a.min() + a.size() * m_pivot + m_anchoredPosition;
-    return {p.x, p.y, m_localPosition.z};
+    return Cached().localPosition;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
+    InvalidatePlacement();
     if (!m_isRect) {
         m_localPosition = p;
         return;
@@ -133,12 +232,19 @@ void Transform::SetLocalPosition(Vec3 p) {
     m_localPosition.z = p.z;
 }
 
-void Transform::SetLocalEulerAngles(Vec3 e) { m_localEuler = e; }
+void Transform::SetLocalEulerAngles(Vec3 e) {
+    InvalidatePlacement();
+    m_localEuler = e;
+}
 
-void Transform::SetLocalScale(Vec3 s) { m_localScale = s; }
+void Transform::SetLocalScale(Vec3 s) {
+    InvalidatePlacement();
+    m_localScale = s;
+}
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p = localPosition() + FromEuler(m_localEuler) * Mul(m_localScale, local);
+    const Placement& c = Cached();
+    Vec3 p = c.localPosition + ToMat3(c.rotation) * Mul(m_localScale, local);
     Transform* parentT = parent();
     return parentT ? parentT->TransformPoint(p) : p;
 }
@@ -146,7 +252,8 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Transform* parentT = parent();
     Vec3 p = parentT ? parentT->InverseTransformPoint(world) : world;
-    return Div(FromEuler(m_localEuler).Transposed() * (p - localPosition()), m_localScale);
+    const Placement& c = Cached();
+    return Div(ToMat3(c.rotation).Transposed() * (p - c.localPosition), m_localScale);
 }
 
 Vec3 Transform::TransformDirection(Vec3 local) const { return WorldRotation(this) * local; }
@@ -167,6 +274,7 @@ Vec3 Transform::eulerAngles() const {
 }
 
 void Transform::SetEulerAngles(Vec3 world) {
+    InvalidatePlacement();
     Transform* parentT = parent();
     if (!parentT) {
         m_localEuler = world;
@@ -175,10 +283,7 @@ void Transform::SetEulerAngles(Vec3 world) {
     m_localEuler = ToEuler(WorldRotation(parentT).Transposed() * FromEuler(world));
 }
 
-Vec3 Transform::lossyScale() const {
-    Transform* parentT = parent();
-    return parentT ? Mul(parentT->lossyScale(), m_localScale) : m_localScale;
-}
+Vec3 Transform::lossyScale() const { return Cached().lossyScale; }
 
 Mat4 Transform::localToWorldMatrix() const {
     Mat4 out;
@@ -200,6 +305,7 @@ Mat4 Transform::localToWorldMatrix() const {
 
 void Transform::MakeRect() {
     if (m_isRect) return;
+    InvalidatePlacement();
     Vec3 p = m_localPosition;
     m_isRect = true;
     SetLocalPosition(p);
@@ -207,23 +313,30 @@ void Transform::MakeRect() {
 }
 
 void Transform::SetAnchorMin(Vec2 v) {
+    InvalidatePlacement();
     m_anchorMin = v;
     RectChanged();
 }
 
 void Transform::SetAnchorMax(Vec2 v) {
+    InvalidatePlacement();
     m_anchorMax = v;
     RectChanged();
 }
 
 void Transform::SetPivot(Vec2 v) {
+    InvalidatePlacement();
     m_pivot = v;
     RectChanged();
 }
 
-void Transform::SetAnchoredPosition(Vec2 v) { m_anchoredPosition = v; }
+void Transform::SetAnchoredPosition(Vec2 v) {
+    InvalidatePlacement();
+    m_anchoredPosition = v;
+}
 
 void Transform::SetSizeDelta(Vec2 v) {
+    InvalidatePlacement();
     m_sizeDelta = v;
     RectChanged();
 }
@@ -233,6 +346,7 @@ Vec2 Transform::offsetMin() const { return m_anchoredPosition - m_sizeDelta * m_
 Vec2 Transform::offsetMax() const { return m_anchoredPosition + m_sizeDelta * (Vec2(1, 1) - m_pivot); }
 
 void Transform::SetOffsetMin(Vec2 v) {
+    InvalidatePlacement();
     Vec2 d = v - offsetMin();
     m_sizeDelta -= d;
     m_anchoredPosition += d * (Vec2(1, 1) - m_pivot);
@@ -240,6 +354,7 @@ void Transform::SetOffsetMin(Vec2 v) {
 }
 
 void Transform::SetOffsetMax(Vec2 v) {
+    InvalidatePlacement();
     Vec2 d = v - offsetMax();
     m_sizeDelta += d;
     m_anchoredPosition += d * m_pivot;
@@ -248,8 +363,7 @@ void Transform::SetOffsetMax(Vec2 v) {
 
 Rect Transform::rect() const {
     if (!m_isRect) return Rect();
-    Vec2 size = AnchorBox().size() + m_sizeDelta;
-    return Rect(-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y);
+    return Cached().rect;
 }
 
 std::array<Vec3, 4> Transform::WorldCorners() const {
@@ -259,6 +373,7 @@ std::array<Vec3, 4> Transform::WorldCorners() const {
 }
 
 void Transform::SetSize(Axis axis, float size) {
+    InvalidatePlacement();
     Vec2 anchorSize = AnchorBox().size();
     if (axis == Axis::Horizontal)
         m_sizeDelta.x = size - anchorSize.x;
@@ -271,6 +386,22 @@ void Transform::SetLayoutDirty() {
     if (m_layoutDirty) return;
     m_layoutDirty = true;
     DirtyList().emplace_back(this);
+}
+
+namespace {
+bool& DirtyLayoutsTaken() {
+    static bool taken = false;
+    return taken;
+}
+}  // namespace
+
+void Transform::SetDirtyLayoutsTaken() { DirtyLayoutsTaken() = true; }
+
+void Transform::DropUntakenDirtyLayouts() {
+    if (DirtyLayoutsTaken()) return;
+    for (auto& t : DirtyList())
+        if (t) t->m_layoutDirty = false;
+    DirtyList().clear();
 }
 
 std::vector<Ref<Transform>> Transform::TakeDirtyLayouts() {
@@ -293,6 +424,9 @@ void Transform::RectChanged() {
 void Transform::NotifyDimensionsMaybeChanged() {
     SceneObject* o = sceneObject();
     if (!o) return;
+    // The callbacks may destroy components, this object or its children (DestroyImmediate): what the
+    // walk still needs is held by handles and checked after each call.
+    Ref<Transform> self(this);
     if (m_isRect) {
         Vec2 size = rect().size();
         bool first = m_lastSize.x < 0;
@@ -300,19 +434,30 @@ void Transform::NotifyDimensionsMaybeChanged() {
         m_lastSize = size;
         if (!first && !detail::World::Building()) {
             SetLayoutDirty();
-            for (Component* c : o->components()) {
-                auto* b = dynamic_cast<Behaviour*>(c);
-                if (b && b->awoken() && !b->IsDestroying())
-                    detail::World::Call(*b, "OnRectTransformDimensionsChange",
-                                        [&] { b->OnRectTransformDimensionsChange(); });
+            std::vector<Ref<Behaviour>> told;
+            for (Component* c : o->components())
+                if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken()) told.emplace_back(b);
+            for (auto& ref : told) {
+                Behaviour* b = ref.get();
+                if (!b || b->IsDestroying()) continue;
+                detail::World::Call(*b, "OnRectTransformDimensionsChange",
+                                    [&] { b->OnRectTransformDimensionsChange(); });
+                if (!self) return;
             }
         }
     }
-    for (int i = 0; i < o->childCount(); ++i)
-        if (SceneObject* child = o->GetChild(i)) child->transform()->NotifyDimensionsMaybeChanged();
+    if (o->childCount() == 0) return;
+    std::vector<Ref<Transform>> children;
+    children.reserve(static_cast<size_t>(o->childCount()));
+    for (int i = 0; i < o->childCount(); ++i) children.emplace_back(o->GetChild(i)->transform());
+    for (auto& child : children) {
+        if (!self) return;
+        if (child && child->parent() == this) child->NotifyDimensionsMaybeChanged();
+    }
 }
 
 void Transform::CopyPlacementFrom(const Transform& other) {
+    InvalidatePlacement();
     m_isRect = other.m_isRect;
     m_localPosition = other.m_localPosition;
     m_localEuler = other.m_localEuler;

@@ -7,6 +7,7 @@
 //   offsetMin = anchoredPosition - sizeDelta * pivot; offsetMax = anchoredPosition + sizeDelta * (1 - pivot)
 //   rect() = (-pivot * size, size) in local space.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -72,6 +73,10 @@ public:
     bool layoutDirty() const { return m_layoutDirty; }
     void SetLayoutDirty();
     static std::vector<Ref<Transform>> TakeDirtyLayouts();
+    // The layout module says it takes the dirty layouts each frame; until then nothing does, and the
+    // frame's layout phase drops them (DropUntakenDirtyLayouts) so the list never grows.
+    static void SetDirtyLayoutsTaken();
+    static void DropUntakenDirtyLayouts();
 
     // Re-checks this rectangle's size (and the children's) after something it depends on changed,
     // calling OnRectTransformDimensionsChange where the size differs from the last check.
@@ -80,7 +85,30 @@ public:
     // Copies the placement of another transform (Instantiate of an in-scene object).
     void CopyPlacementFrom(const Transform& other);
 
+    // Derived placement (rectangles, local position, world scale and bounds) is cached until
+    // something it depends on changes: a setter here or above, a new parent (InvalidatePlacement),
+    // or the screen size (InvalidateAllPlacements).
+    void InvalidatePlacement();
+    static void InvalidateAllPlacements();
+    // True when the world point (x, y) is certainly outside the world rectangle: a quick,
+    // conservative test from cached world bounds (false whenever it cannot tell; hit tests then do
+    // the exact one). Callers map screen points into the canvas's world first.
+    bool WorldBoundsExclude(Vec2 worldPoint) const;
+
 private:
+    struct Placement {
+        bool valid = false;
+        uint64_t epoch = 0;  // InvalidateAllPlacements generation it was computed in
+        Rect rect;
+        Vec3 localPosition;
+        Vec3 lossyScale;
+        std::array<float, 9> rotation{};  // local, row-major
+        std::array<float, 12> world{};    // local-to-world affine, row-major 3 x 4
+        bool planar = false;              // the world map keeps z apart from x and y
+        Rect worldBounds;                 // x-y bounds of the world corners (rectangles only)
+    };
+    const Placement& Cached() const;
+
     Rect AnchorBox() const;
     void RectChanged();
 
@@ -95,6 +123,7 @@ private:
     Vec2 m_anchoredPosition;
     Vec2 m_sizeDelta{100, 100};
     Vec2 m_lastSize{-1, -1};  // size at the last dimensions check
+    mutable Placement m_placement;
 };
 
 }  // namespace engine

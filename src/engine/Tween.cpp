@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/CanvasGroup.h"
@@ -23,7 +24,7 @@ namespace detail {
 
 using Values = std::array<float, 4>;
 
-struct TweenState {
+struct TweenState : std::enable_shared_from_this<TweenState> {
     const void* key = nullptr;  // the target component, or a value tween's owner
     Ref<LiveObject> target;     // its liveness
     Ref<SceneObject> host;      // the object whose deactivation ends the tween (may be none)
@@ -46,6 +47,8 @@ struct TweenState {
     bool from = false;
     bool done = false;  // finished or killed
     int createdFrame = 0;
+    uint64_t serial = 0;            // creation order
+    const void* hostKey = nullptr;  // host as an index key (null: none, or the same as key)
     std::function<void()> onUpdate, onComplete;
 };
 
@@ -62,14 +65,52 @@ std::vector<std::shared_ptr<TweenState>>& All() {
     return tweens;
 }
 
-bool Matches(const TweenState& s, const void* p) { return s.key == p || (s.hasHost && s.host.get() == p); }
+// Tweens by key and by host, so ending an owner looks at its own tweens only. Entries leave with
+// the tween (Advance drops finished ones).
+using Index = std::unordered_map<const void*, std::vector<TweenState*>>;
+Index& ByKey() {
+    static Index index;
+    return index;
+}
+Index& ByHost() {
+    static Index index;
+    return index;
+}
+uint64_t& LastSerial() {
+    static uint64_t serial = 0;
+    return serial;
+}
+
+void AddTo(Index& index, const void* p, TweenState* s) {
+    if (p) index[p].push_back(s);
+}
+
+void RemoveFrom(Index& index, const void* p, TweenState* s) {
+    auto it = index.find(p);
+    if (it == index.end()) return;
+    auto& list = it->second;
+    if (auto at = std::find(list.begin(), list.end(), s); at != list.end()) {
+        *at = list.back();
+        list.pop_back();
+    }
+    if (list.empty()) index.erase(it);
+}
+
+// The tweens keyed by p or hosted by it, in creation order.
+std::vector<std::shared_ptr<TweenState>> TweensOf(const void* p) {
+    std::vector<std::shared_ptr<TweenState>> out;
+    for (Index* index : {&ByKey(), &ByHost()})
+        if (auto it = index->find(p); it != index->end())
+            for (TweenState* s : it->second) out.push_back(s->shared_from_this());
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->serial < b->serial; });
+    return out;
+}
 
 void EnsureHooked() {
     static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::Tweens, [] { Tweens::Advance(); });
         Engine::AddOwnerEndHook([](const void* owner) {
-            for (auto& s : All())
-                if (Matches(*s, owner)) s->done = true;
+            for (auto& s : TweensOf(owner)) s->done = true;
         });
         RegisterShutdownHook([] { Tweens::Reset(); });
         return true;
@@ -177,6 +218,10 @@ Tween Make(LiveObject* target, const char* kind, int dims, Values start, Values 
         s->hasHost = true;
     }
     s->where = std::string("tween::") + kind + (path.empty() ? "" : " on " + path);
+    if (target->IsDestroying() || (host && host->IsDestroying())) {
+        Debug::LogWarning(s->where + ": the object is being destroyed; the tween does not run");
+        return {};
+    }
     if (host && !host->activeInHierarchy()) {
         Debug::LogWarning(s->where + ": the object is inactive; the tween does not run");
         return {};
@@ -188,6 +233,10 @@ Tween Make(LiveObject* target, const char* kind, int dims, Values start, Values 
     s->shape = std::move(shape);
     s->duration = duration;
     s->createdFrame = Time::frameCount();
+    s->serial = ++LastSerial();
+    s->hostKey = host && static_cast<const void*>(host) != s->key ? host : nullptr;
+    AddTo(ByKey(), s->key, s.get());
+    AddTo(ByHost(), s->hostKey, s.get());
     All().push_back(s);
     return Tween(s);
 }
@@ -285,8 +334,8 @@ int Tweens::KillAll(const void* targetOrObject, bool complete) {
     if (!targetOrObject) return 0;
     // Collected first: completion callbacks may make or kill tweens.
     std::vector<std::shared_ptr<TweenState>> hit;
-    for (auto& s : All())
-        if (Matches(*s, targetOrObject) && Live(*s)) hit.push_back(s);
+    for (auto& s : TweensOf(targetOrObject))
+        if (Live(*s)) hit.push_back(s);
     int count = 0;
     for (auto& s : hit) {
         if (!Live(*s)) continue;
@@ -301,8 +350,9 @@ int Tweens::KillAll(const void* targetOrObject, bool complete) {
 
 int Tweens::CountFor(const void* targetOrObject) {
     int count = 0;
-    for (auto& s : All())
-        if (Matches(*s, targetOrObject) && Live(*s)) ++count;
+    if (!targetOrObject) return 0;
+    for (auto& s : TweensOf(targetOrObject))
+        if (Live(*s)) ++count;
     return count;
 }
 
@@ -323,12 +373,19 @@ void Tweens::Advance() {
         if (s->createdFrame >= frame || !Live(*s)) continue;
         Step(*s);
     }
-    std::erase_if(all, [](const std::shared_ptr<TweenState>& s) { return s->done; });
+    std::erase_if(all, [](const std::shared_ptr<TweenState>& s) {
+        if (!s->done) return false;
+        RemoveFrom(ByKey(), s->key, s.get());
+        RemoveFrom(ByHost(), s->hostKey, s.get());
+        return true;
+    });
 }
 
 void Tweens::Reset() {
     for (auto& s : All()) s->done = true;
     All().clear();
+    ByKey().clear();
+    ByHost().clear();
 }
 
 // ---- factories ----

@@ -14,7 +14,8 @@
 // - The last step sets the exact end value (the start value after an even number of ping-pong loops),
 //   calls OnUpdate, then OnComplete.
 // - Keyed by target (value tweens: by owner). Destroying or deactivating the target's object kills the
-//   tween without OnComplete. A tween made on an inactive object logs a warning and never runs.
+//   tween at once without OnComplete (also when the object is switched on again in the same frame).
+//   A tween made on an inactive object, or one being destroyed, logs a warning and never runs.
 // - The tween system owns every tween; a Tween is a handle, safe to use after the tween ended.
 // Main thread only. Callback exceptions are logged; the tween goes on.
 #include <functional>

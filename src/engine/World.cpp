@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/Routine.h"
+#include "engine/Timers.h"
+#include "engine/Tween.h"
 
 namespace engine::detail {
 
@@ -32,6 +35,15 @@ void ChildrenFirst(SceneObject& o, const std::function<void(SceneObject&)>& fn) 
 }
 
 constexpr int kMaxDestroyRounds = 100;
+
+// Ends routines and timers of a behaviour about to be freed, without telling the owner-end hooks
+// again (they heard of it at the mark).
+void EndOwnerQuietly(const Component* c) {
+    auto* b = dynamic_cast<const Behaviour*>(c);
+    if (!b) return;
+    Routines::StopAll(b);
+    Timers::CancelAll(b);
+}
 
 }  // namespace
 
@@ -61,6 +73,15 @@ SceneObject* World::Adopt(std::unique_ptr<SceneObject> object, SceneObject* pare
     } else {
         SceneRoots().push_back(std::move(object));
     }
+    raw->transform()->InvalidatePlacement();
+    TreeChanged();
+    if (parent && parent->m_destroyMarked) {
+        // Made or moved under a parent that is going: it goes with it and never starts.
+        MarkSubtree(*raw);
+    } else if (raw->m_destroyMarked) {
+        // Moved out of a marked subtree: still marked, so it goes at the end of the frame on its own.
+        Get().m_pending.emplace_back(raw);
+    }
     return raw;
 }
 
@@ -78,6 +99,8 @@ std::unique_ptr<SceneObject> World::Release(SceneObject& o) {
     if (o.m_parent) o.m_parent->transform()->SetLayoutDirty();
     o.m_parent = nullptr;
     o.m_persistent = false;
+    o.transform()->InvalidatePlacement();
+    TreeChanged();
     return owned;
 }
 
@@ -90,6 +113,7 @@ void World::AwakeAndEnable(Behaviour& b) {
     }
     if (b.m_enabled && !b.m_enableCalled && !b.IsDestroying() && o->activeInHierarchy()) {
         b.m_enableCalled = true;
+        if (!b.m_started && b.m_registered) Get().m_startPending.emplace(b.m_serial, &b);
         Call(b, "OnEnable", [&] { b.OnEnable(); });
     }
 }
@@ -106,6 +130,9 @@ void World::Activate(SceneObject& o) {
 
 void World::Deactivate(SceneObject& o) {
     if (Building()) return;
+    Ref<SceneObject> alive(&o);
+    // The object's own tweens (its transform's) end with it, even if it is switched on again at once.
+    Tweens::KillAll(&o);
     for (auto& c : ComponentsOf(o)) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b) continue;
@@ -115,27 +142,36 @@ void World::Deactivate(SceneObject& o) {
         }
         if (b->m_awoken) Engine::EndOwner(b);
     }
+    if (!alive) return;
     for (auto& child : ChildrenOf(o))
         if (child && child->parent() == &o && child->activeSelf()) Deactivate(*child);
 }
 
-void World::MarkDestroy(SceneObject& o) {
-    if (o.m_destroyMarked) return;
+void World::MarkSubtree(SceneObject& o) {
     std::vector<Behaviour*> ended;
+    std::vector<SceneObject*> marked;
     std::vector<SceneObject*> stack{&o};
     while (!stack.empty()) {
         SceneObject* s = stack.back();
         stack.pop_back();
+        if (s->m_destroyMarked) continue;  // a marked object's subtree is marked already
         s->m_destroyMarked = true;
         s->liveState()->destroying = true;
+        marked.push_back(s);
         for (Component* c : s->components()) {
             c->liveState()->destroying = true;
             if (auto* b = dynamic_cast<Behaviour*>(c)) ended.push_back(b);
         }
         for (int i = 0; i < s->childCount(); ++i) stack.push_back(s->GetChild(i));
     }
-    Get().m_pending.emplace_back(&o);
+    for (SceneObject* s : marked) Tweens::KillAll(s);
     for (Behaviour* b : ended) Engine::EndOwner(b);
+}
+
+void World::MarkDestroy(SceneObject& o) {
+    if (o.m_destroyMarked) return;
+    MarkSubtree(o);
+    Get().m_pending.emplace_back(&o);
 }
 
 void World::MarkDestroy(Component& c) {
@@ -164,6 +200,11 @@ void World::DestroyNow(SceneObject& o) {
             if (b && b->m_awoken) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
         }
     });
+    // Nothing armed by those callbacks may outlive its owner (the behaviours refuse; this catches
+    // what went past them straight to the scheduler).
+    ChildrenFirst(o, [](SceneObject& s) {
+        for (Component* c : s.components()) EndOwnerQuietly(c);
+    });
     std::unique_ptr<SceneObject> owned = Release(o);
     // Freed here: every Ref into the subtree reads null from now on.
     owned.reset();
@@ -191,6 +232,10 @@ void World::DestroyNow(Component& c) {
     if (it == list.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    TreeChanged();
+    EndOwnerQuietly(owned.get());
+    // Handles read null from here on, also inside the component's own destructor.
+    owned->liveState()->destroyed = true;
     owned.reset();
 }
 
@@ -223,22 +268,28 @@ void World::DestroyAll() {
     w.m_pending.clear();
     w.m_sceneRoots.clear();
     w.m_persistentRoots.clear();
+    TreeChanged();
 }
 
 void World::RunStarts() {
     World& w = Get();
     ++w.m_iterating;
-    bool any = true;
-    while (any) {
-        any = false;
-        // The list may grow while Starts run; newcomers are visited in this same pass.
-        for (size_t i = 0; i < w.m_behaviours.size(); ++i) {
-            Behaviour* b = w.m_behaviours[i];
-            if (!b || b->m_started || !b->m_enableCalled || b->IsDestroying()) continue;
-            b->m_started = true;
-            any = true;
-            Call(*b, "Start", [&] { b->Start(); });
+    // Passes in creation order until none is left: one that becomes due during a pass joins it when
+    // it comes later in that order, else the next pass.
+    uint64_t after = 0;
+    while (!w.m_startPending.empty()) {
+        auto it = w.m_startPending.upper_bound(after);
+        if (it == w.m_startPending.end()) {
+            after = 0;
+            continue;
         }
+        after = it->first;
+        Behaviour* b = it->second;
+        w.m_startPending.erase(it);
+        // Disabled meanwhile: enabling it queues it again.
+        if (b->m_started || !b->m_enableCalled || b->IsDestroying()) continue;
+        b->m_started = true;
+        Call(*b, "Start", [&] { b->Start(); });
     }
     --w.m_iterating;
 }
@@ -252,7 +303,8 @@ void World::RunEach(void (Behaviour::*callback)(), const char* what) {
 
 void World::Compact() {
     World& w = Get();
-    if (w.m_iterating > 0) return;
+    if (w.m_iterating > 0 || w.m_removed == 0) return;
+    w.m_removed = 0;
     size_t out = 0;
     for (size_t i = 0; i < w.m_behaviours.size(); ++i) {
         if (!w.m_behaviours[i]) continue;
@@ -291,10 +343,14 @@ void World::Unregister(Behaviour& b) {
     if (!b.m_registered) return;
     b.m_registered = false;
     World& w = Get();
+    w.m_startPending.erase(b.m_serial);
     auto it = std::lower_bound(w.m_serials.begin(), w.m_serials.end(), b.m_serial);
     if (it == w.m_serials.end() || *it != b.m_serial) return;
     size_t i = static_cast<size_t>(it - w.m_serials.begin());
-    if (w.m_behaviours[i] == &b) w.m_behaviours[i] = nullptr;
+    if (w.m_behaviours[i] == &b) {
+        w.m_behaviours[i] = nullptr;
+        ++w.m_removed;
+    }
 }
 
 void World::Reset() {
@@ -304,8 +360,11 @@ void World::Reset() {
     w.m_pending.clear();
     w.m_behaviours.clear();
     w.m_serials.clear();
+    w.m_removed = 0;
+    w.m_startPending.clear();
     w.m_nextSerial = 0;
     w.m_activeScene.clear();
+    TreeChanged();
 }
 
 }  // namespace engine::detail

@@ -2,6 +2,7 @@
 // Engine internals: who owns the roots, the creation-order list of behaviours, lifecycle calls and
 // deferred destruction. Not for client code.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     static void Deactivate(SceneObject& object);
     static void AwakeAndEnable(Behaviour& b);
 
+    // Marks the subtree for destruction (no pending entry): no more lifecycle, routines, timers or
+    // tweens for it.
+    static void MarkSubtree(SceneObject& object);
     static void MarkDestroy(SceneObject& object);
     static void MarkDestroy(Component& component);
     static void DestroyNow(SceneObject& object);
@@ -92,6 +96,11 @@ public:
 
     static void Reset();
 
+    // Changes with every change of the tree's shape or order, active flags, components or enabled
+    // flags: what a walk of the tree found (the draw order, a graphic's canvas) holds while it stays.
+    static uint64_t TreeVersion() { return Get().m_treeVersion; }
+    static void TreeChanged() { ++Get().m_treeVersion; }
+
     ~World();
 
 private:
@@ -99,7 +108,11 @@ private:
     std::string m_activeScene;
     std::vector<Behaviour*> m_behaviours;  // creation order; null = removed
     std::vector<uint64_t> m_serials;       // parallel to m_behaviours
+    size_t m_removed = 0;                  // nulls in m_behaviours, for Compact
+    // Enabled, not yet started, by serial (creation order): the start phase looks at these only.
+    std::map<uint64_t, Behaviour*> m_startPending;
     uint64_t m_nextSerial = 0;
+    uint64_t m_treeVersion = 1;
     int m_iterating = 0;
     int m_buildDepth = 0;
     std::vector<Ref<LiveObject>> m_pending;  // marked objects and components, in mark order

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "LifecycleProbe.h"
@@ -8,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/Timers.h"
 #include "engine/testing/EngineFixture.h"
 
 using namespace engine;
@@ -24,6 +26,12 @@ protected:
         return o->Add<Probe>(&journal, tag, std::move(only));
     }
     Journal Take() { return std::exchange(journal, {}); }
+    int WarningsAbout(const std::string& text) const {
+        int n = 0;
+        for (auto& line : log.Lines())
+            n += line.type == LogType::Warning && line.text.find(text) != std::string::npos;
+        return n;
+    }
     Journal journal;
 };
 
@@ -57,6 +65,26 @@ TEST_F(BehaviourTest, ABehaviourCreatedDuringStartStartsInTheSamePhase) {
     a->onStart = [&] { AddProbe(SceneObject::Create("B"), "b", {"Start", "Update"}); };
     RunFrames(1);
     EXPECT_THAT(Take(), ElementsAre("a.Start", "b.Start", "a.Update", "b.Update"));
+}
+
+TEST_F(BehaviourTest, StartsEnabledDuringTheStartPhaseRunInItInCreationOrder) {
+    auto* early = AddProbe(SceneObject::Create("Early"), "early", {"Start"});
+    early->SetEnabled(false);
+    auto* a = AddProbe(SceneObject::Create("A"), "a", {"Start"});
+    auto* late = AddProbe(SceneObject::Create("Late"), "late", {"Start"});
+    late->SetEnabled(false);
+    auto* b = AddProbe(SceneObject::Create("B"), "b", {"Start"});
+    // Enabled from a Start: one made later in creation order joins this pass, an earlier one the next.
+    a->onStart = [&] {
+        early->SetEnabled(true);
+        late->SetEnabled(true);
+    };
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("a.Start", "late.Start", "b.Start", "early.Start"));
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_THAT(Take(), IsEmpty()) << "Start runs once";
 }
 
 TEST_F(BehaviourTest, ANeverActiveObjectGetsNoAwakeAndNoOnDestroy) {
@@ -230,6 +258,122 @@ TEST_F(BehaviourTest, OwnedTimersEndWithTheHostButEngineAfterSurvives) {
     EXPECT_EQ(unowned, 1);
 }
 
+TEST_F(BehaviourTest, AnOwnerThatIsInactiveMarkedOrEndingGetsNoTimerOrRoutine) {
+    // Each case asks for a timer, a repeating timer and a routine at a moment the owner cannot keep them.
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject*, Probe*, const std::function<void()>&)> askWhen;
+    } const cases[] = {
+        {"inactive", [](SceneObject* o, Probe*, auto ask) { o->SetActive(false), ask(); }},
+        {"marked", [](SceneObject* o, Probe*, auto ask) { Destroy(o), ask(); }},
+        {"in OnDisable while deactivated",
+         [](SceneObject* o, Probe* p, auto ask) { p->onDisable = ask, o->SetActive(false); }},
+        {"in OnDisable of DestroyImmediate",
+         [](SceneObject* o, Probe* p, auto ask) { p->onDisable = ask, DestroyImmediate(o); }},
+        {"in OnDestroy of DestroyImmediate",
+         [](SceneObject* o, Probe* p, auto ask) { p->onDestroy = ask, DestroyImmediate(o); }},
+        {"in OnDestroy at the end of the frame",
+         [](SceneObject* o, Probe* p, auto ask) { p->onDestroy = ask, Destroy(o); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        auto* o = SceneObject::Create("Owner");
+        Ref<SceneObject> left(o);
+        auto* p = AddProbe(o, "p", {"none"});
+        int fired = 0;
+        TimerId once = 1, every = 1;
+        RoutineHandle routine;
+        c.askWhen(o, p, [&] {
+            once = p->After(0, [&] { ++fired; });
+            every = p->Every(0, [&] { ++fired; });
+            routine = p->StartCoroutine(WaitThenNote(&journal, 0));
+        });
+        RunFrames(3);
+        EXPECT_EQ(once, 0u);
+        EXPECT_EQ(every, 0u);
+        EXPECT_FALSE(routine.valid());
+        EXPECT_EQ(fired, 0) << "nothing may fire for an owner that is gone";
+        EXPECT_THAT(Take(), IsEmpty());
+        EXPECT_EQ(WarningsAbout("Owner"), 3) << "one warning per refusal";
+        if (left) DestroyImmediate(left.get());
+    }
+}
+
+TEST_F(BehaviourTest, ObjectsAddedUnderAMarkedParentAreMarkedAndEndWithIt) {
+    auto* doomed = SceneObject::Create("Doomed");
+    auto* elsewhere = SceneObject::Create("Elsewhere");
+    auto* moved = SceneObject::Create("Moved", elsewhere);
+    auto* movedProbe = AddProbe(moved, "moved", {"OnDisable", "OnDestroy"});
+    movedProbe->StartCoroutine(WaitThenNote(&journal, 0));
+    int fired = 0;
+    movedProbe->Every(0, [&] { ++fired; });
+    Destroy(doomed);
+
+    // Filling a popup in the frame it closes: a new child and one moved in.
+    auto* made = SceneObject::Create("Made", doomed);
+    auto* madeProbe = AddProbe(made, "made");
+    RoutineHandle madeRoutine = madeProbe->StartCoroutine(WaitThenNote(&journal, 0));
+    moved->SetParent(doomed);
+    Ref<SceneObject> madeRef(made), movedRef(moved);
+    EXPECT_TRUE(madeRef.IsDestroying());
+    EXPECT_TRUE(movedRef.IsDestroying());
+    EXPECT_FALSE(madeProbe->awoken()) << "no Awake or OnEnable under a marked parent";
+    EXPECT_FALSE(madeRoutine.valid());
+    EXPECT_EQ(Routines::CountFor(movedProbe), 0u);
+    EXPECT_EQ(Timers::CountFor(movedProbe), 0u);
+
+    RunFrames(3);
+    EXPECT_FALSE(madeRef);
+    EXPECT_FALSE(movedRef);
+    EXPECT_EQ(fired, 0);
+    EXPECT_THAT(Take(), ElementsAre("moved.OnDisable", "moved.OnDestroy")) << "no routine resumed";
+}
+
+TEST_F(BehaviourTest, AMarkedObjectMovedOutOfItsSubtreeStillGoesAtTheEndOfTheFrame) {
+    auto* doomed = SceneObject::Create("Doomed");
+    auto* child = SceneObject::Create("Child", doomed);
+    AddProbe(child, "c", {"Update", "OnDestroy"});
+    Destroy(doomed);
+    child->SetParent(nullptr);
+    Ref<SceneObject> ref(child);
+    RunFrames(2);
+    EXPECT_FALSE(ref);
+    EXPECT_THAT(Take(), ElementsAre("c.OnDestroy"));
+}
+
+// Reads handles to itself and to its object while its own destructor runs.
+class ReadsRefsWhenFreed : public Behaviour {
+public:
+    explicit ReadsRefsWhenFreed(std::vector<bool>* seen) : m_seen(seen) {}
+    ~ReadsRefsWhenFreed() override {
+        m_seen->push_back(bool(m_self));
+        m_seen->push_back(bool(m_object));
+    }
+    void Awake() override {
+        m_self = Ref<Behaviour>(this);
+        m_object = Ref<SceneObject>(sceneObject());
+    }
+
+private:
+    std::vector<bool>* m_seen;
+    Ref<Behaviour> m_self;
+    Ref<SceneObject> m_object;
+};
+
+TEST_F(BehaviourTest, RefsReadDeadOnceTheDestructorHasStarted) {
+    std::vector<bool> seen;
+    auto* o = SceneObject::Create("A");
+    o->Add<ReadsRefsWhenFreed>(&seen);
+    DestroyImmediate(o);
+    EXPECT_EQ(seen, (std::vector<bool>{false, false}));
+
+    seen.clear();
+    auto* keep = SceneObject::Create("B");
+    DestroyImmediate(keep->Add<ReadsRefsWhenFreed>(&seen));
+    EXPECT_EQ(seen, (std::vector<bool>{false, true})) << "destroying the component leaves its object";
+}
+
 TEST_F(BehaviourTest, OwnerEndHooksHearOfDeactivationAndDestruction) {
     std::vector<const void*> ended;
     uint64_t hook = Engine::AddOwnerEndHook([&](const void* owner) { ended.push_back(owner); });
@@ -248,6 +392,19 @@ TEST_F(BehaviourTest, FixedUpdateRunsPerWholeFixedStepOfScaledTime) {
     Time::SetTimeScale(0.5f);
     RunFrames(2, 1.f / 64);  // half a step per frame
     EXPECT_EQ(Take().size(), 1u);
+}
+
+TEST_F(BehaviourTest, OneFrameRunsAtMostAThirdOfASecondOfFixedSteps) {
+    AddProbe(SceneObject::Create("A"), "a", {"FixedUpdate"});
+    // A long frame at time scale 4 is 4/3 s of game time; the steps take 1/3 s of it (21 of 1/64 s).
+    for (float scale : {1.f, 4.f}) {
+        SCOPED_TRACE(scale);
+        Time::SetTimeScale(scale);
+        RunFrames(1, 1.f / 3);
+        EXPECT_EQ(Take().size(), 21u);
+    }
+    RunFrames(1, 1.f / 64);
+    EXPECT_EQ(Take().size(), 4u);
 }
 
 TEST_F(BehaviourTest, FocusAndPauseReachEnabledBehavioursInCreationOrderNextFrame) {

@@ -129,6 +129,39 @@ TEST_F(CanvasTest, DrawOrderSkipsWhatIsNotDrawn) {
     EXPECT_THAT(DrawOrder(), ElementsAre("Canvas/Shown"));
 }
 
+TEST_F(CanvasTest, DrawOrderFollowsEveryChangeAfterItWasRead) {
+    SceneObject* a = RootCanvas("A");
+    Panel("A1", a, {0, 0, 10, 10});
+    SceneObject* b = RootCanvas("B");
+    Image* b1 = Panel("B1", b, {0, 0, 10, 10})->Get<Image>();
+    EXPECT_THAT(DrawOrder(), ElementsAre("A/A1", "B/B1"));
+
+    a->Get<Canvas>()->SetSortingOrder(5);
+    EXPECT_THAT(DrawOrder(), ElementsAre("B/B1", "A/A1")) << "a sorting order";
+    SceneObject* a2 = Panel("A2", a, {0, 0, 10, 10});
+    EXPECT_THAT(DrawOrder(), ElementsAre("B/B1", "A/A1", "A/A2")) << "a new graphic";
+    a2->MoveToFirst();
+    EXPECT_THAT(DrawOrder(), ElementsAre("B/B1", "A/A2", "A/A1")) << "sibling order";
+    b1->SetEnabled(false);
+    EXPECT_THAT(DrawOrder(), ElementsAre("A/A2", "A/A1")) << "a disabled graphic";
+    b1->SetEnabled(true);
+    a2->SetParent(b);
+    EXPECT_THAT(DrawOrder(), ElementsAre("B/B1", "B/A2", "A/A1")) << "a new parent";
+    b->SetActive(false);
+    EXPECT_THAT(DrawOrder(), ElementsAre("A/A1")) << "an inactive canvas";
+    b->SetActive(true);
+    SceneObject* inner = Box("Inner", a, {0, 0, 10, 10});
+    Panel("I1", inner, {0, 0, 10, 10});
+    Canvas* nested = OverrideCanvas(inner, -1);
+    EXPECT_THAT(DrawOrder(), ElementsAre("A/Inner/I1", "B/B1", "B/A2", "A/A1")) << "an override canvas";
+    EXPECT_EQ(a->FindChild("Inner/I1")->Get<Image>()->canvas(), nested);
+    nested->SetEnabled(false);
+    EXPECT_THAT(DrawOrder(), ElementsAre("B/B1", "B/A2", "A/A1")) << "a disabled nested canvas";
+    EXPECT_EQ(a->FindChild("Inner/I1")->Get<Image>()->canvas(), a->Get<Canvas>());
+    DestroyImmediate(b1);
+    EXPECT_THAT(DrawOrder(), ElementsAre("B/A2", "A/A1")) << "a destroyed graphic";
+}
+
 TEST_F(CanvasTest, SortingOrderOfReadsTheSortingCanvas) {
     SceneObject* root = RootCanvas();
     root->Get<Canvas>()->SetSortingOrder(3);

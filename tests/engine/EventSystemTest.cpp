@@ -68,6 +68,13 @@ public:
     void OnEndDrag(const PointerEvent&) override { Note("end"); }
 };
 
+// Hears a drag begin and end without following the drag itself.
+class DragEdgesProbe : public JournalBehaviour, public DragBeginReceiver, public DragEndReceiver {
+public:
+    void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
+    void OnEndDrag(const PointerEvent&) override { Note("end"); }
+};
+
 class DropProbe : public JournalBehaviour, public DropReceiver {
 public:
     void OnDrop(const PointerEvent&) override { Note("drop"); }
@@ -375,6 +382,30 @@ TEST_F(EventSystemTest, DragGoesToTheNearestEnabledDragReceiverAbove) {
     EXPECT_EQ(journal.front(), "Outer:begin");
     EXPECT_EQ(outerDrag->moved, Vec2(40, 0));
     EXPECT_EQ(scrollDrag->moved, Vec2(40, 0)) << "the switched-off one got nothing more";
+}
+
+TEST_F(EventSystemTest, DragBeginAndEndReachReceiversOfOnlyThoseKinds) {
+    SceneObject* c = RootCanvas();
+    SceneObject* outer = Panel("Outer", c, {0, 0, 400, 400});
+    Probe<DragProbe>(outer, journal);
+    SceneObject* edges = Panel("Edges", outer, {0, 0, 200, 200});
+    Probe<DragEdgesProbe>(edges, journal);
+    SceneObject* only = Panel("Only", c, {500, 0, 200, 200});
+    Probe<DragEdgesProbe>(only, journal);
+
+    auto dragFrom = [&](Vec2 p) {
+        journal.clear();
+        PressAt(p);
+        RunFrames(1);
+        MoveTo(p + Vec2(30, 0));
+        RunFrames(1);
+        Release();
+        RunFrames(1);
+        return journal;
+    };
+    // A drag receiver above takes the whole drag, its begin and end included.
+    EXPECT_THAT(dragFrom({50, 50}), ElementsAre("Outer:begin", "Outer:drag", "Outer:end"));
+    EXPECT_THAT(dragFrom({550, 50}), ElementsAre("Only:begin", "Only:end")) << "no drag receiver needed";
 }
 
 TEST_F(EventSystemTest, PressDragReleaseEventOrder) {

@@ -26,7 +26,7 @@ public:
     }
 
     // Optional extra work in a callback, run after it is journaled.
-    std::function<void()> onAwake, onStart, onUpdate, onLateUpdate, onDestroy;
+    std::function<void()> onAwake, onStart, onUpdate, onLateUpdate, onDisable, onDestroy;
     std::vector<std::string> only;
 
     void Awake() override { Note("Awake", onAwake); }
@@ -35,7 +35,7 @@ public:
     void FixedUpdate() override { Note("FixedUpdate"); }
     void Update() override { Note("Update", onUpdate); }
     void LateUpdate() override { Note("LateUpdate", onLateUpdate); }
-    void OnDisable() override { Note("OnDisable"); }
+    void OnDisable() override { Note("OnDisable", onDisable); }
     void OnDestroy() override { Note("OnDestroy", onDestroy); }
     void OnApplicationFocus(bool f) override { Note(f ? "Focus(true)" : "Focus(false)"); }
     void OnApplicationPause(bool p) override { Note(p ? "Pause(true)" : "Pause(false)"); }

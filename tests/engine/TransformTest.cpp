@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "LifecycleProbe.h"
 #include "engine/SceneObject.h"
@@ -176,6 +179,94 @@ TEST_F(TransformTest, SizeChangesReachStretchedChildrenAndMarkLayoutsDirty) {
     EXPECT_TRUE(journal.empty());
     fixed->SetActive(false);  // the parent's children changed
     EXPECT_TRUE(parent->transform()->layoutDirty());
+}
+
+// Destroys what its callback is told to when its rectangle changes size.
+class DestroysOnResize : public Behaviour {
+public:
+    std::function<void()> onResize;
+    void OnRectTransformDimensionsChange() override {
+        if (onResize) onResize();
+    }
+};
+
+TEST_F(TransformTest, ADimensionsCallbackMayDestroyWhatTheCheckStillWalks) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject* parent, SceneObject* child, Probe* sibling)> destroy;
+    } const cases[] = {
+        {"a later component of its object", [](auto*, auto*, Probe* sibling) { DestroyImmediate(sibling); }},
+        {"its object", [](SceneObject* parent, auto*, auto*) { DestroyImmediate(parent); }},
+        {"a stretched child", [](auto*, SceneObject* child, auto*) { DestroyImmediate(child); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        auto* parent = MakeParent();
+        auto* child = SceneObject::CreateUi("Stretched", parent);
+        child->transform()->SetAnchorMin({0, 0});
+        child->transform()->SetAnchorMax({1, 1});
+        auto* destroyer = parent->Add<DestroysOnResize>();
+        auto* sibling =
+            parent->Add<Probe>(&journal, "sibling", std::vector<std::string>{"Resized", "OnDestroy"});
+        child->Add<Probe>(&journal, "child", std::vector<std::string>{"Resized", "OnDestroy"});
+        Ref<SceneObject> parentRef(parent);
+        destroyer->onResize = [&] { c.destroy(parent, child, sibling); };
+
+        parent->transform()->SetSizeDelta({500, 200});
+        // Whatever went is told nothing more after its OnDestroy.
+        for (const char* who : {"sibling", "child"}) {
+            auto gone = std::find(journal.begin(), journal.end(), std::string(who) + ".OnDestroy");
+            if (gone != journal.end()) {
+                EXPECT_EQ(std::find(gone, journal.end(), std::string(who) + ".Resized"), journal.end())
+                    << who;
+            }
+        }
+        if (parentRef) DestroyImmediate(parentRef.get());
+    }
+}
+
+TEST_F(TransformTest, CachedRectanglesFollowEveryChangeAbove) {
+    auto* parent = MakeParent();  // centred: lower-left corner at (368, 220) on 1136 x 640
+    auto* child = SceneObject::CreateUi("Child", parent);
+    Transform* t = child->transform();
+    t->SetAnchorMin({0, 0});
+    t->SetAnchorMax({1, 0});
+    t->SetPivot({0, 0});
+    t->SetSizeDelta({0, 20});
+    auto corner = [&] { return t->WorldCorners()[0]; };
+    ExpectNear(corner(), {368, 220, 0}, "placed");
+    EXPECT_EQ(t->rect().size(), Vec2(400, 20));
+
+    parent->transform()->SetAnchoredPosition({10, 0});
+    ExpectNear(corner(), {378, 220, 0}, "the parent moved");
+    parent->transform()->SetSizeDelta({200, 200});
+    EXPECT_EQ(t->rect().size(), Vec2(200, 20)) << "the parent's size changed";
+    parent->transform()->SetLocalScale({2, 2, 1});
+    ExpectNear(corner(), {578 - 200, 320 - 200, 0}, "the parent scaled");
+    SetScreen(800, 600);
+    ExpectNear(corner(), {400 + 10 - 200, 300 - 200, 0}, "the screen changed");
+
+    auto* other = SceneObject::CreateUi("Other");
+    other->transform()->SetAnchorMin({0, 0});
+    other->transform()->SetAnchorMax({0, 0});
+    other->transform()->SetPivot({0, 0});
+    other->transform()->SetSizeDelta({300, 300});
+    other->transform()->SetAnchoredPosition({5, 5});
+    child->SetParent(other);
+    EXPECT_EQ(t->rect().size(), Vec2(300, 20)) << "a new parent";
+    ExpectNear(corner(), {5, 5, 0}, "a new parent");
+}
+
+TEST_F(TransformTest, DirtyLayoutsDoNotPileUpWithoutLayoutComponents) {
+    auto* kept = MakeParent();
+    for (int i = 0; i < 3; ++i) {
+        SceneObject::CreateUi("Child", kept);
+        Destroy(SceneObject::CreateUi("Gone", MakeParent()));
+        RunFrames(1);
+    }
+    RunFrames(1);  // the end of a frame destroys after its layout phase
+    EXPECT_TRUE(Transform::TakeDirtyLayouts().empty()) << "every frame's layout phase takes them";
 }
 
 }  // namespace

@@ -385,6 +385,35 @@ TEST_F(TweenTest, NoTargetOrAnInactiveOneGivesAnEmptyHandleAndAWarning) {
     EXPECT_EQ(Tweens::PlayingCount(), 0);
 }
 
+TEST_F(TweenTest, AMarkedTargetOrOwnerGivesAnEmptyHandleAndAWarning) {
+    auto* doomed = MakeObject("Doomed");
+    auto* owner = doomed->Add<Behaviour>();
+    Destroy(doomed);
+    EXPECT_FALSE(tween::Scale(doomed->transform(), 2, 1).IsPlaying());
+    EXPECT_TRUE(log.Contains(LogType::Warning, "tween::Scale on Doomed: the object is being destroyed"));
+    EXPECT_FALSE(tween::Value(owner, 0, 1, 1, [](float) {}).IsPlaying());
+    EXPECT_TRUE(log.Contains(LogType::Warning, "tween::Value on Doomed: the object is being destroyed"));
+    EXPECT_EQ(Tweens::PlayingCount(), 0);
+}
+
+TEST_F(TweenTest, SwitchingTheObjectOffAndOnInOneFrameStillKillsItsTweens) {
+    auto* box = MakeObject();
+    auto* child = SceneObject::Create("Child", box);
+    int completes = 0;
+    Tween own = tween::LocalMoveX(box->transform(), 10, 0.25f).OnComplete([&] { ++completes; });
+    Tween below = tween::Scale(child->transform(), 2, 0.25f).OnComplete([&] { ++completes; });
+    RunFrames(2, kDt);
+    float reached = X(box);
+    box->SetActive(false);
+    box->SetActive(true);
+    EXPECT_FALSE(own.IsPlaying());
+    EXPECT_FALSE(below.IsPlaying());
+    RunFrames(20, kDt);
+    EXPECT_EQ(X(box), reached);
+    EXPECT_EQ(child->transform()->localScale().x, 1 + 2 * kDt * 4);
+    EXPECT_EQ(completes, 0);
+}
+
 TEST_F(TweenTest, ShutdownDropsEveryTween) {
     auto* box = MakeObject();
     Tween t = tween::LocalMoveX(box->transform(), 1, 1);

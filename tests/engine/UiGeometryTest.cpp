@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiTestScene.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
@@ -33,6 +35,54 @@ TEST_F(UiGeometryTest, ScreenPointsAgainstRectangles) {
     t->SetLocalScale({0, 1, 1});
     EXPECT_EQ(Ui::ScreenToLocalPointInRect(*t, {200, 150}), std::nullopt);
     EXPECT_FALSE(Ui::RectContainsScreenPoint(*t, {200, 150}));
+}
+
+// The hit test first rules out points far from the rectangle's cached world bounds; that must never
+// change an answer, at the edges least of all, however the rectangle is placed.
+TEST_F(UiGeometryTest, TheQuickBoundsTestNeverChangesAnAnswer) {
+    struct Case {
+        const char* what;
+        Vec3 parentScale, parentEuler, euler;
+    } const cases[] = {
+        {"plain", {1, 1, 1}, {}, {}},
+        {"scaled", {0.37f, 1.9f, 1}, {}, {}},
+        {"turned", {1.3f, 1.3f, 1}, {0, 0, 30}, {0, 0, 17}},
+        {"mirrored", {1, 1, 1}, {0, 180, 0}, {}},
+        {"tilted out of the screen plane", {1, 1, 1}, {40, 0, 0}, {0, 25, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject* canvas = uitest::RootCanvas();
+        SceneObject* parent = uitest::Box("Parent", canvas, {300, 200, 400, 200});
+        parent->transform()->SetLocalScale(c.parentScale);
+        parent->transform()->SetLocalEulerAngles(c.parentEuler);
+        SceneObject* o = uitest::Box("Box", parent, {33.3f, 21.7f, 123.4f, 56.7f});
+        Transform* t = o->transform();
+        t->SetLocalEulerAngles(c.euler);
+        auto exact = [&](Vec2 p) {
+            auto local = Ui::ScreenToLocalPointInRect(*t, p);
+            return local && t->rect().Contains(*local);
+        };
+        // Corners and edge middles, a hair inside and outside, and a coarse grid over the screen.
+        std::vector<Vec2> points;
+        Rect r = t->rect();
+        for (float fx : {0.f, 0.5f, 1.f})
+            for (float fy : {0.f, 0.5f, 1.f}) {
+                Vec2 at = t->TransformPoint({r.x + r.width * fx, r.y + r.height * fy, 0}).xy();
+                for (float dx : {-1e-3f, 0.f, 1e-3f})
+                    for (float dy : {-1e-3f, 0.f, 1e-3f}) points.push_back(at + Vec2(dx, dy));
+            }
+        for (float x = 0; x <= 1136; x += 7.1f)
+            for (float y = 0; y <= 640; y += 6.3f) points.push_back({x, y});
+        int hits = 0;
+        for (Vec2 p : points) {
+            bool want = exact(p);
+            hits += want;
+            EXPECT_EQ(Ui::RectContainsScreenPoint(*t, p), want) << p.x << ", " << p.y;
+        }
+        EXPECT_GT(hits, 0);
+        DestroyImmediate(canvas);
+    }
 }
 
 TEST_F(UiGeometryTest, CanvasGroupAlphaMultipliesDownToIgnoreParentGroups) {
