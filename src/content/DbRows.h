@@ -4,18 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "heroes/HeroMaxLevel.h"
 #include "state/PointModel.h"
-
-// The level cap of a star or a tier, and what reaching it costs.
-class HeroMaxLevel {
-public:
-    int m_ID = 0;
-    int m_MaxLevel = 0;
-    int m_Star = 0;
-    int m_Tier = 0;
-    int m_TypeCost = 0;
-    int m_Cost = 0;
-};
 
 // An equipment set: its name, its effect lines and the equipment keys that belong to it.
 class DbEquipmentSet {
