@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "content/TableJson.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,11 +106,12 @@ inline Json CellArray(const Json& row, std::string_view key) {
     if (!cell) return Json::array();
     if (cell->is_array()) return *cell;
     if (!cell->is_string()) return Json::array();
-    Json parsed = Json::parse(cell->get_ref<const std::string&>(), nullptr, false);
-    return parsed.is_array() ? parsed : Json::array();
+    auto parsed = tablejson::TryParse(cell->get_ref<const std::string&>());
+    return parsed && parsed->is_array() ? std::move(*parsed) : Json::array();
 }
 
-// A whole table text as JSON; throws nlohmann's parse_error on malformed text, so the parse step fails.
-inline Json ParseTable(const std::string& text) { return Json::parse(text); }
+// A whole table text as JSON, nested at most tablejson::kMaxDepth deep; throws on malformed text, so the
+// parse step fails.
+inline Json ParseTable(const std::string& text) { return tablejson::Parse(text); }
 
 }  // namespace dbcells

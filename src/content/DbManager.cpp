@@ -83,9 +83,10 @@ std::shared_ptr<HeroModel> DbManager::GetHeroModel(int heroKey) const {
     return nullptr;
 }
 
-std::shared_ptr<HeroModel> DbManager::GetHeroModelCopy(int heroKey) const {
+std::shared_ptr<HeroModel> DbManager::GetHeroModelCopy(int64_t heroKey) const {
     if (heroKey == 0) return std::make_shared<HeroModel>();
-    auto hero = GetHeroModel(heroKey);
+    if (heroKey < INT32_MIN || heroKey > INT32_MAX) return nullptr;
+    auto hero = GetHeroModel(static_cast<int>(heroKey));
     return hero ? hero->Clone() : nullptr;
 }
 
@@ -143,6 +144,7 @@ std::shared_ptr<FusingHeroSet> DbManager::GetFusingHeroSet(int heroKeyFusing) co
         }
     }
     if (!link) return nullptr;
+    if ((hero->m_Star == 5 ? link->m_HeroKey4 : link->m_HeroKey5) < 1) return nullptr;
     auto set = std::make_shared<FusingHeroSet>(heroKeyFusing);
     if (hero->m_Star == 5) {
         set->m_LstFusingSlotData.emplace_back(static_cast<int64_t>(link->m_HeroKey4), 4, 2);
@@ -180,7 +182,7 @@ std::shared_ptr<HeroMaxLevel> DbManager::GetMaxLevelByTier(int tier) const {
     return found;
 }
 
-std::shared_ptr<DbEquipmentSet> DbManager::GetEquipmentSet(int equipmentKey) const {
+std::shared_ptr<EquipmentSetData> DbManager::GetEquipmentSet(int equipmentKey) const {
     for (const auto& set : m_ListEquipmentSet) {
         if (!set) continue;
         const auto& keys = set->m_LstEquipmentKey;

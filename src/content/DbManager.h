@@ -47,6 +47,7 @@ class Behaviour;
 }
 
 // Row types of the tables, defined by their own subsystems.
+enum class ArtifactType : int;
 class AgiAndMiliUpgradeModel;
 class AllStarsKnockOutRewards;
 class AllStarsPointPerHour;
@@ -205,7 +206,7 @@ public:
     // The template itself; null for an unknown key; key 0 gives a new default hero.
     std::shared_ptr<HeroModel> GetHeroModel(int heroKey) const;
     // A clone of the template; null for an unknown key; key 0 gives a new default hero.
-    std::shared_ptr<HeroModel> GetHeroModelCopy(int heroKey) const;
+    std::shared_ptr<HeroModel> GetHeroModelCopy(int64_t heroKey) const;
     // The 5-star key the star-link table pairs with a 4-star key; -1 when none.
     int GetKeyHero5StarFromHero4Star(int keyHero4Star) const;
     // The fusion recipe of a 5- or 6-star hero; null for other stars, a missing link or an unknown key.
@@ -215,6 +216,36 @@ public:
     // The last row of that star (tier); null when none.
     std::shared_ptr<HeroMaxLevel> GetMaxLevelByStar(int star) const;
     std::shared_ptr<HeroMaxLevel> GetMaxLevelByTier(int tier) const;
+    // Legacy JSON hero form ("db_heroes"), for scenes opened without the start-up load: a blank file is
+    // logged and keeps the list; ParseDbHeroes returns the rows (it reads the max-level and body-part
+    // skill tables of the single manager).
+    void LoadDbHeroes();
+    static List<HeroModel> ParseDbHeroes(const std::string& json);
+    const List<HeroModel>& GetAllHeroModel() const;
+    int CountTotalHeroModel() const;
+    std::shared_ptr<HeroModel> GetHeroMaxModelCopy(int64_t heroKey) const;
+    // A clone of the hero of that link key whose class comes from its weapon gene's record (kept as
+    // stored when the gene has none); null when no hero has the key; key 0 gives a new default hero.
+    std::shared_ptr<HeroModel> GetMonster(int64_t heroLinkKey) const;
+    // First match, shared; null when none.
+    std::shared_ptr<UpgradeHeroData> GetLevelUpgradeRequirement(int level) const;
+    // A clone of the first stone of the id; null when none.
+    std::shared_ptr<HeroStoneModel> GetHeroStoneModelCopy(int stoneId) const;
+    // The last row of that breed count, shared; null when none.
+    std::shared_ptr<BreedCost> GetBreedCostByBreedNum(int breedNum) const;
+    // A random name of the table + "_" + a number 0-99999; "" when the table is empty.
+    std::string GetRandomCharacterName() const;
+    // Always -1.
+    int GetHeroKeyFusingUsingMatterialHero(int heroKey) const;
+    // The 10-star form of a 6-star key exists and is released.
+    bool CanAwakenTo10Star(int heroKey6Star) const;
+    // Star links: the first row whose column of the given star holds the key; -1 when none.
+    int GetKeyHero10StarFromHero5Star(int key) const;
+    int GetKeyHero10StarFromHero6Star(int key) const;
+    int GetKeyHero5StarFromHero10Star(int key) const;
+    int GetKeyHero5StarFromHero6789Star(int key) const;
+    int GetKeyHero6StarFromHero5Star(int key) const;
+    int GetKeyHero4StarFromHero5Star(int key) const;
 
     // ---- Battle (DbBattleTables.cpp)
     std::shared_ptr<DbBattleHeroes> dbBattleHandSkill;
@@ -244,6 +275,18 @@ public:
     bool LoadDbUpgradePetRuinData(const std::string& json);
     bool LoadDbPetRuinScale(const std::string& json);
     bool LoadDbPet(const std::string& json);
+    // Legacy reader of "db_pet" for a battle scene opened without the start-up load.
+    void LoadDbPet2();
+
+    // Clones of the released pets in table order (their passive lists stay shared).
+    List<PetModel> GetListAllPetModel() const;
+    // A clone of the pet of that id; null, logged, when none.
+    std::shared_ptr<PetModel> GetPetModel(int petId) const;
+    // First matches, shared; null when none.
+    std::shared_ptr<UpgradePetLevelData> GetPetLevelUpgradeRequirement(int level) const;
+    std::shared_ptr<UpgradePetPassiveData> GetPetPassiveUpgradeRequirement(int level) const;
+    std::shared_ptr<UpgradePetRuinData> GetPetRuinUpgradeRequirement(int ruinLevel) const;
+    std::shared_ptr<PetRuinScale> GetRuinScaleForPet(int petId) const;
 
     // ---- Monsters and campaign (DbMonsterTables.cpp)
     List<MonsterModel> m_ListMonsterModel;
@@ -253,20 +296,32 @@ public:
 
     // A clone of the monster of that id; null when unknown.
     std::shared_ptr<MonsterModel> GetMonsterModelCopy(int monsterId) const;
+    // Legacy JSON monster form ("db_quai"): a blank file is logged and changes nothing.
+    void LoadDbMonster();
+    static List<MonsterModel> ParseDbMonster(const std::string& json);
+    // The campaign table's JSON rows (the form the binary campaign table is made from).
+    static List<CampaignLevelInfo> ParseDbCampaignLevelInfo(const std::string& json);
+    int GetTotalCampaignLevel() const;
+    // The first level of the id, shared; null when none.
+    std::shared_ptr<CampaignLevelInfo> GetCampaignLevelInfo(int levelId) const;
+    // Clones of every level in table order (their inner lists are copies, the first-clear reward is shared).
+    List<CampaignLevelInfo> GetListAllCampaign() const;
+    // The last level drawn on that background, shared; null when none.
+    std::shared_ptr<CampaignLevelInfo> GetBgrbyBgrName(const std::string& bgrName) const;
 
     // ---- Skills and genes (DbSkillTables.cpp)
     List<BodyPartSkillModel> m_ListBodyPartSkill;
     List<SkillModel> m_ListSkillModel;
     List<ESkillModel> m_ListESkillModel;
-    // Cat-part genes (stand-in row type until the gene table lands).
-    std::vector<DbGene> lstGenAll;
-    std::vector<DbGene> lstGenEar;
-    std::vector<DbGene> lstGenHat;
-    std::vector<DbGene> lstGenMouth;
-    std::vector<DbGene> lstGenTail;
-    std::vector<DbGene> lstGenEye;
-    std::vector<DbGene> lstGenWeapon;
-    std::vector<DbGene> lstGenShirt;
+    // Cat-part genes: every gene, then by part (exact part names); shirts apart.
+    std::vector<PartCat> lstGenAll;
+    std::vector<PartCat> lstGenEar;
+    std::vector<PartCat> lstGenHat;
+    std::vector<PartCat> lstGenMouth;
+    std::vector<PartCat> lstGenTail;
+    std::vector<PartCat> lstGenEye;
+    std::vector<PartCat> lstGenWeapon;
+    std::vector<PartCat> lstGenShirt;
     bool LoadDbBodyPartSkill(const std::string& json);
     bool LoadDbHeroSkill(const std::string& json);
     bool LoadDbHeroESkill(const std::string& json);
@@ -274,6 +329,18 @@ public:
     bool LoadDbMapHeroPack(const std::string& json);
     bool LoadDbGen(const std::string& dbGen);
     bool LoadDbCatShirt(const std::string& dbShirt);
+    // One body-part skill per row of the table text.
+    static List<BodyPartSkillModel> ParseBodyPartSkill(const std::string& json);
+
+    // First matches, shared; null (-1) when none.
+    std::shared_ptr<SkillModel> GetSkillModel(int skillId) const;
+    std::shared_ptr<BodyPartSkillModel> GetBodyPartskill(int genId) const;
+    int GetBodyIdSkill(int skillId) const;
+    // The first gene record (never a shirt) of the id, shared; null when none.
+    const PartCat* GetPartCatByGen(int genId) const;
+    // That record's class name and skill type as stored; null when none.
+    const std::string* GetHeroClass(int genId) const;
+    const std::string* GetHeroSkillType(int genId) const;
 
     // ---- Items (DbItemTables.cpp)
     List<ItemEquipment> m_ListItemEquipment;
@@ -281,8 +348,7 @@ public:
     List<ItemShard> m_ListItemShard;
     List<ItemArtifact> m_ListItemArtifact;
     List<ArtifactUpgradeInfo> m_ListArtifactUpgradeInfo;
-    // Stand-in row type until the set table lands.
-    List<DbEquipmentSet> m_ListEquipmentSet;
+    List<EquipmentSetData> m_ListEquipmentSet;
     List<GemSetInfor> m_ListGemSetInfor;
     std::unordered_map<int, std::shared_ptr<ItemAvatar>> m_DstAllAvatarItem;
     List<ItemAvatar> m_ListItemSpecialAvatar;
@@ -298,6 +364,9 @@ public:
     bool LoadDbItemAvatar(const std::string& json);
     bool LoadDbAvatarFrame(const std::string& json);
     bool LoadDbSetGem(const std::string& json);
+    // Fills one star of an artifact from its effect text: an empty text adds nothing, an array with
+    // effects adds them under the star; blanks or a text that is no array throw. True when added.
+    static bool addEffectToArtifact(int star, const std::string& jsonPoint, ItemArtifact& artifact);
 
     // The template itself, or null.
     std::shared_ptr<ItemConsumable> GetItemConsumable(int itemKey) const;
@@ -308,8 +377,27 @@ public:
     // Hero shards (type 2, key up to 9999) are built from the static hero; other shards are a clone of
     // the first template of the key (with its own shard type), null when none.
     std::shared_ptr<ItemShard> GetItemShardCopy(int itemKey, int shardType) const;
+    // The first row of the key, shared; null when none.
+    std::shared_ptr<ItemEquipment> GetItemEquipment(int itemKey) const;
+    std::shared_ptr<ItemArtifact> GetItemArtifact(int itemKey) const;
+    std::shared_ptr<ItemShard> GetItemShard(int itemKey) const;
+    // A clone of the first shard row of the key with m_Number -1; null when none.
+    std::shared_ptr<ItemShard> GetItemShardCopy(int itemKey) const;
+    // A hero shard (type 2, key up to 9999) built from the hero: "<name> <LBL_SHARD>", item key -1,
+    // faction left unknown; otherwise the first shard row of the key, shared (null when none).
+    std::shared_ptr<ItemShard> GetItemShard(int itemKey, int shardType) const;
+    // A new list of the shared equipment rows.
+    List<ItemEquipment> GetListItemEquipment() const;
+    // Clones of the released artifacts, each at its highest star.
+    List<ItemArtifact> GetAllArtifactMaxStar() const;
+    // Shards a hero of that star needs: 3 -> 20, 4 -> 30, 5 -> 50, else 9999.
+    int GetNumShardToSummonHero(int heroStar) const;
+    // The first upgrade row of the colour, shared; null when none.
+    std::shared_ptr<ArtifactUpgradeInfo> GetArtifactUpgradeInfo(ArtifactType artifactType) const;
+    // The name of the last gem set of the id; "" when none.
+    std::string GetSetGemNameById(int id) const;
     // The first set whose keys hold the equipment key; null when none.
-    std::shared_ptr<DbEquipmentSet> GetEquipmentSet(int equipmentKey) const;
+    std::shared_ptr<EquipmentSetData> GetEquipmentSet(int equipmentKey) const;
     // A copy of the frame of that key, else of the table's first frame; null without a table (or an
     // empty one).
     std::shared_ptr<ItemAvatarFrame> GetAvatarFrameCopy(int avataFrameId) const;

@@ -41,7 +41,7 @@ constexpr std::array kFixedGenes = {
     FixedGenes{5, 1, 4, 31, 16, 29, 38, 66},
 };
 
-int DrawGene(const std::vector<DbGene>& genes, int current) {
+int DrawGene(const std::vector<PartCat>& genes, int current) {
     if (genes.empty()) return current;
     return genes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(genes.size())))].genID;
 }

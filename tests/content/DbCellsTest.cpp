@@ -57,8 +57,13 @@ TEST(DbCells, ArraysDirectOrWrittenAsText) {
 }
 
 TEST(DbCells, MalformedTableThrowsSoTheStepFails) {
-    EXPECT_THROW(ParseTable("[{"), Json::parse_error);
+    EXPECT_THROW(ParseTable("[{"), std::exception);
     EXPECT_TRUE(ParseTable("[]").is_array());
+    // Nesting beyond the limit is refused before anything walks it.
+    const int depth = tablejson::kMaxDepth;
+    EXPECT_NO_THROW(ParseTable(std::string(depth, '[') + std::string(depth, ']')));
+    EXPECT_THROW(ParseTable(std::string(depth + 1, '[') + std::string(depth + 1, ']')), std::exception);
+    EXPECT_THROW(ParseTable(std::string(1000000, '[')), std::exception);
 }
 
 }  // namespace

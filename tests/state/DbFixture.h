@@ -115,9 +115,9 @@ inline void AddStandardMaxLevels() {
     for (const auto& r : rows) AddMaxLevel(r[0], r[1], r[2]);
 }
 
-inline std::shared_ptr<DbEquipmentSet> AddEquipmentSet(std::string name, std::vector<int> keys,
+inline std::shared_ptr<EquipmentSetData> AddEquipmentSet(std::string name, std::vector<int> keys,
                                                        std::vector<PointModel> effects) {
-    auto set = std::make_shared<DbEquipmentSet>();
+    auto set = std::make_shared<EquipmentSetData>();
     set->m_SetName = std::move(name);
     set->m_LstEquipmentKey = std::move(keys);
     set->m_LstPointEffect = std::move(effects);
