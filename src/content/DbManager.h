@@ -73,6 +73,7 @@ class GuildBossStage;
 class GuildSkillData;
 class GuildSkillIcon;
 class HelpModel;
+class HeroBattleInfo;
 class HeroModel;
 class HeroStarLink;
 class HeroStoneModel;
@@ -248,7 +249,8 @@ public:
     int GetKeyHero4StarFromHero5Star(int key) const;
 
     // ---- Battle (DbBattleTables.cpp)
-    std::shared_ptr<DbBattleHeroes> dbBattleHandSkill;
+    // The hand-skill descriptions of the gene-composed cats, one per weapon gene.
+    std::shared_ptr<DbBattleHeroes> dbBattleHandSkill = NewBattleHeroTable();
     List<DbBuff> lstBuff;
     List<DbDeBuff> lstDeBuff;
     // Null until the skill messages are parsed.
@@ -263,6 +265,10 @@ public:
     bool LoadDbHeroBattleEffects(const std::string& json, const std::string& jsonBuff);
     bool LoadDbSkillMessage(const std::string& json);
     bool LoadDbBackgroundBattleMode(const std::string& json);
+    // A copy of the hand-skill description of that weapon gene, else (logged) of the first one; null for
+    // an empty table.
+    std::shared_ptr<HeroBattleInfo> GetHandSkill(int genWeapon) const;
+    static std::shared_ptr<DbBattleHeroes> NewBattleHeroTable();
 
     // ---- Pets (DbPetTables.cpp)
     List<PetModel> m_ListPetModel;
