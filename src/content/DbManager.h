@@ -48,6 +48,7 @@ class Behaviour;
 
 // Row types of the tables, defined by their own subsystems.
 enum class ArtifactType : int;
+enum class ModePlay;
 class AgiAndMiliUpgradeModel;
 class AllStarsKnockOutRewards;
 class AllStarsPointPerHour;
@@ -269,6 +270,8 @@ public:
     // an empty table.
     std::shared_ptr<HeroBattleInfo> GetHandSkill(int genWeapon) const;
     static std::shared_ptr<DbBattleHeroes> NewBattleHeroTable();
+    // The last background row of the mode, shared; null (logged) when none.
+    std::shared_ptr<BackgroundBattleModeModel> GetBackgroundMode(ModePlay modeId) const;
 
     // ---- Pets (DbPetTables.cpp)
     List<PetModel> m_ListPetModel;
