@@ -19,6 +19,8 @@ namespace BinaryTable {
 namespace {
 
 using tablejson::Json;
+// Written in declaration order.
+using OJson = nlohmann::ordered_json;
 
 enum class Tag : uint8_t {
     Bool = 1,
@@ -551,33 +553,33 @@ std::optional<std::vector<std::shared_ptr<T>>> ReadList(std::span<const uint8_t>
 // ---- The member form in JSON.
 
 template <class V>
-Json ToJ(const V& value);
+OJson ToJ(const V& value);
 
 template <Record T>
-Json RecordToJ(const T& obj) {
-    Json out = Json::object();
+OJson RecordToJ(const T& obj) {
+    OJson out = OJson::object();
     std::apply([&](const auto&... f) { ((out[f.name] = ToJ(obj.*(f.member))), ...); }, Fields<T>::List());
     return out;
 }
 
 template <class V>
-Json ToJ(const V& value) {
+OJson ToJ(const V& value) {
     if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t> ||
                   std::is_same_v<V, std::string>) {
-        return Json(value);
+        return OJson(value);
     } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
-        return Json(static_cast<double>(value));
+        return OJson(static_cast<double>(value));
     } else if constexpr (kEnum<V>) {
-        return Json(static_cast<int32_t>(value));
+        return OJson(static_cast<int32_t>(value));
     } else if constexpr (std::is_same_v<V, std::chrono::milliseconds>) {
-        return Json(value.count() * kTicksPerMillisecond);
+        return OJson(value.count() * kTicksPerMillisecond);
     } else if constexpr (IsVector<V>::value) {
-        Json out = Json::array();
+        OJson out = OJson::array();
         for (const auto& element : value)
             out.push_back(ToJ(static_cast<const typename V::value_type&>(element)));
         return out;
     } else if constexpr (IsSharedPtr<V>::value) {
-        return value ? ToJ(*value) : Json(nullptr);
+        return value ? ToJ(*value) : OJson(nullptr);
     } else if constexpr (Record<V>) {
         return RecordToJ(value);
     } else {
@@ -669,7 +671,7 @@ void FromJ(const Json& j, V& out, const std::string& path) {
 
 template <Record T>
 std::string ListToJson(const std::vector<std::shared_ptr<T>>& rows) {
-    Json out = Json::array();
+    OJson out = OJson::array();
     for (const auto& row : rows) {
         if (row) out.push_back(RecordToJ(*row));
     }
