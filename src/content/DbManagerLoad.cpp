@@ -185,7 +185,11 @@ void DbManager::LogTiming() {
 // ---- Hero pack map (the loader hands the table over as it is)
 
 bool DbManager::LoadDbMapHeroPack(const std::string& json) {
-    if (!json.empty()) HeroPackMapper::Instance().ParseMapData(json);
+    if (IsBlank(json)) {
+        engine::Debug::LogError(" ----- Error - Not find db file: " + json);
+        return true;
+    }
+    HeroPackMapper::Instance().ParseMapData(json);
     return true;
 }
 

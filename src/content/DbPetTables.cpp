@@ -57,7 +57,8 @@ void UpgradePetPassiveData::PrintLog() const {
 // ---- Parse operations
 
 bool DbManager::LoadDbPet(const std::string& json) {
-    m_ListPetModel.clear();
+    // Built aside, so a text that does not parse leaves the pets a scene already has.
+    List<PetModel> pets;
     for (const auto& row : dbcells::ParseTable(json)) {
         auto pet = std::make_shared<PetModel>();
         pet->m_PetName = CellText(row, "name");
@@ -68,8 +69,9 @@ bool DbManager::LoadDbPet(const std::string& json) {
         ReadPassive(row, "passive2", *pet->m_ListPassive2Buff);
         ReadPassive(row, "passive3", *pet->m_ListPassive3Buff);
         ReadPassive(row, "passive4", *pet->m_ListPassive4Buff);
-        if (CellInt(row, "released") == 1) m_ListPetModel.push_back(std::move(pet));
+        if (CellInt(row, "released") == 1) pets.push_back(std::move(pet));
     }
+    m_ListPetModel = std::move(pets);
     return true;
 }
 
