@@ -611,7 +611,10 @@ template <Record T>
 void RecordFromJ(const Json& j, T& obj, const std::string& path) {
     if (!j.is_object()) Refuse(path, "expected an object");
     const auto fields = Fields<T>::List();
-    for (const auto& [key, value] : j.items()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        // Named copies: lambdas may not capture structured bindings everywhere yet.
+        const std::string& key = it.key();
+        const Json& value = it.value();
         bool matched = false;
         std::apply(
             [&](const auto&... f) {
