@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 
 #include "content/TableJson.h"
 #include "heroes/EpicEquipment.h"
@@ -214,6 +215,13 @@ concept Record = requires {
     Fields<T>::kClass;
 };
 
+// The field table, made once.
+template <Record T>
+const auto& FieldsOf() {
+    static const auto fields = Fields<T>::List();
+    return fields;
+}
+
 template <class V>
 struct IsVector : std::false_type {};
 template <class E>
@@ -258,8 +266,8 @@ template <Record T>
 void PutRecord(Writer& w, const T& obj) {
     w.Tag_(Tag::Record);
     w.RawText(Fields<T>::kClass);
-    const auto fields = Fields<T>::List();
-    w.Varint(std::tuple_size_v<decltype(fields)>);
+    const auto& fields = FieldsOf<T>();
+    w.Varint(std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>);
     std::apply(
         [&](const auto&... f) {
             auto one = [&](const auto& field) {
@@ -355,13 +363,15 @@ public:
         m_p += sizeof(U);
         return static_cast<U>(v);
     }
-    std::string RawText() {
+    // A view into the bytes, valid while they are.
+    std::string_view RawView() {
         const uint64_t n = Varint();
         if (n > Remaining()) throw DecodeError("text length beyond the data");
-        std::string text(reinterpret_cast<const char*>(m_p), static_cast<size_t>(n));
+        std::string_view text(reinterpret_cast<const char*>(m_p), static_cast<size_t>(n));
         m_p += n;
         return text;
     }
+    std::string RawText() { return std::string(RawView()); }
     void Enter() {
         if (++m_depth > kMaxDepth) throw DecodeError("nested deeper than " + std::to_string(kMaxDepth));
     }
@@ -382,7 +392,7 @@ public:
                 Fixed<uint64_t>();
                 break;
             case Tag::Text:
-                RawText();
+                RawView();
                 break;
             case Tag::Null:
                 break;
@@ -395,10 +405,10 @@ public:
             }
             case Tag::Record: {
                 Enter();
-                RawText();
+                RawView();
                 const size_t n = Count();
                 for (size_t i = 0; i < n; ++i) {
-                    RawText();
+                    RawView();
                     Skip(ReadTag());
                 }
                 Leave();
@@ -413,51 +423,102 @@ private:
     int m_depth = 0;
 };
 
-[[noreturn]] void Mismatch(const std::string& path, const char* expected, Tag found) {
-    throw DecodeError(path + ": expected " + expected + ", found " + TagName(found));
+// Where a value sits, built into text only for an error message.
+struct Path {
+    const Path* parent = nullptr;
+    std::string_view member;  // empty for a list element
+    size_t index = 0;
+
+    std::string Text() const {
+        std::string head = parent ? parent->Text() : std::string();
+        if (!member.empty()) return head.empty() ? std::string(member) : head + "." + std::string(member);
+        return head + "[" + std::to_string(index) + "]";
+    }
+};
+
+[[noreturn]] void Mismatch(const Path& path, const char* expected, Tag found) {
+    throw DecodeError(path.Text() + ": expected " + expected + ", found " + TagName(found));
 }
 
-void Expect(Tag found, Tag expected, const std::string& path) {
+void Expect(Tag found, Tag expected, const Path& path) {
     if (found != expected) Mismatch(path, TagName(expected), found);
 }
 
 template <class V>
-void Get(Reader& r, Tag tag, V& out, const std::string& path);
+void Get(Reader& r, Tag tag, V& out, const Path& path);
+
+// A record's member names, and which member a name is.
+template <Record T>
+class MemberIndex {
+public:
+    static const MemberIndex& Instance() {
+        static const MemberIndex index;
+        return index;
+    }
+    size_t size() const { return m_names.size(); }
+    // Members mostly come in declaration order, so the one after the previous is tried first.
+    std::optional<size_t> Find(std::string_view name, size_t hint) const {
+        if (hint < m_names.size() && m_names[hint] == name) return hint;
+        auto it = m_byName.find(name);
+        if (it == m_byName.end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    MemberIndex() {
+        std::apply([&](const auto&... f) { (m_names.push_back(f.name), ...); }, FieldsOf<T>());
+        for (size_t i = 0; i < m_names.size(); ++i) m_byName.emplace(m_names[i], i);
+    }
+    std::vector<std::string_view> m_names;
+    std::unordered_map<std::string_view, size_t> m_byName;
+};
+
+// Reads into the member at position `which` of the record's field table.
+template <Record T>
+void GetMember(Reader& r, Tag tag, T& obj, size_t which, const Path& path) {
+    std::apply(
+        [&](const auto&... f) {
+            size_t i = 0;
+            auto one = [&](const auto& field) {
+                if (i++ != which) return false;
+                Get(r, tag, obj.*(field.member), path);
+                return true;
+            };
+            (one(f) || ...);
+        },
+        FieldsOf<T>());
+}
 
 template <Record T>
-void GetRecord(Reader& r, Tag tag, T& obj, const std::string& path) {
+void GetRecord(Reader& r, Tag tag, T& obj, const Path& path) {
     Expect(tag, Tag::Record, path);
     r.Enter();
-    const std::string cls = r.RawText();
+    const std::string_view cls = r.RawView();
     if (cls != Fields<T>::kClass)
-        throw DecodeError(path + ": expected class " + Fields<T>::kClass + ", found " + cls);
+        throw DecodeError(path.Text() + ": expected class " + Fields<T>::kClass + ", found " +
+                          std::string(cls));
     const size_t n = r.Count();
-    const auto fields = Fields<T>::List();
+    const MemberIndex<T>& index = MemberIndex<T>::Instance();
+    size_t hint = 0;
     for (size_t i = 0; i < n; ++i) {
-        const std::string name = r.RawText();
+        const std::string_view name = r.RawView();
         const Tag memberTag = r.ReadTag();
-        bool matched = false;
-        std::apply(
-            [&](const auto&... f) {
-                auto one = [&](const auto& field) {
-                    if (matched || name != field.name) return;
-                    matched = true;
-                    Get(r, memberTag, obj.*(field.member), path + "." + name);
-                };
-                (one(f), ...);
-            },
-            fields);
-        if (!matched) r.Skip(memberTag);
+        if (auto which = index.Find(name, hint)) {
+            GetMember(r, memberTag, obj, *which, Path{&path, name, 0});
+            hint = *which + 1;
+        } else {
+            r.Skip(memberTag);
+        }
     }
     r.Leave();
 }
 
 template <class V>
-void Get(Reader& r, Tag tag, V& out, const std::string& path) {
+void Get(Reader& r, Tag tag, V& out, const Path& path) {
     if constexpr (std::is_same_v<V, bool>) {
         Expect(tag, Tag::Bool, path);
         const uint8_t b = r.Byte();
-        if (b > 1) throw DecodeError(path + ": bad flag value");
+        if (b > 1) throw DecodeError(path.Text() + ": bad flag value");
         out = b == 1;
     } else if constexpr (std::is_same_v<V, int32_t>) {
         Expect(tag, Tag::Int32, path);
@@ -488,7 +549,7 @@ void Get(Reader& r, Tag tag, V& out, const std::string& path) {
         list.reserve(n);
         for (size_t i = 0; i < n; ++i) {
             typename V::value_type element{};
-            Get(r, r.ReadTag(), element, path + "[" + std::to_string(i) + "]");
+            Get(r, r.ReadTag(), element, Path{&path, {}, i});
             list.push_back(std::move(element));
         }
         out = std::move(list);
@@ -531,14 +592,15 @@ std::optional<std::vector<std::shared_ptr<T>>> ReadList(std::span<const uint8_t>
         if (bytes[3] != kVersion) throw DecodeError("unknown version " + std::to_string(bytes[3]));
         Reader r(bytes.subspan(4));
         const Tag tag = r.ReadTag();
-        Expect(tag, Tag::List, Fields<T>::kClass);
+        const Path root{nullptr, Fields<T>::kClass, 0};
+        Expect(tag, Tag::List, root);
         r.Enter();
         const size_t n = r.Count();
         std::vector<std::shared_ptr<T>> rows;
         rows.reserve(n);
         for (size_t i = 0; i < n; ++i) {
             auto row = std::make_shared<T>();
-            GetRecord(r, r.ReadTag(), *row, std::string(Fields<T>::kClass) + "[" + std::to_string(i) + "]");
+            GetRecord(r, r.ReadTag(), *row, Path{&root, {}, i});
             rows.push_back(std::move(row));
         }
         r.Leave();
@@ -558,7 +620,7 @@ OJson ToJ(const V& value);
 template <Record T>
 OJson RecordToJ(const T& obj) {
     OJson out = OJson::object();
-    std::apply([&](const auto&... f) { ((out[f.name] = ToJ(obj.*(f.member))), ...); }, Fields<T>::List());
+    std::apply([&](const auto&... f) { ((out[f.name] = ToJ(obj.*(f.member))), ...); }, FieldsOf<T>());
     return out;
 }
 
@@ -610,7 +672,7 @@ void FromJ(const Json& j, V& out, const std::string& path);
 template <Record T>
 void RecordFromJ(const Json& j, T& obj, const std::string& path) {
     if (!j.is_object()) Refuse(path, "expected an object");
-    const auto fields = Fields<T>::List();
+    const auto& fields = FieldsOf<T>();
     for (auto it = j.begin(); it != j.end(); ++it) {
         // Named copies: lambdas may not capture structured bindings everywhere yet.
         const std::string& key = it.key();
