@@ -6,7 +6,7 @@
 
 #include "content/DbCells.h"
 #include "engine/Bundle.h"
-#include "frame/SettingManager.h"
+#include "engine/SettingsStore.h"
 
 #ifndef KESTROW_BUNDLE_PUBLIC_KEY
 #define KESTROW_BUNDLE_PUBLIC_KEY ""
@@ -80,7 +80,7 @@ bool BundleIntegrity::IsDevelopmentBuild() {
 
 std::optional<std::array<uint8_t, 32>> BundleIntegrity::TrustedKey() {
     if (IsDevelopmentBuild()) {
-        const std::string dev = SettingManager::LoadStringValue(KEY_DEV_BUNDLE_PUBLIC_KEY, "");
+        const std::string dev = engine::SettingsStore::Current().GetString(KEY_DEV_BUNDLE_PUBLIC_KEY, "");
         if (!dev.empty()) return KeyFromHex(dev);
     }
     return KeyFromHex(KESTROW_BUNDLE_PUBLIC_KEY);

@@ -213,13 +213,26 @@ std::optional<Bytes> Bundle::ReadEntry(std::string_view entry) const {
     }
     zip_file_t* file = zip_fopen(m_archive->zip, name.c_str(), 0);
     if (!file) return std::nullopt;
-    Bytes data(static_cast<size_t>(st.size));
-    zip_int64_t got = data.empty() ? 0 : zip_fread(file, data.data(), data.size());
-    // One more byte than declared means the header lied: refuse rather than trust either figure.
-    uint8_t extra = 0;
-    zip_int64_t more = got >= 0 ? zip_fread(file, &extra, 1) : -1;
+    // Grown as bytes arrive, so a size that lies costs nothing; one more byte than declared means the
+    // header lied: refuse rather than trust either figure.
+    Bytes data;
+    uint8_t chunk[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t got = zip_fread(file, chunk, sizeof chunk);
+        if (got < 0) {
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        if (data.size() + static_cast<size_t>(got) > st.size) {
+            ok = false;
+            break;
+        }
+        data.insert(data.end(), chunk, chunk + got);
+    }
     zip_fclose(file);
-    if (got < 0 || more != 0 || static_cast<zip_uint64_t>(got) != st.size) return std::nullopt;
+    if (!ok || data.size() != st.size) return std::nullopt;
     return data;
 }
 
