@@ -169,8 +169,10 @@ TEST_F(AssetBundleManagerTest, TheFirstFailedDownloadEndsTheRun) {
 
 TEST_F(AssetBundleManagerTest, LoginBackgroundIsDownloadedRememberedAndUnloaded) {
     std::vector<std::string> calls;
-    Manager().m_LoginScene = {[] { return true; }, [&] { calls.push_back("unload"); },
-                              [&] { calls.push_back("load"); }};
+    auto& login = Manager().m_LoginScene;
+    login.isCurrentScene = [] { return true; };
+    login.unloadBackground = [&] { calls.push_back("unload"); };
+    login.loadBackground = [&] { calls.push_back("load"); };
     const AssetInfo bgr = Entry(18, "bgr.bundle?t=1", 4, Pack(Texts({{"BackgroundLogin", "x"}}), 18, false));
     Manager().m_LstAssetInfo = {bgr};
     ASSERT_EQ(RunDownload(), false);
