@@ -22,6 +22,7 @@
 #include "frame/SettingsTemplates.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "lua/LuaHotFix.h"
 #include "startup/PopupTextInput.h"
 #include "state/ItemCellTemplates.h"
 
@@ -44,6 +45,7 @@ void StartClient(const StartOptions& options) {
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
     SettingsTemplates::RegisterAll();
+    LuaTemplates::RegisterAll();
     PopupTextInput::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");

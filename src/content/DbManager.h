@@ -20,6 +20,7 @@ class ItemAvatarFrame;
 class ItemConsumable;
 class ItemEquipment;
 class ItemShard;
+class LuaPlaceholderInfo;
 class MonsterModel;
 
 class DbManager {
@@ -93,4 +94,11 @@ public:
     std::vector<std::shared_ptr<MonsterModel>> m_ListMonsterModel;
     // A clone of the monster of that id; null when unknown.
     std::shared_ptr<MonsterModel> GetMonsterModelCopy(int monsterId) const;
+
+    // ---- Lua placeholders (DbManagerLua.cpp): the rows of "db_lua_placeholder".
+    std::vector<std::shared_ptr<LuaPlaceholderInfo>> m_ListLuaPlaceholder;
+    // The row with that id, or null.
+    std::shared_ptr<LuaPlaceholderInfo> GetLuaPlaceholder(int placeId) const;
+    // The rows of the table's JSON text (an array of objects); anything else gives none.
+    static std::vector<std::shared_ptr<LuaPlaceholderInfo>> ParseLuaPlaceholders(const std::string& json);
 };

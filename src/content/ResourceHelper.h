@@ -10,6 +10,7 @@
 namespace engine {
 class Material;
 class Sprite;
+class Template;
 }  // namespace engine
 
 class ResourceHelper {
@@ -59,4 +60,13 @@ public:
     static MaterialPtr LoadMaterialGrayInScrollview();
     // Puts the two built-in grey materials in place (the app at start, tests in set-up).
     static void RegisterBuiltInMaterials();
+
+    // ---- Lua content (ResourceHelperLua.cpp): the verified bundle 115 first, then the built-in copy.
+    // The template of a Lua feature: the built-in path itself when the name contains "EventLua", else
+    // "_Pack2/EventLua/Prefab/" + name; null when missing.
+    static std::shared_ptr<const engine::Template> LoadLuaPrefab(const std::string& name);
+    // The script text, else the built-in "_Pack2/EventLua/LuaScript/" + fileName; empty when missing.
+    static std::string LoadLuaScript(const std::string& fileName);
+    // The sprite, else the built-in "_Pack2/EventLua/Image/" + name; null when missing.
+    static SpritePtr LoadLuaSprite(const std::string& name);
 };
