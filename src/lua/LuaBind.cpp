@@ -462,6 +462,8 @@ void Install(lua_State* L) {
     lua_pop(L, 1);
 
     lua_newtable(L);  // classes
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_REGISTRYINDEX, "kv.classes");
     auto classEntry = [L](const char* cls) {
         // classes table at -1
         if (lua_getfield(L, -1, cls) == LUA_TTABLE) return;
@@ -510,13 +512,15 @@ void Install(lua_State* L) {
                 break;
         }
         lua_getfield(L, -1, part);
+        lua_pushstring(L, b.name);
         if (b.fn == &luabind::ClassInstance) {
-            lua_getfield(L, -2, "m");
+            lua_getfield(L, -3, "m");
             lua_pushcclosure(L, b.fn, 1);
         } else {
             lua_pushcfunction(L, b.fn);
         }
-        lua_setfield(L, -2, b.name);
+        // Raw: the class table may already carry the static-member metatable.
+        lua_rawset(L, -3);
         lua_pop(L, 1);
         if (b.kind == LuaMember::StaticGetter || b.kind == LuaMember::StaticSetter) {
             lua_getfield(L, -1, "m");
@@ -534,7 +538,7 @@ void Install(lua_State* L) {
         }
         lua_pop(L, 1);
     }
-    lua_setfield(L, LUA_REGISTRYINDEX, "kv.classes");
+    lua_pop(L, 1);
 }
 
 }  // namespace LuaBindings

@@ -14,7 +14,7 @@ struct lua_State;
 class LuaEnv : public std::enable_shared_from_this<LuaEnv> {
 public:
     // Instructions one call from the client may run (loops included) before it is stopped.
-    static constexpr int64_t kInstructionLimit = 20'000'000;
+    static constexpr int64_t kInstructionLimit = 10'000'000;
     // Bytes a state may hold.
     static constexpr size_t kMemoryLimit = 64u << 20;
 
