@@ -337,6 +337,13 @@ int SFn(lua_State* L) {
     return n;
 }
 
+// The object a bound free function acts on: nil or a destroyed object is a Lua error.
+template <typename T>
+T& Need(T* self) {
+    if (!self) throw ArgError("called on nil or a destroyed object");
+    return *self;
+}
+
 // Read and write of a data member M of a boxed object: (self) -> value, (self, value).
 template <typename M>
 struct MemberTraits;
@@ -348,11 +355,13 @@ struct MemberTraits<V C::*> {
 
 template <auto M>
 typename MemberTraits<decltype(M)>::Type FieldRead(typename MemberTraits<decltype(M)>::Class* self) {
+    if (!self) throw ArgError("field read on nil or a destroyed object");
     return self->*M;
 }
 
 template <auto M>
 void FieldWrite(typename MemberTraits<decltype(M)>::Class* self, typename MemberTraits<decltype(M)>::Type v) {
+    if (!self) throw ArgError("field write on nil or a destroyed object");
     self->*M = std::move(v);
 }
 

@@ -80,14 +80,14 @@ void DestroyComponent(engine::Component* c) { engine::Destroy(c); }
 void KeepObject(engine::SceneObject* go) {
     if (go) engine::DontDestroyOnLoad(go);
 }
-std::string NameOf(engine::SceneObject* go) { return go->name(); }
-void SetActive(engine::SceneObject* go, bool active) { go->SetActive(active); }
-bool ActiveSelf(engine::SceneObject* go) { return go->activeSelf(); }
-void SetParent(engine::SceneObject* go, engine::SceneObject* parent) { go->SetParent(parent); }
+std::string NameOf(engine::SceneObject* go) { return luabind::Need(go).name(); }
+void SetActive(engine::SceneObject* go, bool active) { luabind::Need(go).SetActive(active); }
+bool ActiveSelf(engine::SceneObject* go) { return luabind::Need(go).activeSelf(); }
+void SetParent(engine::SceneObject* go, engine::SceneObject* parent) { luabind::Need(go).SetParent(parent); }
 engine::SceneObject* FindChild(engine::SceneObject* go, const std::string& path) {
-    return go->FindChild(path);
+    return luabind::Need(go).FindChild(path);
 }
-engine::SceneObject* ObjectOf(engine::Component* c) { return c->sceneObject(); }
+engine::SceneObject* ObjectOf(engine::Component* c) { return luabind::Need(c).sceneObject(); }
 engine::Component* GetComponent(engine::SceneObject* go, const std::string& typeName) {
     return KvCoreUtils::FindComponent(go, typeName);
 }
@@ -109,6 +109,7 @@ const std::pair<const char*, engine::Component* (*)(engine::SceneObject*)> kAdda
 };
 
 engine::Component* AddComponent(engine::SceneObject* go, const std::string& typeName) {
+    luabind::Need(go);
     for (const auto& [name, add] : kAddable)
         if (typeName == name) return add(go);
     engine::Debug::LogError("--- ERROR: Lua cannot add component " + typeName);
@@ -142,7 +143,7 @@ using BuyPackLua = void (*)(int, const std::string&, int, LuaFunction);
 // ---- Script-facing component members.
 std::vector<LuaAny> InjectionsOf(LuaBehaviour* b) {
     std::vector<LuaAny> out;
-    for (const Injection& injection : b->injections) {
+    for (const Injection& injection : luabind::Need(b).injections) {
         LuaAny::Table row;
         row.reserve(2);
         row.push_back({LuaAny::Text("name"), LuaAny::Text(injection.name)});

@@ -233,7 +233,7 @@ TEST_F(LuaLibraryTest, WrongArgumentsAndDestroyedObjectsAreLuaErrors) {
     EXPECT_TRUE(env->Run("gone = GameObject.New('Gone')", "make"));
     engine::DestroyImmediate(SceneObject::Find("Gone"));
     EXPECT_FALSE(env->Run("gone:SetActive(true)", "use"));
-    EXPECT_TRUE(log.Contains(LogType::Error, "method called on nil or a destroyed object"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "called on nil or a destroyed object"));
     EXPECT_FALSE(
         env->Run("local t = setmetatable({}, {}); getmetatable(GameObject.New('x')).__index = nil", "meta"));
 }
