@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kHookEvery = 1000;
+constexpr int kCallCost = 10;
+constexpr int kHookMask = LUA_MASKCOUNT | LUA_MASKCALL;
 constexpr size_t kHostReserve = 4u << 20;
 constexpr const char* kLimitMessage = "instruction limit reached";
 
@@ -41,6 +43,89 @@ int LoadText(lua_State* L) {
     if (n >= 4) lua_pushvalue(L, 4);
     lua_call(L, n >= 4 ? 4 : 3, LUA_MULTRET);
     return lua_gettop(L) - n;
+}
+
+// Library functions whose C loops run without Lua instructions, so the hook cannot stop them, are
+// wrapped with bounds first. The originals are the upvalue of each wrapper.
+int CallOriginal(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+int BoundedRep(lua_State* L) {
+    size_t l = 0, lsep = 0;
+    luaL_checklstring(L, 1, &l);
+    lua_Integer n = luaL_checkinteger(L, 2);
+    luaL_optlstring(L, 3, "", &lsep);
+    if (n <= 0 || l + lsep == 0) {
+        lua_pushliteral(L, "");
+        return 1;
+    }
+    LuaEnv* env = LuaEnv::From(L);
+    double total = static_cast<double>(n) * static_cast<double>(l + lsep);
+    if (total > static_cast<double>(env ? LuaEnv::kMemoryLimit : 0))
+        return luaL_error(L, "resulting string too large");
+    return CallOriginal(L);
+}
+
+int BoundedMove(lua_State* L) {
+    lua_Integer f = luaL_checkinteger(L, 2);
+    lua_Integer e = luaL_checkinteger(L, 3);
+    constexpr lua_Integer kMaxMove = 4'000'000;
+    if (e >= f && (f <= 0 ? e > kMaxMove : e - f >= kMaxMove))
+        return luaL_error(L, "too many elements to move");
+    return CallOriginal(L);
+}
+
+// Backtracking patterns can take time far past any instruction limit on long subjects; the cost grows
+// about as length^(quantifiers + 1), which is capped.
+int BoundedPattern(lua_State* L) {
+    size_t n = 0, m = 0;
+    const char* subject = lua_tolstring(L, 1, &n);
+    const char* pattern = lua_tolstring(L, 2, &m);
+    bool plain = lua_toboolean(L, 4) && lua_tointeger(L, lua_upvalueindex(2)) == 1;
+    if (subject && pattern && !plain) {
+        int quantifiers = 0;
+        for (size_t i = 0; i < m; ++i) {
+            if (pattern[i] == '%') {
+                ++i;
+                continue;
+            }
+            if (pattern[i] == '*' || pattern[i] == '+' || pattern[i] == '-' || pattern[i] == '?')
+                ++quantifiers;
+        }
+        double cost = 1;
+        for (int q = 0; q <= quantifiers && cost <= 1e11; ++q) cost *= static_cast<double>(n) + 1;
+        if (quantifiers > 0 && cost > 1e11)
+            return luaL_error(L, "pattern too complex for a subject this long");
+    }
+    return CallOriginal(L);
+}
+
+// Finalizers run with hooks off, so the limit could not stop one; scripts get none.
+int NoFinalizers(lua_State* L) {
+    if (lua_istable(L, 2)) {
+        lua_pushliteral(L, "__gc");
+        bool hasGc = lua_rawget(L, 2) != LUA_TNIL;
+        lua_pop(L, 1);
+        if (hasGc) return luaL_error(L, "__gc metamethods are not allowed");
+    }
+    return CallOriginal(L);
+}
+
+void Wrap(lua_State* L, const char* lib, const char* name, lua_CFunction wrapper, int extra = -1) {
+    lua_getglobal(L, lib);
+    lua_getfield(L, -1, name);
+    int upvalues = 1;
+    if (extra >= 0) {
+        lua_pushinteger(L, extra);
+        upvalues = 2;
+    }
+    lua_pushcclosure(L, wrapper, upvalues);
+    lua_setfield(L, -2, name);
+    lua_pop(L, 1);
 }
 
 int MessageHandler(lua_State* L) {
@@ -94,7 +179,7 @@ LuaEnv::~LuaEnv() {
     // Finalizers of the scripts run during the close, under a fresh budget.
     m_budget = m_limits.instructions;
     m_limitHit = false;
-    lua_sethook(m_L, &LuaEnv::CountHook, LUA_MASKCOUNT, kHookEvery);
+    lua_sethook(m_L, &LuaEnv::CountHook, kHookMask, kHookEvery);
     lua_close(m_L);
 }
 
@@ -114,14 +199,15 @@ void* LuaEnv::Alloc(void* ud, void* ptr, size_t osize, size_t nsize) {
     return p;
 }
 
-void LuaEnv::CountHook(lua_State* L, lua_Debug* /*ar*/) {
+void LuaEnv::CountHook(lua_State* L, lua_Debug* ar) {
     LuaEnv* self = From(L);
     if (!self->m_limitHit) {
-        self->m_budget -= kHookEvery;
+        // Calls count too: C functions called in a loop from C (metamethods) run no instructions.
+        self->m_budget -= ar->event == LUA_HOOKCOUNT ? kHookEvery : kCallCost;
         if (self->m_budget > 0) return;
         self->m_limitHit = true;
         // From now on every instruction fails, so a pcall inside the script cannot swallow the stop.
-        lua_sethook(L, &LuaEnv::CountHook, LUA_MASKCOUNT, 1);
+        lua_sethook(L, &LuaEnv::CountHook, kHookMask, 1);
     }
     luaL_error(L, kLimitMessage);
 }
@@ -153,6 +239,15 @@ void LuaEnv::OpenSandbox() {
     lua_pushnil(m_L);
     lua_setfield(m_L, -2, "dump");
     lua_pop(m_L, 1);
+    Wrap(m_L, LUA_STRLIBNAME, "rep", BoundedRep);
+    lua_pushglobaltable(m_L);
+    lua_getfield(m_L, -1, "setmetatable");
+    lua_pushcclosure(m_L, NoFinalizers, 1);
+    lua_setfield(m_L, -2, "setmetatable");
+    lua_pop(m_L, 1);
+    Wrap(m_L, LUA_TABLIBNAME, "move", BoundedMove);
+    Wrap(m_L, LUA_STRLIBNAME, "find", BoundedPattern, 1);
+    for (const char* name : {"match", "gmatch", "gsub"}) Wrap(m_L, LUA_STRLIBNAME, name, BoundedPattern, 0);
     lua_getglobal(m_L, LUA_COLIBNAME);
     lua_getfield(m_L, -1, "resume");
     lua_setfield(m_L, LUA_REGISTRYINDEX, "kv.resume");
@@ -191,7 +286,7 @@ bool LuaEnv::PCall(int nargs, int nresults, std::string_view what) {
     if (m_depth == 0) {
         m_budget = m_limits.instructions;
         m_limitHit = false;
-        lua_sethook(m_L, &LuaEnv::CountHook, LUA_MASKCOUNT, kHookEvery);
+        lua_sethook(m_L, &LuaEnv::CountHook, kHookMask, kHookEvery);
     }
     int base = lua_gettop(m_L) - nargs;
     lua_pushcfunction(m_L, MessageHandler);
