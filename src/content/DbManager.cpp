@@ -4,6 +4,7 @@
 
 #include "engine/Shutdown.h"
 #include "frame/I2LanguagesHelper.h"
+#include "shop/ItemIAPModel.h"
 #include "state/FusingHeroSet.h"
 #include "state/HeroModel.h"
 #include "state/HeroStarLink.h"
@@ -60,7 +61,7 @@ DbManager& DbManager::GetInstance() {
     auto& instance = Instance();
     if (!instance) {
         static const bool registered = [] {
-            engine::RegisterShutdownHook([] { ResetInstance(); });
+            engine::RegisterShutdownHook([] { ClearInstance(); });
             return true;
         }();
         (void)registered;
@@ -69,7 +70,7 @@ DbManager& DbManager::GetInstance() {
     return *instance;
 }
 
-void DbManager::ResetInstance() { Instance().reset(); }
+void DbManager::ClearInstance() { Instance().reset(); }
 
 DbManager::DbManager() = default;
 DbManager::~DbManager() = default;
@@ -156,8 +157,8 @@ std::shared_ptr<FusingHeroSet> DbManager::GetFusingHeroSet(int heroKeyFusing) co
 
 std::vector<std::shared_ptr<HeroMaxLevel>> DbManager::GetListHeroMaxLevel() const {
     std::vector<std::shared_ptr<HeroMaxLevel>> rows;
-    rows.reserve(m_ListHeroMaxLevel.size());
-    for (const auto& row : m_ListHeroMaxLevel) {
+    rows.reserve(m_ListHeroMaxLevelData.size());
+    for (const auto& row : m_ListHeroMaxLevelData) {
         if (row) rows.push_back(std::make_shared<HeroMaxLevel>(*row));
     }
     return rows;
@@ -165,7 +166,7 @@ std::vector<std::shared_ptr<HeroMaxLevel>> DbManager::GetListHeroMaxLevel() cons
 
 std::shared_ptr<HeroMaxLevel> DbManager::GetMaxLevelByStar(int star) const {
     std::shared_ptr<HeroMaxLevel> found;
-    for (const auto& row : m_ListHeroMaxLevel) {
+    for (const auto& row : m_ListHeroMaxLevelData) {
         if (row && row->m_Star == star) found = row;
     }
     return found;
@@ -173,7 +174,7 @@ std::shared_ptr<HeroMaxLevel> DbManager::GetMaxLevelByStar(int star) const {
 
 std::shared_ptr<HeroMaxLevel> DbManager::GetMaxLevelByTier(int tier) const {
     std::shared_ptr<HeroMaxLevel> found;
-    for (const auto& row : m_ListHeroMaxLevel) {
+    for (const auto& row : m_ListHeroMaxLevelData) {
         if (row && row->m_Tier == tier) found = row;
     }
     return found;
@@ -203,5 +204,28 @@ std::shared_ptr<MonsterModel> DbManager::GetMonsterModelCopy(int monsterId) cons
     for (const auto& monster : m_ListMonsterModel) {
         if (monster && monster->m_MonsterId == monsterId) return monster->Clone();
     }
+    return nullptr;
+}
+
+// ---- Store products
+
+std::string DbManager::MapProductIdToPurchase(const std::string& inputProductId) const {
+    if (inputProductId.empty()) return "";
+    bool monthCard = false;
+    for (const char* mark : {"thethang", "mc", "mon", "month"})
+        monthCard = monthCard || inputProductId.find(mark) != std::string::npos;
+    size_t dot = inputProductId.rfind('.');
+    std::string last = dot == std::string::npos ? inputProductId : inputProductId.substr(dot + 1);
+    return (monthCard ? m_PrefixMonthProductId : m_PrefixPackProductId) + "." + last;
+}
+
+bool DbManager::IsProductIapValid(const std::string& productId) const {
+    return std::find(m_ListActiveIapProducts.begin(), m_ListActiveIapProducts.end(), productId) !=
+           m_ListActiveIapProducts.end();
+}
+
+std::shared_ptr<ItemIAPModel> DbManager::GetInfoIAPByProductId(const std::string& productId) const {
+    for (const auto& product : m_ListItemIAP)
+        if (product && product->productID == productId) return product;
     return nullptr;
 }

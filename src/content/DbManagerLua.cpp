@@ -28,13 +28,13 @@ std::string TextOf(const nlohmann::json& row, const char* key, std::string fallb
 }  // namespace
 
 std::shared_ptr<LuaPlaceholderInfo> DbManager::GetLuaPlaceholder(int placeId) const {
-    for (const auto& row : m_ListLuaPlaceholder)
+    for (const auto& row : m_ListLuaPlaceHolderInfo)
         if (row && row->m_PlaceHolderId == placeId) return row;
     return nullptr;
 }
 
-std::vector<std::shared_ptr<LuaPlaceholderInfo>> DbManager::ParseLuaPlaceholders(const std::string& json) {
-    std::vector<std::shared_ptr<LuaPlaceholderInfo>> rows;
+DbManager::List<LuaPlaceholderInfo> DbManager::ParseLuaPlaceholders(const std::string& json) {
+    List<LuaPlaceholderInfo> rows;
     auto parsed = nlohmann::json::parse(json, nullptr, false);
     if (!parsed.is_array()) return rows;
     for (const auto& row : parsed) {

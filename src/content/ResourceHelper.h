@@ -1,9 +1,12 @@
 #pragma once
 // Display names of hero classes and factions, and the picture loaders found by key.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "engine/Types.h"
+#include "frame/Language.h"
 #include "state/HeroClass.h"
 #include "state/HeroFaction.h"
 
@@ -61,12 +64,37 @@ public:
     // Puts the two built-in grey materials in place (the app at start, tests in set-up).
     static void RegisterBuiltInMaterials();
 
-    // ---- Lua content (ResourceHelperLua.cpp): the verified bundle 115 first, then the built-in copy.
-    // The template of a Lua feature: the built-in path itself when the name contains "EventLua", else
-    // "_Pack2/EventLua/Prefab/" + name; null when missing.
+    // ---- Data files (main thread)
+
+    // pathInput with every "_Pack/" replaced by "_Pack2/".
+    static std::string AdjustPathToPack2(const std::string& pathInput);
+    // One static-table file by bare name: the table bundles of the language (VI: 101, 1; other: 121, 120;
+    // the first non-empty text), then the built-in "_Pack2/Db[_En]/" and "_Pack/Db[_En]/" (the first file
+    // found, even empty); "" when none. A name that is no safe key is refused (logged) and gives "".
+    static std::string LoadDbTextContentByLanguage(const std::string& fileDb, Language language);
+    // The same for bytes: the first bundle file found (an empty one counts), else the first built-in
+    // file; nothing when none.
+    static std::optional<engine::Bytes> LoadDbBinContentByLanguage(const std::string& fileDb,
+                                                                   Language language);
+    // The two above for the client language.
+    static std::string LoadDbTextContent(const std::string& fileDb);
+    static std::optional<engine::Bytes> LoadDbBinContent(const std::string& fileDb);
+    // One server-message file (its name carries the language): bundles 101, 1 (first non-empty text),
+    // then "_Pack2/ServerLocalization/", "_Pack/ServerLocalization/"; "" when none.
+    static std::string LoadServerLanguageContent(const std::string& fileName);
+    // 10000 + pack for a path whose second element is a hero-pack folder ("_PackHeroes/Heroes3/190/hit");
+    // -1 (logged) for a path of two elements or fewer or an unknown pack; -1 for an empty path.
+    static int FindBundleIdForHeroResourcePath(const std::string& pathRes);
+
+    // ---- Lua-feature content (bundle 115 is registered only once verified)
+
+    // The text of fileName in bundle 115 when it is registered (a bundle without the file gives "" and
+    // ends the look-up); otherwise the built-in "_Pack2/EventLua/LuaScript/" + fileName; nothing when
+    // that is missing too, or when fileName is no safe key.
+    static std::optional<std::string> LoadLuaScript(const std::string& fileName);
+    // Bundle 115, then the built-in name itself when it contains "EventLua", else
+    // "_Pack2/EventLua/Prefab/" + name; null when none or the name is no safe key.
     static std::shared_ptr<const engine::Template> LoadLuaPrefab(const std::string& name);
-    // The script text, else the built-in "_Pack2/EventLua/LuaScript/" + fileName; empty when missing.
-    static std::string LoadLuaScript(const std::string& fileName);
-    // The sprite, else the built-in "_Pack2/EventLua/Image/" + name; null when missing.
+    // Bundle 115, then the built-in "_Pack2/EventLua/Image/" + name.
     static SpritePtr LoadLuaSprite(const std::string& name);
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The loaded asset bundles as scripts may use them. A bundle that did not pass the signature check
-// counts as absent here: nothing from it runs as script. The bundle manager installs the source;
-// without one no bundle is loaded and every loader takes its built-in copy.
+// The loaded asset bundles as scripts may use them: only the signed script bundles (115, 124, 500) that
+// passed their integrity check. Any other bundle counts as absent here, so nothing from it runs as
+// script. The source is the bundle manager unless a test sets another.
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +18,7 @@ public:
     virtual ~ScriptBundleSource() = default;
     // Ids of the loaded bundles, verified or not.
     virtual std::vector<int> LoadedIds() const = 0;
-    // Whether the bundle's bytes passed the signature check.
+    // Whether the bundle passed the signature check (only script bundles can).
     virtual bool IsVerified(int bundleId) const = 0;
     virtual std::vector<std::string> AssetNames(int bundleId) const = 0;
     virtual std::optional<std::string> LoadText(int bundleId, const std::string& name) const = 0;
@@ -33,6 +33,7 @@ namespace ScriptBundles {
 inline constexpr int kLuaContentBundle = 115;
 inline constexpr int kLuaHotFixBundle = 124;
 
+// Null puts the bundle manager back.
 void SetSource(std::shared_ptr<ScriptBundleSource> source);
 ScriptBundleSource* Source();
 // Loaded and verified. A loaded bundle that failed the check logs an error line and counts as absent.

@@ -9,13 +9,9 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 
-std::vector<int> LuaAssetBundleHelper::GetListAssetBundle() {
-    std::vector<int> ids;
-    if (ScriptBundleSource* source = ScriptBundles::Source())
-        for (int id : source->LoadedIds())
-            if (source->IsVerified(id)) ids.push_back(id);
-    return ids;
-}
+// Pictures, sounds and names come from any loaded bundle; templates and texts, which can carry script,
+// only from a verified script bundle.
+std::vector<int> LuaAssetBundleHelper::GetListAssetBundle() { return ScriptBundles::Source()->LoadedIds(); }
 
 int LuaAssetBundleHelper::GetAssetBundleId(int bundle) { return GetAssetBundle(bundle); }
 
@@ -25,7 +21,7 @@ int LuaAssetBundleHelper::GetAssetBundle(int bundleId) {
 }
 
 std::optional<std::vector<std::string>> LuaAssetBundleHelper::GetAllResourcesDataInBundle(int bundleId) {
-    if (!ScriptBundles::Usable(bundleId)) return std::nullopt;
+    if (!ScriptBundles::IsLoaded(bundleId)) return std::nullopt;
     return ScriptBundles::Source()->AssetNames(bundleId);
 }
 
@@ -40,13 +36,13 @@ engine::SceneObject* LuaAssetBundleHelper::LoadPrefab(int bundleId, const std::s
 
 std::shared_ptr<const engine::AudioClip> LuaAssetBundleHelper::LoadAudioClip(int bundleId,
                                                                              const std::string& name) {
-    if (!ScriptBundles::Usable(bundleId)) return nullptr;
+    if (!ScriptBundles::IsLoaded(bundleId)) return nullptr;
     return ScriptBundles::Source()->LoadAudioClip(bundleId, name);
 }
 
 std::shared_ptr<const engine::Sprite> LuaAssetBundleHelper::LoadSprite(int bundleId,
                                                                        const std::string& name) {
-    if (!ScriptBundles::Usable(bundleId)) return nullptr;
+    if (!ScriptBundles::IsLoaded(bundleId)) return nullptr;
     return ScriptBundles::Source()->LoadSprite(bundleId, name);
 }
 
@@ -54,7 +50,7 @@ bool LuaAssetBundleHelper::LoadSpriteAtlas(int, const std::string&) { return fal
 bool LuaAssetBundleHelper::LoadVideoClip(int, const std::string&) { return false; }
 
 bool LuaAssetBundleHelper::LoadAssetObject(int bundleId, const std::string& name) {
-    if (!ScriptBundles::Usable(bundleId)) return false;
+    if (!ScriptBundles::IsLoaded(bundleId)) return false;
     auto names = ScriptBundles::Source()->AssetNames(bundleId);
     return std::find(names.begin(), names.end(), name) != names.end();
 }

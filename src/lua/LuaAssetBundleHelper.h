@@ -1,6 +1,6 @@
 #pragma once
-// Bundle look-ups for scripts, by content id. Scripts see only verified bundles; a bundle stands for
-// itself by its id.
+// Bundle look-ups for scripts, by content id; a bundle stands for itself by its id. Templates and texts
+// come only from verified script bundles.
 #include <memory>
 #include <optional>
 #include <string>

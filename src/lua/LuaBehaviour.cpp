@@ -80,8 +80,8 @@ void LuaBehaviour::Awake() {
     }
     m_scriptEnv = m_env->Ref();
 
-    const std::string chunk = luaScript ? luaScript->name : std::string("LuaBehaviour");
-    if (luaScript) m_env->Run(luaScript->text, chunk, m_scriptEnv);
+    const std::string chunk = luaScript ? luaScript->name() : std::string("LuaBehaviour");
+    if (luaScript) m_env->Run(luaScript->text(), chunk, m_scriptEnv);
 
     LuaFunction awake = ReadFunction(m_env, m_scriptEnv, "awake");
     luaStart = ReadFunction(m_env, m_scriptEnv, "start");

@@ -7,15 +7,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/TextAsset.h"
 #include "lua/LuaFunction.h"
 
 class LuaEnv;
-
-// A script as a text asset: its name (the chunk name) and text.
-struct LuaScriptAsset {
-    std::string name;
-    std::string text;
-};
 
 // A variable of the script table: name -> an object of the template.
 struct Injection {
@@ -43,15 +38,15 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    std::shared_ptr<const LuaScriptAsset> luaScript;
+    std::shared_ptr<const engine::TextAsset> luaScript;
     std::vector<Injection> injections;
     // What the script publishes under "context", and a slot scripts set and call.
     LuaTable context;
     LuaFunction doLuaInteract;
 
     // Script-facing forms of the fields.
-    std::string GetLuaScriptName() const { return luaScript ? luaScript->name : std::string(); }
-    std::string GetLuaScriptText() const { return luaScript ? luaScript->text : std::string(); }
+    std::string GetLuaScriptName() const { return luaScript ? luaScript->name() : std::string(); }
+    std::string GetLuaScriptText() const { return luaScript ? luaScript->text() : std::string(); }
     LuaTable GetContext() const { return context; }
     void SetContext(LuaTable t) { context = std::move(t); }
     LuaFunction GetDoLuaInteract() const { return doLuaInteract; }

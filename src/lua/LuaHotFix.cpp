@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "engine/TextAsset.h"
 #include "lua/LuaBehaviour.h"
 #include "lua/LuaEnvStarter.h"
 #include "lua/LuaPlaceholder.h"
@@ -41,11 +42,11 @@ namespace LuaTemplates {
 void RegisterAll() {
     LuaEnvStarter::RegisterTemplate();
     LuaScene::RegisterScene();
-    auto script = std::make_shared<LuaScriptAsset>(LuaScriptAsset{"LuaHotFix2", kBuiltInHotFix});
-    engine::Resources::Register<LuaScriptAsset>(LuaHotFix::kBuiltInScript, script);
+    auto script = engine::TextAsset::FromText("LuaHotFix2", kBuiltInHotFix);
+    engine::Resources::Register<engine::TextAsset>(LuaHotFix::kBuiltInScript, script);
     engine::Templates::Register(LuaHotFix::kBuiltInTemplate, [](engine::TreeBuilder& b) {
         b.Add<LuaBehaviour>([](LuaBehaviour& lua) {
-            lua.luaScript = engine::Resources::TryLoad<LuaScriptAsset>(LuaHotFix::kBuiltInScript);
+            lua.luaScript = engine::Resources::TryLoad<engine::TextAsset>(LuaHotFix::kBuiltInScript);
         });
     });
 }

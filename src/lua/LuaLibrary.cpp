@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "content/DbIapProducts.h"
+#include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
@@ -86,7 +86,7 @@ std::vector<int64_t> Longs(const std::optional<std::vector<LuaAny>>& json) {
 // The store pack whose product id ends with the key's last dot-separated part.
 std::shared_ptr<ItemIAPModel> FindPack(const std::string& keyFind) {
     std::string last = keyFind.substr(keyFind.rfind('.') == std::string::npos ? 0 : keyFind.rfind('.') + 1);
-    for (const auto& item : DbIapProducts::GetInstance().m_ListIAP)
+    for (const auto& item : DbManager::GetInstance().m_ListItemIAP)
         if (item && !last.empty() && item->productID.ends_with(last)) return item;
     engine::Debug::Log("-------- NOT FOUND PACK PRODUCT ID: " + keyFind);
     return nullptr;

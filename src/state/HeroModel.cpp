@@ -176,7 +176,7 @@ std::vector<std::shared_ptr<ItemModel>> HeroModel::ReturnEquipmentAndArtifact() 
 
 void HeroModel::SetStar(int star) {
     if (star < 2) star = 1;
-    const auto& rows = DbManager::GetInstance().m_ListHeroMaxLevel;
+    const auto& rows = DbManager::GetInstance().m_ListHeroMaxLevelData;
     if (rows.empty() || !rows.back()) {
         m_Star = star;
         return;

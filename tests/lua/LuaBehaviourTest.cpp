@@ -99,8 +99,7 @@ TEST_F(LuaBehaviourTest, RemovedLibraryFunctionsAreAbsentAndCallingOneIsAnError)
 TEST_F(LuaBehaviourTest, ASyntaxErrorIsLoggedAndTheComponentStaysQuiet) {
     SceneObject* go = SceneObject::Create("Bad");
     go->SetActive(false);
-    go->Add<LuaBehaviour>()->luaScript =
-        std::make_shared<LuaScriptAsset>(LuaScriptAsset{"bad", "function ("});
+    go->Add<LuaBehaviour>()->luaScript = engine::TextAsset::FromText("bad", "function (");
     go->SetActive(true);
     RunFrames(2);
     EXPECT_TRUE(log.Contains(LogType::Error, "--- ERROR: Lua load bad"));
@@ -130,7 +129,7 @@ TEST_F(LuaBehaviourTest, AHotFixFromAVerifiedBundleRunsAndAnUnverifiedOneNever) 
     LuaHotFix::LoadLuaHotFix();
     RunFrames(1);
     EXPECT_FALSE(log.Contains("bundle hot-fix"));
-    EXPECT_TRUE(log.Contains(LogType::Error, "--- ERROR: bundle 124 failed verification"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "--- ERROR: bundle 124 is not a verified script bundle"));
     EXPECT_TRUE(log.Contains("LuaHotFix: built-in copy running"));
 
     engine::DestroyImmediate(SceneObject::Find("LuaHotFix"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LuaTestSupport.h"
+#include "content/BundleFixture.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "lua/CsLuaCommandDispatcher.h"
@@ -159,6 +160,36 @@ TEST_F(LuaEnvironmentsTest, TheDestroyCompleteCallbackRunsLast) {
         if (log.Lines()[i].text == "complete cb") cbAt = i;
     }
     EXPECT_LT(mainAt, cbAt);
+}
+
+// ---- scripts from bundles
+
+TEST_F(LuaEnvironmentsTest, ScriptTextsComeOnlyFromASignedBundleAndABadOneIsLoggedWhileFramesGoOn) {
+    engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY,
+                                               bundles::DevPublicKeyHex());
+    auto& manager = AssetBundleManager::GetInstance();
+    const std::string starter =
+        "CsToLuaEntrance.GoToLua('', LuaAssetBundleHelper.LoadText(115, 'main.lua'), nil)";
+    const auto game = bundles::Texts({{"main.lua", "function MainStart() print('bundle script runs') end"}});
+
+    // Signed with another key: refused at registration, so the text is missing.
+    const std::string forged =
+        bundles::Pack(game, 115, true,
+                      bundles::ReadText(std::string(KESTROW_TEST_DATA) + "/bundles/other-signing-key.pem"));
+    bool forgedRegistered = manager.RegisterBundle(
+        115, engine::Bundle::LoadFromMemory(bundletool::Bytes(forged.begin(), forged.end())));
+    EXPECT_FALSE(forgedRegistered);
+    LuaBehaviour::luaEnv()->Run(starter, "starter");
+    RunFrames(2);
+    EXPECT_FALSE(log.Contains("bundle script runs"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "LuaScript empty"));
+
+    const std::string good = bundles::Pack(game, 115, true);
+    ASSERT_TRUE(manager.RegisterBundle(
+        115, engine::Bundle::LoadFromMemory(bundletool::Bytes(good.begin(), good.end()))));
+    LuaBehaviour::luaEnv()->Run(starter, "starter");
+    RunFrames(2);
+    EXPECT_TRUE(log.Contains("bundle script runs"));
 }
 
 // ---- commands

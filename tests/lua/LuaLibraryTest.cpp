@@ -5,7 +5,7 @@
 #include <set>
 
 #include "LuaTestSupport.h"
-#include "content/DbIapProducts.h"
+#include "content/DbManager.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
@@ -184,7 +184,7 @@ TEST_F(LuaLibraryTest, BuyPackWithNothingLeftOnlyToasts) {
 TEST_F(LuaLibraryTest, BuyPackFindsThePackByPriceOrStopsAtTheLookUp) {
     auto pack = std::make_shared<ItemIAPModel>();
     pack->productID = "com.game.pack99";
-    DbIapProducts::GetInstance().m_ListIAP = {pack};
+    DbManager::GetInstance().m_ListItemIAP = {pack};
     LuaLibrary::BuyPack(1, "extra", 99, std::function<void()>());
     EXPECT_TRUE(log.Contains(LogType::Error, "-------- Purchase product: 99 - com.game.pack99"));
     log.Clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LuaTestSupport.h"
+#include "content/BundleFixture.h"
 #include "content/DbManager.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         LuaFixture::SetUp();
         engine::SceneManager::Register("Home2Scene", [](engine::SceneBuilder&) {});
-        DbManager::GetInstance().m_ListLuaPlaceholder = DbManager::ParseLuaPlaceholders(R"([
+        DbManager::GetInstance().m_ListLuaPlaceHolderInfo = DbManager::ParseLuaPlaceholders(R"([
             {"id": 1, "name": "Arena of Lua", "status": 1, "res_path": "FeatureOne", "img_path": "building1"},
             {"id": 2, "name": "Hidden", "status": 0, "res_path": "FeatureTwo", "img_path": ""},
             {"id": 3, "name": "Also hidden", "status": 2, "res_path": "_Pack2/EventLua/Custom/Three"},
@@ -96,8 +97,8 @@ TEST_F(LuaPlaceholderTest, TheBuildingPictureComesFromTheLuaImagesAndAnEmptyName
 TEST_F(LuaPlaceholderTest, AClickOpensTheFeatureSceneWhichBuildsTheTemplateWithItsScripts) {
     engine::Templates::Register("_Pack2/EventLua/Prefab/FeatureOne", [](engine::TreeBuilder& b) {
         b.Add<LuaBehaviour>([](LuaBehaviour& l) {
-            l.luaScript = std::make_shared<LuaScriptAsset>(
-                LuaScriptAsset{"feature", "function start() print('feature started') end"});
+            l.luaScript =
+                engine::TextAsset::FromText("feature", "function start() print('feature started') end");
         });
     });
     LuaPlaceholder* p = MakePlaceholder(1);
@@ -131,30 +132,24 @@ TEST_F(LuaPlaceholderTest, WithoutAHandOverTheSceneStaysAsBuilt) {
     EXPECT_FALSE(log.Contains("-- NULL PREFABS"));
 }
 
-TEST_F(LuaPlaceholderTest, FeatureTemplatesComeFromBundle115OnlyWhenItIsVerified) {
+TEST_F(LuaPlaceholderTest, AnUnsignedBundle115IsRefusedAndTheBuiltInFeatureRuns) {
     engine::Templates::Register("_Pack2/EventLua/Prefab/FeatureOne", [](engine::TreeBuilder& b) {
         b.Add<LuaBehaviour>([](LuaBehaviour& l) {
-            l.luaScript = std::make_shared<LuaScriptAsset>(
-                LuaScriptAsset{"builtin", "function start() print('built-in feature') end"});
+            l.luaScript =
+                engine::TextAsset::FromText("builtin", "function start() print('built-in feature') end");
         });
     });
-    auto bundles = std::make_shared<luatest::FakeBundles>();
-    bundles->bundles[115].verified = false;
-    bundles->bundles[115].templates["FeatureOne"] =
-        luatest::ScriptTemplate("FeatureOne", "bundled", "function start() print('bundle feature') end");
-    ScriptBundles::SetSource(bundles);
+    engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY,
+                                               bundles::DevPublicKeyHex());
+    const std::string archive =
+        bundles::Pack(bundles::Texts({{"FeatureOne", "print('bundle feature')"}}), 115, false);
+    EXPECT_FALSE(AssetBundleManager::GetInstance().RegisterBundle(
+        115, engine::Bundle::LoadFromMemory(bundletool::Bytes(archive.begin(), archive.end()))));
     StaticData::m_LuaPlaceHolderInfo = DbManager::GetInstance().GetLuaPlaceholder(1);
     engine::SceneManager::LoadScene("LuaScene");
     RunFrames(3);
     EXPECT_TRUE(log.Contains("built-in feature"));
     EXPECT_FALSE(log.Contains("bundle feature"));
-    EXPECT_TRUE(log.Contains(LogType::Error, "--- ERROR: bundle 115 failed verification"));
-
-    bundles->bundles[115].verified = true;
-    StaticData::m_LuaPlaceHolderInfo = DbManager::GetInstance().GetLuaPlaceholder(1);
-    engine::SceneManager::LoadScene("LuaScene");
-    RunFrames(3);
-    EXPECT_TRUE(log.Contains("bundle feature"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "content/ScriptBundles.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "engine/TextAsset.h"
 #include "engine/testing/EngineFixture.h"
 #include "lua/LuaBehaviour.h"
 #include "lua/LuaHotFix.h"
@@ -28,8 +29,8 @@ inline std::string ReadScript(const std::string& name) {
     return text.str();
 }
 
-inline std::shared_ptr<const LuaScriptAsset> Script(const std::string& name) {
-    return std::make_shared<LuaScriptAsset>(LuaScriptAsset{name, ReadScript(name)});
+inline std::shared_ptr<const engine::TextAsset> Script(const std::string& name) {
+    return engine::TextAsset::FromText(name, ReadScript(name));
 }
 
 // An object carrying a LuaBehaviour with the script; fields are in place before its Awake.
@@ -87,7 +88,7 @@ public:
 inline std::shared_ptr<const engine::Template> ScriptTemplate(const std::string& path,
                                                               const std::string& name,
                                                               const std::string& text) {
-    auto script = std::make_shared<LuaScriptAsset>(LuaScriptAsset{name, text});
+    auto script = engine::TextAsset::FromText(name, text);
     return std::make_shared<engine::Template>(path, [script](engine::TreeBuilder& b) {
         b.Add<LuaBehaviour>([script](LuaBehaviour& l) { l.luaScript = script; });
     });

@@ -366,7 +366,7 @@ TEST_F(HeroModelTest, SetStarCapsAtTheLastRowAndTakesItsLevelAndTierCaps) {
 }
 
 TEST_F(HeroModelTest, SetStarWithoutRowsOrWithoutTheStarsRowKeepsTheCaps) {
-    dbfixture::Db().m_ListHeroMaxLevel.clear();
+    dbfixture::Db().m_ListHeroMaxLevelData.clear();
     HeroModel hero;
     hero.SetStar(99);
     EXPECT_EQ(hero.m_Star, 99);

@@ -1,0 +1,59 @@
+// The loader's hand-over to the engine worker, with a real thread (run under ThreadSanitizer): the main
+// thread reads the files frame by frame, the worker parses them, the main thread polls the flags every
+// 0.2 s and only then reads the tables. The progress callback only stores a target for the main thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stop_token>
+
+#include "DbLoaderFixture.h"
+#include "content/DbManager.h"
+#include "content/HeroPackMapper.h"
+#include "engine/Worker.h"
+
+namespace {
+
+class DbLoaderThreadedTest : public DbLoaderFixture {
+protected:
+    // The start-up panel's part: read on the main thread, then parse on the worker, polling the flags.
+    void LoadWithWorker(DbManager& db) {
+        ReadAll(db, [&](float v) { target.store(v, std::memory_order_relaxed); });
+        ASSERT_TRUE(worker.Start([&db, this](std::stop_token) {
+            db.LoadAllDb2(nullptr, 0.3f, 0.3f,
+                          [this](float v) { target.store(v, std::memory_order_relaxed); });
+        }));
+        for (int polls = 0; polls < 500 && !db.HasInitDb() && !db.HasFailedDb(); ++polls) RunFor(0.2f);
+        worker.Join();
+    }
+
+    std::atomic<float> target{0};
+    engine::Worker worker{"DbLoad"};
+};
+
+TEST_F(DbLoaderThreadedTest, TablesParsedOnTheWorkerAreSeenOnceTheFlagIsSet) {
+    PutAllFiles();
+    dbloader::PutFile("_Pack/Db_En/db_herospine_map_pack",
+                      R"([{"key":190,"pack_id":4},{"key":7,"pack_id":2}])");
+    auto& db = DbManager::GetInstance();
+    LoadWithWorker(db);
+    ASSERT_TRUE(db.HasInitDb());
+    EXPECT_FALSE(db.HasFailedDb());
+    EXPECT_NEAR(target.load(), 0.6f, 1e-5);
+    // Written on the worker, read here after the acquire of HasInitDb.
+    EXPECT_EQ(HeroPackMapper::Instance().GetBundleIdByHeroSpineKey(190), 10004);
+    EXPECT_EQ(HeroPackMapper::Instance().GetListPackId(), (std::vector<int>{4, 2}));
+    EXPECT_EQ(db.dicFileDb.size(), 66u);
+}
+
+TEST_F(DbLoaderThreadedTest, AFailedStepIsReportedToTheMainThread) {
+    PutAllFiles({"db_buff"});
+    auto& db = DbManager::GetInstance();
+    LoadWithWorker(db);
+    EXPECT_FALSE(db.HasInitDb());
+    ASSERT_TRUE(db.HasFailedDb());
+    EXPECT_EQ(db.FailedStepName(), "DbBuff");
+    RunFrames(1);  // worker log lines reach the listeners in the next frame
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Error parsing db step DbBuff"));
+}
+
+}  // namespace
