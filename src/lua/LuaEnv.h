@@ -34,6 +34,7 @@ public:
     LuaEnv& operator=(const LuaEnv&) = delete;
 
     lua_State* state() const { return m_L; }
+    const Limits& limits() const { return m_limits; }
 
     // Loads text as the chunk chunkName and runs it; envRef (a registry reference of a table) becomes
     // its _ENV, 0 keeps the global table. False (logged) on a syntax or run-time error.
