@@ -119,6 +119,23 @@ TEST_F(LuaBehaviourTest, TheHotFixComesFromTheBuiltInCopyOnceAndSurvivesSceneLoa
     EXPECT_TRUE(log.Contains("LuaHotFix: built-in copy running"));
 }
 
+TEST_F(LuaBehaviourTest, AfterTheLoginClearTheNextHotFixStartsAfreshInANewEnvironment) {
+    LuaHotFix::LoadLuaHotFix();
+    RunFrames(1);
+    auto first = SceneObject::Find("LuaHotFix")->Get<LuaBehaviour>()->env();
+    // What the login scene does 0.1 s after it wakes.
+    engine::Destroy(SceneObject::Find("LuaHotFix"));
+    LuaBehaviour::ClearLuaEnv();
+    RunFrames(1);
+    EXPECT_EQ(SceneObject::Find("LuaHotFix"), nullptr);
+    LuaHotFix::LoadLuaHotFix();
+    RunFrames(1);
+    auto second = SceneObject::Find("LuaHotFix")->Get<LuaBehaviour>()->env();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second, LuaBehaviour::luaEnv());
+    EXPECT_EQ(LinesWith("LuaHotFix: built-in copy running").size(), 2u);
+}
+
 TEST_F(LuaBehaviourTest, AHotFixFromAVerifiedBundleRunsAndAnUnverifiedOneNever) {
     auto bundles = std::make_shared<luatest::FakeBundles>();
     bundles->bundles[124].verified = false;
