@@ -128,6 +128,13 @@ void Wrap(lua_State* L, const char* lib, const char* name, lua_CFunction wrapper
     lua_pop(L, 1);
 }
 
+// Reached only by an error outside any protected call, which the host avoids; the process ends after.
+int Panic(lua_State* L) {
+    const char* msg = lua_tostring(L, -1);
+    engine::Debug::LogError(std::string("--- ERROR: Lua panic: ") + (msg ? msg : "?"));
+    return 0;
+}
+
 int MessageHandler(lua_State* L) {
     const char* msg = lua_tostring(L, 1);
     if (!msg) msg = luaL_tolstring(L, 1, nullptr);
@@ -169,6 +176,7 @@ LuaEnv* LuaEnv::From(lua_State* L) {
 LuaEnv::LuaEnv(Limits limits) : m_limits(limits) {
     m_L = lua_newstate(&LuaEnv::Alloc, this);
     if (!m_L) return;
+    lua_atpanic(m_L, Panic);
     OpenSandbox();
     LuaBindings::Install(m_L);
     lua_settop(m_L, 0);

@@ -1,6 +1,7 @@
 #include "lua/LuaEventRelays.h"
 
 #include <lua.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/Debug.h"
@@ -82,7 +83,17 @@ float Step(const std::shared_ptr<LuaEnv>& env, int threadRef) {
     return wait < 0 ? 0 : wait;
 }
 
+// Releases the routine's thread also when the runner dies first and the routine is dropped.
+struct ThreadRef {
+    std::weak_ptr<LuaEnv> env;
+    int ref = 0;
+    ~ThreadRef() {
+        if (auto e = env.lock()) e->Unref(ref);
+    }
+};
+
 engine::Routine RunLua(std::shared_ptr<LuaEnv> env, int threadRef) {
+    ThreadRef hold{env, threadRef};
     for (;;) {
         float wait = Step(env, threadRef);
         if (wait < 0) break;
@@ -91,7 +102,6 @@ engine::Routine RunLua(std::shared_ptr<LuaEnv> env, int threadRef) {
         else
             co_await engine::NextFrame{};
     }
-    env->Unref(threadRef);
 }
 }  // namespace
 

@@ -266,6 +266,15 @@ TEST_F(LuaEnvironmentsTest, ScriptRoutinesWaitOnTheRunner) {
     RunFrames(2);
     EXPECT_TRUE(log.Contains(LogType::Error, "--- ERROR: Lua routine: routine:2: routine c"));
     EXPECT_TRUE(SceneObject::Find("CSCoroutineRunner")->isPersistent());
+
+    // A routine ends with its runner.
+    env->Run(
+        "CSCoroutineRunner.Instance():StartCoroutine(function() coroutine.yield(1) print('after runner') "
+        "end)",
+        "dies");
+    engine::Destroy(SceneObject::Find("CSCoroutineRunner"));
+    RunFor(1.5f);
+    EXPECT_FALSE(log.Contains("after runner"));
 }
 
 }  // namespace
