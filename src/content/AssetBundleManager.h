@@ -81,11 +81,14 @@ public:
     using ProgressCallback = std::function<void(const std::string&, float, const std::string&)>;
     using DoneCallback = std::function<void(bool hasError)>;
 
-    // What the download routine asks of the login scene; unset members are skipped.
+    // What content loading asks of the login scene (it sets them when it starts); unset members are
+    // skipped.
     struct LoginSceneHooks {
         std::function<bool()> isCurrentScene;
         std::function<void()> unloadBackground;
         std::function<void()> loadBackground;
+        std::function<void()> showBoxServers;
+        std::function<void()> showBoxLogin;
     };
 
     static AssetBundleManager& GetInstance();

@@ -404,6 +404,8 @@ private:
     void FailParse(const DbLoadStep& step, const std::string& why);
     void LogTiming();
 
+    // False once this manager is gone, so a read routine that outlives it stops instead of touching it.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     std::atomic<bool> m_HasInitDbLoadFile{false};
     std::atomic<bool> m_HasInitDb{false};
     std::atomic<bool> m_HasFailedDb{false};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -169,8 +170,10 @@ TEST_F(AssetBundleManagerTest, TheFirstFailedDownloadEndsTheRun) {
 
 TEST_F(AssetBundleManagerTest, LoginBackgroundIsDownloadedRememberedAndUnloaded) {
     std::vector<std::string> calls;
-    Manager().m_LoginScene = {[] { return true; }, [&] { calls.push_back("unload"); },
-                              [&] { calls.push_back("load"); }};
+    auto& login = Manager().m_LoginScene;
+    login.isCurrentScene = [] { return true; };
+    login.unloadBackground = [&] { calls.push_back("unload"); };
+    login.loadBackground = [&] { calls.push_back("load"); };
     const AssetInfo bgr = Entry(18, "bgr.bundle?t=1", 4, Pack(Texts({{"BackgroundLogin", "x"}}), 18, false));
     Manager().m_LstAssetInfo = {bgr};
     ASSERT_EQ(RunDownload(), false);
@@ -213,6 +216,26 @@ TEST_F(AssetBundleManagerTest, ScriptBundlesAreRegisteredOnlyWhenTheirSignatureH
                   c.registered ? std::optional<std::string>("print(1)") : std::nullopt);
         Manager().UnloadAllAssetBundle();
     }
+}
+
+TEST_F(AssetBundleManagerTest, CachedScriptBundleIsCheckedAgainAndClearedWhenAltered) {
+    const AssetInfo lua = Entry(124, "misc.bundle", 1, Pack(Texts({{"LuaHotFix2", "x"}}), 124, true));
+    Manager().m_LstAssetInfo = {lua};
+    WarmCache();
+    ASSERT_EQ(RunDownload(), false);  // from the cache, checked again
+    EXPECT_TRUE(Manager().IsRegistered(124));
+    Manager().UnloadAllAssetBundle();
+
+    // Someone swaps the cached archive for an unsigned one.
+    const std::string evil = Pack(Texts({{"LuaHotFix2", "evil"}}), 124, false);
+    const auto folders = engine::BundleCache::ListFolders();
+    ASSERT_EQ(folders.size(), 1u);
+    std::ofstream(folders[0] + "/bundle.zip", std::ios::binary | std::ios::trunc) << evil;
+    const size_t requests = peer.RequestCount();
+    ASSERT_EQ(RunDownload(), false);
+    EXPECT_FALSE(Manager().IsRegistered(124));
+    EXPECT_FALSE(engine::BundleCache::IsCached(lua.m_AssetUrl, 1));
+    EXPECT_EQ(peer.RequestCount(), requests);  // the next run downloads it again
 }
 
 TEST_F(AssetBundleManagerTest, AlteredScriptAssetFailsItsDigest) {

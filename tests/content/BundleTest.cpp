@@ -48,6 +48,9 @@ TEST_F(BundleTest, ToolPacksAFolderIntoTypedAssets) {
     WriteFile(folder / "click.sound.json", B(R"({"length": 1.5})"));
     WriteFile(folder / "table.bytes", {0, 1, 2});
     WriteFile(folder / "_pack.meta", B("v7"));
+    WriteFile(
+        folder / "Hero_190_SkeletonData.skel.json",
+        B(R"({"bones":[{"name":"root"}],"slots":[],"skins":[{"name":"default","attachments":{}}],"animations":[{"name":"Idle","duration":1}]})"));
     WriteFile(folder / "Popup.prefab.json", B(R"({"children":[{"name":"Title","text":"Hi"}]})"));
     std::string error;
     auto bytes = bundletool::PackFolder(folder, {}, &error);
@@ -72,7 +75,10 @@ TEST_F(BundleTest, ToolPacksAFolderIntoTypedAssets) {
     EXPECT_EQ(bundle->Load<engine::Sprite>("db_buff"), nullptr);
     EXPECT_EQ(bundle->Load<engine::TextAsset>("nothing"), nullptr);
     EXPECT_TRUE(bundle->LoadAny("item_1"));
-    EXPECT_EQ(bundle->AssetNames().size(), 6u);
+    auto skeleton = bundle->Load<engine::SkeletonData>("Hero_190_SkeletonData");
+    ASSERT_TRUE(skeleton);
+    EXPECT_TRUE(skeleton->FindAnimation("Idle"));
+    EXPECT_EQ(bundle->AssetNames().size(), 7u);
 
     bundle->Unload(true);
     EXPECT_EQ(bundle->Load<engine::TextAsset>("db_buff"), nullptr);

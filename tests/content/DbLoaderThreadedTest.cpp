@@ -4,12 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <stop_token>
+#include <thread>
 
 #include "DbLoaderFixture.h"
 #include "content/DbManager.h"
 #include "content/HeroPackMapper.h"
+#include "engine/Canvas.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/Worker.h"
+#include "frame/FeedbackTemplates.h"
+#include "frame/PopupMessage.h"
+#include "startup/PanelInitData.h"
 
 namespace {
 
@@ -22,8 +30,19 @@ protected:
             db.LoadAllDb2(nullptr, 0.3f, 0.3f,
                           [this](float v) { target.store(v, std::memory_order_relaxed); });
         }));
-        for (int polls = 0; polls < 500 && !db.HasInitDb() && !db.HasFailedDb(); ++polls) RunFor(0.2f);
+        for (int polls = 0; polls < 500 && !db.HasInitDb() && !db.HasFailedDb(); ++polls) {
+            RunFor(0.2f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         worker.Join();
+    }
+
+    // Frames with short real sleeps, so the worker gets real time to run.
+    void RunWhile(const std::function<bool()>& pred) {
+        for (int i = 0; i < 5000 && pred(); ++i) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
     }
 
     std::atomic<float> target{0};
@@ -54,6 +73,30 @@ TEST_F(DbLoaderThreadedTest, AFailedStepIsReportedToTheMainThread) {
     EXPECT_EQ(db.FailedStepName(), "DbBuff");
     RunFrames(1);  // worker log lines reach the listeners in the next frame
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Error parsing db step DbBuff"));
+}
+
+TEST_F(DbLoaderThreadedTest, StartUpPanelLoadsOnTheWorkerAndOffersARetryAfterAFailure) {
+    FeedbackTemplates::RegisterAll();
+    engine::SceneObject* canvas = engine::SceneObject::CreateUi("Canvas");
+    canvas->Add<engine::Canvas>();
+    canvas->Add<engine::GraphicRaycaster>();
+    PutAllFiles({"db_buff"});
+    auto* panel = engine::SceneObject::Create("PanelInitData")->Add<PanelInitData>();
+    int loaded = 0;
+    panel->m_OnTablesLoaded = [&] { ++loaded; };
+    panel->LoadDb();
+    RunWhile([] { return !engine::SceneObject::FindFirst<PopupMessage>(); });
+    ASSERT_TRUE(engine::SceneObject::FindFirst<PopupMessage>());
+    EXPECT_EQ(loaded, 0);
+    EXPECT_TRUE(DbManager::GetInstance().HasFailedDb());
+
+    // The file is back; the retry starts from a fresh manager and finishes.
+    dbloader::PutFile("_Pack/Db_En/db_buff", "[]");
+    panel->LoadDb();
+    RunWhile([&] { return loaded == 0; });
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(DbManager::GetInstance().HasInitDb());
+    EXPECT_FALSE(DbManager::GetInstance().HasFailedDb());
 }
 
 }  // namespace

@@ -174,6 +174,24 @@ TEST_F(ResourceLookupTest, CatLogLinesFollowTheSetting) {
     EXPECT_TRUE(log.Contains(LogType::Info, "--- Load obj success _PackCat/Db/db_shirt in build-in"));
 }
 
+TEST_F(ResourceLookupTest, PicturesComeFromTheBundlesOfTheirKindFirst) {
+    engine::Texture2D picture(2, 2);
+    const auto png = engine::Png::Encode(picture);
+    auto builtIn =
+        engine::Sprite::Create(std::make_shared<engine::Texture2D>(1, 1), {0, 0, 1, 1}, {0.5f, 0.5f});
+    engine::Resources::Register("_Pack2/ItemConsumable/1001", builtIn);
+    EXPECT_EQ(ResourceHelper::LoadItemConsumableSprite(1001), builtIn);
+    Register(8, {{"1001", "sprite", "1001.png", png}});
+    auto fromBundle = ResourceHelper::LoadItemConsumableSprite(1001);
+    ASSERT_TRUE(fromBundle);
+    EXPECT_NE(fromBundle, builtIn);
+    EXPECT_EQ(fromBundle->name(), "1001");
+    // 108 is asked before 8.
+    Register(108, {{"1001", "sprite", "1001.png", png}});
+    EXPECT_EQ(ResourceHelper::LoadItemConsumableSprite(1001),
+              AssetBundleManager::GetInstance().LoadSprite(108, "1001"));
+}
+
 TEST_F(ResourceLookupTest, LuaScriptsOnlyFromTheVerifiedBundleOrBuiltIn) {
     PutFile("_Pack2/EventLua/LuaScript/main.lua", "built-in");
     EXPECT_EQ(ResourceHelper::LoadLuaScript("main.lua"), "built-in");
