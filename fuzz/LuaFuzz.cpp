@@ -43,7 +43,7 @@ void StartEngine() {
     engine::EngineConfig config;
     config.persistentDataPath = (std::filesystem::temp_directory_path() / "kestrow-lua-fuzz").string();
     engine::Engine::Init(config);
-    engine::Debug::SetMinLevel(engine::LogType::Assert);
+    engine::Debug::SetStderr(false);
 }
 
 }  // namespace
