@@ -27,6 +27,7 @@
 #include "frame/SettingsTemplates.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "lua/LuaHotFix.h"
 #include "startup/PopupTextInput.h"
 #include "state/ItemCellTemplates.h"
 
@@ -49,6 +50,7 @@ void StartClient(const StartOptions& options) {
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
     SettingsTemplates::RegisterAll();
+    LuaTemplates::RegisterAll();
     PopupTextInput::RegisterTemplate();
     PanelLoadingAsset::RegisterTemplate();
     PopupConfirmClearAsset::RegisterTemplate();
