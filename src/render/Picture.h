@@ -1,0 +1,112 @@
+#pragma once
+// The software drawing surface: width x height opaque pixels, rows top first, 0xAARRGGBB (the layout
+// SDL calls ARGB8888, so a window or a PNG writer takes the rows as they are). Points given to the
+// drawing calls are screen pixels with a lower-left origin, as the engine's screen points are.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace render {
+
+// Clipping rectangle in pixels, lower-left origin, [x0, x1) x [y0, y1).
+struct Clip {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    Clip Intersect(const Clip& o) const;
+};
+
+// A screen-space parallelogram: origin is the local rectangle's lower-left corner, uAxis runs to the
+// lower-right corner and vAxis to the upper-left one.
+struct Quad {
+    engine::Vec2 origin, uAxis, vAxis;
+    static Quad FromCorners(engine::Vec2 bottomLeft, engine::Vec2 topLeft, engine::Vec2 bottomRight);
+    Clip Bounds() const;
+};
+
+struct Rgba {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+class Picture {
+public:
+    Picture() = default;
+    Picture(int width, int height);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Clip full() const { return {0, 0, m_width, m_height}; }
+    const std::vector<uint32_t>& pixels() const { return m_pixels; }
+    std::vector<uint32_t>& pixels() { return m_pixels; }
+    // Pixel at (x, y) from the lower-left corner.
+    uint32_t At(int x, int y) const {
+        return m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width + x)];
+    }
+    Rgba RgbaAt(int x, int y) const;
+
+    void Fill(Rgba colour);
+    // Source-over of one colour at coverage 0..255.
+    void Blend(int x, int y, Rgba c, int coverage = 255) {
+        uint32_t& d = m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width + x)];
+        int a = c.a * coverage / 255;
+        if (a <= 0) return;
+        if (a >= 255) {
+            d = 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+            return;
+        }
+        int ia = 255 - a;
+        uint32_t r = (c.r * a + ((d >> 16) & 0xFF) * ia + 127) / 255;
+        uint32_t g = (c.g * a + ((d >> 8) & 0xFF) * ia + 127) / 255;
+        uint32_t b = (c.b * a + (d & 0xFF) * ia + 127) / 255;
+        d = 0xFF000000u | (r << 16) | (g << 8) | b;
+    }
+
+    // Calls shade(u, v) for every pixel centre inside quad and clip (u, v in 0..1 over the quad) and
+    // blends the colour it returns; shade may return alpha 0 to skip a pixel.
+    template <typename Shade>
+    void FillQuad(const Quad& quad, const Clip& clip, Shade&& shade);
+    // A plain filled quad.
+    void FillQuad(const Quad& quad, const Clip& clip, Rgba colour);
+    // An axis-aligned frame of thickness 1.
+    void Outline(const Clip& box, const Clip& clip, Rgba colour);
+
+    // The picture as a texture (rows bottom first), for tests and PNG encoding.
+    std::shared_ptr<engine::Texture2D> ToTexture() const;
+
+private:
+    int m_width = 0, m_height = 0;
+    std::vector<uint32_t> m_pixels;
+};
+
+// Colour with a tint and an alpha factor applied, as 8-bit channels.
+Rgba Tint(engine::Color32 texel, engine::Color tint, float alpha);
+Rgba ToRgba(engine::Color c, float alpha = 1);
+
+template <typename Shade>
+void Picture::FillQuad(const Quad& q, const Clip& clip, Shade&& shade) {
+    Clip box = q.Bounds().Intersect(clip).Intersect(full());
+    if (box.empty()) return;
+    // Inverse of [uAxis vAxis]: pixel offsets from the origin to (u, v).
+    const float det = q.uAxis.x * q.vAxis.y - q.uAxis.y * q.vAxis.x;
+    if (det == 0) return;
+    const float iux = q.vAxis.y / det, iuy = -q.vAxis.x / det;
+    const float ivx = -q.uAxis.y / det, ivy = q.uAxis.x / det;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - q.origin.y;
+        const float px0 = static_cast<float>(box.x0) + 0.5f - q.origin.x;
+        float u = px0 * iux + py * iuy;
+        float v = px0 * ivx + py * ivy;
+        for (int x = box.x0; x < box.x1; ++x, u += iux, v += ivx) {
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            Rgba c = shade(u, v);
+            if (c.a) Blend(x, y, c);
+        }
+    }
+}
+
+}  // namespace render
