@@ -2,8 +2,11 @@
 // The software drawing surface: width x height opaque pixels, rows top first, 0xAARRGGBB (the layout
 // SDL calls ARGB8888, so a window or a PNG writer takes the rows as they are). Points given to the
 // drawing calls are screen pixels with a lower-left origin, as the engine's screen points are.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Types.h"
@@ -96,16 +99,38 @@ void Picture::FillQuad(const Quad& q, const Clip& clip, Shade&& shade) {
     if (det == 0) return;
     const float iux = q.vAxis.y / det, iuy = -q.vAxis.x / det;
     const float ivx = -q.uAxis.y / det, ivy = q.uAxis.x / det;
+    auto put = [&](int x, int y, float u, float v) {
+        Rgba c;
+        if constexpr (std::is_invocable_v<Shade, float, float, int, int>)
+            c = shade(u, v, x, y);
+        else
+            c = shade(u, v);
+        if (c.a) Blend(x, y, c);
+    };
+    const bool axisAligned = q.uAxis.y == 0 && q.vAxis.x == 0;
     for (int y = box.y0; y < box.y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f - q.origin.y;
         const float px0 = static_cast<float>(box.x0) + 0.5f - q.origin.x;
         float u = px0 * iux + py * iuy;
         float v = px0 * ivx + py * ivy;
-        for (int x = box.x0; x < box.x1; ++x, u += iux, v += ivx) {
-            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
-            Rgba c = shade(u, v);
-            if (c.a) Blend(x, y, c);
+        if (axisAligned) {
+            // v is constant along the row and u runs linearly: only the inside span is visited.
+            if (v < 0 || v >= 1) continue;
+            int x = box.x0, end = box.x1;
+            if (iux != 0) {
+                // Pixels whose u lies in [0, 1): u = u0 + k * iux for the k-th pixel of the row.
+                float k0 = -u / iux, k1 = (1 - u) / iux;
+                if (k0 > k1) std::swap(k0, k1);
+                x = std::max(x, box.x0 + static_cast<int>(std::floor(std::max(k0, -1.f))));
+                end = std::min(end, box.x0 + static_cast<int>(std::ceil(std::min(k1, 1e7f))) + 1);
+                u += static_cast<float>(x - box.x0) * iux;
+            }
+            for (; x < end; ++x, u += iux)
+                if (u >= 0 && u < 1) put(x, y, u, v);
+            continue;
         }
+        for (int x = box.x0; x < box.x1; ++x, u += iux, v += ivx)
+            if (u >= 0 && u < 1 && v >= 0 && v < 1) put(x, y, u, v);
     }
 }
 

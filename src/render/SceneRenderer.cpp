@@ -138,10 +138,7 @@ void DrawPlaceholder(Picture& pic, const Quad& q, const Clip& clip, Color colour
     if (alpha <= 0) return;
     auto shade = [&](float k) { return ToRgba({colour.r * k, colour.g * k, colour.b * k, colour.a}, alpha); };
     const Rgba base = shade(kPlaceholderShade), stripe = shade(kStripeShade);
-    pic.FillQuad(q, clip, [&](float u, float v) {
-        Vec2 p = q.origin + q.uAxis * u + q.vAxis * v;
-        return (static_cast<int>(std::floor((p.x + p.y) / 10)) & 1) ? stripe : base;
-    });
+    pic.FillQuad(q, clip, [&](float, float, int x, int y) { return ((x + y) / 10) & 1 ? stripe : base; });
     Clip box = q.Bounds();
     const bool fullScreen = box.x0 <= 0 && box.y0 <= 0 && box.x1 >= pic.width() && box.y1 >= pic.height();
     if (fullScreen) return;  // backgrounds and dimmers: no frame, no label over the whole screen
@@ -494,13 +491,15 @@ void DrawTextLines(Picture& pic, const engine::Text& text, const Quad& q, const 
 }
 
 // The placeholder's name in its top-left corner, small, where centred captions do not go.
-void DrawLabel(Picture& pic, const std::string& label, const Quad& q, const Clip& clipIn, Color under, float alpha) {
+void DrawLabel(Picture& pic, const std::string& label, const Quad& q, const Clip& clipIn, Color under,
+               float alpha) {
     if (label.empty() || alpha <= 0 || !Fonts::IsOpen()) return;
     Clip box = q.Bounds();
     const int w = box.x1 - box.x0, h = box.y1 - box.y0;
     if (w < 24 || h < 14) return;
     const int px = std::clamp(h / 4, 9, 12);
-    const Clip clip = clipIn.Intersect({box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1}).Intersect(pic.full());
+    const Clip clip =
+        clipIn.Intersect({box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1}).Intersect(pic.full());
     Rgba colour = Luminance(under) > 0.5f ? Rgba{20, 20, 20, 255} : Rgba{240, 240, 240, 255};
     colour.a = static_cast<uint8_t>(std::clamp(alpha, 0.f, 1.f) * 170);
     float x = static_cast<float>(box.x0) + 4;
