@@ -1,13 +1,9 @@
 #include "kestrow/Drawing.h"
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "engine/Debug.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "frame/BasePopup.h"
+#include "frame/OpenedPopups.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshots.h"
 #include "render/Window.h"
@@ -18,28 +14,12 @@ namespace {
 
 struct State {
     std::unique_ptr<render::ScreenshotRecorder> recorder;
-    std::vector<engine::Ref<BasePopup>> seen;
+    OpenedPopups popups;
 };
 
 State& S() {
     static State s;
     return s;
-}
-
-// Popups that appeared since the last call, by their template's name.
-std::vector<std::string> NewPopups() {
-    State& s = S();
-    std::erase_if(s.seen, [](const engine::Ref<BasePopup>& r) { return !r; });
-    std::vector<std::string> names;
-    for (BasePopup* p : engine::SceneObject::FindAll<BasePopup>()) {
-        bool known = std::any_of(s.seen.begin(), s.seen.end(), [p](const auto& r) { return r.get() == p; });
-        if (known) continue;
-        s.seen.emplace_back(p);
-        std::string name = p->sceneObject()->name();
-        if (auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at);
-        names.push_back(name);
-    }
-    return names;
 }
 
 }  // namespace
@@ -66,7 +46,8 @@ bool StartDrawing(const DrawingOptions& options) {
         return false;
     }
     if (!options.screenshots.empty())
-        S().recorder = std::make_unique<render::ScreenshotRecorder>(options.screenshots, NewPopups);
+        S().recorder = std::make_unique<render::ScreenshotRecorder>(options.screenshots,
+                                                                    [] { return S().popups.TakeNew(); });
     return true;
 }
 
