@@ -9,12 +9,15 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/Mask.h"
 #include "engine/SceneObject.h"
+#include "engine/Skeleton.h"
+#include "engine/SkeletonJson.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -206,6 +209,39 @@ TEST_F(RenderTest, WorldSpritesAreSeenThroughTheMainCamera) {
     EXPECT_TRUE(Near(shot->GetPixel32(568 + 100, 320), {0, 255, 255, 255}));
     EXPECT_TRUE(Near(shot->GetPixel32(568 + 160, 320), {24, 26, 32, 255}));
     EXPECT_TRUE(Near(shot->GetPixel32(568, 320), {24, 26, 32, 255}));
+}
+
+TEST_F(RenderTest, ACanvasSkeletonShowsItsSlotsCurrentAttachments) {
+    auto data = engine::SkeletonJson::Read(R"({
+      "bones": [{"name": "root"}, {"name": "hand", "parent": "root", "x": 100}],
+      "slots": [{"name": "body", "bone": "root", "attachment": "body"},
+                {"name": "weapon", "bone": "hand", "attachment": "dagger"}],
+      "skins": [{"name": "default", "attachments": {
+        "body": {"body": {"width": 60, "height": 80}},
+        "weapon": {"dagger": {"width": 20, "height": 20}, "spear": {"width": 20, "height": 120}}}}],
+      "animations": [{"name": "Idle", "duration": 1}]
+    })",
+                                           "hero");
+    ASSERT_TRUE(data);
+    SceneObject* canvas = Canvas();
+    auto* sk = Box("Hero", canvas, {500, 300, 10, 10})->Add<engine::CanvasSkeleton>();
+    sk->SetSkeletonData(data);
+    sk->Initialize();
+    sk->SetColor({1, 0.5f, 0, 1});
+    RunFrames(1);
+    // Placeholders of the attachments' sizes around their bones (the object's pivot is its lower-left).
+    auto shot = engine::testing::Screenshot();
+    auto drawn = [&](int x, int y) { return !Near(shot->GetPixel32(x, y), {24, 26, 32, 255}); };
+    EXPECT_TRUE(drawn(500, 300));  // body centre
+    EXPECT_TRUE(drawn(500 - 28, 300 + 38));
+    EXPECT_FALSE(drawn(500 - 34, 300));  // past the body's half width
+    EXPECT_TRUE(drawn(600, 300));        // the dagger on the hand bone
+    EXPECT_FALSE(drawn(600, 340));
+    sk->skeleton()->SetAttachment("weapon", "spear");
+    RunFrames(1);
+    shot = engine::testing::Screenshot();
+    EXPECT_TRUE(drawn(600, 350));  // the spear reaches up 60
+    EXPECT_FALSE(drawn(600, 365));
 }
 
 }  // namespace
