@@ -24,8 +24,10 @@ struct Options {
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]%s\n",
-                 kestrow::DrawingUsage());
+    std::fprintf(
+        stderr,
+        "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]%s\n",
+        kestrow::DrawingUsage());
 }
 
 bool Parse(int argc, char** argv, Options& o) {
