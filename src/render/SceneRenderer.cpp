@@ -23,6 +23,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Skeleton.h"
+#include "engine/SortingGroup.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -626,7 +627,15 @@ void DrawScene(Picture& pic) {
     if (main)
         for (engine::Renderer* r : engine::Renderer::DrawOrder())
             if (r->isActiveAndEnabled()) world.push_back(r);
-    auto keyOf = [](engine::Renderer* r) { return SortKey{r->sortingLayerIndex(), r->sortingOrder()}; };
+    // A renderer sorts against the canvases by its outermost sorting group, as Renderer::DrawOrder
+    // sorts it among renderers.
+    auto keyOf = [](engine::Renderer* r) {
+        SortKey key{r->sortingLayerIndex(), r->sortingOrder()};
+        for (const engine::SceneObject* o = r->sceneObject(); o; o = o->parent())
+            if (auto* g = o->Get<engine::SortingGroup>(); g && g->enabled())
+                key = {g->sortingLayerIndex(), g->sortingOrder()};
+        return key;
+    };
     size_t next = 0;
     auto flushUpTo = [&](const SortKey* limit) {
         while (next < world.size()) {

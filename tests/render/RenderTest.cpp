@@ -209,6 +209,24 @@ TEST_F(RenderTest, WorldSpritesAreSeenThroughTheMainCamera) {
     EXPECT_TRUE(Near(shot->GetPixel32(568 + 100, 320), {0, 255, 255, 255}));
     EXPECT_TRUE(Near(shot->GetPixel32(568 + 160, 320), {24, 26, 32, 255}));
     EXPECT_TRUE(Near(shot->GetPixel32(568, 320), {24, 26, 32, 255}));
+
+    // A camera canvas at order 5 covers the screen: the sprite shows above it only with a higher order.
+    SceneObject* ui = Canvas();
+    auto* uiCanvas = ui->Get<engine::Canvas>();
+    uiCanvas->SetRenderMode(engine::RenderMode::Camera);
+    uiCanvas->SetWorldCamera(camera);
+    uiCanvas->SetSortingOrder(5);
+    auto* cover = SceneObject::CreateUi("Cover", ui);
+    cover->transform()->SetAnchorMin({0, 0});
+    cover->transform()->SetAnchorMax({1, 1});
+    cover->transform()->SetSizeDelta({0, 0});
+    cover->Add<engine::Image>()->SetSprite(WhiteSprite());
+    RunFrames(1);
+    EXPECT_TRUE(Near(engine::testing::Screenshot()->GetPixel32(668, 320), {255, 255, 255, 255}));
+    sr->SetSortingOrder(10);
+    RunFrames(1);
+    EXPECT_TRUE(Near(engine::testing::Screenshot()->GetPixel32(668, 320), {0, 255, 255, 255}));
+    EXPECT_TRUE(Near(engine::testing::Screenshot()->GetPixel32(100, 100), {255, 255, 255, 255}));
 }
 
 TEST_F(RenderTest, ACanvasSkeletonShowsItsSlotsCurrentAttachments) {
