@@ -36,6 +36,18 @@ Clip Quad::Bounds() const {
     return {lo(x0), lo(y0), hi(x1), hi(y1)};
 }
 
+std::optional<Clip> Picture::PixelsOf(const Quad& q) {
+    if (q.uAxis.y != 0 || q.vAxis.x != 0) return std::nullopt;
+    auto span = [](float a, float len) {
+        float lo = std::min(a, a + len), hi = std::max(a, a + len);
+        return std::pair{static_cast<int>(std::ceil(std::clamp(lo - 0.5f, -1e7f, 1e7f))),
+                         static_cast<int>(std::ceil(std::clamp(hi - 0.5f, -1e7f, 1e7f)))};
+    };
+    auto [x0, x1] = span(q.origin.x, q.uAxis.x);
+    auto [y0, y1] = span(q.origin.y, q.vAxis.y);
+    return Clip{x0, y0, x1, y1};
+}
+
 Picture::Picture(int width, int height)
     : m_width(std::max(0, width)),
       m_height(std::max(0, height)),
@@ -82,13 +94,6 @@ std::shared_ptr<engine::Texture2D> Picture::ToTexture() const {
     tex->SetPixels32(std::move(px));
     tex->Apply();
     return tex;
-}
-
-Rgba Tint(engine::Color32 t, engine::Color tint, float alpha) {
-    return {static_cast<uint8_t>(t.r * Channel(tint.r) / 255),
-            static_cast<uint8_t>(t.g * Channel(tint.g) / 255),
-            static_cast<uint8_t>(t.b * Channel(tint.b) / 255),
-            static_cast<uint8_t>(t.a * Channel(tint.a * alpha) / 255)};
 }
 
 Rgba ToRgba(engine::Color c, float alpha) {

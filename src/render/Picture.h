@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -55,19 +56,45 @@ public:
     void Fill(Rgba colour);
     // Source-over of one colour at coverage 0..255.
     void Blend(int x, int y, Rgba c, int coverage = 255) {
-        uint32_t& d = m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width + x)];
-        int a = c.a * coverage / 255;
+        BlendInto(m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width + x)], c, coverage);
+    }
+    static void BlendInto(uint32_t& d, Rgba c, int coverage = 255) {
+        int a = coverage == 255 ? c.a : c.a * coverage / 255;
         if (a <= 0) return;
         if (a >= 255) {
             d = 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
             return;
         }
-        int ia = 255 - a;
-        uint32_t r = (c.r * a + ((d >> 16) & 0xFF) * ia + 127) / 255;
-        uint32_t g = (c.g * a + ((d >> 8) & 0xFF) * ia + 127) / 255;
-        uint32_t b = (c.b * a + (d & 0xFF) * ia + 127) / 255;
+        uint32_t ia = 255 - static_cast<uint32_t>(a), ua = static_cast<uint32_t>(a);
+        uint32_t r = (c.r * ua + ((d >> 16) & 0xFF) * ia + 127) / 255;
+        uint32_t g = (c.g * ua + ((d >> 8) & 0xFF) * ia + 127) / 255;
+        uint32_t b = (c.b * ua + (d & 0xFF) * ia + 127) / 255;
         d = 0xFF000000u | (r << 16) | (g << 8) | b;
     }
+
+    // One colour over pixels [x0, x1) of row y (inside the picture).
+    void FillSpan(int y, int x0, int x1, Rgba c) {
+        uint32_t* row = &m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width)];
+        if (c.a == 255) {
+            std::fill(row + x0, row + x1, 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
+            return;
+        }
+        if (c.a == 0) return;
+        // Red and blue in one word, green in another: two multiplies a pixel, rounded as x / 255.
+        const uint32_t a = c.a, ia = 255 - a;
+        const uint32_t srb = ((uint32_t(c.r) << 16) | c.b) * a + 0x00800080u;
+        const uint32_t sg = (uint32_t(c.g) << 8) * a + 0x00008000u;
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t d = row[x];
+            uint32_t rb = (d & 0x00FF00FFu) * ia + srb;
+            rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            uint32_t g = (d & 0x0000FF00u) * ia + sg;
+            g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
+            row[x] = 0xFF000000u | rb | g;
+        }
+    }
+    // The pixels whose centres lie inside an axis-aligned quad; nullopt when it is rotated or sheared.
+    static std::optional<Clip> PixelsOf(const Quad& q);
 
     // Calls shade(u, v) for every pixel centre inside quad and clip (u, v in 0..1 over the quad) and
     // blends the colour it returns; shade may return alpha 0 to skip a pixel.
@@ -86,9 +113,17 @@ private:
     std::vector<uint32_t> m_pixels;
 };
 
-// Colour with a tint and an alpha factor applied, as 8-bit channels.
-Rgba Tint(engine::Color32 texel, engine::Color tint, float alpha);
 Rgba ToRgba(engine::Color c, float alpha = 1);
+
+// A texel through a tint prepared once per draw (ToRgba of the tint with its alpha factor).
+inline Rgba Tint(engine::Color32 t, Rgba k) {
+    return {static_cast<uint8_t>(t.r * k.r / 255), static_cast<uint8_t>(t.g * k.g / 255),
+            static_cast<uint8_t>(t.b * k.b / 255), static_cast<uint8_t>(t.a * k.a / 255)};
+}
+// Colour with a tint and an alpha factor applied, as 8-bit channels.
+inline Rgba Tint(engine::Color32 texel, engine::Color tint, float alpha) {
+    return Tint(texel, ToRgba(tint, alpha));
+}
 
 template <typename Shade>
 void Picture::FillQuad(const Quad& q, const Clip& clip, Shade&& shade) {
@@ -99,13 +134,14 @@ void Picture::FillQuad(const Quad& q, const Clip& clip, Shade&& shade) {
     if (det == 0) return;
     const float iux = q.vAxis.y / det, iuy = -q.vAxis.x / det;
     const float ivx = -q.uAxis.y / det, ivy = q.uAxis.x / det;
+    uint32_t* row = nullptr;
     auto put = [&](int x, int y, float u, float v) {
         Rgba c;
         if constexpr (std::is_invocable_v<Shade, float, float, int, int>)
             c = shade(u, v, x, y);
         else
             c = shade(u, v);
-        if (c.a) Blend(x, y, c);
+        if (c.a) BlendInto(row[x], c);
     };
     const bool axisAligned = q.uAxis.y == 0 && q.vAxis.x == 0;
     for (int y = box.y0; y < box.y1; ++y) {
@@ -113,6 +149,7 @@ void Picture::FillQuad(const Quad& q, const Clip& clip, Shade&& shade) {
         const float px0 = static_cast<float>(box.x0) + 0.5f - q.origin.x;
         float u = px0 * iux + py * iuy;
         float v = px0 * ivx + py * ivy;
+        row = &m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width)];
         if (axisAligned) {
             // v is constant along the row and u runs linearly: only the inside span is visited.
             if (v < 0 || v >= 1) continue;

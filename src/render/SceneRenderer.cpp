@@ -139,7 +139,20 @@ void DrawPlaceholder(Picture& pic, const Quad& q, const Clip& clip, Color colour
     if (alpha <= 0) return;
     auto shade = [&](float k) { return ToRgba({colour.r * k, colour.g * k, colour.b * k, colour.a}, alpha); };
     const Rgba base = shade(kPlaceholderShade), stripe = shade(kStripeShade);
-    pic.FillQuad(q, clip, [&](float, float, int x, int y) { return ((x + y) / 10) & 1 ? stripe : base; });
+    auto stripeAt = [&](int x, int y) { return ((x + y) / 10) & 1; };
+    if (auto pixels = Picture::PixelsOf(q)) {
+        // Axis-aligned: whole runs of one band at a time.
+        const Clip c = pixels->Intersect(clip).Intersect(pic.full());
+        for (int y = c.y0; y < c.y1; ++y)
+            for (int x = c.x0; x < c.x1;) {
+                int run = std::min(c.x1, x + 10 - ((x + y) % 10 + 10) % 10);
+                if (run <= x) run = x + 1;
+                pic.FillSpan(y, x, run, stripeAt(x, y) ? stripe : base);
+                x = run;
+            }
+    } else {
+        pic.FillQuad(q, clip, [&](float, float, int x, int y) { return stripeAt(x, y) ? stripe : base; });
+    }
     Clip box = q.Bounds();
     const bool fullScreen = box.x0 <= 0 && box.y0 <= 0 && box.x1 >= pic.width() && box.y1 >= pic.height();
     if (fullScreen) return;  // backgrounds and dimmers: no frame, no label over the whole screen
@@ -245,13 +258,14 @@ void DrawImage(Picture& pic, const engine::Image& img, const Quad& full, const C
         }
     }
     const float pxPerLocal = sprite->pixelsPerUnit() / 100.f;  // native size = px x 100 / ppu
+    const Rgba k = ToRgba(tint, a);
     switch (img.type()) {
         case T::Sliced: {
             auto b = sprite->border();
             pic.FillQuad(q, clip, [&](float u, float v) {
                 float x = SliceAxis(u * r.width, r.width, b.left, b.right, sr.width, pxPerLocal);
                 float y = SliceAxis(v * r.height, r.height, b.bottom, b.top, sr.height, pxPerLocal);
-                return Tint(tex.At(sr.x + x, sr.y + y), tint, a);
+                return Tint(tex.At(sr.x + x, sr.y + y), k);
             });
             break;
         }
@@ -259,19 +273,19 @@ void DrawImage(Picture& pic, const engine::Image& img, const Quad& full, const C
             const float tw = sr.width / pxPerLocal, th = sr.height / pxPerLocal;
             pic.FillQuad(q, clip, [&](float u, float v) {
                 float x = std::fmod(u * r.width, tw) / tw, y = std::fmod(v * r.height, th) / th;
-                return Tint(tex.At(sr.x + x * sr.width, sr.y + y * sr.height), tint, a);
+                return Tint(tex.At(sr.x + x * sr.width, sr.y + y * sr.height), k);
             });
             break;
         }
         case T::Filled:
             pic.FillQuad(q, clip, [&](float u, float v) {
                 if (!InFill(img, u, v, r.width, r.height)) return Rgba{0, 0, 0, 0};
-                return Tint(tex.At(sr.x + u * sr.width, sr.y + v * sr.height), tint, a);
+                return Tint(tex.At(sr.x + u * sr.width, sr.y + v * sr.height), k);
             });
             break;
         case T::Simple:
             pic.FillQuad(q, clip, [&](float u, float v) {
-                return Tint(tex.At(sr.x + u * sr.width, sr.y + v * sr.height), tint, a);
+                return Tint(tex.At(sr.x + u * sr.width, sr.y + v * sr.height), k);
             });
             break;
     }
@@ -287,11 +301,12 @@ void DrawRawImage(Picture& pic, const engine::RawImage& img, const Quad& q, cons
     Sampler tex(*img.texture());
     if (!tex.ok()) return;
     const engine::Rect uv = img.uvRect();
+    const Rgba k = ToRgba(tint, a);
     pic.FillQuad(q, clip, [&](float u, float v) {
         float tu = uv.x + u * uv.width, tv = uv.y + v * uv.height;
         tu -= std::floor(tu);
         tv -= std::floor(tv);
-        return Tint(tex.At(tu * tex.width, tv * tex.height), tint, a);
+        return Tint(tex.At(tu * tex.width, tv * tex.height), k);
     });
 }
 
@@ -555,9 +570,10 @@ void DrawSkeleton(Picture& pic, const engine::Skeleton& skeleton, Color tint, fl
         if (!tex.ok()) continue;
         const engine::Rect sr = att->sprite->rect();
         const engine::Rect uv = att->uvRect;
+        const Rgba k = ToRgba(c, a);
         pic.FillQuad(q, clip, [&](float u, float v) {
             float su = uv.x + u * uv.width, sv = uv.y + v * uv.height;
-            return Tint(tex.At(sr.x + su * sr.width, sr.y + sv * sr.height), c, a);
+            return Tint(tex.At(sr.x + su * sr.width, sr.y + sv * sr.height), k);
         });
     }
 }
@@ -606,8 +622,9 @@ void DrawRenderer(Picture& pic, engine::Renderer& r, const engine::Camera& camer
         Sampler tex(*sprite->texture());
         if (!tex.ok()) return;
         const engine::Rect rect = sprite->rect();
+        const Rgba k = ToRgba(tint, 1);
         pic.FillQuad(q, pic.full(), [&](float u, float v) {
-            return Tint(tex.At(rect.x + u * rect.width, rect.y + v * rect.height), tint, 1);
+            return Tint(tex.At(rect.x + u * rect.width, rect.y + v * rect.height), k);
         });
     } else if (auto* ws = dynamic_cast<engine::WorldSkeleton*>(&r); ws && ws->skeleton()) {
         DrawSkeleton(pic, *ws->skeleton(), Color::white(), 1, pic.full(), [&](float x, float y) {
