@@ -15,6 +15,7 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/Mask.h"
+#include "engine/RawImage.h"
 #include "engine/SceneObject.h"
 #include "engine/Skeleton.h"
 #include "engine/SkeletonJson.h"
@@ -150,6 +151,24 @@ TEST_F(RenderTest, GroupAlphaMasksTintsAndFills) {
     EXPECT_TRUE(Near(px(601, 50), {0, 0, 0, 255}));  // the ring stays 2 px wide
     EXPECT_TRUE(Near(px(604, 50), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(px(650, 108), {0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, ARawImageShowsItsUvWindowOfTheTexture) {
+    SceneObject* canvas = Canvas();
+    auto tex = std::make_shared<engine::Texture2D>(2, 1);
+    tex->SetPixels32({{255, 0, 0, 255}, {0, 0, 255, 255}});
+    tex->Apply();
+    auto* raw = Box("Video", canvas, {100, 100, 100, 50})->Add<engine::RawImage>();
+    raw->SetTexture(tex);
+    RunFrames(1);
+    EXPECT_TRUE(Near(At(110, 120), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(190, 120), {0, 0, 255, 255}));
+    raw->SetUvRect({0.5f, 0, 0.5f, 1});  // the right half stretched over the whole rectangle
+    RunFrames(1);
+    EXPECT_TRUE(Near(At(110, 120), {0, 0, 255, 255}));
+    raw->SetTexture(nullptr);  // no texture yet: a placeholder, not nothing
+    RunFrames(1);
+    EXPECT_FALSE(Near(At(110, 120), {24, 26, 32, 255}));
 }
 
 TEST_F(RenderTest, AMissingPictureIsALabelledPlaceholderOfItsSize) {
