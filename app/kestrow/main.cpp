@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/CredentialStore.h"
 #include "engine/SettingsStore.h"
+#include "kestrow/Drawing.h"
 #include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
 
@@ -20,11 +21,14 @@ struct Options {
     std::string logLevel;
     std::string server;
     std::string data;
+    kestrow::DrawingOptions drawing;
 };
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]\n");
+    std::fprintf(
+        stderr,
+        "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]%s\n",
+        kestrow::DrawingUsage());
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -43,6 +47,7 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--log-level" && value(o.logLevel)) {
         } else if (a == "--server" && value(o.server)) {
         } else if (a == "--data" && value(o.data)) {
+        } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
         } else {
             return false;
         }
@@ -74,6 +79,10 @@ int main(int argc, char** argv) {
     engine::CredentialStore::UseDevice(engine::Application::persistentDataPath() + "/secure");
     engine::SettingsStore::OpenFile(engine::Application::persistentDataPath() + "/settings.db");
     kestrow::StartClient({options.server, options.data});
+    if (!kestrow::StartDrawing(options.drawing)) {
+        engine::Engine::Shutdown();
+        return 1;
+    }
 
     using clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::microseconds(1000000 / 60);
@@ -87,5 +96,6 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(now + frameTime);
     }
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
+    kestrow::StopDrawing();
     return 0;
 }

@@ -35,6 +35,7 @@ struct PhaseHook {
 struct Hooks {
     std::vector<PhaseHook> phase;
     std::vector<std::pair<uint64_t, std::function<void(const void*)>>> ownerEnd;
+    std::function<void()> renderer;
     uint64_t nextId = 0;
 };
 
@@ -143,6 +144,7 @@ void Engine::RunFrame(float dt) {
     RunHooks(FramePhase::LateUpdate);
     // 11. Layout and drawing.
     RunHooks(FramePhase::Layout);
+    if (H().renderer) Guarded("drawing", H().renderer);
     Transform::DropUntakenDirtyLayouts();
     // 12. End of frame.
     Routines::ResumeEndOfFrame();
@@ -195,6 +197,10 @@ uint64_t Engine::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
     H().phase.push_back({id, phase, std::move(fn)});
     return id;
 }
+
+void Engine::AttachRenderer(std::function<void()> draw) { H().renderer = std::move(draw); }
+void Engine::DetachRenderer() { H().renderer = nullptr; }
+bool Engine::HasRenderer() { return static_cast<bool>(H().renderer); }
 
 void Engine::RemovePhaseHook(uint64_t id) {
     std::erase_if(H().phase, [id](const PhaseHook& h) { return h.id == id; });

@@ -11,7 +11,7 @@
 //  7 Routines: ready routines resume, then due timers fire
 //  8 Tweens, 9 Animation (hooked in)
 //  10 LateUpdate
-//  11 Layout: dirty layouts, drawing (hooked in)
+//  11 Layout: dirty layouts (hooked in), then drawing when a renderer is attached
 //  12 EndOfFrame: end-of-frame routines, deferred destroys, a pending scene load
 // Hooks of a phase run after the engine's own work of that phase.
 #include <cstdint>
@@ -74,6 +74,12 @@ public:
     static void RemoveOwnerEndHook(uint64_t id);
     // Ends everything held for owner: routines, timers and the owner-end hooks.
     static void EndOwner(const void* owner);
+
+    // Drawing (phase 11, after the layouts): draw runs once a frame while attached; with none
+    // attached nothing is drawn. One renderer at a time (attaching replaces); stays across Shutdown.
+    static void AttachRenderer(std::function<void()> draw);
+    static void DetachRenderer();
+    static bool HasRenderer();
 
     // Application::Quit internals: marks the quit before shutting down.
     static void MarkQuit();

@@ -32,6 +32,13 @@ public:
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
     uint32_t extrude() const { return m_extrude; }
     SpriteMeshType meshType() const { return m_meshType; }
+    // Nine-slice borders in pixels: a Sliced image stretches only what lies between them.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    Border border() const { return m_border; }
+    void SetBorder(Border b) { m_border = b; }
+
     // Size in world units: rect size / pixels per unit.
     Vec2 worldSize() const { return m_rect.size() / m_pixelsPerUnit; }
 
@@ -43,6 +50,7 @@ private:
     float m_pixelsPerUnit = 100;
     uint32_t m_extrude = 0;
     SpriteMeshType m_meshType = SpriteMeshType::Tight;
+    Border m_border;
 };
 
 }  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The program's drawing flags: --screenshots DIR writes a PNG of the screen each time a scene or a
+// popup opens; --window shows the screen in a window and takes its mouse and keyboard. Without
+// either nothing is drawn.
+#include <string>
+
+namespace kestrow {
+
+struct DrawingOptions {
+    std::string screenshots;  // folder; empty: none
+    bool window = false;
+};
+
+// Takes argv[i] (and its value, advancing i) when it is a drawing flag; false otherwise, or when a
+// value is missing.
+bool ParseDrawingFlag(int argc, char** argv, int& i, DrawingOptions& options);
+const char* DrawingUsage();
+// Attaches the renderer, the recorder and the window as asked; false (logged) when one fails.
+bool StartDrawing(const DrawingOptions& options);
+void StopDrawing();
+
+}  // namespace kestrow

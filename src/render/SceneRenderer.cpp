@@ -1,0 +1,741 @@
+#include "render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Attachment.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/CanvasSkeleton.h"
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/Mask.h"
+#include "engine/RawImage.h"
+#include "engine/Renderer.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Skeleton.h"
+#include "engine/SortingGroup.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/TextUtf8.h"
+#include "engine/Texture2D.h"
+#include "engine/Transform.h"
+#include "engine/WorldSkeleton.h"
+#include "render/Fonts.h"
+
+namespace render {
+
+using engine::Color;
+using engine::Color32;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr Rgba kBackground{24, 26, 32, 255};
+constexpr float kWorldSkeletonUnit = 0.01f;  // skeleton units per world unit: 100 per unit, as sprites
+
+struct State {
+    bool attached = false;
+    Picture last;
+    std::vector<std::pair<uint64_t, std::function<void(const Picture&)>>> listeners;
+    uint64_t nextId = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+// ---- geometry -------------------------------------------------------------------------------------
+
+// The camera a canvas graphic is seen through (null: world units are screen pixels).
+engine::Camera* CameraOf(const engine::SceneObject& object) {
+    for (const engine::SceneObject* o = &object; o; o = o->parent())
+        if (engine::Canvas* c = o->Get<engine::Canvas>(); c && c->enabled()) return c->eventCamera();
+    return nullptr;
+}
+
+Vec2 ToScreen(Vec3 world, const engine::Camera* camera) {
+    return camera ? camera->WorldToScreenPoint(world).xy() : world.xy();
+}
+
+// The local rectangle r of transform t on the screen.
+Quad QuadOf(const engine::Transform& t, engine::Rect r, const engine::Camera* camera) {
+    Vec2 bl = ToScreen(t.TransformPoint({r.x, r.y, 0}), camera);
+    Vec2 tl = ToScreen(t.TransformPoint({r.x, r.y + r.height, 0}), camera);
+    Vec2 br = ToScreen(t.TransformPoint({r.x + r.width, r.y, 0}), camera);
+    return Quad::FromCorners(bl, tl, br);
+}
+
+// A sub-rectangle of a quad, in its 0..1 coordinates.
+Quad SubQuad(const Quad& q, float u0, float v0, float u1, float v1) {
+    return {q.origin + q.uAxis * u0 + q.vAxis * v0, q.uAxis * (u1 - u0), q.vAxis * (v1 - v0)};
+}
+
+Clip MaskClip(const engine::Graphic& g, const engine::Camera* camera, bool& hiddenByMask) {
+    Clip clip{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
+    hiddenByMask = false;
+    for (const engine::SceneObject* o = g.sceneObject(); o; o = o->parent()) {
+        for (engine::Mask* m : o->GetAll<engine::Mask>()) {
+            if (!m->enabled() || !o->transform()->IsRect()) continue;
+            if (o == g.sceneObject() && !m->showMaskGraphic()) hiddenByMask = true;
+            Quad q = QuadOf(*o->transform(), o->transform()->rect(), camera);
+            // Pixels whose centres lie inside the mask's rectangle.
+            Clip b = q.Bounds();
+            const Vec2 pts[] = {q.origin, q.origin + q.uAxis + q.vAxis};
+            float x0 = std::min(pts[0].x, pts[1].x), x1 = std::max(pts[0].x, pts[1].x);
+            float y0 = std::min(pts[0].y, pts[1].y), y1 = std::max(pts[0].y, pts[1].y);
+            if (q.uAxis.y == 0 && q.vAxis.x == 0)
+                b = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                     static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+            clip = clip.Intersect(b);
+        }
+    }
+    return clip;
+}
+
+// ---- pictures -------------------------------------------------------------------------------------
+
+// Nearest texel of a texture at (tx, ty) texture pixels (clamped).
+struct Sampler {
+    const std::vector<Color32>* pixels = nullptr;
+    int width = 0, height = 0;
+
+    explicit Sampler(const engine::Texture2D& t)
+        : pixels(&t.GetPixels32()), width(t.width()), height(t.height()) {}
+    Color32 At(float tx, float ty) const {
+        int x = std::clamp(static_cast<int>(tx), 0, width - 1);
+        int y = std::clamp(static_cast<int>(ty), 0, height - 1);
+        return (*pixels)[static_cast<size_t>(y * width + x)];
+    }
+    bool ok() const {
+        return pixels && width > 0 && height > 0 && pixels->size() == size_t(width) * size_t(height);
+    }
+};
+
+float Luminance(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+void DrawLabel(Picture& pic, const std::string& label, const Quad& q, const Clip& clip, Color under,
+               float alpha);
+
+// Stand-in for a picture the content lacks: its colour in a darker shade (texts drawn over where the
+// art would be stay readable), faint stripes, a frame and the object's name, so the screen reads
+// before its art exists.
+constexpr float kPlaceholderShade = 0.5f, kStripeShade = 0.46f;
+
+void DrawPlaceholder(Picture& pic, const Quad& q, const Clip& clip, Color colour, float alpha,
+                     const std::string& label) {
+    if (alpha <= 0) return;
+    auto shade = [&](float k) { return ToRgba({colour.r * k, colour.g * k, colour.b * k, colour.a}, alpha); };
+    const Rgba base = shade(kPlaceholderShade), stripe = shade(kStripeShade);
+    auto stripeAt = [&](int x, int y) { return ((x + y) / 10) & 1; };
+    if (auto pixels = Picture::PixelsOf(q)) {
+        // Axis-aligned: whole runs of one band at a time.
+        const Clip c = pixels->Intersect(clip).Intersect(pic.full());
+        for (int y = c.y0; y < c.y1; ++y)
+            for (int x = c.x0; x < c.x1;) {
+                int run = std::min(c.x1, x + 10 - ((x + y) % 10 + 10) % 10);
+                if (run <= x) run = x + 1;
+                pic.FillSpan(y, x, run, stripeAt(x, y) ? stripe : base);
+                x = run;
+            }
+    } else {
+        pic.FillQuad(q, clip, [&](float, float, int x, int y) { return stripeAt(x, y) ? stripe : base; });
+    }
+    Clip box = q.Bounds();
+    const bool fullScreen = box.x0 <= 0 && box.y0 <= 0 && box.x1 >= pic.width() && box.y1 >= pic.height();
+    if (fullScreen) return;  // backgrounds and dimmers: no frame, no label over the whole screen
+    pic.Outline(box, clip, ToRgba({colour.r * 0.8f, colour.g * 0.8f, colour.b * 0.8f, 1}, alpha * colour.a));
+    DrawLabel(pic, label, q, clip,
+              {colour.r * kPlaceholderShade, colour.g * kPlaceholderShade, colour.b * kPlaceholderShade, 1},
+              alpha * colour.a);
+}
+
+struct ImageMapping {
+    float sx, sy, sw, sh;  // sprite rectangle, texture pixels
+};
+
+// Sprite pixel x for a position along one axis of a sliced image: borders kept, the middle stretched.
+float SliceAxis(float pos, float size, float b0, float b1, float spriteSize, float pxPerLocal) {
+    float l0 = b0 / pxPerLocal, l1 = b1 / pxPerLocal;
+    if (l0 + l1 > size && l0 + l1 > 0) {
+        float k = size / (l0 + l1);
+        l0 *= k;
+        l1 *= k;
+    }
+    if (pos < l0) return l0 > 0 ? pos / l0 * b0 : 0;
+    if (pos > size - l1) return l1 > 0 ? spriteSize - (size - pos) / l1 * b1 : spriteSize;
+    float mid = size - l0 - l1;
+    return mid > 0 ? b0 + (pos - l0) / mid * (spriteSize - b0 - b1) : b0;
+}
+
+// Radial fill: whether (x, y) (local units, centre c) lies in the filled sweep.
+bool InRadial(const engine::Image& img, float x, float y, float w, float h) {
+    using FM = engine::Image::FillMethod;
+    const int origin = img.fillOrigin() & 3;
+    Vec2 centre, start;
+    float sweep = 2 * std::numbers::pi_v<float>;
+    if (img.fillMethod() == FM::Radial360) {
+        static constexpr Vec2 kStart[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+        centre = {w / 2, h / 2};
+        start = kStart[origin];
+    } else if (img.fillMethod() == FM::Radial180) {
+        static constexpr Vec2 kCentre[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        static constexpr Vec2 kStart[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+        centre = {kCentre[origin].x * w, kCentre[origin].y * h};
+        start = kStart[origin];
+        sweep = std::numbers::pi_v<float>;
+    } else {
+        static constexpr Vec2 kCentre[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        static constexpr Vec2 kStart[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+        centre = {kCentre[origin].x * w, kCentre[origin].y * h};
+        start = kStart[origin];
+        sweep = std::numbers::pi_v<float> / 2;
+    }
+    Vec2 d{x - centre.x, y - centre.y};
+    if (!img.fillClockwise()) {
+        // Counter-clockwise sweeps start where the clockwise one ends.
+        float a = -sweep;
+        start = {start.x * std::cos(a) - start.y * std::sin(a),
+                 start.x * std::sin(a) + start.y * std::cos(a)};
+    }
+    float ccw = std::atan2(start.x * d.y - start.y * d.x, start.x * d.x + start.y * d.y);
+    float angle = img.fillClockwise() ? -ccw : ccw;
+    if (angle < 0) angle += 2 * std::numbers::pi_v<float>;
+    return angle <= img.fillAmount() * sweep + 1e-4f;
+}
+
+bool InFill(const engine::Image& img, float u, float v, float w, float h) {
+    using FM = engine::Image::FillMethod;
+    const float a = img.fillAmount();
+    if (a >= 1) return true;
+    switch (img.fillMethod()) {
+        case FM::Horizontal:
+            return (img.fillOrigin() & 1) ? u >= 1 - a : u < a;
+        case FM::Vertical:
+            return (img.fillOrigin() & 1) ? v >= 1 - a : v < a;
+        default:
+            return InRadial(img, u * w, v * h, w, h);
+    }
+}
+
+void DrawImage(Picture& pic, const engine::Image& img, const Quad& full, const Clip& clip, float alpha) {
+    const auto& sprite = img.activeSprite();
+    const engine::Transform& t = *img.transform();
+    const engine::Rect r = t.rect();
+    if (!sprite || !sprite->texture()) {
+        DrawPlaceholder(pic, full, clip, img.color(), alpha / std::max(img.color().a, 1e-6f),
+                        img.sceneObject()->name());
+        return;
+    }
+    Sampler tex(*sprite->texture());
+    if (!tex.ok()) return;
+    const engine::Rect sr = sprite->rect();
+    const Color tint = img.color();
+    const float a = alpha / std::max(tint.a, 1e-6f);  // drawnAlpha already holds the colour's alpha
+    using T = engine::Image::Type;
+    Quad q = full;
+    if (img.preserveAspect() && (img.type() == T::Simple || img.type() == T::Filled) && r.width > 0 &&
+        r.height > 0) {
+        float aspect = sr.width / sr.height, boxAspect = r.width / r.height;
+        if (aspect > boxAspect) {
+            float hFrac = boxAspect / aspect;
+            q = SubQuad(full, 0, (1 - hFrac) / 2, 1, (1 + hFrac) / 2);
+        } else {
+            float wFrac = aspect / boxAspect;
+            q = SubQuad(full, (1 - wFrac) / 2, 0, (1 + wFrac) / 2, 1);
+        }
+    }
+    const float pxPerLocal = sprite->pixelsPerUnit() / 100.f;  // native size = px x 100 / ppu
+    const Rgba k = ToRgba(tint, a);
+    switch (img.type()) {
+        case T::Sliced: {
+            auto b = sprite->border();
+            pic.FillQuad(q, clip, [&](float u, float v) {
+                float x = SliceAxis(u * r.width, r.width, b.left, b.right, sr.width, pxPerLocal);
+                float y = SliceAxis(v * r.height, r.height, b.bottom, b.top, sr.height, pxPerLocal);
+                return Tint(tex.At(sr.x + x, sr.y + y), k);
+            });
+            break;
+        }
+        case T::Tiled: {
+            const float tw = sr.width / pxPerLocal, th = sr.height / pxPerLocal;
+            pic.FillQuad(q, clip, [&](float u, float v) {
+                float x = std::fmod(u * r.width, tw) / tw, y = std::fmod(v * r.height, th) / th;
+                return Tint(tex.At(sr.x + x * sr.width, sr.y + y * sr.height), k);
+            });
+            break;
+        }
+        case T::Filled:
+            pic.FillQuad(q, clip, [&](float u, float v) {
+                if (!InFill(img, u, v, r.width, r.height)) return Rgba{0, 0, 0, 0};
+                return Tint(tex.At(sr.x + u * sr.width, sr.y + v * sr.height), k);
+            });
+            break;
+        case T::Simple:
+            pic.FillQuad(q, clip, [&](float u, float v) {
+                return Tint(tex.At(sr.x + u * sr.width, sr.y + v * sr.height), k);
+            });
+            break;
+    }
+}
+
+void DrawRawImage(Picture& pic, const engine::RawImage& img, const Quad& q, const Clip& clip, float alpha) {
+    const Color tint = img.color();
+    const float a = alpha / std::max(tint.a, 1e-6f);
+    if (!img.texture()) {
+        DrawPlaceholder(pic, q, clip, tint, a, img.sceneObject()->name());
+        return;
+    }
+    Sampler tex(*img.texture());
+    if (!tex.ok()) return;
+    const engine::Rect uv = img.uvRect();
+    const Rgba k = ToRgba(tint, a);
+    pic.FillQuad(q, clip, [&](float u, float v) {
+        float tu = uv.x + u * uv.width, tv = uv.y + v * uv.height;
+        tu -= std::floor(tu);
+        tv -= std::floor(tv);
+        return Tint(tex.At(tu * tex.width, tv * tex.height), k);
+    });
+}
+
+// ---- texts ----------------------------------------------------------------------------------------
+
+struct Style {
+    Color colour;
+    float size = 14;
+    bool bold = false, italic = false;
+    FontStyle face() const {
+        return bold && italic ? FontStyle::BoldItalic
+               : bold         ? FontStyle::Bold
+               : italic       ? FontStyle::Italic
+                              : FontStyle::Regular;
+    }
+};
+
+struct StyledChar {
+    char32_t cp;
+    Style style;
+};
+
+std::optional<Color> ParseColour(std::u32string_view value) {
+    std::string v;
+    for (char32_t c : value)
+        if (c != U'"' && c != U'\'')
+            v.push_back(static_cast<char>(c < 128 ? std::tolower(static_cast<int>(c)) : '?'));
+    if (!v.empty() && v[0] == '#') {
+        std::string hex = v.substr(1);
+        if (hex.size() == 3 || hex.size() == 4) {
+            std::string wide;
+            for (char c : hex) wide += std::string(2, c);
+            hex = wide;
+        }
+        if ((hex.size() != 6 && hex.size() != 8) ||
+            hex.find_first_not_of("0123456789abcdef") != std::string::npos)
+            return std::nullopt;
+        auto byte = [&](size_t i) {
+            return static_cast<float>(std::stoi(hex.substr(i, 2), nullptr, 16)) / 255.f;
+        };
+        return Color{byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 1.f};
+    }
+    static const std::map<std::string, Color> kNames = {
+        {"aqua", {0, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"brown", {0.65f, 0.16f, 0.16f, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"darkblue", {0, 0, 0.63f, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"lightblue", {0.68f, 0.85f, 0.9f, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"maroon", {0.5f, 0, 0, 1}},
+        {"navy", {0, 0, 0.5f, 1}},
+        {"olive", {0.5f, 0.5f, 0, 1}},
+        {"orange", {1, 0.65f, 0, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"silver", {0.75f, 0.75f, 0.75f, 1}},
+        {"teal", {0, 0.5f, 0.5f, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"yellow", {1, 0.92f, 0.016f, 1}},
+    };
+    auto it = kNames.find(v);
+    if (it == kNames.end()) return std::nullopt;
+    return it->second;
+}
+
+// The displayed characters with their styles. The tags understood are the engine's (Text): the same
+// characters remain as Text::LayoutLines lays out.
+std::vector<StyledChar> StyledText(const engine::Text& text) {
+    std::u32string s = engine::utf8::Decode(text.text());
+    std::vector<StyledChar> out;
+    out.reserve(s.size());
+    std::vector<Style> stack{{text.color(), static_cast<float>(text.fontSize())}};
+    for (size_t i = 0; i < s.size();) {
+        if (text.richText() && s[i] == U'<') {
+            size_t close = s.find(U'>', i);
+            if (close != std::u32string::npos) {
+                std::u32string_view body(s.data() + i + 1, close - i - 1);
+                Style next = stack.back();
+                bool known = true, pop = false;
+                if (body == U"b")
+                    next.bold = true;
+                else if (body == U"i")
+                    next.italic = true;
+                else if (body == U"/b" || body == U"/i" || body == U"/color" || body == U"/size")
+                    pop = true;
+                else if (body.size() > 6 && body.starts_with(U"color=")) {
+                    if (auto c = ParseColour(body.substr(6))) next.colour = *c;
+                } else if (body.size() > 5 && body.starts_with(U"size=")) {
+                    std::string n;
+                    for (char32_t c : body.substr(5))
+                        if (c >= U'0' && c <= U'9') n.push_back(static_cast<char>(c));
+                    if (!n.empty() && n.size() < 5) next.size = static_cast<float>(std::stoi(n));
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    if (pop) {
+                        if (stack.size() > 1) stack.pop_back();
+                    } else {
+                        stack.push_back(next);
+                    }
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out.push_back({s[i], stack.back()});
+        ++i;
+    }
+    return out;
+}
+
+struct TextBox {
+    const Quad& quad;
+    float width, height;  // local units of the rectangle
+    Vec2 at(float x, float y) const {
+        return quad.origin + quad.uAxis * (x / width) + quad.vAxis * (y / height);
+    }
+    float pixelScale() const { return std::hypot(quad.vAxis.x, quad.vAxis.y) / height; }
+};
+
+void DrawGlyphs(Picture& pic, const std::vector<StyledChar>& line, const TextBox& box, float x, float lineTop,
+                float lineHeight, const Clip& clip, float alpha) {
+    const float k = box.pixelScale();
+    for (const StyledChar& c : line) {
+        const float adv = Fonts::Advance(c.cp, c.style.size, c.style.face());
+        const int px = std::max(1, static_cast<int>(std::lround(c.style.size * k)));
+        if (const Glyph* g = Fonts::GetGlyph(c.cp, px, c.style.face())) {
+            Vec2 pen = box.at(x, lineTop);
+            const float yTop = pen.y - (lineHeight * k - static_cast<float>(g->height)) / 2;
+            const int gx = static_cast<int>(std::lround(pen.x)), gy = static_cast<int>(std::lround(yTop));
+            Rgba colour = ToRgba(c.style.colour, alpha);
+            for (int row = 0; row < g->height; ++row) {
+                const int y = gy - 1 - row;
+                if (y < clip.y0 || y >= clip.y1) continue;
+                for (int col = 0; col < g->width; ++col) {
+                    const int xx = gx + col;
+                    if (xx < clip.x0 || xx >= clip.x1) continue;
+                    if (uint8_t cov = g->coverage[static_cast<size_t>(row * g->width + col)])
+                        pic.Blend(xx, y, colour, cov);
+                }
+            }
+        }
+        x += adv;
+    }
+}
+
+void DrawTextLines(Picture& pic, const engine::Text& text, const Quad& q, const Clip& clipIn, float alpha) {
+    const engine::Rect r = text.transform()->rect();
+    if (r.width <= 0 || r.height <= 0 || text.text().empty()) return;
+    const Clip clip = clipIn.Intersect(pic.full());
+    if (clip.empty()) return;
+    const bool wrap = text.horizontalOverflow() == engine::HorizontalWrapMode::Wrap;
+    std::vector<std::string> lines = text.LayoutLines(wrap ? r.width : 0);
+    std::vector<StyledChar> chars = StyledText(text);
+    // Split the styled characters along the laid-out lines (wrapping drops one space per break).
+    std::vector<std::vector<StyledChar>> styled;
+    size_t p = 0;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        std::u32string l = engine::utf8::Decode(lines[li]);
+        if (li > 0 && p < chars.size() &&
+            (chars[p].cp == U'\n' || (chars[p].cp == U' ' && (l.empty() || l[0] != U' '))))
+            ++p;
+        std::vector<StyledChar> out;
+        for (char32_t cp : l) {
+            if (p < chars.size() && chars[p].cp == cp)
+                out.push_back(chars[p++]);
+            else
+                out.push_back({cp, {text.color(), static_cast<float>(text.fontSize())}});
+        }
+        styled.push_back(std::move(out));
+    }
+    const float size = static_cast<float>(text.fontSize());
+    const float lineHeight = engine::TextMetrics::LineHeight(size) * text.lineSpacing();
+    size_t count = styled.size();
+    if (text.verticalOverflow() == engine::VerticalWrapMode::Truncate && lineHeight > 0)
+        count = std::min(count, static_cast<size_t>(std::floor((r.height + 1e-3f) / lineHeight)));
+    const float total = static_cast<float>(count) * lineHeight;
+    const int anchor = static_cast<int>(text.alignment());
+    const int column = anchor % 3, row = anchor / 3;  // 0 left/upper .. 2 right/lower
+    float top = row == 0 ? r.height : row == 1 ? (r.height + total) / 2 : total;
+    TextBox box{q, r.width, r.height};
+    const float colourAlpha = text.color().a > 0 ? alpha / text.color().a : 0;
+    for (size_t i = 0; i < count; ++i) {
+        float w = 0;
+        for (const StyledChar& c : styled[i]) w += Fonts::Advance(c.cp, c.style.size, c.style.face());
+        float x = column == 0 ? 0 : column == 1 ? (r.width - w) / 2 : r.width - w;
+        DrawGlyphs(pic, styled[i], box, x, top - static_cast<float>(i) * lineHeight, lineHeight, clip,
+                   colourAlpha);
+    }
+}
+
+// The placeholder's name in its top-left corner, small, where centred captions do not go.
+void DrawLabel(Picture& pic, const std::string& label, const Quad& q, const Clip& clipIn, Color under,
+               float alpha) {
+    if (label.empty() || alpha <= 0 || !Fonts::IsOpen()) return;
+    Clip box = q.Bounds();
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    if (w < 24 || h < 14) return;
+    const int px = std::clamp(h / 4, 9, 12);
+    const Clip clip =
+        clipIn.Intersect({box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1}).Intersect(pic.full());
+    Rgba colour = Luminance(under) > 0.5f ? Rgba{20, 20, 20, 255} : Rgba{240, 240, 240, 255};
+    colour.a = static_cast<uint8_t>(std::clamp(alpha, 0.f, 1.f) * 170);
+    float x = static_cast<float>(box.x0) + 4;
+    const int top = box.y1 - 2;
+    for (char32_t c : engine::utf8::Decode(label)) {
+        if (const Glyph* g = Fonts::GetGlyph(c, px)) {
+            const int gx = static_cast<int>(std::lround(x));
+            for (int row = 0; row < g->height; ++row) {
+                const int y = top - 1 - row;
+                if (y < clip.y0 || y >= clip.y1) continue;
+                for (int col = 0; col < g->width; ++col) {
+                    const int xx = gx + col;
+                    if (xx < clip.x0 || xx >= clip.x1) continue;
+                    if (uint8_t cov = g->coverage[static_cast<size_t>(row * g->width + col)])
+                        pic.Blend(xx, y, colour, cov);
+                }
+            }
+        }
+        x += Fonts::Advance(c, static_cast<float>(px));
+    }
+}
+
+// ---- skeletons and world sprites ------------------------------------------------------------------
+
+// Each slot's region in draw order: the attachment's picture on its bone, mapped by toScreen from
+// skeleton space.
+template <typename ToScreen>
+void DrawSkeleton(Picture& pic, const engine::Skeleton& skeleton, Color tint, float alpha, const Clip& clip,
+                  ToScreen&& toScreen) {
+    const auto& bones = skeleton.bones();
+    for (const engine::Slot& slot : skeleton.slots()) {
+        const engine::Attachment* att = slot.attachment.get();
+        if (!att || slot.bone < 0 || static_cast<size_t>(slot.bone) >= bones.size()) continue;
+        const engine::Bone& bone = bones[static_cast<size_t>(slot.bone)];
+        const float rad = att->rotation * std::numbers::pi_v<float> / 180.f;
+        const float cs = std::cos(rad), sn = std::sin(rad);
+        auto corner = [&](float cx, float cy) {
+            float lx = cx * att->width * att->scaleX, ly = cy * att->height * att->scaleY;
+            float bx = att->x + lx * cs - ly * sn, by = att->y + lx * sn + ly * cs;
+            return toScreen(bone.a * bx + bone.b * by + bone.worldX, bone.c * bx + bone.d * by + bone.worldY);
+        };
+        Quad q = Quad::FromCorners(corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, -0.5f));
+        Color c{tint.r * skeleton.color().r * slot.color.r * att->color.r,
+                tint.g * skeleton.color().g * slot.color.g * att->color.g,
+                tint.b * skeleton.color().b * slot.color.b * att->color.b, 1};
+        const float a = alpha * skeleton.color().a * slot.color.a * att->color.a;
+        if (!att->sprite || !att->sprite->texture()) {
+            DrawPlaceholder(pic, q, clip, c, a, att->path.empty() ? att->name : att->path);
+            continue;
+        }
+        Sampler tex(*att->sprite->texture());
+        if (!tex.ok()) continue;
+        const engine::Rect sr = att->sprite->rect();
+        const engine::Rect uv = att->uvRect;
+        const Rgba k = ToRgba(c, a);
+        pic.FillQuad(q, clip, [&](float u, float v) {
+            float su = uv.x + u * uv.width, sv = uv.y + v * uv.height;
+            return Tint(tex.At(sr.x + su * sr.width, sr.y + sv * sr.height), k);
+        });
+    }
+}
+
+void DrawGraphic(Picture& pic, engine::Graphic& g) {
+    if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return;
+    const float alpha = g.drawnAlpha();
+    if (alpha <= 0) return;
+    engine::Camera* camera = CameraOf(*g.sceneObject());
+    bool hidden = false;
+    const Clip clip = MaskClip(g, camera, hidden).Intersect(pic.full());
+    if (hidden || clip.empty()) return;
+    const engine::Transform& t = *g.transform();
+    const Quad q = QuadOf(t, t.rect(), camera);
+    if (auto* image = dynamic_cast<engine::Image*>(&g)) {
+        DrawImage(pic, *image, q, clip, alpha);
+    } else if (auto* raw = dynamic_cast<engine::RawImage*>(&g)) {
+        DrawRawImage(pic, *raw, q, clip, alpha);
+    } else if (auto* text = dynamic_cast<engine::Text*>(&g)) {
+        DrawTextLines(pic, *text, q, clip, alpha);
+    } else if (auto* sk = dynamic_cast<engine::CanvasSkeleton*>(&g); sk && sk->skeleton()) {
+        const float a = alpha / std::max(g.color().a, 1e-6f);
+        DrawSkeleton(pic, *sk->skeleton(), g.color(), a * g.color().a, clip, [&](float x, float y) {
+            return ToScreen(t.TransformPoint({x, y, 0}), camera);
+        });
+    }
+}
+
+void DrawRenderer(Picture& pic, engine::Renderer& r, const engine::Camera& camera) {
+    const engine::Transform& t = *r.transform();
+    if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(&r)) {
+        const auto& sprite = sr->sprite();
+        if (!sprite) return;
+        const Vec2 size = sprite->worldSize(), pivot = sprite->pivot();
+        float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+        if (sr->flipX()) std::swap(x0, x1);
+        if (sr->flipY()) std::swap(y0, y1);
+        Quad q = Quad::FromCorners(ToScreen(t.TransformPoint({x0, y0, 0}), &camera),
+                                   ToScreen(t.TransformPoint({x0, y1, 0}), &camera),
+                                   ToScreen(t.TransformPoint({x1, y0, 0}), &camera));
+        const Color tint = sr->color();
+        if (!sprite->texture()) {
+            DrawPlaceholder(pic, q, pic.full(), tint, 1, sprite->name());
+            return;
+        }
+        Sampler tex(*sprite->texture());
+        if (!tex.ok()) return;
+        const engine::Rect rect = sprite->rect();
+        const Rgba k = ToRgba(tint, 1);
+        pic.FillQuad(q, pic.full(), [&](float u, float v) {
+            return Tint(tex.At(rect.x + u * rect.width, rect.y + v * rect.height), k);
+        });
+    } else if (auto* ws = dynamic_cast<engine::WorldSkeleton*>(&r); ws && ws->skeleton()) {
+        DrawSkeleton(pic, *ws->skeleton(), Color::white(), 1, pic.full(), [&](float x, float y) {
+            return ToScreen(t.TransformPoint({x * kWorldSkeletonUnit, y * kWorldSkeletonUnit, 0}), &camera);
+        });
+    }
+}
+
+struct SortKey {
+    int layer, order;
+};
+
+void DrawScene(Picture& pic) {
+    pic.Fill(kBackground);
+    std::vector<engine::Renderer*> world;
+    engine::Camera* main = engine::Camera::Main();
+    if (main)
+        for (engine::Renderer* r : engine::Renderer::DrawOrder())
+            if (r->isActiveAndEnabled()) world.push_back(r);
+    // A renderer sorts against the canvases by its outermost sorting group, as Renderer::DrawOrder
+    // sorts it among renderers.
+    auto keyOf = [](engine::Renderer* r) {
+        SortKey key{r->sortingLayerIndex(), r->sortingOrder()};
+        for (const engine::SceneObject* o = r->sceneObject(); o; o = o->parent())
+            if (auto* g = o->Get<engine::SortingGroup>(); g && g->enabled())
+                key = {g->sortingLayerIndex(), g->sortingOrder()};
+        return key;
+    };
+    size_t next = 0;
+    auto flushUpTo = [&](const SortKey* limit) {
+        while (next < world.size()) {
+            SortKey k = keyOf(world[next]);
+            if (limit && (k.layer > limit->layer || (k.layer == limit->layer && k.order > limit->order)))
+                break;
+            DrawRenderer(pic, *world[next], *main);
+            ++next;
+        }
+    };
+    for (engine::Graphic* g : engine::EventSystem::DrawOrder()) {
+        engine::Canvas* canvas = g->canvas();
+        if (!canvas) continue;
+        engine::Canvas* domain = canvas->sortingCanvas();
+        if (domain->renderMode() == engine::RenderMode::Overlay) {
+            flushUpTo(nullptr);
+        } else {
+            SortKey k{domain->sortingLayerIndex(), domain->sortingOrder()};
+            flushUpTo(&k);
+        }
+        DrawGraphic(pic, *g);
+    }
+    flushUpTo(nullptr);
+}
+
+void DrawFrame() {
+    State& s = S();
+    if (s.last.width() != engine::Screen::width() || s.last.height() != engine::Screen::height())
+        s.last = Picture(engine::Screen::width(), engine::Screen::height());
+    DrawScene(s.last);
+    auto listeners = s.listeners;
+    for (auto& [id, fn] : listeners)
+        if (fn) fn(s.last);
+}
+
+void InstallMetrics() {
+    engine::TextMetrics::Install(
+        [](char32_t cp, float size, const engine::Font*) { return Fonts::Advance(cp, size); });
+}
+
+bool EnsureFonts() { return Fonts::IsOpen() || Fonts::Open(Fonts::DefaultFolder()); }
+
+}  // namespace
+
+bool SceneRenderer::Attach() {
+    if (!EnsureFonts()) return false;
+    InstallMetrics();
+    engine::Engine::AttachRenderer(DrawFrame);
+    S().attached = true;
+    return true;
+}
+
+void SceneRenderer::Detach() {
+    if (!S().attached) return;
+    engine::Engine::DetachRenderer();
+    engine::TextMetrics::Reset();
+    S().attached = false;
+    S().last = Picture();
+}
+
+bool SceneRenderer::attached() { return S().attached; }
+
+Picture SceneRenderer::DrawNow() {
+    Picture pic(engine::Screen::width(), engine::Screen::height());
+    DrawInto(pic);
+    return pic;
+}
+
+void SceneRenderer::DrawInto(Picture& picture) {
+    EnsureFonts();
+    DrawScene(picture);
+}
+
+const Picture& SceneRenderer::lastFrame() { return S().last; }
+
+uint64_t SceneRenderer::AddFrameListener(std::function<void(const Picture&)> fn) {
+    uint64_t id = ++S().nextId;
+    S().listeners.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void SceneRenderer::RemoveFrameListener(uint64_t id) {
+    std::erase_if(S().listeners, [id](const auto& l) { return l.first == id; });
+}
+
+}  // namespace render

@@ -1,0 +1,41 @@
+#pragma once
+// The software renderer of the scene. Attached, it draws every frame (phase 11, after the layouts)
+// into a picture of the screen's size and installs the real font's advances as the engine's text
+// metrics; detached, nothing is drawn and the headless metrics are back.
+//
+// Drawing order: the world's renderers (sprites, world skeletons: Renderer::DrawOrder, through the
+// main camera) merged by (sorting layer, order) with the Camera and World canvases (each through its
+// camera), then the Overlay canvases: the canvases' graphics come from EventSystem::DrawOrder, so
+// what is drawn on top is what a click hits. Canvas groups' alpha, masks (clipping to the masks'
+// screen rectangles), images (simple, sliced, tiled, filled), raw images, texts in DejaVu Sans
+// (size, colour, alignment, wrapping and truncation, <color>, <size>, <b>, <i>) and canvas skeletons
+// (their slots' current attachments) are drawn. An image or attachment without a picture is drawn
+// as a labelled placeholder of its size.
+#include <cstdint>
+#include <functional>
+
+#include "render/Picture.h"
+
+namespace render {
+
+class SceneRenderer {
+public:
+    // Opens the fonts (Fonts::DefaultFolder unless open), installs the text metrics and attaches to
+    // the frame loop. False (nothing attached) when the fonts cannot be opened.
+    static bool Attach();
+    static void Detach();
+    static bool attached();
+
+    // Draws the current scene now into a picture of the screen's size (opens the fonts when needed,
+    // without attaching).
+    static Picture DrawNow();
+    static void DrawInto(Picture& picture);
+    // The last frame's picture while attached (empty before the first).
+    static const Picture& lastFrame();
+
+    // fn runs after each attached frame's drawing; ids remove them.
+    static uint64_t AddFrameListener(std::function<void(const Picture&)> fn);
+    static void RemoveFrameListener(uint64_t id);
+};
+
+}  // namespace render

@@ -1,0 +1,180 @@
+// The real window under a virtual X display: a mouse click sent through SDL's event queue at a
+// button presses it, typed text reaches the open keyboard session, and closing the window quits.
+// Starts its own Xvfb on a free display; skipped (with the reason) when Xvfb is not installed.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
+#include "engine/Keyboard.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/testing/UiTesting.h"
+#include "render/Window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FindXvfb() {
+    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
+        if (fs::exists(std::string(dir) + "/Xvfb")) return std::string(dir) + "/Xvfb";
+    return "";
+}
+
+// An Xvfb of our own on the first free display from :140, ended with the test program.
+class VirtualDisplay {
+public:
+    bool Start() {
+        const std::string xvfb = FindXvfb();
+        if (xvfb.empty()) {
+            reason = "Xvfb is not installed (scripts/install-deps installs xvfb)";
+            return false;
+        }
+        for (int n = 140; n < 200; ++n) {
+            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
+                fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+                continue;
+            const std::string display = ":" + std::to_string(n);
+            pid = fork();
+            if (pid == 0) {
+                execl(xvfb.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                      "tcp", static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            for (int i = 0; i < 100; ++i) {
+                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+                    setenv("DISPLAY", display.c_str(), 1);
+                    return true;
+                }
+                int status = 0;
+                if (waitpid(pid, &status, WNOHANG) == pid) break;  // it lost the race for the display
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            Stop();
+        }
+        reason = "no display for Xvfb could be started";
+        return false;
+    }
+    void Stop() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+    }
+    ~VirtualDisplay() { Stop(); }
+
+    pid_t pid = -1;
+    std::string reason;
+};
+
+class WindowTest : public engine::testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        if (!display.Start()) GTEST_SKIP() << display.reason;
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        ASSERT_TRUE(render::Window::Open("Kestrow test"));
+    }
+    void TearDown() override {
+        render::Window::Close();
+        display.Stop();
+        UiFixture::TearDown();
+    }
+
+    // A mouse event at screen pixel p (lower-left origin) in window coordinates (top-left origin).
+    static void Push(Uint32 type, engine::Vec2 p) {
+        SDL_Event e{};
+        e.type = type;
+        const float s = render::Window::scale();
+        const int x = static_cast<int>(p.x * s), y = static_cast<int>((engine::Screen::height() - p.y) * s);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+        }
+        SDL_PushEvent(&e);
+    }
+
+    VirtualDisplay display;
+};
+
+TEST_F(WindowTest, AClickInTheWindowPressesTheButton) {
+    engine::SceneObject* canvas = engine::SceneObject::CreateUi("Canvas");
+    canvas->Add<engine::Canvas>();
+    canvas->Add<engine::GraphicRaycaster>();
+    engine::SceneObject* button = engine::SceneObject::CreateUi("ButtonOk", canvas);
+    auto* t = button->transform();
+    t->SetAnchorMin({0, 0});
+    t->SetAnchorMax({0, 0});
+    t->SetPivot({0, 0});
+    t->SetSizeDelta({200, 80});
+    t->SetAnchoredPosition({300, 200});
+    button->Add<engine::Image>();
+    int clicks = 0;
+    button->Add<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    RunFrames(2);
+
+    // Outside the button: nothing.
+    Push(SDL_MOUSEMOTION, {100, 100});
+    Push(SDL_MOUSEBUTTONDOWN, {100, 100});
+    RunFrames(2);
+    Push(SDL_MOUSEBUTTONUP, {100, 100});
+    RunFrames(2);
+    EXPECT_EQ(clicks, 0);
+
+    Push(SDL_MOUSEMOTION, {400, 240});
+    Push(SDL_MOUSEBUTTONDOWN, {400, 240});
+    RunFrames(2);
+    Push(SDL_MOUSEBUTTONUP, {400, 240});
+    RunFrames(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, TypedTextGoesToTheKeyboardAndClosingQuits) {
+    auto session = engine::Keyboard::Open("ab");
+    RunFrames(1);  // text input starts with the session
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "cé", sizeof e.text.text);
+    SDL_PushEvent(&e);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&back);
+    RunFrames(1);
+    EXPECT_EQ(session->text(), "abc");
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&enter);
+    RunFrames(1);
+    EXPECT_EQ(session->status(), engine::KeyboardSession::Status::Done);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    RunFrames(1);
+    EXPECT_TRUE(engine::Engine::QuitRequested());
+}
+
+}  // namespace
