@@ -35,7 +35,7 @@ std::string FindXvfb() {
     return "";
 }
 
-// An Xvfb of our own on the first free display from :140, ended with the test program.
+// An Xvfb of our own on a display it chooses, ended with the test program.
 class VirtualDisplay {
 public:
     bool Start() {
@@ -44,28 +44,31 @@ public:
             reason = "Xvfb is not installed (scripts/install-deps installs xvfb)";
             return false;
         }
-        for (int n = 140; n < 200; ++n) {
-            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
-                fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-                continue;
-            const std::string display = ":" + std::to_string(n);
-            pid = fork();
-            if (pid == 0) {
-                execl(xvfb.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                      "tcp", static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            for (int i = 0; i < 100; ++i) {
-                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
-                    setenv("DISPLAY", display.c_str(), 1);
-                    return true;
-                }
-                int status = 0;
-                if (waitpid(pid, &status, WNOHANG) == pid) break;  // it lost the race for the display
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            Stop();
+        // Xvfb picks a free display itself and writes its number to the pipe, so test programs
+        // running side by side never share (and then kill) one server.
+        int fds[2];
+        if (pipe(fds) != 0) {
+            reason = "no pipe for Xvfb";
+            return false;
         }
+        pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) {
+            setenv("DISPLAY", (":" + number).c_str(), 1);
+            return true;
+        }
+        Stop();
         reason = "no display for Xvfb could be started";
         return false;
     }
