@@ -2,29 +2,13 @@
 
 #include "engine/Shutdown.h"
 
-namespace {
-
-std::unique_ptr<CollectionAura>& Instance() {
-    static std::unique_ptr<CollectionAura> instance;
-    return instance;
-}
-
-}  // namespace
-
 CollectionAura& CollectionAura::GetInstance() {
-    auto& instance = Instance();
-    if (!instance) {
-        static const bool registered = [] {
-            engine::RegisterShutdownHook([] { ResetInstance(); });
-            return true;
-        }();
-        (void)registered;
-        instance = std::make_unique<CollectionAura>();
-    }
+    auto& instance = engine::InstanceSlot<CollectionAura>();
+    if (!instance) instance = std::make_unique<CollectionAura>();
     return *instance;
 }
 
-void CollectionAura::ResetInstance() { Instance().reset(); }
+void CollectionAura::ResetInstance() { engine::InstanceSlot<CollectionAura>().reset(); }
 
 std::shared_ptr<LineupAuraInfo> CollectionAura::GetAura(int auraId) const {
     for (const auto& aura : m_LstAuraInfo) {

@@ -15,15 +15,7 @@ bool LuaCommandHandler::SameAs(const ICommandHandler& other) const {
 }
 
 namespace {
-std::unique_ptr<CsLuaCommandDispatcher>& Slot() {
-    static std::unique_ptr<CsLuaCommandDispatcher> instance;
-    static const bool registered = [] {
-        engine::RegisterShutdownHook([] { CsLuaCommandDispatcher::ResetInstance(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
-}
+std::unique_ptr<CsLuaCommandDispatcher>& Slot() { return engine::InstanceSlot<CsLuaCommandDispatcher>(); }
 }  // namespace
 
 CsLuaCommandDispatcher& CsLuaCommandDispatcher::Instance() {

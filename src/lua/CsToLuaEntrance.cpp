@@ -47,15 +47,7 @@ void LuaEnvManager::Reset() { _dictLuaEnv.clear(); }
 // CsToLuaEntrance
 
 namespace {
-std::unique_ptr<CsToLuaEntrance>& Slot() {
-    static std::unique_ptr<CsToLuaEntrance> instance;
-    static const bool registered = [] {
-        engine::RegisterShutdownHook([] { CsToLuaEntrance::ResetInstance(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
-}
+std::unique_ptr<CsToLuaEntrance>& Slot() { return engine::InstanceSlot<CsToLuaEntrance>(); }
 
 void LogInvalidName(const std::string& name) {
     engine::Debug::LogError("--- ERROR: Invalid Lua EnvName " + name);

@@ -8,15 +8,7 @@
 #include "frame/Utils.h"
 
 namespace {
-std::unique_ptr<KvGameObjectCacher>& Slot() {
-    static std::unique_ptr<KvGameObjectCacher> instance;
-    static const bool registered = [] {
-        engine::RegisterShutdownHook([] { KvGameObjectCacher::ResetInstance(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
-}
+std::unique_ptr<KvGameObjectCacher>& Slot() { return engine::InstanceSlot<KvGameObjectCacher>(); }
 }  // namespace
 
 KvGameObjectCacher& KvGameObjectCacher::Instance() {

@@ -8,29 +8,13 @@
 #include "engine/Shutdown.h"
 #include "state/HeroModel.h"
 
-namespace {
-
-std::unique_ptr<DbBattleHeroes>& Instance() {
-    static std::unique_ptr<DbBattleHeroes> instance;
-    return instance;
-}
-
-}  // namespace
-
 DbBattleHeroes& DbBattleHeroes::GetInstance() {
-    auto& instance = Instance();
-    if (!instance) {
-        static const bool registered = [] {
-            engine::RegisterShutdownHook([] { ResetInstance(); });
-            return true;
-        }();
-        (void)registered;
-        instance = std::make_unique<DbBattleHeroes>();
-    }
+    auto& instance = engine::InstanceSlot<DbBattleHeroes>();
+    if (!instance) instance = std::make_unique<DbBattleHeroes>();
     return *instance;
 }
 
-void DbBattleHeroes::ResetInstance() { Instance().reset(); }
+void DbBattleHeroes::ResetInstance() { engine::InstanceSlot<DbBattleHeroes>().reset(); }
 
 std::shared_ptr<HeroBattleInfo> DbBattleHeroes::FindByKey(int heroKey) const {
     for (const auto& info : m_LstHeroInfo) {

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::unique_ptr<DbBattlePets>& Instance() {
-    static std::unique_ptr<DbBattlePets> instance;
-    return instance;
-}
-
 constexpr const char* kPetArtRoot = "_Pack/PetKestrow/";
 
 struct PetEffectRow {
@@ -70,19 +65,12 @@ std::shared_ptr<BaseSkill> MakePetSkill(const std::array<PetEffectRow, 2>& effec
 }  // namespace
 
 DbBattlePets& DbBattlePets::GetInstance() {
-    auto& instance = Instance();
-    if (!instance) {
-        static const bool registered = [] {
-            engine::RegisterShutdownHook([] { ResetInstance(); });
-            return true;
-        }();
-        (void)registered;
-        instance = std::make_unique<DbBattlePets>();
-    }
+    auto& instance = engine::InstanceSlot<DbBattlePets>();
+    if (!instance) instance = std::make_unique<DbBattlePets>();
     return *instance;
 }
 
-void DbBattlePets::ResetInstance() { Instance().reset(); }
+void DbBattlePets::ResetInstance() { engine::InstanceSlot<DbBattlePets>().reset(); }
 
 DbBattlePets::DbBattlePets() { InitDb(); }
 

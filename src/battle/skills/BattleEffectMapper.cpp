@@ -10,11 +10,6 @@
 
 namespace {
 
-std::unique_ptr<BattleEffectMapper>& Instance() {
-    static std::unique_ptr<BattleEffectMapper> instance;
-    return instance;
-}
-
 constexpr const char* kArtRoot = "_Pack/Effects/";
 
 // One built-in effect description. Template descriptions have no animation.
@@ -109,19 +104,12 @@ std::shared_ptr<EffectInfo> MakeVisual(const VisualRow& row) {
 }  // namespace
 
 BattleEffectMapper& BattleEffectMapper::GetInstance() {
-    auto& instance = Instance();
-    if (!instance) {
-        static const bool registered = [] {
-            engine::RegisterShutdownHook([] { ResetInstance(); });
-            return true;
-        }();
-        (void)registered;
-        instance = std::make_unique<BattleEffectMapper>();
-    }
+    auto& instance = engine::InstanceSlot<BattleEffectMapper>();
+    if (!instance) instance = std::make_unique<BattleEffectMapper>();
     return *instance;
 }
 
-void BattleEffectMapper::ResetInstance() { Instance().reset(); }
+void BattleEffectMapper::ResetInstance() { engine::InstanceSlot<BattleEffectMapper>().reset(); }
 
 BattleEffectMapper::BattleEffectMapper() {
     GenListBattleBodyEffect();
