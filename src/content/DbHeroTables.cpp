@@ -225,7 +225,6 @@ bool DbManager::LoadDbHeroStone(const std::string& json) {
         stone->m_RetainAttributeGemCost = CellInt(row, "gem_retain_effect");
         m_ListHeroStoneModel.push_back(stone);
         for (const char* key : {"effect1", "effect2", "effect3"}) {
-            if (CellText(row, key).empty()) continue;
             auto effects = tablejson::NestedArray(row, key);
             if (!effects) continue;
             EffectStone effect;
