@@ -265,7 +265,6 @@ std::shared_ptr<HeroModel> DbManager::GetHeroMaxModelCopy(int64_t heroKey) const
 }
 
 std::shared_ptr<HeroModel> DbManager::GetMonster(int64_t heroLinkKey) const {
-    if (heroLinkKey == 0) return std::make_shared<HeroModel>();
     for (const auto& hero : m_ListHeroModel) {
         if (!hero || hero->m_HeroKey != heroLinkKey) continue;
         auto monster = hero->Clone();
