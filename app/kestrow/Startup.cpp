@@ -1,5 +1,8 @@
 #include "kestrow/Startup.h"
 
+#include "content/PanelLoadingAsset.h"
+#include "content/PanelPrepareScene.h"
+#include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
 #include "engine/Application.h"
 #include "engine/AudioClip.h"
@@ -7,6 +10,7 @@
 #include "engine/ImageFiles.h"
 #include "engine/SettingsStore.h"
 #include "engine/SkeletonJson.h"
+#include "engine/TextAsset.h"
 #include "engine/VideoClip.h"
 #include "frame/FeedbackTemplates.h"
 #include "frame/FrameTemplates.h"
@@ -46,10 +50,14 @@ void StartClient(const StartOptions& options) {
     PopupTopPlayer::RegisterTemplate();
     SettingsTemplates::RegisterAll();
     PopupTextInput::RegisterTemplate();
+    PanelLoadingAsset::RegisterTemplate();
+    PopupConfirmClearAsset::RegisterTemplate();
+    PanelPrepareScene::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.
-    if (!options.server.empty()) engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
+    if (!options.server.empty())
+        engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
     if (!options.data.empty()) {
         engine::Debug::Log("data: " + options.data);
         const std::string resources = options.data + "/resources";
@@ -57,6 +65,7 @@ void StartClient(const StartOptions& options) {
         engine::SkeletonJson::AddFolder(resources);
         engine::AudioClip::AddFolder(resources);
         engine::VideoClip::AddFolder(resources);
+        engine::TextFiles::AddFolder(resources);
         LanguageSources::SetFolder(options.data + "/texts");
     }
 }

@@ -227,7 +227,7 @@ public:
     int CountTotalHeroModel() const;
     std::shared_ptr<HeroModel> GetHeroMaxModelCopy(int64_t heroKey) const;
     // A clone of the hero of that link key whose class comes from its weapon gene's record (kept as
-    // stored when the gene has none); null when no hero has the key; key 0 gives a new default hero.
+    // stored when the gene has none); null when no hero has the key.
     std::shared_ptr<HeroModel> GetMonster(int64_t heroLinkKey) const;
     // First match, shared; null when none.
     std::shared_ptr<UpgradeHeroData> GetLevelUpgradeRequirement(int level) const;
@@ -497,6 +497,8 @@ private:
     void FailParse(const DbLoadStep& step, const std::string& why);
     void LogTiming();
 
+    // False once this manager is gone, so a read routine that outlives it stops instead of touching it.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     std::atomic<bool> m_HasInitDbLoadFile{false};
     std::atomic<bool> m_HasInitDb{false};
     std::atomic<bool> m_HasFailedDb{false};
