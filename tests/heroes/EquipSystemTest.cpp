@@ -9,6 +9,7 @@
 #include "engine/Attachment.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Material.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Skeleton.h"
 #include "engine/SkeletonData.h"
@@ -17,6 +18,7 @@
 #include "engine/Texture2D.h"
 #include "engine/WorldSkeleton.h"
 #include "engine/testing/EngineFixture.h"
+#include "frame/UtilsScene.h"
 #include "heroes/EquipSystem.h"
 #include "heroes/EquipsVisualsComponent.h"
 #include "heroes/PictureFixture.h"
@@ -270,6 +272,24 @@ TEST_F(EquipSystemTest, PartKindsMapToEquipTypes) {
         EXPECT_EQ(EquipTypeOfPart(c.kind, c.cls, type), c.known) << c.kind << " " << c.cls;
         EXPECT_EQ(type, c.type) << c.kind << " " << c.cls;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EquipSystemTest, ToolsLoadTheCatBodyOfAClassAndPoseAfterClearing) {
+    RunFrames(1);
+    system->Equip(Asset(EquipType::Ear, {SolidSprite(2, 2, kBlue), SolidSprite(2, 2, kBlue)}));
+    system->Done();
+    auto body = std::make_shared<engine::SkeletonData>("Body_4_2");
+    auto material = std::make_shared<engine::Material>("Body_4_2_Material");
+    engine::Resources::Register<engine::SkeletonData>("_PackCat/Cat/4/Body_4_2_SkeletonData", body);
+    engine::Resources::Register<engine::Material>("_PackCat/Cat/4/Body_4_2_Material", material);
+    Utils::LoadSpineCatForEquipSystem(system, 4, 2);
+    EXPECT_EQ(system->skeletonDataAsset, body);
+    EXPECT_EQ(system->sourceMaterial, material);
+    EXPECT_FALSE(visuals->runtimeAtlas);
 }
 
 }  // namespace
