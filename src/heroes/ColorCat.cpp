@@ -62,16 +62,15 @@ ColorCat::ColorCat(int colorIndex_, int faction_, std::string color1, std::strin
                    std::string color4, std::string border)
     : colorIndex(colorIndex_),
       faction(faction_),
-      hexColor{std::move(color1), std::move(color2), std::move(color3), std::move(color4), std::move(border)},
+      hexColor{std::move(color1), std::move(color2), std::move(color3), std::move(color4)},
       prefix("faction_" + std::to_string(faction_) + "_" + std::to_string(colorIndex_)) {
-    for (size_t i = 0; i < hexColor.size(); ++i) {
+    for (const std::string& text : hexColor) {
         engine::Color c = engine::Color::black();
-        ParseHtmlColor(hexColor[i], c);
-        if (i < 4)
-            lstColor.push_back(c);
-        else
-            lineColor = c;
+        ParseHtmlColor(text, c);
+        lstColor.push_back(c);
     }
+    lineColor = engine::Color::black();
+    ParseHtmlColor(border, lineColor);
     if (faction >= 1 && faction <= 6) faction_name = kFactionNames[size_t(faction - 1)];
 }
 

@@ -14,7 +14,7 @@ public:
 
     int colorIndex = 0;
     int faction = 0;
-    std::vector<std::string> hexColor;    // colours 1-4, then the border
+    std::vector<std::string> hexColor;    // colours 1-4
     std::vector<engine::Color> lstColor;  // colours 1-4
     engine::Color lineColor;
     std::string prefix;

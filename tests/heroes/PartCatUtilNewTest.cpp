@@ -245,7 +245,8 @@ TEST_F(PartCatUtilNewTest, PaletteOrderFallbackAndEmptyFill) {
     }
     EXPECT_EQ(palette[0].prefix, "faction_3_1");
     EXPECT_EQ(palette[0].faction_name, "light");
-    EXPECT_EQ(palette[19].hexColor[4], "#26491e");
+    EXPECT_EQ(palette[19].hexColor[3], "#147448");
+    EXPECT_EQ(palette[19].lineColor, (Color{0x26 / 255.f, 0x49 / 255.f, 0x1e / 255.f, 1}));
     EXPECT_EQ(&util().FindColor(99, 1), &palette[0]);
     EXPECT_EQ(&util().FindColor(1, 9), &palette[0]);
     EXPECT_EQ(&util().FindColor(2, 6), &palette[35]);
