@@ -35,7 +35,7 @@ public:
     static constexpr int THUMB_SIZE = 500;
     static constexpr int HEAD_SIZE = 100;
     // A layer group canvas larger than this a side is refused (content error, not a picture).
-    static constexpr int MAX_GROUP_SIDE = 4096;
+    static constexpr int MAX_GROUP_SIDE = 1024;
 
     static PartCatUtilNew& Instance();
     // Drops the compositor and its caches (engine shutdown).
