@@ -433,3 +433,20 @@ TEST_F(PartCatUtilNewTest, TheBodyComesFromContentAndLeadsThePartList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PartCatUtilNewTest, GroupCanvasesOfNoOrExcessiveSizeAreRefused) {
+    PutImage("_PackCat/Gen/Gen_12/hat/img", Solid(1, 1, kRed));
+    for (auto [w, h] : {std::pair{0, 4}, std::pair{4, -1}, std::pair{1025, 1}, std::pair{1, 100000}}) {
+        PartCat part = Part("hat", 12, {Group("hat", w, h, {{0, 0, "img"}})});
+        EXPECT_EQ(util().LoadPartLayerWithColor(part, "hat", 1, 1), nullptr) << w << "x" << h;
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "---- Cat layer group size refused: hat " +
+                                                             std::to_string(w) + "x" + std::to_string(h) +
+                                                             " of gene 12"));
+    }
+    PartCat fits = Part("hat", 12, {Group("hat", 1024, 1, {{0, 0, "img"}})});
+    EXPECT_TRUE(util().LoadPartLayerWithColor(fits, "hat", 1, 1));
+}
+
+}  // namespace
