@@ -293,3 +293,42 @@ TEST_F(EquipSystemTest, ToolsLoadTheCatBodyOfAClassAndPoseAfterClearing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EquipSystemTest, TheCanvasFormIsDressedAlikeAndFreesItsAtlasWhenDestroyed) {
+    auto* canvas = engine::SceneObject::CreateUi("CanvasCat");
+    auto* graphicSkeleton = canvas->Add<engine::CanvasSkeleton>();
+    graphicSkeleton->SetSkeletonData(data);
+    graphicSkeleton->Initialize();
+    auto* graphic = canvas->Add<EquipsVisualsComponentGraphic>();
+    graphic->skeletonAnimation = graphicSkeleton;
+    graphic->templateSkinName = "template";
+    system->targetGraphic = graphic;
+    int called = 0;
+    system->SetCallBack([&] { ++called; });
+    RunFrames(1);
+    EXPECT_EQ(called, 2);  // each form once
+
+    system->Equip(Asset(EquipType::Ear, {SolidSprite(4, 2, kBlue), SolidSprite(2, 2, kBlue)}));
+    // Both forms wear the same attachment.
+    EXPECT_EQ(graphic->equipsSkin->GetAttachment(0, "head_tpl"),
+              visuals->equipsSkin->GetAttachment(0, "head_tpl"));
+    system->Done();
+    ASSERT_TRUE(graphic->runtimeAtlas);
+    EXPECT_NE(graphic->runtimeAtlas, visuals->runtimeAtlas);
+    EXPECT_EQ(AtlasPixel(*graphicSkeleton->skeleton()->skin()->GetAttachment(0, "head_tpl")), kBlue);
+
+    auto other = std::make_shared<engine::Skin>("other");
+    graphic->OptimizeSkin(other);
+    EXPECT_EQ(graphicSkeleton->skeleton()->skin(), other);
+
+    engine::Ref<EquipsVisualsComponentGraphic> ref(graphic);
+    std::weak_ptr<engine::Texture2D> atlas = graphic->runtimeAtlas;
+    engine::Destroy(canvas);
+    RunFrames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(atlas.expired());
+}
+
+}  // namespace
