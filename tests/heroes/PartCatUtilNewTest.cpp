@@ -140,7 +140,8 @@ TEST_F(PartCatUtilNewTest, LayersArePlacedByPoseAndCanvas) {
         auto picture =
             c.head ? util().GetCatHead(2, gene, {&part}, 1, 1) : util().GetCatThumb(2, gene, {&part}, 1, 1);
         EXPECT_EQ(CoveredBox(*picture), c.box) << c.what;
-        EXPECT_EQ(PixelDown(*picture, c.box.left, c.box.top), kRed) << c.what;
+        EXPECT_EQ(picture->GetPixels32(), BoxPicture(picture->width(), picture->height(), c.box, kRed))
+            << c.what;
     }
 }
 

@@ -79,6 +79,14 @@ inline Box CoveredBox(const engine::Texture2D& t) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
+// The whole picture: colour inside box (y down), transparent black elsewhere.
+inline std::vector<Color32> BoxPicture(int w, int h, Box box, Color32 colour) {
+    std::vector<Color32> px(size_t(w) * h, Color32{0, 0, 0, 0});
+    for (int down = box.top; down < box.top + box.height; ++down)
+        for (int x = box.left; x < box.left + box.width; ++x) px[size_t(h - 1 - down) * w + x] = colour;
+    return px;
+}
+
 // The pixel at (x, y) counted from the top-left.
 inline Color32 PixelDown(const engine::Texture2D& t, int x, int yDown) {
     return t.GetPixel32(x, t.height() - 1 - yDown);
