@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Skin.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Template.h"
@@ -44,7 +45,7 @@ void Finish(engine::Tween tween, engine::Ease ease, const std::string& callback,
 }  // namespace
 
 void LoadScene(const std::string& sceneName) {
-    // Repacked skin atlases are dropped here too once skins are repacked at run time.
+    engine::Skeletons::ClearRepackCache();
     engine::Resources::UnloadUnusedAssets();
     StaticData::m_LayerOrderCurrent = 1;
     engine::SceneManager::LoadScene(sceneName);

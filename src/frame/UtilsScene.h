@@ -30,6 +30,7 @@ namespace pbdson {
 class PbAction;
 }
 class ListBattleData;
+class EquipSystem;
 
 namespace Utils {
 
@@ -79,6 +80,9 @@ void LoadSpineSkeletonCanvas(engine::CanvasSkeleton* ani, const std::string& ass
 // The data asset at pathSkeletonData into a UI or a world skeleton, initialised.
 void LoadSpineSkeletonGraphic(engine::CanvasSkeleton* ani, const std::string& pathSkeletonData);
 void LoadSpineSkeleton(engine::WorldSkeleton* ani, const std::string& pathSkeletonData);
+// Clears equipSystem, then gives it the cat body skeleton of the picture class and pose
+// ("_PackCat/Cat/{c}/Body_{c}_{pose}_SkeletonData") and its "_Material".
+void LoadSpineCatForEquipSystem(EquipSystem* equipSystem, int typeClass, int poseId);
 
 // ---- Tweens of local position and scale on game time. When tweenCompleteCallback is not empty, the
 // receiver of that name on targetCallback is called when the tween ends (if targetCallback still lives).

@@ -4,12 +4,14 @@
 
 #include "FrameTestScene.h"
 #include "engine/AnimationState.h"
+#include "engine/Attachment.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonData.h"
 #include "engine/SkeletonJson.h"
+#include "engine/Skin.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Texture2D.h"
@@ -292,6 +294,17 @@ TEST_F(UtilsSceneTest, ObjectsRoundTripThroughTheBinaryForm) {
     engine::Bytes garbage = {0xff, 0x01};
     EXPECT_EQ(Utils::DeserializeObject<Record>(&garbage), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "Failed to deserialize. Reason: "));
+}
+
+TEST_F(UtilsSceneTest, LoadSceneDropsTheRepackedSkinCache) {
+    engine::Skin skin("s");
+    auto attachment = std::make_shared<engine::Attachment>("a", engine::AttachmentType::Region);
+    attachment->sprite = MakeSprite("a", 2, 2);
+    skin.SetAttachment(0, "a", attachment);
+    skin.Repack("r", nullptr);
+    ASSERT_EQ(engine::Skeletons::repackCacheSize(), 1u);
+    Utils::LoadScene("Home2Scene");
+    EXPECT_EQ(engine::Skeletons::repackCacheSize(), 0u);
 }
 
 }  // namespace
