@@ -89,11 +89,16 @@ private:
     size_t m_Next;
 };
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
+// string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string JoinList(const std::vector<int64_t>& list) {
     std::string text;
     for (size_t i = 0; i < list.size(); ++i) text += (i ? "," : "") + std::to_string(list[i]);
     return text;
 }
+#pragma GCC diagnostic pop
 
 std::shared_ptr<BonusModel> Decode(const std::vector<int64_t>& list, bool received,
                                    bool addBonusToInventory) {
