@@ -1,0 +1,69 @@
+#pragma once
+// A console reporter that also keeps the time per iteration of every repetition, so a program can
+// print how its benchmarks compare once they have all run: the median of each, side by side.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace benchratios {
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+            seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                           static_cast<double>(run.iterations));
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Median seconds per iteration of a benchmark; 0 when it did not run (filtered out).
+    double Median(const std::string& name) const {
+        auto it = seconds_.find(name);
+        if (it == seconds_.end() || it->second.empty()) return 0;
+        std::vector<double> times = it->second;
+        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+        return times[times.size() / 2];
+    }
+
+    // "label: 1.84x (goal: at least 1.50x)" as slower / faster; nothing when either did not run.
+    void PrintRatio(const char* label, const std::string& slower, const std::string& faster,
+                    double goal) const {
+        const double a = Median(slower), b = Median(faster);
+        if (a <= 0 || b <= 0) return;
+        const double ratio = a / b;
+        std::printf("%-44s %6.2fx  (goal: at least %.2fx) %s\n", label, ratio, goal,
+                    ratio >= goal ? "met" : "NOT MET");
+    }
+
+private:
+    std::map<std::string, std::vector<double>> seconds_;
+};
+
+// Runs the benchmarks the command line selects, each five times unless it asks otherwise, and hands
+// the recorder to print, which prints the comparisons.
+template <class Print>
+int RunAndCompare(int argc, char** argv, Print print) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    const bool asked = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::string(a).rfind("--benchmark_repetitions", 0) == 0;
+    });
+    if (!asked) args.insert(args.begin() + 1, repetitions.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    std::printf("\n");
+    print(recorder);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace benchratios
