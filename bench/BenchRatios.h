@@ -31,14 +31,18 @@ public:
         return times[times.size() / 2];
     }
 
-    // "label: 1.84x (goal: at least 1.50x)" as slower / faster; nothing when either did not run.
-    void PrintRatio(const char* label, const std::string& slower, const std::string& faster,
-                    double goal) const {
-        const double a = Median(slower), b = Median(faster);
+    enum class Goal { AtLeast, AtMost };
+
+    // "label  1.84x  (goal: at least 1.50x) met": the median time of first over that of second;
+    // nothing when either did not run.
+    void PrintRatio(const char* label, const std::string& first, const std::string& second, double goal,
+                    Goal kind = Goal::AtLeast) const {
+        const double a = Median(first), b = Median(second);
         if (a <= 0 || b <= 0) return;
         const double ratio = a / b;
-        std::printf("%-44s %6.2fx  (goal: at least %.2fx) %s\n", label, ratio, goal,
-                    ratio >= goal ? "met" : "NOT MET");
+        const bool met = kind == Goal::AtLeast ? ratio >= goal : ratio <= goal;
+        std::printf("%-44s %6.2fx  (goal: at %s %.2fx) %s\n", label, ratio,
+                    kind == Goal::AtLeast ? "least" : "most", goal, met ? "met" : "NOT MET");
     }
 
 private:
