@@ -362,8 +362,10 @@ void NetworkController::ProcessPackageEvent(int action, const engine::Bytes* byt
         Debug::LogWarning("---- Web reply is not an object: " + std::to_string(action));
         return;
     }
+    // A null "status" reads as none, as the password change reads it: only a value other than 0 fails.
     const auto status = reply.find("status");
-    if (status != reply.end() && !(status->is_number_integer() && status->get<int64_t>() == 0)) {
+    if (status != reply.end() && !status->is_null() &&
+        !(status->is_number_integer() && status->get<int64_t>() == 0)) {
         const auto desc = reply.find("desc");
         Toast::ShowToast(ServerLocalization::Instance().BuildMessage(desc == reply.end() ? "" : TextOf(*desc)));
         return;
