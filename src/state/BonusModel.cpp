@@ -8,8 +8,8 @@
 #include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "platform/InstallAttribution.h"
 #include "platform/PublisherTracking.h"
+#include "startup/AppsFlyerHelper.h"
 #include "state/GameContext.h"
 #include "state/ItemArtifact.h"
 #include "state/ItemAvatar.h"
@@ -476,11 +476,11 @@ void BonusModel::UpdateAvatarFrameToGameContext(int avatarFrameId) {
 
 void BonusModel::TrackingLevelAchieved(int lastLevel, int nowLevel) {
     const std::string userId = std::to_string(GameContext::GetIntance().m_UserId);
-    auto& attribution = platform::InstallAttribution::Current();
-    if (nowLevel > lastLevel) attribution.TrackLevelAchieved(userId, nowLevel);
-    for (int milestone : platform::InstallAttribution::ARR_MILESTONE_LEVEL) {
+    AppsFlyerHelper* attribution = AppsFlyerHelper::Instance();
+    if (nowLevel > lastLevel) attribution->TrackLevelAchieved(userId, nowLevel);
+    for (int milestone : AppsFlyerHelper::ARR_MILESTONE_LEVEL) {
         if (milestone > lastLevel && milestone <= nowLevel)
-            attribution.TrackMilestoneLevelAchieved(userId, milestone);
+            attribution->TrackMilestoneLevelAchieved(userId, milestone);
     }
 }
 
