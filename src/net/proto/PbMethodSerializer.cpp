@@ -13,49 +13,13 @@
 #include <utility>
 
 #include "net/proto/FieldTables.h"
+#include "net/proto/FieldTraits.h"
 
 namespace pbdson {
 
 namespace {
 
-// ---- What a field table entry points at.
-
-template <class T>
-struct OptionalOf {
-    using type = void;
-};
-template <class T>
-struct OptionalOf<std::optional<T>> {
-    using type = T;
-};
-template <class T>
-struct VectorOf {
-    using type = void;
-};
-template <class T>
-struct VectorOf<std::vector<T>> {
-    using type = T;
-};
-
-template <class P>
-struct MemberPointer;
-template <class C, class V>
-struct MemberPointer<V C::*> {
-    using Class = C;
-    using Value = V;
-};
-
-template <class F>
-using ClassOf = typename MemberPointer<std::remove_const_t<decltype(F::member)>>::Class;
-template <class F>
-using ValueOf = typename MemberPointer<std::remove_const_t<decltype(F::member)>>::Value;
-
-template <class T>
-inline constexpr bool kIsMessage = std::is_base_of_v<Message, T>;
-template <class T>
-inline constexpr bool kIsInteger = std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>;
-template <class T>
-inline constexpr bool kIsNumber = kIsInteger<T> || std::is_same_v<T, float>;
+using namespace fieldtraits;
 
 // ---- Checks of the tables, at compile time.
 
