@@ -188,7 +188,7 @@ void FromJson(const Json& json, M& message, const std::string& where) {
 // Runs fn with a default T of the type whose key is given.
 template <class Fn, class... T>
 void WithType(int32_t key, Fn&& fn, pbdson::TypeList<T...>) {
-    ((key == T::kTypeKey ? (fn(T{}), true) : false) || ...);
+    static_cast<void>(((key == T::kTypeKey ? (fn(T{}), true) : false) || ...));
 }
 
 int32_t KeyOf(std::string_view typeName) {
