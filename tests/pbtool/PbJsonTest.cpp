@@ -4,13 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -29,15 +29,20 @@ std::string DecodeFile(const std::string& type, const std::string& relative) {
     return pbjson::Decode(type, ReadFile(relative));
 }
 
-// The field names protoc's text form uses at the top level of a record.
+// The field names protoc's text form uses at the top level of a record ("name: value" or "name {").
 std::set<std::string> TextFormatKeys(const std::string& relative) {
     std::ifstream in(kData + relative);
     std::set<std::string> keys;
     int depth = 0;
-    static const std::regex field(R"(^\s*(\w+)\s*[:{])");
     for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (depth == 0 && std::regex_search(line, m, field)) keys.insert(m[1]);
+        const size_t start = line.find_first_not_of(' ');
+        size_t end = start;
+        while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+            ++end;
+        const size_t mark = line.find_first_not_of(' ', end);
+        if (depth == 0 && end > start && mark != std::string::npos &&
+            (line[mark] == ':' || line[mark] == '{'))
+            keys.insert(line.substr(start, end - start));
         for (char c : line) depth += c == '{' ? 1 : c == '}' ? -1 : 0;
     }
     return keys;
@@ -50,8 +55,9 @@ TEST(PbJson, EveryPeerVectorDecodesToTheSchemasNamesAndEncodesBackToItsBytes) {
         const std::string text = DecodeFile(name, "full/" + name + ".bin");
         const json record = json::parse(text);
         // Every field protoc set is there under the name the peer schema gives it.
-        for (const std::string& key : TextFormatKeys("full/" + name + ".txt"))
-            EXPECT_TRUE(record.contains(key)) << key;
+        const std::set<std::string> protocKeys = TextFormatKeys("full/" + name + ".txt");
+        EXPECT_FALSE(protocKeys.empty());
+        for (const std::string& key : protocKeys) EXPECT_TRUE(record.contains(key)) << key;
         EXPECT_EQ(ToHex(pbjson::Encode(name, text)), ToHex(ReadFile("full/" + name + ".bin")));
         // The alternative encodings the codec accepts are the same record.
         for (const char* variant : {"packed/", "fixed/", "wide/"})

@@ -412,6 +412,8 @@ void ReadPacked(std::vector<E>& list, WireReader& reader, const Where& where) {
 // that the list is allocated once at its final size. A malformed tail ends the count; the read that
 // follows reports it.
 size_t CountRun(const WireReader& reader, uint32_t number, WireType type) {
+    // A group's end is found only by reading it through: no look-ahead for those.
+    if (type == WireType::StartGroup || type == WireType::EndGroup) return 1;
     uint8_t tag[5];
     size_t tagSize = 0;
     for (uint32_t raw = number << 3 | static_cast<uint32_t>(type);; raw >>= 7) {
