@@ -98,9 +98,13 @@ static_assert(DeepestType(KnownTypes{}) <= 8, "messages nest deeper than expecte
 // pre-order; the second writes into a buffer of exactly the total size, taking those sizes back in the
 // same order for the length prefixes. One allocation, and nothing is ever moved.
 
+// Seven bits a byte: ceil(bits / 7), as (bits * 9 + 64) / 64, which is exact up to 64 bits and needs
+// no division.
 constexpr size_t VarintSize(uint64_t value) {
-    return (static_cast<size_t>(std::bit_width(value | 1)) + 6) / 7;
+    return (static_cast<size_t>(std::bit_width(value | 1)) * 9 + 64) / 64;
 }
+static_assert(VarintSize(0) == 1 && VarintSize(127) == 1 && VarintSize(128) == 2 && VarintSize(16383) == 2 &&
+              VarintSize(16384) == 3 && VarintSize(~uint64_t{0} >> 1) == 9 && VarintSize(~uint64_t{0}) == 10);
 
 constexpr uint32_t TagOf(uint32_t number, WireType type) { return number << 3 | static_cast<uint32_t>(type); }
 
@@ -133,7 +137,22 @@ struct TagBytes {
     }
 };
 
-using SizeList = std::vector<size_t>;
+// The sizes of the nested messages in pre-order. Kept between calls and only ever grown, so that once
+// warm it costs no allocation, and opening a slot is a compare and an increment.
+class SizeList {
+public:
+    void Clear() { count_ = 0; }
+    size_t Open() {
+        if (count_ == slots_.size()) slots_.resize(std::max<size_t>(64, 2 * slots_.size()));
+        return count_++;
+    }
+    void Set(size_t slot, size_t size) { slots_[slot] = size; }
+    const size_t* data() const { return slots_.data(); }
+
+private:
+    std::vector<size_t> slots_;
+    size_t count_ = 0;
+};
 
 template <class M>
 size_t MessageSize(const M& message, SizeList& sizes);
@@ -143,10 +162,9 @@ constexpr size_t CountedSize(size_t n) { return VarintSize(n) + n; }
 
 template <class T>
 size_t NestedSize(const T& message, SizeList& sizes) {
-    const size_t slot = sizes.size();
-    sizes.push_back(0);
+    const size_t slot = sizes.Open();
     const size_t n = MessageSize(message, sizes);
-    sizes[slot] = n;
+    sizes.Set(slot, n);
     return CountedSize(n);
 }
 
@@ -299,9 +317,8 @@ void PutMessage(const M& message, Output& out) {
 // Appends the message's field encodings to the writer.
 template <class M>
 void WriteMessage(const M& message, WireWriter& writer) {
-    // Kept between calls so that the size list, too, costs no allocation once warm.
     thread_local SizeList sizes;
-    sizes.clear();
+    sizes.Clear();
     const size_t total = MessageSize(message, sizes);
     Output out{writer.Extend(total), sizes.data()};
     PutMessage(message, out);
@@ -629,9 +646,16 @@ void Report(std::string* error, std::string text) {
 }  // namespace
 
 int32_t PbMethodSerializer::GetKeyImpl(const std::type_info& type) {
+    // Callers mostly ask for one type many times in a row: the last answer is kept, which spares
+    // hashing the type's name.
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local int32_t lastKey = -1;
+    if (&type == lastType) return lastKey;
     const auto& map = KnownTypesMap();
     const auto it = map.find(std::type_index(type));
-    return it == map.end() ? -1 : it->second;
+    lastType = &type;
+    lastKey = it == map.end() ? -1 : it->second;
+    return lastKey;
 }
 
 std::string_view PbMethodSerializer::TypeName(int32_t key) {
