@@ -1,10 +1,12 @@
 // The dispatch pass: one frame hands 1,000 received actions to 300 registered handlers (goal: under
-// 10 microseconds per action). The counter time_per_action gives the figure.
+// 10 microseconds per action). The counter time_per_action gives the figure. Beside it, the bare loop
+// of the same 300 virtual calls per action, and the ratio of the two (goal: within 3x).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "BenchRatios.h"
 #include "engine/Engine.h"
 #include "frame/INetEventHandler.h"
 #include "net/NetworkController.h"
@@ -18,13 +20,26 @@ constexpr int kActions = 1000;
 constexpr int kHandlers = 300;
 
 // Does what a typical handler does with an action it does not wait for: looks at the id and returns.
+// Out of line, as a handler in another file would be: otherwise the bare loop below would have it
+// inlined by speculative devirtualisation and stop measuring calls.
 struct Handler : INetEventHandler {
-    void ProcessKEvent(int eventId, const engine::Bytes* data) override {
+    [[gnu::noinline]] void ProcessKEvent(int eventId, const engine::Bytes* data) override {
         if (eventId == wanted) sum += data ? data->size() : 1;
     }
     int wanted = -1;
     uint64_t sum = 0;
 };
+
+// A payload every message type reads without complaint: one field that no message knows (number 2047,
+// 21 bytes), kept as unknown. The pushes among the ids decode it as an empty message and log nothing,
+// so the timed loop measures dispatch rather than error logging.
+engine::Bytes Payload() {
+    engine::Bytes payload(24, 0x61);
+    payload[0] = 0xfa;  // tag: field 2047, length-delimited
+    payload[1] = 0x7f;
+    payload[2] = 21;
+    return payload;
+}
 
 void BM_DispatchPass(benchmark::State& state) {
     engine::Engine::Init();
@@ -34,7 +49,7 @@ void BM_DispatchPass(benchmark::State& state) {
         handlers[i].wanted = 200 + i;
         net->AddNetworkEventHandler(&handlers[i]);
     }
-    const engine::Bytes payload(24, 0x08);
+    const engine::Bytes payload = Payload();
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -57,4 +72,32 @@ void BM_DispatchPass(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchPass)->Unit(benchmark::kMillisecond);
 
+// The floor: the same 1,000 actions handed by a plain loop to the same 300 handlers through their
+// interface, with nothing else.
+void BM_BareLoop(benchmark::State& state) {
+    std::vector<Handler> handlers(kHandlers);
+    std::vector<INetEventHandler*> targets;
+    for (int i = 0; i < kHandlers; ++i) {
+        handlers[i].wanted = 200 + i;
+        targets.push_back(&handlers[i]);
+    }
+    const engine::Bytes payload = Payload();
+    for (auto _ : state) {
+        for (int i = 0; i < kActions; ++i) {
+            for (INetEventHandler* target : targets) target->ProcessKEvent(200 + i % 400, &payload);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kActions);
+}
+BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    return benchratios::RunAndCompare(argc, argv, [](const benchratios::Recorder& r) {
+        std::printf("Dispatch pass against the bare loop (its time over the loop's):\n");
+        r.PrintRatio("dispatch / bare loop", "BM_DispatchPass", "BM_BareLoop", 3.0,
+                     benchratios::Recorder::Goal::AtMost);
+    });
+}

@@ -1,5 +1,6 @@
 // Our codec against libprotobuf-generated code, on the same bytes: a battle record (the largest reply
-// the client decodes) and a reply batch of generic payloads.
+// the client decodes) and a reply batch of generic payloads. Goals: decode at least 1.5x as fast as
+// libprotobuf, encode at least as fast; the program ends with the ratios of the medians.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchRatios.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -158,3 +160,13 @@ BENCHMARK(BM_OursDecodeReplyBatch);
 BENCHMARK(BM_PeerDecodeReplyBatch);
 BENCHMARK(BM_OursEncodeReplyBatch);
 BENCHMARK(BM_PeerEncodeReplyBatch);
+
+int main(int argc, char** argv) {
+    return benchratios::RunAndCompare(argc, argv, [](const benchratios::Recorder& r) {
+        std::printf("Our codec against libprotobuf (its time over ours):\n");
+        r.PrintRatio("decode, battle record", "BM_PeerDecodeBattleRecord", "BM_OursDecodeBattleRecord", 1.5);
+        r.PrintRatio("decode, reply batch", "BM_PeerDecodeReplyBatch", "BM_OursDecodeReplyBatch", 1.5);
+        r.PrintRatio("encode, battle record", "BM_PeerEncodeBattleRecord", "BM_OursEncodeBattleRecord", 1.0);
+        r.PrintRatio("encode, reply batch", "BM_PeerEncodeReplyBatch", "BM_OursEncodeReplyBatch", 1.0);
+    });
+}

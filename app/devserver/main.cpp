@@ -92,11 +92,16 @@ int main(int argc, char** argv) {
     } else if (!server.bind_to_port("127.0.0.1", port)) {
         port = -1;
     }
+    // GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
+    // string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (port <= 0) {
         std::cerr << "devserver: cannot listen on 127.0.0.1"
                   << (options.port ? ":" + std::to_string(options.port) : "") << "\n";
         return 1;
     }
+#pragma GCC diagnostic pop
 
     std::atomic<bool> listenFailed = false;
     std::thread serving([&] {

@@ -22,7 +22,9 @@
 #include "frame/PopupEnemyInfo.h"
 #include "frame/PopupSmash.h"
 #include "frame/PopupSmashBoss.h"
+#include "frame/PopupTestKeyboard.h"
 #include "frame/PopupTopPlayer.h"
+#include "frame/PopupUseItemConsumable2.h"
 #include "frame/RevealTemplates.h"
 #include "frame/SettingsTemplates.h"
 #include "frame/UICurveRender.h"
@@ -45,6 +47,8 @@ void StartClient(const StartOptions& options) {
     PopupSmash::RegisterTemplate();
     PopupSmashBoss::RegisterTemplate();
     PopupEnemyInfo::RegisterTemplate();
+    PopupUseItemConsumable2::RegisterTemplate();
+    PopupTestKeyboard::RegisterTemplate();
     ResourceHelper::RegisterBuiltInMaterials();
     ItemCellTemplates::RegisterAll();
     RevealTemplates::RegisterAll();

@@ -34,8 +34,7 @@ PopupBuyItem* PopupBuyItem::ShowUp(const BonusModel& toItem, int64_t unitPrice, 
 
 void PopupBuyItem::Start() {
     BasePopup::Start();
-    if (m_StringMsgExceedLimit.empty())
-        m_StringMsgExceedLimit = I2LanguagesHelper::GetTranslation("MSG_POPUP_BUY_ITEM_OVER");
+    m_StringMsgExceedLimit = I2LanguagesHelper::GetTranslation("MSG_POPUP_BUY_ITEM_OVER");
 }
 
 void PopupBuyItem::SetData(std::shared_ptr<const engine::Sprite> spriteItem, int64_t unitPrice,

@@ -38,7 +38,8 @@ public:
                                 std::shared_ptr<const engine::Sprite> spriteItemCost, int limit = kNoLimit);
     static void RegisterTemplate();
 
-    // The base's start, then the default exceed message (unless the caller already set one).
+    // The base's start, then the default exceed message: a message set before the start (in the frame
+    // of ShowUp) gives way to it; SetMessgeWhenExceedLimit after the start replaces it.
     void Start() override;
 
     void SetData(std::shared_ptr<const engine::Sprite> spriteItem, int64_t unitPrice, int64_t totalMoney,

@@ -17,8 +17,13 @@ int64_t LocalNowMs() {
 }
 
 std::string Digits(int64_t v) { return std::to_string(v); }
+// GCC 12 at -O3 reports a false -Wrestrict overlap inside std::string's insert when a literal is
+// prepended to a temporary string (GCC bug 105329); warnings stay errors everywhere else.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 // Below 10 with a leading "0".
 std::string Pad(int64_t v) { return v < 10 ? "0" + Digits(v) : Digits(v); }
+#pragma GCC diagnostic pop
 std::string Word(const char* key) { return I2LanguagesHelper::GetTranslation(key); }
 
 }  // namespace
@@ -44,6 +49,9 @@ int64_t Timer::calculatingTimePass(int64_t iDateTicks) {
 
 int64_t Timer::calculatingTimePassTick(int64_t iDateTicks) { return LocalNowTicks() - iDateTicks; }
 
+// The same false positive as at Pad, for the zero-padded hour texts.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string Timer::calculatingTimeDisplay(int64_t remainSeconds, std::string_view format, std::string_view h,
                                           std::string_view m, std::string_view s) {
     const int64_t rs = remainSeconds;
@@ -69,7 +77,11 @@ std::string Timer::calculatingTimeDisplay(int64_t remainSeconds, std::string_vie
     }
     return "";
 }
+#pragma GCC diagnostic pop
 
+// The same false positive as at Pad.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string Timer::calculatingTimeMiliSecond(int64_t remainMiliSeconds, std::string_view format,
                                              std::string_view h, std::string_view m, std::string_view s) {
     const int64_t ms = remainMiliSeconds;
@@ -87,6 +99,7 @@ std::string Timer::calculatingTimeMiliSecond(int64_t remainMiliSeconds, std::str
     if (format == "mm/ss/tt") return mmss + "''" + Pad(Ms);
     return "";
 }
+#pragma GCC diagnostic pop
 
 std::string Timer::getTimeDisplay(int64_t remainSeconds) {
     const uint64_t magnitude =

@@ -180,6 +180,10 @@ std::string FormatHourFromSec(int64_t sec) {
            hms(inDay / 3600, inDay % 3600);
 }
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap inside std::string's insert when a literal is
+// prepended to a temporary string (GCC bug 105329); warnings stay errors everywhere else.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string FormatDate(LocalDateTime dt, std::string_view format) {
     local_days day = floor<days>(dt);
     DateParts parts{year_month_day(day), weekday(day), hh_mm_ss<milliseconds>(dt - day)};
@@ -195,6 +199,7 @@ std::string FormatDate(LocalDateTime dt, std::string_view format) {
                                     pad(static_cast<int>(parts.time.minutes().count()))};
     return FormatPattern("{0}/{1}/{2} {3}:{4}", fields).value_or("");
 }
+#pragma GCC diagnostic pop
 
 std::string GetTextRequireClearCampagin(int campaignID) {
     int rest = campaignID % 10;

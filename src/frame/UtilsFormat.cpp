@@ -11,6 +11,10 @@ namespace {
 
 std::string Digits(int64_t value) { return std::to_string(value); }
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap inside std::string's insert when a literal is
+// prepended to a temporary string (GCC bug 105329); warnings stay errors everywhere else.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 // value with exactly `decimals` decimals. Like the platform's number formatting, a float is first
 // taken to 7 significant digits, which are then rounded half away from zero; so 10.035f (stored as
 // 10.03499...) gives "10.04", as its decimal text promises.
@@ -51,6 +55,7 @@ std::string FormatFixed(float value, int decimals) {
     if (decimals > 0) out += "." + fraction;
     return out;
 }
+#pragma GCC diagnostic pop
 
 // value / unit + suffix: integer division when roundUp, else two decimals without a ".00".
 std::string FormatUnits(int64_t value, int64_t unit, bool roundUp, const char* suffix) {
@@ -79,7 +84,11 @@ std::string FormatThousandSeperator(int64_t value) {
     return value < 0 ? "-" + out : out;
 }
 
+// The same false positive as at FormatFixed.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string FormatPrefixZero(int64_t value) { return value <= 9 ? "0" + Digits(value) : Digits(value); }
+#pragma GCC diagnostic pop
 
 std::string FormatK(int64_t value, bool roundUp) {
     if (value < 10000) return Digits(value);

@@ -43,17 +43,25 @@ void MaskAll(std::string& text, const std::string& secret) {
         text.replace(at, secret.size(), kSessionMask);
 }
 
+// Called from inside a catch block: logs what was thrown at a callee of the pass.
+void LogCallFailure(int actionId, const char* what) {
+    std::string line = "----- ERROR: " + std::string(what) + " failed on action " + std::to_string(actionId);
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        line += std::string(": ") + e.what();
+    } catch (...) {
+    }
+    Debug::LogError(line);
+}
+
 // A throwing callee is logged and the pass goes on; what it was handed is never handed again.
 template <class Fn>
 void CallGuarded(int actionId, const char* what, Fn&& fn) {
     try {
         fn();
-    } catch (const std::exception& e) {
-        Debug::LogError("----- ERROR: " + std::string(what) + " failed on action " +
-                        std::to_string(actionId) + ": " + e.what());
     } catch (...) {
-        Debug::LogError("----- ERROR: " + std::string(what) + " failed on action " +
-                        std::to_string(actionId));
+        LogCallFailure(actionId, what);
     }
 }
 
@@ -320,11 +328,18 @@ void NetworkController::DeliverToHandlers(int actionId, const engine::Bytes* dat
         m_LstTempEventHandler = m_LstEventHandler;
         m_TempVersion = m_HandlersVersion;
     }
-    // By index and reference: the copy does not change during one action.
-    for (size_t i = 0; i < m_LstTempEventHandler.size(); ++i) {
-        const HandlerEntry& entry = m_LstTempEventHandler[i];
-        if (!entry.handler || entry.gone()) continue;
-        CallGuarded(actionId, "ProcessKEvent", [&] { entry.handler->ProcessKEvent(actionId, data); });
+    // By index and reference: the copy does not change during one action. One guard for the whole
+    // pass rather than one per call: a handler that throws is logged and the pass resumes after it.
+    for (size_t i = 0; i < m_LstTempEventHandler.size();) {
+        try {
+            for (; i < m_LstTempEventHandler.size(); ++i) {
+                const HandlerEntry& entry = m_LstTempEventHandler[i];
+                if (entry.handler && !entry.gone()) entry.handler->ProcessKEvent(actionId, data);
+            }
+        } catch (...) {
+            LogCallFailure(actionId, "ProcessKEvent");
+            ++i;
+        }
     }
 }
 

@@ -30,8 +30,8 @@
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
-#include "platform/InstallAttribution.h"
 #include "requests/DataSender.h"
+#include "startup/AppsFlyerHelper.h"
 #include "state/BonusModel.h"
 #include "state/BonusOnlineObject.h"
 #include "state/Constants.h"
@@ -204,7 +204,7 @@ void OnTrackingRequest(int, const pbdson::CommonVector& msg) {
     for (const auto& text : texts) joined += (joined.empty() ? "" : ", ") + text;
     Debug::Log("Tracking request: " + joined);
     if (texts.empty()) return;
-    platform::InstallAttribution::Current().LogEvent(texts[0], std::vector<std::string>(texts.begin() + 1, texts.end()));
+    AppsFlyerHelper::Instance()->AFLogEvent(texts[0], std::vector<std::string>(texts.begin() + 1, texts.end()));
 }
 
 void OnChangeAvatar(int eventId, const pbdson::CommonVector& msg) {
@@ -362,8 +362,10 @@ void NetworkController::ProcessPackageEvent(int action, const engine::Bytes* byt
         Debug::LogWarning("---- Web reply is not an object: " + std::to_string(action));
         return;
     }
+    // A null "status" reads as none, as the password change reads it: only a value other than 0 fails.
     const auto status = reply.find("status");
-    if (status != reply.end() && !(status->is_number_integer() && status->get<int64_t>() == 0)) {
+    if (status != reply.end() && !status->is_null() &&
+        !(status->is_number_integer() && status->get<int64_t>() == 0)) {
         const auto desc = reply.find("desc");
         Toast::ShowToast(ServerLocalization::Instance().BuildMessage(desc == reply.end() ? "" : TextOf(*desc)));
         return;

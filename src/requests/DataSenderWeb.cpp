@@ -16,9 +16,9 @@
 #include "frame/Utils.h"
 #include "frame/UtilsScene.h"
 #include "net/HttpParam.h"
-#include "platform/InstallAttribution.h"
 #include "requests/DataSender.h"
 #include "state/Constants.h"
+#include "startup/AppsFlyerHelper.h"
 #include "state/GameContext.h"
 
 namespace {
@@ -98,7 +98,7 @@ void DataSender::LoginByAccount(const std::string& usn, const std::string& pwd) 
         .Add("checksum", Checksum({usn, pwd, salt}));
     query.Add("session", "true").Add("os", kOs).Add("cp", d.cp).Add("udid", d.udid).Add("device", d.model);
     query.Add("version", d.version).Add("operator", d.op);
-    query.Add("afid", platform::InstallAttribution::Current().GetInstallId());
+    query.Add("afid", AppsFlyerHelper::Instance()->GetAppsFlyerUID());
     SendHttpRequest(LOGIN_ACCOUNT, URL_SERVER_LOGIN + "login", query.params());
 }
 
@@ -112,7 +112,7 @@ void DataSender::LoginNow() {
         .Add("device", d.model)
         .Add("version", d.version)
         .Add("operator", d.op);
-    query.Add("afid", platform::InstallAttribution::Current().GetInstallId());
+    query.Add("afid", AppsFlyerHelper::Instance()->GetAppsFlyerUID());
     SendHttpRequest(LOGIN_QUICK, URL_SERVER_LOGIN + "loginInstant", query.params());
 }
 

@@ -8,8 +8,8 @@
 #include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "platform/InstallAttribution.h"
 #include "platform/PublisherTracking.h"
+#include "startup/AppsFlyerHelper.h"
 #include "state/GameContext.h"
 #include "state/ItemArtifact.h"
 #include "state/ItemAvatar.h"
@@ -89,11 +89,16 @@ private:
     size_t m_Next;
 };
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
+// string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string JoinList(const std::vector<int64_t>& list) {
     std::string text;
     for (size_t i = 0; i < list.size(); ++i) text += (i ? "," : "") + std::to_string(list[i]);
     return text;
 }
+#pragma GCC diagnostic pop
 
 std::shared_ptr<BonusModel> Decode(const std::vector<int64_t>& list, bool received,
                                    bool addBonusToInventory) {
@@ -471,11 +476,11 @@ void BonusModel::UpdateAvatarFrameToGameContext(int avatarFrameId) {
 
 void BonusModel::TrackingLevelAchieved(int lastLevel, int nowLevel) {
     const std::string userId = std::to_string(GameContext::GetIntance().m_UserId);
-    auto& attribution = platform::InstallAttribution::Current();
-    if (nowLevel > lastLevel) attribution.TrackLevelAchieved(userId, nowLevel);
-    for (int milestone : platform::InstallAttribution::ARR_MILESTONE_LEVEL) {
+    AppsFlyerHelper* attribution = AppsFlyerHelper::Instance();
+    if (nowLevel > lastLevel) attribution->TrackLevelAchieved(userId, nowLevel);
+    for (int milestone : AppsFlyerHelper::ARR_MILESTONE_LEVEL) {
         if (milestone > lastLevel && milestone <= nowLevel)
-            attribution.TrackMilestoneLevelAchieved(userId, milestone);
+            attribution->TrackMilestoneLevelAchieved(userId, milestone);
     }
 }
 

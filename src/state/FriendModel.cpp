@@ -47,11 +47,16 @@ int64_t NumberAt(const std::vector<int64_t>& numbers, size_t index) {
     return index < numbers.size() ? numbers[index] : 0;
 }
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
+// string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string Joined(const std::vector<int64_t>& numbers) {
     std::string text;
     for (size_t i = 0; i < numbers.size(); ++i) text += (i ? "," : "") + std::to_string(numbers[i]);
     return text;
 }
+#pragma GCC diagnostic pop
 
 }  // namespace
 

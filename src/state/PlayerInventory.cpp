@@ -253,6 +253,10 @@ void PlayerInventory::CheckCanFuseHero5StarToNotify() const {
     }
 }
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
+// string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 void PlayerInventory::DebugESKill() const {
     auto joined = [](const std::vector<int>& list) {
         std::string text;
@@ -271,6 +275,7 @@ void PlayerInventory::DebugESKill() const {
         if (!skills.empty()) Debug::LogError(joined(skills));
     }
 }
+#pragma GCC diagnostic pop
 
 // ---- Pets
 

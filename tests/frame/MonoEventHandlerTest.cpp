@@ -75,6 +75,10 @@ TEST_F(MonoEventHandlerTest, ComponentNeverRegisteredLogsWhenDestroyed) {
     EXPECT_TRUE(log.Contains(LogType::Error, "----- ERROR: NetEventHandler not in list"));
 }
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
+// string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 TEST_F(MonoEventHandlerTest, TwoOfOneClassEachGetEveryActionInRegistrationOrder) {
     std::vector<std::string> order;
     Listener* a = Make("A");
@@ -84,6 +88,7 @@ TEST_F(MonoEventHandlerTest, TwoOfOneClassEachGetEveryActionInRegistrationOrder)
     Receive({1, 2});
     EXPECT_EQ(order, (std::vector<std::string>{"A1", "B1", "A2", "B2"}));
 }
+#pragma GCC diagnostic pop
 
 TEST_F(MonoEventHandlerTest, DestroyedComponentGetsNothingMore) {
     Listener* a = Make("A");

@@ -82,10 +82,16 @@ TEST_F(PopupBuyItemTest, PlusStopsAtTheLimitWithTheExceedMessage) {
     EXPECT_EQ(Toast::LastText(), "Over the limit");
 }
 
-TEST_F(PopupBuyItemTest, CallerExceedMessageIsKept) {
+TEST_F(PopupBuyItemTest, TheStartSetsTheExceedMessageAndACallerMessageAfterItIsKept) {
+    // Set in the frame of ShowUp, before the start: the start puts the default in its place.
     Ref<PopupBuyItem> popup(PopupBuyItem::ShowUp(nullptr, 100, 100, ShopCurrencyType::GOLD));
     popup->SetMessgeWhenExceedLimit("Only one a day");
     RunFor(0.5f);
+    Click(kContent + "ButtonPlus");
+    EXPECT_EQ(Toast::LastText(), "Over the limit");
+
+    // Set once started: kept.
+    popup->SetMessgeWhenExceedLimit("Only one a day");
     Click(kContent + "ButtonPlus");
     EXPECT_EQ(Toast::LastText(), "Only one a day");
 }

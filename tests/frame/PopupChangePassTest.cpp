@@ -84,6 +84,7 @@ TEST_F(PopupChangePassTest, OnlyStatusZeroOrNoneIsASuccess) {
     };
     const Case cases[] = {
         {"status absent", R"({"desc":"done"})", true, ""},
+        {"status null, as absent", R"({"status":null,"desc":"done"})", true, ""},
         {"status 0", R"({"status":0,"desc":"done"})", true, ""},
         {"status 1", R"({"status":1,"desc":"Wrong password"})", false, "Wrong password"},
         {"status 2", R"({"status":2,"desc":"Account locked"})", false, "Account locked"},

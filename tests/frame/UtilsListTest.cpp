@@ -20,6 +20,9 @@ struct Named {
     std::string ToString() const { return "<" + name + ">"; }
 };
 
+// GCC 12 at -O3 takes the guarded out-of-range look-up below for a real one (-Warray-bounds).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 TEST_F(UtilsListTest, CopyFilterAndIndex) {
     std::vector<std::string> letters{"a", "b", "c", "d"};
     std::vector<std::string> copy = Utils::CloneList(letters);
@@ -38,6 +41,7 @@ TEST_F(UtilsListTest, CopyFilterAndIndex) {
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_EQ(std::any_cast<int64_t>(objects[1]), 20);
 }
+#pragma GCC diagnostic pop
 
 TEST_F(UtilsListTest, TextsOfListsForJsonAndLogs) {
     std::vector<int64_t> longs{1, 22, 333};

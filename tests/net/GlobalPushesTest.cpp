@@ -373,6 +373,7 @@ TEST_F(GlobalPushesTest, WebReplyRules) {
         {"FailureToastsAndGivesNoReward", 8003, R"({"status":1,"desc":"Sold out","detail":"[1,500,20]"})", 0,
          true, false},
         {"AbsentStatusIsSuccess", 8003, R"({"detail":"[1,700,20]"})", 700, false, true},
+        {"NullStatusIsAbsent", 8003, R"({"status":null,"detail":"[1,700,20]"})", 700, false, true},
         {"NoDetail", 8003, R"({"status":0})", 0, false, false},
         {"EmptyArray", 8003, R"({"status":0,"detail":"[]"})", 0, false, false},
         {"DetailNotAnArray", 8003, R"({"status":0,"detail":"{\"a\":1}"})", 0, false, false},

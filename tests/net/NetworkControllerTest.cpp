@@ -394,6 +394,21 @@ TEST_F(NetworkControllerTest, ThrowingHandlerIsLoggedAndThePassGoesOnWithoutRede
     EXPECT_TRUE(log.Contains(LogType::Error, "ProcessKEvent failed on action 1: bad payload"));
 }
 
+TEST_F(NetworkControllerTest, HandlersThrowingOneAfterAnotherEachLogAndTheRestStillRun) {
+    Recorder* h1 = AddRecorder("h1");
+    Recorder* h2 = AddRecorder("h2");
+    Recorder* h3 = AddRecorder("h3");
+    h1->onEvent = [](int) { throw std::runtime_error("first"); };
+    h2->onEvent = [](int) { throw 7; };  // not a std::exception
+    net->QueueReceivedAction(Action(5));
+    RunFrames(1);
+    EXPECT_EQ(h1->ids(), std::vector<int>{5});
+    EXPECT_EQ(h2->ids(), std::vector<int>{5});
+    EXPECT_EQ(h3->ids(), std::vector<int>{5});
+    EXPECT_TRUE(log.Contains(LogType::Error, "ProcessKEvent failed on action 5: first"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "----- ERROR: ProcessKEvent failed on action 5"));
+}
+
 struct PlainHandler : INetEventHandler {
     void ProcessKEvent(int eventId, const engine::Bytes*) override { ids.push_back(eventId); }
     std::vector<int> ids;

@@ -6,6 +6,9 @@
 
 namespace {
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap in these string assignments (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 TEST(Constants, ShutdownRestoresTheStartUpValues) {
     Constants::DEFAULT_LANGUAGE = Language::VI;
     Constants::DEBUG_BATTLE = true;
@@ -24,5 +27,6 @@ TEST(Constants, ShutdownRestoresTheStartUpValues) {
     EXPECT_FLOAT_EQ(MiscData::m_TimeRefeshHomeChat, 10.0f);
     EXPECT_FLOAT_EQ(MiscData::m_TimerHideHomeChat, 20.0f);
 }
+#pragma GCC diagnostic pop
 
 }  // namespace

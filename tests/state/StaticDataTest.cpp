@@ -117,6 +117,9 @@ TEST_F(StaticDataTest, ResetEmptiesTheValueCache) {
     EXPECT_FALSE(CacheManager::Instance().GetCacheData(3).has_value());
 }
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap in these string assignments (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 TEST_F(StaticDataTest, ShutdownRestoresEveryStartUpValue) {
     for (const IntField& f : kIntFields) *f.field = kSentinel;
     StaticData::m_CurrentQuestId = 42;
@@ -128,6 +131,7 @@ TEST_F(StaticDataTest, ShutdownRestoresEveryStartUpValue) {
     EXPECT_EQ(StaticData::m_SceneBackAfterBattle, "");
     EXPECT_NE(StaticData::m_RuleManager, rules);
 }
+#pragma GCC diagnostic pop
 
 TEST_F(StaticDataTest, LayerOrderAndSceneBack) {
     StaticData::AddLayerOrder(100);

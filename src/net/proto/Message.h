@@ -5,7 +5,7 @@
 // BattleMessages.h); their wire layout is in FieldTables.h.
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace pbdson {
@@ -25,20 +25,28 @@ public:
     // order; they are written back after the known fields. Null until the first unknown field arrives,
     // unless createIfMissing asks for an empty store.
     Bytes* GetUnknownFields(bool createIfMissing = false) {
-        if (!unknownFields_ && createIfMissing) unknownFields_.emplace();
-        return unknownFields_ ? &*unknownFields_ : nullptr;
+        if (!unknownFields_ && createIfMissing) unknownFields_ = std::make_unique<Bytes>();
+        return unknownFields_.get();
     }
-    const Bytes* GetUnknownFields() const { return unknownFields_ ? &*unknownFields_ : nullptr; }
+    const Bytes* GetUnknownFields() const { return unknownFields_.get(); }
 
 protected:
     Message() = default;
-    Message(const Message&) = default;
+    Message(const Message& other) : unknownFields_(CopyOf(other.unknownFields_)) {}
     Message(Message&&) noexcept = default;
-    Message& operator=(const Message&) = default;
+    Message& operator=(const Message& other) {
+        if (this != &other) unknownFields_ = CopyOf(other.unknownFields_);
+        return *this;
+    }
     Message& operator=(Message&&) noexcept = default;
 
 private:
-    std::optional<Bytes> unknownFields_;
+    static std::unique_ptr<Bytes> CopyOf(const std::unique_ptr<Bytes>& store) {
+        return store ? std::make_unique<Bytes>(*store) : nullptr;
+    }
+
+    // Behind a pointer: most messages never have one, and every message stays small.
+    std::unique_ptr<Bytes> unknownFields_;
 };
 
 }  // namespace pbdson

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <type_traits>
@@ -12,49 +13,13 @@
 #include <utility>
 
 #include "net/proto/FieldTables.h"
+#include "net/proto/FieldTraits.h"
 
 namespace pbdson {
 
 namespace {
 
-// ---- What a field table entry points at.
-
-template <class T>
-struct OptionalOf {
-    using type = void;
-};
-template <class T>
-struct OptionalOf<std::optional<T>> {
-    using type = T;
-};
-template <class T>
-struct VectorOf {
-    using type = void;
-};
-template <class T>
-struct VectorOf<std::vector<T>> {
-    using type = T;
-};
-
-template <class P>
-struct MemberPointer;
-template <class C, class V>
-struct MemberPointer<V C::*> {
-    using Class = C;
-    using Value = V;
-};
-
-template <class F>
-using ClassOf = typename MemberPointer<std::remove_const_t<decltype(F::member)>>::Class;
-template <class F>
-using ValueOf = typename MemberPointer<std::remove_const_t<decltype(F::member)>>::Value;
-
-template <class T>
-inline constexpr bool kIsMessage = std::is_base_of_v<Message, T>;
-template <class T>
-inline constexpr bool kIsInteger = std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>;
-template <class T>
-inline constexpr bool kIsNumber = kIsInteger<T> || std::is_same_v<T, float>;
+using namespace fieldtraits;
 
 // ---- Checks of the tables, at compile time.
 
@@ -128,78 +93,235 @@ static_assert(std::adjacent_find(kTypeNames.begin(), kTypeNames.end(),
 static_assert(DeepestType(KnownTypes{}) <= 8, "messages nest deeper than expected");
 
 // ---- Writing.
+//
+// Two passes: the first adds up the size of every message, recording the size of each nested one in
+// pre-order; the second writes into a buffer of exactly the total size, taking those sizes back in the
+// same order for the length prefixes. One allocation, and nothing is ever moved.
 
-template <class M>
-void WriteMessage(const M& message, WireWriter& writer);
+// Seven bits a byte: ceil(bits / 7), as (bits * 9 + 64) / 64, which is exact up to 64 bits and needs
+// no division.
+constexpr size_t VarintSize(uint64_t value) {
+    return (static_cast<size_t>(std::bit_width(value | 1)) * 9 + 64) / 64;
+}
+static_assert(VarintSize(0) == 1 && VarintSize(127) == 1 && VarintSize(128) == 2 && VarintSize(16383) == 2 &&
+              VarintSize(16384) == 3 && VarintSize(~uint64_t{0} >> 1) == 9 && VarintSize(~uint64_t{0}) == 10);
 
-void WriteString(uint32_t number, const std::string& text, WireWriter& writer) {
-    writer.WriteTag(number, WireType::LengthDelimited);
-    writer.WriteLengthDelimited({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+constexpr uint32_t TagOf(uint32_t number, WireType type) { return number << 3 | static_cast<uint32_t>(type); }
+
+inline uint8_t* PutVarint(uint8_t* p, uint64_t value) {
+    while (value >= 0x80) {
+        *p++ = static_cast<uint8_t>(value | 0x80);
+        value >>= 7;
+    }
+    *p++ = static_cast<uint8_t>(value);
+    return p;
 }
 
+inline uint8_t* PutBytes(uint8_t* p, const void* data, size_t size) {
+    if (size != 0) std::memcpy(p, data, size);
+    return p + size;
+}
+
+// A tag whose bytes are known at compile time.
+template <uint32_t Number, WireType Type>
+struct TagBytes {
+    static constexpr uint32_t value = TagOf(Number, Type);
+    static constexpr size_t size = VarintSize(value);
+    static uint8_t* Put(uint8_t* p) {
+        if constexpr (size == 1) {
+            *p = static_cast<uint8_t>(value);
+            return p + 1;
+        } else {
+            return PutVarint(p, value);
+        }
+    }
+};
+
+// The sizes of the nested messages in pre-order. Kept between calls and only ever grown, so that once
+// warm it costs no allocation, and opening a slot is a compare and an increment.
+class SizeList {
+public:
+    void Clear() { count_ = 0; }
+    size_t Open() {
+        if (count_ == slots_.size()) slots_.resize(std::max<size_t>(64, 2 * slots_.size()));
+        return count_++;
+    }
+    void Set(size_t slot, size_t size) { slots_[slot] = size; }
+    const size_t* data() const { return slots_.data(); }
+
+private:
+    std::vector<size_t> slots_;
+    size_t count_ = 0;
+};
+
+template <class M>
+size_t MessageSize(const M& message, SizeList& sizes);
+
+// The size of a length-delimited value of n bytes after its tag.
+constexpr size_t CountedSize(size_t n) { return VarintSize(n) + n; }
+
 template <class T>
-void WriteNested(uint32_t number, const T& message, WireWriter& writer) {
-    writer.WriteTag(number, WireType::LengthDelimited);
-    const size_t mark = writer.BeginBlock();
-    WriteMessage(message, writer);
-    writer.EndBlock(mark);
+size_t NestedSize(const T& message, SizeList& sizes) {
+    const size_t slot = sizes.Open();
+    const size_t n = MessageSize(message, sizes);
+    sizes.Set(slot, n);
+    return CountedSize(n);
+}
+
+// The bytes of one element after its tag.
+template <class E>
+size_t ElementSize(const E& value, SizeList& sizes) {
+    if constexpr (kIsInteger<E>) {
+        // Negative int32 values are sign-extended to ten bytes, as int64 ones.
+        return VarintSize(static_cast<uint64_t>(static_cast<int64_t>(value)));
+    } else if constexpr (std::is_same_v<E, float>) {
+        return 4;
+    } else if constexpr (std::is_same_v<E, std::string>) {
+        return CountedSize(value.size());
+    } else {
+        static_assert(kIsMessage<E>, "unsupported element type");
+        return NestedSize(value, sizes);
+    }
 }
 
 template <class E>
-void WriteElement(uint32_t number, const E& value, WireWriter& writer) {
+constexpr WireType ElementWireType() {
     if constexpr (kIsInteger<E>) {
-        // Negative int32 values are sign-extended to ten bytes, as int64 ones.
-        writer.WriteTag(number, WireType::Varint);
-        writer.WriteVarint(static_cast<uint64_t>(static_cast<int64_t>(value)));
+        return WireType::Varint;
     } else if constexpr (std::is_same_v<E, float>) {
-        writer.WriteTag(number, WireType::Fixed32);
-        writer.WriteFixed32(std::bit_cast<uint32_t>(value));
-    } else if constexpr (std::is_same_v<E, std::string>) {
-        WriteString(number, value, writer);
+        return WireType::Fixed32;
     } else {
-        static_assert(kIsMessage<E>, "unsupported element type");
-        WriteNested(number, value, writer);
+        return WireType::LengthDelimited;
     }
 }
 
 template <class F, class M>
-void WriteField(const M& message, WireWriter& writer) {
+size_t FieldSize(const M& message, SizeList& sizes) {
     constexpr auto number = static_cast<uint32_t>(F::number);
     using V = ValueOf<F>;
     const V& value = message.*(F::member);
     if constexpr (kIsInteger<V>) {
-        if (value != 0) WriteElement(number, value, writer);
+        return value != 0 ? TagBytes<number, WireType::Varint>::size + ElementSize(value, sizes) : 0;
     } else if constexpr (std::is_same_v<V, bool>) {
-        if (value) {
-            writer.WriteTag(number, WireType::Varint);
-            writer.WriteVarint(1);
-        }
+        return value ? TagBytes<number, WireType::Varint>::size + 1 : 0;
     } else if constexpr (std::is_same_v<V, std::string>) {
-        if (!value.empty()) WriteString(number, value, writer);
+        return value.empty() ? 0
+                             : TagBytes<number, WireType::LengthDelimited>::size + CountedSize(value.size());
     } else if constexpr (std::is_same_v<V, std::optional<Bytes>>) {
-        if (value) {
-            writer.WriteTag(number, WireType::LengthDelimited);
-            writer.WriteLengthDelimited(*value);
-        }
+        return value ? TagBytes<number, WireType::LengthDelimited>::size + CountedSize(value->size()) : 0;
     } else if constexpr (kIsMessage<typename OptionalOf<V>::type>) {
-        if (value) WriteNested(number, *value, writer);
+        return value ? TagBytes<number, WireType::LengthDelimited>::size + NestedSize(*value, sizes) : 0;
     } else {
         using E = typename VectorOf<V>::type;
         static_assert(kIsNumber<E> || std::is_same_v<E, std::string> || kIsMessage<E>,
                       "unsupported field type");
-        for (const E& element : value) WriteElement(number, element, writer);
+        size_t total = value.size() * TagBytes<number, ElementWireType<E>()>::size;
+        if constexpr (std::is_same_v<E, float>) {
+            total += 4 * value.size();
+        } else {
+            for (const E& element : value) total += ElementSize(element, sizes);
+        }
+        return total;
     }
 }
 
 template <class M, class... F>
-void WriteFields(const M& message, WireWriter& writer, Fields<F...>) {
-    (WriteField<F>(message, writer), ...);
+size_t FieldsSize(const M& message, SizeList& sizes, Fields<F...>) {
+    return (size_t{0} + ... + FieldSize<F>(message, sizes));
 }
 
 template <class M>
+size_t MessageSize(const M& message, SizeList& sizes) {
+    size_t total = FieldsSize(message, sizes, typename FieldTable<M>::type{});
+    if (const Bytes* unknown = message.GetUnknownFields()) total += unknown->size();
+    return total;
+}
+
+// The second pass: p advances through the buffer, next through the sizes of the first pass.
+struct Output {
+    uint8_t* p;
+    const size_t* next;
+};
+
+template <class M>
+void PutMessage(const M& message, Output& out);
+
+template <class T>
+void PutNested(const T& message, Output& out) {
+    out.p = PutVarint(out.p, *out.next++);
+    PutMessage(message, out);
+}
+
+template <class E>
+void PutElement(const E& value, Output& out) {
+    if constexpr (kIsInteger<E>) {
+        out.p = PutVarint(out.p, static_cast<uint64_t>(static_cast<int64_t>(value)));
+    } else if constexpr (std::is_same_v<E, float>) {
+        const auto bits = std::bit_cast<uint32_t>(value);
+        for (int i = 0; i < 4; ++i) *out.p++ = static_cast<uint8_t>(bits >> (8 * i));
+    } else if constexpr (std::is_same_v<E, std::string>) {
+        out.p = PutVarint(out.p, value.size());
+        out.p = PutBytes(out.p, value.data(), value.size());
+    } else {
+        PutNested(value, out);
+    }
+}
+
+template <class F, class M>
+void PutField(const M& message, Output& out) {
+    constexpr auto number = static_cast<uint32_t>(F::number);
+    using V = ValueOf<F>;
+    const V& value = message.*(F::member);
+    if constexpr (kIsInteger<V>) {
+        if (value == 0) return;
+        out.p = TagBytes<number, WireType::Varint>::Put(out.p);
+        PutElement(value, out);
+    } else if constexpr (std::is_same_v<V, bool>) {
+        if (!value) return;
+        out.p = TagBytes<number, WireType::Varint>::Put(out.p);
+        *out.p++ = 1;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        if (value.empty()) return;
+        out.p = TagBytes<number, WireType::LengthDelimited>::Put(out.p);
+        PutElement(value, out);
+    } else if constexpr (std::is_same_v<V, std::optional<Bytes>>) {
+        if (!value) return;
+        out.p = TagBytes<number, WireType::LengthDelimited>::Put(out.p);
+        out.p = PutVarint(out.p, value->size());
+        out.p = PutBytes(out.p, value->data(), value->size());
+    } else if constexpr (kIsMessage<typename OptionalOf<V>::type>) {
+        if (!value) return;
+        out.p = TagBytes<number, WireType::LengthDelimited>::Put(out.p);
+        PutNested(*value, out);
+    } else {
+        using E = typename VectorOf<V>::type;
+        for (const E& element : value) {
+            out.p = TagBytes<number, ElementWireType<E>()>::Put(out.p);
+            PutElement(element, out);
+        }
+    }
+}
+
+template <class M, class... F>
+void PutFields(const M& message, Output& out, Fields<F...>) {
+    (PutField<F>(message, out), ...);
+}
+
+template <class M>
+void PutMessage(const M& message, Output& out) {
+    PutFields(message, out, typename FieldTable<M>::type{});
+    if (const Bytes* unknown = message.GetUnknownFields())
+        out.p = PutBytes(out.p, unknown->data(), unknown->size());
+}
+
+// Appends the message's field encodings to the writer.
+template <class M>
 void WriteMessage(const M& message, WireWriter& writer) {
-    WriteFields(message, writer, typename FieldTable<M>::type{});
-    if (const Bytes* unknown = message.GetUnknownFields()) writer.WriteRaw(*unknown);
+    thread_local SizeList sizes;
+    sizes.Clear();
+    const size_t total = MessageSize(message, sizes);
+    Output out{writer.Extend(total), sizes.data()};
+    PutMessage(message, out);
 }
 
 // ---- Reading.
@@ -291,8 +413,65 @@ template <class E>
 void ReadPacked(std::vector<E>& list, WireReader& reader, const Where& where) {
     constexpr WireType element = std::is_same_v<E, float> ? WireType::Fixed32 : WireType::Varint;
     const size_t enclosing = reader.EnterBlock();
+    // The block tells how many elements it holds: one per four bytes, or one per final varint byte.
+    const auto block = reader.Slice(reader.position(), reader.position() + reader.Remaining());
+    size_t count = block.size() / 4;
+    if constexpr (element == WireType::Varint)
+        count = static_cast<size_t>(
+            std::count_if(block.begin(), block.end(), [](uint8_t b) { return b < 0x80; }));
+    list.reserve(list.size() + count);
     while (!reader.AtEnd()) list.push_back(ReadNumber<E>(reader, element, where));
     reader.LeaveBlock(enclosing);
+}
+
+// The elements of one repeated field nearly always arrive one after another. At the first of them
+// (its tag just read) this counts how many follow in that run, looking only at tags and lengths, so
+// that the list is allocated once at its final size. A malformed tail ends the count; the read that
+// follows reports it.
+size_t CountRun(const WireReader& reader, uint32_t number, WireType type) {
+    // A group's end is found only by reading it through: no look-ahead for those.
+    if (type == WireType::StartGroup || type == WireType::EndGroup) return 1;
+    uint8_t tag[5];
+    size_t tagSize = 0;
+    for (uint32_t raw = number << 3 | static_cast<uint32_t>(type);; raw >>= 7) {
+        tag[tagSize++] = static_cast<uint8_t>(raw < 0x80 ? raw : (raw | 0x80));
+        if (raw < 0x80) break;
+    }
+    const auto rest = reader.Slice(reader.position(), reader.position() + reader.Remaining());
+    const uint8_t* p = rest.data();
+    const uint8_t* const end = p + rest.size();
+    size_t count = 0;
+    for (;;) {
+        // The value after a tag.
+        if (type == WireType::Varint || type == WireType::LengthDelimited) {
+            uint64_t length = 0;
+            int shift = 0;
+            for (;; shift += 7) {
+                if (p == end || shift > 63) return std::max<size_t>(count, 1);
+                const uint8_t byte = *p++;
+                length |= static_cast<uint64_t>(byte & 0x7F) << shift;
+                if (byte < 0x80) break;
+            }
+            if (type == WireType::LengthDelimited) {
+                if (length > static_cast<uint64_t>(end - p)) return std::max<size_t>(count, 1);
+                p += length;
+            }
+        } else {
+            const size_t width = type == WireType::Fixed32 ? 4 : 8;
+            if (width > static_cast<size_t>(end - p)) return std::max<size_t>(count, 1);
+            p += width;
+        }
+        ++count;
+        if (static_cast<size_t>(end - p) < tagSize) return count;
+        for (size_t i = 0; i < tagSize; ++i)
+            if (p[i] != tag[i]) return count;
+        p += tagSize;
+    }
+}
+
+template <class E>
+void ReserveOnFirst(std::vector<E>& list, const WireReader& reader, uint32_t number, WireType type) {
+    if (list.capacity() == 0) list.reserve(CountRun(reader, number, type));
 }
 
 std::string_view ReadText(WireReader& reader) {
@@ -335,8 +514,10 @@ void ReadField(M& message, WireReader& reader, WireType type) {
         // Later occurrences are appended to the value already held.
         ExpectLengthDelimited(where, reader, type);
         const auto bytes = reader.ReadLengthDelimited();
-        if (!value) value.emplace();
-        value->insert(value->end(), bytes.begin(), bytes.end());
+        if (!value)
+            value.emplace(bytes.begin(), bytes.end());
+        else
+            value->insert(value->end(), bytes.begin(), bytes.end());
     } else if constexpr (kIsMessage<typename OptionalOf<V>::type>) {
         if (!value) value.emplace();
         ReadNested(*value, reader, type, where);
@@ -346,33 +527,32 @@ void ReadField(M& message, WireReader& reader, WireType type) {
             if (type == WireType::LengthDelimited) {
                 ReadPacked(value, reader, where);
             } else {
+                ReserveOnFirst(value, reader, where.number, type);
                 value.push_back(ReadNumber<E>(reader, type, where));
             }
         } else if constexpr (std::is_same_v<E, std::string>) {
             ExpectLengthDelimited(where, reader, type);
+            ReserveOnFirst(value, reader, where.number, type);
             value.emplace_back(ReadText(reader));
         } else {
+            ReserveOnFirst(value, reader, where.number, type);
             value.emplace_back();
             ReadNested(value.back(), reader, type, where);
         }
     }
 }
 
-template <class M>
-using FieldReader = void (*)(M&, WireReader&, WireType);
-
-// The read routine of a type dispatches on the field number through this array, built at compile time.
+// The read routine of a type dispatches on the field number through one comparison per field, which
+// lets the compiler inline each field's reading into it.
 template <class M, class... F>
-constexpr auto MakeReaders(Fields<F...>) {
-    constexpr size_t size = static_cast<size_t>(std::max({0, F::number...})) + 1;
-    std::array<FieldReader<M>, size> readers{};
-    ((readers[F::number] = &ReadField<F, M>), ...);
-    return readers;
+bool ReadKnownField(M& message, WireReader& reader, WireReader::Tag tag, Fields<F...>) {
+    return ((tag.number == static_cast<uint32_t>(F::number) &&
+             (ReadField<F, M>(message, reader, tag.type), true)) ||
+            ...);
 }
 
 template <class M>
 void ReadMessage(M& message, WireReader& reader, uint32_t endGroup) {
-    static constexpr auto readers = MakeReaders<M>(typename FieldTable<M>::type{});
     while (!reader.AtEnd()) {
         const size_t start = reader.position();
         const WireReader::Tag tag = reader.ReadTag();
@@ -381,10 +561,7 @@ void ReadMessage(M& message, WireReader& reader, uint32_t endGroup) {
             throw ProtoError(std::string(kTypeNames[M::kTypeKey]) +
                              ": end-group tag without its start at byte " + std::to_string(start));
         }
-        if (tag.number < readers.size() && readers[tag.number] != nullptr) {
-            readers[tag.number](message, reader, tag.type);
-            continue;
-        }
+        if (ReadKnownField(message, reader, tag, typename FieldTable<M>::type{})) continue;
         reader.SkipValue(tag);
         const auto raw = reader.Slice(start, reader.position());
         Bytes& store = *message.GetUnknownFields(true);
@@ -401,6 +578,7 @@ struct TypeEntry {
     const std::type_info* type;
     void (*write)(const Message&, WireWriter&);
     void (*read)(Message&, WireReader&);
+    void (*readFresh)(Message&, WireReader&);
     std::unique_ptr<Message> (*create)();
 };
 
@@ -418,6 +596,12 @@ void ReadAny(Message& message, WireReader& reader) {
     target = std::move(scratch);
 }
 
+// Into a message made for this read alone, which is dropped on failure: no copy is needed.
+template <class T>
+void ReadFresh(Message& message, WireReader& reader) {
+    ReadMessage(static_cast<T&>(message), reader, 0);
+}
+
 template <class T>
 std::unique_ptr<Message> CreateAny() {
     return std::make_unique<T>();
@@ -425,7 +609,7 @@ std::unique_ptr<Message> CreateAny() {
 
 template <class... T>
 std::array<TypeEntry, sizeof...(T)> MakeEntries(TypeList<T...>) {
-    return {TypeEntry{&typeid(T), &WriteAny<T>, &ReadAny<T>, &CreateAny<T>}...};
+    return {TypeEntry{&typeid(T), &WriteAny<T>, &ReadAny<T>, &ReadFresh<T>, &CreateAny<T>}...};
 }
 
 const std::array<TypeEntry, PbMethodSerializer::kTypeCount>& Entries() {
@@ -462,9 +646,16 @@ void Report(std::string* error, std::string text) {
 }  // namespace
 
 int32_t PbMethodSerializer::GetKeyImpl(const std::type_info& type) {
+    // Callers mostly ask for one type many times in a row: the last answer is kept, which spares
+    // hashing the type's name.
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local int32_t lastKey = -1;
+    if (&type == lastType) return lastKey;
     const auto& map = KnownTypesMap();
     const auto it = map.find(std::type_index(type));
-    return it == map.end() ? -1 : it->second;
+    lastType = &type;
+    lastKey = it == map.end() ? -1 : it->second;
+    return lastKey;
 }
 
 std::string_view PbMethodSerializer::TypeName(int32_t key) {
@@ -487,7 +678,7 @@ void PbMethodSerializer::Serialize(int32_t key, const Message* message, WireWrit
 std::unique_ptr<Message> PbMethodSerializer::Deserialize(int32_t key, WireReader& reader) {
     if (!InRange(key)) return nullptr;
     auto message = Entries()[key].create();
-    Entries()[key].read(*message, reader);
+    Entries()[key].readFresh(*message, reader);
     return message;
 }
 
@@ -527,8 +718,10 @@ std::unique_ptr<Message> PbMethodSerializer::DeserializeBytes(int32_t key, std::
 bool PbMethodSerializer::ReadTopLevel(int32_t key, Message& message, std::span<const uint8_t> bytes,
                                       std::string* error) {
     try {
+        // Called with a new message only, which the caller drops on failure.
+        CheckType(key, message);
         WireReader reader(bytes);
-        Deserialize(key, message, reader);
+        Entries()[key].readFresh(message, reader);
         return true;
     } catch (const std::exception& e) {
         Report(error, std::string(kTypeNames[key]) + ": " + e.what());

@@ -5,19 +5,16 @@
 
 namespace pbdson {
 
-WireReader::WireReader(std::span<const uint8_t> input) : input_(input), end_(input.size()) {}
-
 void WireReader::Fail(const char* what) const {
     throw ProtoError(std::string(what) + " at byte " + std::to_string(pos_));
 }
 
-void WireReader::Need(size_t count, const char* inside) const {
-    if (end_ - pos_ >= count) return;
+void WireReader::FailNeed(const char* inside) const {
     if (end_ == input_.size()) Fail((std::string("input ends inside ") + inside).c_str());
     Fail((std::string(inside) + " runs past the end of its enclosing message").c_str());
 }
 
-WireReader::Tag WireReader::ReadTag() {
+WireReader::Tag WireReader::ReadTagSlow() {
     if (AtEnd()) Fail("input ends inside a tag");
     const uint64_t raw = ReadVarint();
     if (raw > 0xFFFFFFFFu) Fail("tag out of range");
@@ -28,7 +25,8 @@ WireReader::Tag WireReader::ReadTag() {
     return {number, static_cast<WireType>(type)};
 }
 
-uint64_t WireReader::ReadVarint() {
+// Fewer than ten bytes left in the block: every byte is checked.
+uint64_t WireReader::ReadVarintSlow() {
     uint64_t value = 0;
     for (int shift = 0; shift < 70; shift += 7) {
         Need(1, "a varint");
@@ -37,41 +35,6 @@ uint64_t WireReader::ReadVarint() {
         if ((byte & 0x80) == 0) return value;
     }
     Fail("varint longer than ten bytes");
-}
-
-uint32_t WireReader::ReadFixed32() {
-    Need(4, "a four-byte value");
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(input_[pos_++]) << (8 * i);
-    return value;
-}
-
-uint64_t WireReader::ReadFixed64() {
-    Need(8, "an eight-byte value");
-    uint64_t value = 0;
-    for (int i = 0; i < 8; ++i) value |= static_cast<uint64_t>(input_[pos_++]) << (8 * i);
-    return value;
-}
-
-std::span<const uint8_t> WireReader::ReadLengthDelimited() {
-    const uint64_t length = ReadVarint();
-    Need(length, "a counted block");
-    const auto bytes = input_.subspan(pos_, static_cast<size_t>(length));
-    pos_ += static_cast<size_t>(length);
-    return bytes;
-}
-
-size_t WireReader::EnterBlock() {
-    const uint64_t length = ReadVarint();
-    Need(length, "a counted block");
-    const size_t enclosing = end_;
-    end_ = pos_ + static_cast<size_t>(length);
-    return enclosing;
-}
-
-void WireReader::LeaveBlock(size_t enclosingEnd) {
-    if (!AtEnd()) Fail("counted block not read through");
-    end_ = enclosingEnd;
 }
 
 void WireReader::SkipValue(Tag tag) {

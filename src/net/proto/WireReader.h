@@ -2,9 +2,13 @@
 
 // Reads protocol-buffers field encodings from a byte range. Every malformed or truncated input raises
 // ProtoError; nothing is read past the end of the current counted block.
+//
+// The common cases (one- and two-byte tags, varints with ten bytes left in the block, fixed values)
+// are inline; the rest and every failure are out of line in WireReader.cpp.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "net/proto/WireFormat.h"
@@ -18,25 +22,74 @@ public:
         WireType type;
     };
 
-    explicit WireReader(std::span<const uint8_t> input);
+    explicit WireReader(std::span<const uint8_t> input) : input_(input), end_(input.size()) {}
 
     // True at the end of the current counted block (the whole input at top level).
     bool AtEnd() const { return pos_ == end_; }
     size_t position() const { return pos_; }
+    // Bytes left in the current counted block.
+    size_t Remaining() const { return end_ - pos_; }
 
     // A field number of 0 or an undefined wire type (6, 7) raises.
-    Tag ReadTag();
+    Tag ReadTag() {
+        if (pos_ < end_) {
+            const uint8_t first = input_[pos_];
+            if (first < 0x80 && (first >> 3) != 0 && (first & 7) <= 5) {
+                ++pos_;
+                return {static_cast<uint32_t>(first >> 3), static_cast<WireType>(first & 7)};
+            }
+        }
+        return ReadTagSlow();
+    }
     // At most ten bytes.
-    uint64_t ReadVarint();
-    uint32_t ReadFixed32();
-    uint64_t ReadFixed64();
+    uint64_t ReadVarint() {
+        if (pos_ < end_) {
+            const uint8_t first = input_[pos_];
+            if (first < 0x80) {
+                ++pos_;
+                return first;
+            }
+            if (end_ - pos_ >= 10) return ReadVarintUnchecked();
+        }
+        return ReadVarintSlow();
+    }
+    uint32_t ReadFixed32() {
+        Need(4, "a four-byte value");
+        const uint8_t* p = input_.data() + pos_;
+        pos_ += 4;
+        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+               static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    }
+    uint64_t ReadFixed64() {
+        Need(8, "an eight-byte value");
+        const uint8_t* p = input_.data() + pos_;
+        pos_ += 8;
+        uint64_t value = 0;
+        for (int i = 7; i >= 0; --i) value = value << 8 | p[i];
+        return value;
+    }
     // A byte count and that many bytes.
-    std::span<const uint8_t> ReadLengthDelimited();
+    std::span<const uint8_t> ReadLengthDelimited() {
+        const uint64_t length = ReadVarint();
+        Need(length, "a counted block");
+        const auto bytes = input_.subspan(pos_, static_cast<size_t>(length));
+        pos_ += static_cast<size_t>(length);
+        return bytes;
+    }
 
     // Reads a byte count and makes the block it counts the current one; returns the enclosing end for
     // LeaveBlock, which must be called once the block is read through.
-    size_t EnterBlock();
-    void LeaveBlock(size_t enclosingEnd);
+    size_t EnterBlock() {
+        const uint64_t length = ReadVarint();
+        Need(length, "a counted block");
+        const size_t enclosing = end_;
+        end_ = pos_ + static_cast<size_t>(length);
+        return enclosing;
+    }
+    void LeaveBlock(size_t enclosingEnd) {
+        if (!AtEnd()) Fail("counted block not read through");
+        end_ = enclosingEnd;
+    }
 
     // Skips the value of a field whose tag was just read. Nested groups are tracked without recursion,
     // so hostile nesting cannot exhaust the stack.
@@ -47,7 +100,27 @@ public:
 
 private:
     [[noreturn]] void Fail(const char* what) const;
-    void Need(size_t count, const char* inside) const;
+    [[noreturn]] void FailNeed(const char* inside) const;
+    void Need(uint64_t count, const char* inside) const {
+        if (end_ - pos_ < count) FailNeed(inside);
+    }
+    Tag ReadTagSlow();
+    uint64_t ReadVarintSlow();
+    // Ten bytes are known to be left in the block.
+    uint64_t ReadVarintUnchecked() {
+        const uint8_t* p = input_.data() + pos_;
+        uint64_t value = 0;
+        for (int i = 0; i < 10; ++i) {
+            const uint8_t byte = p[i];
+            value |= static_cast<uint64_t>(byte & 0x7F) << (7 * i);
+            if (byte < 0x80) {
+                pos_ += static_cast<size_t>(i) + 1;
+                return value;
+            }
+        }
+        pos_ += 10;
+        Fail("varint longer than ten bytes");
+    }
 
     std::span<const uint8_t> input_;
     size_t pos_ = 0;

@@ -44,6 +44,12 @@ void WireWriter::WriteRaw(std::span<const uint8_t> bytes) {
     out_.insert(out_.end(), bytes.begin(), bytes.end());
 }
 
+uint8_t* WireWriter::Extend(size_t count) {
+    const size_t start = out_.size();
+    out_.resize(start + count);
+    return out_.data() + start;
+}
+
 // One byte is reserved for the count, which covers blocks under 128 bytes; a longer block is shifted
 // to make room for the wider count.
 size_t WireWriter::BeginBlock() {

@@ -20,6 +20,9 @@ public:
     // A byte count followed by the bytes.
     void WriteLengthDelimited(std::span<const uint8_t> bytes);
     void WriteRaw(std::span<const uint8_t> bytes);
+    // Grows the buffer by count bytes and returns where they start, for a caller that has worked out
+    // exactly what it will write there.
+    uint8_t* Extend(size_t count);
 
     // A counted block whose size is known only once its content is written: BeginBlock returns a mark,
     // EndBlock puts the byte count in front of everything written since.

@@ -220,6 +220,39 @@ TEST(PbMethodSerializerRead, RepeatedOccurrencesFollowTheirFieldKind) {
     EXPECT_EQ(list->aVector()[2].aLong(), (std::vector<int64_t>{2}));
 }
 
+TEST(PbMethodSerializerRead, ListsAreAllocatedOnceAtTheSizeOfTheirRun) {
+    // A run of elements one after another: the list holds exactly them, with no room to spare (it was
+    // not grown 1, 2, 4).
+    auto effect = Decode<pbdson::PbEffect>(Hex("20 01 20 02 20 03 18 07"));
+    ASSERT_TRUE(effect.has_value());
+    EXPECT_EQ(effect->info(), (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_EQ(effect->info().capacity(), 3u);
+    auto vectors = Decode<pbdson::ListCommonVector>(Hex("0a 02 08 01 0a 00 0a 02 08 02"));
+    EXPECT_EQ(vectors->aVector().capacity(), 3u);
+    auto packed = Decode<pbdson::CommonVector>(Hex("0a 04 01 ac 02 03"));
+    EXPECT_EQ(packed->aLong(), (std::vector<int64_t>{1, 300, 3}));
+    EXPECT_EQ(packed->aLong().capacity(), 3u);
+
+    // Elements split by other fields still all arrive, in order.
+    auto split = Decode<pbdson::CommonVector>(Hex("08 01 12 01 61 08 02 12 00 08 03"));
+    EXPECT_EQ(split->aLong(), (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_EQ(split->aString(), (std::vector<std::string>{"a", ""}));
+
+    // A run whose tail is damaged fails as a whole, as any malformed input.
+    const std::pair<int32_t, const char*> damaged[] = {
+        {pbdson::ListCommonVector::kTypeKey, "0a 02 08 01 0a 05 08"},
+        {pbdson::ListCommonVector::kTypeKey, "0a 02 08 01 0a"},
+        {pbdson::PbEffect::kTypeKey, "20 01 20 ff ff"},
+        {pbdson::PbEffect::kTypeKey, "20 01 20"},
+    };
+    for (const auto& [key, hex] : damaged) {
+        SCOPED_TRACE(hex);
+        std::string error;
+        EXPECT_EQ(PbMethodSerializer::DeserializeBytes(key, Hex(hex), &error), nullptr);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 struct ReadCase {
     const char* name;
     int32_t key;
