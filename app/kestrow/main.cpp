@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/CredentialStore.h"
 #include "engine/SettingsStore.h"
+#include "kestrow/ReplayCommand.h"
 #include "kestrow/Startup.h"
 
 namespace {
@@ -60,6 +61,7 @@ bool ApplyLogLevel(const std::string& level) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = kestrow::RunReplayIfAsked(argc, argv)) return *status;
     Options options;
     if (!Parse(argc, argv, options) || !ApplyLogLevel(options.logLevel)) {
         Usage();

@@ -4,6 +4,7 @@
 
 #include "engine/Shutdown.h"
 #include "frame/I2LanguagesHelper.h"
+#include "shop/ItemIAPModel.h"
 #include "state/FusingHeroSet.h"
 #include "state/HeroModel.h"
 #include "state/HeroStarLink.h"
@@ -60,7 +61,7 @@ DbManager& DbManager::GetInstance() {
     auto& instance = Instance();
     if (!instance) {
         static const bool registered = [] {
-            engine::RegisterShutdownHook([] { ResetInstance(); });
+            engine::RegisterShutdownHook([] { ClearInstance(); });
             return true;
         }();
         (void)registered;
@@ -69,7 +70,7 @@ DbManager& DbManager::GetInstance() {
     return *instance;
 }
 
-void DbManager::ResetInstance() { Instance().reset(); }
+void DbManager::ClearInstance() { Instance().reset(); }
 
 DbManager::DbManager() = default;
 DbManager::~DbManager() = default;
@@ -82,9 +83,10 @@ std::shared_ptr<HeroModel> DbManager::GetHeroModel(int heroKey) const {
     return nullptr;
 }
 
-std::shared_ptr<HeroModel> DbManager::GetHeroModelCopy(int heroKey) const {
+std::shared_ptr<HeroModel> DbManager::GetHeroModelCopy(int64_t heroKey) const {
     if (heroKey == 0) return std::make_shared<HeroModel>();
-    auto hero = GetHeroModel(heroKey);
+    if (heroKey < INT32_MIN || heroKey > INT32_MAX) return nullptr;
+    auto hero = GetHeroModel(static_cast<int>(heroKey));
     return hero ? hero->Clone() : nullptr;
 }
 
@@ -142,6 +144,7 @@ std::shared_ptr<FusingHeroSet> DbManager::GetFusingHeroSet(int heroKeyFusing) co
         }
     }
     if (!link) return nullptr;
+    if ((hero->m_Star == 5 ? link->m_HeroKey4 : link->m_HeroKey5) < 1) return nullptr;
     auto set = std::make_shared<FusingHeroSet>(heroKeyFusing);
     if (hero->m_Star == 5) {
         set->m_LstFusingSlotData.emplace_back(static_cast<int64_t>(link->m_HeroKey4), 4, 2);
@@ -156,8 +159,8 @@ std::shared_ptr<FusingHeroSet> DbManager::GetFusingHeroSet(int heroKeyFusing) co
 
 std::vector<std::shared_ptr<HeroMaxLevel>> DbManager::GetListHeroMaxLevel() const {
     std::vector<std::shared_ptr<HeroMaxLevel>> rows;
-    rows.reserve(m_ListHeroMaxLevel.size());
-    for (const auto& row : m_ListHeroMaxLevel) {
+    rows.reserve(m_ListHeroMaxLevelData.size());
+    for (const auto& row : m_ListHeroMaxLevelData) {
         if (row) rows.push_back(std::make_shared<HeroMaxLevel>(*row));
     }
     return rows;
@@ -165,7 +168,7 @@ std::vector<std::shared_ptr<HeroMaxLevel>> DbManager::GetListHeroMaxLevel() cons
 
 std::shared_ptr<HeroMaxLevel> DbManager::GetMaxLevelByStar(int star) const {
     std::shared_ptr<HeroMaxLevel> found;
-    for (const auto& row : m_ListHeroMaxLevel) {
+    for (const auto& row : m_ListHeroMaxLevelData) {
         if (row && row->m_Star == star) found = row;
     }
     return found;
@@ -173,13 +176,13 @@ std::shared_ptr<HeroMaxLevel> DbManager::GetMaxLevelByStar(int star) const {
 
 std::shared_ptr<HeroMaxLevel> DbManager::GetMaxLevelByTier(int tier) const {
     std::shared_ptr<HeroMaxLevel> found;
-    for (const auto& row : m_ListHeroMaxLevel) {
+    for (const auto& row : m_ListHeroMaxLevelData) {
         if (row && row->m_Tier == tier) found = row;
     }
     return found;
 }
 
-std::shared_ptr<DbEquipmentSet> DbManager::GetEquipmentSet(int equipmentKey) const {
+std::shared_ptr<EquipmentSetData> DbManager::GetEquipmentSet(int equipmentKey) const {
     for (const auto& set : m_ListEquipmentSet) {
         if (!set) continue;
         const auto& keys = set->m_LstEquipmentKey;
@@ -203,5 +206,28 @@ std::shared_ptr<MonsterModel> DbManager::GetMonsterModelCopy(int monsterId) cons
     for (const auto& monster : m_ListMonsterModel) {
         if (monster && monster->m_MonsterId == monsterId) return monster->Clone();
     }
+    return nullptr;
+}
+
+// ---- Store products
+
+std::string DbManager::MapProductIdToPurchase(const std::string& inputProductId) const {
+    if (inputProductId.empty()) return "";
+    bool monthCard = false;
+    for (const char* mark : {"thethang", "mc", "mon", "month"})
+        monthCard = monthCard || inputProductId.find(mark) != std::string::npos;
+    size_t dot = inputProductId.rfind('.');
+    std::string last = dot == std::string::npos ? inputProductId : inputProductId.substr(dot + 1);
+    return (monthCard ? m_PrefixMonthProductId : m_PrefixPackProductId) + "." + last;
+}
+
+bool DbManager::IsProductIapValid(const std::string& productId) const {
+    return std::find(m_ListActiveIapProducts.begin(), m_ListActiveIapProducts.end(), productId) !=
+           m_ListActiveIapProducts.end();
+}
+
+std::shared_ptr<ItemIAPModel> DbManager::GetInfoIAPByProductId(const std::string& productId) const {
+    for (const auto& product : m_ListItemIAP)
+        if (product && product->productID == productId) return product;
     return nullptr;
 }

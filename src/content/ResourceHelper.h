@@ -1,9 +1,12 @@
 #pragma once
 // Display names of hero classes and factions, and the picture loaders found by key.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "engine/Types.h"
+#include "frame/Language.h"
 #include "state/HeroClass.h"
 #include "state/HeroFaction.h"
 
@@ -59,4 +62,26 @@ public:
     static MaterialPtr LoadMaterialGrayInScrollview();
     // Puts the two built-in grey materials in place (the app at start, tests in set-up).
     static void RegisterBuiltInMaterials();
+
+    // ---- Data files (main thread)
+
+    // pathInput with every "_Pack/" replaced by "_Pack2/".
+    static std::string AdjustPathToPack2(const std::string& pathInput);
+    // One static-table file by bare name: the table bundles of the language (VI: 101, 1; other: 121, 120;
+    // the first non-empty text), then the built-in "_Pack2/Db[_En]/" and "_Pack/Db[_En]/" (the first file
+    // found, even empty); "" when none. A name that is no safe key is refused (logged) and gives "".
+    static std::string LoadDbTextContentByLanguage(const std::string& fileDb, Language language);
+    // The same for bytes: the first bundle file found (an empty one counts), else the first built-in
+    // file; nothing when none.
+    static std::optional<engine::Bytes> LoadDbBinContentByLanguage(const std::string& fileDb,
+                                                                   Language language);
+    // The two above for the client language.
+    static std::string LoadDbTextContent(const std::string& fileDb);
+    static std::optional<engine::Bytes> LoadDbBinContent(const std::string& fileDb);
+    // One server-message file (its name carries the language): bundles 101, 1 (first non-empty text),
+    // then "_Pack2/ServerLocalization/", "_Pack/ServerLocalization/"; "" when none.
+    static std::string LoadServerLanguageContent(const std::string& fileName);
+    // 10000 + pack for a path whose second element is a hero-pack folder ("_PackHeroes/Heroes3/190/hit");
+    // -1 (logged) for a path of two elements or fewer or an unknown pack; -1 for an empty path.
+    static int FindBundleIdForHeroResourcePath(const std::string& pathRes);
 };

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "content/DbIapProducts.h"
+#include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "frame/I2LanguagesHelper.h"
@@ -110,7 +110,7 @@ void callWimoPaymentIAP(const std::string& productId, const std::string& extraIn
                         PaymentSuccessCallback successCB) {
     engine::Debug::LogError("-------- Purchase product: " + productId);
     if (productId.empty()) return;
-    const DbIapProducts& products = DbIapProducts::GetInstance();
+    const DbManager& products = DbManager::GetInstance();
     const std::string mapped = products.MapProductIdToPurchase(productId);
     engine::Debug::Log("-------- Map to new product: " + mapped);
     if (!products.IsProductIapValid(mapped)) {

@@ -41,7 +41,7 @@ constexpr std::array kFixedGenes = {
     FixedGenes{5, 1, 4, 31, 16, 29, 38, 66},
 };
 
-int DrawGene(const std::vector<DbGene>& genes, int current) {
+int DrawGene(const std::vector<PartCat>& genes, int current) {
     if (genes.empty()) return current;
     return genes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(genes.size())))].genID;
 }
@@ -176,7 +176,7 @@ std::vector<std::shared_ptr<ItemModel>> HeroModel::ReturnEquipmentAndArtifact() 
 
 void HeroModel::SetStar(int star) {
     if (star < 2) star = 1;
-    const auto& rows = DbManager::GetInstance().m_ListHeroMaxLevel;
+    const auto& rows = DbManager::GetInstance().m_ListHeroMaxLevelData;
     if (rows.empty() || !rows.back()) {
         m_Star = star;
         return;

@@ -16,7 +16,7 @@ TEST_F(DbManagerTest, OneStoreMadeEmptyOnFirstUseAndDroppedAtShutdown) {
     EXPECT_EQ(&DbManager::GetInstance(), &DbManager::GetInstance());
     EXPECT_TRUE(Db().m_ListHeroModel.empty());
     dbfixture::AddHero(1, 3, HeroFaction::DARK);
-    DbManager::ResetInstance();
+    DbManager::ClearInstance();
     EXPECT_TRUE(Db().m_ListHeroModel.empty());
 }
 
@@ -147,8 +147,8 @@ TEST_F(DbManagerTest, MaxLevelRowsByStarAndTierTakeTheLastMatch) {
     EXPECT_EQ(Db().GetMaxLevelByTier(6)->m_MaxLevel, 320);
     EXPECT_EQ(Db().GetMaxLevelByStar(16), nullptr);
     auto rows = Db().GetListHeroMaxLevel();
-    ASSERT_EQ(rows.size(), Db().m_ListHeroMaxLevel.size());
-    EXPECT_NE(rows[0], Db().m_ListHeroMaxLevel[0]);  // copies
+    ASSERT_EQ(rows.size(), Db().m_ListHeroMaxLevelData.size());
+    EXPECT_NE(rows[0], Db().m_ListHeroMaxLevelData[0]);  // copies
     EXPECT_EQ(rows.back()->m_Star, 15);
 }
 

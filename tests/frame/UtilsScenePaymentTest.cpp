@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameTestScene.h"
-#include "content/DbIapProducts.h"
+#include "content/DbManager.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
@@ -36,11 +36,11 @@ protected:
         tracking = std::make_shared<RecordingPublisherTracking>();
         platform::PublisherTracking::Set(tracking);
 
-        DbIapProducts& products = DbIapProducts::GetInstance();
+        DbManager& products = DbManager::GetInstance();
         products.m_PrefixMonthProductId = "zentu.mc";
         products.m_PrefixPackProductId = "zentu.pack";
         products.m_ListActiveIapProducts = {"zentu.mc.5", "zentu.pack.gems100"};
-        products.m_ListIAP = {Product("zentu.mc.5", "129000"), Product("store.gems100", "")};
+        products.m_ListItemIAP = {Product("zentu.mc.5", "129000"), Product("store.gems100", "")};
 
         GameContext& context = GameContext::GetIntance();
         context.m_WimoUsername = "pub_user";
@@ -87,7 +87,7 @@ TEST_F(PaymentTest, ProductIdsMapToThePurchasePrefixes) {
         {"plain", "zentu.pack.plain"},
     };
     for (auto [input, mapped] : cases)
-        EXPECT_EQ(DbIapProducts::GetInstance().MapProductIdToPurchase(input), mapped) << input;
+        EXPECT_EQ(DbManager::GetInstance().MapProductIdToPurchase(input), mapped) << input;
 }
 
 TEST_F(PaymentTest, AnEmptyProductOnlyLogs) {

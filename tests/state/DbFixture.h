@@ -99,11 +99,11 @@ inline void AddStarLink(int heroKey4, int heroKey5, int heroKey6, int heroKey10)
 
 inline void AddMaxLevel(int star, int tier, int maxLevel) {
     auto row = std::make_shared<HeroMaxLevel>();
-    row->m_ID = static_cast<int>(Db().m_ListHeroMaxLevel.size()) + 1;
+    row->m_ID = static_cast<int>(Db().m_ListHeroMaxLevelData.size()) + 1;
     row->m_Star = star;
     row->m_Tier = tier;
     row->m_MaxLevel = maxLevel;
-    Db().m_ListHeroMaxLevel.push_back(row);
+    Db().m_ListHeroMaxLevelData.push_back(row);
 }
 
 // Tiers 0-5 cap 20, 40, ... 120 (stars 1-5 beside them, star 5 twice); stars 6-15 at tier 6 cap
@@ -115,9 +115,9 @@ inline void AddStandardMaxLevels() {
     for (const auto& r : rows) AddMaxLevel(r[0], r[1], r[2]);
 }
 
-inline std::shared_ptr<DbEquipmentSet> AddEquipmentSet(std::string name, std::vector<int> keys,
+inline std::shared_ptr<EquipmentSetData> AddEquipmentSet(std::string name, std::vector<int> keys,
                                                        std::vector<PointModel> effects) {
-    auto set = std::make_shared<DbEquipmentSet>();
+    auto set = std::make_shared<EquipmentSetData>();
     set->m_SetName = std::move(name);
     set->m_LstEquipmentKey = std::move(keys);
     set->m_LstPointEffect = std::move(effects);

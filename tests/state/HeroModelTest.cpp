@@ -366,7 +366,7 @@ TEST_F(HeroModelTest, SetStarCapsAtTheLastRowAndTakesItsLevelAndTierCaps) {
 }
 
 TEST_F(HeroModelTest, SetStarWithoutRowsOrWithoutTheStarsRowKeepsTheCaps) {
-    dbfixture::Db().m_ListHeroMaxLevel.clear();
+    dbfixture::Db().m_ListHeroMaxLevelData.clear();
     HeroModel hero;
     hero.SetStar(99);
     EXPECT_EQ(hero.m_Star, 99);
@@ -710,7 +710,7 @@ TEST_F(HeroModelTest, RandomGenesDrawFromTheTablesAndTheFirstKeysAreFixed) {
     auto& db = dbfixture::Db();
     for (auto* list :
          {&db.lstGenEar, &db.lstGenHat, &db.lstGenMouth, &db.lstGenTail, &db.lstGenEye, &db.lstGenWeapon}) {
-        *list = {DbGene{10}, DbGene{20}, DbGene{30}};
+        *list = {PartCat(10, ""), PartCat(20, ""), PartCat(30, "")};
     }
     // Draws in order: ear, hat, mouth, tail, eye, weapon (entry index), shirt, colour.
     engine::Random::Script({0, 1, 2, 0, 1, 2, 3, 5});

@@ -1,0 +1,54 @@
+#include "kestrow/ReplayCommand.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "battle/record/BattleReplayText.h"
+#include "battle/record/ListBattleData.h"
+#include "engine/Debug.h"
+#include "net/proto/BattleMessages.h"
+#include "net/proto/PbMethodSerializer.h"
+
+namespace kestrow {
+namespace {
+
+int Replay(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "kestrow: cannot read %s\n", path.c_str());
+        return 1;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(bytes, &error);
+    // A record from the server is never empty and carries no fields we do not know.
+    if (!record || bytes.empty() || record->GetUnknownFields()) {
+        std::fprintf(stderr, "kestrow: %s is not a battle record%s%s\n", path.c_str(),
+                     error.empty() ? "" : ": ", error.c_str());
+        return 1;
+    }
+    // The decode narrates every turn; only its errors are wanted here.
+    engine::Debug::SetMinLevel(engine::LogType::Error);
+    auto decoded = ListBattleData::Parse(*record, false);
+    for (const std::string& line : BattleReplayLines(*decoded)) std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> RunReplayIfAsked(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) != "--replay") continue;
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "usage: kestrow --replay FILE\n");
+            return 2;
+        }
+        return Replay(argv[i + 1]);
+    }
+    return std::nullopt;
+}
+
+}  // namespace kestrow

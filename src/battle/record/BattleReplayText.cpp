@@ -1,0 +1,92 @@
+#include "battle/record/BattleReplayText.h"
+
+#include "battle/record/BattleData.h"
+#include "battle/record/HeroBattleInfo.h"
+#include "battle/record/ListBattleData.h"
+#include "formation/PetModel.h"
+#include "state/HeroModel.h"
+
+namespace {
+
+std::string Place(int team, int slot) { return std::to_string(team) + ":" + std::to_string(slot); }
+
+std::string PlaceList(const std::vector<std::string>& places) {
+    std::string out = "[";
+    for (size_t i = 0; i < places.size(); ++i) out += (i ? " " : "") + places[i];
+    return out + "]";
+}
+
+std::string EventLine(size_t index, const BattleEvent& event) {
+    std::vector<std::string> targets, deaths, revivals, streaks;
+    for (const auto& t : event.m_LstHeroFieldInfoTarget) targets.push_back(Place(t.m_TeamId, t.m_SlotIndex));
+    int64_t damage = 0, heal = 0;
+    for (const auto& list : event.m_ChainListEffect.m_ListOfListEffect) {
+        for (const auto& e : list) {
+            if (e.m_EffectId == HeroBattleEffect::EFFECT_ALTER_HP && e.m_EffectData.size() >= 2) {
+                int64_t change = e.m_EffectData[1];
+                if (change < 0) {
+                    damage -= change;
+                    if (e.m_EffectData[0] <= 0) deaths.push_back(Place(e.m_TeamId, e.m_SlotIndex));
+                } else {
+                    heal += change;
+                }
+            } else if (e.m_EffectId == HeroBattleEffect::EFFECT_REVINE) {
+                revivals.push_back(Place(e.m_TeamId, e.m_SlotIndex));
+            }
+        }
+    }
+    for (const auto& s : event.m_LstKillStreakData)
+        streaks.push_back(Place(s.m_TeamId, s.m_HeroSlotIdx) + "x" + std::to_string(s.m_StreakValue));
+    const HeroFieldInfo& actor = event.m_HeroFieldInfoAction;
+    std::string line = "  event " + std::to_string(index) + ": round " + std::to_string(event.m_BattleRound) +
+                       ", actor " + Place(actor.m_TeamId, actor.m_SlotIndex) +
+                       (actor.m_SlotIndex == HeroFieldInfo::PET_SLOT ? " (pet)" : "") + ", skill " +
+                       std::to_string(event.m_SkillIndex) + ", targets " + PlaceList(targets) + ", damage " +
+                       std::to_string(damage) + ", deaths " + PlaceList(deaths);
+    if (heal > 0) line += ", heal " + std::to_string(heal);
+    if (!revivals.empty()) line += ", revived " + PlaceList(revivals);
+    if (!streaks.empty()) line += ", streaks " + PlaceList(streaks);
+    line += ", lists " + std::to_string(event.m_ChainListEffect.CountNumOfListEffect());
+    return line;
+}
+
+std::string PetText(const std::shared_ptr<PetModel>& pet) { return pet ? std::to_string(pet->m_PetId) : "-"; }
+
+std::string BattleLine(const BattleData& battle) {
+    const BattlePointDetail& points = *battle.m_PointDetail;
+    std::string line =
+        "battle " + std::to_string(battle.m_Number) + ": winner team " + std::to_string(battle.m_TeamIdWin) +
+        ", units " + std::to_string(battle.m_LstHeroInfo_T1.size()) + " v " +
+        std::to_string(battle.m_LstHeroInfo_T2.size()) + ", pets " + PetText(battle.m_PetModel_T1) + " v " +
+        PetText(battle.m_PetModel_T2) + ", auras " + std::to_string(battle.m_AuraTeam1) + " v " +
+        std::to_string(battle.m_AuraTeam2) + ", events " + std::to_string(battle.m_LstBattleEvent.size()) +
+        ", damage " + std::to_string(points.GetTotalDamageAttacker()) + " v " +
+        std::to_string(points.GetTotalDamageDefender());
+    auto mvp = points.MVPHeroInfo();
+    line += ", mvp ";
+    if (!mvp) return line + "none";
+    // The description at the same position is the unit's (both lists skip the same units).
+    for (size_t i = 0; i < points.m_LstBattlePointAttacker.size(); ++i) {
+        if (points.m_LstBattlePointAttacker[i] != mvp || i >= battle.m_LstHeroInfo_T1.size()) continue;
+        const HeroBattleInfo& info = *battle.m_LstHeroInfo_T1[i];
+        return line + Place(1, info.m_BattleSlotIndex) + " " + info.m_HeroName;
+    }
+    return line + (mvp->m_HeroModel ? mvp->m_HeroModel->m_HeroName : "?");
+}
+
+}  // namespace
+
+std::vector<std::string> BattleReplayLines(const ListBattleData& record) {
+    std::vector<std::string> lines;
+    lines.push_back("record " + std::to_string(record.battleID) + ": mode " + ModePlayName(record.m_Mode) +
+                    ", battles " + std::to_string(record.m_LstBattleData.size()));
+    for (const auto& battle : record.m_LstBattleData) {
+        lines.push_back(BattleLine(*battle));
+        for (size_t i = 0; i < battle->m_LstBattleEvent.size(); ++i)
+            lines.push_back(EventLine(i + 1, battle->m_LstBattleEvent[i]));
+    }
+    std::string result = record.m_ResultType == BattleResultType::WIN ? "WIN" : "LOSE";
+    lines.push_back("result: " + result + ", score " + std::to_string(record.m_Team1Score) + "-" +
+                    std::to_string(record.m_Team2Score));
+    return lines;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// How one skill of a unit or pet is shown: the caster's animation, the timing, the effects at the
+// caster and at the targets, videos, camera shakes and follows, damage splits. This is the data half;
+// its JSON form is shared with the skill editor. The kinds (SkillMelee ... SkillPassive) add their keys.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/JSONClass.h"
+
+class DamageSplitInfo;
+class EffectInfo;
+class FollowingCameraInfo;
+class PlayVideo;
+class ShakeCameraInfo;
+class SkillObjectInfo;
+
+enum class ImpactPower : int { NORMAL_HIT = 1, STRONG_HIT = 2 };
+
+class BaseSkill {
+public:
+    static constexpr int SKILL_MELEE = 1;
+    static constexpr int SKILL_RANGE = 2;
+    static constexpr int SKILL_AOE = 3;
+    static constexpr int SKILL_LASER = 4;
+    static constexpr int SKILL_VERTICAL = 5;
+    static constexpr int SKILL_HORIZONTAL = 6;
+    static constexpr int SKILL_SEQUENTIALLY_HIT = 7;
+    static constexpr float ANI_TIME_SCALE_EFFECT_IMPACT = 0.6f;
+    static constexpr const char* EFFECT_SORTING_LAYER_DEFAULT = "Character";
+
+    BaseSkill(std::string animationName, float delayCastEffect);
+    virtual ~BaseSkill();
+    BaseSkill(const BaseSkill&) = default;
+    BaseSkill& operator=(const BaseSkill&) = default;
+
+    // The kind named by a "type" number: 1 melee, 2 range, 3 area, 4 laser, 5 vertical, anything else
+    // horizontal (whose m_SkillType then keeps the number read).
+    static std::shared_ptr<BaseSkill> CreateByType(int type);
+    // CreateByType of the object's "type", then filled from the object.
+    static std::shared_ptr<BaseSkill> CreateFromJSON(const JSONClass& json);
+
+    std::string m_SkillBattleDebugInfo;
+    int m_SkillType = SKILL_MELEE;
+    std::string m_AnimationName;
+    ImpactPower m_ImpactPower = ImpactPower::NORMAL_HIT;
+    float m_DelayCastEffect = 0;
+    float m_DelayBattleEffect = 0;
+    float m_FixedSkillTime = 0;
+    float m_DurationSkill = 1.1f;
+    bool needMoveUp = false;
+    bool needChangePosAoe = false;
+    std::vector<std::shared_ptr<EffectInfo>> m_LstCastEffectInfo;
+    std::vector<std::shared_ptr<EffectInfo>> m_LstImpactEffectInfo;
+    std::vector<std::shared_ptr<PlayVideo>> m_ListPlaySkillVideo;
+    std::vector<std::shared_ptr<ShakeCameraInfo>> m_LstShakeCamInfo;
+    std::vector<std::shared_ptr<DamageSplitInfo>> m_lstDmgSplitInfo;
+    std::vector<std::shared_ptr<FollowingCameraInfo>> m_lstFollowingCamInfo;
+
+    // m_FixedSkillTime when above 0, else m_DurationSkill + m_DelayBattleEffect.
+    float GetDurationCast() const;
+    void AddCastEffect(std::shared_ptr<EffectInfo> effect) {
+        m_LstCastEffectInfo.push_back(std::move(effect));
+    }
+    void AddImpactEffect(std::shared_ptr<EffectInfo> effect) {
+        m_LstImpactEffectInfo.push_back(std::move(effect));
+    }
+
+    virtual JSONClass ToJSONObject() const;
+    virtual void ImportFromJSONObject(const JSONClass& json);
+    // Cast then impact effects to preload: each once per non-empty template path and once more per
+    // non-empty skeleton path.
+    virtual std::vector<std::shared_ptr<EffectInfo>> GetListSpineEffectInfo() const;
+    // The flying objects drawn by skeletons (range and laser); empty for the other kinds.
+    virtual std::vector<std::shared_ptr<SkillObjectInfo>> GetListSpineSkillObjectInfo() const;
+};

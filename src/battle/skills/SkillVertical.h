@@ -1,0 +1,12 @@
+#pragma once
+// A hit along a column of the target side.
+#include "battle/skills/BaseSkill.h"
+
+class SkillVertical : public BaseSkill {
+public:
+    SkillVertical(std::string animationName, float delayCastEffect, bool moveUp)
+        : BaseSkill(std::move(animationName), delayCastEffect) {
+        needMoveUp = moveUp;
+        m_SkillType = SKILL_VERTICAL;
+    }
+};

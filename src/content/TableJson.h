@@ -1,0 +1,51 @@
+#pragma once
+// JSON of the static tables: a parse with a nesting-depth limit (table files are outside input, and a
+// deep document must not exhaust the stack of whoever walks it), strict readers of cells that hold
+// JSON as text, and the lenient rules of content/DbCells.h for values inside parsed arrays.
+// Only the table parsers include this header.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tablejson {
+
+using Json = nlohmann::json;
+
+// Deeper documents are refused; the deepest table nests five levels.
+inline constexpr int kMaxDepth = 64;
+
+// A table text that cannot be used; its message becomes the step failure.
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Null and the reason on bad JSON or one nested deeper than kMaxDepth.
+std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
+// As TryParse; throws TableError.
+Json Parse(std::string_view text);
+// The table's rows: the text must be a JSON array (of anything); throws TableError otherwise.
+Json ParseRows(std::string_view text, std::string_view table);
+
+// A cell holding a JSON array written as text (an array value is taken as it is), parsed with the
+// depth limit. A missing, null, empty or blank cell gives no array; anything else that is not a JSON
+// array throws TableError (for tables where a malformed cell fails the load).
+std::optional<Json> NestedArray(const Json& row, std::string_view key);
+// The same for a cell holding a JSON object.
+std::optional<Json> NestedObject(const Json& row, std::string_view key);
+
+// ---- Values inside parsed arrays and objects, by the same rules as cells.
+int ValueInt(const Json& value, int fallback = 0);
+int64_t ValueLong(const Json& value, int64_t fallback = 0);
+double ValueDouble(const Json& value, double fallback = 0);
+std::string ValueText(const Json& value);
+
+// The elements as whole numbers (by ValueInt / ValueLong); not an array gives an empty list.
+std::vector<int> IntList(const Json& array);
+std::vector<int64_t> LongList(const Json& array);
+
+}  // namespace tablejson
