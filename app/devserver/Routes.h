@@ -11,12 +11,18 @@ namespace devserver {
 
 struct Config {
     std::filesystem::path dataDir;  // --data; empty: no fixture files
+    // --bundle-key: PEM file of the Ed25519 key the script bundles are signed with; empty: unsigned.
+    std::filesystem::path bundleKeyFile;
 };
 
 void AddDevServerRoutes(httplib::Server& server, const Config& config);
 
 // GET /health -> "ok".
 void AddHealthRoutes(httplib::Server& server, const Config& config);
+// GET /pack5 -> the asset list of dataDir/devserver/bundles/list.json with "urlPrefix" pointing back
+// here; GET /bundles/<file> -> the bundle packed at start from the folder named by the entry's file
+// (before any "." or "?"); script bundles (115, 124, 500) signed with the bundle key.
+void AddAssetBundleRoutes(httplib::Server& server, const Config& config);
 // GET /<path> -> the file dataDir/devserver/<path>; 404 when missing or outside that folder.
 void AddFixtureRoutes(httplib::Server& server, const Config& config);
 

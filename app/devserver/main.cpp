@@ -1,5 +1,5 @@
 // The stand-in server: loopback only, on a free port (or --port N): the game server and fixture files.
-//   devserver [--port N] [--port-file F] [--data DIR]
+//   devserver [--port N] [--port-file F] [--data DIR] [--bundle-key KEY.pem]
 // Prints "devserver listening on http://127.0.0.1:PORT" once it accepts connections, and writes the
 // port to F when given. SIGINT or SIGTERM stops it cleanly.
 #include <httplib.h>
@@ -41,6 +41,8 @@ bool ParseArgs(int argc, char** argv, Options& out) {
             out.portFile = value;
         } else if (arg == "--data") {
             out.config.dataDir = value;
+        } else if (arg == "--bundle-key") {
+            out.config.bundleKeyFile = value;
         } else {
             return false;
         }
@@ -66,7 +68,7 @@ bool WritePortFile(const std::string& path, int port) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseArgs(argc, argv, options)) {
-        std::cerr << "usage: devserver [--port N] [--port-file FILE] [--data DIR]\n";
+        std::cerr << "usage: devserver [--port N] [--port-file FILE] [--data DIR] [--bundle-key KEY.pem]\n";
         return 2;
     }
 

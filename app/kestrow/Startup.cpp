@@ -1,5 +1,8 @@
 #include "kestrow/Startup.h"
 
+#include "content/PanelLoadingAsset.h"
+#include "content/PanelPrepareScene.h"
+#include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
 #include "engine/Application.h"
 #include "engine/AudioClip.h"
@@ -8,6 +11,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/SkeletonJson.h"
 #include "engine/VideoClip.h"
+#include "engine/TextAsset.h"
 #include "frame/FeedbackTemplates.h"
 #include "frame/FrameTemplates.h"
 #include "frame/GroupI2Langs.h"
@@ -23,6 +27,7 @@
 #include "frame/SettingsTemplates.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "lua/LuaHotFix.h"
 #include "startup/PopupTextInput.h"
 #include "state/ItemCellTemplates.h"
 
@@ -45,11 +50,16 @@ void StartClient(const StartOptions& options) {
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
     SettingsTemplates::RegisterAll();
+    LuaTemplates::RegisterAll();
     PopupTextInput::RegisterTemplate();
+    PanelLoadingAsset::RegisterTemplate();
+    PopupConfirmClearAsset::RegisterTemplate();
+    PanelPrepareScene::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.
-    if (!options.server.empty()) engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
+    if (!options.server.empty())
+        engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
     if (!options.data.empty()) {
         engine::Debug::Log("data: " + options.data);
         const std::string resources = options.data + "/resources";
@@ -57,6 +67,7 @@ void StartClient(const StartOptions& options) {
         engine::SkeletonJson::AddFolder(resources);
         engine::AudioClip::AddFolder(resources);
         engine::VideoClip::AddFolder(resources);
+        engine::TextFiles::AddFolder(resources);
         LanguageSources::SetFolder(options.data + "/texts");
     }
 }

@@ -9,5 +9,8 @@ bool DbManager::LoadFAQ(const std::string&) { return true; }
 bool DbManager::LoadSuggest(const std::string&) { return true; }
 bool DbManager::LoadCfgSpecialEvent(const std::string&) { return true; }
 bool DbManager::LoadDbHomeQuest(const std::string&, const std::string&) { return true; }
-bool DbManager::LoadDbLuaPlaceholder(const std::string&) { return true; }
+bool DbManager::LoadDbLuaPlaceholder(const std::string& json) {
+    m_ListLuaPlaceHolderInfo = ParseLuaPlaceholders(json);
+    return true;
+}
 bool DbManager::LoadDbConfigFunction(const std::string&) { return true; }

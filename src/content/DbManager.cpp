@@ -73,7 +73,7 @@ DbManager& DbManager::GetInstance() {
 void DbManager::ClearInstance() { Instance().reset(); }
 
 DbManager::DbManager() = default;
-DbManager::~DbManager() = default;
+DbManager::~DbManager() { *m_Alive = false; }
 
 std::shared_ptr<HeroModel> DbManager::GetHeroModel(int heroKey) const {
     if (heroKey == 0) return std::make_shared<HeroModel>();

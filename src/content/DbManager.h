@@ -461,6 +461,10 @@ public:
     bool LoadCfgSpecialEvent(const std::string& json);
     bool LoadDbHomeQuest(const std::string& jsonTempalte, const std::string& jsonQuest);
     bool LoadDbLuaPlaceholder(const std::string& json);
+    // The "db_lua_placeholder" row with that id, or null (DbManagerLua.cpp).
+    std::shared_ptr<LuaPlaceholderInfo> GetLuaPlaceholder(int placeId) const;
+    // The rows of the table's JSON text (an array of objects); anything else gives none.
+    static List<LuaPlaceholderInfo> ParseLuaPlaceholders(const std::string& json);
     bool LoadDbConfigFunction(const std::string& json);
 
     // ---- Arenas, relics, tokens and island (DbArenaTables.cpp)
@@ -497,6 +501,8 @@ private:
     void FailParse(const DbLoadStep& step, const std::string& why);
     void LogTiming();
 
+    // False once this manager is gone, so a read routine that outlives it stops instead of touching it.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     std::atomic<bool> m_HasInitDbLoadFile{false};
     std::atomic<bool> m_HasInitDb{false};
     std::atomic<bool> m_HasFailedDb{false};

@@ -85,7 +85,10 @@ void DbManager::LoadAllDbFile(engine::Behaviour& component, float starterSliderV
 
 engine::Routine DbManager::DelayLoadAllDb(float starterSliderValue, float amountSliderValue,
                                           ProgressCallback progressedCb) {
+    // Parameters by value and the alive flag copied: the manager may be replaced while this waits.
+    const std::shared_ptr<bool> alive = m_Alive;
     co_await engine::NextFrame{};
+    if (!*alive) co_return;
     dicFileDb.clear();
     _listTracking.clear();
     const auto steps = ReadSteps();
@@ -97,6 +100,7 @@ engine::Routine DbManager::DelayLoadAllDb(float starterSliderValue, float amount
         value = starterSliderValue + stepSize * static_cast<float>(i + 1);
         if (progressedCb) progressedCb(value);
         co_await engine::WaitForEndOfFrame{};
+        if (!*alive) co_return;
     }
     m_HasInitDbLoadFile.store(true, std::memory_order_release);
     LogTiming();

@@ -13,6 +13,7 @@
 namespace engine {
 class Material;
 class Sprite;
+class Template;
 }  // namespace engine
 
 class ResourceHelper {
@@ -84,4 +85,16 @@ public:
     // 10000 + pack for a path whose second element is a hero-pack folder ("_PackHeroes/Heroes3/190/hit");
     // -1 (logged) for a path of two elements or fewer or an unknown pack; -1 for an empty path.
     static int FindBundleIdForHeroResourcePath(const std::string& pathRes);
+
+    // ---- Lua-feature content (bundle 115 is registered only once verified)
+
+    // The text of fileName in bundle 115 when it is registered (a bundle without the file gives "" and
+    // ends the look-up); otherwise the built-in "_Pack2/EventLua/LuaScript/" + fileName; nothing when
+    // that is missing too, or when fileName is no safe key.
+    static std::optional<std::string> LoadLuaScript(const std::string& fileName);
+    // Bundle 115, then the built-in name itself when it contains "EventLua", else
+    // "_Pack2/EventLua/Prefab/" + name; null when none or the name is no safe key.
+    static std::shared_ptr<const engine::Template> LoadLuaPrefab(const std::string& name);
+    // Bundle 115, then the built-in "_Pack2/EventLua/Image/" + name.
+    static SpritePtr LoadLuaSprite(const std::string& name);
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/AssetBundleManager.h"
 #include "content/HeroPackMapper.h"
 #include "content/ResourceHelper.h"
 #include "engine/Debug.h"
@@ -32,8 +33,14 @@ bool IsFileKey(const std::string& name) {
     return false;
 }
 
-// The bundle step joins once content bundles are registered.
-std::string TextInBundles(const DataKind&, const std::string&) { return {}; }
+std::string TextInBundles(const DataKind& kind, const std::string& name) {
+    const auto& bundles = AssetBundleManager::GetInstance();
+    for (int id : kind.bundleIds) {
+        auto text = bundles.LoadText(id, name);
+        if (text && !text->empty()) return *text;
+    }
+    return {};
+}
 
 // The first built-in text file at folder + name, newer root first.
 std::shared_ptr<engine::TextAsset> BuiltInFile(const DataKind& kind, const std::string& name) {
@@ -72,6 +79,10 @@ std::optional<engine::Bytes> ResourceHelper::LoadDbBinContentByLanguage(const st
                                                                         Language language) {
     if (!IsFileKey(fileDb)) return std::nullopt;
     const DataKind& kind = DbKindOf(language);
+    const auto& bundles = AssetBundleManager::GetInstance();
+    for (int id : kind.bundleIds) {
+        if (auto bytes = bundles.LoadBinary(id, fileDb)) return bytes;
+    }
     if (auto file = BuiltInFile(kind, fileDb)) return file->bytes();
     return std::nullopt;
 }

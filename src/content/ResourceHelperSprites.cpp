@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/AssetBundleManager.h"
 #include "content/DbManager.h"
 #include "content/ResourceHelper.h"
 #include "engine/Debug.h"
@@ -50,18 +51,22 @@ std::string InPack2(const std::string& path) {
 // The built-in places of a base-root path, newer root first.
 std::vector<std::string> BuiltInPlaces(const std::string& packPath) { return {InPack2(packPath), packPath}; }
 
-// The first sprite found at the places, in order. The bundle step goes in front of the built-in places
-// once content bundles exist; until then no bundle is loaded, so asking one finds nothing.
+// The first sprite found at the built-in places, in order.
 SpritePtr FirstSprite(const std::vector<std::string>& places) {
     for (const std::string& path : places) {
         if (auto sprite = engine::Resources::TryLoad<engine::Sprite>(path)) return sprite;
     }
     // One line for the whole look-up rather than one per place tried.
-    if (!places.empty()) engine::Debug::LogWarning("---- No picture at \"" + places.front() + "\" or after it");
+    if (!places.empty())
+        engine::Debug::LogWarning("---- No picture at \"" + places.front() + "\" or after it");
     return nullptr;
 }
 
 SpritePtr LoadByKey(const SpriteKind& kind, const std::string& name) {
+    const auto& bundles = AssetBundleManager::GetInstance();
+    for (int id : kind.bundleIds) {
+        if (auto sprite = bundles.LoadSprite(id, name)) return sprite;
+    }
     std::vector<std::string> places = BuiltInPlaces(kind.packFolder + name);
     if (*kind.defaultPath) places.emplace_back(kind.defaultPath);
     return FirstSprite(places);
@@ -122,6 +127,13 @@ std::pair<SpritePtr, SpritePtr> ResourceHelper::LoadAvatarFrameSprites(int frame
     if (!record) {
         engine::Debug::Log("-------- Hero key not existed : " + std::to_string(frameId) + "/");
         return defaults();
+    }
+    // The first bundle that has either picture supplies both.
+    const auto& bundles = AssetBundleManager::GetInstance();
+    for (int id : {AssetBundleManager::BUNDLE_HERO_HEAD_EX, AssetBundleManager::BUNDLE_HERO_HEAD}) {
+        auto frameSprite = bundles.LoadSprite(id, std::to_string(frameId));
+        auto backgroundSprite = bundles.LoadSprite(id, std::to_string(record->m_BgrId));
+        if (frameSprite || backgroundSprite) return {frameSprite, backgroundSprite};
     }
     // The pair comes from one root: the one that has the frame.
     const std::string frame = "_Pack/FrameAvatar/" + std::to_string(frameId);

@@ -6,10 +6,14 @@
 #include <cctype>
 #include <optional>
 
+#include "content/AssetBundleManager.h"
 #include "engine/Debug.h"
+#include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
+#include "engine/SkeletonData.h"
 #include "engine/Sprite.h"
+#include "engine/Template.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
 #include "frame/SettingManager.h"
@@ -81,6 +85,11 @@ void ZuboResourceHelper::Log(const std::string& msg) {
 
 std::shared_ptr<engine::Sprite> ZuboResourceHelper::LoadSpriteByPath(const std::string& path) {
     const std::string newer = GetPathPackCartEx(path);
+    if (auto found =
+            AssetBundleManager::GetInstance().LoadSprite(BUNDLE_CAT_EX, BundleAssetName(path, ".png"))) {
+        LogLine("--- Load sprite success {0} in bundle cat ex", path);
+        return found;
+    }
     if (auto found = BuiltIn<engine::Sprite>(path, newer, "--- Load sprite success {0} in build-in"))
         return found;
     engine::Debug::LogError("ERROR: Not found sprite - " + path);
@@ -89,20 +98,53 @@ std::shared_ptr<engine::Sprite> ZuboResourceHelper::LoadSpriteByPath(const std::
 
 std::shared_ptr<engine::Texture2D> ZuboResourceHelper::LoadTextureByPath(const std::string& path) {
     const std::string newer = GetPathPackCartEx(path);
+    if (auto found =
+            AssetBundleManager::GetInstance().LoadTexture2D(BUNDLE_CAT_EX, BundleAssetName(path, ".png"))) {
+        LogLine("--- Load texture success {0} in bundle cat ex", path);
+        return found;
+    }
     if (auto found = BuiltIn<engine::Texture2D>(path, newer, "--- Load texture success {0} in build-in"))
         return found;
     engine::Debug::LogError("ERROR: Not found texture - " + path);
     return nullptr;
 }
 
-std::shared_ptr<void> ZuboResourceHelper::LoadObjectByPath(const std::string& path, const std::string&) {
-    engine::Debug::LogError("ERROR: Not found obj - " + path);
-    return nullptr;
+std::shared_ptr<void> ZuboResourceHelper::LoadObjectByPath(const std::string& path,
+                                                           const std::string& extension) {
+    if (auto found = AssetBundleManager::GetInstance().LoadObject(BUNDLE_CAT_EX,
+                                                                  BundleAssetName(path, "." + extension))) {
+        LogLine("--- Load obj success {0} in bundle cat ex", path);
+        return found;
+    }
+    // Built in, the extension says which type the file is.
+    const std::string newer = GetPathPackCartEx(path);
+    constexpr const char* line = "--- Load obj success {0} in build-in";
+    std::shared_ptr<void> found;
+    if (extension == "mat") {
+        found = BuiltIn<engine::Material>(path, newer, line);
+    } else if (extension == "asset") {
+        found = BuiltIn<engine::SkeletonData>(path, newer, line);
+    } else if (extension == "prefab") {
+        for (const std::string& place : {newer, path}) {
+            if (auto tpl = engine::Resources::TryLoad<engine::Template>(place)) {
+                LogLine(line, place);
+                found = std::const_pointer_cast<engine::Template>(tpl);
+                break;
+            }
+        }
+    }
+    if (!found) engine::Debug::LogError("ERROR: Not found obj - " + path);
+    return found;
 }
 
 std::string ZuboResourceHelper::LoadTextContentByPath(const std::string& path) {
     const std::string newer = GetPathPackCartEx(path);
-    std::string text;
+    std::string text =
+        AssetBundleManager::GetInstance().LoadText(BUNDLE_CAT_EX, BundleAssetName(path, ".txt")).value_or("");
+    if (!text.empty()) {
+        LogLine("--- Load obj success {0} in bundle cat ex", path);
+        return text;
+    }
     if (auto file = BuiltIn<engine::TextAsset>(path, newer, "--- Load obj success {0} in build-in"))
         text = file->text();
     if (text.empty()) engine::Debug::LogError("ERROR: Not found db text - " + path);

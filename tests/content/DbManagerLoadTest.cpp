@@ -219,6 +219,16 @@ TEST_F(DbManagerLoadTest, ClearInstanceGivesAFreshManager) {
     EXPECT_EQ(fresh.dictionaryMessage, nullptr);
 }
 
+TEST_F(DbManagerLoadTest, AReadPhaseOfAClearedManagerStopsQuietly) {
+    PutAllFiles();
+    DbManager::GetInstance().LoadAllDbFile(HostComponent(), 0.1f, 0.2f, {});
+    RunFrames(5);
+    DbManager::ClearInstance();
+    RunFrames(70);
+    EXPECT_FALSE(DbManager::GetInstance().HasInitDbLoadFile());
+    EXPECT_TRUE(DbManager::GetInstance().dicFileDb.empty());
+}
+
 TEST_F(DbManagerLoadTest, LegacyHeroLoadSetsTheFlagEvenWithEveryFileMissing) {
     auto& db = DbManager::GetInstance();
     db.LoadHeroesDb();

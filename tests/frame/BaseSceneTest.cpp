@@ -11,6 +11,7 @@
 #include "frame/Toast.h"
 #include "frame/UtilsScene.h"
 #include "lua/LuaBehaviour.h"
+#include "lua/LuaEnv.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "startup/TutorialManager.h"
@@ -105,13 +106,14 @@ TEST_F(BaseSceneTest, AMissingLanguageGroupIsLoggedAndTriedAgainByTheNextScene) 
 }
 
 TEST_F(BaseSceneTest, TheLoginSceneRenewsTheLuaEnvironmentAfterATenthOfASecond) {
-    lua_State* before = LuaBehaviour::LuaEnv();
+    std::shared_ptr<LuaEnv> before = LuaBehaviour::luaEnv();
     Load("LoginScene");
     SceneObject::Create("LuaHotFix");
     RunFor(0.05f);
-    EXPECT_EQ(LuaBehaviour::LuaEnv(), before);
+    EXPECT_EQ(LuaBehaviour::luaEnv(), before);
     RunFor(0.1f);
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "--- Clear lua env"));
+    EXPECT_NE(LuaBehaviour::luaEnv(), before);
     EXPECT_EQ(Find("LuaHotFix"), nullptr);
 
     // Other scenes leave it alone.

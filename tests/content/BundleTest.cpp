@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "BundleFixture.h"
+#include "engine/AudioClip.h"
+#include "engine/Png.h"
+#include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+#include "engine/TextAsset.h"
+#include "engine/Texture2D.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bundles::B;
+
+class BundleTest : public BundleFixture {};
+
+std::shared_ptr<engine::Bundle> Open(const std::string& archive, std::string* error = nullptr) {
+    return engine::Bundle::LoadFromMemory(engine::Bytes(archive.begin(), archive.end()), error);
+}
+
+std::string Zip(const std::vector<std::pair<std::string, bundletool::Bytes>>& entries) {
+    std::string error;
+    auto bytes = bundletool::ZipEntries(entries, &error);
+    EXPECT_TRUE(bytes) << error;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+const std::string kManifest = R"({"assets":[{"name":"a","kind":"text","file":"a.txt"}]})";
+
+void WriteFile(const fs::path& file, const bundletool::Bytes& data) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+TEST_F(BundleTest, ToolPacksAFolderIntoTypedAssets) {
+    const fs::path folder = fs::path(dataPath()) / "content";
+    engine::Texture2D picture(2, 3);
+    WriteFile(folder / "db_buff.txt", B("[1]"));
+    WriteFile(folder / "icons/item_1.png", engine::Png::Encode(picture));
+    WriteFile(folder / "click.sound.json", B(R"({"length": 1.5})"));
+    WriteFile(folder / "table.bytes", {0, 1, 2});
+    WriteFile(folder / "_pack.meta", B("v7"));
+    WriteFile(
+        folder / "Hero_190_SkeletonData.skel.json",
+        B(R"({"bones":[{"name":"root"}],"slots":[],"skins":[{"name":"default","attachments":{}}],"animations":[{"name":"Idle","duration":1}]})"));
+    WriteFile(folder / "Popup.prefab.json", B(R"({"children":[{"name":"Title","text":"Hi"}]})"));
+    std::string error;
+    auto bytes = bundletool::PackFolder(folder, {}, &error);
+    ASSERT_TRUE(bytes) << error;
+    auto bundle = engine::Bundle::LoadFromMemory(*bytes, &error);
+    ASSERT_TRUE(bundle) << error;
+
+    EXPECT_EQ(bundle->Load<engine::TextAsset>("db_buff")->text(), "[1]");
+    EXPECT_EQ(bundle->Load<engine::TextAsset>("_pack.meta")->text(), "v7");
+    EXPECT_EQ(bundle->Load<engine::TextAsset>("table")->bytes(), (engine::Bytes{0, 1, 2}));
+    auto sprite = bundle->Load<engine::Sprite>("item_1");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->name(), "item_1");
+    EXPECT_FLOAT_EQ(bundle->Load<engine::AudioClip>("click")->length(), 1.5f);
+    auto popup = bundle->Load<engine::Template>("Popup");
+    ASSERT_TRUE(popup);
+    auto tree = popup->Build();
+    ASSERT_TRUE(tree->FindChild("Title"));
+    EXPECT_EQ(tree->FindChild("Title")->Get<engine::Text>()->text(), "Hi");
+
+    // Another type at the name counts as missing; so does an unknown name.
+    EXPECT_EQ(bundle->Load<engine::Sprite>("db_buff"), nullptr);
+    EXPECT_EQ(bundle->Load<engine::TextAsset>("nothing"), nullptr);
+    EXPECT_TRUE(bundle->LoadAny("item_1"));
+    auto skeleton = bundle->Load<engine::SkeletonData>("Hero_190_SkeletonData");
+    ASSERT_TRUE(skeleton);
+    EXPECT_TRUE(skeleton->FindAnimation("Idle"));
+    EXPECT_EQ(bundle->AssetNames().size(), 7u);
+
+    bundle->Unload(true);
+    EXPECT_EQ(bundle->Load<engine::TextAsset>("db_buff"), nullptr);
+}
+
+TEST_F(BundleTest, HostileNamesRefuseTheWholeArchive) {
+    for (const char* name : {"../x", "a/../../x", "/etc/x", "a\\b", "C:x", "..", "dir/.."}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_EQ(Open(Zip({{"manifest.json", B(kManifest)}, {"a.txt", B("a")}, {name, B("evil")}}), &error),
+                  nullptr);
+        EXPECT_NE(error.find("unsafe"), std::string::npos) << error;
+    }
+    for (const char* file : {"../a.txt", "/a.txt", "c:/a.txt", "a\\a.txt"}) {
+        SCOPED_TRACE(file);
+        const std::string manifest = std::string(R"({"assets":[{"name":"a","kind":"text","file":")") +
+                                     (std::string(file) == "a\\a.txt" ? "a\\\\a.txt" : file) + "\"}]}";
+        EXPECT_EQ(Open(Zip({{"manifest.json", B(manifest)}, {"a.txt", B("a")}})), nullptr);
+    }
+    // Nothing was written anywhere near the data folder.
+    EXPECT_FALSE(fs::exists(fs::path(dataPath()).parent_path() / "x"));
+}
+
+TEST_F(BundleTest, BrokenArchivesAndManifestsAreRefused) {
+    const std::string cases[] = {
+        "not a zip at all",
+        Zip({{"a.txt", B("a")}}),                         // no manifest
+        Zip({{"manifest.json", B("{")}}),                 // unparsable
+        Zip({{"manifest.json", B(R"({"assets":{}})")}}),  // no list
+        Zip({{"manifest.json",
+              B(R"({"assets":[{"name":"a","kind":"video","file":"a"}]})")}}),    // unknown kind
+        Zip({{"manifest.json", B(R"({"assets":[{"name":"a","file":"a"}]})")}}),  // no kind
+    };
+    for (const auto& archive : cases) EXPECT_EQ(Open(archive), nullptr);
+}
+
+// Rewrites the uncompressed size of every entry named name in the local and central headers.
+void PatchDeclaredSize(std::string& zip, const std::string& name, uint32_t size) {
+    auto patch = [&](uint32_t signature, size_t sizeOffset, size_t nameLengthOffset, size_t nameOffset) {
+        for (size_t at = 0; at + nameOffset < zip.size(); ++at) {
+            uint32_t sig;
+            std::memcpy(&sig, zip.data() + at, 4);
+            if (sig != signature) continue;
+            uint16_t nameLength;
+            std::memcpy(&nameLength, zip.data() + at + nameLengthOffset, 2);
+            if (zip.compare(at + nameOffset, nameLength, name) != 0) continue;
+            std::memcpy(zip.data() + at + sizeOffset, &size, 4);
+        }
+    };
+    patch(0x04034b50, 22, 26, 30);  // local file header
+    patch(0x02014b50, 24, 28, 46);  // central directory
+}
+
+TEST_F(BundleTest, AZipBombOfOneGibDeclaredIsRefusedWithoutReadingIt) {
+    std::string zip = Zip({{"manifest.json", B(kManifest)}, {"a.txt", B(std::string(4096, 'a'))}});
+    PatchDeclaredSize(zip, "a.txt", 1u << 30);
+    auto bundle = Open(zip);
+    ASSERT_TRUE(bundle);  // the manifest is fine
+    EXPECT_EQ(bundle->Load<engine::TextAsset>("a"), nullptr);
+    EXPECT_EQ(bundle->ReadEntry("a.txt"), std::nullopt);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "declares 1073741824 bytes, refused"));
+}
+
+TEST_F(BundleTest, AnEntryLongerThanDeclaredIsRefused) {
+    std::string zip = Zip({{"manifest.json", B(kManifest)}, {"a.txt", B(std::string(4096, 'a'))}});
+    PatchDeclaredSize(zip, "a.txt", 16);
+    auto bundle = Open(zip);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Load<engine::TextAsset>("a"), nullptr);
+}
+
+TEST_F(BundleTest, CacheKeepsDownloadsByUrlAndVersion) {
+    const std::string url =
+        Serve("db.bundle", bundles::Pack(bundles::Texts({{"db_buff", "[]"}}), 1, false)) + "?x=1";
+    EXPECT_FALSE(engine::BundleCache::IsCached(url, 3));
+    auto load = engine::BundleCache::LoadOrDownload(url, 3);
+    ASSERT_TRUE(RunUntilLoaded([&] { return load->isDone(); }));
+    EXPECT_EQ(load->error(), "");
+    EXPECT_GT(load->downloadedBytes(), 0u);
+    ASSERT_TRUE(load->bundle());
+    EXPECT_EQ(load->bundle()->Load<engine::TextAsset>("db_buff")->text(), "[]");
+    EXPECT_TRUE(engine::BundleCache::IsCached(url, 3));
+    EXPECT_FALSE(engine::BundleCache::IsCached(url, 4));
+    ASSERT_EQ(engine::BundleCache::ListFolders().size(), 1u);
+    EXPECT_EQ(fs::path(engine::BundleCache::ListFolders()[0]).parent_path().filename(), "db.bundle");
+
+    auto again = engine::BundleCache::LoadOrDownload(url, 3);
+    EXPECT_TRUE(again->isDone());
+    EXPECT_EQ(again->downloadedBytes(), 0u);
+    EXPECT_TRUE(again->bundle());
+    EXPECT_EQ(RequestsTo("/b/db.bundle"), 1u);
+
+    EXPECT_FALSE(engine::BundleCache::ClearAll());  // bundles are open
+    load->bundle()->Unload(true);
+    again->bundle()->Unload(true);
+    EXPECT_TRUE(engine::BundleCache::ClearCachedVersions("db.bundle"));
+    EXPECT_FALSE(engine::BundleCache::IsCached(url, 3));
+    EXPECT_TRUE(engine::BundleCache::ClearAll());
+}
+
+TEST_F(BundleTest, FailedDownloadsNeverEnterTheCache) {
+    struct Case {
+        const char* file;
+        std::string body;
+        int status;
+        engine::testing::LoopbackMode mode;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"missing.bundle", "no", 404, engine::testing::LoopbackMode::Answer, "HTTP 404"},
+        {"junk.bundle", "not a zip", 200, engine::testing::LoopbackMode::Answer, "no bundle"},
+        {"dropped.bundle", "", 200, engine::testing::LoopbackMode::Drop, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string url = Serve(c.file, c.body, c.status, c.mode);
+        auto load = engine::BundleCache::LoadOrDownload(url, 1);
+        ASSERT_TRUE(RunUntilLoaded([&] { return load->isDone(); }));
+        EXPECT_NE(load->error(), "");
+        EXPECT_NE(load->error().find(c.error), std::string::npos) << load->error();
+        EXPECT_EQ(load->bundle(), nullptr);
+        EXPECT_FALSE(engine::BundleCache::IsCached(url, 1));
+    }
+    // Zero bytes: no error of its own, no bundle, nothing cached; the caller counts it.
+    const std::string empty = Serve("empty.bundle", "");
+    auto load = engine::BundleCache::LoadOrDownload(empty, 1);
+    ASSERT_TRUE(RunUntilLoaded([&] { return load->isDone(); }));
+    EXPECT_EQ(load->downloadedBytes(), 0u);
+    EXPECT_EQ(load->bundle(), nullptr);
+    EXPECT_FALSE(engine::BundleCache::IsCached(empty, 1));
+}
+
+TEST_F(BundleTest, CacheNamesAreKeysNotPaths) {
+    for (const char* name : {"..", "../db", "a/b", "/db", "a\\b", "C:db", ""}) {
+        EXPECT_FALSE(engine::BundleCache::ClearCachedVersions(name)) << name;
+    }
+    EXPECT_EQ(engine::BundleCache::NameOfUrl("http://h/x/db.bundle?v=..%2F"), "db.bundle");
+    EXPECT_EQ(engine::BundleCache::NameOfUrl("http://h/x/.."), "");
+    auto load = engine::BundleCache::LoadOrDownload("http://127.0.0.1:1/x/..", 1);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_NE(load->error(), "");
+    EXPECT_TRUE(fs::exists(fs::path(dataPath())));  // the cache root's parent is untouched
+}
+
+}  // namespace

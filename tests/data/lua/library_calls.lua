@@ -1,0 +1,22 @@
+-- The library through the bindings.
+function start()
+    print("md5=" .. KvCoreUtils.Md5Sum(""))
+    print("rand33=" .. KvCoreUtils.RandomInt(3, 3))
+    local ok, err = pcall(KvCoreUtils.RandomInt, 4, 1)
+    print("rand41 ok=" .. tostring(ok))
+    print("array=" .. LuaLibrary.ConvertStringToArrayObject("goto:event: 12")[1])
+    local bad = pcall(LuaLibrary.ConvertStringToArrayObject, "goto:event:x")
+    print("array bad ok=" .. tostring(bad))
+    print("split=" .. table.concat(LuaLibrary.SplitStringByKey("a,,b", ","), "|"))
+    print("format=" .. GenericHelper.StringFormat("{0}-{1}-{2}", {"x", 7, true}))
+    local pad = KvCoreUtils.CalculateSafePadding({x = 1136, y = 640})
+    print("pad=" .. pad.left .. "," .. pad.right .. "," .. pad.top .. "," .. pad.bottom)
+    local json = LuaLibrary.ConvertStringToJsonArray("[1,2,3]")
+    print("longs=" .. table.concat(LuaLibrary.ConvertJsonArrayToListLong(json), ","))
+    print("layer=" .. LuaStaticData.LayerOrderOverride)
+    LuaStaticData.LayerOrderOverride = 5
+    local cache = KvGameObjectCacher.Instance()
+    cache:Put("a", GameObject.New("CachedA"))
+    print("cached=" .. tostring(cache:ContainsKey("a")) .. " got=" .. cache:Get("a").name)
+    print("self=" .. tostring(self.luaScript))
+end

@@ -1,0 +1,3 @@
+function start()
+    error("broken on purpose")
+end

@@ -1,0 +1,114 @@
+// The client's bundle download against the stand-in server's asset list and its bundles, packed by
+// the bundle tool at start and, for the script bundle, signed with the development key.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "Routes.h"
+#include "content/AssetBundleManager.h"
+#include "content/BundleIntegrity.h"
+#include "content/ResourceHelper.h"
+#include "content/ZuboResourceHelper.h"
+#include "engine/Behaviour.h"
+#include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/WebRequest.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace {
+
+class BundleServer {
+public:
+    explicit BundleServer(bool signScripts) {
+        devserver::Config config;
+        config.dataDir = KESTROW_DATA_DIR;
+        if (signScripts)
+            config.bundleKeyFile = std::string(KESTROW_TEST_DATA) + "/bundles/dev-signing-key.pem";
+        devserver::AddAssetBundleRoutes(m_server, config);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~BundleServer() {
+        m_server.stop();
+        m_thread.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+private:
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+class Runner : public engine::Behaviour {};
+
+class AssetBundleE2ETest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        std::ifstream in(std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex");
+        std::string hex;
+        in >> hex;
+        engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, hex);
+    }
+
+    bool RunUntilReal(const std::function<bool()>& pred) {
+        for (int i = 0; i < 4000 && !pred(); ++i) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return pred();
+    }
+
+    // Fetches the list, then runs the download routine; the done callback's value.
+    std::optional<bool> Download(const BundleServer& server) {
+        auto request = engine::WebRequest::Get(server.url() + "/pack5");
+        request->Send();
+        EXPECT_TRUE(RunUntilReal([&] { return request->isDone(); }));
+        auto list = ParseAssetList(request->text());
+        EXPECT_TRUE(list);
+        if (!list) return std::nullopt;
+        auto& manager = AssetBundleManager::GetInstance();
+        manager.m_LstAssetInfo = *list;
+        std::optional<bool> done;
+        manager.m_DownloadAssetDoneCallback = [&](bool hasError) { done = hasError; };
+        engine::SceneObject::Create("Runner")->Add<Runner>()->StartCoroutine(
+            manager.DownloadAllAssetBundle());
+        EXPECT_TRUE(RunUntilReal([&] { return done.has_value(); }));
+        return done;
+    }
+};
+
+TEST_F(AssetBundleE2ETest, SignedFixtureBundlesServeEveryLookUp) {
+    BundleServer server(true);
+    ASSERT_EQ(Download(server), false);
+    auto& manager = AssetBundleManager::GetInstance();
+    EXPECT_TRUE(manager.IsRegistered(120));
+    EXPECT_TRUE(manager.IsRegistered(201));
+    EXPECT_TRUE(manager.IsRegistered(115));
+    EXPECT_FALSE(manager.IsRegistered(18));
+    EXPECT_TRUE(engine::SettingsStore::Current().HasKey(AssetBundleManager::KEY_URL_ASS_LOGIN_BGR));
+
+    EXPECT_EQ(ResourceHelper::LoadDbTextContent("db_herospine_map_pack"), "[{\"key\":190,\"pack_id\":4}]\n");
+    EXPECT_EQ(ZuboResourceHelper::LoadTextContentByPath("_PackCat/Db/db_gen"), "[]\n");
+    auto script = ResourceHelper::LoadLuaScript("main.lua");
+    ASSERT_TRUE(script);
+    EXPECT_NE(script->find("return \"bundle\""), std::string::npos);
+    EXPECT_EQ(manager.LoadText(120, "_pack.meta"), "db_en 1\n");
+}
+
+TEST_F(AssetBundleE2ETest, UnsignedScriptBundleIsRefusedAndTheRestLoads) {
+    BundleServer server(false);
+    ASSERT_EQ(Download(server), false);
+    auto& manager = AssetBundleManager::GetInstance();
+    EXPECT_TRUE(manager.IsRegistered(120));
+    EXPECT_FALSE(manager.IsRegistered(115));
+    EXPECT_EQ(ResourceHelper::LoadLuaScript("main.lua"), std::nullopt);  // no built-in copy in tests
+}
+
+}  // namespace
