@@ -25,11 +25,11 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
-#include "net/HttpParam.h"
 #include "net/HttpRequestData.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 
+class HttpParam;
 class INetEventHandler;
 
 class NetworkController : public engine::Behaviour {
