@@ -10,8 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/CredentialStore.h"
 #include "engine/SettingsStore.h"
-#include "kestrow/ReplayCommand.h"
 #include "kestrow/Startup.h"
+#include "kestrow/ReplayCommand.h"
 
 namespace {
 

@@ -363,6 +363,7 @@ void InstallTables() {
         info->m_ListHeroSkill->push_back(std::make_shared<SkillAoe>("Skill", 0.5f, key % 2 == 0, false));
         heroes.addHero(info);
     }
+    if (!db.dbBattleHandSkill) db.dbBattleHandSkill = std::make_shared<DbBattleHeroes>();
     for (int gene = 1; gene <= kWeaponGenes; ++gene) {
         auto hand = std::make_shared<HeroBattleInfo>(0, "Hand " + std::to_string(gene));
         hand->genWeapon = gene;

@@ -225,7 +225,6 @@ bool DbManager::LoadDbHeroStone(const std::string& json) {
         stone->m_RetainAttributeGemCost = CellInt(row, "gem_retain_effect");
         m_ListHeroStoneModel.push_back(stone);
         for (const char* key : {"effect1", "effect2", "effect3"}) {
-            if (CellText(row, key).empty()) continue;
             auto effects = tablejson::NestedArray(row, key);
             if (!effects) continue;
             EffectStone effect;
@@ -266,7 +265,6 @@ std::shared_ptr<HeroModel> DbManager::GetHeroMaxModelCopy(int64_t heroKey) const
 }
 
 std::shared_ptr<HeroModel> DbManager::GetMonster(int64_t heroLinkKey) const {
-    if (heroLinkKey == 0) return std::make_shared<HeroModel>();
     for (const auto& hero : m_ListHeroModel) {
         if (!hero || hero->m_HeroKey != heroLinkKey) continue;
         auto monster = hero->Clone();

@@ -227,7 +227,7 @@ public:
     int CountTotalHeroModel() const;
     std::shared_ptr<HeroModel> GetHeroMaxModelCopy(int64_t heroKey) const;
     // A clone of the hero of that link key whose class comes from its weapon gene's record (kept as
-    // stored when the gene has none); null when no hero has the key; key 0 gives a new default hero.
+    // stored when the gene has none); null when no hero has the key.
     std::shared_ptr<HeroModel> GetMonster(int64_t heroLinkKey) const;
     // First match, shared; null when none.
     std::shared_ptr<UpgradeHeroData> GetLevelUpgradeRequirement(int level) const;

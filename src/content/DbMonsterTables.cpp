@@ -117,7 +117,8 @@ DbManager::List<CampaignLevelInfo> DbManager::ParseDbCampaignLevelInfo(const std
         level->m_powerLimit = CellInt(row, "power");
         level->m_powerMonster = CellInt(row, "power_monster");
 
-        if (dbcells::Cell(row, "monster_team") && !CellText(row, "monster_team").empty()) {
+        // Teams after the first: a text that is empty or "null" holds none.
+        if (Present(row, "monster_team")) {
             if (auto teams = tablejson::NestedArray(row, "monster_team")) {
                 for (const auto& object : *teams) {
                     CampaignEnemyTeam team;
@@ -146,9 +147,11 @@ DbManager::List<CampaignLevelInfo> DbManager::ParseDbCampaignLevelInfo(const std
                 level->m_SpiritPer5s = CellInt(*output, "soul");
             }
         }
+        // Any "win_reward" key makes a reward; the members it names replace the defaults.
         if (dbcells::Cell(row, "win_reward")) {
-            if (auto win = tablejson::NestedObject(row, "win_reward")) {
-                auto reward = std::make_shared<CampaignBeatingLevelReward>();
+            auto reward = std::make_shared<CampaignBeatingLevelReward>();
+            if (auto win =
+                    Present(row, "win_reward") ? tablejson::NestedObject(row, "win_reward") : std::nullopt) {
                 auto read = [&](const char* key, int& member) {
                     if (dbcells::Cell(*win, key)) member = CellInt(*win, key);
                 };
@@ -157,8 +160,8 @@ DbManager::List<CampaignLevelInfo> DbManager::ParseDbCampaignLevelInfo(const std
                 read("spirit", reward->m_Spirit);
                 read("itemId", reward->m_ItemId);
                 read("itemShardId", reward->m_ItemShardId);
-                level->m_RewardBeatingLevel = std::move(reward);
             }
+            level->m_RewardBeatingLevel = std::move(reward);
         }
         levels.push_back(std::move(level));
     }

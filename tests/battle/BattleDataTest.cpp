@@ -188,17 +188,20 @@ TEST_F(BattleDataTest, UnitsOfBothTeams) {
     EXPECT_EQ(battle->m_PointDetail->m_LstBattlePointDefender.size(), 1u);
 }
 
-TEST_F(BattleDataTest, SpineKeyDescriptionForTeamTwo) {
-    AddHero(20, 20);
+TEST_F(BattleDataTest, TeamTwoLooksItsDescriptionUpByTheSpineKey) {
+    AddHero(50, 50);  // hero 50 has its own description ...
+    AddHero(51, 51);
+    dbfixture::Db().GetHeroModel(50)->m_SpineKey = 51;  // ... and is drawn with 51's
     pbdson::PbBattleResult record;
-    record.team1().push_back(Unit(11, 0, Stats(100, 0, 100)));
-    record.team2().push_back(Unit(11, 0, Stats(100, 0, 100)));
+    record.team1().push_back(Unit(50, 0, Stats(100, 0, 100)));
+    record.team2().push_back(Unit(50, 0, Stats(100, 0, 100)));
     auto battle = BattleData::ParsePbBattleInfo(record);
-    // Both reach description 20: team 1 through the fall-back of GetHeroInfo, team 2 directly.
-    EXPECT_EQ(battle->m_LstHeroInfo_T1.at(0)->m_HeroName, "Zubo 11");
-    EXPECT_EQ(battle->m_LstHeroInfo_T2.at(0)->m_ListHeroSkill,
-              DbBattleHeroes::GetInstance().GetHeroInfo(20, false)->m_ListHeroSkill);
-    EXPECT_FALSE(log.Contains(LogType::Warning, "Found no hero in DbHeroBattle :20"));
+    const DbBattleHeroes& table = DbBattleHeroes::GetInstance();
+    EXPECT_EQ(battle->m_LstHeroInfo_T1.at(0)->m_ListHeroSkill, table.GetHeroInfo(50, false)->m_ListHeroSkill);
+    EXPECT_EQ(battle->m_LstHeroInfo_T2.at(0)->m_ListHeroSkill, table.GetHeroInfo(51, false)->m_ListHeroSkill);
+    EXPECT_NE(table.GetHeroInfo(50, false)->m_ListHeroSkill, table.GetHeroInfo(51, false)->m_ListHeroSkill);
+    EXPECT_EQ(battle->m_LstHeroInfo_T2.at(0)->m_HeroKey, 50);
+    EXPECT_EQ(battle->m_LstHeroInfo_T2.at(0)->m_HeroName, "Zubo 50");
 }
 
 TEST_F(BattleDataTest, GeneUnitsAndComposedHeroes) {
@@ -262,7 +265,7 @@ TEST_F(BattleDataTest, UnresolvableUnitsAreLeftOut) {
     }
     // No description anywhere (the same-faction search finds none) and an empty hand-skill table.
     AddHero(40, 40, HeroFaction::ABYSS, false);
-    dbfixture::Db().dbBattleHandSkill->SetListBattleHeroInfo({});
+    HandSkills().SetListBattleHeroInfo({});
     pbdson::PbBattleResult record;
     record.team2().push_back(Unit(40, 1));
     auto gene = Unit(0, 2);

@@ -87,10 +87,16 @@ inline void AddHero(int key, int spineKey, HeroFaction faction = HeroFaction::FO
     DbBattleHeroes::GetInstance().addHero(info);
 }
 
+inline DbBattleHeroes& HandSkills() {
+    auto& table = dbfixture::Db().dbBattleHandSkill;
+    if (!table) table = std::make_shared<DbBattleHeroes>();
+    return *table;
+}
+
 inline void AddHandSkill(int gene, const std::string& name) {
     auto hand = std::make_shared<HeroBattleInfo>(0, name);
     hand->genWeapon = gene;
-    dbfixture::Db().dbBattleHandSkill->addHero(hand);
+    HandSkills().addHero(hand);
 }
 
 inline void AddPet(int petId) {

@@ -199,6 +199,8 @@ TEST_F(HeroBattleInfoTest, WeaponLookUpAndHandSkill) {
     EXPECT_EQ(hand.GetHeroInfoByWeapon(9, true)->m_HeroName, "First");
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't Found Hero weapon9"));
 
+    EXPECT_EQ(Db().GetHandSkill(5), nullptr);  // no table yet
+    Db().dbBattleHandSkill = std::make_shared<DbBattleHeroes>();
     Db().dbBattleHandSkill->SetListBattleHeroInfo({first, second});
     HeroModel cat;
     cat.genWeapon = 8;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/JSONClass.h"
+#include "battle/JSONClassBridge.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/DamageSplitInfo.h"
 #include "battle/skills/EffectInfo.h"
@@ -214,6 +215,30 @@ TEST_F(SkillConfigTest, PassiveHasNoJsonForm) {
     passive.ImportFromJSONObject(Json(R"({"animation":"x"})"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "----- SkillPassive can not be imported!!!"));
     EXPECT_EQ(passive.m_AnimationName, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillConfigTest, TableRowsFromAnArrayOrAParsedRow) {
+    auto rows = JSONClass::ParseArray(R"([{"key":"1","name":"A"}, 5, {"key":2}])");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].GetInt("key"), 2);
+    EXPECT_TRUE(JSONClass::ParseArray("{}").empty());
+    EXPECT_TRUE(JSONClass::ParseArray("not json").empty());
+    EXPECT_FALSE(JSONClass::Parse("[1]").has_value());
+    EXPECT_EQ(JSONClass::ArrayToString(rows), R"([{"key":"1","name":"A"},{"key":2}])");
+    JSONClass bridged = MakeJSONClass(nlohmann::json::parse(R"({"name":"B","scale":0.5})"));
+    EXPECT_EQ(bridged.GetString("name"), "B");
+    EXPECT_FLOAT_EQ(bridged.GetFloat("scale"), 0.5f);
+    EXPECT_EQ(MakeJSONClass(nlohmann::json::array()).ToString(), "{}");
+    // Setting a key again keeps its first position.
+    JSONClass json;
+    json.Set("b", 1);
+    json.Set("a", 2);
+    json.Set("b", 3);
+    EXPECT_EQ(json.ToString(), R"({"b":"3","a":"2"})");
 }
 
 }  // namespace

@@ -106,7 +106,11 @@ TEST_F(DbMonsterTablesTest, CampaignJsonRows) {
     EXPECT_TRUE(b.lstTeamMonster[0].m_LstMonsterId.empty());
     EXPECT_EQ(b.m_GoldPer5s, 1);  // "null" output: the constructor's 1 per 5 s
     EXPECT_EQ(b.m_RequireLevel, 0);
-    EXPECT_EQ(b.m_RewardBeatingLevel, nullptr);
+    // A "win_reward" key of "null" still makes a reward, with its defaults; no key makes none.
+    ASSERT_NE(b.m_RewardBeatingLevel, nullptr);
+    EXPECT_EQ(b.m_RewardBeatingLevel->m_Gold, 0);
+    EXPECT_EQ(b.m_RewardBeatingLevel->m_ItemId, -1);
+    EXPECT_EQ(levels[2]->m_RewardBeatingLevel, nullptr);
 }
 
 TEST_F(DbMonsterTablesTest, CampaignLookUpsFirstOrLastMatch) {

@@ -10,6 +10,14 @@ namespace {
 
 std::string Place(int team, int slot) { return std::to_string(team) + ":" + std::to_string(slot); }
 
+// Record numbers can be anything; sums wrap instead of overflowing.
+int64_t Add(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+int64_t Sub(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+}
+
 std::string PlaceList(const std::vector<std::string>& places) {
     std::string out = "[";
     for (size_t i = 0; i < places.size(); ++i) out += (i ? " " : "") + places[i];
@@ -25,10 +33,10 @@ std::string EventLine(size_t index, const BattleEvent& event) {
             if (e.m_EffectId == HeroBattleEffect::EFFECT_ALTER_HP && e.m_EffectData.size() >= 2) {
                 int64_t change = e.m_EffectData[1];
                 if (change < 0) {
-                    damage -= change;
+                    damage = Sub(damage, change);
                     if (e.m_EffectData[0] <= 0) deaths.push_back(Place(e.m_TeamId, e.m_SlotIndex));
                 } else {
-                    heal += change;
+                    heal = Add(heal, change);
                 }
             } else if (e.m_EffectId == HeroBattleEffect::EFFECT_REVINE) {
                 revivals.push_back(Place(e.m_TeamId, e.m_SlotIndex));

@@ -1,7 +1,11 @@
 #pragma once
 // A table of hero battle descriptions in file order. GetInstance() is the heroes' table
 // ("db_battle_heroes"); DbManager owns a second one for the gene-composed cats ("db_hand_skill").
-// Look-ups return copies that share the table's skill lists.
+// Look-ups return copies that share the table's skill lists. A loader fills one from a file's text:
+//   std::vector<std::shared_ptr<HeroBattleInfo>> rows;
+//   for (const JSONClass& row : JSONClass::ParseArray(text))
+//       rows.push_back(std::make_shared<HeroBattleInfo>(row));
+//   table.SetListBattleHeroInfo(std::move(rows));
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The pets' battle descriptions: seven built-in entries (ids 1 to 7 sharing three area skills) until the
-// static-data loader replaces the list.
+// static-data loader replaces the list (rows made with PetBattleInfo(JSONClass), as for DbBattleHeroes).
 #include <memory>
 #include <vector>
 
