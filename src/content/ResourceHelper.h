@@ -22,6 +22,7 @@ class Material;
 class SceneObject;
 class Sprite;
 class Template;
+class VideoClip;
 class WorldSkeleton;
 }  // namespace engine
 
@@ -161,6 +162,27 @@ public:
     // Bundle 46 for "_Pack/Sounds" paths, else the path's hero-pack bundle; then built in (newer root
     // first); null, logged, when missing or the path is unsafe.
     static std::shared_ptr<engine::AudioClip> LoadSound(const std::string& pathSound);
+    // Pet canvas skeletons ("Ship_" / "Shiphome_" + art id): a bundle (105, 5) only with data and
+    // material, else both built in (newer root, then base root).
+    static void LoadPetSpineCanvas(engine::CanvasSkeleton& ani, int petId, int petTier);
+    static void LoadPetSpineHomeCanvas(engine::CanvasSkeleton& ani, int petId, int petTier);
+    static void LoadHeroSpineCanvasFk(engine::CanvasSkeleton& ani, int heroKey);
+    // Effect skeletons by path: the path's bundles (common skills 4, monsters 105/5, effects 114/14;
+    // body effects 14/114), then built in (newer root first).
+    static void LoadBattleSkillSpine(engine::WorldSkeleton& skeletonAnimation,
+                                     const std::string& pathSkeleton);
+    static void LoadHeroBodyEffectSpine(engine::WorldSkeleton& skeletonAnimation,
+                                        const std::string& pathSkeleton);
+    // An event skeleton: built in for "Images/" and "_Pack/" paths (graphic disabled when missing),
+    // else "folder/name" from bundles 112, 12; plays "Idle" looping.
+    static void LoadEventSkeleton(engine::CanvasSkeleton& ani, const std::string& pathSpine);
+    // "folder/name" from bundles 113, 13; plays "animation" looping.
+    static void LoadEffAvatarSpineCanvas(engine::CanvasSkeleton& ani, const std::string& pathSpine);
+    // Bundles 118, 19, then "_Pack/HeroSkillVideo/" + name (newer root first).
+    static std::shared_ptr<engine::VideoClip> LoadHeroSkillVideo(const std::string& strVideoSkill);
+    // By path: bundle 4 for common skills, the cat-part look-up for "_PackCat", then the path itself.
+    static SpritePtr LoadBattleSkillSprite(const std::string& pathSprite);
+    static std::pair<SpritePtr, SpritePtr> LoadHeadAvatarFrameSprite(int avtFrameId);
 
     // ---- Presentation (ResourceHelperPresentation.cpp)
     static engine::Color GetHeroFactionNameColor(HeroFaction faction);

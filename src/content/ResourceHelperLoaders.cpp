@@ -11,6 +11,7 @@
 #include "content/DbManager.h"
 #include "content/HeroPackMapper.h"
 #include "content/ResourceHelper.h"
+#include "content/ZuboResourceHelper.h"
 #include "engine/AnimationState.h"
 #include "engine/AudioClip.h"
 #include "engine/Bundle.h"
@@ -23,6 +24,7 @@
 #include "engine/SkeletonData.h"
 #include "engine/Sprite.h"
 #include "engine/Template.h"
+#include "engine/VideoClip.h"
 #include "engine/WorldSkeleton.h"
 #include "frame/Toast.h"
 #include "state/BackgroundBattleModeModel.h"
@@ -391,4 +393,147 @@ std::shared_ptr<engine::AudioClip> ResourceHelper::LoadSound(const std::string& 
     if (!clip) clip = Resources::TryLoad<engine::AudioClip>(pathSound);
     if (!clip) engine::Debug::LogError("------ ERROR load sound :" + pathSound);
     return clip;
+}
+
+// ---- Pet, effect and event skeletons, skill videos and pictures by path
+
+namespace {
+
+// Data and material of a canvas skeleton: a bundle counts only when it has both; otherwise both from
+// the newer root, and both from the base root when either is missing there.
+void PetCanvas(engine::CanvasSkeleton& ani, int petId, const std::string& prefix, bool logBuiltIn) {
+    const std::string s = std::to_string(PetArtId(petId));
+    const std::string dataName = prefix + s + "_SkeletonData";
+    const std::string materialName = prefix + s + "_Material";
+    const auto& bundles = AssetBundleManager::GetInstance();
+    for (int id : {105, 5}) {
+        auto data = bundles.LoadSkeletonData(id, dataName);
+        auto material = data ? BundleMaterial(id, materialName) : nullptr;
+        if (data && material) return GiveCanvas(ani, std::move(data), std::move(material));
+    }
+    const std::string folder = "_Pack/Monster/Ship" + s + "/";
+    if (logBuiltIn) engine::Debug::Log("------ Load pet by in-app resource: " + folder + dataName);
+    auto data = Resources::TryLoad<engine::SkeletonData>(ByReplace(folder + dataName));
+    auto material = Resources::TryLoad<engine::Material>(ByReplace(folder + materialName));
+    if (!data || !material) {
+        data = Resources::TryLoad<engine::SkeletonData>(folder + dataName);
+        material = Resources::TryLoad<engine::Material>(folder + materialName);
+    }
+    GiveCanvas(ani, std::move(data), std::move(material));
+}
+
+// Data, and the material beside it, asked of the bundles in order (the first bundle for whichever part
+// is still missing).
+void BundleSkeleton(engine::CanvasSkeleton& ani, std::initializer_list<int> bundleIds,
+                    const std::string& name, const char* animation) {
+    const auto& bundles = AssetBundleManager::GetInstance();
+    std::shared_ptr<const engine::SkeletonData> data;
+    std::shared_ptr<const engine::Material> material;
+    for (int id : bundleIds) {
+        if (!data) data = bundles.LoadSkeletonData(id, name + "_SkeletonData");
+        if (!material) material = BundleMaterial(id, name + "_Material");
+    }
+    ani.SetSkeletonData(std::move(data));
+    ani.SetMaterial(std::move(material));
+    ani.Initialize();
+    if (ani.state() && ani.skeletonData() && ani.skeletonData()->FindAnimation(animation))
+        ani.state()->SetAnimation(0, animation, true);
+}
+
+}  // namespace
+
+void ResourceHelper::LoadPetSpineCanvas(engine::CanvasSkeleton& ani, int petId, int /*petTier*/) {
+    PetCanvas(ani, petId, "Ship_", true);
+}
+
+void ResourceHelper::LoadPetSpineHomeCanvas(engine::CanvasSkeleton& ani, int petId, int /*petTier*/) {
+    PetCanvas(ani, petId, "Shiphome_", false);
+}
+
+void ResourceHelper::LoadHeroSpineCanvasFk(engine::CanvasSkeleton& ani, int heroKey) {
+    LoadHeroSpineCanvas(ani, heroKey);
+}
+
+void ResourceHelper::LoadBattleSkillSpine(engine::WorldSkeleton& skeletonAnimation,
+                                          const std::string& pathSkeleton) {
+    if (!Resources::IsSafePath(pathSkeleton)) return;
+    const std::string name = LastElement(pathSkeleton) + "_SkeletonData";
+    std::shared_ptr<engine::SkeletonData> data;
+    if (pathSkeleton.find("_Pack/HeroCommonSkill") != std::string::npos) {
+        data = FindSkeleton({4}, name, {});
+    } else if (pathSkeleton.find("_Pack/Monster") != std::string::npos) {
+        data = FindSkeleton({105, 5}, name, {});
+    } else if (pathSkeleton.find("_Pack/Effects") != std::string::npos) {
+        data = FindSkeleton({114, 14}, name, {});
+    }
+    if (!data) {
+        const std::string path = pathSkeleton + "_SkeletonData";
+        data = FindSkeleton({}, name, {AdjustPathToPack2(path), path});
+    }
+    GiveWorld(skeletonAnimation, std::move(data), false);
+}
+
+void ResourceHelper::LoadHeroBodyEffectSpine(engine::WorldSkeleton& skeletonAnimation,
+                                             const std::string& pathSkeleton) {
+    if (!Resources::IsSafePath(pathSkeleton)) return;
+    const std::string path = pathSkeleton + "_SkeletonData";
+    auto data =
+        FindSkeleton({14, 114}, LastElement(pathSkeleton) + "_SkeletonData", {AdjustPathToPack2(path), path});
+    GiveWorld(skeletonAnimation, std::move(data), false);
+}
+
+void ResourceHelper::LoadEventSkeleton(engine::CanvasSkeleton& ani, const std::string& pathSpine) {
+    if (pathSpine.empty() || !Resources::IsSafePath(pathSpine)) return;
+    if (pathSpine.starts_with("Images/") || pathSpine.starts_with("_Pack/")) {
+        engine::Debug::Log("------- Load Spine path: " + pathSpine + "_SkeletonData");
+        auto data = Resources::TryLoad<engine::SkeletonData>(pathSpine + "_SkeletonData");
+        if (!data) {
+            ani.SetEnabled(false);
+            return;
+        }
+        ani.SetSkeletonData(std::move(data));
+        ani.SetMaterial(Resources::TryLoad<engine::Material>(pathSpine + "_Material"));
+        ani.Initialize();
+        if (ani.state() && ani.skeletonData()->FindAnimation("Idle"))
+            ani.state()->SetAnimation(0, "Idle", true);
+        return;
+    }
+    const auto parts = Split(pathSpine);
+    if (parts.size() != 2) return;
+    engine::Debug::Log("------- Load Spine boss: " + parts[1] + "_SkeletonData");
+    BundleSkeleton(ani, {112, 12}, parts[1], "Idle");
+}
+
+void ResourceHelper::LoadEffAvatarSpineCanvas(engine::CanvasSkeleton& ani, const std::string& pathSpine) {
+    const auto parts = Split(pathSpine);
+    if (pathSpine.empty() || parts.size() != 2) return;
+    BundleSkeleton(ani, {113, 13}, parts[1], "animation");
+}
+
+std::shared_ptr<engine::VideoClip> ResourceHelper::LoadHeroSkillVideo(const std::string& strVideoSkill) {
+    if (!Resources::IsSafePath(strVideoSkill)) return nullptr;
+    const auto& bundles = AssetBundleManager::GetInstance();
+    for (int id : {118, 19}) {
+        if (auto bundle = bundles.GetAssetBundle(id))
+            if (auto clip = bundle->Load<engine::VideoClip>(strVideoSkill)) return clip;
+    }
+    const std::string path = "_Pack/HeroSkillVideo/" + strVideoSkill;
+    if (auto clip = Resources::TryLoad<engine::VideoClip>(ByReplace(path))) return clip;
+    return Resources::TryLoad<engine::VideoClip>(path);
+}
+
+SpritePtr ResourceHelper::LoadBattleSkillSprite(const std::string& pathSprite) {
+    if (!Resources::IsSafePath(pathSprite)) return nullptr;
+    SpritePtr sprite;
+    if (pathSprite.find("_Pack/HeroCommonSkill") != std::string::npos)
+        sprite = AssetBundleManager::GetInstance().LoadSprite(4, LastElement(pathSprite));
+    else if (pathSprite.find("_PackCat") != std::string::npos)
+        sprite = ZuboResourceHelper::LoadSpriteByPath(pathSprite);
+    if (!sprite) sprite = Resources::TryLoad<engine::Sprite>(pathSprite);
+    if (!sprite) engine::Debug::LogError("------ ERROR load skill sprite :" + pathSprite);
+    return sprite;
+}
+
+std::pair<SpritePtr, SpritePtr> ResourceHelper::LoadHeadAvatarFrameSprite(int avtFrameId) {
+    return LoadAvatarFrameSprites(avtFrameId);
 }

@@ -11,6 +11,8 @@
 #include "content/HeroPackMapper.h"
 #include "content/ResourceHelper.h"
 #include "engine/AudioClip.h"
+#include "engine/CanvasSkeleton.h"
+#include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/SkeletonData.h"
@@ -150,6 +152,34 @@ TEST_F(ResourceHelperLoadersTest, HeroSkeletonFallsBackToTheCatBody) {
     ResourceHelper::LoadHeroSpine(*skeleton, 9);  // unknown key: unchanged
     EXPECT_EQ(skeleton->skeletonData(), own);
     EXPECT_TRUE(log.Contains(LogType::Error, "-------- Hero key not existed: 9"));
+}
+
+TEST_F(ResourceHelperLoadersTest, CanvasSkeletonsTakeDataAndMaterialFromOnePlace) {
+    auto pet = std::make_shared<PetBattleInfo>();
+    pet->m_PetId = 3;
+    pet->m_SpineId = 4;
+    DbBattlePets::GetInstance().SetListBattlePetInfo({pet});
+    auto newerData = std::make_shared<engine::SkeletonData>();
+    auto baseData = std::make_shared<engine::SkeletonData>();
+    auto baseMaterial = std::make_shared<engine::Material>("m");
+    engine::Resources::Register<engine::SkeletonData>("_Pack2/Monster/Ship4/Ship_4_SkeletonData", newerData);
+    engine::Resources::Register<engine::SkeletonData>("_Pack/Monster/Ship4/Ship_4_SkeletonData", baseData);
+    engine::Resources::Register<engine::Material>("_Pack/Monster/Ship4/Ship_4_Material", baseMaterial);
+    auto* graphic = engine::SceneObject::Create("pet")->Add<engine::CanvasSkeleton>();
+    ResourceHelper::LoadPetSpineCanvas(*graphic, 3, 0);
+    // The newer root lacks the material, so both come from the base root.
+    EXPECT_EQ(graphic->skeletonData(), baseData);
+    EXPECT_EQ(graphic->material(), baseMaterial);
+    EXPECT_TRUE(log.Contains("------ Load pet by in-app resource: _Pack/Monster/Ship4/Ship_4_SkeletonData"));
+    DbBattlePets::ResetInstance();
+
+    auto* event = engine::SceneObject::Create("event")->Add<engine::CanvasSkeleton>();
+    ResourceHelper::LoadEventSkeleton(*event, "_Pack/Boss/missing");
+    EXPECT_FALSE(event->enabled());
+    auto* other = engine::SceneObject::Create("other")->Add<engine::CanvasSkeleton>();
+    ResourceHelper::LoadEventSkeleton(*other, "a/b/c");  // not two elements: unchanged
+    EXPECT_TRUE(other->enabled());
+    EXPECT_EQ(other->skeletonData(), nullptr);
 }
 
 TEST_F(ResourceHelperLoadersTest, SoundsAreLoggedWhenMissing) {
