@@ -12,6 +12,7 @@
 #include "state/HeroFaction.h"
 
 enum class ModePlay;
+class HeroBattleInfo;
 class ModelObject;
 class ItemConsumable;
 
@@ -167,6 +168,10 @@ public:
     static void LoadPetSpineCanvas(engine::CanvasSkeleton& ani, int petId, int petTier);
     static void LoadPetSpineHomeCanvas(engine::CanvasSkeleton& ani, int petId, int petTier);
     static void LoadHeroSpineCanvasFk(engine::CanvasSkeleton& ani, int heroKey);
+    // The cat body of the weapon gene's class and pose ("_PackCat/Cat/<class>/Body_<class>_<pose>"),
+    // through the cat-part look-up; a gene without a record loads nothing.
+    static void LoadHeroSpineCat(engine::WorldSkeleton& skeletonAnimation, const HeroBattleInfo& mHero);
+    static void LoadHeroSpineCatCanvas(engine::CanvasSkeleton& ani, const HeroBattleInfo& mHero);
     // Effect skeletons by path: the path's bundles (common skills 4, monsters 105/5, effects 114/14;
     // body effects 14/114), then built in (newer root first).
     static void LoadBattleSkillSpine(engine::WorldSkeleton& skeletonAnimation,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/record/DbBattlePets.h"
+#include "battle/record/HeroBattleInfo.h"
 #include "battle/record/PetBattleInfo.h"
 #include "content/AssetBundleManager.h"
 #include "content/DbManager.h"
@@ -27,6 +28,7 @@
 #include "engine/VideoClip.h"
 #include "engine/WorldSkeleton.h"
 #include "frame/Toast.h"
+#include "heroes/PartCat.h"
 #include "state/BackgroundBattleModeModel.h"
 #include "state/CampaignLevelInfo.h"
 #include "state/Constants.h"
@@ -536,4 +538,67 @@ SpritePtr ResourceHelper::LoadBattleSkillSprite(const std::string& pathSprite) {
 
 std::pair<SpritePtr, SpritePtr> ResourceHelper::LoadHeadAvatarFrameSprite(int avtFrameId) {
     return LoadAvatarFrameSprites(avtFrameId);
+}
+
+// ---- Cat-body skeletons
+
+namespace {
+
+// The class folder of a weapon gene record: 1 unless the record is a weapon of a known class (the
+// canvas form also knows "priest").
+int CatClassFolder(const PartCat& record, bool canvas) {
+    if (record.mPart != "weapon") return 1;
+    const std::string& c = record.mClass;
+    if (c == "warrior") return 2;
+    if (c == "ranger") return 4;
+    if (c == "mage") return 1;
+    if (c == "assassin") return 5;
+    if (c == "support" || (canvas && c == "priest")) return 3;
+    return 1;
+}
+
+// The cat-part look-up of a typed asset: bundle 201 by its lower-case name, then "_PackCat2", "_PackCat".
+template <class T>
+std::shared_ptr<T> CatAsset(const std::string& path, const std::string& extension) {
+    if (auto bundle = AssetBundleManager::GetInstance().GetAssetBundle(ZuboResourceHelper::BUNDLE_CAT_EX))
+        if (auto asset = bundle->Load<T>(ZuboResourceHelper::BundleAssetName(path, "." + extension)))
+            return asset;
+    if (auto asset = Resources::TryLoad<T>(ZuboResourceHelper::GetPathPackCartEx(path))) return asset;
+    return Resources::TryLoad<T>(path);
+}
+
+const PartCat* WeaponRecord(const HeroBattleInfo& mHero, bool canvas) {
+    const DbManager& db = DbManager::GetInstance();
+    std::shared_ptr<HeroModel> hero;
+    if (mHero.isNFTHeroes) {
+        hero = std::make_shared<HeroModel>();
+        hero->genWeapon = mHero.genWeapon;
+    } else {
+        hero = db.GetHeroModel(mHero.m_HeroKey);
+    }
+    const bool own = canvas ? mHero.genWeapon >= 1 : mHero.genWeapon != 0;
+    const int gene = own || !hero ? mHero.genWeapon : hero->genWeapon;
+    const PartCat* record = db.GetPartCatByGen(gene);
+    if (!record && canvas) engine::Debug::LogError(std::to_string(hero ? hero->genWeapon : gene));
+    return record;
+}
+
+std::string CatBodyPath(const PartCat& record, bool canvas) {
+    const std::string c = std::to_string(CatClassFolder(record, canvas));
+    return "_PackCat/Cat/" + c + "/Body_" + c + "_" + std::to_string(record.poseID) + "_SkeletonData";
+}
+
+}  // namespace
+
+void ResourceHelper::LoadHeroSpineCat(engine::WorldSkeleton& skeletonAnimation, const HeroBattleInfo& mHero) {
+    const PartCat* record = WeaponRecord(mHero, false);
+    if (!record) return;
+    GiveWorld(skeletonAnimation, CatAsset<engine::SkeletonData>(CatBodyPath(*record, false), "asset"), false);
+}
+
+void ResourceHelper::LoadHeroSpineCatCanvas(engine::CanvasSkeleton& ani, const HeroBattleInfo& mHero) {
+    const PartCat* record = WeaponRecord(mHero, true);
+    if (!record) return;
+    GiveCanvas(ani, CatAsset<engine::SkeletonData>(CatBodyPath(*record, true), "asset"),
+               CatAsset<engine::Material>("_PackCat/MatGraphic", "mat"));
 }

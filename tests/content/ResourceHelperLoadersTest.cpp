@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/record/DbBattlePets.h"
+#include "battle/record/HeroBattleInfo.h"
 #include "battle/record/PetBattleInfo.h"
 #include "content/HeroPackMapper.h"
 #include "content/ResourceHelper.h"
@@ -180,6 +181,39 @@ TEST_F(ResourceHelperLoadersTest, CanvasSkeletonsTakeDataAndMaterialFromOnePlace
     ResourceHelper::LoadEventSkeleton(*other, "a/b/c");  // not two elements: unchanged
     EXPECT_TRUE(other->enabled());
     EXPECT_EQ(other->skeletonData(), nullptr);
+}
+
+TEST_F(ResourceHelperLoadersTest, CatBodiesByWeaponClassAndPose) {
+    ASSERT_TRUE(
+        dbfixture::Db().LoadDbGen(R"([{"mPart": "weapon", "genID": 601, "mClass": "ranger", "poseID": 3},
+        {"mPart": "weapon", "genID": 602, "mClass": "priest", "poseID": 2},
+        {"mPart": "hat", "genID": 201, "mClass": "mage", "poseID": 5}])"));
+    struct Case {
+        int gene;
+        bool canvas;
+        const char* path;
+    } cases[] = {
+        {601, false, "_PackCat/Cat/4/Body_4_3_SkeletonData"},
+        {602, true, "_PackCat/Cat/3/Body_3_2_SkeletonData"},  // the canvas form knows "priest"
+        {602, false, "_PackCat/Cat/1/Body_1_2_SkeletonData"},
+        {201, false, "_PackCat/Cat/1/Body_1_5_SkeletonData"},  // not a weapon: class folder 1
+    };
+    for (const auto& c : cases) {
+        auto data = std::make_shared<engine::SkeletonData>();
+        engine::Resources::Register<engine::SkeletonData>(c.path, data);
+        HeroBattleInfo info;
+        info.genWeapon = c.gene;
+        auto* object = engine::SceneObject::Create("cat");
+        if (c.canvas) {
+            auto* graphic = object->Add<engine::CanvasSkeleton>();
+            ResourceHelper::LoadHeroSpineCatCanvas(*graphic, info);
+            EXPECT_EQ(graphic->skeletonData(), data) << c.path;
+        } else {
+            auto* skeleton = object->Add<engine::WorldSkeleton>();
+            ResourceHelper::LoadHeroSpineCat(*skeleton, info);
+            EXPECT_EQ(skeleton->skeletonData(), data) << c.path;
+        }
+    }
 }
 
 TEST_F(ResourceHelperLoadersTest, SoundsAreLoggedWhenMissing) {
