@@ -12,6 +12,7 @@
 
 #include "content/BinaryTable.h"
 #include "content/DbManager.h"
+#include "content/DbTableRecords.h"
 #include "engine/Debug.h"
 #include "formation/PetModel.h"
 #include "heroes/LineupAuraInfo.h"
@@ -56,6 +57,30 @@ constexpr TextParse kTextParsers[] = {
     &DbManager::LoadDbItemAvatar,
     &DbManager::LoadDbAvatarFrame,
     &DbManager::LoadDbSetGem,
+    &DbManager::LoadDbVipBenefit,
+    &DbManager::LoadConfigIAPItem,
+    &DbManager::LoadActiveProducts,
+    &DbManager::LoadDbTowerLevel,
+    &DbManager::LoadDbTower2Level,
+    &DbManager::LoadGuildBossStage2,
+    &DbManager::LoadDbGuildSkill,
+    &DbManager::LoadDbGuildSkillIcon,
+    &DbManager::LoadDbNotification,
+    &DbManager::LoadDbPlayerExp,
+    &DbManager::LoadHelpUser,
+    &DbManager::LoadFAQ,
+    &DbManager::LoadSuggest,
+    &DbManager::LoadCfgSpecialEvent,
+    &DbManager::LoadDbLuaPlaceholder,
+    &DbManager::LoadDbConfigFunction,
+    &DbManager::LoadArenaRewardConfig,
+    &DbManager::LoadAllStarsPointPerHour,
+    &DbManager::LoadAllStarsSeasonRewards,
+    &DbManager::LoadAllStarsKnockOutRewards,
+    &DbManager::LoadCelestialUpgradeConfig,
+    &DbManager::LoadDbMfRelic,
+    &DbManager::LoadDbEarnPelkCampaign,
+    &DbManager::LoadDbRankData,
 };
 
 template <class Fn>
@@ -94,6 +119,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Refusable([&] { db.LoadDbBodyPartSkill(R"([{"body_id": 1, "skill_id": 2}])"); });
     for (TextParse parse : kTextParsers) Refusable([&] { (db.*parse)(text); });
     Refusable([&] { db.LoadDbHeroBattleEffects(text, text); });
+    Refusable([&] { db.LoadDbHomeQuest(text, text); });
+    Refusable([&] { (void)DbManager::ConvertJsonArrToListLong(text); });
+    (void)DbManager::FormatPriceText(text);
+    // The look-ups over whatever the parsers kept.
+    for (int key : {-1, 0, 1, 2, 1 << 30}) {
+        (void)db.GetBenefit(key);
+        (void)db.GetGuildBossStage(key);
+        if (auto stage = db.GetGuildBossStage(1)) (void)stage->GetRewardByRank(key);
+        (void)db.GetCapacityMineByLevelAndType(key, 2);
+        (void)db.GetRewardDailyArenaByRank(key);
+        (void)db.GetRankById(key);
+        (void)db.GetEarnPelkData(key);
+    }
+    (void)db.GetIAPItem(text);
+    (void)db.GetIAPMonthItem(text);
+    (void)db.MapProductIdToPurchase(text);
     Refusable([&] { (void)DbManager::ParseDbHeroes(text); });
     Refusable([&] { (void)DbManager::ParseDbMonster(text); });
     Refusable([&] { (void)DbManager::ParseDbCampaignLevelInfo(text); });

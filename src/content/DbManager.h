@@ -429,6 +429,20 @@ public:
     bool IsProductIapValid(const std::string& productId) const;
     // The first product of that id, or null.
     std::shared_ptr<ItemIAPModel> GetInfoIAPByProductId(const std::string& productId) const;
+    // VIP entry by position: level 0 counts as 1, above the count gives the last; null for a negative
+    // level or without entries.
+    std::shared_ptr<BenefitObject> GetBenefit(int levelVIP) const;
+    int CountLevelVIP() const;
+    // The rows with an icon, in file order.
+    List<ItemIAPModel> GetListIAPItem() const;
+    // The first pack (typeItem 0) / month card (typeItem above 0) whose product id's last "."-part
+    // equals the key's; null (logged) when none, null without a line for an empty key.
+    std::shared_ptr<ItemIAPModel> GetIAPItem(const std::string& keyFind) const;
+    std::shared_ptr<ItemIAPModel> GetIAPMonthItem(const std::string& keyFind) const;
+    // The first row whose product id ends with the suffix, or null.
+    std::shared_ptr<ItemIAPModel> GetInfoIAPBySuffix(const std::string& iapSuffix) const;
+    // A price text with "{{" and "}}" unescaped; lone braces kept.
+    static std::string FormatPriceText(const std::string& text);
 
     // ---- Towers and guild (DbTowerGuildTables.cpp)
     List<TowerLevelInfo> m_ListTowerLevelInfo;
@@ -441,6 +455,18 @@ public:
     bool LoadGuildBossStage2(const std::string& json);
     bool LoadDbGuildSkill(const std::string& json);
     bool LoadDbGuildSkillIcon(const std::string& json);
+    // First matches, shared; null when none.
+    std::shared_ptr<TowerLevelInfo> GetTowerLevel(int levelId) const;
+    std::shared_ptr<TowerLevelInfo> GetTower2Level(int levelId) const;
+    std::shared_ptr<GuildBossStage> GetGuildBossStage(int stageId) const;
+    int CountTower1Level() const;
+    int CountTower2Level() const;
+    int GetTotalGuildBoss() const;
+    // Last matches, shared; null when none.
+    std::shared_ptr<GuildSkillData> GetGuildSkillDataByIndex(int skillIndex) const;
+    std::shared_ptr<GuildSkillData> GetGuildSkillDataByIndexAndLevel(int skillIndex, int skillLevel) const;
+    std::shared_ptr<GuildSkillIcon> GetGuildSkillIconBySkillIndex(int skillIndex) const;
+    std::shared_ptr<SkillModel> GetSkillByGuildSKillId(int id) const;
 
     // ---- Configuration and texts (DbConfigTables.cpp)
     List<ConfigFunction> m_ListConfigFunction;
@@ -466,6 +492,13 @@ public:
     // The rows of the table's JSON text (an array of objects); anything else gives none.
     static List<LuaPlaceholderInfo> ParseLuaPlaceholders(const std::string& json);
     bool LoadDbConfigFunction(const std::string& json);
+    // The last switch of the id, shared; null when none.
+    std::shared_ptr<ConfigFunction> GetFunctionById(int id) const;
+    // Whether the switch of the id shows its feature (isOpen 0); a missing row is closed (logged).
+    bool IsFunctionOpen(int id) const;
+    // First matches, shared; null when none.
+    std::shared_ptr<HomeQuest> GetHomeQuest(int questId) const;
+    std::shared_ptr<PlayerExp> GetPlayerExp(int level) const;
 
     // ---- Arenas, relics, tokens and island (DbArenaTables.cpp)
     List<RewardArenaModel> listDailyReward;
@@ -492,6 +525,21 @@ public:
     bool LoadDbMfRelic(const std::string& json);
     bool LoadDbEarnPelkCampaign(const std::string& json);
     bool LoadDbRankData(const std::string& json);
+    // The elements of a JSON array text as 64-bit numbers; throws (failing the step) on anything else.
+    static std::vector<int64_t> ConvertJsonArrToListLong(const std::string& strArrJson);
+
+    // The first daily row whose limit reaches the rank, shared; null when none.
+    std::shared_ptr<RewardArenaModel> GetRewardDailyArenaByRank(int rank) const;
+    // Copies in file order.
+    List<RankData> GetAllRankData() const;
+    List<EarnPelkCampaign> GetAllListPelkEarnCampaign() const;
+    // Last matches, shared; a new default row when none.
+    std::shared_ptr<RankData> GetRankById(int rankId) const;
+    std::shared_ptr<EarnPelkCampaign> GetEarnPelkData(int id) const;
+    // The first relic of the id, shared; null when none.
+    std::shared_ptr<MFRelicInfo> GetMfRelicInfo(int relicId) const;
+    // The capacity of mine level (1-based) for type 2 gold, 3 gems, 4 dust; 0 otherwise.
+    int GetCapacityMineByLevelAndType(int level, int typeMine) const;
 
 private:
     // Runs one step's fetch and stores its content by the step's when-missing rule.

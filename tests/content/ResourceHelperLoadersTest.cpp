@@ -1,0 +1,304 @@
+// The loaders of skill, pet, event and background pictures, sounds and skeletons, and the presentation
+// helpers: where each picture is looked for, in which order, and its default.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "battle/record/DbBattlePets.h"
+#include "battle/record/HeroBattleInfo.h"
+#include "battle/record/PetBattleInfo.h"
+#include "content/HeroPackMapper.h"
+#include "content/ResourceHelper.h"
+#include "engine/AudioClip.h"
+#include "engine/CanvasSkeleton.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/WorldSkeleton.h"
+#include "state/BonusModel.h"
+#include "state/Constants.h"
+#include "state/DbFixture.h"
+#include "state/HeroModel.h"
+#include "state/ItemAvatar.h"
+#include "state/ItemConsumable.h"
+#include "state/ItemShard.h"
+#include "state/ModelObject.h"
+
+namespace {
+
+using engine::LogType;
+
+void Put(const std::string& path) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->SetName(path);
+    engine::Resources::Register<engine::Sprite>(path, sprite);
+}
+
+std::string Where(const ResourceHelper::SpritePtr& sprite) { return sprite ? sprite->name() : "<none>"; }
+
+class ResourceHelperLoadersTest : public DbFixture {};
+
+TEST_F(ResourceHelperLoadersTest, PicturesByKeyNewerRootBaseRootDefault) {
+    struct Case {
+        const char* what;
+        std::function<ResourceHelper::SpritePtr()> load;
+        const char* basePath;  // registered in both roots for the first load
+        const char* fallback;  // "<none>" when the loader has no default
+    } cases[] = {
+        {"skill", [] { return ResourceHelper::LoadHeroSkillSprite(7); }, "_Pack/SkillIcon/Skill_7",
+         ResourceHelper::PATH_SKILL_DEFAULT},
+        {"e-skill", [] { return ResourceHelper::LoadHeroESkillSprite(8); }, "_Pack/SkillIcon/skill_e_8",
+         ResourceHelper::PATH_SKILL_DEFAULT},
+        {"pet active", [] { return ResourceHelper::LoadPetSkillSprite(4, 0); },
+         "_Pack/SkillIcon/skill_pet4_active", ResourceHelper::PATH_SKILL_DEFAULT},
+        {"pet passive", [] { return ResourceHelper::LoadPetSkillSprite(4, 3); },
+         "_Pack/SkillIcon/skill_pet_passive_3", ResourceHelper::PATH_SKILL_DEFAULT},
+        {"pet thumb", [] { return ResourceHelper::LoadPetSprite(4, 9); }, "_Pack/MonsterHead/pet_thumb_4",
+         ResourceHelper::PATH_ITEM_NULL},
+        {"avatar type 1", [] { return ResourceHelper::LoadHeadAvatarSprite(1, 500); }, "_Pack/Avatar/500",
+         ResourceHelper::PATH_AVATAR_NULL},
+        {"random background", [] { return ResourceHelper::LoadRandomBattleBackground(3); },
+         "_Pack/Battle/Background/BattleArena3", "<none>"},
+    };
+    for (const char* d : {ResourceHelper::PATH_SKILL_DEFAULT, ResourceHelper::PATH_ITEM_NULL,
+                          ResourceHelper::PATH_AVATAR_NULL})
+        Put(d);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string base = c.basePath;
+        std::string newer = "_Pack2" + base.substr(5);
+        EXPECT_EQ(Where(c.load()), c.fallback);
+        Put(base);
+        EXPECT_EQ(Where(c.load()), base);
+        Put(newer);
+        EXPECT_EQ(Where(c.load()), newer);
+    }
+}
+
+TEST_F(ResourceHelperLoadersTest, BuffIconsUseTheBaseRootOnly) {
+    Put("_Pack2/HeroBuff/5");
+    Put("_Pack/HeroBuff/icon_unknown");
+    EXPECT_EQ(Where(ResourceHelper::LoadHeroBuffEffectSprite(5)), "_Pack/HeroBuff/icon_unknown");
+    Put("_Pack/HeroBuff/5");
+    EXPECT_EQ(Where(ResourceHelper::LoadHeroBuffEffectSprite(5)), "_Pack/HeroBuff/5");
+}
+
+TEST_F(ResourceHelperLoadersTest, PetArtIdIsRaisedToOne) {
+    Put("_Pack/PetKestrow/PetHead1");
+    Put("_Pack/PetKestrow/PetBgr3");
+    auto low = std::make_shared<PetBattleInfo>();
+    low->m_PetId = 40;
+    low->m_SpineId = 0;
+    auto three = std::make_shared<PetBattleInfo>();
+    three->m_PetId = 41;
+    three->m_SpineId = 3;
+    DbBattlePets::GetInstance().SetListBattlePetInfo({low, three});
+    EXPECT_EQ(Where(ResourceHelper::LoadPetHeadSprite(40, 2)), "_Pack/PetKestrow/PetHead1");
+    EXPECT_EQ(Where(ResourceHelper::LoadPetBackgroundSprite(41, 0)), "_Pack/PetKestrow/PetBgr3");
+    EXPECT_EQ(Where(ResourceHelper::LoadPetHeadSprite(41, 0)), "<none>");
+    DbBattlePets::ResetInstance();
+}
+
+TEST_F(ResourceHelperLoadersTest, EventPictures) {
+    Put(ResourceHelper::PATH_ITEM_NULL);
+    Put("Images/Event/a");
+    Put("_Pack2/Ev/only_newer");
+    Put("_Pack/Ev/both");
+    Put("_Pack2/Ev/both");
+    Put("_Pack/Ev/pic_big");
+    Put("_Pack/Ev/pic");
+    struct Case {
+        const char* path;
+        bool loadDefault;
+        const char* expected;
+    } cases[] = {
+        {"", true, "<none>"},
+        {"Images/Event/a", true, "Images/Event/a"},
+        {"Images/Event/missing", true, "<none>"},  // built in only, never the default
+        {"Ev/both", false, "_Pack/Ev/both"},       // base root first here
+        {"Ev/only_newer", false, "_Pack2/Ev/only_newer"},
+        {"Ev/missing", true, ResourceHelper::PATH_ITEM_NULL},
+        {"Ev/missing", false, "<none>"},
+        {"a/b/c", true, "<none>"},
+        {"../x", true, "<none>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Where(ResourceHelper::LoadEventSprite(c.path, c.loadDefault)), c.expected) << c.path;
+    EXPECT_EQ(Where(ResourceHelper::LoadEventSpriteForNewEvent("Ev/pic")), "_Pack/Ev/pic_big");
+    EXPECT_EQ(Where(ResourceHelper::LoadEventSpriteForNewEvent("Ev/both")), "_Pack/Ev/both");
+    EXPECT_EQ(Where(ResourceHelper::LoadEventSpriteForNewEvent("Ev/none")), ResourceHelper::PATH_ITEM_NULL);
+}
+
+TEST_F(ResourceHelperLoadersTest, HeroSkeletonFallsBackToTheCatBody) {
+    auto hero = dbfixture::AddHero(1, 5, HeroFaction::DARK);
+    hero->m_SpineKey = 77;  // not in the pack map
+    auto cat = std::make_shared<engine::SkeletonData>();
+    engine::Resources::Register<engine::SkeletonData>(ResourceHelper::PATH_CAT_BODY_DEFAULT, cat);
+    auto* object = engine::SceneObject::Create("hero");
+    auto* skeleton = object->Add<engine::WorldSkeleton>();
+    ResourceHelper::LoadHeroSpine(*skeleton, 1);
+    EXPECT_EQ(skeleton->skeletonData(), cat);
+    EXPECT_TRUE(log.Contains(LogType::Error, "---- ERROR: Could not find PackID for hero spine: 77"));
+
+    auto own = std::make_shared<engine::SkeletonData>();
+    engine::Resources::Register<engine::SkeletonData>("_PackHeroes/Heroes/77/Hero_77_SkeletonData", own);
+    ResourceHelper::LoadHeroSpine(*skeleton, 1);
+    EXPECT_EQ(skeleton->skeletonData(), own);
+
+    ResourceHelper::LoadHeroSpine(*skeleton, 9);  // unknown key: unchanged
+    EXPECT_EQ(skeleton->skeletonData(), own);
+    EXPECT_TRUE(log.Contains(LogType::Error, "-------- Hero key not existed: 9"));
+}
+
+TEST_F(ResourceHelperLoadersTest, CanvasSkeletonsTakeDataAndMaterialFromOnePlace) {
+    auto pet = std::make_shared<PetBattleInfo>();
+    pet->m_PetId = 3;
+    pet->m_SpineId = 4;
+    DbBattlePets::GetInstance().SetListBattlePetInfo({pet});
+    auto newerData = std::make_shared<engine::SkeletonData>();
+    auto baseData = std::make_shared<engine::SkeletonData>();
+    auto baseMaterial = std::make_shared<engine::Material>("m");
+    engine::Resources::Register<engine::SkeletonData>("_Pack2/Monster/Ship4/Ship_4_SkeletonData", newerData);
+    engine::Resources::Register<engine::SkeletonData>("_Pack/Monster/Ship4/Ship_4_SkeletonData", baseData);
+    engine::Resources::Register<engine::Material>("_Pack/Monster/Ship4/Ship_4_Material", baseMaterial);
+    auto* graphic = engine::SceneObject::Create("pet")->Add<engine::CanvasSkeleton>();
+    ResourceHelper::LoadPetSpineCanvas(*graphic, 3, 0);
+    // The newer root lacks the material, so both come from the base root.
+    EXPECT_EQ(graphic->skeletonData(), baseData);
+    EXPECT_EQ(graphic->material(), baseMaterial);
+    EXPECT_TRUE(log.Contains("------ Load pet by in-app resource: _Pack/Monster/Ship4/Ship_4_SkeletonData"));
+    DbBattlePets::ResetInstance();
+
+    auto* event = engine::SceneObject::Create("event")->Add<engine::CanvasSkeleton>();
+    ResourceHelper::LoadEventSkeleton(*event, "_Pack/Boss/missing");
+    EXPECT_FALSE(event->enabled());
+    auto* other = engine::SceneObject::Create("other")->Add<engine::CanvasSkeleton>();
+    ResourceHelper::LoadEventSkeleton(*other, "a/b/c");  // not two elements: unchanged
+    EXPECT_TRUE(other->enabled());
+    EXPECT_EQ(other->skeletonData(), nullptr);
+}
+
+TEST_F(ResourceHelperLoadersTest, CatBodiesByWeaponClassAndPose) {
+    ASSERT_TRUE(
+        dbfixture::Db().LoadDbGen(R"([{"mPart": "weapon", "genID": 601, "mClass": "ranger", "poseID": 3},
+        {"mPart": "weapon", "genID": 602, "mClass": "priest", "poseID": 2},
+        {"mPart": "hat", "genID": 201, "mClass": "mage", "poseID": 5}])"));
+    struct Case {
+        int gene;
+        bool canvas;
+        const char* path;
+    } cases[] = {
+        {601, false, "_PackCat/Cat/4/Body_4_3_SkeletonData"},
+        {602, true, "_PackCat/Cat/3/Body_3_2_SkeletonData"},  // the canvas form knows "priest"
+        {602, false, "_PackCat/Cat/1/Body_1_2_SkeletonData"},
+        {201, false, "_PackCat/Cat/1/Body_1_5_SkeletonData"},  // not a weapon: class folder 1
+    };
+    for (const auto& c : cases) {
+        auto data = std::make_shared<engine::SkeletonData>();
+        engine::Resources::Register<engine::SkeletonData>(c.path, data);
+        HeroBattleInfo info;
+        info.genWeapon = c.gene;
+        auto* object = engine::SceneObject::Create("cat");
+        if (c.canvas) {
+            auto* graphic = object->Add<engine::CanvasSkeleton>();
+            ResourceHelper::LoadHeroSpineCatCanvas(*graphic, info);
+            EXPECT_EQ(graphic->skeletonData(), data) << c.path;
+        } else {
+            auto* skeleton = object->Add<engine::WorldSkeleton>();
+            ResourceHelper::LoadHeroSpineCat(*skeleton, info);
+            EXPECT_EQ(skeleton->skeletonData(), data) << c.path;
+        }
+    }
+}
+
+TEST_F(ResourceHelperLoadersTest, SoundsAreLoggedWhenMissing) {
+    EXPECT_EQ(ResourceHelper::LoadSound("_Pack/Sounds/hit"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "------ ERROR load sound :_Pack/Sounds/hit"));
+    EXPECT_EQ(ResourceHelper::LoadSound("../etc/passwd"), nullptr);
+}
+
+TEST_F(ResourceHelperLoadersTest, FactionColoursIncludingUnknown) {
+    struct Case {
+        HeroFaction faction;
+        int name[3];
+        int border[3];
+    } cases[] = {
+        {HeroFaction::DARK, {90, 229, 254}, {14, 67, 140}},
+        {HeroFaction::ABYSS, {254, 89, 72}, {113, 15, 11}},
+        {static_cast<HeroFaction>(0), {255, 255, 255}, {82, 43, 124}},
+        {HeroFaction::UNKNOWN, {255, 255, 255}, {82, 43, 124}},
+    };
+    for (const auto& c : cases) {
+        auto name = ResourceHelper::GetHeroFactionNameColor(c.faction);
+        auto border = ResourceHelper::LoadHeroNameBorderSprite(c.faction);
+        EXPECT_FLOAT_EQ(name.r, c.name[0] / 255.0f);
+        EXPECT_FLOAT_EQ(name.b, c.name[2] / 255.0f);
+        EXPECT_FLOAT_EQ(border.g, c.border[1] / 255.0f);
+        EXPECT_FLOAT_EQ(border.a, 1.0f);
+    }
+}
+
+TEST_F(ResourceHelperLoadersTest, ItemPicturesByKind) {
+    for (const char* path : {"_Pack/ItemConsumable/3", "_Pack/ItemShard/5", "_Pack/HeroHead/12",
+                             "_Pack/Avatar/9", "_Pack/HeroHead/9"})
+        Put(path);
+    auto hero = dbfixture::AddHero(5, 5, HeroFaction::DARK);
+    hero->m_SpineKey = 12;
+    auto consumable = std::make_shared<ItemConsumable>();
+    consumable->m_ItemKey = 3;
+    auto heroShard = std::make_shared<ItemShard>();
+    heroShard->m_ItemKey = 5;
+    heroShard->m_ShardType = ItemShard::TYPE_SHARD_HERO;
+    heroShard->m_HeroKey = 5;
+    auto randomShard = std::make_shared<ItemShard>(*heroShard);
+    randomShard->m_HeroKey = 0;
+    auto special = std::make_shared<ItemAvatar>();
+    special->m_ItemKey = 9;
+    special->m_TypeAvatar = 1;
+    auto heroAvatar = std::make_shared<ItemAvatar>(*special);
+    heroAvatar->m_TypeAvatar = 0;
+    struct Case {
+        const char* what;
+        ModelObject item;
+        const char* expected;
+    } cases[] = {
+        {"none", ModelObject(), "<none>"},
+        {"consumable", consumable, "_Pack/ItemConsumable/3"},
+        {"hero shard", heroShard, "_Pack/HeroHead/12"},
+        {"shard with hero key 0", randomShard, "_Pack/ItemShard/5"},
+        {"hero", hero, "_Pack/HeroHead/12"},
+        {"special avatar", special, "_Pack/Avatar/9"},
+        {"hero avatar", heroAvatar, "_Pack/HeroHead/9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Where(ResourceHelper::LoadItemByKey(c.item)), c.expected) << c.what;
+}
+
+TEST_F(ResourceHelperLoadersTest, SingleConsumableOfARewardList) {
+    dbfixture::AddConsumable(ItemConsumable::ITEM_KEY_GOLD, "Gold");
+    dbfixture::AddConsumable(ItemConsumable::ITEM_KEY_GEM, "Diamond");
+    struct Case {
+        std::vector<int64_t> list;
+        bool found;
+        const char* line;
+    } cases[] = {
+        {{1, 500}, true, nullptr},
+        {{1, 500, 2, 600}, false, "------- There is more than one item in list bonus: 2"},
+        {{}, false, "------- There is more than one item in list bonus: 0"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        auto item = ResourceHelper::ConvertListLongDataToOneItemConsumable(c.list);
+        EXPECT_EQ(item != nullptr, c.found) << c.list.size();
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(LogType::Error, c.line)) << c.line;
+        }
+    }
+    EXPECT_NE(ResourceHelper::ConvertJsonArrayToOneItemConsumable("[1, 500]"), nullptr);
+}
+
+}  // namespace

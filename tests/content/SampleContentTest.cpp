@@ -1,0 +1,93 @@
+// The sample content set of data/ through the real loader, in both languages.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "arena/ArenaRecords.h"
+#include "content/DbLoaderFixture.h"
+#include "content/ResourceHelper.h"
+#include "engine/ImageFiles.h"
+#include "engine/Sprite.h"
+#include "engine/TextAsset.h"
+#include "shop/ItemIAPModel.h"
+#include "state/Constants.h"
+#include "state/HeroModel.h"
+#include "state/TowerLevelInfo.h"
+
+namespace {
+
+using engine::LogType;
+
+class SampleContentTest : public DbLoaderFixture, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        DbLoaderFixture::SetUp();
+        m_language = Constants::DEFAULT_LANGUAGE;
+        Constants::DEFAULT_LANGUAGE = GetParam();
+        engine::TextFiles::AddFolder(KESTROW_DATA_DIR "/resources");
+        engine::ImageFiles::AddFolder(KESTROW_DATA_DIR "/resources");
+    }
+    void TearDown() override {
+        Constants::DEFAULT_LANGUAGE = m_language;
+        DbLoaderFixture::TearDown();
+    }
+
+private:
+    Language m_language = Language::EN;
+};
+
+TEST_P(SampleContentTest, EveryStepLoadsWithoutAWarning) {
+    DbManager::ClearInstance();
+    DbManager& db = DbManager::GetInstance();
+    ReadAll(db);
+    ASSERT_TRUE(db.LoadAllDb2(nullptr, 0.3f, 0.3f, {})) << db.FailedStepName();
+    EXPECT_TRUE(db.HasInitDb());
+    EXPECT_FALSE(db.HasFailedDb());
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.type != LogType::Warning && line.type != LogType::Error) << line.text;
+    // Every step stored its file.
+    for (const auto& step : DbManager::ParseSteps()) {
+        EXPECT_TRUE(db.dicFileDb.count(step.key)) << step.key;
+        if (step.secondKey) {
+            EXPECT_TRUE(db.dicFileDb.count(step.secondKey)) << step.secondKey;
+        }
+    }
+
+    // Heroes of every faction and class, each with its body-part skills.
+    std::set<HeroFaction> factions;
+    std::set<HeroClass> classes;
+    ASSERT_EQ(db.m_ListHeroModel.size(), 6u);
+    for (const auto& hero : db.m_ListHeroModel) {
+        factions.insert(hero->m_Faction);
+        classes.insert(hero->m_Class);
+        EXPECT_EQ(hero->m_ListSkillId->size(), 4u) << hero->m_HeroKey;
+        // Its pictures are there (not the defaults).
+        EXPECT_NE(ResourceHelper::LoadHeroHeadSprite(hero->m_HeroKey)->name(), "herothumbDefault");
+    }
+    EXPECT_EQ(factions.size(), 6u);
+    EXPECT_EQ(classes.size(), 5u);
+    EXPECT_FALSE(db.m_ListItemEquipment.empty());
+    EXPECT_FALSE(db.m_ListItemConsumable.empty());
+    EXPECT_FALSE(db.m_ListItemShard.empty());
+    EXPECT_FALSE(db.m_ListItemArtifact.empty());
+    EXPECT_GT(db.GetTotalCampaignLevel(), 0);
+    EXPECT_EQ(db.CountLevelVIP(), 5);
+    EXPECT_GT(db.CountTower1Level(), 0);
+    EXPECT_GT(db.CountTower2Level(), 0);
+    EXPECT_EQ(db.GetTotalGuildBoss(), 3);
+    for (int id : {0, 1, 2, 3, 5, 6}) EXPECT_TRUE(db.IsFunctionOpen(id)) << id;
+    auto pack = db.GetIAPItem("kestrow.pack.5");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(db.IsProductIapValid(db.MapProductIdToPurchase(pack->productID)));
+    EXPECT_EQ(pack->m_StrLocalizedPrice, GetParam() == Language::VI ? "119000 VND" : "4.99 $");
+    EXPECT_NE(db.GetRewardDailyArenaByRank(5), nullptr);
+    const std::string name = db.m_ListHeroModel[1]->m_HeroName;
+    EXPECT_EQ(name, GetParam() == Language::VI ? "Anh Sang" : "Lumen");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SampleContentTest, ::testing::Values(Language::EN, Language::VI),
+                         [](const auto& info) {
+                             return info.param == Language::VI ? "Vietnamese" : "English";
+                         });
+
+}  // namespace
