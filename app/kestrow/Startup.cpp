@@ -28,6 +28,8 @@
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
 #include "lua/LuaHotFix.h"
+#include "startup/HandTutorial.h"
+#include "startup/PanelTutorial.h"
 #include "startup/PopupTextInput.h"
 #include "state/ItemCellTemplates.h"
 
@@ -55,6 +57,8 @@ void StartClient(const StartOptions& options) {
     PanelLoadingAsset::RegisterTemplate();
     PopupConfirmClearAsset::RegisterTemplate();
     PanelPrepareScene::RegisterTemplate();
+    PanelTutorial::RegisterTemplate();
+    HandTutorial::RegisterTemplates();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.
