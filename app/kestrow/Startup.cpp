@@ -29,6 +29,7 @@
 #include "guild/PopupCreateGuild.h"
 #include "lua/LuaHotFix.h"
 #include "startup/HandTutorial.h"
+#include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
 #include "startup/PopupTextInput.h"
 #include "state/ItemCellTemplates.h"
@@ -59,6 +60,7 @@ void StartClient(const StartOptions& options) {
     PanelPrepareScene::RegisterTemplate();
     PanelTutorial::RegisterTemplate();
     HandTutorial::RegisterTemplates();
+    PanelNewFeatureIntro::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.
