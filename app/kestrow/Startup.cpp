@@ -32,6 +32,7 @@
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
 #include "startup/PopupTextInput.h"
+#include "startup/VillageScene.h"
 #include "state/ItemCellTemplates.h"
 
 namespace kestrow {
@@ -61,6 +62,7 @@ void StartClient(const StartOptions& options) {
     PanelTutorial::RegisterTemplate();
     HandTutorial::RegisterTemplates();
     PanelNewFeatureIntro::RegisterTemplate();
+    VillageScene::RegisterScene();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.
