@@ -32,6 +32,7 @@
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
 #include "startup/PopupTextInput.h"
+#include "startup/TutorialStory.h"
 #include "startup/VillageScene.h"
 #include "state/ItemCellTemplates.h"
 
@@ -63,6 +64,7 @@ void StartClient(const StartOptions& options) {
     HandTutorial::RegisterTemplates();
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
+    TutorialStory::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.
