@@ -40,3 +40,11 @@ std::shared_ptr<engine::Sprite> BattleResourceHelper::LoadBattleSkillSprite(cons
     if (!sprite) engine::Debug::Log("------ ERROR load skill sprite :" + path);
     return sprite;
 }
+
+std::shared_ptr<engine::Sprite> BattleResourceHelper::LoadHeroBuffEffectSprite(int clientBuffId) {
+    if (auto sprite =
+            engine::Resources::TryLoad<engine::Sprite>("_Pack/HeroBuff/" + std::to_string(clientBuffId))) {
+        return sprite;
+    }
+    return engine::Resources::TryLoad<engine::Sprite>("_Pack/HeroBuff/icon_unknown");
+}

@@ -20,4 +20,6 @@ public:
     static engine::SceneObject* LoadEffectSkillPrefab(const std::string& path, engine::SceneObject* parent);
     // The skill picture; null (logged) when missing.
     static std::shared_ptr<engine::Sprite> LoadBattleSkillSprite(const std::string& path);
+    // "_Pack/HeroBuff/" + the client buff id, else "_Pack/HeroBuff/icon_unknown".
+    static std::shared_ptr<engine::Sprite> LoadHeroBuffEffectSprite(int clientBuffId);
 };

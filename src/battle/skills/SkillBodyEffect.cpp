@@ -1,10 +1,13 @@
 #include "battle/skills/SkillBodyEffect.h"
 
 #include "battle/BattleResourceHelper.h"
+#include "battle/units/BattleHero.h"
 #include "battle/units/PrefabEffectCallBack.h"
 #include "engine/AnimationState.h"
 #include "engine/Debug.h"
+#include "engine/Time.h"
 #include "engine/WorldSkeleton.h"
+#include "frame/ActionRepeatTimer.h"
 
 engine::AnimationState* SkillBodyEffect::SpineState() const {
     return m_SkeletonAnimation ? m_SkeletonAnimation->state() : nullptr;
@@ -54,4 +57,37 @@ int SkillBodyEffect::GetLayerOrder() const {
     return m_SkeletonAnimation ? m_SkeletonAnimation->sortingOrder() : 0;
 }
 
-void SkillBodyEffect::PoolThis() { BattleObject::PoolThis(); }
+SkillBodyEffect::SkillBodyEffect() = default;
+SkillBodyEffect::~SkillBodyEffect() = default;
+
+void SkillBodyEffect::Start() {
+    m_ActionUpdateOrder = std::make_unique<ActionRepeatTimer>(0.01f, [this] {
+        if (BattleHero* hero = m_BattleHero.get()) SetLayerOrder(hero->GetLayerOrder() + m_OffsetOrder);
+    });
+}
+
+void SkillBodyEffect::Update() {
+    if (m_ActionUpdateOrder) m_ActionUpdateOrder->UpdateTimer(engine::Time::deltaTime());
+    ForceffectAttachToHero();
+}
+
+void SkillBodyEffect::SetHeroAttachedOn(BattleHero* hero, engine::Vec2 offset, int offsetOrder) {
+    m_BattleHero = engine::Ref<BattleHero>(hero);
+    m_OffsetEffect = offset;
+    m_OffsetOrder = offsetOrder;
+    if (hero) SetFacingDirection(hero->GetFacingDirection());
+    ForceffectAttachToHero();
+}
+
+void SkillBodyEffect::ForceffectAttachToHero() {
+    BattleHero* hero = m_BattleHero.get();
+    if (!hero) return;
+    const engine::Vec2 p = hero->GetPosition();
+    const float dx = hero->GetFacingDirection() == GameDirection::LEFT ? m_OffsetEffect.x : -m_OffsetEffect.x;
+    SetPosition({p.x + dx, p.y + m_OffsetEffect.y});
+}
+
+void SkillBodyEffect::PoolThis() {
+    BattleObject::PoolThis();
+    m_BattleHero = nullptr;
+}

@@ -1,6 +1,7 @@
 #pragma once
-// An effect that stays on a unit while a body effect lasts, in skeletal or template form. Attaching
-// it to a unit and following the unit come with the battle units.
+// An effect that stays on a unit while a body effect lasts, in skeletal or template form; it follows
+// the unit's position (x offset mirrored by its facing) and drawing order every frame.
+#include <memory>
 #include <string>
 
 #include "battle/units/BattleObject.h"
@@ -10,11 +11,25 @@ class AnimationState;
 class WorldSkeleton;
 }  // namespace engine
 
+class ActionRepeatTimer;
+class BattleHero;
+
 class SkillBodyEffect : public BattleObject {
 public:
+    SkillBodyEffect();
+    ~SkillBodyEffect() override;
+
     engine::Ref<engine::WorldSkeleton> m_SkeletonAnimation;
+    engine::Ref<BattleHero> m_BattleHero;
     engine::Vec2 m_OffsetEffect{0, 0};
     int m_OffsetOrder = 0;
+    std::unique_ptr<ActionRepeatTimer> m_ActionUpdateOrder;
+
+    void Start() override;
+    void Update() override;
+    // Faces the effect as the unit and places it at once.
+    void SetHeroAttachedOn(BattleHero* hero, engine::Vec2 offset, int offsetOrder);
+    void ForceffectAttachToHero();
 
     // False (logged) when the skeleton gives no animation state.
     bool LoadSpine(const std::string& pathSpine, const std::string& keyToPool);
@@ -26,6 +41,7 @@ public:
     void PlayAnimationLoop(const std::string& aniName);
     void SetLayerOrder(int order);
     int GetLayerOrder() const;
+    // Back to the pool, then the unit is forgotten.
     void PoolThis() override;
     engine::AnimationState* SpineState() const;
 };

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "battle/skills/EffectInfo.h"
 #include "engine/Collider2D.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 
 void BattleObject::SetScale(float scale) {
@@ -56,3 +58,45 @@ engine::Vec2 BattleObject::GetPosition() const {
 }
 
 void BattleObject::SetRotation(float degree) { transform()->SetEulerAngles({0, 0, degree}); }
+
+void ApplyEmitterRule(BattleObject& effect, const EffectInfo& info, GameDirection direction,
+                      float scaleWithoutEmitters, float scaleWithEmitters) {
+    auto emitters = effect.sceneObject()->FindAllInChildren<engine::ParticleSystem>(true);
+    if (emitters.empty()) {
+        effect.SetFacingDirection(direction);
+        effect.SetScale(scaleWithoutEmitters);
+        return;
+    }
+    for (engine::ParticleSystem* emitter : emitters) {
+        if (info.needScaleParticlePrefab) {
+            effect.SetFacingDirection(direction);
+            switch (info.m_ParticleScalingMode) {
+                case ParticleScalingMode::HIERARCHY:
+                    emitter->SetScalingMode(engine::ParticleScalingMode::Hierarchy);
+                    break;
+                case ParticleScalingMode::LOCAL:
+                    emitter->SetScalingMode(engine::ParticleScalingMode::Local);
+                    break;
+                case ParticleScalingMode::SHAPE:
+                    emitter->SetScalingMode(engine::ParticleScalingMode::Shape);
+                    break;
+                case ParticleScalingMode::DEFAULT:
+                    break;
+            }
+            effect.SetScaleParticleSkill(scaleWithEmitters);
+            continue;
+        }
+        effect.SetFacingDirectionParticle(direction);
+        const engine::ParticleRenderMode mode = emitter->renderMode();
+        if (mode != engine::ParticleRenderMode::Billboard && mode != engine::ParticleRenderMode::Stretched)
+            continue;
+        engine::Vec3 flip{0, 0, 0};
+        if (direction == GameDirection::RIGHT) {
+            if (mode == engine::ParticleRenderMode::Billboard)
+                flip.x = 1;
+            else
+                flip.y = 1;
+        }
+        emitter->SetFlip(flip);
+    }
+}

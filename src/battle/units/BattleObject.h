@@ -23,3 +23,12 @@ public:
     engine::Vec2 GetPosition() const;
     void SetRotation(float degree);
 };
+
+class EffectInfo;
+
+// How a template effect is faced and scaled: without particle emitters its mesh is mirrored and it is
+// scaled by scaleWithoutEmitters (x, y); with emitters, needScaleParticlePrefab decides between facing,
+// the emitters' scaling mode and a uniform scaleWithEmitters, or a turn about the vertical axis with
+// the emitters' particles mirrored.
+void ApplyEmitterRule(BattleObject& effect, const EffectInfo& info, GameDirection direction,
+                      float scaleWithoutEmitters, float scaleWithEmitters);
