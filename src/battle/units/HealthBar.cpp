@@ -33,6 +33,13 @@ void Fill(const engine::Ref<engine::Image>& image, float value) {
 
 }  // namespace
 
+std::unique_ptr<engine::Component> IconStatusEffect::Clone(engine::CloneMap& map) const {
+    auto copy = std::make_unique<IconStatusEffect>(*this);
+    map.Remap(copy->m_ImageIcon);
+    map.Remap(copy->m_TextNumber);
+    return copy;
+}
+
 void IconStatusEffect::SetEffectId(int effectId, int number) {
     m_EffectId = effectId;
     if (m_ImageIcon) m_ImageIcon->SetSprite(BattleResourceHelper::LoadHeroBuffEffectSprite(effectId));

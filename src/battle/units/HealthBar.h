@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 #include "state/HeroFaction.h"
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::Image> m_ImageIcon;
     engine::Ref<engine::Text> m_TextNumber;
 
+    // Icons are copied from the bar's own icon object.
+    std::unique_ptr<engine::Component> Clone(engine::CloneMap& map) const override;
     // The count shows from 2 on.
     void SetEffectId(int effectId, int number);
     void SetPosition(engine::Vec2 point);
