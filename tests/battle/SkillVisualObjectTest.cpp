@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BattleObjectsSupport.h"
+#include "BattleUnitSupport.h"
 #include "engine/AnimationState.h"
 #include "engine/Transform.h"
 #include "engine/testing/EngineFixture.h"
@@ -164,6 +164,30 @@ TEST_F(SkillVisualObjectTest, SpineReloadRestartsTheCurrentAnimationOnEnable) {
     EXPECT_EQ(entry->animationName(), "loop");
     EXPECT_FALSE(entry->loop());
     EXPECT_FLOAT_EQ(entry->trackTime(), 0);
+}
+
+TEST_F(SkillVisualObjectTest, AnObjectIsDrawnInFrontOfTheUnitsBehindIt) {
+    SkillObject* obj = Object(1);
+    obj->SetPosition({0, 1});
+    obj->SetLayerOrder(5);
+    BattleHero* low = battleunits::MakeHero(pool);
+    low->transform()->SetPosition({0, 0, 0});
+    low->SetLayerOrder(300);
+    BattleHero* high = battleunits::MakeHero(pool);
+    high->transform()->SetPosition({0, 2, 0});
+    high->SetLayerOrder(100);
+    BattleHero* higher = battleunits::MakeHero(pool);
+    higher->transform()->SetPosition({0, 3, 0});
+    higher->SetLayerOrder(50);
+    obj->SetListHeroToCheckLayerOrder({low, higher, high}, 0.5f);
+    RunFrames(2);
+    // Highest first, the last unit above the object wins.
+    EXPECT_EQ(obj->GetLayerOrder(), 101);
+    // After the time the order is left alone.
+    RunFor(0.6f);
+    obj->SetLayerOrder(7);
+    RunFrames(2);
+    EXPECT_EQ(obj->GetLayerOrder(), 7);
 }
 
 }  // namespace

@@ -1,17 +1,24 @@
 #include "battle/skills/SkillObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "battle/BattleResourceHelper.h"
+#include "battle/units/BattleHero.h"
 #include "engine/AnimationState.h"
 #include "engine/Debug.h"
 #include "engine/Skeleton.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WorldSkeleton.h"
+#include "frame/ActionRepeatTimer.h"
 #include "frame/Utils.h"
+
+SkillObject::SkillObject() = default;
+SkillObject::~SkillObject() = default;
 
 engine::AnimationState* SkillObject::SpineState() const {
     return m_SkeletonAnimation ? m_SkeletonAnimation->state() : nullptr;
@@ -111,6 +118,31 @@ void SkillObject::PoolAfter(float seconds) { StartCoroutine(PoolAfterRoutine(sec
 engine::Routine SkillObject::PoolAfterRoutine(float seconds) {
     co_await engine::WaitForSeconds{seconds};
     PoolThis();
+}
+
+void SkillObject::SetListHeroToCheckLayerOrder(const std::vector<BattleHero*>& heroes, float duration) {
+    std::vector<BattleHero*> sorted;
+    for (BattleHero* hero : heroes) {
+        if (hero) sorted.push_back(hero);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](BattleHero* a, BattleHero* b) { return a->GetPosition().y > b->GetPosition().y; });
+    m_ListHeroCheckOrder.assign(sorted.begin(), sorted.end());
+    m_ActionCheckLayerOrder = std::make_unique<ActionRepeatTimer>(
+        0.01f, duration,
+        [this] {
+            int order = GetLayerOrder();
+            const float y = GetPosition().y;
+            for (const auto& hero : m_ListHeroCheckOrder) {
+                if (hero && hero->GetPosition().y > y) order = hero->GetLayerOrder() + 1;
+            }
+            SetLayerOrder(order);
+        },
+        ActionRepeatTimer::MyAction{});
+}
+
+void SkillObject::Update() {
+    if (m_ActionCheckLayerOrder) m_ActionCheckLayerOrder->UpdateTimer(engine::Time::deltaTime());
 }
 
 void SkillObject::OnGoIntoPool() {

@@ -1,6 +1,9 @@
 #pragma once
 // A projectile or beam piece of the range and laser kinds: a skeleton or a still picture that flies to
 // its target at 12.1 world units per second (times its speed factor) and then returns to the pool.
+#include <memory>
+#include <vector>
+
 #include "battle/skills/SkillObjectInfo.h"
 #include "battle/units/BattleObject.h"
 #include "engine/Routine.h"
@@ -11,9 +14,18 @@ class SpriteRenderer;
 class WorldSkeleton;
 }  // namespace engine
 
+class ActionRepeatTimer;
+class BattleHero;
+
 class SkillObject : public BattleObject {
 public:
     static constexpr float VELOCITY_OBJECT_CAST = 12.1f;
+
+    SkillObject();
+    ~SkillObject() override;
+
+    std::vector<engine::Ref<BattleHero>> m_ListHeroCheckOrder;
+    std::unique_ptr<ActionRepeatTimer> m_ActionCheckLayerOrder;
 
     engine::Ref<engine::SpriteRenderer> m_SpriteRender;
     engine::Ref<engine::WorldSkeleton> m_SkeletonAnimation;
@@ -33,6 +45,9 @@ public:
     // The mesh switched off and on again, then back to the pool after the time.
     void Delay(float seconds);
     void PoolAfter(float seconds);
+    // For the given time, keeps the object drawn just in front of the units standing behind it.
+    void SetListHeroToCheckLayerOrder(const std::vector<BattleHero*>& heroes, float duration);
+    void Update() override;
     void OnGoIntoPool() override;
     engine::AnimationState* SpineState() const;
 
