@@ -92,10 +92,8 @@ constexpr struct {
 // The function-switch row's isOpen; the last row with the id counts. A missing row keeps the feature
 // closed rather than guessing it open.
 std::optional<int> FunctionSwitchOpen(int id) {
-    std::optional<int> isOpen;
-    for (const auto& row : DbManager::GetInstance().m_ListConfigFunction)
-        if (row && row->id == id) isOpen = row->isOpen;
-    return isOpen;
+    if (auto row = DbManager::GetInstance().GetFunctionById(id)) return row->isOpen;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -113,12 +111,7 @@ NewFeatureManager::NewFeatureManager() {
 }
 
 NewFeatureManager& NewFeatureManager::GetInstance() {
-    static std::unique_ptr<NewFeatureManager> instance;
-    static const bool registered = [] {
-        engine::RegisterShutdownHook([] { instance.reset(); });
-        return true;
-    }();
-    (void)registered;
+    auto& instance = engine::InstanceSlot<NewFeatureManager>();
     if (!instance) instance.reset(new NewFeatureManager());
     return *instance;
 }
