@@ -28,12 +28,16 @@
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
 #include "lua/LuaHotFix.h"
+#include "startup/ClientSortingLayers.h"
 #include "startup/PopupTextInput.h"
+#include "startup/SplashScene.h"
 #include "state/ItemCellTemplates.h"
 
 namespace kestrow {
 
 void StartClient(const StartOptions& options) {
+    ClientSortingLayers::Define();
+    SplashScene::RegisterScene();
     FrameTemplates::RegisterAll();
     FeedbackTemplates::RegisterAll();
     PopupCreateGuild::RegisterTemplate();
