@@ -29,6 +29,8 @@
 #include "guild/PopupCreateGuild.h"
 #include "lua/LuaHotFix.h"
 #include "startup/ClientSortingLayers.h"
+#include "startup/LoginScene.h"
+#include "startup/PopupSelectServer.h"
 #include "startup/PopupTextInput.h"
 #include "startup/SplashScene.h"
 #include "state/ItemCellTemplates.h"
@@ -38,6 +40,8 @@ namespace kestrow {
 void StartClient(const StartOptions& options) {
     ClientSortingLayers::Define();
     SplashScene::RegisterScene();
+    LoginScene::RegisterScene();
+    PopupSelectServer::RegisterTemplate();
     FrameTemplates::RegisterAll();
     FeedbackTemplates::RegisterAll();
     PopupCreateGuild::RegisterTemplate();

@@ -9,6 +9,7 @@
 #include "frame/Toast.h"
 #include "net/NetworkController.h"
 #include "requests/DataSender.h"
+#include "startup/LoginScene.h"
 #include "startup/PopupSelectServer.h"
 #include "state/GameContext.h"
 #include "state/ServerInfo.h"
@@ -71,5 +72,5 @@ void BoxServers::ButtonEnterClick() {
 
 void BoxServers::ButtonBackClick() {
     GameContext::GetIntance().ClearData();
-    // The login box belongs to the login scene, which shows it when it comes back.
+    if (LoginScene::Instance) LoginScene::Instance->ShowBoxLogin();
 }
