@@ -1,8 +1,11 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -38,6 +41,51 @@ void ReplaceSelf(Json& node, const std::string& self) {
 
 std::string SelfOf(const httplib::Request& req) { return "http://" + req.get_header_value("Host"); }
 
+// How the following account replies end; a stall ends when the mode changes or after 20 s.
+struct AccountFault {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::string mode = "none";
+    uint64_t serial = 0;
+};
+
+constexpr const char* kModes[] = {"none", "stall", "reset", "truncate", "garbage", "empty"};
+
+// Applies the fault to a reply about to be sent; false when the reply is already settled.
+bool ApplyFault(AccountFault& fault, httplib::Response& res, std::string& body) {
+    std::string mode;
+    {
+        std::unique_lock lock(fault.mutex);
+        if (fault.mode == "stall") {
+            const uint64_t serial = fault.serial;
+            if (!fault.changed.wait_for(lock, std::chrono::seconds(20),
+                                        [&] { return fault.serial != serial; })) {
+                res.status = 503;
+                return false;
+            }
+        }
+        mode = fault.mode;
+    }
+    if (mode == "garbage")
+        body = "<html>not json";
+    else if (mode == "empty")
+        body.clear();
+    else if (mode == "truncate" && !body.empty())
+        body.pop_back();
+    else if (mode == "reset") {
+        // Promise the whole reply, send half of it, then end the connection.
+        auto shared = std::make_shared<std::string>(std::move(body));
+        res.set_content_provider(shared->size(), "application/json",
+                                 [shared](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset > 0) return false;
+                                     sink.write(shared->data(), shared->size() / 2);
+                                     return false;
+                                 });
+        return false;
+    }
+    return true;
+}
+
 void Fail(httplib::Response& res, int status, const std::string& desc) {
     res.set_content(Json{{"status", status}, {"desc", desc}}.dump(), "application/json");
 }
@@ -48,8 +96,26 @@ void AddAccountRoutes(httplib::Server& server, const Config& config) {
     if (config.dataDir.empty()) return;
     const std::filesystem::path root = config.dataDir / "devserver/account";
     auto sessions = std::make_shared<std::atomic<uint64_t>>(0);
+    auto fault = std::make_shared<AccountFault>();
 
-    server.Get("/loginInstant", [root, sessions](const httplib::Request& req, httplib::Response& res) {
+    server.Post(R"(/_account_fault/([a-z]+))", [fault](const httplib::Request& req, httplib::Response& res) {
+        const std::string mode = req.matches[1];
+        bool known = false;
+        for (const char* m : kModes) known |= mode == m;
+        if (!known) {
+            res.status = 404;
+            return;
+        }
+        {
+            std::lock_guard lock(fault->mutex);
+            fault->mode = mode;
+            ++fault->serial;
+        }
+        fault->changed.notify_all();
+        res.status = 204;
+    });
+
+    server.Get("/loginInstant", [root, sessions, fault](const httplib::Request& req, httplib::Response& res) {
         const std::string udid = req.get_param_value("udid");
         if (udid.empty() || req.get_param_value("checksum").empty()) {
             Fail(res, 1, "Missing device id");
@@ -65,7 +131,8 @@ void AddAccountRoutes(httplib::Server& server, const Config& config) {
         (*reply)["sessionId"] = "standin-" + std::to_string(++*sessions);
         (*reply)["servers"] = *servers;
         ReplaceSelf(*reply, SelfOf(req));
-        res.set_content(reply->dump(), "application/json");
+        std::string body = reply->dump();
+        if (ApplyFault(*fault, res, body)) res.set_content(body, "application/json");
     });
 
     // The store-review check: never under review here.

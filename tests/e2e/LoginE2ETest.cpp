@@ -15,6 +15,8 @@
 #include "engine/SceneObject.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/FeedbackTemplates.h"
+#include "frame/Toast.h"
+#include "net/NetworkController.h"
 #include "requests/DataSender.h"
 #include "startup/BoxServers.h"
 #include "startup/LoginScene.h"
@@ -37,10 +39,17 @@ public:
         while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~AccountServer() {
+        SetFault("none");  // releases a stalled reply
         m_server.stop();
         m_thread.join();
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    void SetFault(const std::string& mode) {
+        httplib::Client client("127.0.0.1", m_port);
+        auto result = client.Post(("/_account_fault/" + mode).c_str());
+        ASSERT_TRUE(result) << mode;
+        ASSERT_EQ(result->status, 204) << mode;
+    }
 
 private:
     httplib::Server m_server;
@@ -116,6 +125,50 @@ TEST_F(LoginE2ETest, StoreReviewCheckIsAnsweredNotUnderReview) {
     }));
     RunFor(0.5f);
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Service id error"));
+}
+
+// Every way the guest login can fail on the wire or in its body ends back at a usable login box:
+// a transport failure with the network toast and the failed-request record, a body that is not a
+// reply with the error logged; never the server box, a hang or a crash.
+TEST_F(LoginE2ETest, FailedGuestLoginsEndAtTheLoginBox) {
+    const struct {
+        const char* mode;
+        bool transport;  // a transport failure (toast and 7895) rather than an unreadable body
+    } cases[] = {{"refuse", true},    {"stall", true},    {"reset", true},
+                 {"truncate", false}, {"garbage", false}, {"empty", false}};
+    NetworkController* net = GameContext::GetIntance().dataSender->m_NetworkController.get();
+    ASSERT_NE(net, nullptr);
+    net->m_TimeoutSeconds = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        DataSender& sender = *GameContext::GetIntance().dataSender;
+        if (std::string(c.mode) == "refuse") {
+            // A port nobody listens on: bound, then closed.
+            httplib::Server closed;
+            const int port = closed.bind_to_any_port("127.0.0.1");
+            closed.stop();
+            sender.URL_SERVER_LOGIN = "http://127.0.0.1:" + std::to_string(port) + "/";
+        } else {
+            sender.URL_SERVER_LOGIN = server.url() + "/";
+            server.SetFault(c.mode);
+        }
+        log.Clear();
+        const int toasts = Toast::ShownCount();
+        sender.LoginNow();
+        const char* expected =
+            c.transport ? "------- Service id error: 7792" : "Login reply is not a JSON object";
+        ASSERT_TRUE(Pump([&] { return log.Contains(engine::LogType::Error, expected); }));
+        RunFrames(2);
+        EXPECT_EQ(Toast::ShownCount() > toasts, c.transport);
+        EXPECT_TRUE(Shows("Canvas/BoxLogin"));
+        EXPECT_FALSE(Shows("Canvas/BoxServers"));
+        server.SetFault("none");
+    }
+    // The box is still usable: the next guest login gets through.
+    GameContext::GetIntance().dataSender->URL_SERVER_LOGIN = server.url() + "/";
+    net->m_TimeoutSeconds = 15;
+    GameContext::GetIntance().dataSender->LoginNow();
+    ASSERT_TRUE(Pump([&] { return Shows("Canvas/BoxServers"); }));
 }
 
 }  // namespace
