@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/LogCapture.h"
@@ -240,6 +241,31 @@ TEST_F(LoginRepliesTest, NoReplyReachesTheLog) {
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find("S-SECRET"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("a@b.c"), std::string::npos) << line.text;
+    }
+}
+
+TEST_F(LoginRepliesTest, UpdateOpensOnlyHttpAndHttpsAddresses) {
+    engine::Application::AllowUrlScheme("fb");  // the client allows it for typed links, not for servers
+    const struct {
+        const char* url;
+        bool opened;
+    } cases[] = {{"https://store.test/app", true},
+                 {"HTTP://store.test/app", true},
+                 {"fb://page/1", false},
+                 {"javascript:alert(1)", false},
+                 {"file:///etc/passwd", false},
+                 {"store.test/app", false},
+                 {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const size_t before = engine::Application::OpenedUrls().size();
+        Reply(7792,
+              std::string(R"({"status":0,"forceUpdate":true,"servers":[{"id":1}],"latestVersionUrl":")") +
+                  c.url + "\"}");
+        ASSERT_TRUE(Click(kPopup + "ButtonAction1"));
+        RunFrames(2);
+        EXPECT_EQ(engine::Application::OpenedUrls().size() > before, c.opened);
+        if (engine::SceneObject* popup = Find("Canvas/PopupMessage(Clone)")) engine::DestroyImmediate(popup);
     }
 }
 
