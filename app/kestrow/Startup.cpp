@@ -30,10 +30,14 @@
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
 #include "lua/LuaHotFix.h"
+#include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
+#include "startup/LoginScene.h"
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
+#include "startup/PopupSelectServer.h"
 #include "startup/PopupTextInput.h"
+#include "startup/SplashScene.h"
 #include "startup/TutorialStory.h"
 #include "startup/VillageScene.h"
 #include "state/ItemCellTemplates.h"
@@ -41,6 +45,10 @@
 namespace kestrow {
 
 void StartClient(const StartOptions& options) {
+    ClientSortingLayers::Define();
+    SplashScene::RegisterScene();
+    LoginScene::RegisterScene();
+    PopupSelectServer::RegisterTemplate();
     FrameTemplates::RegisterAll();
     FeedbackTemplates::RegisterAll();
     PopupCreateGuild::RegisterTemplate();

@@ -9,10 +9,12 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/CredentialStore.h"
+#include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "kestrow/Drawing.h"
 #include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
+#include "startup/SplashScene.h"
 
 namespace {
 
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
         engine::Engine::Shutdown();
         return 1;
     }
+    engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
 
     using clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::microseconds(1000000 / 60);
