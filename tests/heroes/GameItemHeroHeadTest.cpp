@@ -8,10 +8,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "frame/UtilsScene.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/HeroWidgetFixture.h"
 #include "state/GameItem.h"
 #include "state/HeroModel.h"
+#include "state/ItemCellTemplates.h"
 #include "state/ItemConsumable.h"
 #include "state/ItemConsumableUI.h"
 
@@ -76,6 +78,38 @@ TEST_F(GameItemHeroHeadTest, CellWithoutTheViewAcceptsHeroes) {
     cell->SetItem(hero, false);
     cell->SetItemInScrollview(hero, false);
     EXPECT_FALSE(log.Contains(engine::LogType::Error, GameItem::kInvalidObject));
+}
+
+// The built-in cell carries the head, wired, hidden until a hero comes, and reports its taps.
+TEST_F(GameItemHeroHeadTest, BuiltInCellShowsTheHeroHead) {
+    ItemCellTemplates::RegisterAll();
+    auto* canvasObject = engine::SceneObject::CreateUi("Canvas");
+    GameItem* builtIn =
+        Utils::LoadPrefabAndInstantiate(GameItem::kTemplatePath, canvasObject)->Get<GameItem>();
+    ASSERT_NE(builtIn, nullptr);
+    ASSERT_TRUE(builtIn->m_HeroHead);
+    HeroHeadClickable* view = builtIn->m_HeroHead.get();
+    ASSERT_TRUE(view->m_HeroHeadUI);
+    EXPECT_FALSE(view->sceneObject()->activeSelf());
+    hero->m_Star = 7;
+    hero->m_Faction = HeroFaction::DARK;
+    builtIn->SetItem(hero, false);
+    EXPECT_TRUE(view->sceneObject()->activeSelf());
+    HeroHeadUI* builtHead = view->m_HeroHeadUI.get();
+    EXPECT_EQ(builtHead->m_TextLevel->text(), "21");
+    EXPECT_EQ(herowidgets::SpriteOf(builtHead->m_ImageFaction.get()), "faction_dark");
+    EXPECT_EQ(herowidgets::SpriteOf(builtHead->m_ImgBorder.get()), "border_equipment_5");
+    ASSERT_TRUE(builtHead->m_HeroStar);
+    ASSERT_EQ(builtHead->m_HeroStar->m_LstStar6.size(), 5u);
+    EXPECT_TRUE(builtHead->m_HeroStar->m_GroupStar6->activeSelf());
+    EXPECT_FALSE(builtHead->m_HeroStar->m_GroupStar1->activeSelf());
+    EXPECT_EQ(herowidgets::LitStars(builtHead->m_HeroStar->m_LstStar6), 2);
+    HeroHeadClickable* tapped = nullptr;
+    view->SetClickCallback([&](HeroHeadClickable* w) { tapped = w; });
+    view->OnHeroClick();
+    EXPECT_EQ(tapped, view);
+    builtIn->SetItem(std::make_shared<ItemConsumable>(), false);
+    EXPECT_FALSE(view->sceneObject()->activeSelf());
 }
 
 }  // namespace
