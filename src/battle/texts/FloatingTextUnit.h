@@ -1,0 +1,17 @@
+#pragma once
+// What the floating texts need of a battle unit. The unit's own object answers for its liveness:
+// once it is gone, HasBattleInfo is false and the rest is not asked.
+#include "engine/Types.h"
+
+class FloatingTextUnit {
+public:
+    virtual ~FloatingTextUnit() = default;
+    virtual bool HasBattleInfo() const = 0;
+    virtual int Slot() const = 0;
+    virtual int Team() const = 0;
+    virtual bool IsFacingRight() const = 0;
+    // World position.
+    virtual engine::Vec3 GetPosition() const = 0;
+    // Refused by a dead unit.
+    virtual void PlayAniHurt() = 0;
+};
