@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/FakeTextUnit.h"
 #include "battle/skills/DamageSplitInfo.h"
 #include "battle/texts/CanvasBattle.h"
 #include "battle/texts/CanvasTextEffect.h"
-#include "battle/texts/FloatingTextUnit.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
@@ -21,24 +21,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-
-class FakeUnit : public FloatingTextUnit {
-public:
-    FakeUnit(int team, int slot, bool facingRight = false)
-        : team(team), slot(slot), facingRight(facingRight) {}
-    bool HasBattleInfo() const override { return hasInfo; }
-    int Slot() const override { return slot; }
-    int Team() const override { return team; }
-    bool IsFacingRight() const override { return facingRight; }
-    Vec3 GetPosition() const override { return position; }
-    void PlayAniHurt() override { ++hurts; }
-
-    int team, slot;
-    bool facingRight;
-    bool hasInfo = true;
-    Vec3 position{0, 0, 0};
-    int hurts = 0;
-};
 
 struct Shown {
     std::string path;
