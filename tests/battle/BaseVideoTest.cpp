@@ -5,6 +5,7 @@
 
 #include "battle/skills/PlayVideo.h"
 #include "battle/video/BaseVideo.h"
+#include "battle/video/CanvasVideo.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/RawImage.h"
@@ -110,6 +111,26 @@ TEST_F(BaseVideoTest, ASummonVideoPlaysOnEachEnableAndSwitchesItselfOff) {
         ASSERT_TRUE(RunUntil([&] { return !go->activeSelf(); }, 1000)) << round;
         EXPECT_EQ(videos.Count(engine::VideoEventKind::End, "summon"), static_cast<size_t>(round));
     }
+}
+
+TEST_F(BaseVideoTest, TheVideoCanvasStartsAPooledSkillVideoOrNothing) {
+    SceneObject* canvasObject = SceneObject::CreateUi("CanvasVideo");
+    auto* canvas = canvasObject->Add<CanvasVideo>();
+    EXPECT_EQ(CanvasVideo::m_CanvasVideo, canvas);
+    HeroVideo* video = MakeHeroVideo();
+    std::string asked;
+    canvas->m_PoolBattleCanvas = [&](const PlayVideo& record) -> SceneObject* {
+        asked = record.GetKeyToStoreInPool();
+        return record.m_pathSkillVideo == "skill_1" ? video->sceneObject() : nullptr;
+    };
+    canvas->AddPlayVideo(PlayVideo(0, "skill_2"));
+    EXPECT_EQ(asked, "skill_2");
+    canvas->AddPlayVideo(PlayVideo(0, "skill_1"));
+    ASSERT_TRUE(RunUntil([&] { return pooled > 0; }, 1000));
+    EXPECT_EQ(videos.Count(engine::VideoEventKind::Play), 1u);
+    engine::Destroy(canvasObject);
+    RunFrames(1);
+    EXPECT_EQ(CanvasVideo::m_CanvasVideo, nullptr);
 }
 
 }  // namespace

@@ -7,11 +7,17 @@
 #include "battle/FakeTextUnit.h"
 #include "battle/skills/DamageSplitInfo.h"
 #include "battle/texts/CanvasBattle.h"
+#include "battle/texts/CanvasStatusEffect.h"
 #include "battle/texts/CanvasTextEffect.h"
 #include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/testing/EngineFixture.h"
@@ -224,6 +230,36 @@ TEST_F(CanvasBattleTest, WorldPointsMapOntoTheSixHundredFortyUnitCanvas) {
     camera->transform()->SetPosition({0, -2.5f, 0});
     RunFrames(1);
     EXPECT_NEAR(PlaceOf(go).y, 160, 0.05f);
+}
+
+TEST_F(CanvasBattleTest, TextsOnAWorldPointSpreadABurstAndStatusPicturesRiseHalfTheUnit) {
+    engine::Random::Script({37});
+    canvas->AddLostHpText(7, -40, {0, 2.5f, 0}, 1);
+    canvas->AddLostHpText(7, -41, {0, 2.5f, 0}, 2);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].path, "Prefabs/Battle/CanvasEffect/TextHpCrit");
+    EXPECT_EQ(shown[1].path, "Prefabs/Battle/CanvasEffect/TextHpBlock");
+    EXPECT_NEAR(PlaceOf(shown[0].object).x, 0, 1e-3f);
+    EXPECT_NEAR(PlaceOf(shown[1].object).x, 37, 1e-3f);
+    EXPECT_NEAR(PlaceOf(shown[1].object).y, 160, 0.05f);
+    RunFrames(1);  // the anchor puts it back on the point
+    EXPECT_NEAR(PlaceOf(shown[1].object).x, 0, 1e-3f);
+
+    canvas->AddBuffHpText({0, 0, 0}, "+12");
+    EXPECT_EQ(TextOn(shown.back().object), "+12");
+
+    reuse = SceneObject::CreateUi("StatusEffect", canvasObject);
+    SceneObject::CreateUi("Image", reuse)->Add<engine::Image>();
+    auto* status = reuse->Add<CanvasStatusEffect>();
+    auto sprite =
+        engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
+    engine::Resources::Register<engine::Sprite>("Images/Battle/stt_crit_hit", sprite);
+    auto unit = std::make_shared<FakeUnit>(1, 0);
+    unit->position = {0, 1.5f, 0};  // half of height 2 above: y 2.5
+    canvas->AddBattleStatusText(unit, 9);
+    EXPECT_EQ(shown.back().path, "Prefabs/Battle/CanvasEffect/StatusEffect");
+    EXPECT_NEAR(PlaceOf(reuse).y, 160, 0.05f);
+    EXPECT_EQ(status->m_ImageStatus->sprite(), sprite);
 }
 
 TEST_F(CanvasBattleTest, TheLiveInstanceIsForgottenWithItsCanvas) {

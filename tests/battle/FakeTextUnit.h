@@ -12,6 +12,7 @@ public:
     bool IsFacingRight() const override { return facingRight; }
     engine::Vec3 GetPosition() const override { return position; }
     engine::Vec3 GetPointHeathBar() const override { return position + engine::Vec3{0, 1, 0}; }
+    engine::Vec2 GetHeroSize() const override { return {1, 2}; }
     void PlayAniHurt() override { ++hurts; }
 
     int team, slot;

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "battle/skills/DamageSplitInfo.h"
+#include "battle/texts/CanvasStatusEffect.h"
 #include "battle/texts/CanvasTextEffect.h"
 #include "battle/texts/FloatingTextUnit.h"
 #include "engine/Camera.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
+#include "frame/Utils.h"
 
 CanvasBattle* CanvasBattle::m_CanvasBattle = nullptr;
 
@@ -130,6 +134,46 @@ void CanvasBattle::AddBlockAttackText(const Unit& unit) {
 
 void CanvasBattle::AddRevineText(const Unit& unit) {
     if (unit) TakeText(std::string(PATH_CANVAS_EFFECT) + "TextRevine", *unit, 0);
+}
+
+void CanvasBattle::AddLostHpText(int id, int64_t value, engine::Vec3 worldPoint, int kind) {
+    float now = engine::Time::time();
+    auto [it, added] = m_HtbLostHpOffsetInfo.try_emplace(id, HpOffsetInfo{1, now});
+    int shift = 0;
+    if (!added) {
+        shift = it->second.m_OffsetValue > 0 ? Utils::RandomInt(0, 50) : 0;
+        it->second.m_OffsetValue += 1;
+        it->second.m_TimeAddEffect = now;
+    }
+    if (!m_PoolBattleCanvas) return;
+    std::string path = std::string(PATH_CANVAS_EFFECT) + (kind == 1 ? "TextHpCrit" : "TextHpBlock");
+    engine::SceneObject* go = m_PoolBattleCanvas(path);
+    auto* text = go ? go->Get<CanvasTextEffect>() : nullptr;
+    if (!text) return;
+    engine::Vec2 at = ConvertWordPointToCanvasPoint(worldPoint);
+    text->SetPosition({at.x + static_cast<float>(shift), at.y});
+    text->SetTextValue(value);
+    text->SetAnchor(worldPoint.xy());
+}
+
+void CanvasBattle::AddBuffHpText(engine::Vec3 worldPoint, const std::string& value) {
+    if (!m_PoolBattleCanvas) return;
+    engine::SceneObject* go = m_PoolBattleCanvas(std::string(PATH_CANVAS_EFFECT) + "TextHpBuff");
+    auto* text = go ? go->Get<CanvasTextEffect>() : nullptr;
+    if (!text) return;
+    text->SetPosition(ConvertWordPointToCanvasPoint(worldPoint));
+    text->SetTextValue(value);
+}
+
+void CanvasBattle::AddBattleStatusText(const Unit& unit, int /*statusKind*/) {
+    if (!unit || !m_PoolBattleCanvas) return;
+    engine::SceneObject* go = m_PoolBattleCanvas("Prefabs/Battle/CanvasEffect/StatusEffect");
+    auto* status = go ? go->Get<CanvasStatusEffect>() : nullptr;
+    if (!status) return;
+    engine::Vec3 at = unit->GetPosition();
+    at.y += unit->GetHeroSize().y / 2;
+    status->SetPosition(ConvertWordPointToCanvasPoint(at));
+    status->SetImageSprite(engine::Resources::TryLoad<engine::Sprite>("Images/Battle/stt_crit_hit"));
 }
 
 engine::Vec2 CanvasBattle::ConvertWordPointToCanvasPoint(engine::Vec3 worldPoint) {

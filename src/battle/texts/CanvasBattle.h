@@ -54,6 +54,13 @@ public:
     void AddBlockAttackText(const Unit& unit);
     void AddRevineText(const Unit& unit);
 
+    // Not used by the replay: texts on a world point. Kind 1 shows the crit text, any other the block
+    // text; a burst on one id is spread right by a random 0..49 until the anchor takes over.
+    void AddLostHpText(int id, int64_t value, engine::Vec3 worldPoint, int kind);
+    void AddBuffHpText(engine::Vec3 worldPoint, const std::string& value);
+    // The crit picture half the unit's height above it, whatever the status.
+    void AddBattleStatusText(const Unit& unit, int statusKind);
+
     // A world point on the 640-unit-high battle canvas, origin in the middle.
     static engine::Vec2 ConvertWordPointToCanvasPoint(engine::Vec3 worldPoint);
     // The template of a lost-HP text of this kind on a unit facing that way.

@@ -13,6 +13,8 @@ public:
     // World positions.
     virtual engine::Vec3 GetPosition() const = 0;
     virtual engine::Vec3 GetPointHeathBar() const = 0;
+    // Width and height in world units.
+    virtual engine::Vec2 GetHeroSize() const = 0;
     // Refused by a dead unit.
     virtual void PlayAniHurt() = 0;
 };
