@@ -210,8 +210,8 @@ void Engine::EndOwner(const void* owner) {
     Timers::CancelAll(owner);
     if (H().ownerEnd.empty()) return;
     auto hooks = H().ownerEnd;
-    for (auto& [id, fn] : hooks)
-        if (fn) Guarded("owner end hook", [&] { fn(owner); });
+    for (auto& hook : hooks)
+        if (hook.second) Guarded("owner end hook", [&] { hook.second(owner); });
 }
 
 }  // namespace engine
