@@ -9,7 +9,6 @@
 #include <functional>
 #include <mutex>
 #include <ostream>
-#include <regex>
 #include <span>
 #include <string>
 #include <thread>
@@ -41,6 +40,16 @@ namespace {
 constexpr const char* kSession = "e2e-session";
 constexpr const char* kPassword = "hunter2-e2e";
 constexpr const char* kChecksum = "0f3c9a7e";
+
+// True when text holds "?name=" as a URL query starts.
+bool HoldsQuery(const std::string& text) {
+    for (size_t q = text.find('?'); q != std::string::npos; q = text.find('?', q + 1)) {
+        const size_t end = text.find_first_of(" \t\n\"?", q + 1);
+        const size_t equals = text.find('=', q + 1);
+        if (equals != std::string::npos && (end == std::string::npos || equals < end)) return true;
+    }
+    return false;
+}
 
 // The stand-in server's routes on their own httplib server, with every request it answered recorded.
 class StandInServer {
@@ -111,13 +120,12 @@ protected:
     // session.
     void TearDown() override {
         engine::Debug::DeliverPending();
-        static const std::regex kQuery(R"(\?[^\s?"]*=)");
         const std::string secrets[] = {kSession,        engine::EscapeURL(kSession),
                                        "dev-session-1", kPassword,
                                        kChecksum,       "password=",
                                        "token=",        "checksum="};
         for (const auto& line : log.Lines()) {
-            EXPECT_FALSE(std::regex_search(line.text, kQuery)) << "a query in the log: " << line.text;
+            EXPECT_FALSE(HoldsQuery(line.text)) << "a query in the log: " << line.text;
             for (const std::string& secret : secrets)
                 EXPECT_EQ(line.text.find(secret), std::string::npos)
                     << "\"" << secret << "\" in: " << line.text;
