@@ -1,4 +1,5 @@
 // The client program: runs the engine's frame loop headless until quit or --frames N frames.
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "engine/CredentialStore.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
+#include "engine/Url.h"
 #include "kestrow/Drawing.h"
 #include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
@@ -22,6 +24,7 @@ struct Options {
     long frames = -1;  // -1: until quit
     std::string logLevel;
     std::string server;
+    bool serverGiven = false;
     std::string data;
     kestrow::DrawingOptions drawing;
 };
@@ -43,11 +46,12 @@ bool Parse(int argc, char** argv, Options& o) {
         };
         std::string v;
         if (a == "--frames" && value(v)) {
-            char* end = nullptr;
-            o.frames = std::strtol(v.c_str(), &end, 10);
-            if (*end || o.frames < 0) return false;
+            // The whole value and in range: "" is not 0, nor is a huge number the largest long.
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size() || o.frames < 0) return false;
         } else if (a == "--log-level" && value(o.logLevel)) {
         } else if (a == "--server" && value(o.server)) {
+            o.serverGiven = true;
         } else if (a == "--data" && value(o.data)) {
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
         } else {
@@ -72,6 +76,12 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options) || !ApplyLogLevel(options.logLevel)) {
         Usage();
+        return 2;
+    }
+    // It is stored for later runs: only a web address is taken.
+    if (std::string why; options.serverGiven && !engine::IsWebUrl(options.server, &why)) {
+        std::fprintf(stderr, "kestrow: --server refused (%s); it needs an http(s) URL with a host\n",
+                     why.c_str());
         return 2;
     }
 
