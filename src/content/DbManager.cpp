@@ -41,20 +41,6 @@ std::shared_ptr<T> CopyOfKey(const std::vector<std::shared_ptr<T>>& list, int ke
     return copy;
 }
 
-// Shards needed to merge a hero shard, by the hero's star.
-int RequireToMergeOfStar(int star) {
-    switch (star) {
-        case 3:
-            return 20;
-        case 4:
-            return 30;
-        case 5:
-            return 50;
-        default:
-            return 9999;
-    }
-}
-
 }  // namespace
 
 DbManager& DbManager::GetInstance() {
@@ -114,7 +100,7 @@ std::shared_ptr<ItemShard> DbManager::GetItemShardCopy(int itemKey, int shardTyp
         if (auto hero = GetHeroModel(itemKey)) {
             shard->m_Star = hero->m_Star;
             shard->m_Faction = hero->m_Faction;
-            shard->m_RequireToMerge = RequireToMergeOfStar(hero->m_Star);
+            shard->m_RequireToMerge = GetNumShardToSummonHero(hero->m_Star);
             shard->m_ItemName = I2LanguagesHelper::GetTranslation("LBL_SHARD") + " " + hero->m_HeroName;
             shard->m_ShortDesc = shard->m_ItemName;
         }
