@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/DbRowSearch.h"
 #include "engine/Shutdown.h"
 #include "frame/I2LanguagesHelper.h"
 #include "shop/ItemIAPModel.h"
@@ -23,13 +24,7 @@ std::unique_ptr<DbManager>& Instance() {
     return instance;
 }
 
-template <class T>
-std::shared_ptr<T> FirstOfKey(const std::vector<std::shared_ptr<T>>& list, int key) {
-    for (const auto& item : list) {
-        if (item && item->m_ItemKey == key) return item;
-    }
-    return nullptr;
-}
+using dbrows::FirstOfKey;
 
 // A clone of the first template of the key, with no count of its own yet.
 template <class T>
