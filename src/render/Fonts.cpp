@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -83,6 +84,9 @@ bool Fonts::Open(const std::string& folder) {
         return false;
     }
     s.open = true;
+    // The faces stay open for the whole run (renderers come and go); they are closed at exit.
+    static const bool closeAtExit = (std::atexit(Fonts::Close), true);
+    (void)closeAtExit;
     if (!FontAt(kMeasureSize, FontStyle::Regular)) {
         Close();
         return false;

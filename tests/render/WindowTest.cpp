@@ -91,6 +91,8 @@ protected:
         UiFixture::SetUp();
         if (!display.Start()) GTEST_SKIP() << display.reason;
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        // A virtual display has no GPU: the software renderer, not a GL driver loaded and dropped again.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
         ASSERT_TRUE(render::Window::Open("Kestrow test"));
     }
     void TearDown() override {
