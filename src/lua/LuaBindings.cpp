@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/Animator.h"
 #include "engine/AudioClip.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
@@ -343,6 +344,13 @@ const std::vector<LuaBinding> kBindings = {
     {"LuaScreenHelper", "PhysicsRaycast", Fn<&LuaScreenHelper::PhysicsRaycast>},
     {"ClipEventDispatcher", "IsAnimationClipContainsEvent",
      Fn<&ClipEventDispatcher::IsAnimationClipContainsEvent>},
+    {"ClipEventDispatcher", "animator", Fn<&ClipEventDispatcher::GetAnimator>, LuaMember::Getter},
+    {"ClipEventDispatcher", "OnAnimationStart", Fn<&ClipEventDispatcher::SetOnAnimationStartLua>,
+     LuaMember::Setter},
+    {"ClipEventDispatcher", "OnAnimationComplete", Fn<&ClipEventDispatcher::SetOnAnimationCompleteLua>,
+     LuaMember::Setter},
+    {"Animator", "clips", Fn<&engine::Animator::clips>, LuaMember::Getter},
+    {"AnimationClip", "name", Fn<&engine::AnimationClip::name>, LuaMember::Getter},
 
     // LuaLibrary.
     {"LuaLibrary", "URL_BASE", Fn<&LuaLibrary::URL_BASE>, LuaMember::StaticGetter},
@@ -399,6 +407,7 @@ const std::vector<LuaClass> kClasses = {
     {typeid(GOComponentHolder), "GOComponentHolder", "Component"},
     {typeid(ResourceHolder), "ResourceHolder", "Component"},
     {typeid(ClipEventDispatcher), "ClipEventDispatcher", "Component"},
+    {typeid(engine::Animator), "Animator", "Component"},
     {typeid(LuaPlaceholder), "LuaPlaceholder", "Component"},
     {typeid(LuaScene), "LuaScene", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
@@ -408,6 +417,7 @@ const std::vector<LuaClass> kClasses = {
     {typeid(ItemConsumable), "ItemConsumable", ""},
     {typeid(engine::Sprite), "Sprite", ""},
     {typeid(engine::AudioClip), "AudioClip", ""},
+    {typeid(engine::AnimationClip), "AnimationClip", ""},
     {typeid(engine::Font*), "Font", ""},
     {typeid(BattleDataInjection), "BattleDataInjection", ""},
     {typeid(BattleExtraParam), "BattleExtraParam", ""},
