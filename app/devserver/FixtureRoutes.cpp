@@ -4,13 +4,11 @@
 #include <iterator>
 #include <string_view>
 
+#include "Fixtures.h"
 #include "Routes.h"
 
 namespace devserver {
 
-namespace {
-
-// Only plain relative paths: no empty, "." or ".." segment, no backslash or NUL.
 bool IsSafeRelativePath(std::string_view path) {
     if (path.empty() || path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
         return false;
@@ -24,6 +22,8 @@ bool IsSafeRelativePath(std::string_view path) {
     }
     return true;
 }
+
+namespace {
 
 const char* ContentTypeFor(const std::filesystem::path& file) {
     struct Entry {

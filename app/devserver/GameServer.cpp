@@ -18,10 +18,49 @@
 #include <string>
 #include <string_view>
 
+#include "Fixtures.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 
 namespace devserver {
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ParseHexPayload(std::string_view text) {
+    std::vector<uint8_t> bytes;
+    int high = -1;
+    bool comment = false;
+    for (char c : text) {
+        if (comment) {
+            comment = c != '\n';
+            continue;
+        }
+        if (c == '#') {
+            comment = true;
+            continue;
+        }
+        if (std::isspace(static_cast<unsigned char>(c))) continue;
+        int digit = HexDigit(c);
+        if (digit < 0) return std::nullopt;
+        if (high < 0) {
+            high = digit;
+        } else {
+            bytes.push_back(static_cast<uint8_t>(high << 4 | digit));
+            high = -1;
+        }
+    }
+    if (high >= 0) return std::nullopt;
+    return bytes;
+}
 
 namespace {
 
@@ -57,42 +96,12 @@ std::optional<Fault> FaultByName(std::string_view name) {
     return std::nullopt;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // The payload of a fixture file; nullopt when the file is missing or is not whole hex bytes.
 std::optional<pbdson::Bytes> ReadPayload(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    pbdson::Bytes bytes;
-    int high = -1;
-    bool comment = false;
-    for (char c : text) {
-        if (comment) {
-            comment = c != '\n';
-            continue;
-        }
-        if (c == '#') {
-            comment = true;
-            continue;
-        }
-        if (std::isspace(static_cast<unsigned char>(c))) continue;
-        int digit = HexDigit(c);
-        if (digit < 0) return std::nullopt;
-        if (high < 0) {
-            high = digit;
-        } else {
-            bytes.push_back(static_cast<uint8_t>(high << 4 | digit));
-            high = -1;
-        }
-    }
-    if (high >= 0) return std::nullopt;
-    return bytes;
+    return ParseHexPayload(text);
 }
 
 int PortOf(const sockaddr_storage& address) {

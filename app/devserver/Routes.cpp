@@ -5,6 +5,7 @@ namespace devserver {
 void AddDevServerRoutes(httplib::Server& server, const Config& config) {
     AddHealthRoutes(server, config);
     AddAssetBundleRoutes(server, config);
+    AddAccountRoutes(server, config);
     // Catch-all GET: keep last, handlers match in the order added.
     AddFixtureRoutes(server, config);
 }

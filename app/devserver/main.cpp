@@ -4,12 +4,15 @@
 // port to F when given. SIGINT or SIGTERM stops it cleanly.
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -83,6 +86,11 @@ int main(int argc, char** argv) {
     // One request per connection: a stop would otherwise wait out the keep-alive time of idle
     // connections; on loopback a new connection costs next to nothing.
     server.set_keep_alive_max_count(1);
+    // Without the library's SO_REUSEPORT: a port another server listens on is refused, not shared.
+    server.set_socket_options([](int sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     devserver::AddGameServerRoutes(server, options.config);
     devserver::AddDevServerRoutes(server, options.config);
 
@@ -97,8 +105,10 @@ int main(int argc, char** argv) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
     if (port <= 0) {
+        const int error = errno;
         std::cerr << "devserver: cannot listen on 127.0.0.1"
-                  << (options.port ? ":" + std::to_string(options.port) : "") << "\n";
+                  << (options.port ? ":" + std::to_string(options.port) : "") << ": " << std::strerror(error)
+                  << "\n";
         return 1;
     }
 #pragma GCC diagnostic pop

@@ -30,12 +30,25 @@
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
 #include "lua/LuaHotFix.h"
+#include "startup/ClientSortingLayers.h"
+#include "startup/HandTutorial.h"
+#include "startup/LoginScene.h"
+#include "startup/PanelNewFeatureIntro.h"
+#include "startup/PanelTutorial.h"
+#include "startup/PopupSelectServer.h"
 #include "startup/PopupTextInput.h"
+#include "startup/SplashScene.h"
+#include "startup/TutorialStory.h"
+#include "startup/VillageScene.h"
 #include "state/ItemCellTemplates.h"
 
 namespace kestrow {
 
 void StartClient(const StartOptions& options) {
+    ClientSortingLayers::Define();
+    SplashScene::RegisterScene();
+    LoginScene::RegisterScene();
+    PopupSelectServer::RegisterTemplate();
     FrameTemplates::RegisterAll();
     FeedbackTemplates::RegisterAll();
     PopupCreateGuild::RegisterTemplate();
@@ -59,6 +72,11 @@ void StartClient(const StartOptions& options) {
     PanelLoadingAsset::RegisterTemplate();
     PopupConfirmClearAsset::RegisterTemplate();
     PanelPrepareScene::RegisterTemplate();
+    PanelTutorial::RegisterTemplate();
+    HandTutorial::RegisterTemplates();
+    PanelNewFeatureIntro::RegisterTemplate();
+    VillageScene::RegisterScene();
+    TutorialStory::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.

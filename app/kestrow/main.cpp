@@ -1,4 +1,5 @@
 // The client program: runs the engine's frame loop headless until quit or --frames N frames.
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +10,13 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/CredentialStore.h"
+#include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
+#include "engine/Url.h"
 #include "kestrow/Drawing.h"
 #include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
+#include "startup/SplashScene.h"
 
 namespace {
 
@@ -20,6 +24,7 @@ struct Options {
     long frames = -1;  // -1: until quit
     std::string logLevel;
     std::string server;
+    bool serverGiven = false;
     std::string data;
     kestrow::DrawingOptions drawing;
 };
@@ -41,11 +46,12 @@ bool Parse(int argc, char** argv, Options& o) {
         };
         std::string v;
         if (a == "--frames" && value(v)) {
-            char* end = nullptr;
-            o.frames = std::strtol(v.c_str(), &end, 10);
-            if (*end || o.frames < 0) return false;
+            // The whole value and in range: "" is not 0, nor is a huge number the largest long.
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size() || o.frames < 0) return false;
         } else if (a == "--log-level" && value(o.logLevel)) {
         } else if (a == "--server" && value(o.server)) {
+            o.serverGiven = true;
         } else if (a == "--data" && value(o.data)) {
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
         } else {
@@ -72,6 +78,12 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    // It is stored for later runs: only a web address is taken.
+    if (std::string why; options.serverGiven && !engine::IsWebUrl(options.server, &why)) {
+        std::fprintf(stderr, "kestrow: --server refused (%s); it needs an http(s) URL with a host\n",
+                     why.c_str());
+        return 2;
+    }
 
     engine::EngineConfig config;
     config.appName = "kestrow";
@@ -83,6 +95,7 @@ int main(int argc, char** argv) {
         engine::Engine::Shutdown();
         return 1;
     }
+    engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
 
     using clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::microseconds(1000000 / 60);

@@ -193,13 +193,16 @@ public:
     static engine::Color GetHeroFactionNameColor(HeroFaction faction);
     // The name-border colour of the faction (a colour, not a picture).
     static engine::Color LoadHeroNameBorderSprite(HeroFaction heroFaction);
+    // Hero head frames of the atlas "ItemInfo": "border_equipment_" / "bgr_equipment_" + quality, else
+    // the quality-1 picture.
     static SpritePtr LoadHeroBoderSprite(int heroQuality);
     static SpritePtr LoadFrameQualitySpriteHead(int quality);
     static SpritePtr LoadHeroStoneSprite(int typeStone);
     // Quality 7 only; nothing without a look-up otherwise.
     static SpritePtr LoadHeroQualiySprite(int heroQuality);
-    static SpritePtr LoadHeroBorderCellSprite(int heroFaction);
-    static SpritePtr LoadHeroBgrCellSprite(int heroFaction);
+    // Hero card frames of the atlas "HeroInfo2": "border_" / "fame_" + faction; null when missing.
+    static SpritePtr LoadHeroBorderCellSprite(HeroFaction heroFaction);
+    static SpritePtr LoadHeroBgrCellSprite(HeroFaction heroFaction);
     static SpritePtr LoadFameQualiySprite(int heroQuality);
     // The picture of an item of any kind; null for none or a kind without pictures.
     static SpritePtr LoadItemByKey(const ModelObject& item);

@@ -75,12 +75,12 @@ SpritePtr ResourceHelper::LoadHeroQualiySprite(int heroQuality) {
     return heroQuality == 7 ? Utils::LoadSprite("HeroInfo", "icon_Hero_NFT") : nullptr;
 }
 
-SpritePtr ResourceHelper::LoadHeroBorderCellSprite(int heroFaction) {
-    return Utils::LoadSprite("HeroInfo2", "border_" + std::to_string(heroFaction));
+SpritePtr ResourceHelper::LoadHeroBorderCellSprite(HeroFaction heroFaction) {
+    return Utils::LoadSprite("HeroInfo2", "border_" + std::to_string(static_cast<int>(heroFaction)));
 }
 
-SpritePtr ResourceHelper::LoadHeroBgrCellSprite(int heroFaction) {
-    return Utils::LoadSprite("HeroInfo2", "fame_" + std::to_string(heroFaction));
+SpritePtr ResourceHelper::LoadHeroBgrCellSprite(HeroFaction heroFaction) {
+    return Utils::LoadSprite("HeroInfo2", "fame_" + std::to_string(static_cast<int>(heroFaction)));
 }
 
 SpritePtr ResourceHelper::LoadFameQualiySprite(int heroQuality) {

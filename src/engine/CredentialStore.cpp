@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/DamagedFile.h"
 #include "engine/Debug.h"
 #include "engine/Shutdown.h"
 
@@ -88,12 +90,55 @@ struct Wiped {
     }
 };
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+// What reading a file gave: its bytes, nothing (it does not exist) or an error that may pass (a file
+// that is locked, on a disk not mounted yet, a permission fixed later).
+struct FileRead {
+    enum Kind { Absent, Read, Failed } kind = Absent;
+    Wiped data;
+    std::string error;
+};
+
+FileRead ReadWhole(const fs::path& path) {
+    FileRead r;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return r;  // no such file, or no such folder
+        r.kind = FileRead::Failed;
+        r.error = std::strerror(errno);
+        return r;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.kind = FileRead::Failed;
+            r.error = std::strerror(errno);
+            break;
+        }
+        if (n == 0) {
+            r.kind = FileRead::Read;
+            break;
+        }
+        r.data.bytes.append(buffer, static_cast<size_t>(n));
+    }
+    sodium_memzero(buffer, sizeof buffer);
+    ::close(fd);
+    return r;
+}
+
+// Folders and files of the store are the user's alone; wider modes are reported, not changed.
+void WarnIfOpenToOthers(const fs::path& path, unsigned allowed) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return;
+    const unsigned mode = st.st_mode & 07777;
+    if ((mode & 077) == 0) return;
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%04o", mode);
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, "%04o", allowed);
+    Debug::LogWarning("CredentialStore: " + path.string() + " is open to other users (mode " + octal +
+                      "); it should be " + wanted);
 }
 
 // Writes beside the target, made 0600 from the start, then renames over it: a crash leaves the old file.
@@ -148,20 +193,43 @@ private:
     fs::path KeyPath() const { return m_folder / kKeyName; }
 
     void Load() {
-        std::error_code ec;
-        if (!fs::exists(SealedPath(), ec)) return;  // nothing stored yet
-        auto sealed = ReadWhole(SealedPath());
-        auto key = ReadWhole(KeyPath());
-        if (key && key->size() == sizeof m_key) {
-            std::memcpy(m_key, key->data(), sizeof m_key);
+        WarnIfOpenToOthers(m_folder, 0700);
+        WarnIfOpenToOthers(SealedPath(), 0600);
+        WarnIfOpenToOthers(KeyPath(), 0600);
+        const FileRead sealed = ReadWhole(SealedPath());
+        if (sealed.kind == FileRead::Absent) return;  // nothing stored yet
+        const FileRead key = ReadWhole(KeyPath());
+        // A read error may pass (a permission fixed later, a disk not mounted yet): what is stored must
+        // survive this run untouched.
+        const bool sealedFailed = sealed.kind == FileRead::Failed;
+        if (sealedFailed || key.kind == FileRead::Failed) {
+            m_readOnly = true;
+            Debug::LogWarning("CredentialStore: cannot read " +
+                              (sealedFailed ? SealedPath() : KeyPath()).string() + " now (" +
+                              (sealedFailed ? sealed.error : key.error) +
+                              "); credentials are kept in memory for this run and nothing is written");
+            return;
+        }
+        if (key.kind == FileRead::Read && key.data.bytes.size() == sizeof m_key) {
+            std::memcpy(m_key, key.data.bytes.data(), sizeof m_key);
             m_hasKey = true;
         }
-        if (key) sodium_memzero(key->data(), key->size());
-        if (!sealed || !m_hasKey || !Open(*sealed)) {
-            m_values.clear();
+        if (m_hasKey && Open(sealed.data.bytes)) return;
+        m_values.clear();
+        m_hasKey = false;
+        // The pair is kept under one new name; the next write starts a fresh file with a fresh key.
+        std::string error;
+        const std::string aside = DamagedFile::MoveAside({SealedPath(), KeyPath()}, error);
+        if (aside.empty()) {
+            m_readOnly = true;
             Debug::LogWarning("CredentialStore: " + SealedPath().string() +
-                              " is damaged or was changed; reading it as empty");
+                              " is damaged or was changed and could not be moved aside (" + error +
+                              "); credentials are kept in memory for this run and nothing is written");
+            return;
         }
+        Debug::LogWarning("CredentialStore: " + SealedPath().string() +
+                          " is damaged or was changed; reading it as empty (the file is kept as " + aside +
+                          ")");
     }
 
     bool Open(const std::string& file) {
@@ -185,6 +253,11 @@ private:
     }
 
     bool Persist() {
+        if (m_readOnly) {
+            Debug::LogError("CredentialStore: not writing " + SealedPath().string() +
+                            ": it could not be read at start; the value is kept for this run only");
+            return false;
+        }
         std::string error;
         if (!PersistOrExplain(error)) {
             Debug::LogError("CredentialStore: could not write " + SealedPath().string() + ": " + error);
@@ -232,6 +305,7 @@ private:
     fs::path m_folder;
     unsigned char m_key[crypto_secretbox_KEYBYTES] = {};
     bool m_hasKey = false;
+    bool m_readOnly = false;  // the stored file could not be read or set aside: never write over it
 };
 
 // ---- Secret Service -------------------------------------------------------------------------------------

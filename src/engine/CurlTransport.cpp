@@ -89,6 +89,9 @@ void CurlTransport::Start(const HttpRequestInfo& request) {
     }
     CURL* e = t->easy.get();
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    // Only the web: another scheme could read or write local files (file://) or reach other services.
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);

@@ -21,9 +21,11 @@ public:
     static Bytes Encode(const Texture2D& texture);
     // A new RGBA32 texture; null plus an error line when the data is no readable PNG.
     static std::shared_ptr<Texture2D> Decode(const Bytes& png);
-    // Decodes into an existing texture, which takes the picture's size; false (texture unchanged) on failure.
-    static bool Decode(const Bytes& png, Texture2D& into);
-    // Width and height from the IHDR chunk, without touching the pixel data; nullopt when no PNG.
+    // Decodes into an existing texture, which takes the picture's size; false (texture unchanged) on failure,
+    // with the reason in error when given, else in an error line.
+    static bool Decode(const Bytes& png, Texture2D& into, std::string* error = nullptr);
+    // Width and height from the IHDR chunk, without touching the pixel data; nullopt when no PNG or more
+    // pixels than a picture may have (4096 x 4096); the decoder's own memory is capped as well.
     static std::optional<PngSize> ReadSize(const Bytes& data);
     // The same from the first bytes of a file; nullopt when it is missing or no PNG.
     static std::optional<PngSize> ReadFileSize(const std::string& path);

@@ -1,13 +1,20 @@
 #include "engine/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 #include <unordered_map>
 #include <variant>
 
+#include "engine/DamagedFile.h"
 #include "engine/Debug.h"
 #include "engine/Shutdown.h"
 
@@ -66,49 +73,134 @@ struct SettingsStore::Impl {
     std::string path;
     int saveCount = 0;
 
-    // Opens (creating) the file and reads every entry; null with an error logged on failure.
+    // Opens (creating) the file and reads every entry; null with an error logged on failure. A file that
+    // fails its integrity check is moved aside with a warning and a fresh one takes its place.
     static std::unique_ptr<Impl> Open(const std::string& path) {
-        auto fail = [&](const std::string& why) {
-            Debug::LogError("SettingsStore: cannot open " + path + ": " + why);
-            return nullptr;
-        };
         std::error_code ec;
         const auto folder = std::filesystem::path(path).parent_path();
         if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-        if (ec) return fail(ec.message());
+        if (ec) return Fail(path, ec.message());
 
-        auto impl = std::make_unique<Impl>();
-        impl->path = path;
+        std::string why;
+        if (IsTruncated(path)) {
+            why = "it is empty";
+        } else {
+            Attempt first = TryOpen(path);
+            if (first.impl || !first.damaged) return std::move(first.impl);
+            why = first.error;
+        }
+        // Moved with its journal files: a fresh database must not pick up the old write-ahead log.
+        std::string error;
+        const std::string aside = DamagedFile::MoveAside({path, path + "-wal", path + "-shm"}, error);
+        if (aside.empty()) return Fail(path, "it is damaged (" + why + ") and " + error);
+        Debug::LogWarning("SettingsStore: " + path + " is damaged (" + why + "); it is kept as " + aside +
+                          " and a fresh store is made");
+        Attempt fresh = TryOpen(path);
+        if (!fresh.impl && fresh.damaged) Fail(path, fresh.error);
+        return std::move(fresh.impl);
+    }
+
+    static std::nullptr_t Fail(const std::string& path, const std::string& why) {
+        Debug::LogError("SettingsStore: cannot open " + path + ": " + why);
+        return nullptr;
+    }
+
+    // SQLite reads a zero-byte file as an empty database; this store never leaves one behind (the
+    // write-ahead mode is recorded in the header at once), so an empty file lost what it held.
+    static bool IsTruncated(const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec;
+    }
+
+    // The file holds the user's name and e-mail: it is made the user's alone before SQLite creates it
+    // (its journal files take the same mode).
+    static bool CreateOwnerOnly(const std::string& path, std::string& error) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) return true;
+            error = std::strerror(errno);
+            return false;
+        }
+        const bool ok = ::fchmod(fd, 0600) == 0;
+        if (!ok) error = std::strerror(errno);
+        ::close(fd);
+        return ok;
+    }
+
+    struct Attempt {
+        std::unique_ptr<Impl> impl;
+        bool damaged = false;  // the file is no sound database: moving it aside is the cure
+        std::string error;
+    };
+
+    static Attempt TryOpen(const std::string& path) {
+        Attempt a;
+        // Damage shows as SQLITE_CORRUPT or SQLITE_NOTADB; anything else (a lock, a full disk, no access)
+        // may pass and leaves the file alone.
+        auto fail = [&](sqlite3* db, std::string why) {
+            const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_NOMEM;
+            a.damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+            a.error = std::move(why);
+            if (!a.damaged) Fail(path, a.error);
+            a.impl.reset();
+            return std::move(a);
+        };
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
+            std::string error;
+            if (!CreateOwnerOnly(path, error)) return fail(nullptr, error);
+        }
+        a.impl = std::make_unique<Impl>();
+        Impl& impl = *a.impl;
+        impl.path = path;
         sqlite3* raw = nullptr;
         const int rc =
             sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        impl->db.reset(raw);
-        if (rc != SQLITE_OK) return fail(ErrorOf(raw));
+        impl.db.reset(raw);
+        if (rc != SQLITE_OK) return fail(raw, ErrorOf(raw));
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-        if (!EnableWal(raw)) return fail("write-ahead log unavailable: " + ErrorOf(raw));
-        if (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(ErrorOf(raw));
+        std::string answer;
+        if (!QuickCheck(raw, answer)) return fail(raw, ErrorOf(raw));
+        if (answer != "ok") {
+            a.impl.reset();
+            a.damaged = true;
+            a.error = "integrity check: " + answer;
+            return a;
+        }
+        if (!EnableWal(raw)) return fail(raw, "write-ahead log unavailable: " + ErrorOf(raw));
+        if (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(raw, ErrorOf(raw));
 
         Stmt st = Prepare(raw, "SELECT key, value FROM settings");
-        if (!st) return fail(ErrorOf(raw));
+        if (!st) return fail(raw, ErrorOf(raw));
         int rcStep;
         while ((rcStep = sqlite3_step(st.get())) == SQLITE_ROW) {
             std::string key = ColumnText(st.get(), 0);
             switch (sqlite3_column_type(st.get(), 1)) {
                 case SQLITE_INTEGER:
-                    impl->values[key] = static_cast<int>(sqlite3_column_int64(st.get(), 1));
+                    impl.values[key] = static_cast<int>(sqlite3_column_int64(st.get(), 1));
                     break;
                 case SQLITE_FLOAT:
-                    impl->values[key] = static_cast<float>(sqlite3_column_double(st.get(), 1));
+                    impl.values[key] = static_cast<float>(sqlite3_column_double(st.get(), 1));
                     break;
                 case SQLITE_TEXT:
-                    impl->values[key] = ColumnText(st.get(), 1);
+                    impl.values[key] = ColumnText(st.get(), 1);
                     break;
                 default:
                     break;  // nothing this store writes
             }
         }
-        if (rcStep != SQLITE_DONE) return fail(ErrorOf(raw));
-        return impl;
+        if (rcStep != SQLITE_DONE) return fail(raw, ErrorOf(raw));
+        return a;
+    }
+
+    // quick_check reads every page (the store is small); its first answer is "ok" or names the damage.
+    static bool QuickCheck(sqlite3* db, std::string& answer) {
+        Stmt st = Prepare(db, "PRAGMA quick_check");
+        if (!st || sqlite3_step(st.get()) != SQLITE_ROW) return false;
+        answer = ColumnText(st.get(), 0);
+        std::replace(answer.begin(), answer.end(), '\n', ' ');  // one log line
+        return true;
     }
 
     // Runs one statement; outside a transaction it is committed when it returns. Logs a failure.

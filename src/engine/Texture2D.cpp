@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -18,6 +19,8 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 Color32 ToColor32(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
+constexpr const char* kPlaceholder = "a transparent 1x1 placeholder is used";
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
@@ -29,12 +32,18 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromPngFile(const std::string& path) {
-    auto size = Png::ReadFileSize(path);
-    if (!size) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
         Debug::LogError("Texture2D: no PNG at " + path);
         return nullptr;
     }
     auto texture = std::make_shared<Texture2D>(1, 1);
+    auto size = Png::ReadFileSize(path);
+    if (!size) {
+        Debug::LogError("Texture2D: " + path + " is no PNG or has more pixels than 4096 x 4096; " +
+                        kPlaceholder);
+        return texture;
+    }
     texture->m_width = size->width;
     texture->m_height = size->height;
     texture->m_pixels.clear();
@@ -49,10 +58,14 @@ void Texture2D::Decode() const {
     std::ifstream in(path, std::ios::binary);
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Texture2D decoded(1, 1);
-    if (!Png::Decode(bytes, decoded) || decoded.m_width != m_width || decoded.m_height != m_height) {
-        // Keep the size the header promised; the picture stays transparent.
-        Debug::LogError("Texture2D: cannot decode " + path);
-        m_pixels.assign(size_t(m_width) * m_height, Color32{0, 0, 0, 0});
+    std::string why;
+    if (!Png::Decode(bytes, decoded, &why) || decoded.m_width != m_width || decoded.m_height != m_height) {
+        // Nothing of the size the header promised is allocated: the file may lie about it.
+        if (why.empty()) why = "its size changed since it was first read";
+        Debug::LogError("Texture2D: cannot decode " + path + " (" + why + "); " + kPlaceholder);
+        m_width = 1;
+        m_height = 1;
+        m_pixels.assign(1, Color32{0, 0, 0, 0});
         return;
     }
     m_pixels = std::move(decoded.m_pixels);

@@ -19,7 +19,9 @@ class Texture2D {
 public:
     // Every pixel starts transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
-    // Reads only the header of the PNG at path; null plus an error line when it is missing or no PNG.
+    // Reads only the header of the PNG at path; null plus an error line when the file is missing. A file
+    // that is no PNG, claims too many pixels (see Png) or later fails to decode gives a transparent 1x1
+    // texture with one error line.
     static std::shared_ptr<Texture2D> FromPngFile(const std::string& path);
 
     int width() const { return m_width; }
@@ -58,7 +60,8 @@ private:
     void Decode() const;
     void Resize(int width, int height);
 
-    int m_width = 0, m_height = 0;
+    // A failed lazy decode shrinks the texture to 1x1, from a const reader.
+    mutable int m_width = 0, m_height = 0;
     TextureFormat m_format = TextureFormat::RGBA32;
     bool m_mipmaps = false;
     FilterMode m_filter = FilterMode::Bilinear;

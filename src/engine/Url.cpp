@@ -1,5 +1,9 @@
 #include "engine/Url.h"
 
+#include <curl/curl.h>
+
+#include <memory>
+
 namespace engine {
 
 namespace {
@@ -24,6 +28,40 @@ std::string EscapeURL(std::string_view s) {
         }
     }
     return out;
+}
+
+bool IsWebUrl(std::string_view url, std::string* why) {
+    auto refuse = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    struct UrlDeleter {
+        void operator()(CURLU* u) const { curl_url_cleanup(u); }
+    };
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    if (!parsed) return refuse("out of memory");
+    // No default scheme is guessed: "example.com" is not taken for "http://example.com".
+    if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+        CURLUE_OK)
+        return refuse("not a URL");
+    auto part = [&](CURLUPart which) {
+        char* text = nullptr;
+        std::string out;
+        if (curl_url_get(parsed.get(), which, &text, 0) == CURLUE_OK && text) out = text;
+        curl_free(text);
+        return out;
+    };
+    const std::string scheme = part(CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https") return refuse("the scheme must be http or https");
+    // curl reads "http:///path" as the host "path"; the host must follow the "//" itself.
+    const size_t authority = url.find("://");
+    if (part(CURLUPART_HOST).empty() || authority == std::string_view::npos ||
+        url.substr(authority + 3).starts_with('/'))
+        return refuse("no host");
+    const std::string port = part(CURLUPART_PORT);
+    if (!port.empty() && (port.size() > 5 || std::stol(port) < 1 || std::stol(port) > 65535))
+        return refuse("the port must be 1-65535");
+    return true;
 }
 
 }  // namespace engine

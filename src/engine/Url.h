@@ -1,5 +1,5 @@
 #pragma once
-// Percent-escaping of URL components.
+// Percent-escaping of URL components, and the check of a web address taken from outside.
 #include <string>
 #include <string_view>
 
@@ -8,5 +8,9 @@ namespace engine {
 // Escapes the UTF-8 bytes of s: A-Z a-z 0-9 - _ . ~ stay, every other byte becomes %XX (upper-case hex),
 // so a space is "%20", "&" is "%26" and "#" is "%23".
 std::string EscapeURL(std::string_view s);
+
+// True when url is an absolute http or https URL with a host and, when it names one, a port in 1-65535.
+// Otherwise false with why set to a short reason.
+bool IsWebUrl(std::string_view url, std::string* why = nullptr);
 
 }  // namespace engine

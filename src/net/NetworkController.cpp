@@ -417,7 +417,19 @@ void NetworkController::ShowFailureToast(const std::string& what) const {
 }
 
 std::string NetworkController::LoggedText(std::string_view text) {
-    std::string out(text);
+    // A query may carry passwords, tokens and checksums: every URL is logged up to its "?", as the
+    // request log does (a "?" that ends a sentence is kept).
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool query = text[i] == '?' && i > 0 && text[i - 1] != ' ' && i + 1 < text.size() &&
+                           text[i + 1] != ' ' && text[i + 1] != '\n';
+        if (!query) {
+            out.push_back(text[i]);
+            continue;
+        }
+        while (i + 1 < text.size() && text[i + 1] != ' ' && text[i + 1] != '\n' && text[i + 1] != '"') ++i;
+    }
     const std::string& session = GameContext::GetIntance().m_Session;
     MaskAll(out, session);
     MaskAll(out, engine::EscapeURL(session));

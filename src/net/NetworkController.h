@@ -29,7 +29,7 @@
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 
-class HttpParam;
+#include "net/HttpParam.h"
 class INetEventHandler;
 
 class NetworkController : public engine::Behaviour {

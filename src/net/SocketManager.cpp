@@ -13,6 +13,9 @@ namespace {
 
 SocketManager* s_latestInstance = nullptr;
 
+// Up to the query: a socket URL may carry a token.
+std::string LoggedUrl(const std::string& url) { return url.substr(0, url.find('?')); }
+
 }  // namespace
 
 int SocketManager::_socketID = 1;
@@ -56,7 +59,7 @@ SocketManager* SocketManager::LatestInstance() { return s_latestInstance; }
 void SocketManager::Connect() {
     _state = SocketState::CONNECTING;
     ++_socketID;
-    engine::Debug::Log("------- Connect to: " + _options.m_UrlConnection);
+    engine::Debug::Log("------- Connect to: " + LoggedUrl(_options.m_UrlConnection));
     std::deque<engine::Bytes> unsent;
     if (_socketIO) unsent = _socketIO->TakeUnsentData();
     _socketIO.reset();  // the old connection goes before the new one opens
@@ -68,7 +71,7 @@ void SocketManager::Connect() {
 }
 
 void SocketManager::Disconnect() {
-    engine::Debug::Log("----- Disconnect: " + _options.m_UrlConnection);
+    engine::Debug::Log("----- Disconnect: " + LoggedUrl(_options.m_UrlConnection));
     if (_socketIO) _socketIO->Disconnect();
 }
 

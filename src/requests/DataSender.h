@@ -25,7 +25,7 @@ class Message;
 class CommonVector;
 }  // namespace pbdson
 
-class HttpParam;
+#include "net/HttpParam.h"
 class NetworkController;
 // Argument types of the hero, mode and item requests.
 class ArtifactMaterial;

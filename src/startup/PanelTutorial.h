@@ -1,34 +1,46 @@
 #pragma once
-// The helper's speech box of a tutorial step. This form shows the step's texts one per tap and, after
-// the last, calls m_RunTextCompleteCb with the step's action id and closes; the helper's look and the
-// typing effect come with the tutorial screens.
+// The helper's speech box of an NPC-say step: one text per Next, and after the last text the box goes
+// and the completion callback gets the step's action id. The box slides in from m_GoPointHideBox.
 #include <functional>
 #include <memory>
 
-#include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "frame/BasePopup.h"
 
 namespace engine {
+class CanvasSkeleton;
+class Image;
 class Text;
-}
+}  // namespace engine
 class TutorialActionNPCSay;
 
-class PanelTutorial : public engine::Behaviour {
+class PanelTutorial : public BasePopup {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/Misc/PanelTutorial";
 
-    // The box under the top canvas showing the step's first text; null without the template.
-    static PanelTutorial* ShowPanelTutorial(std::shared_ptr<TutorialActionNPCSay> step);
-    // The box's tap: the next text, or the end after the last one.
-    void OnClick();
+    // The box on the top canvas showing the step's first text; null without the template. The caller
+    // sets m_RunTextCompleteCb.
+    static PanelTutorial* ShowPanelTutorial(std::shared_ptr<TutorialActionNPCSay> tutData);
     static void RegisterTemplate();
 
+    // Starts the box over with this step.
+    void SetTutorialData(std::shared_ptr<TutorialActionNPCSay> tutData);
+    // The next text; past the last one, with a callback set, closes the box and calls it.
+    void MoveToNextTutorial();
+    void ButtonNextClick() { MoveToNextTutorial(); }
+
+    void Start() override;
+
+    engine::Ref<engine::Text> m_TextTutorial;
+    engine::Ref<engine::SceneObject> m_GoButtonNext;
+    engine::Ref<engine::SceneObject> m_GoPointHideBox;
+    engine::Ref<engine::SceneObject> m_GoBox;
+    engine::Ref<engine::Image> m_ImageHelper;
+    engine::Ref<engine::CanvasSkeleton> m_SkeletonGraphic;
+    std::shared_ptr<TutorialActionNPCSay> m_TutoritalData;
+    int m_TextIdx = -1;
     std::function<void(int)> m_RunTextCompleteCb;
-    engine::Ref<engine::Text> m_TextContent;
 
 private:
-    void ShowText();
-
-    std::shared_ptr<TutorialActionNPCSay> m_Step;
-    size_t m_TextIndex = 0;
+    bool m_Closed = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/SpineObject.h"
+#include "heroes/HeroHeadUI.h"
 #include "state/ItemArtifact.h"
 #include "state/ItemArtifactUI.h"
 #include "state/ItemAvatar.h"
@@ -58,6 +59,21 @@ bool GameItem::ShowGem(const ModelObject& item, bool grayScale, bool inScrollvie
     if (m_ItemGemUI) {
         m_ItemGemUI->SetItemGem(gem);
         SetGrayScale(*m_ItemGemUI, grayScale, inScrollview);
+    }
+    return true;
+}
+
+bool GameItem::ShowHero(const ModelObject& item, bool grayScale, bool inScrollview) {
+    const auto& hero = item.Hero();
+    if (!hero) return false;
+    if (!m_HeroHead) return true;
+    ShowView(m_HeroHead, true);
+    m_HeroHead->SetHeroModel(hero, false);
+    if (HeroHeadUI* head = m_HeroHead->m_HeroHeadUI.get()) {
+        if (inScrollview)
+            head->SetHeadGrayScaleInScrollview(grayScale);
+        else
+            head->SetHeadGrayScale(grayScale);
     }
     return true;
 }
@@ -119,9 +135,8 @@ void GameItem::SetItem(const ModelObject& item, bool grayScale) {
     HideAllItemUI();
     if (!item) return;
     m_GameItem = item;
-    // Heroes have no view here yet: they match and show nothing.
-    if (ShowGem(item, grayScale, false) || ShowCommon(item, grayScale, false) || item.Hero() ||
-        ShowExtras(item))
+    if (ShowGem(item, grayScale, false) || ShowCommon(item, grayScale, false) ||
+        ShowHero(item, grayScale, false) || ShowExtras(item))
         return;
     engine::Debug::LogError(kInvalidObject);
 }
@@ -129,8 +144,8 @@ void GameItem::SetItem(const ModelObject& item, bool grayScale) {
 void GameItem::SetItemInScrollview(const ModelObject& item, bool grayScale) {
     m_GameItem = item;
     HideAllItemUI();
-    if (ShowCommon(item, grayScale, true) || ShowGem(item, grayScale, true) || item.Hero() ||
-        ShowExtras(item))
+    if (ShowCommon(item, grayScale, true) || ShowGem(item, grayScale, true) ||
+        ShowHero(item, grayScale, true) || ShowExtras(item))
         return;
     engine::Debug::LogError(kInvalidObject);
 }
@@ -214,6 +229,7 @@ void GameItem::HideAllItemUI() {
     ShowView(m_AvatarUI, false);
     ShowView(m_AvatarFrameUI, false);
     ShowView(m_VipExpUI, false);
+    ShowView(m_HeroHead, false);
 }
 
 void GameItem::SetScale(float x, float y, float z) { transform()->SetLocalScale({x, y, z}); }

@@ -21,6 +21,7 @@ class ItemEquipmentUI;
 class ItemGemUI;
 class ItemShardUI;
 class ItemVipExpUI;
+class HeroHeadClickable;
 class SpineObject;
 
 // Tint of a cell's count text; NONE leaves the colour as it is.
@@ -66,6 +67,7 @@ public:
     engine::Ref<ItemAvatarUI> m_AvatarUI;             // may be absent
     engine::Ref<ItemAvatarFrameUI> m_AvatarFrameUI;   // may be absent
     engine::Ref<ItemVipExpUI> m_VipExpUI;             // may be absent
+    engine::Ref<HeroHeadClickable> m_HeroHead;        // may be absent
     engine::Ref<engine::SceneObject> m_ActionButton;  // may be absent
     engine::Ref<engine::SceneObject> m_GroupDoneEvent;
     engine::Ref<engine::Text> m_TextDesc;
@@ -78,6 +80,8 @@ private:
     // Shows and fills the view of the object's class with the grey-scale of the form; false when no
     // class matched.
     bool ShowGem(const ModelObject& item, bool grayScale, bool inScrollview);
+    // The hero head without its HP bar; true for any hero, with or without the view.
+    bool ShowHero(const ModelObject& item, bool grayScale, bool inScrollview);
     bool ShowCommon(const ModelObject& item, bool grayScale, bool inScrollview);
     // Avatar, frame and VIP experience; true when the class matched (view present or not).
     bool ShowExtras(const ModelObject& item);

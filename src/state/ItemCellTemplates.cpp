@@ -12,6 +12,8 @@
 #include "engine/Transform.h"
 #include "frame/FrameTemplates.h"
 #include "frame/SpineObject.h"
+#include "heroes/HeroHeadUI.h"
+#include "heroes/HeroStars.h"
 #include "state/GameItem.h"
 #include "state/IconItemClazz.h"
 #include "state/ItemArtifactUI.h"
@@ -33,6 +35,7 @@ using engine::Vec2;
 using StarList = std::vector<engine::Ref<engine::SceneObject>>;
 
 constexpr Vec2 kCellSize{100, 100};
+constexpr int kHeroStarsPerRow = 5;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 std::string Join(const std::string& at, const std::string& name) {
@@ -240,6 +243,57 @@ void BuildVipExpView(TreeBuilder& b, const std::string& at) {
     b.Ref(&ItemVipExpUI::m_TextNumber, Join(at, "TextNumber"));
 }
 
+void BuildHeroHeadView(TreeBuilder& b, const std::string& at) {
+    ViewRoot(b, at, &HeroHeadClickable::OnHeroClick);
+    b.Add<HeroHeadUI>();
+    Picture(b, "ImgBgr", {0, 0}, kCellSize);
+    Picture(b, "ImageHead", {0, 0}, {88, 88});
+    Picture(b, "ImgBorder", {0, 0}, kCellSize);
+    Picture(b, "ImageFaction", {-34, 34}, {30, 30});
+    Picture(b, "ImageClass", {34, 34}, {26, 26});
+    Label(b, "TextLevel", {0, -32}, {90, 28}, 20, engine::TextAnchor::MiddleRight);
+    // Two rows of five along the lower edge, one shown at a time by HeroStars.
+    b.Child("HeroStar", [&](TreeBuilder& stars) {
+        stars.Rect({0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 16});
+        stars.Add<HeroStars>();
+        for (const char* group : {"GroupStar1", "GroupStar6"}) {
+            stars.Child(group, [](TreeBuilder& row) {
+                Stretch(row);
+                for (int i = 0; i < kHeroStarsPerRow; ++i)
+                    Picture(row, "Star" + std::to_string(i), {(static_cast<float>(i) - 2) * 14, 0}, {14, 14});
+            });
+            for (int i = 0; i < kHeroStarsPerRow; ++i) {
+                const bool first = std::string(group) == "GroupStar1";
+                stars.Link(Join(at, std::string("HeroStar/") + group + "/Star" + std::to_string(i)),
+                           [self = stars.object(), first](engine::SceneObject* star) {
+                               auto* owner = self->Get<HeroStars>();
+                               if (!owner) return false;
+                               (first ? owner->m_LstStar1 : owner->m_LstStar6).emplace_back(star);
+                               return true;
+                           });
+            }
+        }
+        stars.Ref(&HeroStars::m_GroupStar1, Join(at, "HeroStar/GroupStar1"))
+            .Ref(&HeroStars::m_GroupStar6, Join(at, "HeroStar/GroupStar6"));
+    });
+    CheckMark(b);
+    b.Child("GoLock", [](TreeBuilder& l) {
+        Stretch(l);
+        l.Active(false);
+        Picture(l, "ImageLock", {0, 0}, {40, 40});
+    });
+    b.Ref(&HeroHeadUI::m_ImgBgr, Join(at, "ImgBgr"))
+        .Ref(&HeroHeadUI::m_ImageHead, Join(at, "ImageHead"))
+        .Ref(&HeroHeadUI::m_ImgBorder, Join(at, "ImgBorder"))
+        .Ref(&HeroHeadUI::m_ImageFaction, Join(at, "ImageFaction"))
+        .Ref(&HeroHeadUI::m_ImageClass, Join(at, "ImageClass"))
+        .Ref(&HeroHeadUI::m_TextLevel, Join(at, "TextLevel"))
+        .Ref(&HeroHeadUI::m_HeroStar, Join(at, "HeroStar"))
+        .Ref(&HeroHeadUI::m_GoCheck, Join(at, "GoCheck"))
+        .Ref(&HeroHeadUI::m_GoLock, Join(at, "GoLock"))
+        .Ref(&HeroHeadClickable::m_HeroHeadUI, at);
+}
+
 void BuildGameItem(TreeBuilder& b, const std::string& at) {
     Centred(b, {0, 0}, kCellSize);
     b.Add<GameItem>();
@@ -260,6 +314,7 @@ void BuildGameItem(TreeBuilder& b, const std::string& at) {
     view("ItemAvatarUI", &BuildAvatarView);
     view("ItemAvatarFrameUI", &BuildAvatarFrameView);
     view("ItemVipExpUI", &BuildVipExpView);
+    view("HeroHead", &BuildHeroHeadView);
     b.Child("GroupDoneEvent", [](TreeBuilder& d) {
         Stretch(d);
         d.Active(false);
@@ -284,6 +339,7 @@ void BuildGameItem(TreeBuilder& b, const std::string& at) {
         .Ref(&GameItem::m_AvatarUI, Join(at, "ItemAvatarUI"))
         .Ref(&GameItem::m_AvatarFrameUI, Join(at, "ItemAvatarFrameUI"))
         .Ref(&GameItem::m_VipExpUI, Join(at, "ItemVipExpUI"))
+        .Ref(&GameItem::m_HeroHead, Join(at, "HeroHead"))
         .Ref(&GameItem::m_ActionButton, Join(at, "ActionButton"))
         .Ref(&GameItem::m_GroupDoneEvent, Join(at, "GroupDoneEvent"))
         .Ref(&GameItem::m_TextDesc, Join(at, "TextDesc"))

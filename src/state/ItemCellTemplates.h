@@ -30,6 +30,8 @@ void BuildArtifactView(engine::TreeBuilder& b, const std::string& at);
 void BuildAvatarView(engine::TreeBuilder& b, const std::string& at);
 void BuildAvatarFrameView(engine::TreeBuilder& b, const std::string& at);
 void BuildVipExpView(engine::TreeBuilder& b, const std::string& at);
+// The hero head of the cell: HeroHeadUI and HeroHeadClickable with frames, icons, level and stars.
+void BuildHeroHeadView(engine::TreeBuilder& b, const std::string& at);
 // The whole cell: GameItem with all eight views (hidden until an item is set), the action button, the
 // done overlay, the description line and the highlight skeleton.
 void BuildGameItem(engine::TreeBuilder& b, const std::string& at);

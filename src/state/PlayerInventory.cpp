@@ -590,8 +590,8 @@ void PlayerInventory::UpdateNumberItemUsed() {
         if (item) item->m_NumberUsed = 0;
     }
     for (const auto& [key, star] : artifacts) {
-        auto item =
-            FirstWhere(m_LstItemArtifact, [&](const ItemArtifact& a) { return a.IsSameType(key, star); });
+        auto item = FirstWhere(m_LstItemArtifact,
+                               [&k = key, &s = star](const ItemArtifact& a) { return a.IsSameType(k, s); });
         if (item) item->m_NumberUsed += 1;
     }
 }

@@ -16,8 +16,10 @@
 
 #include "GameServer.h"
 #include "Routes.h"
+#include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/Url.h"
 #include "engine/WebRequest.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/BaseScene.h"
@@ -36,6 +38,18 @@ using namespace nettest;
 namespace {
 
 constexpr const char* kSession = "e2e-session";
+constexpr const char* kPassword = "hunter2-e2e";
+constexpr const char* kChecksum = "0f3c9a7e";
+
+// True when text holds "?name=" as a URL query starts.
+bool HoldsQuery(const std::string& text) {
+    for (size_t q = text.find('?'); q != std::string::npos; q = text.find('?', q + 1)) {
+        const size_t end = text.find_first_of(" \t\n\"?", q + 1);
+        const size_t equals = text.find('=', q + 1);
+        if (equals != std::string::npos && (end == std::string::npos || equals < end)) return true;
+    }
+    return false;
+}
 
 // The stand-in server's routes on their own httplib server, with every request it answered recorded.
 class StandInServer {
@@ -101,6 +115,22 @@ protected:
         net->m_UrlGameServer = server.url();
         scene = SceneObject::Create("Scene")->Add<BaseScene>();
         handler = SceneObject::Create("Handler")->Add<Recorder>();
+    }
+    // Whatever a test did, its log must not give away a query, a password, a token, a checksum or the
+    // session.
+    void TearDown() override {
+        engine::Debug::DeliverPending();
+        const std::string secrets[] = {kSession,        engine::EscapeURL(kSession),
+                                       "dev-session-1", kPassword,
+                                       kChecksum,       "password=",
+                                       "token=",        "checksum="};
+        for (const auto& line : log.Lines()) {
+            EXPECT_FALSE(HoldsQuery(line.text)) << "a query in the log: " << line.text;
+            for (const std::string& secret : secrets)
+                EXPECT_EQ(line.text.find(secret), std::string::npos)
+                    << "\"" << secret << "\" in: " << line.text;
+        }
+        EngineFixture::TearDown();
     }
 
     void Send(int id, const pbdson::Message* payload = nullptr) {
@@ -172,6 +202,24 @@ TEST_F(NetworkE2ETest, QueryReachesTheServerAsBuilt) {
     std::sort(targets.begin(), targets.end());
     EXPECT_EQ(targets, (std::vector<std::string>{"/health", "/health", "/health?a=1&b=x%20y"}));
     for (const auto& r : handler->got) EXPECT_EQ(std::string(r.data->begin(), r.data->end()), "ok");
+}
+
+TEST_F(NetworkE2ETest, SecretsInQueriesAndServerUrlsStayOutOfTheLog) {
+    // As the password change sends them: in the query of a GET, to a service that answers and one that
+    // cannot be reached.
+    const std::vector<HttpParam> query = {
+        {"user", "player"}, {"password", kPassword}, {"checksum", kChecksum}, {"token", kSession}};
+    net->SendHttpRequest(9101, server.url() + "/health", query);
+    net->SendHttpRequest(9102, "http://127.0.0.1:1/account", query);
+    ASSERT_TRUE(Pump([&] { return handler->got.size() >= 2; }));
+    // A game server address that carries a token of its own.
+    net->m_UrlGameServer = server.url() + "/?token=" + kPassword;
+    Send(DataSender::HERO_LIST);
+    ASSERT_TRUE(Pump([&] {
+        return log.Contains(LogType::Error, "---- Can not decode the reply to 200") ||
+               log.Contains(LogType::Error, "---- Received no PbAction");
+    }));
+    EXPECT_TRUE(log.Contains(LogType::Info, "----------------- SEND REQUEST:" + server.url() + "/"));
 }
 
 TEST_F(NetworkE2ETest, FailedGetIsDispatchedAsTheNetworkErrorRecord) {

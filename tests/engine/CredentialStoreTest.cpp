@@ -126,10 +126,17 @@ TEST_F(CredentialStoreTest, ADamagedOrChangedFileReadsAsEmptyWithAWarning) {
         ASSERT_TRUE(CredentialStore::Set("key_password", "s3cret-value"));
         c.damage(sealed(), key());
 
+        const std::string damaged = ReadAll(sealed());
         log.Clear();
         CredentialStore::UseFile(folder());
         EXPECT_EQ(CredentialStore::Get("key_password"), std::nullopt);
-        EXPECT_TRUE(log.Contains(LogType::Warning, "is damaged or was changed; reading it as empty"));
+        const std::string kept = sealed().string() + ".damaged-1";
+        EXPECT_TRUE(log.Contains(
+            LogType::Warning,
+            "is damaged or was changed; reading it as empty (the file is kept as " + kept + ")"));
+        // Set aside, never written over: whatever can still be recovered from it stays.
+        EXPECT_EQ(ReadAll(kept), damaged);
+        EXPECT_FALSE(fs::exists(sealed()));
 
         // The store recovers: the next write replaces the damaged file.
         ASSERT_TRUE(CredentialStore::Set("key_password", "fresh"));
@@ -155,4 +162,61 @@ TEST_F(CredentialStoreTest, WithoutASessionBusTheDeviceStoreIsTheSealedFile) {
     EXPECT_STREQ(CredentialStore::backendName(), "file");
     ASSERT_TRUE(CredentialStore::Set("key_password", "x"));
     EXPECT_TRUE(fs::exists(sealed()));
+}
+
+TEST_F(CredentialStoreTest, AFileThatCannotBeReadNowIsNeitherReplacedNorLost) {
+    CredentialStore::UseFile(folder());
+    ASSERT_TRUE(CredentialStore::Set("key_password", "s3cret-value"));
+    ASSERT_TRUE(CredentialStore::Set("account", "player"));
+    const std::string before = ReadAll(sealed());
+
+    struct Case {
+        const char* what;
+        fs::path blocked;  // made unreadable: a link to itself fails to open, also for root
+    };
+    for (const Case& c : {Case{"key", key()}, Case{"sealed file", sealed()}}) {
+        SCOPED_TRACE(c.what);
+        const fs::path saved = c.blocked.string() + ".saved";
+        fs::rename(c.blocked, saved);
+        fs::create_symlink(c.blocked.filename(), c.blocked);
+        log.Clear();
+        CredentialStore::UseFile(folder());
+        EXPECT_TRUE(
+            log.Contains(LogType::Warning, "CredentialStore: cannot read " + c.blocked.string() + " now"));
+        EXPECT_EQ(CredentialStore::Get("account"), std::nullopt);
+
+        // Kept for this run, reported as not stored, and nothing on disk changes.
+        EXPECT_FALSE(CredentialStore::Set("key_password", "changed"));
+        EXPECT_EQ(CredentialStore::Get("key_password"), "changed");
+        CredentialStore::Delete("account");
+        EXPECT_TRUE(log.Contains(LogType::Error, "CredentialStore: not writing"));
+        EXPECT_TRUE(fs::is_symlink(c.blocked));
+        fs::remove(c.blocked);
+        fs::rename(saved, c.blocked);
+        EXPECT_EQ(ReadAll(sealed()), before);
+        EXPECT_FALSE(fs::exists(sealed().string() + ".damaged-1"));
+
+        // Once readable again, every entry is there.
+        CredentialStore::UseFile(folder());
+        EXPECT_EQ(CredentialStore::Get("key_password"), "s3cret-value");
+        EXPECT_EQ(CredentialStore::Get("account"), "player");
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("s3cret"), std::string::npos);
+    }
+}
+
+TEST_F(CredentialStoreTest, AStoreOpenToOtherUsersIsWarnedAbout) {
+    CredentialStore::UseFile(folder());
+    ASSERT_TRUE(CredentialStore::Set("key_password", "x"));
+    log.Clear();
+    CredentialStore::UseFile(folder());
+    EXPECT_EQ(log.Count(LogType::Warning), 0u);
+
+    ::chmod(folder().c_str(), 0755);
+    ::chmod(sealed().c_str(), 0644);
+    CredentialStore::UseFile(folder());
+    EXPECT_TRUE(log.Contains(LogType::Warning, "CredentialStore: " + folder() +
+                                                   " is open to other users (mode 0755); it should be 0700"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "CredentialStore: " + sealed().string() +
+                                                   " is open to other users (mode 0644); it should be 0600"));
+    EXPECT_EQ(CredentialStore::Get("key_password"), "x");
 }

@@ -152,3 +152,19 @@ TEST_F(DevServerTest, BadArgumentsExitWithUsage) {
         EXPECT_EQ(server.Wait(), 2) << args[0];
     }
 }
+
+TEST_F(DevServerTest, APortAnotherServerListensOnIsRefused) {
+    DevServerProcess first({"--data", (m_dir / "data").string()});
+    const std::string prefix = "devserver listening on http://127.0.0.1:";
+    const std::string line = first.ReadLine();
+    ASSERT_TRUE(line.starts_with(prefix)) << line;
+    const std::string port = line.substr(prefix.size());
+
+    DevServerProcess second({"--port", port, "--data", (m_dir / "data").string()});
+    EXPECT_EQ(second.ReadLine(), "") << "it must not announce a port it shares";
+    EXPECT_EQ(second.Wait(), 1);
+
+    auto health = Get("http://127.0.0.1:" + port + "/health");
+    EXPECT_EQ(health->status(), 200);
+    EXPECT_EQ(first.Stop(SIGTERM), 0);
+}

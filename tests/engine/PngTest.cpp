@@ -114,7 +114,7 @@ TEST(Png, FileTextureKnowsItsSizeBeforeDecodingAndDecodesOnFirstRead) {
     EXPECT_TRUE(tex->decoded());
 }
 
-TEST(Png, FileWithAGoodHeaderButBrokenDataKeepsItsSizeAndLogsWhenRead) {
+TEST(Png, FileWithAGoodHeaderButBrokenDataKnowsItsSizeUntilReadThenIsAPlaceholder) {
     // Proves the size comes from the header alone: the pixel data cannot be decoded at all.
     auto dir = TempFolder();
     Bytes broken = Png::Encode(SamplePicture());
@@ -128,9 +128,79 @@ TEST(Png, FileWithAGoodHeaderButBrokenDataKeepsItsSizeAndLogsWhenRead) {
     EXPECT_EQ(log.Count(LogType::Error), 0u);
     EXPECT_EQ(tex->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
     EXPECT_TRUE(log.Contains(LogType::Error, "cannot decode"));
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+    EXPECT_EQ(tex->width(), 1);
+    EXPECT_EQ(tex->GetPixels32().size(), 1u);
 
     EXPECT_EQ(Texture2D::FromPngFile((dir / "absent.png").string()), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "no PNG at"));
+}
+
+// Signature and an IHDR claiming width x height, cut after its fields (29 bytes, no pixel data).
+Bytes HeaderOnly(uint32_t width, uint32_t height) {
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
+    b.insert(b.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
+    return b;
+}
+
+TEST(Png, APictureClaimingMorePixelsThanAllowedIsRefusedBeforeAnythingIsAllocated) {
+    EXPECT_EQ(HeaderOnly(16384, 16384).size(), 29u);
+    EXPECT_EQ(Png::ReadSize(HeaderOnly(4096, 4096)), (PngSize{4096, 4096}));
+    EXPECT_EQ(Png::ReadSize(HeaderOnly(16384, 1024)), (PngSize{16384, 1024}));
+    for (auto [w, h] : {std::pair{16384u, 16384u}, std::pair{4097u, 4096u}, std::pair{16385u, 1u}})
+        EXPECT_EQ(Png::ReadSize(HeaderOnly(w, h)), std::nullopt) << w << "x" << h;
+
+    engine::testing::LogCapture log;
+    EXPECT_EQ(Png::Decode(HeaderOnly(16384, 16384)), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Png::Decode: not a PNG or too large"));
+
+    auto dir = TempFolder();
+    WriteFile(dir / "huge.png", HeaderOnly(16384, 16384));
+    WriteFile(dir / "lying.png", HeaderOnly(4096, 4096));
+    for (const char* name : {"huge.png", "lying.png"}) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        auto tex = Texture2D::FromPngFile((dir / name).string());
+        ASSERT_TRUE(tex) << "a placeholder, not a missing picture";
+        EXPECT_EQ(tex->GetPixels32().size(), 1u);
+        EXPECT_EQ(tex->width(), 1);
+        EXPECT_EQ(tex->height(), 1);
+        EXPECT_EQ(log.Count(LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(LogType::Error, "a transparent 1x1 placeholder is used"));
+    }
+}
+
+TEST(Png, ReadsTheCommonColourFormatsAsRgba) {
+    // Grey, grey with alpha, palette with transparency and 16-bit RGB, written by libpng itself.
+    struct Case {
+        png_uint_32 format;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {PNG_FORMAT_GRAY, {77, 77, 77, 255}},
+        {PNG_FORMAT_GA, {77, 77, 77, 128}},
+        {PNG_FORMAT_RGB, {10, 20, 30, 255}},
+    };
+    for (const Case& c : cases) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = 1;
+        image.height = 1;
+        image.format = c.format;
+        const uint8_t pixel[4] = {c.format == PNG_FORMAT_RGB ? uint8_t{10} : uint8_t{77}, 20, 30, 0};
+        uint8_t ga[2] = {77, 128};
+        png_alloc_size_t size = 0;
+        const void* data = c.format == PNG_FORMAT_GA ? static_cast<const void*>(ga) : pixel;
+        ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, data, 0, nullptr));
+        Bytes out(size);
+        ASSERT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, data, 0, nullptr));
+        out.resize(size);
+        auto tex = Png::Decode(out);
+        ASSERT_TRUE(tex) << c.format;
+        EXPECT_EQ(tex->GetPixel32(0, 0), c.expected) << c.format;
+    }
 }
 
 TEST(Texture2D, PixelsAreRowsBottomFirstAndApplyClearsDirty) {

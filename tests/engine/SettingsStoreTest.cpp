@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "TempFolder.h"
 #include "engine/SettingsStore.h"
@@ -127,19 +131,86 @@ TEST_F(SettingsStoreTest, DeleteKeyAndDeleteAllReachTheFile) {
 
 TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedLeavesTheCurrentStoreAnswering) {
     std::ofstream(temp / "plain-file") << "not a folder";
-    std::ofstream(temp / "garbage.db") << std::string(4096, 'x');
     store().SetInt("kept", 7);
 
-    for (const std::string& path : {temp / "plain-file/settings.db", temp / "garbage.db"}) {
-        SCOPED_TRACE(path);
+    const std::string path = temp / "plain-file/settings.db";
+    EXPECT_FALSE(SettingsStore::OpenFile(path));
+    EXPECT_TRUE(log.Contains(LogType::Error, "SettingsStore: cannot open " + path));
+    EXPECT_TRUE(store().path().empty());
+    EXPECT_EQ(store().GetInt("kept"), 7);
+    store().SetInt("later", 8);
+    EXPECT_EQ(store().GetInt("later"), 8);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreKeepsWhatTheNextRunWrites) {
+    // A store with enough entries to span several pages, so one page can be spoilt.
+    auto wellFilled = [&](const std::string& path) {
+        ASSERT_TRUE(SettingsStore::OpenFile(path));
+        for (int i = 0; i < 200; ++i) store().SetString("key_" + std::to_string(i), std::string(100, 'v'));
+        SettingsStore::OpenInMemory();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"truncated to zero bytes",
+         [&](const std::string& path) {
+             wellFilled(path);
+             std::filesystem::resize_file(path, 0);
+         },
+         "it is empty"},
+        {"no database at all", [](const std::string& path) { std::ofstream(path) << std::string(4096, 'x'); },
+         "file is not a database"},
+        {"a page overwritten",
+         [&](const std::string& path) {
+             wellFilled(path);
+             std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(4096);  // the header of the table's first page
+             f << std::string(8, '\xff');
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = temp / (std::string(c.what) + ".db");
+        c.make(path);
+        std::ifstream in(path, std::ios::binary);
+        const std::string damaged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         log.Clear();
-        EXPECT_FALSE(SettingsStore::OpenFile(path));
-        EXPECT_TRUE(log.Contains(LogType::Error, "SettingsStore: cannot open " + path));
-        EXPECT_TRUE(store().path().empty());
-        EXPECT_EQ(store().GetInt("kept"), 7);
-        store().SetInt("later", 8);
-        EXPECT_EQ(store().GetInt("later"), 8);
+
+        ASSERT_TRUE(SettingsStore::OpenFile(path));
+        const std::string aside = path + ".damaged-1";
+        EXPECT_TRUE(log.Contains(LogType::Warning, "SettingsStore: " + path + " is damaged (" + c.why));
+        EXPECT_TRUE(log.Contains(LogType::Warning, "it is kept as " + aside + " and a fresh store is made"));
+        std::ifstream kept(aside, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()),
+                  damaged);
+        EXPECT_EQ(store().path(), path);
+        EXPECT_FALSE(store().HasKey("key_1"));
+
+        // The fresh file is a real store: what this run writes is there next run, without a warning.
+        store().SetString("key_username", "player");
+        SettingsStore::OpenInMemory();
+        log.Clear();
+        ASSERT_TRUE(SettingsStore::OpenFile(path));
+        EXPECT_EQ(store().GetString("key_username"), "player");
+        EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0u);
+        SettingsStore::OpenInMemory();
     }
+}
+
+TEST_F(SettingsStoreTest, TheFileIsTheUsersAlone) {
+    ::umask(022);
+    const std::string path = temp / "settings.db";
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    store().SetString("key_email", "player@example.com");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat((path + "-wal").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndTheValueStillAnswersForThisRun) {

@@ -26,3 +26,35 @@ TEST(EscapeURL, KeepsUnreservedAndEscapesEverythingElseAsUpperCaseBytes) {
     };
     for (const auto& c : cases) EXPECT_EQ(EscapeURL(c.in), c.out) << "input: " << c.in;
 }
+
+TEST(IsWebUrl, TakesHttpAndHttpsWithAHostAndAValidPortOnly) {
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080", true},
+        {"https://game.example.com/base", true},
+        {"http://host", true},
+        {"HTTP://host:1", true},
+        {"http://host:65535/", true},
+        {"", false},
+        {"game.example.com", false},
+        {"ftp://host", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"http://", false},
+        {"http:///path", false},
+        {"http://host:0", false},
+        {"http://host:65536", false},
+        {"http://host:99999999999999999999", false},
+        {"http://host:-1", false},
+        {"http://host:12ab", false},
+        {"http://ho st", false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(engine::IsWebUrl(c.url, &why), c.ok) << c.url;
+        EXPECT_EQ(why.empty(), c.ok) << c.url << ": " << why;
+    }
+}

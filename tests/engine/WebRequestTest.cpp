@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/Behaviour.h"
@@ -236,6 +238,26 @@ TEST_F(WebRequestTest, TransportFailuresHaveAnErrorTextNoStatusAndNoBody) {
         EXPECT_TRUE(req->body().empty()) << c.name;
         EXPECT_EQ(req->downloadedBytes(), 0u) << c.name;
     }
+}
+
+TEST_F(WebRequestTest, OnlyHttpAndHttpsAreSpoken) {
+    const auto folder = std::filesystem::temp_directory_path() / ("webrequest-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "local.txt") << "local file";
+    const std::string written = (folder / "written.bin").string();
+    std::vector<std::shared_ptr<WebRequest>> requests = {
+        WebRequest::Put("file://" + written, Text("request body")),
+        WebRequest::Get("file://" + (folder / "local.txt").string()),
+        WebRequest::Get("dict://127.0.0.1:1/x"),
+    };
+    for (const auto& req : requests) {
+        req->Send();
+        ASSERT_TRUE(Await(req));
+        EXPECT_TRUE(req->IsTransportFailure());
+        EXPECT_TRUE(req->body().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(written)) << "a PUT must never write a local file";
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(WebRequestTest, TimeOutErrorSaysSo) {

@@ -369,12 +369,13 @@ TEST_F(TutorialRoutingTest, ASpeechStepIsDoneWhenThePlayerHasReadItsLastText) {
     Run(1, {std::make_shared<TutorialActionNPCSay>(std::vector<std::string>{"Hello", "Tap the map"}),
             std::make_shared<TutorialAction>(104)});
     Scene()->LoadCurrentTutorial();
-    RunFrames(1);
-    EXPECT_EQ(TextOf("PanelTutorial(Clone)/TextContent"), "Hello");
-    EXPECT_TRUE(Click("PanelTutorial(Clone)"));
-    EXPECT_EQ(TextOf("PanelTutorial(Clone)/TextContent"), "Tap the map");
+    // The box slides in first.
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("PanelTutorial(Clone)/Box/TextTutorial"), "Hello");
+    EXPECT_TRUE(Click("PanelTutorial(Clone)/Box/ButtonNext"));
+    EXPECT_EQ(TextOf("PanelTutorial(Clone)/Box/TextTutorial"), "Tap the map");
     EXPECT_EQ(Left(), 2u);
-    EXPECT_TRUE(Click("PanelTutorial(Clone)"));
+    EXPECT_TRUE(Click("PanelTutorial(Clone)/Box/ButtonNext"));
     EXPECT_EQ(Left(), 1u);
     EXPECT_EQ(Current()->m_ActionID, 104);
     RunFrames(1);

@@ -293,6 +293,14 @@ TEST_F(NetworkControllerTest, QueryKeepsTheFirstValueOfANameAndEscapesOnlyBlanks
     EXPECT_TRUE(scene->IsLoadingShown());
 }
 
+TEST_F(NetworkControllerTest, TheBatchLogShowsTheServerUrlWithoutAQuery) {
+    net->m_UrlGameServer = "http://game.test/base?token=s3cret";
+    Send(DataSender::HERO_LIST);
+    RunFrames(1);
+    EXPECT_TRUE(log.Contains(LogType::Info, "----------------- SEND REQUEST:http://game.test/base"));
+    EXPECT_FALSE(log.Contains("s3cret"));
+}
+
 TEST_F(NetworkControllerTest, GetReplyIsQueuedAsReceived) {
     Recorder* h = AddRecorder("h");
     net->SendHttpRequest(8001, "http://svc.test/event");
@@ -532,6 +540,28 @@ TEST_F(NetworkControllerTest, LoggedUrlsAndErrorsNeverShowTheSession) {
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find(session), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find(engine::EscapeURL(session)), std::string::npos) << line.text;
+    }
+}
+
+TEST_F(NetworkControllerTest, LoggedUrlsAndErrorsStopAtTheQuery) {
+    struct Case {
+        std::string error, logged;
+    };
+    const Case cases[] = {
+        {"Failed http://svc.test/a?password=x&checksum=y now", "Failed http://svc.test/a now"},
+        {"\"http://svc.test/a?token=1\" refused", "\"http://svc.test/a\" refused"},
+        {"two: http://a/?x=1 and http://b/p?y=2", "two: http://a/ and http://b/p"},
+        {"is it? yes", "is it? yes"},
+        {"what?", "what?"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        net->SendHttpRequest(8002, "http://svc.test/a", {{"password", "x"}});
+        RunFrames(1);
+        http->Fail(http->Count() - 1, c.error);
+        Deliver();
+        EXPECT_TRUE(log.Contains(LogType::Error, "--- Error: " + c.logged)) << c.error;
+        EXPECT_FALSE(log.Contains("=x")) << c.error;
     }
 }
 

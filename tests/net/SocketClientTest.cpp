@@ -423,6 +423,17 @@ TEST_F(SocketClientTest, ConnectsSendsAndReceives) {
     EXPECT_TRUE(log.Contains(LogType::Info, "------ SOCKET: Data received - size: 5"));
 }
 
+TEST_F(SocketClientTest, TheLogShowsTheUrlWithoutItsQuery) {
+    auto manager = Make(server.Url() + "?token=s3cret&user=42");
+    ASSERT_TRUE(Connect(*manager));
+    manager->Disconnect();
+    RunFrames(1);
+    EXPECT_TRUE(log.Contains(LogType::Info, "------- Connect to: " + server.Url()));
+    EXPECT_TRUE(log.Contains(LogType::Info, "----- Disconnect: " + server.Url()));
+    EXPECT_FALSE(log.Contains("s3cret"));
+    EXPECT_FALSE(log.Contains("token="));
+}
+
 TEST_F(SocketClientTest, LongMessageArrivesWholeAcrossChunks) {
     auto manager = Make(server.Url());
     ASSERT_TRUE(Connect(*manager));

@@ -48,4 +48,23 @@ TEST_F(ShopNotificationTest, MissingOrBrokenPartsKeepTheDefaults) {
     EXPECT_EQ(badItems.bm, nullptr);
 }
 
+TEST_F(ShopNotificationTest, NumbersBeyondTheirTypeAreRefusedNotConverted) {
+    // Each would be undefined or cut to its low bits if converted as it stands.
+    for (const char* items : {"[1e300]", "[-1e300]", "[9.3e18]", "[18446744073709551615]", "[1,2,1e19]"}) {
+        SCOPED_TRACE(items);
+        log.Clear();
+        ShopNotification notice(std::string(R"({"eventId":4,"items":")") + items + "\"}");
+        EXPECT_EQ(notice.bm, nullptr);
+        EXPECT_TRUE(log.Contains(LogType::Error, "---- Invalid shop notification items"));
+    }
+    ShopNotification cut(R"({"items":"[1,500.9,6,2001,3.5]"})");
+    ASSERT_NE(cut.bm, nullptr);
+    ASSERT_EQ(cut.bm->m_LstBonusConsumable.size(), 1u);
+    EXPECT_EQ(cut.bm->m_LstBonusConsumable[0].m_NumberAdd, 500);
+
+    ShopNotification wide(R"({"eventId":4294967297,"eventType":-4294967296})");
+    EXPECT_EQ(wide.m_DataEventId, -1);
+    EXPECT_EQ(wide.m_DataEventType, -1);
+}
+
 }  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// The login scene: it resets the session's cross-scene state, asks whether the build is under store
+// review, shows the login box, and reads the account service's replies: the session and account data,
+// notices, top-up links and the server list for the server box; failure, maintenance and update
+// prompts; the failed-request record (7895) routed by its service id.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "frame/BaseScene.h"
+#include "startup/AccountReply.h"
+
+namespace engine {
+class SceneObject;
+}
+class BoxServers;
+
+class LoginScene : public BaseScene {
+public:
+    static constexpr const char* SCENE_NAME = "LoginScene";
+    static constexpr int LOGIN_TYPE_ACCOUNT = 1;
+    static constexpr int LOGIN_TYPE_QUICK = 2;
+    static constexpr int LOGIN_TYPE_FB = 3;
+    static constexpr int LOGIN_TYPE_GOOGLE = 4;
+    static constexpr int LOGIN_TYPE_APPLE = 5;
+    static constexpr int LOGIN_TYPE_UNKNOWN = 100;
+    static constexpr int EVENT_REGISTER = 7892;
+    static constexpr int EVENT_ASSET_LIST = 7894;
+    static constexpr int EVENT_SERVICE_FAILED = 7895;
+    static constexpr int EVENT_STORE_REVIEW = 8015;
+    static constexpr const char* MSG_FORCE_UPDATE =
+        "New version was available {0}. You need to update to experience the latest features!";
+    static constexpr const char* MSG_RECOMMEND_UPDATE =
+        "New version was available {0}. Do you want to update to experience the latest features?";
+
+    static engine::Ref<LoginScene> Instance;
+
+    void Start() override;
+    void ProcessKEvent(int eventId, const engine::Bytes* data) override;
+
+    void ShowBoxLogin();
+    void ShowBoxRegister();
+    void ShowBoxServers();
+    void HideAllBox();
+    void ProcessLoginAccount(int eventId, const engine::Bytes* data);
+    void RequestToOpenDummyGame();
+
+    // The scene as the engine opens it: the canvas, the three boxes and the clear-asset button.
+    static void RegisterScene();
+
+    engine::Ref<engine::SceneObject> m_BoxLogin;
+    engine::Ref<engine::SceneObject> m_BoxRegister;
+    engine::Ref<engine::SceneObject> m_BoxServers;
+    engine::Ref<engine::SceneObject> m_GoButtonClearAsset;
+    std::vector<DataNotifyNew> lstDataNotifyNew;
+    // The event-service addresses of the last login (the event centre reads them).
+    static std::string URL_BASE;
+    static std::string URL_EVENT_LIST;
+
+private:
+    void ShowFailure(const AccountReply& reply);
+    void ContinueAfterLogin(const AccountReply& reply);
+    void ContinueToAssetsOrServers();
+    void ProcessServiceFailed(const engine::Bytes* data);
+    engine::Routine DelayStoreReviewCheck();
+};
+
+namespace LoginUrls {
+// Opens a server-given address only when it is an http or https URL; false (logged without the
+// address) otherwise.
+bool OpenServerUrl(const std::string& url);
+}  // namespace LoginUrls

@@ -1,0 +1,132 @@
+// Runs the client program with bad and good flags: refused values exit with status 2 before anything is
+// stored.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/SettingsStore.h"
+#include "engine/Shutdown.h"
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;  // exit status; -1 when it did not exit normally
+    std::string err;  // what it wrote to stderr
+};
+
+// The client sits beside the test programs' folder: <build>/tests/.. -> <build>/app/kestrow.
+fs::path ClientBinary() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/kestrow";
+}
+
+class ClientCommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_home = fs::temp_directory_path() / ("kestrow-cli-" + std::to_string(::getpid()));
+        fs::remove_all(m_home);
+        fs::create_directories(m_home);
+    }
+    void TearDown() override {
+        engine::RunShutdownHooks();
+        fs::remove_all(m_home);
+    }
+
+    // Runs the client with its data under a folder of this test and no desktop session to ask.
+    Outcome Run(std::vector<std::string> args) {
+        std::vector<std::string> env = {"XDG_DATA_HOME=" + m_home.string(), "HOME=" + m_home.string(),
+                                        "XDG_RUNTIME_DIR=" + m_home.string()};
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (!entry.starts_with("XDG_") && !entry.starts_with("HOME=") && !entry.starts_with("DBUS_"))
+                env.push_back(entry);
+        }
+        int err[2];
+        EXPECT_EQ(::pipe(err), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, err[0]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const std::string binary = ClientBinary().string();
+        args.insert(args.begin(), binary);
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0)
+            << binary;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(err[1]);
+        // A run that does not end within the limit (a frame count read as "forever") is killed.
+        Outcome out;
+        char buffer[512];
+        pollfd p{err[0], POLLIN, 0};
+        ssize_t n = 0;
+        while (::poll(&p, 1, 10000) > 0 && (n = ::read(err[0], buffer, sizeof buffer)) > 0)
+            out.err.append(buffer, static_cast<size_t>(n));
+        ::close(err[0]);
+        int status = 0;
+        if (pid <= 0) return out;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            ::kill(pid, SIGKILL);
+            ADD_FAILURE() << "still running";
+            ::waitpid(pid, &status, 0);
+            return out;
+        }
+        if (WIFEXITED(status)) out.status = WEXITSTATUS(status);
+        return out;
+    }
+
+    std::string SettingsFile() const { return (m_home / "kestrow/settings.db").string(); }
+
+    fs::path m_home;
+};
+
+}  // namespace
+
+TEST_F(ClientCommandLineTest, FramesMustBeAWholeNumberInRange) {
+    for (const char* frames : {"", "99999999999999999999", "-1", "1x", " 1", "0x10"}) {
+        SCOPED_TRACE(frames);
+        const Outcome out = Run({"--frames", frames});
+        EXPECT_EQ(out.status, 2);
+        EXPECT_NE(out.err.find("usage: kestrow"), std::string::npos) << out.err;
+    }
+    EXPECT_EQ(Run({"--frames", "1"}).status, 0);
+}
+
+TEST_F(ClientCommandLineTest, AServerThatIsNoWebAddressIsRefusedAndNothingIsSaved) {
+    for (const char* server : {"", "file:///etc/passwd", "game.example.com", "ftp://host/", "http://",
+                               "http://127.0.0.1:0", "http://127.0.0.1:70000", "https://:443/"}) {
+        SCOPED_TRACE(server);
+        const Outcome out = Run({"--server", server, "--frames", "1"});
+        EXPECT_EQ(out.status, 2);
+        EXPECT_TRUE(out.err.starts_with("kestrow: --server refused")) << out.err;
+        EXPECT_EQ(out.err.find('\n'), out.err.size() - 1) << "one line: " << out.err;
+        EXPECT_FALSE(fs::exists(SettingsFile())) << "nothing may be stored";
+    }
+
+    ASSERT_EQ(Run({"--server", "http://127.0.0.1:8080", "--frames", "1"}).status, 0);
+    ASSERT_TRUE(engine::SettingsStore::OpenFile(SettingsFile()));
+    EXPECT_EQ(engine::SettingsStore::Current().GetString("key_dev_game_server"), "http://127.0.0.1:8080");
+}
