@@ -20,6 +20,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
+#include "engine/testing/UiBox.h"
 #include "render/SceneRenderer.h"
 
 namespace {
@@ -27,16 +28,7 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 
-SceneObject* Box(const std::string& name, SceneObject* parent, engine::Rect r) {
-    SceneObject* o = SceneObject::CreateUi(name, parent);
-    auto* t = o->transform();
-    t->SetAnchorMin({0, 0});
-    t->SetAnchorMax({0, 0});
-    t->SetPivot({0, 0});
-    t->SetSizeDelta({r.width, r.height});
-    t->SetAnchoredPosition({r.x, r.y});
-    return o;
-}
+using engine::testing::Box;
 
 engine::Image* Img(const std::string& name, SceneObject* parent, engine::Rect r, Color c,
                    std::shared_ptr<engine::Sprite> sprite = nullptr) {

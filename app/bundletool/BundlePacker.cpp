@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/Digest.h"
+
 namespace bundletool {
 
 namespace fs = std::filesystem;
@@ -44,18 +46,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::string Sha256Hex(const Bytes& data) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(data.data(), data.size(), digest, &size, EVP_sha256(), nullptr);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
-}
+std::string Sha256Hex(const Bytes& data) { return engine::Sha256Hex(data.data(), data.size()); }
 
 Bytes Sign(const Bytes& data, const std::string& privateKeyPem) {
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(

@@ -6,6 +6,7 @@
 
 #include "content/DbCells.h"
 #include "engine/Bundle.h"
+#include "engine/Digest.h"
 #include "engine/SettingsStore.h"
 
 #ifndef KESTROW_BUNDLE_PUBLIC_KEY
@@ -31,19 +32,6 @@ std::optional<std::array<uint8_t, 32>> KeyFromHex(std::string_view hex) {
         key[i] = static_cast<uint8_t>(hi * 16 + lo);
     }
     return key;
-}
-
-std::string Sha256Hex(const engine::Bytes& data) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(data.data(), data.size(), digest, &size, EVP_sha256(), nullptr);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
 }
 
 bool SignatureHolds(const engine::Bytes& message, const engine::Bytes& signature,
@@ -101,7 +89,7 @@ bool BundleIntegrity::Verify(const engine::Bundle& bundle, int bundleId, std::st
     for (const auto& item : *assets) {
         const std::string file = dbcells::CellText(item, "file");
         const auto data = bundle.ReadEntry(file);
-        if (!data || Sha256Hex(*data) != dbcells::CellText(item, "sha256"))
+        if (!data || engine::Sha256Hex(*data) != dbcells::CellText(item, "sha256"))
             return Fail(why, "asset " + file + " altered");
     }
     // The engine serves exactly the assets of that manifest; an asset it knows but the check did not

@@ -4,6 +4,7 @@
 #include "campaign/IslandUpgradeModels.h"
 #include "content/DbCells.h"
 #include "content/DbManager.h"
+#include "content/DbRowSearch.h"
 #include "content/DbTableRecords.h"
 #include "content/TableJson.h"
 #include "engine/Debug.h"
@@ -62,13 +63,7 @@ std::shared_ptr<BonusModel> Rewards(const Json& row, const char* table) {
     return BonusModel::ParseBonusPreview(DbManager::ConvertJsonArrToListLong(list->dump()));
 }
 
-template <class T, class Match>
-std::shared_ptr<T> LastMatch(const std::vector<std::shared_ptr<T>>& rows, Match&& match) {
-    std::shared_ptr<T> found;
-    for (const auto& row : rows)
-        if (row && match(*row)) found = row;
-    return found;
-}
+using dbrows::LastMatch;
 
 template <class T>
 void ReadUpgradeCosts(const Json& row, T& model) {

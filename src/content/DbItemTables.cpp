@@ -5,6 +5,7 @@
 
 #include "content/DbCells.h"
 #include "content/DbManager.h"
+#include "content/DbRowSearch.h"
 #include "content/TableJson.h"
 #include "frame/I2LanguagesHelper.h"
 #include "frame/Utils.h"
@@ -100,13 +101,7 @@ int EquipmentColorOf(std::string color) {
     return 1;
 }
 
-template <class T>
-std::shared_ptr<T> FirstOfKey(const std::vector<std::shared_ptr<T>>& list, int key) {
-    for (const auto& item : list) {
-        if (item && item->m_ItemKey == key) return item;
-    }
-    return nullptr;
-}
+using dbrows::FirstOfKey;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/DbRowSearch.h"
 #include "engine/Shutdown.h"
 #include "frame/I2LanguagesHelper.h"
 #include "shop/ItemIAPModel.h"
@@ -23,13 +24,7 @@ std::unique_ptr<DbManager>& Instance() {
     return instance;
 }
 
-template <class T>
-std::shared_ptr<T> FirstOfKey(const std::vector<std::shared_ptr<T>>& list, int key) {
-    for (const auto& item : list) {
-        if (item && item->m_ItemKey == key) return item;
-    }
-    return nullptr;
-}
+using dbrows::FirstOfKey;
 
 // A clone of the first template of the key, with no count of its own yet.
 template <class T>
@@ -39,20 +34,6 @@ std::shared_ptr<T> CopyOfKey(const std::vector<std::shared_ptr<T>>& list, int ke
     auto copy = CloneOf(*found);
     copy->m_Number = -1;
     return copy;
-}
-
-// Shards needed to merge a hero shard, by the hero's star.
-int RequireToMergeOfStar(int star) {
-    switch (star) {
-        case 3:
-            return 20;
-        case 4:
-            return 30;
-        case 5:
-            return 50;
-        default:
-            return 9999;
-    }
 }
 
 }  // namespace
@@ -114,7 +95,7 @@ std::shared_ptr<ItemShard> DbManager::GetItemShardCopy(int itemKey, int shardTyp
         if (auto hero = GetHeroModel(itemKey)) {
             shard->m_Star = hero->m_Star;
             shard->m_Faction = hero->m_Faction;
-            shard->m_RequireToMerge = RequireToMergeOfStar(hero->m_Star);
+            shard->m_RequireToMerge = GetNumShardToSummonHero(hero->m_Star);
             shard->m_ItemName = I2LanguagesHelper::GetTranslation("LBL_SHARD") + " " + hero->m_HeroName;
             shard->m_ShortDesc = shard->m_ItemName;
         }

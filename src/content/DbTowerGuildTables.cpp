@@ -1,6 +1,7 @@
 // Tower and guild tables: the two towers' levels, the guild boss stages, the guild skills and icons.
 #include "content/DbCells.h"
 #include "content/DbManager.h"
+#include "content/DbRowSearch.h"
 #include "content/DbTableRecords.h"
 #include "content/TableJson.h"
 #include "engine/Debug.h"
@@ -33,20 +34,8 @@ int Element(const Json& table, const char* key, size_t i) {
     return tablejson::ValueInt((*it)[i]);
 }
 
-template <class T, class Match>
-std::shared_ptr<T> LastMatch(const std::vector<std::shared_ptr<T>>& rows, Match&& match) {
-    std::shared_ptr<T> found;
-    for (const auto& row : rows)
-        if (row && match(*row)) found = row;
-    return found;
-}
-
-template <class T, class Match>
-std::shared_ptr<T> FirstMatch(const std::vector<std::shared_ptr<T>>& rows, Match&& match) {
-    for (const auto& row : rows)
-        if (row && match(*row)) return row;
-    return nullptr;
-}
+using dbrows::FirstMatch;
+using dbrows::LastMatch;
 
 }  // namespace
 

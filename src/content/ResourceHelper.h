@@ -82,6 +82,8 @@ public:
 
     // pathInput with every "_Pack/" replaced by "_Pack2/".
     static std::string AdjustPathToPack2(const std::string& pathInput);
+    // A path a loader built under "_Pack" in its newer-root form: every "_Pack" becomes "_Pack2".
+    static std::string InPack2(const std::string& path);
     // One static-table file by bare name: the table bundles of the language (VI: 101, 1; other: 121, 120;
     // the first non-empty text), then the built-in "_Pack2/Db[_En]/" and "_Pack/Db[_En]/" (the first file
     // found, even empty); "" when none. A name that is no safe key is refused (logged) and gives "".

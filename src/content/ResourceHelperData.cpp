@@ -71,6 +71,16 @@ std::string ResourceHelper::AdjustPathToPack2(const std::string& pathInput) {
     return out.append(pathInput, start, std::string::npos);
 }
 
+std::string ResourceHelper::InPack2(const std::string& path) {
+    std::string out;
+    size_t from = 0;
+    for (size_t at = path.find("_Pack"); at != std::string::npos; at = path.find("_Pack", from)) {
+        out.append(path, from, at - from).append("_Pack2");
+        from = at + 5;
+    }
+    return out.append(path, from, std::string::npos);
+}
+
 std::string ResourceHelper::LoadDbTextContentByLanguage(const std::string& fileDb, Language language) {
     return LoadText(DbKindOf(language), fileDb);
 }

@@ -40,17 +40,6 @@ namespace {
 using SpritePtr = ResourceHelper::SpritePtr;
 using engine::Resources;
 
-// Every "_Pack" of a path the loader built becomes "_Pack2".
-std::string ByReplace(const std::string& path) {
-    std::string out;
-    size_t from = 0;
-    for (size_t at = path.find("_Pack"); at != std::string::npos; at = path.find("_Pack", from)) {
-        out.append(path, from, at - from).append("_Pack2");
-        from = at + 5;
-    }
-    return out.append(path, from, std::string::npos);
-}
-
 template <class T, class BundleLoad>
 std::shared_ptr<T> Find(std::initializer_list<int> bundleIds, const std::string& name,
                         BundleLoad&& fromBundle, const std::vector<std::string>& builtIn) {
@@ -65,7 +54,7 @@ std::shared_ptr<T> Find(std::initializer_list<int> bundleIds, const std::string&
 SpritePtr FindSprite(std::initializer_list<int> bundleIds, const std::string& name,
                      const std::string& packPath, const char* fallback = nullptr, bool newerRoot = true) {
     std::vector<std::string> places;
-    if (newerRoot) places.push_back(ByReplace(packPath));
+    if (newerRoot) places.push_back(ResourceHelper::InPack2(packPath));
     places.push_back(packPath);
     if (fallback) places.emplace_back(fallback);
     return Find<engine::Sprite>(
@@ -331,7 +320,7 @@ void ResourceHelper::LoadHeroSkeleton(engine::CanvasSkeleton& ani, int heroKey) 
     const std::string key = hero ? std::to_string(hero->m_SpineKey) : std::to_string(heroKey);
     const std::string name = "Art_" + key + "_SkeletonData";
     const std::string path = "_Pack/Art/" + name;
-    auto data = FindSkeleton({116, 16}, name, {ByReplace(path), path});
+    auto data = FindSkeleton({116, 16}, name, {ResourceHelper::InPack2(path), path});
     if (!data) {
         Toast::ShowToast("This hero not have animation");
         engine::Debug::Log("---------- Hero Spine art not found for key: " + std::to_string(heroKey));
@@ -353,7 +342,7 @@ void ResourceHelper::LoadPetSpine(engine::WorldSkeleton& skeletonAnimation, int 
     auto data = FindSkeleton({105, 5}, name, {});
     if (!data) {
         engine::Debug::Log("------ Load pet in app's resource :" + path);
-        data = FindSkeleton({}, name, {ByReplace(path), path});
+        data = FindSkeleton({}, name, {ResourceHelper::InPack2(path), path});
     }
     GiveWorld(skeletonAnimation, std::move(data), false);
 }
@@ -415,8 +404,8 @@ void PetCanvas(engine::CanvasSkeleton& ani, int petId, const std::string& prefix
     }
     const std::string folder = "_Pack/Monster/Ship" + s + "/";
     if (logBuiltIn) engine::Debug::Log("------ Load pet by in-app resource: " + folder + dataName);
-    auto data = Resources::TryLoad<engine::SkeletonData>(ByReplace(folder + dataName));
-    auto material = Resources::TryLoad<engine::Material>(ByReplace(folder + materialName));
+    auto data = Resources::TryLoad<engine::SkeletonData>(ResourceHelper::InPack2(folder + dataName));
+    auto material = Resources::TryLoad<engine::Material>(ResourceHelper::InPack2(folder + materialName));
     if (!data || !material) {
         data = Resources::TryLoad<engine::SkeletonData>(folder + dataName);
         material = Resources::TryLoad<engine::Material>(folder + materialName);
@@ -520,7 +509,7 @@ std::shared_ptr<engine::VideoClip> ResourceHelper::LoadHeroSkillVideo(const std:
             if (auto clip = bundle->Load<engine::VideoClip>(strVideoSkill)) return clip;
     }
     const std::string path = "_Pack/HeroSkillVideo/" + strVideoSkill;
-    if (auto clip = Resources::TryLoad<engine::VideoClip>(ByReplace(path))) return clip;
+    if (auto clip = Resources::TryLoad<engine::VideoClip>(ResourceHelper::InPack2(path))) return clip;
     return Resources::TryLoad<engine::VideoClip>(path);
 }
 

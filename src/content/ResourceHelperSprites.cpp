@@ -37,19 +37,10 @@ constexpr SpriteKind kHeroHead{{102, 2}, "_Pack/HeroHead/", ResourceHelper::PATH
 constexpr SpriteKind kHeroHeadBySpineKey{{102, 2}, "_Pack/HeroHead/", ResourceHelper::PATH_AVATAR_NULL};
 constexpr SpriteKind kAvatarSpecial{{13, 113}, "_Pack/Avatar/", ResourceHelper::PATH_AVATAR_NULL};
 
-// A path the loader built under "_Pack" in its newer-root form: every "_Pack" becomes "_Pack2".
-std::string InPack2(const std::string& path) {
-    std::string out;
-    size_t from = 0;
-    for (size_t at = path.find("_Pack"); at != std::string::npos; at = path.find("_Pack", from)) {
-        out.append(path, from, at - from).append("_Pack2");
-        from = at + 5;
-    }
-    return out.append(path, from, std::string::npos);
-}
-
 // The built-in places of a base-root path, newer root first.
-std::vector<std::string> BuiltInPlaces(const std::string& packPath) { return {InPack2(packPath), packPath}; }
+std::vector<std::string> BuiltInPlaces(const std::string& packPath) {
+    return {ResourceHelper::InPack2(packPath), packPath};
+}
 
 // The first sprite found at the built-in places, in order.
 SpritePtr FirstSprite(const std::vector<std::string>& places) {
@@ -139,8 +130,9 @@ std::pair<SpritePtr, SpritePtr> ResourceHelper::LoadAvatarFrameSprites(int frame
     const std::string frame = "_Pack/FrameAvatar/" + std::to_string(frameId);
     const std::string background = "_Pack/FrameAvatar/bgr_" + std::to_string(record->m_BgrId);
     for (const bool newer : {true, false}) {
-        if (auto sprite = engine::Resources::TryLoad<engine::Sprite>(newer ? InPack2(frame) : frame))
-            return {sprite, FirstSprite({newer ? InPack2(background) : background})};
+        if (auto sprite =
+                engine::Resources::TryLoad<engine::Sprite>(newer ? ResourceHelper::InPack2(frame) : frame))
+            return {sprite, FirstSprite({newer ? ResourceHelper::InPack2(background) : background})};
     }
     engine::Debug::LogWarning("---- No picture at \"" + frame + "\" in either root");
     return defaults();

@@ -1,7 +1,5 @@
 #include "engine/BundleCache.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Bundle.h"
 #include "engine/Debug.h"
+#include "engine/Digest.h"
 #include "engine/Shutdown.h"
 #include "engine/WebRequest.h"
 
@@ -30,18 +29,8 @@ bool& Ready() {
     return ready;
 }
 
-std::string UrlHash(const std::string& url) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(url.data(), url.size(), digest, &size, EVP_sha256(), nullptr);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < 8 && i < size; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
-}
+// The first 8 bytes of the url's SHA-256, in hex.
+std::string UrlHash(const std::string& url) { return Sha256Hex(url.data(), url.size()).substr(0, 16); }
 
 // A cache name: one plain path segment.
 bool IsPlainName(const std::string& name) {

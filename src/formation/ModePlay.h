@@ -1,5 +1,6 @@
 #pragma once
 // Battle modes; line-up rules are keyed by them and the server is sent their numbers.
+#include <string>
 
 enum class ModePlay {
     NONE = 0,
@@ -32,3 +33,6 @@ enum class ModePlay {
     MODE_CRYSTALCROWN_NEWBIE = 27,
     MODE_TRIALCHAMPION_NEWBIE = 28,
 };
+
+// The enumerator's name ("MODE_CAMPAIGN"), or the number for a value outside the enumeration.
+std::string ModePlayName(ModePlay mode);

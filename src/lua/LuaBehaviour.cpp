@@ -25,14 +25,8 @@ std::shared_ptr<LuaEnv>& Shared() {
 
 // Reads scriptEnv[name] as a function (empty when the script does not define one).
 LuaFunction ReadFunction(const std::shared_ptr<LuaEnv>& env, int tableRef, const char* name) {
-    lua_State* L = env->state();
     env->Push(tableRef);
-    env->PGetField(name);
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 1);
-        return {};
-    }
-    return LuaFunction(env, env->Ref());
+    return LuaFunction::TakeField(env, name);
 }
 
 }  // namespace

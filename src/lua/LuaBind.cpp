@@ -392,6 +392,16 @@ bool LuaFunction::operator==(const LuaFunction& o) const { return RawEqual(m_ref
 std::shared_ptr<LuaEnv> LuaFunction::env() const { return m_ref ? m_ref->env.lock() : nullptr; }
 int LuaFunction::ref() const { return m_ref ? m_ref->ref : 0; }
 
+LuaFunction LuaFunction::TakeField(const std::shared_ptr<LuaEnv>& env, const char* name) {
+    lua_State* L = env->state();
+    env->PGetField(name);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return {};
+    }
+    return LuaFunction(env, env->Ref());
+}
+
 bool LuaFunction::Call(std::string_view what) const {
     auto env = PushRef(m_ref);
     return env && env->PCall(0, 0, what);

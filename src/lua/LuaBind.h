@@ -255,36 +255,35 @@ int PushResult(lua_State* L, T&& v) {
     return 1;
 }
 
+// The arguments of a T-shaped function read from index first on, fn called with them and its result
+// pushed; the count of results.
+template <typename T, typename Callable>
+int ApplyAndPush(lua_State* L, int first, Callable&& fn) {
+    using Args = typename T::Args;
+    Args args = ReadArgs<Args>(L, first, std::make_index_sequence<std::tuple_size_v<Args>>{});
+    if constexpr (std::is_void_v<typename T::Ret>) {
+        std::apply(fn, std::move(args));
+        return 0;
+    } else {
+        return PushResult(L, std::apply(fn, std::move(args)));
+    }
+}
+
 // The call itself: conversions and the C++ function, exceptions turned into a message on the stack
 // (-1), so that no C++ frame is alive when Fn raises the Lua error.
 template <auto F>
 int Call(lua_State* L) {
     try {
         using T = Traits<decltype(F)>;
-        using Args = typename T::Args;
-        constexpr size_t N = std::tuple_size_v<Args>;
         if constexpr (std::is_void_v<typename T::Self>) {
-            Args args = ReadArgs<Args>(L, 1, std::make_index_sequence<N>{});
-            if constexpr (std::is_void_v<typename T::Ret>) {
-                std::apply(F, std::move(args));
-                return 0;
-            } else {
-                return PushResult(L, std::apply(F, std::move(args)));
-            }
+            return ApplyAndPush<T>(L, 1, F);
         } else {
             using C = typename T::Self;
             C* self = Value<C*>::Get(L, 1);
             if (!self) throw ArgError("method called on nil or a destroyed object");
-            Args args = ReadArgs<Args>(L, 2, std::make_index_sequence<N>{});
-            auto bound = [self](auto&&... a) -> decltype(auto) {
+            return ApplyAndPush<T>(L, 2, [self](auto&&... a) -> decltype(auto) {
                 return (self->*F)(std::forward<decltype(a)>(a)...);
-            };
-            if constexpr (std::is_void_v<typename T::Ret>) {
-                std::apply(bound, std::move(args));
-                return 0;
-            } else {
-                return PushResult(L, std::apply(bound, std::move(args)));
-            }
+            });
         }
     } catch (const std::exception& e) {
         lua_pushstring(L, e.what());
@@ -309,21 +308,11 @@ int ClassInstance(lua_State* L);
 template <auto Inst, auto M>
 int SCall(lua_State* L) {
     try {
-        using T = Traits<decltype(M)>;
-        using Args = typename T::Args;
-        constexpr size_t N = std::tuple_size_v<Args>;
         auto& self = Inst();
         int first = IsClassTable(L, 1) ? 2 : 1;
-        Args args = ReadArgs<Args>(L, first, std::make_index_sequence<N>{});
-        auto bound = [&self](auto&&... a) -> decltype(auto) {
+        return ApplyAndPush<Traits<decltype(M)>>(L, first, [&self](auto&&... a) -> decltype(auto) {
             return (self.*M)(std::forward<decltype(a)>(a)...);
-        };
-        if constexpr (std::is_void_v<typename T::Ret>) {
-            std::apply(bound, std::move(args));
-            return 0;
-        } else {
-            return PushResult(L, std::apply(bound, std::move(args)));
-        }
+        });
     } catch (const std::exception& e) {
         lua_pushstring(L, e.what());
         return -1;

@@ -21,14 +21,8 @@ constexpr const char* kBanner =
     "print('==========================================')\n";
 
 LuaFunction ReadGlobal(const std::shared_ptr<LuaEnv>& env, const char* name) {
-    lua_State* L = env->state();
-    lua_pushglobaltable(L);
-    env->PGetField(name);
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 1);
-        return {};
-    }
-    return LuaFunction(env, env->Ref());
+    lua_pushglobaltable(env->state());
+    return LuaFunction::TakeField(env, name);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ class LuaFunction {
 public:
     LuaFunction() = default;
     LuaFunction(const std::shared_ptr<LuaEnv>& env, int ref);
+    // Pops the table on top of env's stack and gives its field name as a function; empty when that
+    // field holds none.
+    static LuaFunction TakeField(const std::shared_ptr<LuaEnv>& env, const char* name);
 
     explicit operator bool() const { return m_ref != nullptr; }
     bool operator==(const LuaFunction& o) const;

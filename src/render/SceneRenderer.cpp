@@ -426,6 +426,21 @@ std::vector<StyledChar> StyledText(const engine::Text& text) {
     return out;
 }
 
+// One glyph's coverage blended in colour, its first row just above top (rows go up the picture) and its
+// first column at gx; what falls outside clip is skipped.
+void BlitGlyph(Picture& pic, const Glyph& g, int gx, int top, const Clip& clip, Rgba colour) {
+    for (int row = 0; row < g.height; ++row) {
+        const int y = top - 1 - row;
+        if (y < clip.y0 || y >= clip.y1) continue;
+        for (int col = 0; col < g.width; ++col) {
+            const int xx = gx + col;
+            if (xx < clip.x0 || xx >= clip.x1) continue;
+            if (uint8_t cov = g.coverage[static_cast<size_t>(row * g.width + col)])
+                pic.Blend(xx, y, colour, cov);
+        }
+    }
+}
+
 struct TextBox {
     const Quad& quad;
     float width, height;  // local units of the rectangle
@@ -445,17 +460,7 @@ void DrawGlyphs(Picture& pic, const std::vector<StyledChar>& line, const TextBox
             Vec2 pen = box.at(x, lineTop);
             const float yTop = pen.y - (lineHeight * k - static_cast<float>(g->height)) / 2;
             const int gx = static_cast<int>(std::lround(pen.x)), gy = static_cast<int>(std::lround(yTop));
-            Rgba colour = ToRgba(c.style.colour, alpha);
-            for (int row = 0; row < g->height; ++row) {
-                const int y = gy - 1 - row;
-                if (y < clip.y0 || y >= clip.y1) continue;
-                for (int col = 0; col < g->width; ++col) {
-                    const int xx = gx + col;
-                    if (xx < clip.x0 || xx >= clip.x1) continue;
-                    if (uint8_t cov = g->coverage[static_cast<size_t>(row * g->width + col)])
-                        pic.Blend(xx, y, colour, cov);
-                }
-            }
+            BlitGlyph(pic, *g, gx, gy, clip, ToRgba(c.style.colour, alpha));
         }
         x += adv;
     }
@@ -523,16 +528,7 @@ void DrawLabel(Picture& pic, const std::string& label, const Quad& q, const Clip
     for (char32_t c : engine::utf8::Decode(label)) {
         if (const Glyph* g = Fonts::GetGlyph(c, px)) {
             const int gx = static_cast<int>(std::lround(x));
-            for (int row = 0; row < g->height; ++row) {
-                const int y = top - 1 - row;
-                if (y < clip.y0 || y >= clip.y1) continue;
-                for (int col = 0; col < g->width; ++col) {
-                    const int xx = gx + col;
-                    if (xx < clip.x0 || xx >= clip.x1) continue;
-                    if (uint8_t cov = g->coverage[static_cast<size_t>(row * g->width + col)])
-                        pic.Blend(xx, y, colour, cov);
-                }
-            }
+            BlitGlyph(pic, *g, gx, top, clip, colour);
         }
         x += Fonts::Advance(c, static_cast<float>(px));
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,45 +19,6 @@ using requests::SendCommon;
 using requests::Vector;
 
 namespace {
-
-// Names of the play modes for the log, by value.
-constexpr std::array<std::string_view, 29> kModeNames{
-    "NONE",
-    "MODE_RAID",
-    "MODE_CAMPAIGN",
-    "MODE_TOWER_OBLIVION",
-    "MODE_TOWER2",
-    "MODE_ASPEN_DUNGEON",
-    "MODE_GUILD_BOSS",
-    "MODE_FRIEND_BOSS",
-    "MODE_BROKEN_SPACE",
-    "MODE_BOSS_SERVER",
-    "MODE_SEAL_LAND",
-    "MODE_ISLAND_BOSS",
-    "MODE_ISLAND_CREEP",
-    "MODE_CRYSTALCROWN",
-    "MODE_TRIALOFCHAMPION",
-    "MODE_ALLSTARSLEAGUE",
-    "MODE_PRACTICE",
-    "MODE_CHALLENGE",
-    "MODE_CLOUD_VILLAGE",
-    "MODE_MAZE",
-    "MODE_RAID_RAIN_VILLAGE",
-    "MODE_RAID_SAND_VILLAGE",
-    "MODE_RAID_MISTINESS_VILLAGE",
-    "MODE_HELP_FRIEND",
-    "MODE_FRIEND_ATTACK",
-    "MODE_TOWER_BOSS",
-    "MODE_SAVE_GUILD_WAR",
-    "MODE_CRYSTALCROWN_NEWBIE",
-    "MODE_TRIALCHAMPION_NEWBIE",
-};
-
-std::string ModeName(ModePlay mode) {
-    const auto value = static_cast<int>(mode);
-    if (value >= 0 && value < static_cast<int>(kModeNames.size())) return std::string(kModeNames[value]);
-    return std::to_string(value);
-}
 
 // 100-nanosecond ticks from 0001-01-01 to the Unix epoch.
 constexpr int64_t kTicksAtUnixEpoch = 621355968000000000;
@@ -143,7 +103,7 @@ void LogToolTeams(const std::vector<int64_t>& team1, const std::vector<int64_t>&
 // ---- Line-up rules, replays and live battles
 
 void DataSender::ModePlay(::ModePlay mode, int level) {
-    engine::Debug::Log("Mode battle: " + ModeName(mode) + "--- data: " + std::to_string(level));
+    engine::Debug::Log("Mode battle: " + ModePlayName(mode) + "--- data: " + std::to_string(level));
     SendCommon(*this, MODE_PLAY, {static_cast<int>(mode), level});
 }
 

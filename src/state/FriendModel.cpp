@@ -5,6 +5,7 @@
 #include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "frame/Utils.h"
+#include "state/BodyGenes.h"
 #include "state/HeroStatList.h"
 
 namespace {
@@ -27,17 +28,8 @@ std::shared_ptr<HeroModel> TeamHero(const pbdson::PbTeamHeroInfo& entry) {
     hero->m_Star = entry.star();
     hero->m_Level = entry.level();
     if (const auto& body = entry.bodyPart()) {
-        hero->m_Faction = Utils::ParseFaction(body->faction());
-        hero->m_Class = Utils::ParseClass(body->clazz());
-        hero->bodyColor = body->factionColor();
-        hero->genEar = body->ears();
-        hero->genHat = body->hair();
-        hero->genMouth = body->mouth();
-        hero->genTail = body->tail();
-        hero->genEye = body->eyes();
-        hero->genWeapon = body->hand();
+        TakeBodyGenes(*hero, *body);
         hero->m_IsHeroNFT = true;
-        hero->shirtID = body->clothing();
     }
     ApplyStats(*hero, entry.point());
     return hero;

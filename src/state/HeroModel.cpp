@@ -13,6 +13,7 @@
 #include "frame/I2LanguagesHelper.h"
 #include "frame/Utils.h"
 #include "net/proto/Messages.h"
+#include "state/BodyGenes.h"
 #include "state/ItemArtifact.h"
 #include "state/ItemEquipment.h"
 #include "state/HeroStatList.h"
@@ -275,16 +276,7 @@ void HeroModel::SetBodyPart(const pbdson::PbBodyPart* bodyPart) {
         return;
     }
     if (!Utils::IsStringEmpty(bodyPart->name())) m_HeroName = bodyPart->name();
-    genWeapon = bodyPart->hand();
-    genEar = bodyPart->ears();
-    genHat = bodyPart->hair();
-    genMouth = bodyPart->mouth();
-    genTail = bodyPart->tail();
-    genEye = bodyPart->eyes();
-    bodyColor = bodyPart->factionColor();
-    shirtID = bodyPart->clothing();
-    m_Faction = Utils::ParseFaction(bodyPart->faction());
-    m_Class = Utils::ParseClass(bodyPart->clazz());
+    TakeBodyGenes(*this, *bodyPart);
 }
 
 void HeroModel::ParseBodyPartFromDb(const std::vector<int>& lstBodyPart) {
@@ -378,16 +370,7 @@ void HeroModel::ImportFromPbHero(const pbdson::PbHero& pbHero) {
     if (const auto& bodyPart = pbHero.bodyPart()) {
         m_HeroName =
             Utils::IsStringEmpty(bodyPart->name()) ? "Zubo " + std::to_string(m_HeroId) : bodyPart->name();
-        genEar = bodyPart->ears();
-        genHat = bodyPart->hair();
-        genMouth = bodyPart->mouth();
-        genTail = bodyPart->tail();
-        genEye = bodyPart->eyes();
-        genWeapon = bodyPart->hand();
-        bodyColor = bodyPart->factionColor();
-        shirtID = bodyPart->clothing();
-        m_Faction = Utils::ParseFaction(bodyPart->faction());
-        m_Class = Utils::ParseClass(bodyPart->clazz());
+        TakeBodyGenes(*this, *bodyPart);
     } else {
         engine::Debug::Log("--------- BODEY PART NULL ROI");
     }

@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/testing/UiBox.h"
 
 namespace uitest {
 
@@ -18,17 +19,7 @@ inline engine::SceneObject* RootCanvas(const std::string& name = "Canvas", bool 
     return o;
 }
 
-// A rectangle at (x, y, w, h) from the parent rectangle's lower-left corner.
-inline engine::SceneObject* Box(const std::string& name, engine::SceneObject* parent, engine::Rect r) {
-    engine::SceneObject* o = engine::SceneObject::CreateUi(name, parent);
-    engine::Transform* t = o->transform();
-    t->SetAnchorMin({0, 0});
-    t->SetAnchorMax({0, 0});
-    t->SetPivot({0, 0});
-    t->SetSizeDelta({r.width, r.height});
-    t->SetAnchoredPosition({r.x, r.y});
-    return o;
-}
+using engine::testing::Box;
 
 // A box with an Image (a raycast target).
 inline engine::SceneObject* Panel(const std::string& name, engine::SceneObject* parent, engine::Rect r) {

@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/testing/Screenshot.h"
+#include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/FeedbackTemplates.h"
 #include "frame/FrameTemplates.h"
@@ -28,16 +29,7 @@ namespace {
 
 using engine::SceneObject;
 
-SceneObject* Box(const std::string& name, SceneObject* parent, engine::Rect r) {
-    SceneObject* o = SceneObject::CreateUi(name, parent);
-    auto* t = o->transform();
-    t->SetAnchorMin({0, 0});
-    t->SetAnchorMax({0, 0});
-    t->SetPivot({0, 0});
-    t->SetSizeDelta({r.width, r.height});
-    t->SetAnchoredPosition({r.x, r.y});
-    return o;
-}
+using engine::testing::Box;
 
 void Label(SceneObject* parent, engine::Rect r, const std::string& text, int size) {
     auto* t = Box("Text", parent, r)->Add<engine::Text>();

@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "engine/testing/Screenshot.h"
+#include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/FeedbackTemplates.h"
 #include "frame/PopupMessage.h"
@@ -28,16 +29,7 @@ using engine::SceneObject;
 
 const std::string kGolden = std::string(KESTROW_TEST_DATA) + "/golden/";
 
-SceneObject* Box(const std::string& name, SceneObject* parent, engine::Rect r) {
-    SceneObject* o = SceneObject::CreateUi(name, parent);
-    auto* t = o->transform();
-    t->SetAnchorMin({0, 0});
-    t->SetAnchorMax({0, 0});
-    t->SetPivot({0, 0});
-    t->SetSizeDelta({r.width, r.height});
-    t->SetAnchoredPosition({r.x, r.y});
-    return o;
-}
+using engine::testing::Box;
 
 engine::Text* Label(const std::string& name, SceneObject* parent, engine::Rect r, const std::string& text,
                     int size, engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft) {

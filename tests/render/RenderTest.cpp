@@ -24,6 +24,7 @@
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "engine/testing/Screenshot.h"
+#include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "render/SceneRenderer.h"
 
@@ -40,17 +41,7 @@ SceneObject* Canvas() {
     return o;
 }
 
-// A rectangle at (x, y, w, h) from the parent's lower-left corner.
-SceneObject* Box(const std::string& name, SceneObject* parent, engine::Rect r) {
-    SceneObject* o = SceneObject::CreateUi(name, parent);
-    auto* t = o->transform();
-    t->SetAnchorMin({0, 0});
-    t->SetAnchorMax({0, 0});
-    t->SetPivot({0, 0});
-    t->SetSizeDelta({r.width, r.height});
-    t->SetAnchoredPosition({r.x, r.y});
-    return o;
-}
+using engine::testing::Box;
 
 engine::Image* Solid(const std::string& name, SceneObject* parent, engine::Rect r, Color c,
                      std::shared_ptr<engine::Sprite> sprite) {

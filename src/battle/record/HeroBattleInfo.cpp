@@ -7,6 +7,7 @@
 #include "content/DbManager.h"
 #include "frame/Utils.h"
 #include "net/proto/BattleMessages.h"
+#include "state/BodyGenes.h"
 #include "state/HeroModel.h"
 
 namespace {
@@ -107,17 +108,8 @@ void HeroBattleInfo::SetBodyPart(const pbdson::PbBodyPart* bodyPart) {
     if (!bodyPart->name().empty()) m_HeroName = bodyPart->name();
     isNFTHeroes = true;
     m_AnimationType = HeroAnimationType::SPINE_MIX_GEN;
-    genWeapon = bodyPart->hand();
     m_Scale = CAT_BATTLE_SCALE;
-    genEar = bodyPart->ears();
-    genHat = bodyPart->hair();
-    genMouth = bodyPart->mouth();
-    genTail = bodyPart->tail();
-    genEye = bodyPart->eyes();
-    bodyColor = bodyPart->factionColor();
-    shirtID = bodyPart->clothing();
-    m_Faction = Utils::ParseFaction(bodyPart->faction());
-    m_Class = Utils::ParseClass(bodyPart->clazz());
+    TakeBodyGenes(*this, *bodyPart);
 }
 
 void HeroBattleInfo::SetBodyPart(const HeroModel& mHero) {

@@ -1,7 +1,5 @@
 #include "battle/record/ListBattleData.h"
 
-#include <array>
-
 #include "battle/record/BattleData.h"
 #include "battle/record/BattlePointDetail.h"
 #include "engine/Debug.h"
@@ -10,38 +8,6 @@
 #include "state/BonusModel.h"
 
 namespace {
-
-constexpr std::array<const char*, 29> kModeNames = {
-    "NONE",
-    "MODE_RAID",
-    "MODE_CAMPAIGN",
-    "MODE_TOWER_OBLIVION",
-    "MODE_TOWER2",
-    "MODE_ASPEN_DUNGEON",
-    "MODE_GUILD_BOSS",
-    "MODE_FRIEND_BOSS",
-    "MODE_BROKEN_SPACE",
-    "MODE_BOSS_SERVER",
-    "MODE_SEAL_LAND",
-    "MODE_ISLAND_BOSS",
-    "MODE_ISLAND_CREEP",
-    "MODE_CRYSTALCROWN",
-    "MODE_TRIALOFCHAMPION",
-    "MODE_ALLSTARSLEAGUE",
-    "MODE_PRACTICE",
-    "MODE_CHALLENGE",
-    "MODE_CLOUD_VILLAGE",
-    "MODE_MAZE",
-    "MODE_RAID_RAIN_VILLAGE",
-    "MODE_RAID_SAND_VILLAGE",
-    "MODE_RAID_MISTINESS_VILLAGE",
-    "MODE_HELP_FRIEND",
-    "MODE_FRIEND_ATTACK",
-    "MODE_TOWER_BOSS",
-    "MODE_SAVE_GUILD_WAR",
-    "MODE_CRYSTALCROWN_NEWBIE",
-    "MODE_TRIALCHAMPION_NEWBIE",
-};
 
 // Avatar kind, avatar id and level are numbers 1 to 3, the name text 0, the frame the last number.
 std::shared_ptr<BattlePlayerInfo> PlayerOf(const pbdson::CommonVector& vector) {
@@ -55,13 +21,6 @@ std::shared_ptr<BattlePlayerInfo> PlayerOf(const pbdson::CommonVector& vector) {
 }
 
 }  // namespace
-
-std::string ModePlayName(ModePlay mode) {
-    int value = static_cast<int>(mode);
-    if (value >= 0 && value < static_cast<int>(kModeNames.size()))
-        return kModeNames[static_cast<size_t>(value)];
-    return std::to_string(value);
-}
 
 BattlePlayerInfo::BattlePlayerInfo(int typeAvatar, int avatarId, int level, std::string playername)
     : m_PlayerName(std::move(playername)), m_Level(level), m_AvatarId(avatarId), m_TypeAvatar(typeAvatar) {}

@@ -20,9 +20,6 @@ class BonusModel;
 
 enum class BattleResultType : int { WIN = 1, LOSE = 2, NONE = 3 };
 
-// The enumerator's name ("MODE_CAMPAIGN"), or the number for a value outside the enumeration.
-std::string ModePlayName(ModePlay mode);
-
 class BattlePlayerInfo {
 public:
     BattlePlayerInfo() = default;
