@@ -32,6 +32,10 @@ class LuaLibraryTest : public LuaFixture {};
 
 // ---- the object cache
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
+// string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 TEST_F(LuaLibraryTest, TheCacheKeepsLimitPlusOneAndEvictsTheOldestFirst) {
     KvGameObjectCacher& cache = KvGameObjectCacher::Instance();
     std::vector<SceneObject*> objects;
@@ -50,6 +54,7 @@ TEST_F(LuaLibraryTest, TheCacheKeepsLimitPlusOneAndEvictsTheOldestFirst) {
     EXPECT_TRUE(cache.root()->isPersistent());
     EXPECT_EQ(cache.root()->name(), "GOCacher");
 }
+#pragma GCC diagnostic pop
 
 TEST_F(LuaLibraryTest, TheLimitHasAFloorOfFour) {
     KvGameObjectCacher& cache = KvGameObjectCacher::Instance();
