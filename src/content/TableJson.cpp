@@ -162,6 +162,22 @@ std::optional<Json> NestedObject(const Json& row, std::string_view key) {
 
 int ValueInt(const Json& value, int fallback) { return WholeOf<int>(value, fallback); }
 
+const Json* MemberOf(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+int MemberInt(const Json& object, std::string_view key) {
+    const Json* v = MemberOf(object, key);
+    return v ? ValueInt(*v) : 0;
+}
+
+std::string MemberText(const Json& object, std::string_view key) {
+    const Json* v = MemberOf(object, key);
+    return v ? ValueText(*v) : std::string();
+}
+
 int64_t ValueLong(const Json& value, int64_t fallback) { return WholeOf<int64_t>(value, fallback); }
 
 double ValueDouble(const Json& value, double fallback) {

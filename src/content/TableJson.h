@@ -44,6 +44,12 @@ int64_t ValueLong(const Json& value, int64_t fallback = 0);
 double ValueDouble(const Json& value, double fallback = 0);
 std::string ValueText(const Json& value);
 
+// A member of an object; null when the object lacks it.
+const Json* MemberOf(const Json& object, std::string_view key);
+// A member read by ValueInt / ValueText; 0 or "" when absent.
+int MemberInt(const Json& object, std::string_view key);
+std::string MemberText(const Json& object, std::string_view key);
+
 // The elements as whole numbers (by ValueInt / ValueLong); not an array gives an empty list.
 std::vector<int> IntList(const Json& array);
 std::vector<int64_t> LongList(const Json& array);

@@ -13,20 +13,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-const Json* Member(const Json& o, std::string_view key) {
-    auto it = o.find(key);
-    return it == o.end() ? nullptr : &*it;
-}
-
-int Int(const Json& o, std::string_view key) {
-    const Json* v = Member(o, key);
-    return v ? tablejson::ValueInt(*v) : 0;
-}
-
-std::string Text(const Json& o, std::string_view key) {
-    const Json* v = Member(o, key);
-    return v ? tablejson::ValueText(*v) : std::string();
-}
+const Json* Member(const Json& o, std::string_view key) { return tablejson::MemberOf(o, key); }
+int Int(const Json& o, std::string_view key) { return tablejson::MemberInt(o, key); }
+std::string Text(const Json& o, std::string_view key) { return tablejson::MemberText(o, key); }
 
 bool Flag(const Json& o, std::string_view key) {
     const Json* v = Member(o, key);
