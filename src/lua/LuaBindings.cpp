@@ -42,8 +42,15 @@ namespace luabind {
 template <>
 struct Value<ModelObject> {
     static void Push(lua_State* L, const ModelObject& m) {
-        if (auto hero = m.As<HeroModel>()) return PushValueBox(L, hero, typeid(*hero));
-        if (auto item = m.As<ItemModel>()) return PushValueBox(L, item, typeid(*item));
+        // typeid of a named reference: the dynamic type, without an expression clang would warn about.
+        if (auto hero = m.As<HeroModel>()) {
+            const HeroModel& held = *hero;
+            return PushValueBox(L, hero, typeid(held));
+        }
+        if (auto item = m.As<ItemModel>()) {
+            const ItemModel& held = *item;
+            return PushValueBox(L, item, typeid(held));
+        }
         lua_pushnil(L);
     }
 };
