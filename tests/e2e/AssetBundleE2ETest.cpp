@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "InProcessServer.h"
 #include "Routes.h"
 #include "content/AssetBundleManager.h"
 #include "content/BundleIntegrity.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-class BundleServer {
+class BundleServer : public e2e::InProcessServer {
 public:
     explicit BundleServer(bool signScripts) {
         devserver::Config config;
@@ -29,20 +30,8 @@ public:
         if (signScripts)
             config.bundleKeyFile = std::string(KESTROW_TEST_DATA) + "/bundles/dev-signing-key.pem";
         devserver::AddAssetBundleRoutes(m_server, config);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Start();
     }
-    ~BundleServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
 };
 
 class Runner : public engine::Behaviour {};

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "GameServer.h"
+#include "InProcessServer.h"
 #include "Routes.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -27,34 +28,17 @@
 
 namespace {
 
-class AccountServer {
+class AccountServer : public e2e::InProcessServer {
 public:
     AccountServer() {
         devserver::Config config;
         config.dataDir = KESTROW_DATA_DIR;
         devserver::AddGameServerRoutes(m_server, config);
         devserver::AddDevServerRoutes(m_server, config);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Start();
     }
-    ~AccountServer() {
-        SetFault("none");  // releases a stalled reply
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-    void SetFault(const std::string& mode) {
-        httplib::Client client("127.0.0.1", m_port);
-        auto result = client.Post(("/_account_fault/" + mode).c_str());
-        ASSERT_TRUE(result) << mode;
-        ASSERT_EQ(result->status, 204) << mode;
-    }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
+    ~AccountServer() { SetFault("none"); }  // releases a stalled reply
+    void SetFault(const std::string& mode) { PostFault("/_account_fault/", mode); }
 };
 
 class LoginE2ETest : public engine::testing::UiFixture {

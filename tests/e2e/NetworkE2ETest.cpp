@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "InProcessServer.h"
 #include "Routes.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -52,7 +53,7 @@ bool HoldsQuery(const std::string& text) {
 }
 
 // The stand-in server's routes on their own httplib server, with every request it answered recorded.
-class StandInServer {
+class StandInServer : public e2e::InProcessServer {
 public:
     struct Seen {
         std::string method;
@@ -72,32 +73,20 @@ public:
             std::lock_guard lock(m_mutex);
             m_seen.push_back({req.method, req.target, req.get_header_value("gsession"), req.body});
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Start();
     }
     ~StandInServer() {
         SetFault("none");  // releases a stalled reply
-        m_server.stop();
-        m_thread.join();
+        Stop();            // before the log it writes to goes
     }
 
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-    void SetFault(const std::string& mode) {
-        httplib::Client client("127.0.0.1", m_port);
-        auto result = client.Post(("/_fault/" + mode).c_str());
-        ASSERT_TRUE(result) << mode;
-        ASSERT_EQ(result->status, 204) << mode;
-    }
+    void SetFault(const std::string& mode) { PostFault("/_fault/", mode); }
     std::vector<Seen> seen() const {
         std::lock_guard lock(m_mutex);
         return m_seen;
     }
 
 private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
     mutable std::mutex m_mutex;
     std::vector<Seen> m_seen;
 };
