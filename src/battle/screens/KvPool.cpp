@@ -35,6 +35,16 @@ const std::string kVideoPath = KvPool::PATH_PLAY_VIDEO;
 
 constexpr const char* kNotPoolItem = "---- Pool Item is not MonoPoolItem";
 
+// The loader of an effect whose picture a component of the new object loads from a path.
+template <class Fx>
+std::function<bool(SceneObject&)> LoadWith(bool (Fx::*load)(const std::string&, const std::string&),
+                                           std::string path, std::string key) {
+    return [load, path = std::move(path), key = std::move(key)](SceneObject& go) {
+        auto* fx = go.Get<Fx>();
+        return fx && (fx->*load)(path, key);
+    };
+}
+
 }  // namespace
 
 std::string KvPool::NameOf(const EffectInfo& info) {
@@ -89,13 +99,9 @@ SceneObject* KvPool::Get(const Kind& kind, const std::string& key) {
 
 SceneObject* KvPool::GetSkillEffect(const EffectInfo& info) {
     const std::string key = info.GetKeyToStoreInPool();
-    const std::string path = info.m_PathSpineSkeleton;
     Kind kind{m_LstPoolGoSkillEffect,
               kSpinePath,
-              [path, key](SceneObject& go) {
-                  auto* fx = go.Get<SkillSpineEffect>();
-                  return fx && fx->LoadSpine(path, key);
-              },
+              LoadWith(&SkillSpineEffect::LoadSpine, info.m_PathSpineSkeleton, key),
               {},
               nullptr,
               false,
@@ -105,13 +111,9 @@ SceneObject* KvPool::GetSkillEffect(const EffectInfo& info) {
 
 SceneObject* KvPool::GetSkillEffectPrefabPool(const EffectInfo& info) {
     const std::string key = info.GetKeyToStoreInPool();
-    const std::string path = info.m_PathPrefab;
     Kind kind{m_LstPoolGoPrefabEffect,
               kPrefabPath,
-              [path, key](SceneObject& go) {
-                  auto* fx = go.Get<PrefabsEffect>();
-                  return fx && fx->LoadPrefabEffect(path, key);
-              },
+              LoadWith(&PrefabsEffect::LoadPrefabEffect, info.m_PathPrefab, key),
               {},
               kNotPoolItem,
               false,
@@ -121,13 +123,9 @@ SceneObject* KvPool::GetSkillEffectPrefabPool(const EffectInfo& info) {
 
 SceneObject* KvPool::GetBodyEffect(const EffectInfo& info) {
     const std::string key = info.GetKeyToStoreInPool();
-    const std::string path = info.m_PathSpineSkeleton;
     Kind kind{m_LstPoolGoBodyEffect,
               kBodyPath,
-              [path, key](SceneObject& go) {
-                  auto* fx = go.Get<SkillBodyEffect>();
-                  return fx && fx->LoadSpine(path, key);
-              },
+              LoadWith(&SkillBodyEffect::LoadSpine, info.m_PathSpineSkeleton, key),
               {},
               nullptr,
               false,
@@ -137,13 +135,9 @@ SceneObject* KvPool::GetBodyEffect(const EffectInfo& info) {
 
 SceneObject* KvPool::GetBodyEffectPrefab(const EffectInfo& info) {
     const std::string key = info.GetKeyToStoreInPool();
-    const std::string path = info.m_PathPrefab;
     Kind kind{m_LstPoolGoBodyEffect,
               kBodyPath,
-              [path, key](SceneObject& go) {
-                  auto* fx = go.Get<SkillBodyEffect>();
-                  return fx && fx->LoadPrefabEffect(path, key);
-              },
+              LoadWith(&SkillBodyEffect::LoadPrefabEffect, info.m_PathPrefab, key),
               {},
               kNotPoolItem,
               false,
@@ -213,13 +207,9 @@ void KvPool::ClearPool() {
 
 SceneObject* KvPool::AddSkillEffectPool(const EffectInfo& info) {
     const std::string key = info.GetKeyToStoreInPool();
-    const std::string path = info.m_PathSpineSkeleton;
     Kind kind{m_LstPoolGoSkillEffect,
               kSpinePath,
-              [path, key](SceneObject& go) {
-                  auto* fx = go.Get<SkillSpineEffect>();
-                  return fx && fx->LoadSpine(path, key);
-              },
+              LoadWith(&SkillSpineEffect::LoadSpine, info.m_PathSpineSkeleton, key),
               {},
               nullptr,
               false,
