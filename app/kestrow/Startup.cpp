@@ -30,6 +30,7 @@
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
 #include "lua/LuaHotFix.h"
+#include "requests/DataSender.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
 #include "startup/LoginScene.h"
@@ -79,9 +80,9 @@ void StartClient(const StartOptions& options) {
     TutorialStory::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
-    // The stand-in or development game server, until a login picks a server.
+    // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
-        engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
+        engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
     if (!options.data.empty()) {
         engine::Debug::Log("data: " + options.data);
         const std::string resources = options.data + "/resources";
