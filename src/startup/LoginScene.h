@@ -15,6 +15,7 @@
 
 namespace engine {
 class SceneObject;
+class Text;
 }
 class BoxServers;
 
@@ -42,6 +43,12 @@ public:
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
     void ShowBoxLogin();
+    // Unlocks every gateable feature.
+    void LockFeature();
+    // The developer domain box (developer builds; nothing otherwise).
+    void ButtonShowBoxDomain();
+    void ButtonClickToMainNet();
+    void ButtonClickToTestNet();
     void ShowBoxRegister();
     void ShowBoxServers();
     void HideAllBox();
@@ -55,6 +62,14 @@ public:
     engine::Ref<engine::SceneObject> m_BoxRegister;
     engine::Ref<engine::SceneObject> m_BoxServers;
     engine::Ref<engine::SceneObject> m_GoButtonClearAsset;
+    engine::Ref<engine::SceneObject> m_GoPanelBlock;
+    engine::Ref<engine::Text> m_TextVersion;
+    engine::Ref<engine::Text> m_TextBuild;
+    engine::Ref<engine::SceneObject> m_GoBoxDomain;
+    engine::Ref<engine::SceneObject> m_GoSelectBoxDomain;
+    engine::Ref<engine::SceneObject> m_TickMainNet;
+    engine::Ref<engine::SceneObject> m_TickTestNet;
+    int m_OnClickToShowDomainBox = -1;
     std::vector<DataNotifyNew> lstDataNotifyNew;
     // The event-service addresses of the last login (the event centre reads them).
     static std::string URL_BASE;
@@ -62,6 +77,9 @@ public:
 
 private:
     void ShowFailure(const AccountReply& reply);
+    // After an account login with a typed password: the name, e-mail and password; after a
+    // publisher-id login: the id.
+    void SaveCredentials(int eventId, const AccountReply& reply);
     void ContinueAfterLogin(const AccountReply& reply);
     void ContinueToAssetsOrServers();
     void ProcessServiceFailed(const engine::Bytes* data);
