@@ -21,12 +21,14 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/I2LanguagesHelper.h"
+#include "frame/LanguageSources.h"
 #include "frame/NotificationManager.h"
 #include "frame/PopupMessage.h"
 #include "frame/SettingManager.h"
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
 #include "requests/DataSender.h"
+#include "startup/AppsFlyerHelper.h"
 #include "startup/BoxLogin.h"
 #include "startup/BoxRegister.h"
 #include "startup/BoxServers.h"
@@ -104,6 +106,29 @@ bool OpenServerUrl(const std::string& url) {
 
 }  // namespace LoginUrls
 
+void LoginScene::Awake() {
+    engine::Application::SetRunInBackground(true);
+    BaseScene::Awake();
+    AppsFlyerHelper::Instance()->InitSDK();
+    if (m_ImageLogo18Plus) m_ImageLogo18Plus->SetEnabled(true);
+    Constants::DEFAULT_LANGUAGE = Language::EN;
+    Constants::CHANGING_LANGUAGE_ENABLE = true;
+    After(0.1f, [this] { LoadClientLanguage(); });
+}
+
+void LoginScene::LoadClientLanguage() {
+    std::string language = "Vietnamese";
+    if (Constants::CHANGING_LANGUAGE_ENABLE) {
+        Constants::DEFAULT_LANGUAGE = Language::EN;
+        language = "English";
+    }
+    if (!LanguageSources::HasLanguage(language)) {
+        engine::Debug::LogError("---- ERROR - Not found language: " + language);
+        return;
+    }
+    LanguageSources::SetCurrentLanguage(language);
+}
+
 void LoginScene::Start() {
     StaticData::m_IsFkGame = false;
     BaseScene::Start();
@@ -137,6 +162,21 @@ void LoginScene::Start() {
     SetActive(m_GoBoxDomain, LoginDevSwitches::Enabled() &&
                                  SettingManager::LoadIntValue(SettingManager::KEY_BOX_DOMAIN, 0) == 1);
     StartCoroutine(DelayStoreReviewCheck());
+    StartCoroutine(FitLoginBox());
+}
+
+engine::Routine LoginScene::FitLoginBox() {
+    co_await engine::WaitForEndOfFrame{};
+    engine::SceneObject* box = m_BoxLogin.get();
+    engine::SceneObject* canvas = box ? box->parent() : nullptr;
+    if (!box || !canvas) co_return;
+    const float boxHeight = box->transform()->rect().height;
+    const float canvasHeight = canvas->transform()->rect().height;
+    // A box taller than the screen shrinks to fit, with a margin.
+    if (boxHeight > canvasHeight && boxHeight > 0) {
+        const float scale = canvasHeight / boxHeight - 0.1f;
+        box->transform()->SetLocalScale({scale, scale, 1});
+    }
 }
 
 void LoginScene::LockFeature() {
@@ -453,6 +493,16 @@ void LoginScene::RegisterScene() {
         scene->m_TextVersion = engine::Ref<engine::Text>(version->Get<engine::Text>());
         scene->m_TextBuild = engine::Ref<engine::Text>(build->Get<engine::Text>());
         scene->m_GoPanelBlock = engine::Ref<engine::SceneObject>(block);
+        engine::SceneObject* logo = engine::SceneObject::CreateUi("ImageLogo18Plus", canvas);
+        logo->transform()->SetAnchorMin({1, 1});
+        logo->transform()->SetAnchorMax({1, 1});
+        logo->transform()->SetPivot({1, 1});
+        logo->transform()->SetAnchoredPosition({-12, -12});
+        logo->transform()->SetSizeDelta({64, 64});
+        auto* logoImage = logo->Add<engine::Image>();
+        logoImage->SetRaycastTarget(false);
+        logoImage->SetEnabled(false);
+        scene->m_ImageLogo18Plus = engine::Ref<engine::Image>(logoImage);
 #ifdef KESTROW_DEV_LOGIN
         AddDomainBox(canvas, scene);
 #endif

@@ -14,9 +14,10 @@
 #include "startup/AccountReply.h"
 
 namespace engine {
+class Image;
 class SceneObject;
 class Text;
-}
+}  // namespace engine
 class BoxServers;
 
 class LoginScene : public BaseScene {
@@ -39,7 +40,10 @@ public:
 
     static engine::Ref<LoginScene> Instance;
 
+    void Awake() override;
     void Start() override;
+    // Fixes the localization package's language (English while the language may change).
+    void LoadClientLanguage();
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
     void ShowBoxLogin();
@@ -63,6 +67,7 @@ public:
     engine::Ref<engine::SceneObject> m_BoxServers;
     engine::Ref<engine::SceneObject> m_GoButtonClearAsset;
     engine::Ref<engine::SceneObject> m_GoPanelBlock;
+    engine::Ref<engine::Image> m_ImageLogo18Plus;
     engine::Ref<engine::Text> m_TextVersion;
     engine::Ref<engine::Text> m_TextBuild;
     engine::Ref<engine::SceneObject> m_GoBoxDomain;
@@ -84,6 +89,8 @@ private:
     void ContinueToAssetsOrServers();
     void ProcessServiceFailed(const engine::Bytes* data);
     engine::Routine DelayStoreReviewCheck();
+    // At the end of the first frame: a login box taller than the canvas is scaled to fit.
+    engine::Routine FitLoginBox();
 };
 
 namespace LoginUrls {

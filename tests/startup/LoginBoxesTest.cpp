@@ -10,16 +10,19 @@
 #include <vector>
 
 #include "engine/CredentialStore.h"
+#include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/testing/LogCapture.h"
+#include "frame/LanguageSources.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/SettingManager.h"
 #include "frame/TestWords.h"
 #include "frame/Toast.h"
 #include "frame/Utils.h"
+#include "platform/SocialSignIn.h"
 #include "requests/DataSender.h"
 #include "startup/BoxLogin.h"
 #include "startup/BoxRegister.h"
@@ -28,6 +31,7 @@
 #include "startup/LoginScene.h"
 #include "startup/PopupSelectServer.h"
 #include "state/Constants.h"
+#include "state/FeatureManager.h"
 #include "state/GameContext.h"
 #include "state/StaticData.h"
 
@@ -503,6 +507,53 @@ TEST_F(LoginBoxesTest, TheAccountServiceAddressIsASetting) {
     // The test network keeps its own.
     sender.ResetUrlToTestNet();
     EXPECT_EQ(sender.URL_SERVER_LOGIN, "https://game-test.kestrow.example:8443/");
+}
+
+TEST_F(LoginBoxesTest, SceneStartShowsTheVersionAndTheAgeLogoAndUnlocksEveryFeature) {
+    StaticData::m_FeatureManager.AddFeatureLock(FeatureLock::SHOME_CHAT, true);
+    StaticData::m_FeatureManager.AddFeatureLock(FeatureLock::PSETTING_CHANGER_SEVER, true);
+    Constants::BUILD = "b-77";
+    OpenScene();
+    EXPECT_EQ(TextOf("Canvas/TextVersion"), "v" + Constants::VERSION);
+    EXPECT_EQ(TextOf("Canvas/TextBuild"), "b-77");
+    EXPECT_TRUE(Find("Canvas/ImageLogo18Plus")->Get<engine::Image>()->enabled());
+    EXPECT_FALSE(StaticData::m_FeatureManager.FeatureIsLock(FeatureLock::SHOME_CHAT));
+    EXPECT_FALSE(StaticData::m_FeatureManager.FeatureIsLock(FeatureLock::PSETTING_CHANGER_SEVER));
+    EXPECT_EQ(Constants::DEFAULT_LANGUAGE, Language::EN);
+    // The test words are English: the language is set, not reported missing.
+    EXPECT_EQ(LanguageSources::CurrentLanguage(), "English");
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "Not found language"));
+    Constants::BUILD.clear();
+}
+
+TEST_F(LoginBoxesTest, SocialSignInSendsItsTokenOrShowsTheFailure) {
+    struct Answering : platform::SocialSignIn {
+        bool succeed = true;
+        void Init() override {}
+        void Login(Success onSuccess, Failure onFail) override {
+            if (succeed)
+                onSuccess("fb-user", "fb-token-1");
+            else
+                onFail("cancelled");
+        }
+    };
+    auto service = std::make_shared<Answering>();
+    platform::SocialSignIn::Set(service);
+    OpenScene();
+    login->ButtonLoginFbClick();
+    const auto sent = SentTo("loginFB");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Param(sent[0], "accessToken"), "fb-token-1");
+    service->succeed = false;
+    const int toasts = Toast::ShownCount();
+    login->ButtonLoginFbClick();
+    EXPECT_GT(Toast::ShownCount(), toasts);
+    EXPECT_EQ(Toast::LastText(), "Facebook SignIn Error");
+    EXPECT_EQ(SentTo("loginFB").size(), 1u);
+    // The desktop form answers neither way.
+    platform::SocialSignIn::Set(nullptr);
+    login->ButtonLoginFbClick();
+    EXPECT_EQ(SentTo("loginFB").size(), 1u);
 }
 
 }  // namespace
