@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "frame/FeedbackTemplates.h"
 #include "frame/SettingManager.h"
 #include "frame/Toast.h"
+#include "frame/UtilsScene.h"
 #include "net/NetworkController.h"
 #include "requests/DataSender.h"
 #include "startup/BoxServers.h"
@@ -283,6 +285,73 @@ TEST_F(LoginE2ETest, FailedAccountLoginsAndRegistrationsEndAtTheirBox) {
     scene->ShowBoxLogin();
     ASSERT_TRUE(Click("Canvas/BoxLogin/ButtonLogin"));
     ASSERT_TRUE(Pump([&] { return Shows("Canvas/BoxServers"); }));
+}
+
+// The stand-in account service checks what a real one would: the checksum, the registration rules
+// (it does not rely on the client's checks), the password, and which publisher ids and tokens it knows.
+TEST_F(LoginE2ETest, StandInAccountServiceChecksWhatItIsSent) {
+    auto sum = [](const std::string& text) { return Utils::Md5Sum(Utils::Md5Sum(text)); };
+    auto status = [&](const std::string& path, const httplib::Params& params) {
+        httplib::Client client("127.0.0.1", server.port());
+        auto res = client.Get(path, params, httplib::Headers{});
+        if (!res) return -100;
+        auto json = nlohmann::json::parse(res->body, nullptr, false);
+        return json.is_object() ? json.value("status", -1) : -2;
+    };
+    const struct {
+        const char* what;
+        std::string path;
+        httplib::Params params;
+        int status;
+    } cases[] = {
+        {"good login",
+         "/login",
+         {{"username", "rin"}, {"password", "lake-9"}, {"salt", "7"}, {"checksum", sum("rinlake-97")}},
+         0},
+        {"wrong password",
+         "/login",
+         {{"username", "rin"}, {"password", "lake-8"}, {"salt", "7"}, {"checksum", sum("rinlake-87")}},
+         2},
+        {"unknown account",
+         "/login",
+         {{"username", "nobody"}, {"password", "lake-9"}, {"salt", "7"}, {"checksum", sum("nobodylake-97")}},
+         2},
+        {"bad checksum",
+         "/login",
+         {{"username", "rin"}, {"password", "lake-9"}, {"salt", "7"}, {"checksum", sum("rinlake-98")}},
+         1},
+        {"no checksum", "/login", {{"username", "rin"}, {"password", "lake-9"}, {"salt", "7"}}, 1},
+        {"name too short",
+         "/register",
+         {{"username", "abc"}, {"password", "pass1"}, {"salt", "1"}, {"checksum", sum("abcpass11")}},
+         4},
+        {"name with a symbol",
+         "/register",
+         {{"username", "ab_cd"}, {"password", "pass1"}, {"salt", "1"}, {"checksum", sum("ab_cdpass11")}},
+         4},
+        {"password with a blank",
+         "/register",
+         {{"username", "abcd"}, {"password", "pa ss"}, {"salt", "1"}, {"checksum", sum("abcdpa ss1")}},
+         4},
+        {"name taken",
+         "/register",
+         {{"username", "rin1"}, {"password", "pass1"}, {"salt", "1"}, {"checksum", sum("rin1pass11")}},
+         0},
+        {"name taken again",
+         "/register",
+         {{"username", "RIN1"}, {"password", "pass1"}, {"salt", "1"}, {"checksum", sum("RIN1pass11")}},
+         3},
+        {"known publisher id", "/loginById", {{"id", "pub-7"}}, 0},
+        {"unknown publisher id", "/loginById", {{"id", "pub-8"}}, 2},
+        {"no publisher id", "/loginById", {}, 2},
+        {"known publisher token", "/loginWimo", {{"accessToken", "standin-publisher-token"}}, 0},
+        {"unknown publisher token", "/loginWimo", {{"accessToken", "forged"}}, 2},
+        {"no social token is known", "/loginFB", {{"accessToken", "anything"}}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(status(c.path, c.params), c.status);
+    }
 }
 
 }  // namespace
