@@ -476,8 +476,10 @@ TEST_F(LoginBoxesTest, DeveloperSwitchesReadTheirValuesFromSettings) {
     Type(kLogin + "BoxEmail/FieldUsername", "Dev@Studio.test");
     EXPECT_TRUE(Click(kLogin + "ButtonLogin"));
     EXPECT_NE(GameContext::GetIntance().dataSender->URL_SERVER_LOGIN, mainNet);
-    // The publisher-id tab.
-    login->OnTabActive(0, BoxLogin::TAB_BUTTON_WIMO);
+    // The publisher-id tab, tapped.
+    ASSERT_TRUE(Click(kLogin + "TabBar/TabBrix"));
+    EXPECT_TRUE(Shows(kLogin + "BoxBrix"));
+    EXPECT_FALSE(Shows(kLogin + "BoxEmail"));
     Type(kLogin + "BoxBrix/FieldWimoId", "   ");
     EXPECT_EQ(TapFor(kLogin + "BoxBrix/ButtonLoginWimo"), "Nhập wimo ID");
     Type(kLogin + "BoxBrix/FieldWimoId", " Pub-7 ");
