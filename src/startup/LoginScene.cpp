@@ -321,6 +321,7 @@ void LoginScene::ProcessLoginAccount(int eventId, const engine::Bytes* data) {
         ShowFailure(*reply);
         return;
     }
+    AppsFlyerHelper::Instance()->TrackLogin(reply->username);
     context.m_UserEmail = reply->email;
     context.m_UserEmailInGame = reply->emailInGame;
     context.m_Username = reply->username;

@@ -22,6 +22,7 @@
 #include "frame/TestWords.h"
 #include "frame/Toast.h"
 #include "frame/Utils.h"
+#include "platform/InstallAttribution.h"
 #include "platform/SocialSignIn.h"
 #include "requests/DataSender.h"
 #include "startup/BoxLogin.h"
@@ -401,6 +402,12 @@ TEST_F(LoginBoxesTest, AGoodAccountLoginSavesTheCredentialsOnlyWithATypedPasswor
                   c.saved ? "pw-9" : "");
         // Never in the settings store.
         EXPECT_FALSE(engine::SettingsStore::Current().HasKey(SettingManager::KEY_PASSWORD));
+        // The attribution service hears the account name of every good login.
+        auto& attribution =
+            dynamic_cast<platform::RecordingInstallAttribution&>(platform::InstallAttribution::Current());
+        ASSERT_FALSE(attribution.calls.empty());
+        EXPECT_EQ(attribution.calls.back().name, "TrackLogin");
+        EXPECT_EQ(attribution.calls.back().userId, "rin");
     }
 }
 
