@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PopupSelectServer::RegisterTemplate();
     LoginScene::RegisterScene();
     engine::SceneManager::LoadScene(LoginScene::SCENE_NAME);
+    // Built at the end of the first frame, started in the second.
+    engine::Engine::RunFrame(1.0f / 64);
     engine::Engine::RunFrame(1.0f / 64);
     LoginScene* scene = LoginScene::Instance.get();
     if (!scene) {
