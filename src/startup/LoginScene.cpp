@@ -143,6 +143,7 @@ void LoginScene::Start() {
     }
     GameContext& context = GameContext::GetIntance();
     context.m_Udid = engine::Device::uniqueId();
+    engine::Application::SetTargetFrameRate(60);
     NotificationManager::Instance().Reset();
     TutorialManager::GetInstance().Reset();
     if (m_TextVersion) m_TextVersion->SetText("v" + Constants::VERSION);

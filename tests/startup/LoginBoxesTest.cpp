@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/CredentialStore.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -529,6 +530,8 @@ TEST_F(LoginBoxesTest, SceneStartShowsTheVersionAndTheAgeLogoAndUnlocksEveryFeat
     EXPECT_FALSE(StaticData::m_FeatureManager.FeatureIsLock(FeatureLock::SHOME_CHAT));
     EXPECT_FALSE(StaticData::m_FeatureManager.FeatureIsLock(FeatureLock::PSETTING_CHANGER_SEVER));
     EXPECT_EQ(Constants::DEFAULT_LANGUAGE, Language::EN);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    EXPECT_TRUE(engine::Application::runInBackground());
     // The test words are English: the language is set, not reported missing.
     EXPECT_EQ(LanguageSources::CurrentLanguage(), "English");
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Not found language"));
