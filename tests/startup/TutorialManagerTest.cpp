@@ -129,7 +129,9 @@ TEST_F(TutorialManagerTest, SuggestionsArePlainStepsAndTouchNoStoredList) {
     EXPECT_EQ(CurrentIds(), (Ids{119}));
     manager.SetCurrentTutorialSuggest(Ids{146, 157});
     EXPECT_EQ(CurrentIds(), (Ids{146, 157}));
-    EXPECT_EQ(typeid(*manager.GetCurrentTutorialAction()), typeid(TutorialAction));
+    TutorialAction* current = manager.GetCurrentTutorialAction();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(typeid(*current), typeid(TutorialAction));
     EXPECT_EQ(manager.m_DicTutData.size(), 33u);
 }
 
