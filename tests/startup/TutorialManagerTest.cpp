@@ -129,7 +129,7 @@ TEST_F(TutorialManagerTest, SuggestionsArePlainStepsAndTouchNoStoredList) {
     EXPECT_EQ(CurrentIds(), (Ids{119}));
     manager.SetCurrentTutorialSuggest(Ids{146, 157});
     EXPECT_EQ(CurrentIds(), (Ids{146, 157}));
-    TutorialAction* current = manager.GetCurrentTutorialAction();
+    std::shared_ptr<TutorialAction> current = manager.GetCurrentTutorialAction();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(typeid(*current), typeid(TutorialAction));
     EXPECT_EQ(manager.m_DicTutData.size(), 33u);
