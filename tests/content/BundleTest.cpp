@@ -85,6 +85,9 @@ TEST_F(BundleTest, ToolPacksAFolderIntoTypedAssets) {
 }
 
 TEST_F(BundleTest, HostileNamesRefuseTheWholeArchive) {
+    // The data folder's parent is shared with other programs: only a file appearing counts.
+    const fs::path escaped = fs::path(dataPath()).parent_path() / "x";
+    const bool existedBefore = fs::exists(escaped);
     for (const char* name : {"../x", "a/../../x", "/etc/x", "a\\b", "C:x", "..", "dir/.."}) {
         SCOPED_TRACE(name);
         std::string error;
@@ -99,7 +102,7 @@ TEST_F(BundleTest, HostileNamesRefuseTheWholeArchive) {
         EXPECT_EQ(Open(Zip({{"manifest.json", B(manifest)}, {"a.txt", B("a")}})), nullptr);
     }
     // Nothing was written anywhere near the data folder.
-    EXPECT_FALSE(fs::exists(fs::path(dataPath()).parent_path() / "x"));
+    if (!existedBefore) EXPECT_FALSE(fs::exists(escaped));
 }
 
 TEST_F(BundleTest, BrokenArchivesAndManifestsAreRefused) {
