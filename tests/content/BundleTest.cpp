@@ -102,7 +102,9 @@ TEST_F(BundleTest, HostileNamesRefuseTheWholeArchive) {
         EXPECT_EQ(Open(Zip({{"manifest.json", B(manifest)}, {"a.txt", B("a")}})), nullptr);
     }
     // Nothing was written anywhere near the data folder.
-    if (!existedBefore) EXPECT_FALSE(fs::exists(escaped));
+    if (!existedBefore) {
+        EXPECT_FALSE(fs::exists(escaped));
+    }
 }
 
 TEST_F(BundleTest, BrokenArchivesAndManifestsAreRefused) {
