@@ -38,6 +38,8 @@
 #include "startup/PopupSelectServer.h"
 #include "startup/PopupTextInput.h"
 #include "startup/SplashScene.h"
+#include "startup/PopupMasteringHero.h"
+#include "startup/PopupSuggest.h"
 #include "startup/TutorialStory.h"
 #include "startup/VillageScene.h"
 #include "state/ItemCellTemplates.h"
@@ -77,6 +79,8 @@ void StartClient(const StartOptions& options) {
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
     TutorialStory::RegisterTemplate();
+    PopupSuggest::RegisterTemplate();
+    PopupMasteringHero::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.
