@@ -126,6 +126,12 @@ def pictures(src, out):
         p("SpriteAtlas/HeroInfo2/fame_%d" % q, q)
         p("SpriteAtlas/HeroInfo2/border_%d" % q, q)
     p("SpriteAtlas/HeroInfo/icon_Hero_NFT", 7)
+    # Sprite tables are numbered pictures: the rank tags (ranks 1, 2, 3, then every other rank) and
+    # the button skins by button type.
+    for i, rgb in enumerate(((230, 190, 40), (200, 200, 210), (190, 120, 60), (90, 110, 140))):
+        png(os.path.join(out, "TableObj/TagRank/%d.png" % i), rgb)
+    for i in range(8):
+        p("TableObj/ButtonImg/%d" % i, i + 2)
     for row in load("db_hero_stone"):
         p("SpriteAtlas/HeroInfo/hero_stone_%d" % row["type_stone"], row["type_stone"])
 

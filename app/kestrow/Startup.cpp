@@ -27,6 +27,7 @@
 #include "frame/PopupUseItemConsumable2.h"
 #include "frame/RevealTemplates.h"
 #include "frame/SettingsTemplates.h"
+#include "frame/SpriteTable.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
 #include "lua/LuaHotFix.h"
@@ -35,11 +36,11 @@
 #include "startup/LoginScene.h"
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
+#include "startup/PopupMasteringHero.h"
 #include "startup/PopupSelectServer.h"
+#include "startup/PopupSuggest.h"
 #include "startup/PopupTextInput.h"
 #include "startup/SplashScene.h"
-#include "startup/PopupMasteringHero.h"
-#include "startup/PopupSuggest.h"
 #include "startup/TutorialStory.h"
 #include "startup/VillageScene.h"
 #include "state/ItemCellTemplates.h"
@@ -94,6 +95,7 @@ void StartClient(const StartOptions& options) {
         engine::AudioClip::AddFolder(resources);
         engine::VideoClip::AddFolder(resources);
         engine::TextFiles::AddFolder(resources);
+        SpriteTable::InstallLoader();
         LanguageSources::SetFolder(options.data + "/texts");
     }
 }

@@ -7,8 +7,12 @@
 #include "content/DbLoaderFixture.h"
 #include "content/ResourceHelper.h"
 #include "engine/ImageFiles.h"
+#include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/TextAsset.h"
+#include "frame/CellTopPlayer.h"
+#include "frame/PopupMessage.h"
+#include "frame/SpriteTable.h"
 #include "shop/ItemIAPModel.h"
 #include "state/Constants.h"
 #include "state/HeroModel.h"
@@ -83,6 +87,22 @@ TEST_P(SampleContentTest, EveryStepLoadsWithoutAWarning) {
     EXPECT_NE(db.GetRewardDailyArenaByRank(5), nullptr);
     const std::string name = db.m_ListHeroModel[1]->m_HeroName;
     EXPECT_EQ(name, GetParam() == Language::VI ? "Anh Sang" : "Lumen");
+}
+
+TEST_P(SampleContentTest, SpriteTablesReadTheirNumberedPictures) {
+    SpriteTable::InstallLoader();
+    struct Case {
+        const char* path;
+        size_t sprites;
+    };
+    for (const Case& c :
+         {Case{CellTopPlayer::kTagRankTablePath, 4}, Case{PopupMessage::kButtonSkinsPath, 8}}) {
+        auto table = engine::Resources::Load<SpriteTable>(c.path);
+        ASSERT_NE(table, nullptr) << c.path;
+        EXPECT_EQ(table->dictSprite.size(), c.sprites) << c.path;
+    }
+    // No pictures: no table.
+    EXPECT_EQ(engine::Resources::TryLoad<SpriteTable>("TableObj/Nothing"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SampleContentTest, ::testing::Values(Language::EN, Language::VI),
