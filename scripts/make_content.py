@@ -8,7 +8,9 @@ it is resolved per language. Output:
   _PackCat/Db/: the gene and shirt tables;
   placeholder pictures (PNG) and skeletons for the heroes, items, skills, frames and backgrounds the
   tables name, so every screen has something to show.
-Usage: make_content.py SRC OUT TABLEGEN
+The tables and item pictures are also packed with bundletool into ready bundles for the stand-in
+server (BUNDLES/<name>.bundle, listed in BUNDLES/list.json).
+Usage: make_content.py SRC OUT TABLEGEN [BUNDLETOOL BUNDLES]
 """
 import json
 import os
@@ -24,6 +26,18 @@ CAT_TABLES = {"db_gen", "db_shirt"}
 # Binary tables: source -> (tablegen kind, output name).
 BINARY = {"db_heroes": ("heroes", "db_heroes_bin"), "db_quai": ("monsters", "db_quai_bin"),
           "db_vuotai": ("campaign", "db_vuotai_bin")}
+
+
+# Ready bundles: (bundle id, archive name, folder of OUT packed).
+PACKED = [(101, "tables_vi", "_Pack/Db"), (108, "items_consumable", "_Pack/ItemConsumable"),
+          (109, "items_equipment", "_Pack/ItemEquipment"), (110, "items_shard", "_Pack/ItemShard"),
+          (107, "items_artifact", "_Pack/ItemArtifact")]
+
+
+def pack(bundletool, out, bundles):
+    for bundle_id, name, folder in PACKED:
+        subprocess.run([bundletool, os.path.join(out, folder), os.path.join(bundles, name + ".bundle"),
+                        "--id", str(bundle_id)], check=True, stdout=subprocess.DEVNULL)
 
 
 def localize(value, lang):
@@ -138,6 +152,7 @@ def pictures(src, out):
 
 def main():
     src, out, tablegen = sys.argv[1:4]
+    bundletool, bundles = (sys.argv[4:6] + [None, None])[:2]
     tables = os.path.join(src, "tables")
     for folder in list(LANGUAGES.values()) + ["_PackCat/Db"]:
         shutil.rmtree(os.path.join(out, folder), ignore_errors=True)
@@ -160,6 +175,8 @@ def main():
                              "--body-skills", os.path.join(out, folder, "db_res_body_skill.json")]
                 subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
     pictures(tables, out)
+    if bundletool:
+        pack(bundletool, out, bundles)
 
 
 if __name__ == "__main__":
