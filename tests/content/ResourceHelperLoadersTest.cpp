@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "BundleFixture.h"
 #include "battle/record/DbBattlePets.h"
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/record/PetBattleInfo.h"
+#include "content/AssetBundleManager.h"
 #include "content/HeroPackMapper.h"
 #include "content/ResourceHelper.h"
 #include "engine/AudioClip.h"
+#include "engine/Bundle.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
@@ -363,4 +366,39 @@ TEST_F(ResourceHelperLoadersTest, ACatPartOfAnotherKindIsNoEffectTemplate) {
     PutTemplate("_PackCat/Fx/Bite");
     EXPECT_EQ(Made(ResourceHelper::LoadEffectSkillPrefab("_PackCat/Fx/Bite", nullptr), nullptr),
               "from _PackCat/Fx/Bite(Clone)");
+}
+
+TEST_F(ResourceHelperLoadersTest, EffectTemplatesComeFromTheirBundlesFirst) {
+    auto& manager = AssetBundleManager::GetInstance();
+    // A template named "Fire" in an effect bundle; its child's name tells the bundles apart.
+    auto add = [&](int id) {
+        const std::string doc =
+            R"({"name": "Fire", "children": [{"name": "from bundle )" + std::to_string(id) + R"("}]})";
+        const std::string archive =
+            bundles::Pack({{"Fire", "template", "Fire.prefab.json", bundles::B(doc)}}, id, false);
+        return manager.RegisterBundle(
+            id, engine::Bundle::LoadFromMemory(bundletool::Bytes(archive.begin(), archive.end())));
+    };
+    PutTemplate("_Pack2/Effects/Fire");
+    // The name of the first child of the instance, or "<none>".
+    auto child = [](engine::SceneObject* instance) {
+        return instance && instance->GetChild(0) ? instance->GetChild(0)->name() : std::string("<none>");
+    };
+    ASSERT_TRUE(add(14));
+    EXPECT_EQ(child(ResourceHelper::LoadEffectSkillPrefab("_Pack/Effects/Fire", nullptr)), "from bundle 14");
+    ASSERT_TRUE(add(114));
+    struct Case {
+        std::string path;
+        std::string made;
+    };
+    const Case cases[] = {
+        {"_Pack/Effects/Fire", "from bundle 114"},
+        // Common skills ask bundle 4 only, then the built-in roots, which have no such template.
+        {"_Pack/HeroCommonSkill/Fire", "<none>"},
+        {"Prefabs/Fire", "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(child(ResourceHelper::LoadEffectSkillPrefab(c.path, nullptr)), c.made);
+    }
 }
