@@ -13,10 +13,11 @@
 #include "engine/Text.h"
 #include "frame/DialogTemplates.h"
 #include "frame/FrameTemplates.h"
-#include "frame/TabButton.h"
 #include "frame/TabManager.h"
+#include "frame/TabTemplates.h"
 #include "frame/UtilsScene.h"
 #include "frame/VerticalPoolGroup.h"
+#include "frame/VerticalPoolGroupTemplates.h"
 #include "startup/CellDailyQuest.h"
 #include "startup/PopupDailyQuest.h"
 #include "state/ConfigFunction.h"
@@ -94,35 +95,10 @@ void PopupMasteringHero::RegisterTemplate() {
         },
         [](TreeBuilder& c) {
             ButtonChild(c, "ButtonClose", {400, 280}, {56, 56});
-            c.Child("TabBar", [](TreeBuilder& bar) {
-                bar.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 240}, {780, 64});
-                bar.Add<TabManager>();
-                const struct {
-                    const char* name;
-                    int id;
-                    float x;
-                } tabs[] = {{"TabDailyQuest", TAB_DAILY_QUEST, -250},
-                            {"TabInviteFriend", TAB_INVITE_FRIEND, 0},
-                            {"TabChallenges", TAB_CHALLENGES, 250}};
-                for (const auto& tab : tabs) {
-                    const std::string at = std::string("Content/TabBar/") + tab.name;
-                    bar.Child(tab.name, [&](TreeBuilder& t) {
-                        t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {tab.x, 0}, {220, 56});
-                        t.Add<engine::Image>().Add<engine::Button>();
-                        t.Add<TabButton>([id = tab.id](TabButton& b) { b.m_ButtonTabId = id; });
-                        t.Ref(&TabButton::m_GoOn, at + "/On").Ref(&TabButton::m_GoOff, at + "/Off");
-                        ImageChild(t, "On", {0, 0}, {220, 56});
-                        ImageChild(t, "Off", {0, 0}, {220, 56});
-                    });
-                    bar.Link(at, [owner = bar.object()](engine::SceneObject* target) {
-                        auto* mng = owner->Get<TabManager>();
-                        auto* button = target->Get<TabButton>();
-                        if (!mng || !button) return false;
-                        mng->m_LstButtonTab.emplace_back(button);
-                        return true;
-                    });
-                }
-            });
+            TabTemplates::TabBarChild(c, "Content/TabBar", {0, 240}, {780, 64}, {220, 56},
+                                      {{"TabDailyQuest", TAB_DAILY_QUEST, -250},
+                                       {"TabInviteFriend", TAB_INVITE_FRIEND, 0},
+                                       {"TabChallenges", TAB_CHALLENGES, 250}});
             c.Child("BoxDailyQuest", [](TreeBuilder& box) {
                 const std::string at = "Content/BoxDailyQuest/";
                 box.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {780, 500});
@@ -136,27 +112,8 @@ void PopupMasteringHero::RegisterTemplate() {
                     sum.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, kCellSize);
                     CellDailyQuest::Build(sum, at + "QuestSumUp/");
                 });
-                box.Child("ListQuest", [&](TreeBuilder& list) {
-                    list.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {kCellSize.x, 340});
-                    list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetHorizontal(false); });
-                    list.Ref(&engine::ScrollView::content, at + "ListQuest/Viewport/Content")
-                        .Ref(&engine::ScrollView::viewport, at + "ListQuest/Viewport");
-                    list.Add<VerticalPoolGroup>([](VerticalPoolGroup& g) {
-                        g.m_CellSize = kCellSize;
-                        g.m_Spacing = {0, 8};
-                        g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellDailyQuest::kTemplatePath)};
-                    });
-                    list.Ref(&VerticalPoolGroup::m_ScrollRect, at + "ListQuest");
-                    list.Child("Viewport", [](TreeBuilder& viewport) {
-                        viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                        viewport.Add<engine::Image>(
-                            [](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                        viewport.Add<engine::Mask>();
-                        viewport.Child("Content", [](TreeBuilder& content) {
-                            content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                        });
-                    });
-                });
+                VerticalPoolGroupTemplates::ListChild(box, at + "ListQuest", {0, -90}, {kCellSize.x, 340},
+                                                      kCellSize, CellDailyQuest::kTemplatePath);
             });
             // The invitation and challenge boxes are filled by the home menu's own boxes.
             for (const char* name : {"BoxInviteFriend", "BoxChallenges"})

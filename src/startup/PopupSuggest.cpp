@@ -16,6 +16,7 @@
 #include "frame/PoolItem.h"
 #include "frame/UtilsScene.h"
 #include "frame/VerticalPoolGroup.h"
+#include "frame/VerticalPoolGroupTemplates.h"
 #include "items/DropPosironFactory.h"
 #include "startup/ItemSuggest.h"
 #include "startup/SuggestModel.h"
@@ -26,32 +27,6 @@ namespace {
 constexpr engine::Vec2 kContentSize{960, 600};
 constexpr engine::Vec2 kTabSize{260, 72};
 constexpr engine::Vec2 kItemSize{600, 96};
-
-// A vertical recycling list at position of that size, its cells made from cellTemplate.
-void ListChild(engine::TreeBuilder& c, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-               engine::Vec2 cellSize, const char* cellTemplate) {
-    const std::string at = "Content/" + name;
-    c.Child(name, [=](engine::TreeBuilder& list) {
-        list.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-        list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetHorizontal(false); });
-        list.Ref(&engine::ScrollView::content, at + "/Viewport/Content")
-            .Ref(&engine::ScrollView::viewport, at + "/Viewport");
-        list.Add<VerticalPoolGroup>([=](VerticalPoolGroup& g) {
-            g.m_CellSize = cellSize;
-            g.m_Spacing = {0, 8};
-            g.m_CellPrefabs = {engine::Resources::LoadTemplate(cellTemplate)};
-        });
-        list.Ref(&VerticalPoolGroup::m_ScrollRect, at);
-        list.Child("Viewport", [](engine::TreeBuilder& viewport) {
-            viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-            viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-            viewport.Add<engine::Mask>();
-            viewport.Child("Content", [](engine::TreeBuilder& content) {
-                content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-            });
-        });
-    });
-}
 
 }  // namespace
 
@@ -181,7 +156,9 @@ void PopupSuggest::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             ButtonChild(c, "ButtonClose", {450, 270}, {56, 56});
-            ListChild(c, "ListTab", {-330, -20}, {kTabSize.x, 520}, kTabSize, TabSuggest::kTemplatePath);
-            ListChild(c, "ListItem", {130, -20}, {kItemSize.x, 520}, kItemSize, ItemSuggest::kTemplatePath);
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListTab", {-330, -20}, {kTabSize.x, 520},
+                                                  kTabSize, TabSuggest::kTemplatePath);
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListItem", {130, -20}, {kItemSize.x, 520},
+                                                  kItemSize, ItemSuggest::kTemplatePath);
         });
 }
