@@ -7,7 +7,8 @@ it is resolved per language. Output:
   made from db_heroes, db_quai and db_vuotai with tablegen;
   _PackCat/Db/: the gene and shirt tables;
   placeholder pictures (PNG) and skeletons for the heroes, items, skills, frames and backgrounds the
-  tables name, so every screen has something to show.
+  tables name, so every screen has something to show; sprite tables as numbered pictures
+  (TableObj/<table>/<n>.png).
 The tables and item pictures are also packed with bundletool into ready bundles for the stand-in
 server (BUNDLES/<name>.bundle, listed in BUNDLES/list.json).
 Usage: make_content.py SRC OUT TABLEGEN [BUNDLETOOL BUNDLES]
