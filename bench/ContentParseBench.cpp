@@ -1,6 +1,7 @@
 // The parse phase over the whole sample content set of data/ (English tables, gene and shirt tables,
 // the three binary tables) against simdjson's raw parse (a DOM, nothing read out) of the same JSON
-// files. The "ratio" counter of BM_ParseVsSimdjson is our parse time over simdjson's.
+// files. The "ratio" counter of BM_ParseVsSimdjson is our parse time over simdjson's; BM_TreeParse is
+// the JSON library's own tree parse of the same files (nothing read out), the floor of our parse.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,19 @@ void BM_SimdjsonRawParse(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Data().jsonBytes));
 }
 BENCHMARK(BM_SimdjsonRawParse)->Unit(benchmark::kMicrosecond);
+
+void BM_TreeParse(benchmark::State& state) {
+    for (auto _ : state) {
+        size_t elements = 0;
+        for (const auto& text : Data().json) {
+            auto doc = nlohmann::json::parse(text.data(), text.data() + text.size(), nullptr, false);
+            elements += doc.is_discarded() ? 0 : 1;
+        }
+        benchmark::DoNotOptimize(elements);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Data().jsonBytes));
+}
+BENCHMARK(BM_TreeParse)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseVsSimdjson(benchmark::State& state) {
     Quiet();

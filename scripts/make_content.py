@@ -7,8 +7,11 @@ it is resolved per language. Output:
   made from db_heroes, db_quai and db_vuotai with tablegen;
   _PackCat/Db/: the gene and shirt tables;
   placeholder pictures (PNG) and skeletons for the heroes, items, skills, frames and backgrounds the
-  tables name, so every screen has something to show.
-Usage: make_content.py SRC OUT TABLEGEN
+  tables name, so every screen has something to show; sprite tables as numbered pictures
+  (TableObj/<table>/<n>.png).
+The tables and item pictures are also packed with bundletool into ready bundles for the stand-in
+server (BUNDLES/<name>.bundle, listed in BUNDLES/list.json).
+Usage: make_content.py SRC OUT TABLEGEN [BUNDLETOOL BUNDLES]
 """
 import json
 import os
@@ -24,6 +27,18 @@ CAT_TABLES = {"db_gen", "db_shirt"}
 # Binary tables: source -> (tablegen kind, output name).
 BINARY = {"db_heroes": ("heroes", "db_heroes_bin"), "db_quai": ("monsters", "db_quai_bin"),
           "db_vuotai": ("campaign", "db_vuotai_bin")}
+
+
+# Ready bundles: (bundle id, archive name, folder of OUT packed).
+PACKED = [(101, "tables_vi", "_Pack/Db"), (108, "items_consumable", "_Pack/ItemConsumable"),
+          (109, "items_equipment", "_Pack/ItemEquipment"), (110, "items_shard", "_Pack/ItemShard"),
+          (107, "items_artifact", "_Pack/ItemArtifact")]
+
+
+def pack(bundletool, out, bundles):
+    for bundle_id, name, folder in PACKED:
+        subprocess.run([bundletool, os.path.join(out, folder), os.path.join(bundles, name + ".bundle"),
+                        "--id", str(bundle_id)], check=True, stdout=subprocess.DEVNULL)
 
 
 def localize(value, lang):
@@ -126,12 +141,19 @@ def pictures(src, out):
         p("SpriteAtlas/HeroInfo2/fame_%d" % q, q)
         p("SpriteAtlas/HeroInfo2/border_%d" % q, q)
     p("SpriteAtlas/HeroInfo/icon_Hero_NFT", 7)
+    # Sprite tables are numbered pictures: the rank tags (ranks 1, 2, 3, then every other rank) and
+    # the button skins by button type.
+    for i, rgb in enumerate(((230, 190, 40), (200, 200, 210), (190, 120, 60), (90, 110, 140))):
+        png(os.path.join(out, "TableObj/TagRank/%d.png" % i), rgb)
+    for i in range(8):
+        p("TableObj/ButtonImg/%d" % i, i + 2)
     for row in load("db_hero_stone"):
         p("SpriteAtlas/HeroInfo/hero_stone_%d" % row["type_stone"], row["type_stone"])
 
 
 def main():
     src, out, tablegen = sys.argv[1:4]
+    bundletool, bundles = (sys.argv[4:6] + [None, None])[:2]
     tables = os.path.join(src, "tables")
     for folder in list(LANGUAGES.values()) + ["_PackCat/Db"]:
         shutil.rmtree(os.path.join(out, folder), ignore_errors=True)
@@ -154,6 +176,8 @@ def main():
                              "--body-skills", os.path.join(out, folder, "db_res_body_skill.json")]
                 subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
     pictures(tables, out)
+    if bundletool:
+        pack(bundletool, out, bundles)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -43,6 +44,11 @@ std::shared_ptr<Bundles> PackAll(const Config& config) {
         const int id = entry.value("id", 0);
         const std::string file = entry.value("file", std::string());
         const std::string served = file.substr(0, file.find('?'));
+        // A ready archive (packed by scripts/make-content) is served as it is.
+        if (std::error_code ec; std::filesystem::is_regular_file(root / served, ec)) {
+            out->archives[served] = ReadText(root / served);
+            continue;
+        }
         bundletool::PackOptions options;
         options.bundleId = id;
         if (IsScriptBundle(id)) options.signingKeyPem = key;

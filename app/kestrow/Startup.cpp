@@ -27,6 +27,7 @@
 #include "frame/PopupUseItemConsumable2.h"
 #include "frame/RevealTemplates.h"
 #include "frame/SettingsTemplates.h"
+#include "frame/SpriteTable.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
 #include "lua/LuaHotFix.h"
@@ -36,7 +37,9 @@
 #include "startup/LoginScene.h"
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
+#include "startup/PopupMasteringHero.h"
 #include "startup/PopupSelectServer.h"
+#include "startup/PopupSuggest.h"
 #include "startup/PopupTextInput.h"
 #include "startup/SplashScene.h"
 #include "startup/TutorialStory.h"
@@ -78,6 +81,8 @@ void StartClient(const StartOptions& options) {
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
     TutorialStory::RegisterTemplate();
+    PopupSuggest::RegisterTemplate();
+    PopupMasteringHero::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
@@ -91,6 +96,7 @@ void StartClient(const StartOptions& options) {
         engine::AudioClip::AddFolder(resources);
         engine::VideoClip::AddFolder(resources);
         engine::TextFiles::AddFolder(resources);
+        SpriteTable::InstallLoader();
         LanguageSources::SetFolder(options.data + "/texts");
     }
 }

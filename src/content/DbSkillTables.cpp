@@ -15,15 +15,14 @@ using dbcells::CellText;
 
 const char* const kPartNames[] = {"ear", "hat", "mouth", "tail", "eye", "weapon"};
 
-// Each element is read by member name with the record serializer, as the part files are written.
+// Each element is read by member name with the record serializer, as the part files are written; the
+// whole file is read in one parse.
 template <class Fn>
 void ForEachPart(const std::string& text, Fn&& fn) {
-    for (const auto& element : dbcells::ParseTable(text)) {
-        PartCat part;
-        if (!element.is_object() || !engine::json::Record<PartCat>::FromJson(element.dump(), part))
-            throw tablejson::TableError("a part record does not read: " + element.dump().substr(0, 80));
-        fn(std::move(part));
-    }
+    std::vector<PartCat> parts;
+    if (!engine::json::Record<PartCat>::ListFromJson(text, parts))
+        throw tablejson::TableError("a part record does not read: " + text.substr(0, 80));
+    for (auto& part : parts) fn(std::move(part));
 }
 
 }  // namespace

@@ -187,6 +187,11 @@ public:
     static void LoadEffAvatarSpineCanvas(engine::CanvasSkeleton& ani, const std::string& pathSpine);
     // Bundles 118, 19, then "_Pack/HeroSkillVideo/" + name (newer root first).
     static std::shared_ptr<engine::VideoClip> LoadHeroSkillVideo(const std::string& strVideoSkill);
+    // An instance under parent of the effect template at a path: bundle 4 for common skills, 114 and 14
+    // for effects, the cat-part look-up for "_PackCat" (templates only), then built in (newer root
+    // first); null when none or the path is unsafe.
+    static engine::SceneObject* LoadEffectSkillPrefab(const std::string& pathPrefabEffectSkill,
+                                                      engine::SceneObject* parent);
     // By path: bundle 4 for common skills, the cat-part look-up for "_PackCat", then the path itself.
     static SpritePtr LoadBattleSkillSprite(const std::string& pathSprite);
     static std::pair<SpritePtr, SpritePtr> LoadHeadAvatarFrameSprite(int avtFrameId);

@@ -591,3 +591,24 @@ void ResourceHelper::LoadHeroSpineCatCanvas(engine::CanvasSkeleton& ani, const H
     GiveCanvas(ani, CatAsset<engine::SkeletonData>(CatBodyPath(*record, true), "asset"),
                CatAsset<engine::Material>("_PackCat/MatGraphic", "mat"));
 }
+
+engine::SceneObject* ResourceHelper::LoadEffectSkillPrefab(const std::string& pathPrefabEffectSkill,
+                                                           engine::SceneObject* parent) {
+    const std::string& path = pathPrefabEffectSkill;
+    if (!Resources::IsSafePath(path)) return nullptr;
+    const std::string name = LastElement(path);
+    const auto fromBundle = [](const AssetBundleManager& b, int id, const std::string& n) {
+        return b.LoadPrefab(id, n);
+    };
+    std::shared_ptr<const engine::Template> tpl;
+    if (path.find("_Pack/HeroCommonSkill") != std::string::npos) {
+        tpl = Find<const engine::Template>({4}, name, fromBundle, {});
+    } else if (path.find("_Pack/Effects") != std::string::npos) {
+        tpl = Find<const engine::Template>({114, 14}, name, fromBundle, {});
+    } else if (path.find("_PackCat") != std::string::npos) {
+        // A cat-part asset of another kind at that path does not count.
+        tpl = CatAsset<const engine::Template>(path, "prefab");
+    }
+    if (!tpl) tpl = Find<const engine::Template>({}, name, fromBundle, {AdjustPathToPack2(path), path});
+    return tpl ? engine::Instantiate(tpl, parent) : nullptr;
+}

@@ -98,7 +98,7 @@ struct Document::Impl {
     Json value;
 };
 
-Document::Document(std::string_view text) : m_impl(std::make_unique<Impl>()) {
+Document::Document(std::string_view text, bool arrayTop) : m_impl(std::make_unique<Impl>()) {
     try {
         m_impl->value = Json::parse(text);
     } catch (const Json::exception& e) {
@@ -106,8 +106,9 @@ Document::Document(std::string_view text) : m_impl(std::make_unique<Impl>()) {
         m_impl.reset();
         return;
     }
-    if (!m_impl->value.is_object()) {
-        Fail("", "the top level is " + std::string(KindName(root().kind())) + ", not an object");
+    if (arrayTop ? !m_impl->value.is_array() : !m_impl->value.is_object()) {
+        Fail("", "the top level is " + std::string(KindName(root().kind())) + ", not " +
+                     (arrayTop ? "an array" : "an object"));
         m_impl.reset();
     }
 }

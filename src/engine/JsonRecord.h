@@ -82,10 +82,11 @@ private:
     const void* m_value;
 };
 
-// Parses text; a parse failure or a top level other than an object is logged and leaves ok() false.
+// Parses text; a parse failure or a top level other than an object (an array with arrayTop) is logged
+// and leaves ok() false.
 class Document {
 public:
-    explicit Document(std::string_view text);
+    explicit Document(std::string_view text, bool arrayTop = false);
     ~Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
@@ -240,6 +241,17 @@ struct Record {
         T result = obj;
         if (!detail::ReadRecord(doc.root(), result, "")) return false;
         obj = std::move(result);
+        return true;
+    }
+
+    // A top-level array of records, each read by member name from one parse of the text; false
+    // (warning logged, out untouched) on any error.
+    static bool ListFromJson(std::string_view text, std::vector<T>& out) {
+        detail::Document doc(text, true);
+        if (!doc.ok()) return false;
+        std::vector<T> result;
+        if (!detail::Read(doc.root(), result, "")) return false;
+        out = std::move(result);
         return true;
     }
 };

@@ -16,6 +16,7 @@
 #include "frame/PopupId.h"
 #include "frame/ShopCurrencyType.h"
 #include "items/DropPositionType.h"
+#include "state/HeroFaction.h"
 
 namespace engine {
 class CanvasSkeleton;
@@ -31,6 +32,7 @@ class PbAction;
 }
 class ListBattleData;
 class EquipSystem;
+class SpineObject;
 
 namespace Utils {
 
@@ -83,6 +85,13 @@ void LoadSpineSkeleton(engine::WorldSkeleton* ani, const std::string& pathSkelet
 // Clears equipSystem, then gives it the cat body skeleton of the picture class and pose
 // ("_PackCat/Cat/{c}/Body_{c}_{pose}_SkeletonData") and its "_Material".
 void LoadSpineCatForEquipSystem(EquipSystem* equipSystem, int typeClass, int poseId);
+// Loop on a skeleton widget the animation of a hero quality 1..7 ("D" .. "SSS"; "SSS" otherwise), of a
+// faction ("3", "6", "5", "4", "1", "2" for 1..6; "5" otherwise) or of a gem set type 1..15 ("" otherwise).
+std::string SpineRankHeroAnimation(int heroQuality);
+std::string SpineFactionAnimation(HeroFaction faction);
+void LoadSpineRankHero(SpineObject* spine, int heroQuality);
+void LoadSpineFaction(SpineObject* spine, HeroFaction faction);
+void LoadGemSpine(SpineObject* spineObject, int setType);
 
 // ---- Tweens of local position and scale on game time. When tweenCompleteCallback is not empty, the
 // receiver of that name on targetCallback is called when the tween ends (if targetCallback still lives).

@@ -16,6 +16,7 @@
 #include "frame/PoolItem.h"
 #include "frame/TabButton.h"
 #include "frame/TabManager.h"
+#include "frame/TabTemplates.h"
 #include "startup/CellServer.h"
 #include "state/ServerInfo.h"
 
@@ -132,35 +133,10 @@ void PopupSelectServer::RegisterTemplate() {
         },
         [cell](TreeBuilder& c) {
             ButtonChild(c, "ButtonClose", {420, 250}, {56, 56});
-            c.Child("TabBar", [](TreeBuilder& bar) {
-                bar.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {840, 64});
-                bar.Add<TabManager>();
-                const struct {
-                    const char* name;
-                    int id;
-                    float x;
-                } tabs[] = {{"TabHasCharacter", TAB_BTN_HAS_CHARACTER, -260},
-                            {"TabRecommend", TAB_BTN_RECOMMEND, 0},
-                            {"TabAll", TAB_BTN_ALL, 260}};
-                for (const auto& tab : tabs) {
-                    const std::string at = std::string("Content/TabBar/") + tab.name;
-                    bar.Child(tab.name, [&](TreeBuilder& t) {
-                        t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {tab.x, 0}, {220, 56});
-                        t.Add<engine::Image>().Add<engine::Button>();
-                        t.Add<TabButton>([id = tab.id](TabButton& b) { b.m_ButtonTabId = id; });
-                        t.Ref(&TabButton::m_GoOn, at + "/On").Ref(&TabButton::m_GoOff, at + "/Off");
-                        ImageChild(t, "On", {0, 0}, {220, 56});
-                        ImageChild(t, "Off", {0, 0}, {220, 56});
-                    });
-                    bar.Link(at, [owner = bar.object()](engine::SceneObject* target) {
-                        auto* mng = owner->Get<TabManager>();
-                        auto* button = target->Get<TabButton>();
-                        if (!mng || !button) return false;
-                        mng->m_LstButtonTab.emplace_back(button);
-                        return true;
-                    });
-                }
-            });
+            TabTemplates::TabBarChild(c, "Content/TabBar", {0, 200}, {840, 64}, {220, 56},
+                                      {{"TabHasCharacter", TAB_BTN_HAS_CHARACTER, -260},
+                                       {"TabRecommend", TAB_BTN_RECOMMEND, 0},
+                                       {"TabAll", TAB_BTN_ALL, 260}});
             c.Child("ListServer", [cell](TreeBuilder& list) {
                 list.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {840, 420});
                 list.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });

@@ -5,13 +5,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "BundleFixture.h"
 #include "battle/record/DbBattlePets.h"
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/record/PetBattleInfo.h"
+#include "content/AssetBundleManager.h"
 #include "content/HeroPackMapper.h"
 #include "content/ResourceHelper.h"
 #include "engine/AudioClip.h"
+#include "engine/Bundle.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
@@ -19,6 +23,7 @@
 #include "engine/SkeletonData.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
+#include "engine/Template.h"
 #include "engine/WorldSkeleton.h"
 #include "state/BonusModel.h"
 #include "state/Constants.h"
@@ -302,3 +307,98 @@ TEST_F(ResourceHelperLoadersTest, SingleConsumableOfARewardList) {
 }
 
 }  // namespace
+
+// ---- Effect templates by path
+
+namespace {
+
+// A built-in template whose root names where it came from.
+void PutTemplate(const std::string& path) {
+    engine::Templates::Register(path, [path](engine::TreeBuilder& b) { b.Name("from " + path); });
+}
+
+// The root name of the instance the loader made under parent, or "<none>".
+std::string Made(engine::SceneObject* instance, engine::SceneObject* parent) {
+    if (!instance) return "<none>";
+    EXPECT_EQ(instance->parent(), parent);
+    return instance->name();
+}
+
+}  // namespace
+
+TEST_F(ResourceHelperLoadersTest, EffectTemplatesByPathNewerRootFirst) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> builtIn;
+        std::string path;
+        std::string made;
+    };
+    const std::vector<Case> cases = {
+        {"newer root wins",
+         {"_Pack2/Effects/Fire", "_Pack/Effects/Fire"},
+         "_Pack/Effects/Fire",
+         "from _Pack2/Effects/Fire(Clone)"},
+        {"base root",
+         {"_Pack/HeroCommonSkill/Hit"},
+         "_Pack/HeroCommonSkill/Hit",
+         "from _Pack/HeroCommonSkill/Hit(Clone)"},
+        {"any other path as given", {"Prefabs/Fx/Spark"}, "Prefabs/Fx/Spark", "from Prefabs/Fx/Spark(Clone)"},
+        {"cat parts: the newer cat root",
+         {"_PackCat2/Fx/Claw", "_PackCat/Fx/Claw"},
+         "_PackCat/Fx/Claw",
+         "from _PackCat2/Fx/Claw(Clone)"},
+        {"nowhere", {}, "_Pack/Effects/Missing", "<none>"},
+        {"unsafe path", {"../Effects/Fire"}, "../Effects/Fire", "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& path : c.builtIn) PutTemplate(path);
+        engine::SceneObject* parent = engine::SceneObject::Create("Parent");
+        EXPECT_EQ(Made(ResourceHelper::LoadEffectSkillPrefab(c.path, parent), parent), c.made);
+        engine::DestroyImmediate(parent);
+    }
+}
+
+TEST_F(ResourceHelperLoadersTest, ACatPartOfAnotherKindIsNoEffectTemplate) {
+    // Only a picture at the cat path: the look-up falls through to the built-in template.
+    Put("_PackCat2/Fx/Bite");
+    EXPECT_EQ(Made(ResourceHelper::LoadEffectSkillPrefab("_PackCat/Fx/Bite", nullptr), nullptr), "<none>");
+    PutTemplate("_PackCat/Fx/Bite");
+    EXPECT_EQ(Made(ResourceHelper::LoadEffectSkillPrefab("_PackCat/Fx/Bite", nullptr), nullptr),
+              "from _PackCat/Fx/Bite(Clone)");
+}
+
+TEST_F(ResourceHelperLoadersTest, EffectTemplatesComeFromTheirBundlesFirst) {
+    auto& manager = AssetBundleManager::GetInstance();
+    // A template named "Fire" in an effect bundle; its child's name tells the bundles apart.
+    auto add = [&](int id) {
+        const std::string doc =
+            R"({"name": "Fire", "children": [{"name": "from bundle )" + std::to_string(id) + R"("}]})";
+        const std::string archive =
+            bundles::Pack({{"Fire", "template", "Fire.prefab.json", bundles::B(doc)}}, id, false);
+        return manager.RegisterBundle(
+            id, engine::Bundle::LoadFromMemory(bundletool::Bytes(archive.begin(), archive.end())));
+    };
+    PutTemplate("_Pack2/Effects/Fire");
+    // The name of the first child of the instance, or "<none>".
+    auto child = [](engine::SceneObject* instance) {
+        return instance && instance->GetChild(0) ? instance->GetChild(0)->name() : std::string("<none>");
+    };
+    ASSERT_TRUE(add(14));
+    EXPECT_EQ(child(ResourceHelper::LoadEffectSkillPrefab("_Pack/Effects/Fire", nullptr)), "from bundle 14");
+    ASSERT_TRUE(add(114));
+    struct Case {
+        std::string path;
+        std::string made;
+    };
+    const Case cases[] = {
+        {"_Pack/Effects/Fire", "from bundle 114"},
+        // Common skills ask bundle 4 only, then the built-in roots, which have no such template.
+        {"_Pack/HeroCommonSkill/Fire", "<none>"},
+        {"Prefabs/Fire", "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(child(ResourceHelper::LoadEffectSkillPrefab(c.path, nullptr)), c.made);
+    }
+}

@@ -1,14 +1,21 @@
 // The sample content set of data/ through the real loader, in both languages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "arena/ArenaRecords.h"
+#include "content/AssetBundleManager.h"
 #include "content/DbLoaderFixture.h"
 #include "content/ResourceHelper.h"
+#include "engine/Bundle.h"
 #include "engine/ImageFiles.h"
+#include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/TextAsset.h"
+#include "frame/CellTopPlayer.h"
+#include "frame/PopupMessage.h"
+#include "frame/SpriteTable.h"
 #include "shop/ItemIAPModel.h"
 #include "state/Constants.h"
 #include "state/HeroModel.h"
@@ -83,6 +90,50 @@ TEST_P(SampleContentTest, EveryStepLoadsWithoutAWarning) {
     EXPECT_NE(db.GetRewardDailyArenaByRank(5), nullptr);
     const std::string name = db.m_ListHeroModel[1]->m_HeroName;
     EXPECT_EQ(name, GetParam() == Language::VI ? "Anh Sang" : "Lumen");
+}
+
+TEST_P(SampleContentTest, SpriteTablesReadTheirNumberedPictures) {
+    SpriteTable::InstallLoader();
+    struct Case {
+        const char* path;
+        size_t sprites;
+    };
+    for (const Case& c :
+         {Case{CellTopPlayer::kTagRankTablePath, 4}, Case{PopupMessage::kButtonSkinsPath, 8}}) {
+        auto table = engine::Resources::Load<SpriteTable>(c.path);
+        ASSERT_NE(table, nullptr) << c.path;
+        EXPECT_EQ(table->dictSprite.size(), c.sprites) << c.path;
+    }
+    // No pictures: no table.
+    EXPECT_EQ(engine::Resources::TryLoad<SpriteTable>("TableObj/Nothing"), nullptr);
+}
+
+// The stand-in server's ready bundles hold the same tables and pictures as the built-in folders.
+TEST_P(SampleContentTest, ReadyBundlesCarryTheTablesAndItemPictures) {
+    const std::string bundles = KESTROW_DATA_DIR "/devserver/bundles/";
+    auto& manager = AssetBundleManager::GetInstance();
+    struct Case {
+        int id;
+        const char* file;
+    };
+    for (const Case& c : {Case{101, "tables_vi.bundle"}, Case{108, "items_consumable.bundle"}}) {
+        std::string error;
+        auto bundle = engine::Bundle::LoadFromFile(bundles + c.file, &error);
+        ASSERT_NE(bundle, nullptr) << c.file << ": " << error;
+        ASSERT_TRUE(manager.RegisterBundle(c.id, bundle)) << c.file;
+    }
+    const std::string builtIn = ResourceHelper::LoadDbTextContentByLanguage("db_hero_skill", Language::VI);
+    EXPECT_FALSE(builtIn.empty());
+    EXPECT_EQ(manager.LoadText(101, "db_hero_skill"), builtIn);
+    EXPECT_TRUE(ResourceHelper::LoadDbBinContentByLanguage("db_heroes_bin", Language::VI).has_value());
+    // Every consumable icon of the built-in folder is in bundle 108 under its key.
+    int icons = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(KESTROW_DATA_DIR "/resources/_Pack/ItemConsumable")) {
+        EXPECT_NE(manager.LoadSprite(108, entry.path().stem().string()), nullptr) << entry.path();
+        ++icons;
+    }
+    EXPECT_GT(icons, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SampleContentTest, ::testing::Values(Language::EN, Language::VI),

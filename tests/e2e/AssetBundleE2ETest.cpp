@@ -91,6 +91,17 @@ TEST_F(AssetBundleE2ETest, SignedFixtureBundlesServeEveryLookUp) {
     EXPECT_EQ(manager.LoadText(120, "_pack.meta"), "db_en 1\n");
 }
 
+TEST_F(AssetBundleE2ETest, ReadyContentBundlesServeTheTablesAndItemPictures) {
+    BundleServer server(true);
+    ASSERT_EQ(Download(server), false);
+    auto& manager = AssetBundleManager::GetInstance();
+    for (int id : {101, 107, 108, 109, 110}) EXPECT_TRUE(manager.IsRegistered(id)) << id;
+    const auto table = ResourceHelper::LoadDbTextContentByLanguage("db_hero_skill", Language::VI);
+    EXPECT_EQ(manager.LoadText(101, "db_hero_skill"), table);
+    EXPECT_NE(table.find("\"icon\""), std::string::npos);
+    EXPECT_NE(manager.LoadSprite(108, "1"), nullptr);
+}
+
 TEST_F(AssetBundleE2ETest, UnsignedScriptBundleIsRefusedAndTheRestLoads) {
     BundleServer server(false);
     ASSERT_EQ(Download(server), false);

@@ -155,6 +155,36 @@ TEST(JsonRecord, AWrapperReadsAnArrayThatWasWrappedInAnObject) {
     EXPECT_TRUE(teams.array.empty());
 }
 
+TEST(JsonRecord, AListOfRecordsIsReadFromOneTopLevelArray) {
+    std::vector<HeroesTeam> teams;
+    ASSERT_TRUE(
+        json::Record<HeroesTeam>::ListFromJson(R"([{"m_PetId": 4}, {"m_LineUpHeroID": [1, 2]}, {}])", teams));
+    ASSERT_EQ(teams.size(), 3u);
+    EXPECT_EQ(teams[0].m_PetId, 4);
+    EXPECT_EQ(teams[0].m_LineUpHeroID.size(), 6u);  // absent: the default
+    EXPECT_EQ(teams[1].m_LineUpHeroID, (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(teams[2], HeroesTeam());
+
+    struct Case {
+        const char* text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"({"m_PetId": 4})", "JsonRecord: the top level is an object, not an array"},
+        {"", "JsonRecord: not valid JSON"},
+        {R"([{"m_PetId": 4}, 5])", "JsonRecord: [1]: expected an object, found an integer"},
+        {R"([{"m_PetId": "4"}])", "JsonRecord: [0].m_PetId: expected an integer, found a string"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::testing::LogCapture log;
+        std::vector<HeroesTeam> kept(1);
+        EXPECT_FALSE(json::Record<HeroesTeam>::ListFromJson(c.text, kept));
+        EXPECT_TRUE(log.Contains(LogType::Warning, c.warning));
+        EXPECT_EQ(kept, std::vector<HeroesTeam>(1));
+    }
+}
+
 TEST(JsonRecord, RefusesWithAWarningAndLeavesTheRecordUntouched) {
     struct Case {
         const char* text;

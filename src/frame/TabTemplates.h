@@ -1,0 +1,26 @@
+#pragma once
+// The built-in tab bar of screens with tabs: a TabManager over one TabButton per tab.
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace engine {
+class TreeBuilder;
+}
+
+namespace TabTemplates {
+
+struct Tab {
+    const char* name;
+    int id;   // the button's tab id
+    float x;  // its position along the bar
+};
+
+// A child of c at path `at` from the template root (named by its last segment) at position of that size,
+// carrying a TabManager; each tab is a button of tabSize with an "On" and an "Off" look, listed in the
+// manager in the order given.
+void TabBarChild(engine::TreeBuilder& c, const std::string& at, engine::Vec2 position, engine::Vec2 size,
+                 engine::Vec2 tabSize, const std::vector<Tab>& tabs);
+
+}  // namespace TabTemplates
