@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "battle/JSONClass.h"
+#include "engine/Ref.h"
 
 class DamageSplitInfo;
 class EffectInfo;
 class FollowingCameraInfo;
+class KvPool;
 class PlayVideo;
 class ShakeCameraInfo;
 class SkillObjectInfo;
@@ -41,6 +43,8 @@ public:
     static std::shared_ptr<BaseSkill> CreateFromJSON(const JSONClass& json);
 
     std::string m_SkillBattleDebugInfo;
+    // The battle pool the skill takes its visuals from; its unit gives it.
+    engine::Ref<KvPool> m_PoolBattleObject;
     int m_SkillType = SKILL_MELEE;
     std::string m_AnimationName;
     ImpactPower m_ImpactPower = ImpactPower::NORMAL_HIT;
