@@ -24,6 +24,7 @@
 #include "battle/video/CanvasVideo.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "frame/BaseScene.h"
 #include "frame/SoundManager.h"
 #include "state/GameContext.h"
@@ -185,13 +186,18 @@ engine::Routine BaseSkill::DelayGenBattleEffect(float delayTime, float delayPerC
     auto keep = weak_from_this().lock();
     // Units are looked up again after each wait: one may be gone by then.
     std::vector<engine::Ref<BattleHero>> heroes = Refs(listAllHeroes);
+    // Each list waits for its own time from the start, so the frames' overshoot does not add up
+    // over a long chain: list k lands delayTime + k x delayPerChain after the start.
+    const float start = engine::Time::time();
     co_await engine::WaitForSeconds{delayTime};
     bool split = m_lstDmgSplitInfo.size() >= 2;
     std::vector<std::string> splitKeys;
+    float due = delayTime;
     for (const auto& list : chainListEffect.m_ListOfListEffect) {
         HeroList live = Live(heroes);
         for (const HeroBattleEffect& effect : list) ApplyBattleEffect(live, effect, split, splitKeys);
-        co_await engine::WaitForSeconds{delayPerChain};
+        due += delayPerChain;
+        co_await engine::WaitForSeconds{start + due - engine::Time::time()};
     }
 }
 
