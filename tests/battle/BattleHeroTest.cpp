@@ -22,9 +22,11 @@
 #include "battle/units/HealthBar.h"
 #include "battle/units/HeroAnimControl.h"
 #include "engine/AnimationState.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Collider2D.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Instantiate.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -33,6 +35,7 @@
 #include "engine/Transform.h"
 #include "frame/SettingManager.h"
 #include "startup/ClientSortingLayers.h"
+#include "state/Constants.h"
 #include "state/DbFixture.h"
 
 namespace {
@@ -565,6 +568,66 @@ TEST_F(BattleHeroTest, DestroyHeroTakesTheBarAndTheBodyEffectsAlong) {
     EXPECT_FALSE(bar);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(pool->m_TransformPool->childCount() >= 1);
+}
+
+// ---- Developer placing
+
+class RecordingSide : public IHeroDragDropListener {
+public:
+    void OnHeroDrag(engine::SceneObject* goHero) override { calls.push_back("drag " + goHero->name()); }
+    void OnHeroDrop(engine::SceneObject* goHero) override { calls.push_back("drop " + goHero->name()); }
+    void ClearHeroSelected() override { calls.push_back("clear"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(BattleHeroTest, InDeveloperBattlesAUnitIsDraggedByItsBodyAndDroppedOnItsSide) {
+    engine::SceneObject* cameraGo = engine::SceneObject::Create("MainCamera");
+    cameraGo->transform()->SetPosition({0, 0, -10});
+    auto* camera = cameraGo->Add<engine::Camera>();
+    camera->SetIsMain(true);
+    camera->SetOrthographicSize(3.2f);  // 100 px a unit on the 1136 x 640 screen
+    Constants::DEBUG_BATTLE = true;
+    BattleHero* unit = MakeSkeletonUnit();
+    BattleHero* other = MakeSkeletonUnit();
+    Constants::DEBUG_BATTLE = false;
+    unit->sceneObject()->SetName("Hero_2");
+    unit->sceneObject()->Add<engine::BoxCollider2D>()->SetSize({1, 2});
+    other->SetInitPosition({-3, 0}, true);
+    RecordingSide side;
+    unit->m_HeroDragDropListener = &side;
+    other->m_HeroDragDropListener = &side;
+    unit->SetInitPosition({1, 0}, true);
+
+    // Pressed 0.2 right of the unit's centre, moved by (1, 0.5), released.
+    engine::Input::FeedPress({568 + 120, 320});
+    RunFrames(1);
+    EXPECT_THAT(side.calls, ElementsAre("clear", "drag Hero_2"));
+    EXPECT_TRUE(unit->m_IsSelected);
+    EXPECT_TRUE(unit->m_GoSelection->activeSelf());
+    EXPECT_FALSE(other->m_IsSelected);
+    engine::Input::FeedMove({568 + 220, 370});
+    RunFrames(1);
+    EXPECT_NEAR(unit->GetPosition().x, 2, 1e-4f);
+    EXPECT_NEAR(unit->GetPosition().y, 0.5f, 1e-4f);
+    engine::Input::FeedRelease();
+    RunFrames(1);
+    EXPECT_THAT(side.calls, ElementsAre("clear", "drag Hero_2", "drop Hero_2"));
+    EXPECT_FALSE(unit->m_OnMouseDown);
+    EXPECT_EQ(other->GetPosition(), (engine::Vec2{-3, 0}));
+}
+
+TEST_F(BattleHeroTest, OutsideDeveloperBattlesThePointerMovesNothing) {
+    engine::SceneObject::Create("MainCamera")->Add<engine::Camera>()->SetIsMain(true);
+    BattleHero* unit = MakeSkeletonUnit();
+    unit->sceneObject()->Add<engine::BoxCollider2D>();
+    RecordingSide side;
+    unit->m_HeroDragDropListener = &side;
+    engine::Input::FeedPress({568, 320});
+    RunFrames(1);
+    engine::Input::FeedMove({700, 400});
+    RunFrames(1);
+    EXPECT_TRUE(side.calls.empty());
+    EXPECT_EQ(unit->GetPosition(), (engine::Vec2{0, 0}));
 }
 
 }  // namespace
