@@ -19,6 +19,7 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/EffectInfo.h"
 #include "battle/units/BattleHero.h"
+#include "battle/units/BattleHeroAvatar.h"
 #include "battle/units/HealthBar.h"
 #include "battle/units/HeroAnimControl.h"
 #include "engine/AnimationState.h"
@@ -34,6 +35,7 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "frame/SettingManager.h"
+#include "heroes/PartCat.h"
 #include "startup/ClientSortingLayers.h"
 #include "state/Constants.h"
 #include "state/DbFixture.h"
@@ -199,6 +201,28 @@ TEST_F(BattleHeroTest, AnAnimatorUnitHangsItsFigureUnderTheMeshAndTimesSkillsByC
     EXPECT_FALSE(first);
     EXPECT_TRUE(unit->m_AnimHeroAnimator);
     EXPECT_EQ(unit->m_GoMesh->childCount(), 2);  // the skeleton view and one figure
+}
+
+TEST_F(BattleHeroTest, AGeneBuiltUnitLoadsTheCatBodyOfItsWeaponAndDressesIt) {
+    PartCat weapon(50, "weapon");
+    weapon.mClass = "ranger";
+    DbManager::GetInstance().lstGenAll.push_back(weapon);
+    engine::Resources::Register<engine::SkeletonData>("_PackCat/Cat/4/Body_4_1_SkeletonData",
+                                                      engine::SkeletonJson::Read(kSkeletonJson, "Body_4_1"));
+    auto info = Info(900, HeroAnimationType::SPINE_MIX_GEN);
+    info->genWeapon = 50;
+    info->bodyColor = -1;
+    BattleHero* unit = MakeUnit(info);
+    EXPECT_EQ(unit->m_SkeletonAnimation->skeletonData()->name(), "Body_4_1");
+    auto* avatar = unit->m_AnimHeroSpine->Get<BattleHeroAvatar>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_TRUE(avatar->isMixGen);
+    EXPECT_EQ(avatar->bodyColor, 0);
+    EXPECT_EQ(Track0(*unit), "Idling");
+    EXPECT_FLOAT_EQ(info->GetSkill(0)->m_DurationSkill, kSkill);
+    RunFrames(12);
+    EXPECT_FALSE(avatar->IsDressing());
+    EXPECT_TRUE(unit->m_AnimHeroSpine->activeSelf());
 }
 
 TEST_F(BattleHeroTest, SkeletonErrorsAreLoggedAndTheUnitRefusesAnimations) {
