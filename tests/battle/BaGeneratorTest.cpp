@@ -39,6 +39,7 @@ std::string Describe(const BattleAction::ActionList& list) {
                            : dynamic_cast<const BaCampaignCast*>(a) ? "ccast"
                            : dynamic_cast<const BaCast*>(a)         ? "cast"
                            : dynamic_cast<const BaKillStreak*>(a)   ? "streak"
+                           : dynamic_cast<const BaPetCast*>(a)      ? "petcast"
                                                                     : "?";
         char part[32];
         std::snprintf(part, sizeof part, "%s%s %g", out.empty() ? "" : " ", kind, a->m_Duration);
@@ -243,6 +244,27 @@ TEST_F(BaGeneratorTest, TargetsComeInTheArenasOrder) {
     ASSERT_EQ(targets.size(), 2u);
     EXPECT_EQ(targets[0].get(), second);
     EXPECT_EQ(targets[1].get(), first);
+}
+
+TEST_F(BaGeneratorTest, APetEventGivesThePetsCastBetweenTwoWaitsAndFillsItsRage) {
+    auto skill = Aoe(false, false);
+    BattlePet* pet = field.AddPet(2, skill);
+    skill->m_DurationSkill = 1.5f;
+    pet->m_PetRageBar->m_Slider->SetValue(0.25f);
+    BattleEvent event = Event(6, {0});
+    event.m_HeroFieldInfoAction = HeroFieldInfo(2, 6);
+    event.m_LstKillStreakData.emplace_back(2, 0, 2);
+    auto list = generator.GenChainAction(*field.arena, event);
+    // The pet's cast time, c + 0.8 in all; no streaks.
+    EXPECT_EQ(Describe(list), "wait 0.3 petcast 1.5 wait 0.5");
+    EXPECT_NEAR(BattleAction::TotalDuration(list), 2.3f, 1e-5f);
+    auto* cast = dynamic_cast<BaPetCast*>(list[1].get());
+    ASSERT_NE(cast, nullptr);
+    EXPECT_EQ(cast->m_PetAction.get(), pet);
+    EXPECT_EQ(cast->m_SkillData, skill);
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(pet->m_PetRageBar->m_Slider->value(), 1);
+    EXPECT_TRUE(log.Contains("========== GEN PET CAST ACTION FOR TEAM: 2"));
 }
 
 TEST_F(BaGeneratorTest, APetEventWithoutAPetGivesNothing) {

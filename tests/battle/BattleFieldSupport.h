@@ -10,13 +10,22 @@
 #include "BattleUnitSupport.h"
 #include "battle/record/BattleEvent.h"
 #include "battle/record/HeroBattleInfo.h"
+#include "battle/record/PetBattleInfo.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/sides/BattleSide.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
+#include "battle/units/PetRageBar.h"
+#include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonJson.h"
+#include "engine/Slider.h"
+#include "engine/Template.h"
 #include "engine/Transform.h"
+#include "engine/WorldSkeleton.h"
 #include "frame/BaseScene.h"
+#include "startup/ClientSortingLayers.h"
 #include "state/GameContext.h"
 
 namespace battlefield {
@@ -82,6 +91,35 @@ struct Field {
         hero->SetInitPosition(at, true);
         arena->m_LstAllHeroScript.emplace_back(hero);
         return hero;
+    }
+
+    // The team's pet with the skill (on the arena's pool) and a rage bar of its own.
+    BattlePet* AddPet(int team, std::shared_ptr<BaseSkill> skill) {
+        ClientSortingLayers::Define();
+        BattlePet::RegisterTemplate();
+        engine::SceneObject* go =
+            engine::Instantiate(engine::Resources::LoadTemplate(BattlePet::PATH_TEMPLATE));
+        go->SetName("Pet_T" + std::to_string(team));
+        auto* pet = go->Get<BattlePet>();
+        pet->m_SkeletonAnimation->SetSkeletonData(engine::SkeletonJson::Read(
+            R"({"bones":[{"name":"root"}],"animations":[{"name":"Idle","duration":1},{"name":"Hit","duration":0.9}]})",
+            "Pet"));
+        pet->m_SkeletonAnimation->Initialize();
+        engine::SceneObject* barGo = engine::SceneObject::CreateUi("PetRageBar" + std::to_string(team));
+        auto* slider = engine::SceneObject::CreateUi("Slider", barGo)->Add<engine::Slider>();
+        barGo->SetActive(false);
+        auto* bar = barGo->Add<PetRageBar>();
+        bar->m_Slider = engine::Ref<engine::Slider>(slider);
+        barGo->SetActive(true);
+        pet->m_PetRageBar = engine::Ref<PetRageBar>(bar);
+        auto info = std::make_shared<PetBattleInfo>();
+        info->m_TeamId = team;
+        info->m_RageMax = 1000;
+        if (skill) skill->m_PoolBattleObject = engine::Ref<KvPool>(pool);
+        info->m_Skill = std::move(skill);
+        pet->SetPetInfo(info, 1);
+        (team == 1 ? arena->m_GoPet1 : arena->m_GoPet2) = engine::Ref<engine::SceneObject>(go);
+        return pet;
     }
 
     std::vector<BattleHero*> All() const { return arena->AllHeroes(); }

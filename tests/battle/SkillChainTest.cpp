@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BattleFieldSupport.h"
+#include "battle/actions/BattleAction.h"
 #include "battle/record/BattleEffectData.h"
 #include "battle/skills/DamageSplitInfo.h"
 #include "battle/skills/SkillMelee.h"
@@ -267,6 +268,50 @@ TEST_F(SkillChainTest, WithoutATextLayerEverythingElseHappens) {
     Apply(Chain({{Hp(2, 1, 0, -1000)}}));
     EXPECT_TRUE(hero->m_Death);
     EXPECT_TRUE(requested.empty());
+}
+
+TEST_F(SkillChainTest, RageOnSlotSixReachesTheTeamsPetAndNothingElseDoes) {
+    BattlePet* pet2 = field.AddPet(2, nullptr);
+    BattlePet* pet1 = field.AddPet(1, nullptr);
+    Apply(Chain({{Rage(2, 6, 600), Hp(2, 6, 10, -990), Rage(1, 6, 250)}}));
+    EXPECT_FLOAT_EQ(pet2->m_PetBattleInfo->m_Rage, 600);
+    EXPECT_FLOAT_EQ(pet1->m_PetBattleInfo->m_Rage, 250);
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(pet2->m_PetRageBar->m_Slider->value(), 0.6f);
+    EXPECT_TRUE(requested.empty());
+    EXPECT_FALSE(log.Contains(LogType::Error, "team/slot"));
+
+    field.arena->m_GoPet1 = {};
+    Apply(Chain({{Rage(1, 6, 100)}}));
+    EXPECT_TRUE(log.Contains(LogType::Error, "------ Invalid pet got effect team/slot: 1/6"));
+}
+
+TEST_F(SkillChainTest, HeldBackEffectsLandInOrderWhenTheTeamReturnsToTheFrontLine) {
+    BattlePet* pet = field.AddPet(2, nullptr);
+    BattleHero* hero = field.AddHero(2, 1, {3, 0}, {std::make_shared<SkillMelee>("Attack", 0)});
+    BattleHero* other = field.AddHero(1, 1, {-3, 0});
+    BaTeamBackDown(pet, 0.2f, field.All()).PerformAction();
+    RunFor(0.3f);
+    EXPECT_EQ(hero->m_BattleStandingStatus, BattleHero::BATTLE_ON_BACKDOWN);
+    EXPECT_EQ(other->m_BattleStandingStatus, BattleHero::BATTLE_IN_FRONT_LINE);
+    EXPECT_NEAR(hero->GetPosition().x, 8, 1e-4f);  // 5 units away from the enemy
+
+    Apply(Chain({{Hp(2, 1, 800, -200)}, {Hp(2, 1, 450, -350)}}));
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(hero->m_HeroBattleInfo->m_Hp, 1000);
+    EXPECT_TRUE(requested.empty());
+
+    BaTeamMoveBack(pet, 0.2f, field.All()).PerformAction();
+    RunFor(0.3f);
+    EXPECT_EQ(hero->m_BattleStandingStatus, BattleHero::BATTLE_ON_BACKDOWN);  // until 0.2 s after arriving
+    RunFor(0.2f);
+    EXPECT_EQ(hero->m_BattleStandingStatus, BattleHero::BATTLE_IN_FRONT_LINE);
+    EXPECT_FLOAT_EQ(hero->m_HeroBattleInfo->m_Hp, 450);
+    EXPECT_TRUE(hero->m_QueueInstaceBattleEffect.empty());
+    RunFor(0.4f);
+    std::vector<std::string> texts;
+    for (const Shown& s : Texts()) texts.push_back(s.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"-200", "-350"}));
 }
 
 }  // namespace

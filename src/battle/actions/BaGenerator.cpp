@@ -13,6 +13,7 @@
 #include "battle/skills/SkillRange.h"
 #include "battle/skills/SkillVertical.h"
 #include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
 #include "campaign/AutoCampaign.h"
 #include "engine/Debug.h"
 
@@ -59,10 +60,17 @@ BattleAction::ActionList BaGenerator::GenChainAction(BattleArena& battleArena,
 
     if (actor.m_SlotIndex == HeroFieldInfo::PET_SLOT) {
         engine::Debug::Log("========== GEN PET CAST ACTION FOR TEAM: " + std::to_string(actor.m_TeamId));
-        if (!battleArena.GetPetObject(actor.m_TeamId)) {
+        BattlePet* pet = battleArena.GetPetScript(actor.m_TeamId);
+        if (!pet) {
             engine::Debug::LogError("------ NULL PET ACTION");
             return list;
         }
+        pet->SetRageFull();
+        list.push_back(std::make_shared<BaWait>(DURATION_WAIT_BEFORE_PET_CAST));
+        auto cast = std::make_shared<BaPetCast>(pet, pet->m_Skill, targets, all, chain);
+        if (pet->m_Skill) cast->m_Duration = pet->m_Skill->GetDurationCast();
+        list.push_back(cast);
+        list.push_back(std::make_shared<BaWait>(DURATION_WAIT_AFTER_PET_CAST));
         return list;
     }
 

@@ -1,11 +1,14 @@
 #include "battle/actions/BattleAction.h"
 
+#include "battle/record/BattleEffectData.h"
 #include "battle/record/HeroBattleInfo.h"
+#include "battle/record/PetBattleInfo.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/texts/HeroTextUnit.h"
 #include "battle/texts/KillStreakEffect.h"
 #include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -27,6 +30,39 @@ engine::Routine DelayPerformSkill(std::shared_ptr<BaseSkill> skill, engine::Ref<
                                   BattleChainListEffect chain) {
     co_await engine::WaitForSeconds{skill->m_DelayCastEffect};
     skill->PerformSkill(hero.get(), LiveUnits(targets), LiveUnits(all), chain, skill->m_DelayBattleEffect);
+}
+
+engine::Routine DelayPerformPetSkill(std::shared_ptr<BaseSkill> skill, engine::Ref<BattlePet> pet,
+                                     BattleAction::Units targets, BattleAction::Units all,
+                                     BattleChainListEffect chain) {
+    co_await engine::WaitForSeconds{skill->m_DelayCastEffect};
+    skill->PerformPetSkill(pet.get(), LiveUnits(targets), LiveUnits(all), chain, skill->m_DelayBattleEffect);
+}
+
+engine::Routine SetStandingStatusAfter(engine::Ref<BattleHero> hero, int status, float delay) {
+    co_await engine::WaitForSeconds{delay};
+    if (!hero) co_return;
+    hero->m_BattleStandingStatus = status;
+    if (status != BattleHero::BATTLE_IN_FRONT_LINE) co_return;
+    auto queued = std::move(hero->m_QueueInstaceBattleEffect);
+    hero->m_QueueInstaceBattleEffect.clear();
+    std::shared_ptr<BaseSkill> skill = hero->GetFirstSkill();
+    for (const auto& data : queued) {
+        engine::Debug::Log("------- Perform queue effect when backdown");
+        if (skill && data) skill->ProcessInstantEffectOnHero(*hero, *data);
+    }
+}
+
+// The units of the pet's team, in list order.
+std::vector<BattleHero*> TeamOf(const engine::Ref<BattlePet>& pet, const BattleAction::Units& units) {
+    std::vector<BattleHero*> out;
+    if (!pet || !pet->m_PetBattleInfo) return out;
+    for (BattleHero* hero : LiveUnits(units)) {
+        if (hero->m_HeroBattleInfo && hero->m_HeroBattleInfo->m_TeamId == pet->m_PetBattleInfo->m_TeamId) {
+            out.push_back(hero);
+        }
+    }
+    return out;
 }
 
 engine::Routine DelayPerformSkillWithOutBattleEffect(std::shared_ptr<BaseSkill> skill,
@@ -157,4 +193,68 @@ void BaKillStreak::PerformAction() {
         key = info->m_AnimationType == HeroAnimationType::SPINE_MIX_GEN ? info->genWeapon : info->m_HeroKey;
     }
     banner->PlayStreak(key, m_StreakValue);
+}
+
+BaPetCast::BaPetCast(BattlePet* petAction, std::shared_ptr<BaseSkill> skillData,
+                     const std::vector<BattleHero*>& lstHeroBeImpact,
+                     const std::vector<BattleHero*>& lstAllHeroes, BattleChainListEffect chainListBattleEff)
+    : BattleAction(nullptr, skillData ? skillData->m_DurationSkill : 1),
+      m_PetAction(petAction),
+      m_SkillData(std::move(skillData)),
+      m_LstHeroBeImpact(RefsOf(lstHeroBeImpact)),
+      m_LstAllHero(RefsOf(lstAllHeroes)),
+      m_ChainListEffect(std::move(chainListBattleEff)) {}
+
+void BaPetCast::PerformAction() {
+    BattlePet* pet = m_PetAction.get();
+    if (pet) {
+        pet->ShowPet();
+        pet->PlayAniAttack();
+    }
+    if (!m_SkillData) return;
+    if (pet) m_SkillData->PerformPetCastEffect(*pet);
+    m_SkillData->PerformCameraShaking();
+    if (pet) m_SkillData->PerformPlaySkillVideo();
+    if (m_ChainListEffect.GetNumChainEffect() == 0) return;
+    BaseSkill::StartOnCurrentScene(
+        DelayPerformPetSkill(m_SkillData, m_PetAction, m_LstHeroBeImpact, m_LstAllHero, m_ChainListEffect));
+}
+
+BaPetIdle::BaPetIdle(BattlePet* petScript, float duration)
+    : BattleAction(nullptr, duration), m_BattlePet(petScript) {}
+
+BaPetJumpIn::BaPetJumpIn(BattlePet* petScript, float duration)
+    : BattleAction(nullptr, duration), m_BattlePet(petScript) {}
+
+void BaPetJumpIn::PerformAction() {
+    if (m_BattlePet) m_BattlePet->ShowPet();
+}
+
+BaPetJumpOut::BaPetJumpOut(BattlePet* petScript, float duration)
+    : BattleAction(nullptr, duration), m_BattlePet(petScript) {}
+
+BaTeamBackDown::BaTeamBackDown(BattlePet* petAction, float duration,
+                               const std::vector<BattleHero*>& lstAllHeroes)
+    : BattleAction(nullptr, duration), m_PetAction(petAction), m_LstAllHero(RefsOf(lstAllHeroes)) {}
+
+void BaTeamBackDown::PerformAction() {
+    for (BattleHero* hero : TeamOf(m_PetAction, m_LstAllHero)) {
+        hero->BackDown(m_Duration);
+        DelaySetBattleStandingStatus(*hero, BattleHero::BATTLE_ON_BACKDOWN, 0);
+    }
+}
+
+BaTeamMoveBack::BaTeamMoveBack(BattlePet* petAction, float duration,
+                               const std::vector<BattleHero*>& lstAllHeroes)
+    : BattleAction(nullptr, duration), m_PetAction(petAction), m_LstAllHero(RefsOf(lstAllHeroes)) {}
+
+void BaTeamMoveBack::PerformAction() {
+    for (BattleHero* hero : TeamOf(m_PetAction, m_LstAllHero)) {
+        hero->MoveTo(hero->m_InitPosition, m_Duration);
+        DelaySetBattleStandingStatus(*hero, BattleHero::BATTLE_IN_FRONT_LINE, m_Duration + 0.2f);
+    }
+}
+
+void DelaySetBattleStandingStatus(BattleHero& hero, int status, float delay) {
+    hero.StartCoroutine(SetStandingStatusAfter(engine::Ref<BattleHero>(&hero), status, delay));
 }

@@ -13,6 +13,7 @@
 
 class BaseSkill;
 class BattleHero;
+class BattlePet;
 
 class BattleAction {
 public:
@@ -89,6 +90,64 @@ public:
     int m_StreakValue = 2;
     void PerformAction() override;
 };
+
+class BaPetCast : public BattleAction {
+public:
+    BaPetCast(BattlePet* petAction, std::shared_ptr<BaseSkill> skillData,
+              const std::vector<BattleHero*>& lstHeroBeImpact, const std::vector<BattleHero*>& lstAllHeroes,
+              BattleChainListEffect chainListBattleEff);
+    engine::Ref<BattlePet> m_PetAction;
+    std::shared_ptr<BaseSkill> m_SkillData;
+    Units m_LstHeroBeImpact;
+    Units m_LstAllHero;
+    BattleChainListEffect m_ChainListEffect;
+    // Without effect lists the pet shows its cast and applies nothing.
+    void PerformAction() override;
+};
+
+// Pet steps that no generated list holds.
+class BaPetIdle : public BattleAction {
+public:
+    BaPetIdle(BattlePet* petScript, float duration);
+    engine::Ref<BattlePet> m_BattlePet;
+    void PerformAction() override {}
+};
+
+class BaPetJumpIn : public BattleAction {
+public:
+    BaPetJumpIn(BattlePet* petScript, float duration);
+    engine::Ref<BattlePet> m_BattlePet;
+    void PerformAction() override;
+};
+
+class BaPetJumpOut : public BattleAction {
+public:
+    BaPetJumpOut(BattlePet* petScript, float duration);
+    engine::Ref<BattlePet> m_BattlePet;
+    void PerformAction() override {}
+};
+
+// The pet's team steps back 5 units and stands backed down: effects reaching it wait.
+class BaTeamBackDown : public BattleAction {
+public:
+    BaTeamBackDown(BattlePet* petAction, float duration, const std::vector<BattleHero*>& lstAllHeroes);
+    engine::Ref<BattlePet> m_PetAction;
+    Units m_LstAllHero;
+    void PerformAction() override;
+};
+
+// The pet's team returns home and, 0.2 s after arriving, to the front line, where its held effects land.
+class BaTeamMoveBack : public BattleAction {
+public:
+    BaTeamMoveBack(BattlePet* petAction, float duration, const std::vector<BattleHero*>& lstAllHeroes);
+    engine::Ref<BattlePet> m_PetAction;
+    Units m_LstAllHero;
+    void PerformAction() override;
+};
+
+// After the delay, on the unit: the standing status; back in the front line (2) the effects held while
+// backed down are applied in arrival order through the unit's first skill (dropped without one).
+void DelaySetBattleStandingStatus(BattleHero& hero, int status, float delay);
 
 // The live units of a list of references.
 std::vector<BattleHero*> LiveUnits(const BattleAction::Units& units);

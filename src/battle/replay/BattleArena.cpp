@@ -6,6 +6,7 @@
 #include "battle/record/BattleEvent.h"
 #include "battle/sides/BattleSide.h"
 #include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 
@@ -44,13 +45,11 @@ std::vector<BattleHero*> BattleArena::AllHeroes() const {
     return out;
 }
 
-engine::SceneObject* BattleArena::GetPetObject(int teamId) const {
-    const auto& pet = teamId == 1 ? m_GoPet1 : m_GoPet2;
-    if (!pet) {
-        engine::Debug::LogError(teamId == 1 ? "---- Null pet 1" : "---- Null pet 2");
-        return nullptr;
-    }
-    return pet.get();
+BattlePet* BattleArena::GetPetScript(int teamId) const {
+    const auto& go = teamId == 1 ? m_GoPet1 : m_GoPet2;
+    BattlePet* pet = go ? go->Get<BattlePet>() : nullptr;
+    if (!pet) engine::Debug::LogError(teamId == 1 ? "---- Null pet 1" : "---- Null pet 2");
+    return pet;
 }
 
 const BattleSide* BattleArena::AttackedSide(GameDirection side) const {

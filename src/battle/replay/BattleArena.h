@@ -14,6 +14,7 @@ namespace engine {
 class SceneObject;
 }
 class BattleHero;
+class BattlePet;
 class BattleSide;
 class CameraController;
 class FollowingCameraInfo;
@@ -45,8 +46,8 @@ public:
     // Every unit on one of the slots, once, in the arena's (drawing) order.
     std::vector<BattleHero*> GetListHeroScript(const std::vector<HeroFieldInfo>& infos) const;
     std::vector<BattleHero*> AllHeroes() const;
-    // The pet object of team 1 for 1, of team 2 for any other id; null (logged) when there is none.
-    engine::SceneObject* GetPetObject(int teamId) const;
+    // The pet of team 1 for 1, of team 2 for any other id; null (logged) when there is none.
+    BattlePet* GetPetScript(int teamId) const;
 
     // The attacker's own half: the left side's cast point for RIGHT, the right side's for LEFT.
     engine::Vec2 GetPointCastSkill(GameDirection side) const;

@@ -3,6 +3,7 @@
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/sides/BattleSlot.h"
 #include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -63,10 +64,11 @@ void BattleSide::SetHeroes(GameDirection side, std::vector<engine::Ref<engine::S
         slot->m_GoHero = go;
         hero->SetInitPosition(slot->GetPositionCenter(), true);
     }
-    if (pet) {
-        // The pet unit hides and faces itself; here it only stands at its point.
-        engine::Vec2 point = PointOf(m_GoPointPet);
-        pet->transform()->SetPosition({point.x, point.y, 0});
+    if (BattlePet* battlePet = pet ? pet->Get<BattlePet>() : nullptr) {
+        battlePet->HidePet();
+        battlePet->SetPosition(PointOf(m_GoPointPet));
+        battlePet->SetFacingDirection(UnitFacing());
+        battlePet->SetLayerOrder(kPetLayerOrder);
     }
 }
 

@@ -114,6 +114,8 @@ public:
     void PerformCameraFollowing(engine::SceneObject* attacker, engine::SceneObject* target);
     // Cast effects at the caster's order + the entry's offset (the effect adds its offset once more).
     void PerformCastEffect(BattleHero& caster);
+    // At the pet, drawn at twice the entry's offset.
+    void PerformPetCastEffect(BattlePet& pet);
 
     // Shows one skill effect after the delay, chosen by its path type.
     engine::Routine DelayGenSkillEffect(float delay, GameDirection direction, int orderLayer,
@@ -131,6 +133,8 @@ public:
     // One effect of a chain: pets on slot 6, body effects, the first split damage, the rest instant.
     void ApplyBattleEffect(const HeroList& listAllHeroes, const HeroBattleEffect& effect, bool split,
                            std::vector<std::string>& splitKeys);
+    // Only rage (effect 5) reaches a pet.
+    void ProcessInstanceEffectOnPet(BattlePet& pet, const BattleEffectData& data);
     void ProcessInstantEffectLostHp(BattleHero& hero, const BattleEffectData& data,
                                     const std::vector<std::shared_ptr<DamageSplitInfo>>& splits);
     void ProcessInstantEffectOnHero(BattleHero& hero, const BattleEffectData& data);

@@ -20,6 +20,7 @@
 #include "battle/texts/CanvasBattle.h"
 #include "battle/texts/HeroTextUnit.h"
 #include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
 #include "battle/units/PrefabsEffect.h"
 #include "battle/video/CanvasVideo.h"
 #include "engine/Debug.h"
@@ -113,6 +114,22 @@ void BaseSkill::PerformCastEffect(BattleHero& caster) {
         StartSkillEffect(info->m_TimeDelay, caster.GetFacingDirection(),
                          caster.GetLayerOrder() + info->m_OffsetLayerOrder, origin, info, 1);
     }
+}
+
+void BaseSkill::PerformPetCastEffect(BattlePet& pet) {
+    for (const auto& info : m_LstCastEffectInfo) {
+        if (!info) continue;
+        engine::Vec2 origin = info->m_OriginPosType == OriginPositionType::ORIGIN_COORDINATE
+                                  ? engine::Vec2{0, 0}
+                                  : pet.GetPosition();
+        StartSkillEffect(info->m_TimeDelay, pet.GetFacingDirection(), info->m_OffsetLayerOrder, origin, info,
+                         1);
+    }
+}
+
+void BaseSkill::ProcessInstanceEffectOnPet(BattlePet& pet, const BattleEffectData& data) {
+    if (data.m_EffectId == HeroBattleEffect::EFFECT_ALTER_RAGE)
+        pet.SetRage(static_cast<float>(data.m_PointRageNew));
 }
 
 void BaseSkill::StartSkillEffect(float delay, GameDirection direction, int orderLayer, engine::Vec2 origin,
@@ -210,9 +227,13 @@ void BaseSkill::ApplyBattleEffect(const HeroList& listAllHeroes, const HeroBattl
     }
     const std::string where = std::to_string(effect.m_TeamId) + "/" + std::to_string(effect.m_SlotIndex);
     if (effect.m_SlotIndex == PET_SLOT) {
-        engine::SceneObject* pet =
-            BattleArena::m_Instance ? BattleArena::m_Instance->GetPetObject(effect.m_TeamId) : nullptr;
-        if (!pet) engine::Debug::LogError("------ Invalid pet got effect team/slot: " + where);
+        BattlePet* pet =
+            BattleArena::m_Instance ? BattleArena::m_Instance->GetPetScript(effect.m_TeamId) : nullptr;
+        if (!pet) {
+            engine::Debug::LogError("------ Invalid pet got effect team/slot: " + where);
+            return;
+        }
+        ProcessInstanceEffectOnPet(*pet, *data);
         return;
     }
     BattleHero* hero = FindHeroInList(listAllHeroes, effect.m_TeamId, effect.m_SlotIndex);

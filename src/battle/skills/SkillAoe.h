@@ -15,5 +15,9 @@ public:
                       const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
                       float delayBattleEffect) override;
     void PerformSkillWithOutBattleEffect(BattleHero* heroAction, const HeroList& listHeroBeImpacted) override;
+    // Pets hit with an area skill, faced as the pet faces.
+    void PerformPetSkill(BattlePet* petAction, const HeroList& listHeroBeImpacted,
+                         const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                         float delayBattleEffect) override;
     int PerformAoeDirectHit(GameDirection direction, const HeroList& listHeroBeImpacted, bool playAniHurt);
 };

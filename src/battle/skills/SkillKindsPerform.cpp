@@ -14,6 +14,7 @@
 #include "battle/skills/SkillRange.h"
 #include "battle/skills/SkillVertical.h"
 #include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -81,6 +82,14 @@ void SkillAoe::PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeIm
                             const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
                             float delayBattleEffect) {
     PerformAoeDirectHit(FacingOf(heroAction), listHeroBeImpacted, false);
+    StartBattleEffect(delayBattleEffect, listAllHeroes, chainListEffect);
+}
+
+void SkillAoe::PerformPetSkill(BattlePet* petAction, const HeroList& listHeroBeImpacted,
+                               const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                               float delayBattleEffect) {
+    PerformAoeDirectHit(petAction ? petAction->GetFacingDirection() : GameDirection::RIGHT,
+                        listHeroBeImpacted, false);
     StartBattleEffect(delayBattleEffect, listAllHeroes, chainListEffect);
 }
 
