@@ -8,9 +8,12 @@
 #include "battle/camera/CameraController.h"
 #include "battle/camera/CameraFollowingController.h"
 #include "battle/record/HeroBattleInfo.h"
+#include "battle/skills/EffectInfo.h"
 #include "battle/skills/FollowingCameraInfo.h"
+#include "battle/skills/SkillAoe.h"
 #include "battle/skills/SkillMelee.h"
 #include "battle/skills/SkillPassive.h"
+#include "battle/skills/SkillSpineEffect.h"
 #include "battle/texts/KillStreakEffect.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
@@ -144,6 +147,36 @@ TEST_F(BattleActionTest, AKillStreakNamesTheCatsWeaponGeneOrElseTheHeroKey) {
         BaKillStreak(hero, 3, 1.5f).PerformAction();
         EXPECT_TRUE(log.Contains(c.line)) << c.line;
     }
+}
+
+TEST_F(BattleActionTest, APetCastShowsThePetAndHitsWithAnAreaSkillFacedAsThePet) {
+    auto skill = std::make_shared<SkillAoe>("Hit", 0.25f, false, false);
+    auto impact = std::make_shared<EffectInfo>(battleobjects::SpineEffect(battleobjects::kFire));
+    impact->m_AnimationName = "hit";
+    skill->AddImpactEffect(impact);
+    BattlePet* pet = field.AddPet(2, skill);
+    pet->SetFacingDirection(GameDirection::RIGHT);
+    pet->HidePet();
+    BattleHero* target = field.AddHero(1, 2, {-3, 0});
+    BaPetCast cast(pet, skill, {target}, field.All(), Chain({{Hp(1, 2, 100, -900)}}));
+    cast.PerformAction();
+    EXPECT_TRUE(pet->m_GoMesh->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return target->m_HeroBattleInfo->m_Hp == 100; }, 200));
+    auto effects = field.pool->m_TransformContainer->FindAllInChildren<SkillSpineEffect>(false);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->GetFacingDirection(), GameDirection::RIGHT);
+}
+
+TEST_F(BattleActionTest, APetCastWithoutEffectListsAppliesNothing) {
+    auto skill = std::make_shared<SkillAoe>("Hit", 0, false, false);
+    BattlePet* pet = field.AddPet(2, skill);
+    pet->HidePet();
+    BattleHero* target = field.AddHero(1, 2, {-3, 0});
+    BaPetCast(pet, skill, {target}, field.All(), Chain({})).PerformAction();
+    RunFor(0.5f);
+    EXPECT_TRUE(pet->m_GoMesh->activeSelf());
+    EXPECT_TRUE(field.pool->m_TransformContainer->FindAllInChildren<SkillSpineEffect>(false).empty());
+    EXPECT_FLOAT_EQ(target->m_HeroBattleInfo->m_Hp, 1000);
 }
 
 }  // namespace
