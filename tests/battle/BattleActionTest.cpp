@@ -179,4 +179,16 @@ TEST_F(BattleActionTest, APetCastWithoutEffectListsAppliesNothing) {
     EXPECT_FLOAT_EQ(target->m_HeroBattleInfo->m_Hp, 1000);
 }
 
+TEST_F(BattleActionTest, ACampaignCastHurtsItsTargetsWithoutEffectLists) {
+    BattleHero* attacker = field.AddHero(1, 0, {-3, 0});
+    BattleHero* target = field.AddHero(2, 0, {3, 0});
+    auto skill = std::make_shared<SkillMelee>("Damage", 0.25f);
+    BaCampaignCast(attacker, skill, {target}).PerformAction();
+    EXPECT_EQ(battleunits::Track0(*attacker), "Damage");
+    EXPECT_EQ(battleunits::Track0(*target), "Idling");
+    RunFor(0.3f);
+    EXPECT_EQ(battleunits::Track0(*target), "Damage");
+    EXPECT_FLOAT_EQ(target->m_HeroBattleInfo->m_Hp, 1000);
+}
+
 }  // namespace

@@ -222,4 +222,19 @@ TEST_F(SkillKindsTest, PetSkillsOfOtherKindsApplyTheirChainWithoutHits) {
     EXPECT_NEAR(TimeUntilHpChanges(target), 0.5f, 2.0f / 64);
 }
 
+TEST_F(SkillKindsTest, AnObjectIsDrawnJustInFrontOfTheNearestUnitAboveIt) {
+    BattleHero* high = field.AddHero(1, 0, {0, 2});
+    high->SetLayerOrder(1);
+    BattleHero* mid = field.AddHero(1, 1, {0, 1});
+    mid->SetLayerOrder(101);
+    BattleHero* low = field.AddHero(1, 2, {0, -1});
+    low->SetLayerOrder(201);
+    struct Case {
+        float y;
+        int order;
+    } cases[] = {{3, 0}, {1.5f, 2}, {1, 2}, {0, 102}, {-2, 202}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseSkill::GetOrderLayerByListHero(field.All(), c.y), c.order) << c.y;
+}
+
 }  // namespace
