@@ -52,38 +52,41 @@ BattlePet* BattleArena::GetPetScript(int teamId) const {
     return pet;
 }
 
+namespace {
+
+engine::Vec2 PointOn(const BattleSide* side, engine::Vec2 (BattleSide::*point)() const) {
+    return side ? (side->*point)() : engine::Vec2{0, 0};
+}
+
+}  // namespace
+
 const BattleSide* BattleArena::AttackedSide(GameDirection side) const {
     return side == GameDirection::LEFT ? m_BattleSideLeff.get() : m_BattleSideRight.get();
 }
 
 engine::Vec2 BattleArena::GetPointCastSkill(GameDirection side) const {
     const BattleSide* own = side == GameDirection::RIGHT ? m_BattleSideLeff.get() : m_BattleSideRight.get();
-    return own ? own->GetPointCastSkill() : engine::Vec2{0, 0};
+    return PointOn(own, &BattleSide::GetPointCastSkill);
 }
 
 engine::Vec2 BattleArena::GetPointAttackRow1(GameDirection side) const {
-    const BattleSide* s = AttackedSide(side);
-    return s ? s->GetPointAttackRow1() : engine::Vec2{0, 0};
+    return PointOn(AttackedSide(side), &BattleSide::GetPointAttackRow1);
 }
 
 engine::Vec2 BattleArena::GetPointAttackRow2(GameDirection side) const {
-    const BattleSide* s = AttackedSide(side);
-    return s ? s->GetPointAttackRow2() : engine::Vec2{0, 0};
+    return PointOn(AttackedSide(side), &BattleSide::GetPointAttackRow2);
 }
 
 engine::Vec2 BattleArena::GetPointAttackColumn1(GameDirection side) const {
-    const BattleSide* s = AttackedSide(side);
-    return s ? s->GetPointAttackColumn1() : engine::Vec2{0, 0};
+    return PointOn(AttackedSide(side), &BattleSide::GetPointAttackColumn1);
 }
 
 engine::Vec2 BattleArena::GetPointAttackColumn2(GameDirection side) const {
-    const BattleSide* s = AttackedSide(side);
-    return s ? s->GetPointAttackColumn2() : engine::Vec2{0, 0};
+    return PointOn(AttackedSide(side), &BattleSide::GetPointAttackColumn2);
 }
 
 engine::Vec2 BattleArena::GetPointAttackColumn3(GameDirection side) const {
-    const BattleSide* s = AttackedSide(side);
-    return s ? s->GetPointAttackColumn3() : engine::Vec2{0, 0};
+    return PointOn(AttackedSide(side), &BattleSide::GetPointAttackColumn3);
 }
 
 void BattleArena::SortOrderAllHeroes() {

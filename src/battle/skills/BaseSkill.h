@@ -146,7 +146,12 @@ public:
 protected:
     // Area, vertical, horizontal and melee: each impact effect on each target, one layer above the last.
     void PerformDirectHit(GameDirection direction, const HeroList& listHeroBeImpacted, bool playAniHurt);
+    // Their replayed form: the hit with the caster's facing, then the chain after the delay.
+    void PerformDirectHitAndChain(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
+                                  const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                                  float delayBattleEffect);
 
 private:
+    void StartCastEffects(GameDirection facing, int baseOrder, engine::Vec2 position);
     void ShowVisualsOnHero(BattleHero& hero, const BattleEffectData& data);
 };

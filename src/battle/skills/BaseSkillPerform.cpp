@@ -106,24 +106,19 @@ void BaseSkill::PerformCameraFollowing(engine::SceneObject* attacker, engine::Sc
 }
 
 void BaseSkill::PerformCastEffect(BattleHero& caster) {
-    for (const auto& info : m_LstCastEffectInfo) {
-        if (!info) continue;
-        engine::Vec2 origin = info->m_OriginPosType == OriginPositionType::ORIGIN_COORDINATE
-                                  ? engine::Vec2{0, 0}
-                                  : caster.GetPosition();
-        StartSkillEffect(info->m_TimeDelay, caster.GetFacingDirection(),
-                         caster.GetLayerOrder() + info->m_OffsetLayerOrder, origin, info, 1);
-    }
+    StartCastEffects(caster.GetFacingDirection(), caster.GetLayerOrder(), caster.GetPosition());
 }
 
 void BaseSkill::PerformPetCastEffect(BattlePet& pet) {
+    StartCastEffects(pet.GetFacingDirection(), 0, pet.GetPosition());
+}
+
+void BaseSkill::StartCastEffects(GameDirection facing, int baseOrder, engine::Vec2 position) {
     for (const auto& info : m_LstCastEffectInfo) {
         if (!info) continue;
-        engine::Vec2 origin = info->m_OriginPosType == OriginPositionType::ORIGIN_COORDINATE
-                                  ? engine::Vec2{0, 0}
-                                  : pet.GetPosition();
-        StartSkillEffect(info->m_TimeDelay, pet.GetFacingDirection(), info->m_OffsetLayerOrder, origin, info,
-                         1);
+        engine::Vec2 origin =
+            info->m_OriginPosType == OriginPositionType::ORIGIN_COORDINATE ? engine::Vec2{0, 0} : position;
+        StartSkillEffect(info->m_TimeDelay, facing, baseOrder + info->m_OffsetLayerOrder, origin, info, 1);
     }
 }
 
@@ -194,6 +189,15 @@ void BaseSkill::PerformDirectHit(GameDirection direction, const HeroList& listHe
             ++layer;
         }
     }
+}
+
+void BaseSkill::PerformDirectHitAndChain(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
+                                         const HeroList& listAllHeroes,
+                                         const BattleChainListEffect& chainListEffect,
+                                         float delayBattleEffect) {
+    PerformDirectHit(heroAction ? heroAction->GetFacingDirection() : GameDirection::RIGHT, listHeroBeImpacted,
+                     false);
+    StartBattleEffect(delayBattleEffect, listAllHeroes, chainListEffect);
 }
 
 // ---- The chain

@@ -64,8 +64,8 @@ SkillObject* TakeSkillObject(KvPool* pool, const std::shared_ptr<SkillObjectInfo
 void SkillMelee::PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
                               const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
                               float delayBattleEffect) {
-    PerformDirectHit(FacingOf(heroAction), listHeroBeImpacted, false);
-    StartBattleEffect(delayBattleEffect, listAllHeroes, chainListEffect);
+    PerformDirectHitAndChain(heroAction, listHeroBeImpacted, listAllHeroes, chainListEffect,
+                             delayBattleEffect);
 }
 
 void SkillMelee::PerformSkillWithOutBattleEffect(BattleHero* heroAction, const HeroList& listHeroBeImpacted) {
@@ -81,8 +81,8 @@ int SkillAoe::PerformAoeDirectHit(GameDirection direction, const HeroList& listH
 void SkillAoe::PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
                             const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
                             float delayBattleEffect) {
-    PerformAoeDirectHit(FacingOf(heroAction), listHeroBeImpacted, false);
-    StartBattleEffect(delayBattleEffect, listAllHeroes, chainListEffect);
+    PerformDirectHitAndChain(heroAction, listHeroBeImpacted, listAllHeroes, chainListEffect,
+                             delayBattleEffect);
 }
 
 void SkillAoe::PerformPetSkill(BattlePet* petAction, const HeroList& listHeroBeImpacted,
@@ -94,7 +94,7 @@ void SkillAoe::PerformPetSkill(BattlePet* petAction, const HeroList& listHeroBeI
 }
 
 void SkillAoe::PerformSkillWithOutBattleEffect(BattleHero* heroAction, const HeroList& listHeroBeImpacted) {
-    PerformAoeDirectHit(FacingOf(heroAction), listHeroBeImpacted, true);
+    PerformDirectHit(FacingOf(heroAction), listHeroBeImpacted, true);
 }
 
 int SkillVertical::PerformVerticleDirectHit(GameDirection direction, const HeroList& listHeroBeImpacted,
@@ -106,13 +106,13 @@ int SkillVertical::PerformVerticleDirectHit(GameDirection direction, const HeroL
 void SkillVertical::PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
                                  const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
                                  float delayBattleEffect) {
-    PerformVerticleDirectHit(FacingOf(heroAction), listHeroBeImpacted, false);
-    StartBattleEffect(delayBattleEffect, listAllHeroes, chainListEffect);
+    PerformDirectHitAndChain(heroAction, listHeroBeImpacted, listAllHeroes, chainListEffect,
+                             delayBattleEffect);
 }
 
 void SkillVertical::PerformSkillWithOutBattleEffect(BattleHero* heroAction,
                                                     const HeroList& listHeroBeImpacted) {
-    PerformVerticleDirectHit(FacingOf(heroAction), listHeroBeImpacted, true);
+    PerformDirectHit(FacingOf(heroAction), listHeroBeImpacted, true);
 }
 
 int SkillHorizontal::PerformHorizontalDirectHit(GameDirection direction, const HeroList& listHeroBeImpacted,
@@ -124,13 +124,13 @@ int SkillHorizontal::PerformHorizontalDirectHit(GameDirection direction, const H
 void SkillHorizontal::PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
                                    const HeroList& listAllHeroes,
                                    const BattleChainListEffect& chainListEffect, float delayBattleEffect) {
-    PerformHorizontalDirectHit(FacingOf(heroAction), listHeroBeImpacted, false);
-    StartBattleEffect(delayBattleEffect, listAllHeroes, chainListEffect);
+    PerformDirectHitAndChain(heroAction, listHeroBeImpacted, listAllHeroes, chainListEffect,
+                             delayBattleEffect);
 }
 
 void SkillHorizontal::PerformSkillWithOutBattleEffect(BattleHero* heroAction,
                                                       const HeroList& listHeroBeImpacted) {
-    PerformHorizontalDirectHit(FacingOf(heroAction), listHeroBeImpacted, true);
+    PerformDirectHit(FacingOf(heroAction), listHeroBeImpacted, true);
 }
 
 // ---- Passive: no hit, only the chain.
