@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "battle/skills/SkillRange.h"
 #include "battle/skills/SkillVertical.h"
 #include "campaign/AutoCampaign.h"
+#include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 
 using engine::LogType;
@@ -315,6 +317,49 @@ TEST_F(BaGeneratorTest, CampaignForm) {
     campaign->m_LstHero1.clear();
     EXPECT_FALSE(generator.GenChainAction(*campaign, BattleAutoEvent(1, 0, 2, 0)).has_value());
     EXPECT_TRUE(log.Contains(LogType::Error, "-------- NULL HERO AUTO ACTION"));
+}
+
+// One event's whole road: generated, played, its lists landing inside the time the list reserves.
+TEST_F(BaGeneratorTest, AMeleeEventPlaysInItsTimeAndLandsItsListsOnTheWayAtEachBattleSpeed) {
+    for (float scale : {1.f, 2.f, 3.f}) {
+        engine::Time::SetTimeScale(scale);
+        RunFrames(1);
+        field.arena->m_LstAllHeroScript.clear();
+        auto skill = std::make_shared<SkillMelee>("Damage", 0.3f);
+        BattleHero* attacker = field.AddHero(1, 0, {-3, 0}, {skill});
+        BattleHero* target = field.AddHero(2, 4, {3, 0});
+        BattleEvent event = Event(0, {4}, 0);
+        event.m_ChainListEffect = Chain({{Hp(2, 4, 700, -300)}, {Hp(2, 4, 450, -250)}});
+        BattleAction::ActionList list = generator.GenChainAction(*field.arena, event);
+        ASSERT_NEAR(BattleAction::TotalDuration(list), 1.94f, 1e-4f);
+
+        const float start = engine::Time::time();
+        engine::RoutineHandle play = field.scene->StartCoroutine(BattleAction::PlayActions(list));
+        std::vector<std::pair<float, float>> hp;  // (time, hp) at each change
+        float last = target->m_HeroBattleInfo->m_Hp;
+        float furthest = attacker->GetPosition().x;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                furthest = std::max(furthest, attacker->GetPosition().x);
+                if (target->m_HeroBattleInfo->m_Hp != last) {
+                    last = target->m_HeroBattleInfo->m_Hp;
+                    hp.emplace_back(engine::Time::time() - start, last);
+                }
+                return play.done();
+            },
+            2000));
+        const float frame = scale / 64;
+        // Move 0.2 and idle 0.02, then the cast's 0.3 s delay: lists at 0.52 and 0.72.
+        ASSERT_EQ(hp.size(), 2u) << scale;
+        EXPECT_NEAR(hp[0].first, 0.52f, 4 * frame) << scale;
+        EXPECT_FLOAT_EQ(hp[0].second, 700) << scale;
+        EXPECT_NEAR(hp[1].first, 0.72f, 4 * frame) << scale;
+        EXPECT_FLOAT_EQ(hp[1].second, 450) << scale;
+        EXPECT_NEAR(engine::Time::time() - start, 1.94f, 8 * frame) << scale;
+        // It ran up to the target, stopping its range short, and came home.
+        EXPECT_NEAR(furthest, 3 - 1.4f, 1e-3f) << scale;
+        EXPECT_NEAR(attacker->GetPosition().x, -3, 1e-3f) << scale;
+    }
 }
 
 }  // namespace
