@@ -97,14 +97,19 @@ std::shared_ptr<BaseSkill> Horizontal(bool moveUp) {
 }
 
 // The lists of the battle form, row by row, before kill streaks; c = 1.1 (the default cast time), n = 2.
+// Every row's event carries one kill streak: only unit events show it.
 TEST_F(BaGeneratorTest, EachEventGivesTheActionsOfItsRow) {
+    enum class Actor { Unit, Pet, Missing };
     struct Row {
         const char* event;
         std::function<std::shared_ptr<BaseSkill>()> skill;  // null: no skill at the event's index
         bool target;
         const char* actions;
         float total;
+        Actor actor = Actor::Unit;
     } rows[] = {
+        {"pet", [] { return Aoe(false, false); }, true, "wait 0.3 petcast 1.1 wait 0.5", 1.9f, Actor::Pet},
+        {"missing attacker", Melee, true, "cast 0.1", 0.1f, Actor::Missing},
         {"melee, t exists", Melee, true, "move 0.2 idle 0.02 cast 1.1 idle 0.4 move 0.2 idle 0.02", 1.94f},
         {"melee, no t", Melee, false, "idle 0.02 cast 1.1 idle 0.4 idle 0.02", 1.54f},
         {"range", Range, true, "cast 1.1 idle 0.4 idle 0.02", 1.52f},
@@ -130,15 +135,20 @@ TEST_F(BaGeneratorTest, EachEventGivesTheActionsOfItsRow) {
     for (const Row& row : rows) {
         // A fresh pair of units per row.
         field.arena->m_LstAllHeroScript.clear();
+        field.arena->m_GoPet1 = {};
         std::vector<std::shared_ptr<BaseSkill>> skills;
         if (row.skill) skills.push_back(row.skill());
-        field.AddHero(1, 0, {-3, 0}, skills);
+        if (row.actor == Actor::Unit) field.AddHero(1, 0, {-3, 0}, skills);
+        if (row.actor == Actor::Pet) field.AddPet(1, skills.front());
         if (row.target) field.AddHero(2, 4, {3, 0});
-        BattleEvent event = Event(0, {4});
+        BattleEvent event = Event(row.actor == Actor::Pet ? 6 : 0, {4});
+        event.m_LstKillStreakData.emplace_back(2, 4, 2);
 
         BattleAction::ActionList list = generator.GenChainAction(*field.arena, event);
-        EXPECT_EQ(Describe(list), row.actions) << row.event;
-        EXPECT_NEAR(BattleAction::TotalDuration(list), row.total, 1e-4f) << row.event;
+        const bool streak = row.actor == Actor::Unit;
+        EXPECT_EQ(Describe(list), std::string(row.actions) + (streak ? " wait 0.4 streak 1.5" : ""))
+            << row.event;
+        EXPECT_NEAR(BattleAction::TotalDuration(list), row.total + (streak ? 1.9f : 0), 1e-4f) << row.event;
     }
 }
 
