@@ -14,12 +14,12 @@ namespace engine {
 class SceneObject;
 }
 class BattleHero;
-class BattlePet;
 class BattleSide;
 class CameraController;
 class FollowingCameraInfo;
 class HeroFieldInfo;
 class KvPool;
+class BattlePet;
 class ShakeCameraInfo;
 
 class BattleArena : public engine::Behaviour {
