@@ -564,6 +564,8 @@ TEST_F(BattleHeroTest, AnAnimatorUnitFiresFromItsArrowOrElseItsMarker) {
 TEST_F(BattleHeroTest, RangesSizesSlotsAndSkillsFollowTheDescription) {
     BattleHero* unit = MakeSkeletonUnit(2);
     EXPECT_FLOAT_EQ(unit->GetHeroAttackRange(1), 8);
+    EXPECT_FLOAT_EQ(unit->GetHeroAttackRange(SkillNumber::SKILL_2), 8);
+    EXPECT_FLOAT_EQ(unit->GetHeroAttackRange(SkillNumber::SKILL_3), 3);
     for (int index : {0, 2, -1}) EXPECT_FLOAT_EQ(unit->GetHeroAttackRange(index), 3) << index;
     EXPECT_EQ(unit->GetHeroSize(), (engine::Vec2{1.6f, 3.2f}));
     EXPECT_TRUE(unit->CheckIsOnSlotBattleField(1, 2));
