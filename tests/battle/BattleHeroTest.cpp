@@ -217,6 +217,16 @@ TEST_F(BattleHeroTest, AGeneBuiltUnitLoadsTheCatBodyOfItsWeaponAndDressesIt) {
     EXPECT_TRUE(unit->m_AnimHeroSpine->activeSelf());
 }
 
+TEST_F(BattleHeroTest, AReloadThatKeepsTheSkeletonAddsNoSecondCompletionHandler) {
+    BattleHero* unit = MakeSkeletonUnit();
+    engine::AnimationState* state = unit->SpineState();
+    // An unknown key loads nothing, so the skeleton and its state stay.
+    unit->SetHeroInfo(Info(999, HeroAnimationType::SPINE));
+    unit->SetHeroInfo(Info(999, HeroAnimationType::SPINE));
+    EXPECT_EQ(unit->SpineState(), state);
+    EXPECT_EQ(state->onComplete.listenerCount(), 1u);
+}
+
 TEST_F(BattleHeroTest, SkeletonErrorsAreLoggedAndTheUnitRefusesAnimations) {
     BattleHero* unit = MakeUnit(Info(999, HeroAnimationType::SPINE));
     EXPECT_EQ(unit->SpineState(), nullptr);

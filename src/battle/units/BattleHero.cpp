@@ -220,12 +220,13 @@ void BattleHero::LoadSkeletonFigure(const HeroBattleInfo& info) {
         skeleton->ClearProperties();
     }
     engine::AnimationState* state = SpineState();
-    if (state) {
+    if (state && m_HandledState.lock().get() != state) {
+        m_HandledState = state->weak_from_this();
         engine::Ref<BattleHero> self(this);
         state->onComplete.AddListener([self](engine::TrackEntry* entry) {
             if (self && entry) self->ProcessAnimationFinished(entry->animationName());
         });
-    } else {
+    } else if (!state) {
         engine::Debug::LogError("---- ERROR IN LOADING HERO SPINE:" + key);
     }
     const engine::SkeletonData* data = skeleton ? skeleton->skeletonData().get() : nullptr;

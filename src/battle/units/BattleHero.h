@@ -216,4 +216,7 @@ private:
     engine::Routine DelayMoveHeroRoutine(float delay, engine::Vec2 toPostion, float duration);
     engine::Routine DelayRevine(float delay);
     engine::Routine DelaySetHealthValue(float delay);
+
+    // The state the completion handler is on: a reload that keeps the state adds no second one.
+    std::weak_ptr<engine::AnimationState> m_HandledState;
 };
