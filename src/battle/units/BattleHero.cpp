@@ -43,10 +43,7 @@ namespace {
 constexpr const char* kAnimatorDeath = HeroAnimControl::ANIM_DEAD;
 constexpr float kSkillDurationFallback = 1.1f;
 
-std::string FloatText(float v) {
-    std::string s = std::to_string(v);
-    return s;
-}
+std::string FloatText(float v) { return std::to_string(v); }
 
 void ShowObject(const engine::Ref<engine::SceneObject>& ref, bool show) {
     if (engine::SceneObject* go = ref.get()) go->SetActive(show);
