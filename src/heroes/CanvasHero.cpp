@@ -8,19 +8,26 @@
 #include "battle/units/HeroAnimControl.h"
 #include "content/ResourceHelper.h"
 #include "engine/AnimationState.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Debug.h"
+#include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/SkeletonData.h"
 #include "engine/Slider.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "frame/CanvasHelper.h"
+#include "frame/DialogTemplates.h"
+#include "frame/FrameTemplates.h"
 #include "frame/SliderRunner.h"
 #include "frame/TweenHelper.h"
+#include "heroes/EquipSystem.h"
+#include "heroes/EquipsVisualsComponent.h"
 #include "state/HeroModel.h"
 
 namespace {
@@ -37,6 +44,49 @@ engine::Vec2 CanvasScale() {
 }
 
 }  // namespace
+
+void CanvasHero::Build(engine::TreeBuilder& b, const std::string& path, bool clickable) {
+    using namespace DialogTemplates;
+    b.Add<CanvasHero>();
+    b.Child("Shadow", [](engine::TreeBuilder& shadow) {
+        shadow.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 30});
+        shadow.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+    });
+    b.Child("Mesh", [path](engine::TreeBuilder& mesh) {
+        mesh.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0});
+        mesh.Child("Spine", [path](engine::TreeBuilder& spine) {
+            spine.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0});
+            spine.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& s) { s.SetRaycastTarget(false); });
+            spine.Add<EquipsVisualsComponentGraphic>().Add<EquipSystem>().Add<BattleHeroAvatar>();
+            const std::string at = path + "Mesh/Spine";
+            spine.Ref(&EquipsVisualsComponentGraphic::skeletonAnimation, at)
+                .Ref(&EquipSystem::targetGraphic, at)
+                .Ref(&BattleHeroAvatar::equipSystem, at);
+        });
+        mesh.Child("Holder", [](engine::TreeBuilder& holder) {
+            holder.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0});
+        });
+    });
+    b.Child("ClickArea", [clickable](engine::TreeBuilder& area) {
+        area.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {140, 200});
+        if (!clickable) return;
+        area.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+        area.Add<engine::Button>();
+    });
+    TextChild(b, "Name", {0, -24}, {200, 30}, 20);
+    b.Child("SliderHp", [](engine::TreeBuilder& slider) {
+        slider.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 230}, {120, 12}).Active(false);
+        slider.Add<engine::Slider>();
+    });
+    b.Ref(&CanvasHero::m_GoMesh, path + "Mesh")
+        .Ref(&CanvasHero::m_SkeletonGraphic, path + "Mesh/Spine")
+        .Ref(&CanvasHero::m_prefabHero, path + "Mesh/Holder")
+        .Ref(&CanvasHero::m_GoShadow, path + "Shadow")
+        .Ref(&CanvasHero::m_GoClickArea, path + "ClickArea")
+        .Ref(&CanvasHero::m_HeroName, path + "Name")
+        .Ref(&CanvasHero::m_SliderHp, path + "SliderHp");
+    if (clickable) FrameTemplates::BindClick(b, path + "ClickArea", &CanvasHero::OnClick);
+}
 
 CanvasHero::CanvasHero() = default;
 CanvasHero::~CanvasHero() = default;

@@ -13,6 +13,7 @@
 
 namespace engine {
 class AnimationState;
+class TreeBuilder;
 class CanvasSkeleton;
 class SceneObject;
 class Slider;
@@ -31,6 +32,12 @@ public:
 
     CanvasHero();
     ~CanvasHero() override;
+
+    // Builds the figure on node b, whose path from the template root is path ("" or "A/B/"): the
+    // mesh with the canvas skeleton (avatar and equip system for cats) and the template holder, the
+    // shadow, the click area (bound to OnClick when clickable; a figure inside a draggable item
+    // leaves presses to the item), the name and a hidden HP slider.
+    static void Build(engine::TreeBuilder& b, const std::string& path = "", bool clickable = true);
 
     engine::Ref<engine::SceneObject> m_GoMesh;
     engine::Ref<engine::SceneObject> m_GoShadow;

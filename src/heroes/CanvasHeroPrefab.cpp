@@ -5,8 +5,11 @@
 #include "content/ResourceHelper.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/SortingGroup.h"
+#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "frame/CanvasHelper.h"
 #include "heroes/CanvasHero.h"
@@ -24,6 +27,8 @@ engine::Vec2 CanvasScale() {
 void SortObject(engine::SceneObject* go, const std::string& layer, int canvasOrder, int groupOrder) {
     auto* canvas = go->Get<engine::Canvas>();
     if (!canvas) canvas = go->Add<engine::Canvas>();
+    // A canvas of its own needs its own raycaster, or the item stops taking presses.
+    if (!go->Get<engine::GraphicRaycaster>()) go->Add<engine::GraphicRaycaster>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingLayer(layer);
     canvas->SetSortingOrder(canvasOrder);
@@ -33,7 +38,38 @@ void SortObject(engine::SceneObject* go, const std::string& layer, int canvasOrd
     group->SetSortingOrder(groupOrder);
 }
 
+// A pointer target over the figure, so presses reach the drag-and-drop base.
+void TouchRoot(engine::TreeBuilder& b) {
+    b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {160, 220});
+    b.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+}
+
 }  // namespace
+
+void CanvasHeroPrefab::RegisterTemplate() {
+    engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
+        TouchRoot(b);
+        b.Add<CanvasHeroPrefab>();
+        b.Child("Shadow", [](engine::TreeBuilder& shadow) {
+            shadow.Rect({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {120, 30}).Add<engine::Canvas>();
+        });
+        b.Child("Hero", [](engine::TreeBuilder& hero) {
+            hero.Rect({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+        });
+        b.Child("Figure", [](engine::TreeBuilder& figure) {
+            figure.Rect({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+            CanvasHero::Build(figure, "Figure/", false);
+        });
+        b.Child("Detail", [](engine::TreeBuilder& detail) {
+            detail.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 10}, {200, 80});
+            HeroDetail::Build(detail, "Detail/");
+        });
+        b.Ref(&CanvasHeroPrefab::go_hero, "Hero")
+            .Ref(&CanvasHeroPrefab::m_Shadow, "Shadow")
+            .Ref(&CanvasHeroPrefab::m_HeroPrefab, "Figure")
+            .Ref(&CanvasHeroPrefab::heroDetail, "Detail");
+    });
+}
 
 void CanvasHeroPrefab::SetHeroModel(std::shared_ptr<HeroModel> model, int indexSorting,
                                     const std::string& layerName) {
@@ -116,6 +152,22 @@ void CanvasHeroPrefab::SetMyCanvas(int order, const std::string& layer) {
 
 void CanvasHeroPrefab::SetSpineCanvas(int order, const std::string& layer) {
     SortObject(sceneObject(), layer, order, order + 1);
+}
+
+void HeroPrefabDragDrop::RegisterTemplate() {
+    engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
+        TouchRoot(b);
+        b.Add<HeroPrefabDragDrop>();
+        b.Child("Figure", [](engine::TreeBuilder& figure) {
+            figure.Rect({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+            CanvasHero::Build(figure, "Figure/", false);
+        });
+        b.Child("Detail", [](engine::TreeBuilder& detail) {
+            detail.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 10}, {200, 80});
+            HeroDetail::Build(detail, "Detail/");
+        });
+        b.Ref(&HeroPrefabDragDrop::m_HeroPrefab, "Figure").Ref(&HeroPrefabDragDrop::m_herodetail, "Detail");
+    });
 }
 
 void HeroPrefabDragDrop::Start() {

@@ -23,6 +23,10 @@ class HeroModel;
 class CanvasHeroPrefab : public DragDropBehavior {
 public:
     using ClickCallback = std::function<void(CanvasHeroPrefab*)>;
+    static constexpr const char* kTemplatePath = "Prefabs/Common/CanvasHeroPrefab";
+
+    // The figure on a sorting canvas of its own, with its shadow canvas, holder and label.
+    static void RegisterTemplate();
 
     engine::Ref<engine::SceneObject> go_hero;
     engine::Ref<HeroDetail> heroDetail;
@@ -57,6 +61,10 @@ class HeroPrefabDragDrop : public DragDropBehavior {
 public:
     using ClickCallback = std::function<void(HeroPrefabDragDrop*)>;
     using DropCallback = std::function<void(HeroPrefabDragDrop*, engine::Vec2)>;
+    static constexpr const char* kTemplatePath = "Prefabs/Common/HeroPrefabDragDrop";
+
+    // The draggable figure of the formation panel with its label.
+    static void RegisterTemplate();
 
     int m_SlotIndex = -1;
     std::shared_ptr<HeroModel> m_HeroModel;

@@ -1,5 +1,7 @@
 #pragma once
 // The label over a hero figure: stars, faction, level, name, the HP bar and the wild mark.
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
@@ -7,12 +9,16 @@ namespace engine {
 class Image;
 class Slider;
 class Text;
+class TreeBuilder;
 }  // namespace engine
 class HeroModel;
 class HeroStars;
 
 class HeroDetail : public engine::Behaviour {
 public:
+    // Builds the label on node b, whose path from the template root is path ("" or "A/B/").
+    static void Build(engine::TreeBuilder& b, const std::string& path = "");
+
     engine::Ref<HeroStars> m_heroStar;
     engine::Ref<engine::Image> m_faction;
     engine::Ref<engine::Image> m_Wild;  // may be absent

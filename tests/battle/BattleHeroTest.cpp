@@ -57,14 +57,6 @@ constexpr const char* kSkeletonJson = R"({
                  {"name": "Run", "duration": 0.5}, {"name": "Skill1", "duration": 1.2}]
 })";
 
-void RegisterBar() {
-    engine::Templates::Register(HealthBar::PATH_PREFAB, [](engine::TreeBuilder& b) {
-        b.Add<HealthBar>();
-        b.Child("Hp", [](engine::TreeBuilder& h) { h.Add<engine::Image>(); });
-        b.Ref(&HealthBar::m_ImageHp, "Hp");
-    });
-}
-
 // The starts of track 0: "name" for a loop, "name!" for a once entry, each with its game time.
 class TrackJournal {
 public:
@@ -87,7 +79,7 @@ protected:
         ClientSortingLayers::Define();
         battleobjects::RegisterAll();
         BattleHero::RegisterTemplate();
-        RegisterBar();
+        HealthBar::RegisterTemplate();
         engine::SceneObject::CreateUi("CanvasBattle")->Add<engine::Canvas>();
         dbfixture::AddHero(kKey, 1, HeroFaction::DARK)->m_SpineKey = kKey;
         dbfixture::AddHero(kFigureKey, 1, HeroFaction::DARK)->m_SpineKey = kFigureKey;
@@ -225,6 +217,16 @@ TEST_F(BattleHeroTest, AGeneBuiltUnitLoadsTheCatBodyOfItsWeaponAndDressesIt) {
     EXPECT_TRUE(unit->m_AnimHeroSpine->activeSelf());
 }
 
+TEST_F(BattleHeroTest, AReloadThatKeepsTheSkeletonAddsNoSecondCompletionHandler) {
+    BattleHero* unit = MakeSkeletonUnit();
+    engine::AnimationState* state = unit->SpineState();
+    // An unknown key loads nothing, so the skeleton and its state stay.
+    unit->SetHeroInfo(Info(999, HeroAnimationType::SPINE));
+    unit->SetHeroInfo(Info(999, HeroAnimationType::SPINE));
+    EXPECT_EQ(unit->SpineState(), state);
+    EXPECT_EQ(state->onComplete.listenerCount(), 1u);
+}
+
 TEST_F(BattleHeroTest, SkeletonErrorsAreLoggedAndTheUnitRefusesAnimations) {
     BattleHero* unit = MakeUnit(Info(999, HeroAnimationType::SPINE));
     EXPECT_EQ(unit->SpineState(), nullptr);
@@ -244,8 +246,15 @@ TEST_F(BattleHeroTest, TheBarIsMadeOnTheBattleCanvasAndSkippedWithoutOne) {
     EXPECT_EQ(unit->m_HealthBar->m_HeroScript.get(), unit);
     unit->m_HeroBattleInfo->m_HpMax = 1000;
     unit->m_HeroBattleInfo->m_Hp = 250;
-    RunFor(0.2f);
+    unit->m_HeroBattleInfo->m_RageMax = 1000;
+    unit->m_HeroBattleInfo->m_Rage = 1500;
+    unit->AddBodyEffect(1, BattleEffectData());  // a counted buff: one icon
+    RunFor(0.25f);
     EXPECT_FLOAT_EQ(unit->m_HealthBar->m_ImageHp->fillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(unit->m_HealthBar->m_ImageRage2->fillAmount(), 0.5f);
+    EXPECT_TRUE(unit->m_HealthBar->m_GoSpineRageFull->activeSelf());
+    ASSERT_EQ(unit->m_HealthBar->m_GoGroupIconEffect->childCount(), 1);
+    EXPECT_EQ(unit->m_HealthBar->m_GoGroupIconEffect->GetChild(0)->name(), "IconEffect_1");
 
     engine::DestroyImmediate(engine::SceneObject::Find("CanvasBattle"));
     BattleHero* bare = MakeSkeletonUnit();
@@ -564,6 +573,8 @@ TEST_F(BattleHeroTest, AnAnimatorUnitFiresFromItsArrowOrElseItsMarker) {
 TEST_F(BattleHeroTest, RangesSizesSlotsAndSkillsFollowTheDescription) {
     BattleHero* unit = MakeSkeletonUnit(2);
     EXPECT_FLOAT_EQ(unit->GetHeroAttackRange(1), 8);
+    EXPECT_FLOAT_EQ(unit->GetHeroAttackRange(SkillNumber::SKILL_2), 8);
+    EXPECT_FLOAT_EQ(unit->GetHeroAttackRange(SkillNumber::SKILL_3), 3);
     for (int index : {0, 2, -1}) EXPECT_FLOAT_EQ(unit->GetHeroAttackRange(index), 3) << index;
     EXPECT_EQ(unit->GetHeroSize(), (engine::Vec2{1.6f, 3.2f}));
     EXPECT_TRUE(unit->CheckIsOnSlotBattleField(1, 2));

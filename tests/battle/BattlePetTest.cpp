@@ -112,6 +112,8 @@ TEST_F(BattlePetTest, APetWithoutAnAnimationStateIsReportedAndRefusesAnimations)
 TEST_F(BattlePetTest, TheEndOfHitSendsThePetAwayAndOtherEndsDoNot) {
     BattlePet* pet = MakePet();
     pet->SetPetInfo(Info(-1), 1);
+    pet->SetPetInfo(Info(-1), 1);
+    EXPECT_EQ(pet->SpineState()->onComplete.listenerCount(), 1u);
     pet->HidePet();
     EXPECT_FALSE(pet->m_GoMesh->activeSelf());
     pet->ShowPet();

@@ -43,10 +43,7 @@ namespace {
 constexpr const char* kAnimatorDeath = HeroAnimControl::ANIM_DEAD;
 constexpr float kSkillDurationFallback = 1.1f;
 
-std::string FloatText(float v) {
-    std::string s = std::to_string(v);
-    return s;
-}
+std::string FloatText(float v) { return std::to_string(v); }
 
 void ShowObject(const engine::Ref<engine::SceneObject>& ref, bool show) {
     if (engine::SceneObject* go = ref.get()) go->SetActive(show);
@@ -220,12 +217,13 @@ void BattleHero::LoadSkeletonFigure(const HeroBattleInfo& info) {
         skeleton->ClearProperties();
     }
     engine::AnimationState* state = SpineState();
-    if (state) {
+    if (state && m_HandledState.lock().get() != state) {
+        m_HandledState = state->weak_from_this();
         engine::Ref<BattleHero> self(this);
         state->onComplete.AddListener([self](engine::TrackEntry* entry) {
             if (self && entry) self->ProcessAnimationFinished(entry->animationName());
         });
-    } else {
+    } else if (!state) {
         engine::Debug::LogError("---- ERROR IN LOADING HERO SPINE:" + key);
     }
     const engine::SkeletonData* data = skeleton ? skeleton->skeletonData().get() : nullptr;

@@ -35,6 +35,9 @@ class HeroFieldInfo;
 class KvPool;
 enum class EffectImpactPosition : int;
 
+// A unit's skills by position in its description.
+enum class SkillNumber : int { SKILL_1 = 0, SKILL_2 = 1, SKILL_3 = 2 };
+
 // The side that places units by dragging (developer placing).
 class IHeroDragDropListener {
 public:
@@ -132,6 +135,7 @@ public:
     float GetHeroScaleCompareToStandard() const { return m_HeroScale; }
     // Index 1 is the skill range, every other index the normal one.
     float GetHeroAttackRange(int skillIndex) const;
+    float GetHeroAttackRange(SkillNumber skill) const { return GetHeroAttackRange(static_cast<int>(skill)); }
     engine::Vec2 GetPointGotHit(EffectImpactPosition impact) const;
     engine::Vec2 GetPointFire() const;
     engine::Vec2 GetPointHeathBar() const;
@@ -212,4 +216,7 @@ private:
     engine::Routine DelayMoveHeroRoutine(float delay, engine::Vec2 toPostion, float duration);
     engine::Routine DelayRevine(float delay);
     engine::Routine DelaySetHealthValue(float delay);
+
+    // The state the completion handler is on: a reload that keeps the state adds no second one.
+    std::weak_ptr<engine::AnimationState> m_HandledState;
 };

@@ -113,7 +113,8 @@ void BattleHeroAvatar::ChangeGen(const PartCat& part) {
 
 engine::Routine BattleHeroAvatar::Dress() {
     if (!isMixGen) co_return;
-    engine::CanvasSkeleton* canvas = sceneObject()->Get<engine::CanvasSkeleton>();
+    // A handle, not a pointer: the routine spans frames.
+    const engine::Ref<engine::CanvasSkeleton> canvas(sceneObject()->Get<engine::CanvasSkeleton>());
     if (canvas) {
         canvas->SetColor({0, 0, 0, 0});
         if (engine::CanvasSkeleton* loading = m_SkeletonLoading.get()) {

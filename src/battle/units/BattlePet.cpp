@@ -35,7 +35,8 @@ void BattlePet::SetPetInfo(std::shared_ptr<PetBattleInfo> petInfo, int) {
     m_PetBattleInfo = std::move(petInfo);
     m_Skill = m_PetBattleInfo->m_Skill;
     engine::AnimationState* state = SpineState();
-    if (state) {
+    if (state && m_HandledState.lock().get() != state) {
+        m_HandledState = state->weak_from_this();
         engine::Ref<BattlePet> self(this);
         state->onComplete.AddListener([self](engine::TrackEntry* entry) {
             if (self && entry) self->ProcessAnimationFinished(entry->animationName());

@@ -74,4 +74,7 @@ private:
     bool IsCurrent(const std::string& aniName) const;
     engine::Routine DelayPlayAnimationRoutine(std::string aniName, float delay);
     engine::Routine DelaySetToPositionRoutine(engine::Vec2 point, float delay);
+
+    // The state the completion handler is on: a second description does not add another.
+    std::weak_ptr<engine::AnimationState> m_HandledState;
 };
