@@ -7,6 +7,7 @@
 
 #include "BattleFieldSupport.h"
 #include "battle/skills/EffectInfo.h"
+#include "battle/skills/PlayVideo.h"
 #include "battle/skills/SkillAoe.h"
 #include "battle/skills/SkillLaser.h"
 #include "battle/skills/SkillMelee.h"
@@ -14,6 +15,7 @@
 #include "battle/skills/SkillObjectInfo.h"
 #include "battle/skills/SkillRange.h"
 #include "battle/skills/SkillSpineEffect.h"
+#include "battle/video/CanvasVideo.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/testing/EngineFixture.h"
@@ -235,6 +237,32 @@ TEST_F(SkillKindsTest, AnObjectIsDrawnJustInFrontOfTheNearestUnitAboveIt) {
     } cases[] = {{3, 0}, {1.5f, 2}, {1, 2}, {0, 102}, {-2, 202}};
     for (const Case& c : cases)
         EXPECT_EQ(BaseSkill::GetOrderLayerByListHero(field.All(), c.y), c.order) << c.y;
+}
+
+TEST_F(SkillKindsTest, SkillVideosGoToTheVideoLayerAfterTheirDelaysWhileAnArenaRuns) {
+    auto* layer = engine::SceneObject::CreateUi("CanvasVideo")->Add<CanvasVideo>();
+    std::vector<std::pair<std::string, float>> asked;
+    layer->m_PoolBattleCanvas = [&](const PlayVideo& video) -> engine::SceneObject* {
+        asked.emplace_back(video.m_pathSkillVideo, engine::Time::time());
+        return nullptr;
+    };
+    auto skill = std::make_shared<SkillMelee>("Attack", 0);
+    skill->m_ListPlaySkillVideo = {std::make_shared<PlayVideo>(0.5f, "Videos/Skill_A"),
+                                   std::make_shared<PlayVideo>(0.25f, "Videos/Skill_B")};
+    const float start = engine::Time::time();
+    skill->PerformPlaySkillVideo();
+    RunFor(0.6f);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].first, "Videos/Skill_B");
+    EXPECT_NEAR(asked[0].second - start, 0.25f, 2.0f / 64);
+    EXPECT_EQ(asked[1].first, "Videos/Skill_A");
+    EXPECT_NEAR(asked[1].second - start, 0.5f, 2.0f / 64);
+
+    asked.clear();
+    engine::DestroyImmediate(field.arena->sceneObject());
+    skill->PerformPlaySkillVideo();
+    RunFor(0.6f);
+    EXPECT_TRUE(asked.empty());
 }
 
 }  // namespace
