@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleObjectsSupport.h"
 #include "battle/FakeTextUnit.h"
 #include "battle/skills/DamageSplitInfo.h"
 #include "battle/texts/CanvasBattle.h"
 #include "battle/texts/CanvasStatusEffect.h"
 #include "battle/texts/CanvasTextEffect.h"
+#include "battle/units/BlackVeilEffect.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
@@ -16,6 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
@@ -267,6 +272,61 @@ TEST_F(CanvasBattleTest, TheLiveInstanceIsForgottenWithItsCanvas) {
     engine::Destroy(canvasObject);
     RunFrames(1);
     EXPECT_EQ(CanvasBattle::m_CanvasBattle, nullptr);
+}
+
+// The text templates as content makes them: the text, and an animator whose rise ends by telling
+// its listener.
+class PooledTextTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto rise = std::make_shared<engine::AnimationClip>("Rise", 0.8f);
+        rise->AddEvent({0.8f, "AnimationDone", ""});
+        auto controller = std::make_shared<engine::AnimatorController>(
+            "Text", std::vector<std::shared_ptr<engine::AnimationClip>>{rise});
+        for (const char* name : {"TextHpBuff", "StatusEffect"}) {
+            const bool status = std::string(name) == "StatusEffect";
+            engine::Templates::Register(
+                std::string(CanvasBattle::PATH_CANVAS_EFFECT) + name,
+                [controller, status](engine::TreeBuilder& b) {
+                    if (status) {
+                        b.Add<CanvasStatusEffect>();
+                        b.Child("Image", [](engine::TreeBuilder& i) { i.Add<engine::Image>(); });
+                    } else {
+                        b.Add<CanvasTextEffect>();
+                        b.Child("Text", [](engine::TreeBuilder& t) { t.Add<engine::Text>(); });
+                    }
+                    b.Child("Motion", [controller](engine::TreeBuilder& m) {
+                        m.Add<engine::Animator>(
+                            [controller](engine::Animator& a) { a.SetController(controller); });
+                        m.Add<AnimatorListener>();
+                    });
+                });
+        }
+        pool = battleobjects::MakePool();
+        canvas = SceneObject::CreateUi("CanvasBattle")->Add<CanvasBattle>();
+        canvas->m_PoolBattleCanvas = [this](const std::string& path) { return pool->GetPooledObject(path); };
+    }
+    int InUse() const { return pool->m_TransformContainer->childCount(); }
+
+    KvPool* pool = nullptr;
+    CanvasBattle* canvas = nullptr;
+};
+
+TEST_F(PooledTextTest, TextsGoBackToThePoolWhenTheirAnimationEndsAndAreUsedAgain) {
+    for (float scale : {1.f, 2.f, 3.f}) {
+        engine::Time::SetTimeScale(scale);
+        auto unit = std::make_shared<FakeUnit>(1, 0);
+        canvas->AddBuffHpText(unit, 250);
+        canvas->AddBattleStatusText(unit, 1);
+        EXPECT_EQ(InUse(), 2) << scale;
+        RunFor(0.7f / scale);  // game time 0.7: still rising
+        EXPECT_EQ(InUse(), 2) << scale;
+        RunFor(0.2f / scale);
+        EXPECT_EQ(InUse(), 0) << scale;
+        // Both come back for the next texts: nothing new is made.
+        EXPECT_EQ(pool->m_LstPoolGo.size(), 2u) << scale;
+    }
 }
 
 }  // namespace

@@ -10,4 +10,14 @@ public:
         needChangePosAoe = changePos;
         m_SkillType = SKILL_AOE;
     }
+
+    void PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
+                      const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                      float delayBattleEffect) override;
+    void PerformSkillWithOutBattleEffect(BattleHero* heroAction, const HeroList& listHeroBeImpacted) override;
+    // Pets hit with an area skill, faced as the pet faces.
+    void PerformPetSkill(BattlePet* petAction, const HeroList& listHeroBeImpacted,
+                         const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                         float delayBattleEffect) override;
+    int PerformAoeDirectHit(GameDirection direction, const HeroList& listHeroBeImpacted, bool playAniHurt);
 };

@@ -1,5 +1,6 @@
 #include "battle/texts/CanvasStatusEffect.h"
 
+#include "battle/texts/CanvasTextEffect.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -7,6 +8,8 @@
 void CanvasStatusEffect::Awake() {
     if (!m_ImageStatus) m_ImageStatus = sceneObject()->FindInChildren<engine::Image>(true);
 }
+
+void CanvasStatusEffect::Start() { ReturnToPoolWhenAnimationEnds(*this, m_AnimatorListener); }
 
 void CanvasStatusEffect::SetPosition(engine::Vec2 canvasPoint) {
     transform()->SetAnchoredPosition(canvasPoint);

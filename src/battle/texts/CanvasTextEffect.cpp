@@ -1,12 +1,24 @@
 #include "battle/texts/CanvasTextEffect.h"
 
 #include "battle/texts/CanvasBattle.h"
+#include "battle/units/BlackVeilEffect.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 
 void CanvasTextEffect::Awake() {
     if (!m_TextValue) m_TextValue = sceneObject()->FindInChildren<engine::Text>(true);
+}
+
+void CanvasTextEffect::Start() { ReturnToPoolWhenAnimationEnds(*this, m_AnimatorListener); }
+
+void ReturnToPoolWhenAnimationEnds(MonoPoolItem& item, engine::Ref<AnimatorListener>& listener) {
+    if (!listener) listener = item.sceneObject()->FindInChildren<AnimatorListener>(true);
+    if (!listener) return;
+    engine::Ref<MonoPoolItem> self(&item);
+    listener->m_AnimationDoneCb = [self] {
+        if (self) self->PoolThis();
+    };
 }
 
 void CanvasTextEffect::Update() {

@@ -12,6 +12,7 @@
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -31,7 +32,80 @@ void Fill(const engine::Ref<engine::Image>& image, float value) {
     if (image) image->SetFillAmount(std::min(value, 1.0f));
 }
 
+// A filled bar image of the given size, horizontal fill from the left.
+void FilledImage(engine::TreeBuilder& b, engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+    b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    b.Add<engine::Image>([color](engine::Image& i) {
+        i.SetColor(color);
+        i.SetRaycastTarget(false);
+        i.SetType(engine::Image::Type::Filled);
+        i.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    });
+}
+
+void TextNode(engine::TreeBuilder& b, engine::Vec2 position, engine::Vec2 size, int fontSize) {
+    b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    b.Add<engine::Text>([fontSize](engine::Text& t) {
+        t.SetFontSize(fontSize);
+        t.SetRaycastTarget(false);
+    });
+}
+
 }  // namespace
+
+void HealthBar::RegisterTemplate() {
+    engine::Templates::Register(PATH_PREFAB, [](engine::TreeBuilder& b) {
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 30}).Add<HealthBar>();
+        b.Child("Hp", [](engine::TreeBuilder& c) {
+            FilledImage(c, {0, 4}, {60, 8}, {0.2f, 0.85f, 0.2f, 1});
+        });
+        b.Child("RageBar", [](engine::TreeBuilder& r) {
+            r.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -6}, {60, 5});
+            r.Child("Rage1", [](engine::TreeBuilder& c) {
+                FilledImage(c, {0, 0}, {60, 5}, {1, 0.8f, 0.1f, 1});
+            });
+            r.Child("Rage2", [](engine::TreeBuilder& c) {
+                FilledImage(c, {0, 0}, {60, 5}, {1, 0.5f, 0.1f, 1});
+            });
+            r.Child("Rage3", [](engine::TreeBuilder& c) {
+                FilledImage(c, {0, 0}, {60, 5}, {1, 0.2f, 0.1f, 1});
+            });
+        });
+        b.Child("Glow", [](engine::TreeBuilder& c) { FilledImage(c, {0, -6}, {64, 9}, {1, 1, 0.6f, 0.5f}); });
+        b.Child("Faction", [](engine::TreeBuilder& c) { FilledImage(c, {-40, 0}, {18, 18}, {1, 1, 1, 1}); });
+        b.Child("Level", [](engine::TreeBuilder& c) { TextNode(c, {-40, 0}, {24, 18}, 12); });
+        b.Child("Name", [](engine::TreeBuilder& c) { TextNode(c, {0, 18}, {120, 18}, 12); });
+        b.Child("HpPoint", [](engine::TreeBuilder& c) {
+            TextNode(c, {0, 48}, {120, 48}, 11);
+            c.Active(false);
+        });
+        b.Child("Icons", [](engine::TreeBuilder& g) {
+            g.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -24}, {0, 0});
+        });
+        b.Child("IconTemplate", [](engine::TreeBuilder& i) {
+            i.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {SIZE_ICON, SIZE_ICON}).Active(false);
+            i.Add<IconStatusEffect>();
+            i.Child("Icon", [](engine::TreeBuilder& c) {
+                FilledImage(c, {0, 0}, {SIZE_ICON, SIZE_ICON}, {1, 1, 1, 1});
+            });
+            i.Child("Number", [](engine::TreeBuilder& c) { TextNode(c, {8, -8}, {20, 14}, 11); });
+            i.Ref(&IconStatusEffect::m_ImageIcon, "IconTemplate/Icon");
+            i.Ref(&IconStatusEffect::m_TextNumber, "IconTemplate/Number");
+        });
+        b.Ref(&HealthBar::m_ImageHp, "Hp")
+            .Ref(&HealthBar::m_GoRageBar, "RageBar")
+            .Ref(&HealthBar::m_ImageRage, "RageBar/Rage1")
+            .Ref(&HealthBar::m_ImageRage2, "RageBar/Rage2")
+            .Ref(&HealthBar::m_ImageRage3, "RageBar/Rage3")
+            .Ref(&HealthBar::m_GoSpineRageFull, "Glow")
+            .Ref(&HealthBar::m_ImageFaction, "Faction")
+            .Ref(&HealthBar::m_TextLevel, "Level")
+            .Ref(&HealthBar::m_TextHeroName, "Name")
+            .Ref(&HealthBar::m_TextHpPoint, "HpPoint")
+            .Ref(&HealthBar::m_GoGroupIconEffect, "Icons")
+            .Ref(&HealthBar::m_PrefabIconEffect, "IconTemplate");
+    });
+}
 
 std::unique_ptr<engine::Component> IconStatusEffect::Clone(engine::CloneMap& map) const {
     auto copy = std::make_unique<IconStatusEffect>(*this);

@@ -43,6 +43,10 @@ public:
     HealthBar();
     ~HealthBar() override;
 
+    // The bar: HP fill, three rage layers with the glow, faction, level, name, a hidden debug text,
+    // the icon row and its hidden icon to copy.
+    static void RegisterTemplate();
+
     engine::Ref<BattleHero> m_HeroScript;
     float mScreenRatio = 1;
     engine::Ref<engine::Image> m_ImageHp;

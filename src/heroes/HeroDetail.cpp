@@ -1,0 +1,104 @@
+#include "heroes/HeroDetail.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "content/DbManager.h"
+#include "content/ResourceHelper.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+#include "frame/DialogTemplates.h"
+#include "heroes/HeroStars.h"
+#include "state/BodyPartSkillModel.h"
+#include "state/HeroModel.h"
+
+namespace {
+
+template <class T>
+void Show(const engine::Ref<T>& ref, bool on) {
+    if (!ref) return;
+    if constexpr (std::is_same_v<T, engine::SceneObject>) {
+        ref->SetActive(on);
+    } else {
+        ref->sceneObject()->SetActive(on);
+    }
+}
+
+}  // namespace
+
+void HeroDetail::Build(engine::TreeBuilder& b, const std::string& path) {
+    using namespace DialogTemplates;
+    b.Add<HeroDetail>();
+    b.Child("Stars", [path](engine::TreeBuilder& s) {
+        s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {100, 18}).Add<HeroStars>();
+        for (const char* group : {"Star1", "Star6"}) {
+            s.Child(group, [group, path](engine::TreeBuilder& g) {
+                g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                for (int i = 0; i < 5; ++i)
+                    ImageChild(g, "Star" + std::to_string(i), {-40.f + 20 * i, 0}, {18, 18});
+                g.Link(path + "Stars/" + group, [group](engine::SceneObject* row) {
+                    auto* stars = row->parent()->Get<HeroStars>();
+                    if (!stars) return false;
+                    const bool first = std::string(group) == "Star1";
+                    (first ? stars->m_GroupStar1 : stars->m_GroupStar6) =
+                        engine::Ref<engine::SceneObject>(row);
+                    auto& list = first ? stars->m_LstStar1 : stars->m_LstStar6;
+                    for (int i = 0; i < row->childCount(); ++i) list.emplace_back(row->GetChild(i));
+                    return true;
+                });
+            });
+        }
+    });
+    ImageChild(b, "Faction", {-70, 12}, {28, 28});
+    ImageChild(b, "Wild", {70, 12}, {28, 28});
+    TextChild(b, "Level", {-20, 12}, {80, 26}, 18);
+    TextChild(b, "Name", {0, -14}, {200, 26}, 20);
+    b.Child("Hp", [](engine::TreeBuilder& hp) {
+        hp.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -34}, {120, 12}).Add<engine::Slider>();
+    });
+    b.Ref(&HeroDetail::m_heroStar, path + "Stars")
+        .Ref(&HeroDetail::m_faction, path + "Faction")
+        .Ref(&HeroDetail::m_Wild, path + "Wild")
+        .Ref(&HeroDetail::m_level, path + "Level")
+        .Ref(&HeroDetail::m_name, path + "Name")
+        .Ref(&HeroDetail::m_slider, path + "Hp");
+}
+
+void HeroDetail::SetHeroDetail(HeroModel& hero, bool showHp) {
+    sceneObject()->SetActive(true);
+    if (m_faction) m_faction->SetSprite(ResourceHelper::LoadFactionSprite(hero.m_Faction, 0));
+    if (m_level) m_level->SetText("Lv. " + std::to_string(hero.m_Level));
+    if (m_name) m_name->SetText(hero.m_HeroName);
+    if (m_heroStar) m_heroStar->SetStarNew(hero.m_Star);
+    Show(m_faction, showFaction);
+    Show(m_level, showLevel);
+    Show(m_heroStar, showHeroStar);
+    Show(m_name, showName);
+    Show(m_slider, showHp);
+    if (m_slider) m_slider->SetValue(static_cast<float>(hero.GetHpPercent()) / 100.0f);
+
+    const DbManager& db = DbManager::GetInstance();
+    const std::array<int, 4> genes{hero.genWeapon, hero.genHat, hero.genTail, hero.genEye};
+    std::vector<int>& skills = *hero.m_ListSkillId;
+    skills.clear();
+    for (int gene : genes) {
+        // A gene without a body-part skill row adds nothing.
+        if (auto row = db.GetBodyPartskill(gene)) skills.push_back(row->skill_id);
+    }
+    bool legendary = false;
+    for (int skillId : skills) {
+        const int gene = db.GetBodyIdSkill(skillId);
+        if (std::find(genes.begin(), genes.end(), gene) == genes.end()) continue;
+        const std::string* type = db.GetHeroSkillType(gene);
+        if (type && HeroModel::SetSkillType(*type) == SkillType::LEGEND) legendary = true;
+    }
+    Show(m_Wild, hero.m_IsHeroNFT && legendary);
+}
+
+void HeroDetail::SetPercent(float value) {
+    if (m_slider) m_slider->SetValue(value);
+}
