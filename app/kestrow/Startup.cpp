@@ -29,12 +29,15 @@
 #include "frame/SettingsTemplates.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "home/BonusOnlineController.h"
+#include "home/Home2Scene.h"
 #include "lua/LuaHotFix.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
 #include "startup/LoginScene.h"
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
+#include "startup/PopupLevelUp.h"
 #include "startup/PopupSelectServer.h"
 #include "startup/PopupTextInput.h"
 #include "startup/SplashScene.h"
@@ -76,6 +79,9 @@ void StartClient(const StartOptions& options) {
     HandTutorial::RegisterTemplates();
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
+    Home2Scene::RegisterScene();
+    PopupLevelUp::RegisterTemplate();
+    BonusOnlineController::RegisterTemplate();
     TutorialStory::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
