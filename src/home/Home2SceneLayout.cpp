@@ -201,14 +201,14 @@ void HubButtons(TreeBuilder& b) {
     Btn(b, "", "ButtonBreed", {480, -80}, &Home2Scene::ButtonBreedClick, {110, 90},
         [](TreeBuilder& c) { Marker(c, "IconBlockPet"); });
     Btn(b, "", "ButtonMenu", {-100, 290}, &Home2Scene::ButtonMenuClick, {80, 80});
-    Btn(b, "", "ButtonShopIAP", {360, 220}, &Home2Scene::OnButtonFirstPurchaseClick);
-    Btn(b, "", "ButtonCrossPuzzes", {250, 220}, &Home2Scene::OnButtonCrossPuzzesClick);
-    Btn(b, "", "ButtonSpendPelk", {140, 220}, &Home2Scene::OnClickButtonSpendPelk);
+    Btn(b, "", "ButtonShopIAP", {360, 160}, &Home2Scene::OnButtonFirstPurchaseClick, {100, 80});
+    Btn(b, "", "ButtonCrossPuzzes", {250, 160}, &Home2Scene::OnButtonCrossPuzzesClick, {100, 80});
+    Btn(b, "", "ButtonSpendPelk", {140, 160}, &Home2Scene::OnClickButtonSpendPelk, {100, 80});
     // Buttons whose features come with other screens: the layout shows them, tutorial steps point at them.
     constexpr const char* kShown[] = {"ButtonToolBattle", "ButtonCheckIn", "ButtonEvent", "ButtonRank"};
     for (int i = 0; i < 4; ++i)
         b.Child(kShown[i], [i](TreeBuilder& c) {
-            Centered(c, {i == 0 ? -100.0f : 100.0f * static_cast<float>(i), 150}, {90, 70});
+            Centered(c, {-40.0f + 50.0f * static_cast<float>(i), 300}, {40, 30});
             c.Add<engine::Image>().Add<engine::Button>();
         });
     for (const char* name : {"IconBlockFusi", "IconBlockForge"}) Marker(b, name);

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "frame/FrameTemplates.h"
+#include "frame/PopupShowBonusEffect.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/SettingsTemplates.h"
 #include "frame/Toast.h"
@@ -89,6 +90,7 @@ protected:
         SettingsTemplates::RegisterAll();
         ItemCellTemplates::RegisterAll();
         PopupLevelUp::RegisterTemplate();
+        PopupShowBonusEffect::RegisterTemplate();
         PopupShop::RegisterTemplate();
         PopupSpendPelk::RegisterTemplate();
         PopupHandOfMidas::RegisterTemplate();
