@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HomeFixture.h"
+#include "HubFixture.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
@@ -15,12 +15,12 @@
 
 namespace {
 
-using hometest::Vector;
+using hubtest::Vector;
 
-class BonusOnlineControllerTest : public hometest::HomeFixture {
+class BonusOnlineControllerTest : public hubtest::HubFixture {
 protected:
     void SetUp() override {
-        HomeFixture::SetUp();
+        HubFixture::SetUp();
         PopupShowBonusEffect::RegisterTemplate();
         dbfixture::AddConsumable(1001, "Gold");  // the item of a kind-1 record
     }

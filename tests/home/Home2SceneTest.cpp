@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HomeFixture.h"
+#include "HubFixture.h"
 #include "engine/Canvas.h"
 #include "engine/Transform.h"
 #include "frame/FrameTestScene.h"
@@ -20,11 +20,11 @@
 
 namespace {
 
-using hometest::Hero;
-using hometest::Quest;
-using hometest::Vector;
+using hubtest::Hero;
+using hubtest::Quest;
+using hubtest::Vector;
 
-class Home2SceneTest : public hometest::HomeFixture {
+class Home2SceneTest : public hubtest::HubFixture {
 protected:
     std::string Stand(int i) const { return "Canvas/Stage/Hero" + std::to_string(i); }
     HeroHome2* StandAt(int i) const { return Find(Stand(i))->Get<HeroHome2>(); }
@@ -191,7 +191,7 @@ TEST_F(Home2SceneTest, CrosswordGroupsOfFiveMakeQuestionsAndAFinishedQuizOpensNo
     questions.aString() = texts;
     questions.aLong() = {1};
     const engine::Bytes reply =
-        hometest::List({questions, hometest::Longs({1, 500}), hometest::Longs({1, 50})});
+        hubtest::List({questions, hubtest::Longs({1, 500}), hubtest::Longs({1, 50})});
     bool ok = false;
     CrossWordPulzzesData quiz = Home2Scene::ReadCrossWord(&reply, &ok);
     ASSERT_TRUE(ok);
@@ -213,7 +213,7 @@ TEST_F(Home2SceneTest, CrosswordGroupsOfFiveMakeQuestionsAndAFinishedQuizOpensNo
         SCOPED_TRACE(c.index);
         log.Clear();
         questions.aLong() = {c.index};
-        Deliver(275, hometest::List({questions}));
+        Deliver(275, hubtest::List({questions}));
         EXPECT_EQ(log.Contains(engine::LogType::Info,
                                HubEntries::kNotAvailableLog + std::string("PopupCrossWordPuzzes")),
                   c.opens);
@@ -224,18 +224,18 @@ TEST_F(Home2SceneTest, LinkReply200AsksForANewLoginAndOtherCodesOnlyClose) {
     frametest::RegisterScene("LoginScene");
     Enter();
     const std::string box = "Canvas/PopupMessage(Clone)/Content/";
-    Deliver(7794, hometest::Text(R"({"code": 400, "message": "Wrong code"})"));
+    Deliver(7794, hubtest::Text(R"({"code": 400, "message": "Wrong code"})"));
     EXPECT_EQ(TextOf(box + "TextMessage"), "Wrong code");
     ASSERT_TRUE(Click(box + "ButtonAction1"));
     RunFrames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Home2Scene");
 
     // Not JSON: logged, nothing opens.
-    Deliver(7794, hometest::Text("<html>"));
+    Deliver(7794, hubtest::Text("<html>"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "---- Link account reply is not JSON"));
     EXPECT_EQ(Find("Canvas/PopupMessage(Clone)"), nullptr);
 
-    Deliver(7794, hometest::Text(R"({"code": 200, "message": "Mail sent"})"));
+    Deliver(7794, hubtest::Text(R"({"code": 200, "message": "Mail sent"})"));
     EXPECT_EQ(TextOf(box + "TextMessage"), "Mail sent\n After verify successfull, please login again!");
     EXPECT_EQ(TextOf(box + "ButtonAction1"), "OK");
     ASSERT_TRUE(Click(box + "ButtonAction1"));

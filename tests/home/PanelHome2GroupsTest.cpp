@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HomeFixture.h"
+#include "HubFixture.h"
 #include "engine/Application.h"
 #include "frame/NotificationManager.h"
 #include "frame/PopupShowBonusEffect.h"
@@ -15,11 +15,11 @@
 
 namespace {
 
-using hometest::List;
-using hometest::Longs;
-using hometest::Vector;
+using hubtest::List;
+using hubtest::Longs;
+using hubtest::Vector;
 
-class PanelHome2GroupsTest : public hometest::HomeFixture {};
+class PanelHome2GroupsTest : public hubtest::HubFixture {};
 
 TEST_F(PanelHome2GroupsTest, CampaignGatesToastBelowTheirLevelAndOpenAbove) {
     struct Case {
@@ -63,8 +63,8 @@ TEST_F(PanelHome2GroupsTest, TheGuildButtonAsksTheGuildStatusAbove61) {
 }
 
 TEST_F(PanelHome2GroupsTest, TheForgeWaitsForQuestFifteen) {
-    AddQuests({hometest::Quest(14, HomeQuestTemplate::QUEST_TOWER),
-               hometest::Quest(15, HomeQuestTemplate::QUEST_TOWER)});
+    AddQuests({hubtest::Quest(14, HomeQuestTemplate::QUEST_TOWER),
+               hubtest::Quest(15, HomeQuestTemplate::QUEST_TOWER)});
     Enter();
     Deliver(261, Vector({1, 14}));
     ASSERT_TRUE(Click("Canvas/PanelBottom/GroupButton/ButtonForge"));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HomeFixture.h"
+#include "HubFixture.h"
 #include "engine/SettingsStore.h"
 #include "frame/PopupShowBonusEffect.h"
 #include "frame/Utils.h"
@@ -15,16 +15,16 @@
 
 namespace {
 
-using hometest::Hero;
-using hometest::Quest;
-using hometest::Vector;
+using hubtest::Hero;
+using hubtest::Quest;
+using hubtest::Vector;
 
 const std::string kPanel = "Canvas/PanelQuest/Content/";
 
-class PanelHome2QuestTest : public hometest::HomeFixture {
+class PanelHome2QuestTest : public hubtest::HubFixture {
 protected:
     void SetUp() override {
-        HomeFixture::SetUp();
+        HubFixture::SetUp();
         tracking = std::make_shared<platform::RecordingPublisherTracking>();
         platform::PublisherTracking::Set(tracking);
         GameContext::GetIntance().m_UserId = 77;

@@ -2,7 +2,7 @@
 // button's callback; no popup while a tutorial id is reported.
 #include <gtest/gtest.h>
 
-#include "HomeFixture.h"
+#include "HubFixture.h"
 #include "engine/AnimationState.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Resources.h"
@@ -12,10 +12,10 @@
 
 namespace {
 
-class PopupLevelUpTest : public hometest::HomeFixture {
+class PopupLevelUpTest : public hubtest::HubFixture {
 protected:
     void SetUp() override {
-        HomeFixture::SetUp();
+        HubFixture::SetUp();
         engine::Resources::Register(
             std::string(PopupLevelUp::kEffectPath) + "_SkeletonData",
             engine::SkeletonJson::Read(R"({"bones": [{"name": "root"}], "animations": [

@@ -38,7 +38,7 @@
 #include "state/PlayerInventory.h"
 #include "state/StaticData.h"
 
-namespace hometest {
+namespace hubtest {
 
 inline engine::Bytes Vector(std::vector<int64_t> longs, std::vector<std::string> texts = {}) {
     pbdson::CommonVector v;
@@ -82,7 +82,7 @@ inline std::shared_ptr<HeroModel> Hero(int64_t id, int64_t power, int key = 10, 
     return h;
 }
 
-class HomeFixture : public ServerFeedbackFixture {
+class HubFixture : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
         ServerFeedbackFixture::SetUp();
@@ -154,4 +154,4 @@ protected:
     }
 };
 
-}  // namespace hometest
+}  // namespace hubtest
