@@ -32,6 +32,7 @@
 #include "home/HubEntries.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
+#include "home/PanelHomeMenu.h"
 #include "lua/LuaHotFix.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
@@ -352,7 +353,20 @@ void Home2Scene::OnAvatarClick() { PopupSettings::ShowUp(); }
 void Home2Scene::ButtonAddGemClick() { PopupSpendPelk::ShowUp(); }
 void Home2Scene::OnClickButtonSpendPelk() { PopupSpendPelk::ShowUp(); }
 void Home2Scene::ButtonAddGoldClick() { PopupHandOfMidas::ShowUp(); }
-void Home2Scene::ButtonMenuClick() { HubEntries::OpenHomeMenu(); }
+void Home2Scene::ButtonMenuClick() {
+    if (!m_HomeMenu) {
+        engine::SceneObject* menu =
+            Utils::LoadPrefabAndInstantiate(PanelHomeMenu::kTemplatePath, sceneObject());
+        m_HomeMenu = engine::Ref<PanelHomeMenu>(menu ? menu->Get<PanelHomeMenu>() : nullptr);
+        if (!m_HomeMenu) return;
+        m_HomeMenuShown = false;
+    }
+    m_HomeMenuShown = !m_HomeMenuShown;
+    if (m_HomeMenuShown)
+        m_HomeMenu->ShowMenu();
+    else
+        m_HomeMenu->HideMenu();
+}
 
 void Home2Scene::OnButtonCrossPuzzesClick() {
     if (auto sender = GameContext::GetIntance().dataSender) sender->GetCrossWordInfo();

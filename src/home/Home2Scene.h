@@ -23,6 +23,7 @@ class HomeQuest;
 class PanelHome2Bottom;
 class PanelHome2BottomRight;
 class PanelHome2Quest;
+class PanelHomeMenu;
 class PopupShop;
 
 // One question of the crossword quiz: the question and its four answers.
@@ -90,6 +91,7 @@ public:
     void OnButtonCrossPuzzesClick();
     void OnButtonFirstPurchaseClick();
     void ButtonShopClick();
+    // Opens the home menu (made on first use under the hub's canvas), or folds it away again.
     void ButtonMenuClick();
 
     // The quiz reply 275 read: one question per complete group of five texts.
@@ -117,6 +119,8 @@ public:
     engine::Ref<engine::Image> m_ImageAvt, m_ImageAvtFrame;
     engine::Ref<engine::SceneObject> m_GoNotifyLinkAccount, m_GoButtonShopIAP, m_ButtonSummon, m_ButtonBreed,
         m_ButtonVillage;
+    engine::Ref<PanelHomeMenu> m_HomeMenu;
+    bool m_HomeMenuShown = false;
 
     // The scene's layout: the canvas with the header, the stage of six stands, the buttons and panels.
     static void RegisterScene();

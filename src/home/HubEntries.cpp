@@ -1,14 +1,10 @@
 #include "home/HubEntries.h"
 
-#include "engine/Debug.h"
-#include "engine/Instantiate.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "frame/CanvasHelper.h"
 #include "frame/GateWay.h"
 #include "frame/Teleport.h"
-#include "frame/Toast.h"
 #include "frame/UtilsScene.h"
+#include "home/HomeGates.h"
 
 namespace HubEntries {
 
@@ -30,19 +26,6 @@ void Scene(const std::string& sceneName) {
     Utils::LoadScene(sceneName);
 }
 
-void NotAvailable(const std::string& what) {
-    engine::Debug::Log(kNotAvailableLog + what);
-    Toast::ShowToast(kNotAvailableToast);
-}
-
-void OpenHomeMenu() {
-    auto tpl = engine::Resources::LoadTemplate(kHomeMenuPath);
-    engine::SceneObject* canvas = CanvasHelper::GetCanvas();
-    if (!tpl || !canvas) {
-        NotAvailable("PanelHomeMenu");
-        return;
-    }
-    engine::Instantiate(tpl, canvas);
-}
+void NotAvailable(const std::string& what) { HomeGates::ShowNotAvailable(what.c_str()); }
 
 }  // namespace HubEntries

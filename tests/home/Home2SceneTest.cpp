@@ -190,8 +190,7 @@ TEST_F(Home2SceneTest, CrosswordGroupsOfFiveMakeQuestionsAndAFinishedQuizOpensNo
     pbdson::CommonVector questions;
     questions.aString() = texts;
     questions.aLong() = {1};
-    const engine::Bytes reply =
-        hubtest::List({questions, hubtest::Longs({1, 500}), hubtest::Longs({1, 50})});
+    const engine::Bytes reply = hubtest::List({questions, hubtest::Longs({1, 500}), hubtest::Longs({1, 50})});
     bool ok = false;
     CrossWordPulzzesData quiz = Home2Scene::ReadCrossWord(&reply, &ok);
     ASSERT_TRUE(ok);
@@ -214,9 +213,7 @@ TEST_F(Home2SceneTest, CrosswordGroupsOfFiveMakeQuestionsAndAFinishedQuizOpensNo
         log.Clear();
         questions.aLong() = {c.index};
         Deliver(275, hubtest::List({questions}));
-        EXPECT_EQ(log.Contains(engine::LogType::Info,
-                               HubEntries::kNotAvailableLog + std::string("PopupCrossWordPuzzes")),
-                  c.opens);
+        EXPECT_EQ(NotAvailableLogged("PopupCrossWordPuzzes"), c.opens);
     }
 }
 
@@ -405,8 +402,7 @@ TEST_F(Home2SceneTest, TheNewUserEventCarriesTheUserAndSkipsAShortUserName) {
     TutorialManager::GetInstance().SetCurrentTutorial(63);
     Enter();
     // The rename popup is not here: the step passes.
-    EXPECT_TRUE(
-        log.Contains(engine::LogType::Info, HubEntries::kNotAvailableLog + std::string("PopupRename")));
+    EXPECT_TRUE(NotAvailableLogged("PopupRename"));
     EXPECT_EQ(CurrentAction(), TutorialAction::ACT_SCENE_HOME_TO_CAMP);
 
     TutorialManager::GetInstance().m_DicTutData[64] = {std::make_shared<TutorialAction>(103),
@@ -468,7 +464,7 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
     EXPECT_NE(engine::SceneObject::FindFirst<PopupSpendPelk>(), nullptr);
 }
 
-TEST_F(Home2SceneTest, TheBreedButtonIsGatedAt250AndTheMenuIsNotHereYet) {
+TEST_F(Home2SceneTest, TheBreedButtonIsGatedAt250) {
     StaticData::m_LastCampaignLevelId = 249;
     Enter();
     ASSERT_TRUE(Click("Canvas/ButtonBreed"));
@@ -476,8 +472,24 @@ TEST_F(Home2SceneTest, TheBreedButtonIsGatedAt250AndTheMenuIsNotHereYet) {
     StaticData::m_LastCampaignLevelId = 250;
     ASSERT_TRUE(Click("Canvas/ButtonBreed"));
     EXPECT_TRUE(NotAvailableShown("BreedScene"));
+}
+
+TEST_F(Home2SceneTest, TheMenuButtonFoldsTheHomeMenuOutAndBack) {
+    Enter();
     ASSERT_TRUE(Click("Canvas/ButtonMenu"));
-    EXPECT_TRUE(NotAvailableShown("PanelHomeMenu"));
+    ASSERT_NE(Find("Canvas/PanelHomeMenu(Clone)"), nullptr);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(Find("Canvas/PanelHomeMenu(Clone)/GroupMenu")->transform()->localScale().y, 1);
+    // Its settings button reaches the settings window.
+    ASSERT_TRUE(Click("Canvas/PanelHomeMenu(Clone)/GroupMenu/ButtonSetting"));
+    EXPECT_NE(engine::SceneObject::FindFirst<PopupSettings>(), nullptr);
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonMenu"));
+    RunFor(0.2f);
+    ASSERT_TRUE(Click("Canvas/ButtonMenu"));
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(Find("Canvas/PanelHomeMenu(Clone)/GroupMenu")->transform()->localScale().y, 0);
+    EXPECT_EQ(engine::SceneObject::FindAll<PanelHomeMenu>().size(), 1u);
 }
 
 }  // namespace

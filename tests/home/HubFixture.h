@@ -17,7 +17,9 @@
 #include "guild/PopupFriendController.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
+#include "home/HomeGates.h"
 #include "home/HubEntries.h"
+#include "home/PanelHomeMenu.h"
 #include "lua/LuaHotFix.h"
 #include "net/proto/Envelope.h"
 #include "shop/PopupHandOfMidas.h"
@@ -102,6 +104,7 @@ protected:
         TutorialStory::RegisterTemplate();
         BonusOnlineController::RegisterTemplate();
         Home2Scene::RegisterScene();
+        PanelHomeMenu::RegisterTemplate();
         DbManager& db = DbManager::GetInstance();
         for (int id : {3, 5, 6})
             db.m_ListConfigFunction.push_back(std::make_shared<ConfigFunction>(id, "f", 0));
@@ -140,8 +143,10 @@ protected:
         return Toast::ShownCount() > 0 && Toast::LastText() == text;
     }
     bool NotAvailableShown(const std::string& what) const {
-        return log.Contains(engine::LogType::Info, HubEntries::kNotAvailableLog + what) &&
-               ToastSaid(HubEntries::kNotAvailableToast);
+        return NotAvailableLogged(what) && ToastSaid(HomeGates::kComingSoon);
+    }
+    bool NotAvailableLogged(const std::string& what) const {
+        return log.Contains(engine::LogType::Warning, "---- Feature not available yet: " + what);
     }
     template <class T>
     static int CountOf() {

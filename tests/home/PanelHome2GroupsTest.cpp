@@ -43,7 +43,7 @@ TEST_F(PanelHome2GroupsTest, CampaignGatesToastBelowTheirLevelAndOpenAbove) {
         log.Clear();
         ASSERT_TRUE(Click(c.button));
         if (c.opens)
-            EXPECT_TRUE(log.Contains(engine::LogType::Info, HubEntries::kNotAvailableLog));
+            EXPECT_TRUE(log.Contains(engine::LogType::Warning, "---- Feature not available yet: "));
         else
             EXPECT_TRUE(ToastSaid(Utils::GetTextRequireClearCampagin(c.gate)));
     }
