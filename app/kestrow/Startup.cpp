@@ -35,7 +35,10 @@
 #include "lua/LuaHotFix.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
+#include "startup/Home2SceneStandIn.h"
+#include "startup/LocalNotificationManager.h"
 #include "startup/LoginScene.h"
+#include "startup/PanelInitData.h"
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
 #include "startup/PopupLevelUp.h"
@@ -44,7 +47,10 @@
 #include "startup/SplashScene.h"
 #include "startup/TutorialStory.h"
 #include "startup/VillageScene.h"
+#include "state/GameContext.h"
 #include "state/ItemCellTemplates.h"
+#include "platform/PublisherSdk.h"
+#include "requests/DataSender.h"
 
 namespace kestrow {
 
@@ -85,11 +91,24 @@ void StartClient(const StartOptions& options) {
     BonusOnlineController::RegisterTemplate();
     PanelHomeMenu::RegisterTemplate();
     TutorialStory::RegisterTemplate();
+    PanelInitData::RegisterTemplate();
+    // Until the home hub is built.
+    Home2SceneStandIn::RegisterScene();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
+    if (!options.sdkScript.empty())
+        engine::SettingsStore::Current().SetString(platform::PublisherSdk::KEY_SCRIPT_FILE, options.sdkScript);
+    if (!options.accountServer.empty()) {
+        DataSender& sender = *GameContext::GetIntance().dataSender;
+        sender.URL_SERVER_LOGIN = options.accountServer + "/";
+        sender.URL_REQUEST_LIST_ASSET = options.accountServer + "/pack5";
+        sender.URL_REQUEST_CHECK_DUMMY = options.accountServer + "/sub";
+    }
+    // Lives for the whole run, from the first scene on.
+    LocalNotificationManager::CreateHolder();
     if (!options.data.empty()) {
         engine::Debug::Log("data: " + options.data);
         const std::string resources = options.data + "/resources";

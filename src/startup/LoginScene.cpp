@@ -20,6 +20,7 @@
 #include "frame/Toast.h"
 #include "requests/DataSender.h"
 #include "startup/BoxServers.h"
+#include "startup/LoginSceneRoad.h"
 #include "state/Constants.h"
 #include "state/GameContext.h"
 #include "state/StaticData.h"
@@ -114,6 +115,8 @@ void LoginScene::HideAllBox() {
 
 void LoginScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
     BaseScene::ProcessKEvent(eventId, data);
+    // The asset list, the game login and what follows them.
+    if (LoginSceneRoad::ProcessKEvent(*this, eventId, data)) return;
     switch (eventId) {
         case 7792:
         case 7793:
