@@ -35,7 +35,6 @@
 #include "lua/LuaHotFix.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
-#include "startup/Home2SceneStandIn.h"
 #include "startup/LocalNotificationManager.h"
 #include "startup/LoginScene.h"
 #include "startup/PanelInitData.h"
@@ -92,8 +91,6 @@ void StartClient(const StartOptions& options) {
     PanelHomeMenu::RegisterTemplate();
     TutorialStory::RegisterTemplate();
     PanelInitData::RegisterTemplate();
-    // Until the home hub is built.
-    Home2SceneStandIn::RegisterScene();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development game server, until a login picks a server.

@@ -36,7 +36,6 @@
 #include "lua/LuaHotFix.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
-#include "platform/PublisherTracking.h"
 #include "requests/DataSender.h"
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupShop.h"
@@ -44,6 +43,7 @@
 #include "startup/HandTutorial.h"
 #include "startup/HomeQuest.h"
 #include "startup/PopupLevelUp.h"
+#include "startup/SdkBrigdeSerivce.h"
 #include "startup/TutorialAction.h"
 #include "startup/TutorialManager.h"
 #include "state/Constants.h"
@@ -467,8 +467,8 @@ void Home2Scene::OnTutorialRenamed(const std::string& newName) {
     GameContext& context = GameContext::GetIntance();
     context.m_ScreenName = newName;
     try {
-        platform::PublisherTracking::Current().TrackingEventCustom(
-            "done_nru", BuildNewUserEvent(context.m_UserId, context.m_Username));
+        SdkBrigdeSerivce::Api()->TrackingEventCustom("done_nru",
+                                                     BuildNewUserEvent(context.m_UserId, context.m_Username));
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("---- done_nru not sent: ") + e.what());
     }

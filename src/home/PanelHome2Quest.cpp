@@ -18,9 +18,9 @@
 #include "home/HubEntries.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
-#include "platform/PublisherTracking.h"
 #include "startup/HomeQuest.h"
 #include "startup/PopupEventRaid.h"
+#include "startup/SdkBrigdeSerivce.h"
 #include "startup/TutorialManager.h"
 #include "state/BonusModel.h"
 #include "state/Constants.h"
@@ -117,8 +117,8 @@ void PanelHome2Quest::OnQuestStatus(const std::vector<int64_t>& values) {
         if (settings.GetInt(kTutorialCompleteKey, 0) != context.m_UserId) {
             settings.SetInt(kTutorialCompleteKey, context.m_UserId);
             settings.Save();
-            platform::PublisherTracking::Current().TrackingEvent(
-                platform::PublisherEvent::TUTORIAL_COMPLETION, std::to_string(context.m_PlayerLevel));
+            SdkBrigdeSerivce::Api()->TrackingEvent(SdkBrigdeSerivce::AF_TUTORIAL_COMPLETION,
+                                                   std::to_string(context.m_PlayerLevel));
         }
         engine::Debug::Log(Home2Scene::kNoHomeQuestLog);
         return;

@@ -15,7 +15,6 @@
 #include "frame/Utils.h"
 #include "home/HeroHome2.h"
 #include "home/PanelHome2Quest.h"
-#include "platform/PublisherTracking.h"
 #include "startup/TutorialAction.h"
 
 namespace {
@@ -392,8 +391,6 @@ TEST_F(Home2SceneTest, TheStoryStepOpensTheStory) {
 }
 
 TEST_F(Home2SceneTest, TheNewUserEventCarriesTheUserAndSkipsAShortUserName) {
-    auto tracking = std::make_shared<platform::RecordingPublisherTracking>();
-    platform::PublisherTracking::Set(tracking);
     GameContext& context = GameContext::GetIntance();
     context.m_UserId = 4711;
     TutorialManager::GetInstance().m_DicTutData[63] = {
@@ -412,9 +409,10 @@ TEST_F(Home2SceneTest, TheNewUserEventCarriesTheUserAndSkipsAShortUserName) {
     context.m_Username = "guestKira";
     Hub()->OnTutorialRenamed("Kira");
     EXPECT_EQ(context.m_ScreenName, "Kira");
-    ASSERT_EQ(tracking->calls.size(), 1u);
-    EXPECT_EQ(tracking->calls[0].eventName, "done_nru");
-    const auto json = nlohmann::json::parse(tracking->calls[0].text);
+    auto calls = SdkCalls("AFTrackingEventCustom");
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].args.size(), 1u);
+    const auto json = nlohmann::json::parse(calls[0].args[0].text);
     EXPECT_EQ(json["event"], "done_nru");
     EXPECT_EQ(json["params"]["af_content"], "4711");
     EXPECT_EQ(json["params"]["af_customer_user_id"], "Kira");
@@ -423,7 +421,7 @@ TEST_F(Home2SceneTest, TheNewUserEventCarriesTheUserAndSkipsAShortUserName) {
 
     context.m_Username = "abcd";
     Hub()->OnTutorialRenamed("Lo");
-    EXPECT_EQ(tracking->calls.size(), 1u);
+    EXPECT_EQ(SdkCalls("AFTrackingEventCustom").size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "---- done_nru not sent"));
     EXPECT_EQ(CurrentAction(), 9998);
 }

@@ -22,6 +22,7 @@
 #include "home/PanelHomeMenu.h"
 #include "lua/LuaHotFix.h"
 #include "net/proto/Envelope.h"
+#include "platform/PublisherSdk.h"
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupSpendPelk.h"
@@ -108,10 +109,24 @@ protected:
         DbManager& db = DbManager::GetInstance();
         for (int id : {3, 5, 6})
             db.m_ListConfigFunction.push_back(std::make_shared<ConfigFunction>(id, "f", 0));
+        sdk = std::make_shared<platform::ScriptedPublisherSdk>();
+        platform::PublisherSdk::Set(sdk);
         GameContext& context = GameContext::GetIntance();
         context.m_ScreenName = "Alba";
         context.m_PlayerLevel = 12;
         context.m_LevelVIP = 3;
+    }
+
+    void TearDown() override {
+        platform::PublisherSdk::Set(nullptr);
+        ServerFeedbackFixture::TearDown();
+    }
+    // The publisher SDK calls of one method, in order.
+    std::vector<platform::ScriptedPublisherSdk::Call> SdkCalls(const std::string& method) const {
+        std::vector<platform::ScriptedPublisherSdk::Call> out;
+        for (const auto& c : sdk->calls)
+            if (c.method == method) out.push_back(c);
+        return out;
     }
 
     void AddQuests(std::vector<std::shared_ptr<HomeQuest>> quests) {
@@ -152,6 +167,8 @@ protected:
     static int CountOf() {
         return static_cast<int>(engine::SceneObject::FindAll<T>().size());
     }
+
+    std::shared_ptr<platform::ScriptedPublisherSdk> sdk;
     size_t SentCount(int actionId) const {
         size_t n = 0;
         for (const auto& s : SentActions()) n += s.id == actionId;

@@ -10,7 +10,6 @@
 #include "frame/PopupShowBonusEffect.h"
 #include "frame/Utils.h"
 #include "home/PanelHome2Quest.h"
-#include "platform/PublisherTracking.h"
 #include "startup/TutorialAction.h"
 
 namespace {
@@ -25,12 +24,9 @@ class PanelHome2QuestTest : public hubtest::HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
-        tracking = std::make_shared<platform::RecordingPublisherTracking>();
-        platform::PublisherTracking::Set(tracking);
         GameContext::GetIntance().m_UserId = 77;
     }
     bool ContentShown() const { return Find("Canvas/PanelQuest/Content")->activeSelf(); }
-    std::shared_ptr<platform::RecordingPublisherTracking> tracking;
 };
 
 TEST_F(PanelHome2QuestTest, StartingAsksTheStatusAndHidesTheBody) {
@@ -58,9 +54,9 @@ TEST_F(PanelHome2QuestTest, NoQuestReportsTheTutorialCompletionOncePerUser) {
     Deliver(261, Vector({0}));
     Deliver(261, Vector({0}));
     EXPECT_FALSE(ContentShown());
-    ASSERT_EQ(tracking->calls.size(), 1u);
-    EXPECT_EQ(tracking->calls[0].type, 1);
-    EXPECT_EQ(tracking->calls[0].text, "12");
+    auto calls = SdkCalls("AFTrackingEvent");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args, (std::vector<platform::SdkArg>{platform::SdkInt(1), platform::SdkText("12")}));
     EXPECT_EQ(engine::SettingsStore::Current().GetInt("TutorialComplete"), 77);
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "--------- NO HOME QUEST"));
 }

@@ -16,7 +16,7 @@
 #include "net/NetTestSupport.h"
 #include "net/proto/PbMethodSerializer.h"
 #include "platform/LocalNotifications.h"
-#include "startup/Home2SceneStandIn.h"
+#include "home/Home2Scene.h"
 #include "startup/LocalNotificationManager.h"
 #include "startup/SuggestModel.h"
 
@@ -37,7 +37,7 @@ class LocalNotificationManagerTest : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
         ServerFeedbackFixture::SetUp();
-        Home2SceneStandIn::RegisterScene();
+        Home2Scene::RegisterScene();
         library = std::make_shared<RecordingLocalNotifications>();
         platform::LocalNotifications::Set(library);
         engine::Clock::SetLocalOffsetMinutes(0);

@@ -19,7 +19,7 @@
 #include "frame/PopupMessage.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
-#include "startup/Home2SceneStandIn.h"
+#include "home/Home2Scene.h"
 #include "startup/PanelInitData.h"
 #include "state/GameContext.h"
 #include "state/StaticData.h"
@@ -40,7 +40,7 @@ protected:
         ServerFeedbackFixture::SetUp();
         engine::TextFiles::AddFolder(KESTROW_DATA_DIR "/resources");
         PanelInitData::RegisterTemplate();
-        Home2SceneStandIn::RegisterScene();
+        Home2Scene::RegisterScene();
         UseWords({{"MSG_LOADING_DATA_ERROR", kError}, {"ACTION_TRY", "Retry"}});
         StaticData::m_ModeLogin = ModeLogin::NORMAL;
     }
