@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "Fixtures.h"
+#include "HubReplies.h"
 #include "SamplePlayer.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -138,6 +139,8 @@ std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem:
         reply.set_actionId(asked.actionId());
         if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
             reply.set_data(std::move(*own));
+        } else if (auto hub = HubReplies::Payload(fixtures, asked.actionId())) {
+            reply.set_data(std::move(*hub));
         } else if (!fixtures.empty()) {
             if (auto payload = ReadPayload(fixtures / (std::to_string(asked.actionId()) + ".hex")))
                 reply.set_data(std::move(*payload));
