@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "HubReplies.h"
 #include "InProcessServer.h"
 #include "Routes.h"
 #include "engine/SceneManager.h"
@@ -32,6 +33,7 @@
 #include "home/Home2Scene.h"
 #include "home/PanelHomeMenu.h"
 #include "net/NetworkController.h"
+#include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 #include "startup/PopupTextInput.h"
 #include "state/GameContext.h"
@@ -107,7 +109,7 @@ TEST(HomeHubRunE2ETest, TheClientGoesFromTheSplashToTheHubAndItsRequestsAreAnswe
     fs::remove_all(home);
     fs::create_directories(home);
     const std::string out = RunClient(home, {"--server", server.url(), "--data", KESTROW_DATA_DIR,
-                                             "--auto-login", "--log-level", "info", "--frames", "700"});
+                                             "--auto-login", "--log-level", "info", "--frames", "1000"});
     fs::remove_all(home);
     engine::RunShutdownHooks();
     const size_t hub = out.find("scene: Home2Scene");
@@ -177,6 +179,33 @@ TEST_F(HomeHubE2ETest, TheAvatarOpensTheSettingsAndFeedbackReachesTheServer) {
     input->m_ActionCb("The hub looks great at night");
     // The server's answer 115 is thanked with a toast.
     ASSERT_TRUE(Pump([&] { return Toast::ShownCount() > toasts; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HubRepliesTest, ReadsVectorsAndListsAndRefusesAnythingElse) {
+    std::string error;
+    auto replies = devserver::HubReplies::Parse(
+        R"({"261": {"longs": [1, 3, 2, 5]}, "307": {"vectors": [{"longs": [0]}, {"longs": [1, 1], "strings": ["a"]}]}})",
+        &error);
+    ASSERT_TRUE(replies) << error;
+    ASSERT_EQ(replies->size(), 2u);
+    const engine::Bytes quest((*replies)[0].second.begin(), (*replies)[0].second.end());
+    auto vector = NetworkController::ParsePb<pbdson::CommonVector>(&quest);
+    ASSERT_TRUE(vector);
+    EXPECT_EQ(vector->aLong(), (std::vector<int64_t>{1, 3, 2, 5}));
+    const engine::Bytes daily((*replies)[1].second.begin(), (*replies)[1].second.end());
+    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&daily);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->aVector().size(), 2u);
+    EXPECT_EQ(list->aVector()[1].aString(), (std::vector<std::string>{"a"}));
+    for (const char* bad : {"[]", "{\"x\": {}}", "{\"261\": {\"longs\": [\"one\"]}}", "not json"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(devserver::HubReplies::Parse(bad, &error));
+        EXPECT_FALSE(error.empty());
+    }
 }
 
 }  // namespace

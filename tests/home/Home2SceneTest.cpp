@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/Transform.h"
 #include "frame/FrameTestScene.h"
 #include "frame/PopupMessage.h"
 #include "frame/PopupSettings.h"
+#include "frame/R7EventId.h"
+#include "frame/R7UIEventController.h"
 #include "frame/Utils.h"
 #include "home/HeroHome2.h"
 #include "home/PanelHome2Quest.h"
@@ -488,6 +491,27 @@ TEST_F(Home2SceneTest, TheMenuButtonFoldsTheHomeMenuOutAndBack) {
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(Find("Canvas/PanelHomeMenu(Clone)/GroupMenu")->transform()->localScale().y, 0);
     EXPECT_EQ(engine::SceneObject::FindAll<PanelHomeMenu>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class Home2SceneBusTest : public hubtest::HubFixture {};
+
+TEST_F(Home2SceneBusTest, TheWaveFollowsTheMusicSwitchAndLeavesTheBusWithTheHub) {
+    GameContext::GetIntance().m_MusicOn = true;
+    Enter();
+    auto* wave = Find("Canvas/AudioWave")->Get<engine::AudioSource>();
+    EXPECT_FALSE(wave->mute());
+    const size_t handlers = R7UIEventController::Instance().handlerCount();
+    GameContext::GetIntance().m_MusicOn = false;
+    R7UIEventController::Instance().SendR7Event(R7EventId::SETTING_SOUND);
+    EXPECT_TRUE(wave->mute());
+    frametest::RegisterScene("LoginScene");
+    engine::SceneManager::LoadScene("LoginScene");
+    RunFrames(2);
+    EXPECT_EQ(R7UIEventController::Instance().handlerCount(), handlers - 1);
 }
 
 }  // namespace
