@@ -515,3 +515,42 @@ TEST_F(Home2SceneBusTest, TheWaveFollowsTheMusicSwitchAndLeavesTheBusWithTheHub)
 }
 
 }  // namespace
+
+namespace {
+
+class Home2SceneShopStepTest : public hubtest::HubFixture {
+protected:
+    static int CurrentAction() {
+        auto act = TutorialManager::GetInstance().GetCurrentTutorialAction();
+        return act ? act->m_ActionID : 0;
+    }
+};
+
+TEST_F(Home2SceneShopStepTest, TheShopStepCompletesWhenTheShopHasOpened) {
+    AddQuests({hubtest::Quest(11, HomeQuestTemplate::QUEST_TOWER)});
+    TutorialManager::GetInstance().m_DicTutData[70] = {
+        std::make_shared<TutorialAction>(TutorialAction::ACT_SHOP_OPEN),
+        std::make_shared<TutorialAction>(9999)};
+    TutorialManager::GetInstance().SetCurrentTutorial(70);
+    Enter();
+    Deliver(261, hubtest::Vector({1, 11}));
+    const std::string hole = "Canvas/ButtonShop/PanelTutorialKeyHoleNew(Clone)";
+    ASSERT_NE(Find(hole), nullptr);
+    // The hand has no step of its own: the tap goes to the shop button, whose opened shop ends the step.
+    ASSERT_TRUE(Click(hole));
+    EXPECT_EQ(CountOf<PopupShop>(), 1);
+    EXPECT_EQ(CurrentAction(), 9999);
+}
+
+TEST_F(Home2SceneShopStepTest, TheSummonStepMovesOnAndLeavesForTheSummonScene) {
+    TutorialManager::GetInstance().m_DicTutData[71] = {
+        std::make_shared<TutorialAction>(TutorialAction::ACT_SCENE_HOME_TO_SUMMON),
+        std::make_shared<TutorialAction>(9999)};
+    TutorialManager::GetInstance().SetCurrentTutorial(71);
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonSummon/PanelTutorialKeyHoleNew(Clone)"));
+    EXPECT_EQ(CurrentAction(), 9999);
+    EXPECT_TRUE(NotAvailableLogged("SummonScrollScene"));
+}
+
+}  // namespace
