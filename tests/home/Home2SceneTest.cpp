@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "content/ScriptBundles.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/Transform.h"
@@ -18,6 +19,7 @@
 #include "frame/Utils.h"
 #include "home/HeroHome2.h"
 #include "home/PanelHome2Quest.h"
+#include "lua/LuaTestSupport.h"
 #include "startup/TutorialAction.h"
 
 namespace {
@@ -442,6 +444,28 @@ TEST_F(Home2SceneTest, TheHotFixObjectComesFromTheBuiltInTemplateOnceAndOutlives
         loads += line.text.find("------- Load Hot fix:") != std::string::npos;
     EXPECT_EQ(loads, 1);
     EXPECT_NE(Find("LuaHotFix"), nullptr);
+}
+
+TEST_F(Home2SceneTest, TheHotFixComesFromBundle124OnlyWhenItIsVerified) {
+    LuaTemplates::RegisterAll();
+    for (bool verified : {true, false}) {
+        SCOPED_TRACE(verified);
+        auto bundles = std::make_shared<luatest::FakeBundles>();
+        bundles->bundles[124].verified = verified;
+        bundles->bundles[124].templates["LuaHotFix2"] = luatest::ScriptTemplate(
+            "LuaHotFix2", "LuaHotFix2", "function start() print('bundle hot-fix') end");
+        ScriptBundles::SetSource(bundles);
+        if (engine::SceneObject* old = Find("LuaHotFix")) engine::DestroyImmediate(old);
+        log.Clear();
+        Enter();
+        EXPECT_EQ(
+            log.Contains(engine::LogType::Info, "------------ Load hotfix in pack bundle successfully!"),
+            verified);
+        EXPECT_EQ(log.Contains(engine::LogType::Info, "------------ Load hotfix build-in!"), !verified);
+        EXPECT_EQ(log.Contains("bundle hot-fix"), verified);
+        EXPECT_EQ(log.Contains("LuaHotFix: built-in copy running"), !verified);
+    }
+    ScriptBundles::SetSource(nullptr);
 }
 
 TEST_F(Home2SceneTest, WithoutAnyHotFixTemplateTheHubLogsAndWorks) {
