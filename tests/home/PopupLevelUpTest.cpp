@@ -1,12 +1,15 @@
-// The level-up popup: its effect routine on a driven clock, its self-close and the close
+// The level-up popup: its effect routine on a driven clock, the sound, its self-close and the close
 // button's callback; no popup while a tutorial id is reported.
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
 #include "engine/AnimationState.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonJson.h"
+#include "engine/testing/AudioLog.h"
 #include "frame/SoundManager.h"
 #include "frame/SpineObject.h"
 
@@ -30,7 +33,13 @@ protected:
     }
 };
 
-TEST_F(PopupLevelUpTest, OpensLoopsAndClosesItselfAfterThreeSeconds) {
+TEST_F(PopupLevelUpTest, OpensLoopsSoundsAtOneSecondAndClosesItselfAfterThreeSeconds) {
+    engine::Resources::Register<engine::AudioClip>(
+        "Sounds/_Sfx/player_level_up", std::make_shared<engine::AudioClip>("player_level_up", 1.0f));
+    GameContext::GetIntance().m_SoundOn = true;
+    auto* soundGo = engine::SceneObject::Create("SoundManager");
+    soundGo->Add<SoundManager>()->mAudioSource = soundGo->Add<engine::AudioSource>();
+    engine::testing::AudioLog audio;
     PopupLevelUp* popup = PopupLevelUp::ShowUp();
     ASSERT_NE(popup, nullptr);
     engine::Ref<PopupLevelUp> alive(popup);
@@ -38,7 +47,11 @@ TEST_F(PopupLevelUpTest, OpensLoopsAndClosesItselfAfterThreeSeconds) {
     EXPECT_EQ(Playing(popup), "Start");
     RunFor(0.7f);
     EXPECT_EQ(Playing(popup), "Loop");
-    RunFor(1.9f);  // past 2.5 s: the closing animation
+    EXPECT_EQ(audio.Count(engine::AudioEventKind::OneShot, "player_level_up"), 0u);
+    RunFor(0.4f);  // past 1 s
+    EXPECT_EQ(audio.Count(engine::AudioEventKind::OneShot, "player_level_up"), 1u);
+    EXPECT_EQ(Playing(popup), "Loop");
+    RunFor(1.5f);  // past 2.5 s: the closing animation
     ASSERT_TRUE(alive);
     EXPECT_EQ(Playing(popup), "Out");
     RunFor(0.5f);
