@@ -44,8 +44,7 @@ protected:
         WorldScene::RegisterScene();
         DbManager::GetInstance().m_ListConfigFunction.push_back(
             std::make_shared<ConfigFunction>(2, "tavern", 0));
-        // The server takes every batch; the replies a test wants come through Deliver.
-        http->QueueReply("http://game.test/i/", 200, "", 0);
+        AcceptEveryBatch();
     }
     void Enter(float seconds = 0.25f) {
         engine::SceneManager::LoadScene(WorldScene::kSceneName);
