@@ -29,6 +29,7 @@
 #include "frame/SettingsTemplates.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "home/HomeMenuTemplates.h"
 #include "lua/LuaHotFix.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
@@ -76,6 +77,7 @@ void StartClient(const StartOptions& options) {
     HandTutorial::RegisterTemplates();
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
+    HomeMenuTemplates::RegisterAll();
     TutorialStory::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
