@@ -226,7 +226,8 @@ void WorldScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
             engine::SceneObject* beli = popup->FindChild("Content/ButtonBeli");
             auto* button = beli ? beli->Get<engine::Button>() : nullptr;
             if (!button) {
-                HomeGates::ShowNotAvailable("PopupEventRaid.m_ButtonBeli");
+                engine::Debug::LogWarning(
+                    "---- Feature not available yet: the event-raid popup's battle button");
                 break;
             }
             if (engine::SceneObject* hand = CompletingHand(button, 0))
@@ -241,7 +242,8 @@ void WorldScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
             }
             engine::SceneObject* content = popup->FindChild("Content/ListRaidChallenge/Viewport/Content");
             if (!content) {
-                HomeGates::ShowNotAvailable("PopupEventRaid.m_PopupListRaidChallenge");
+                engine::Debug::LogWarning(
+                    "---- Feature not available yet: the event-raid popup's village list");
                 break;
             }
             StartCoroutine(CheckTutorial(engine::Ref<engine::SceneObject>(content)));

@@ -19,6 +19,7 @@
 #include "frame/SettingManager.h"
 #include "guild/PopupCreateGuild.h"
 #include "home/WorldScene.h"
+#include "modes/CellRaidChallenge.h"
 #include "requests/DataSender.h"
 #include "startup/HandTutorial.h"
 #include "startup/TutorialAction.h"
@@ -324,6 +325,78 @@ TEST_F(WorldSceneTest, PickingHeroesCompletesAtOnceWhenTheLineUpHoldsAHero) {
     EXPECT_EQ(StepsLeft(), 3u);
     RunFor(0.3f);
     EXPECT_EQ(StepsLeft(), 2u);
+}
+
+// The event-raid popup as its tutorial steps find it: a battle button and a village list whose first
+// row has its own battle button.
+class RaidPopupStepsTest : public WorldSceneTest {
+protected:
+    engine::SceneObject* OpenRaidPopup() {
+        engine::SceneObject* popup =
+            engine::SceneObject::CreateUi(WorldScene::kEventRaidPopupName, Find("Canvas"));
+        popup->transform()->SetSizeDelta({1136, 640});
+        engine::SceneObject* content = engine::SceneObject::CreateUi("Content", popup);
+        engine::SceneObject* beli = engine::SceneObject::CreateUi("ButtonBeli", content);
+        beli->Add<engine::Image>();
+        beli->Add<engine::Button>();
+        engine::SceneObject* list = engine::SceneObject::CreateUi("ListRaidChallenge", content);
+        engine::SceneObject* rows =
+            engine::SceneObject::CreateUi("Content", engine::SceneObject::CreateUi("Viewport", list));
+        for (const char* name : {"item_0", "item_1"}) {
+            engine::SceneObject* row = engine::SceneObject::CreateUi(name, rows);
+            row->transform()->SetAnchoredPosition({0, name[5] == '0' ? 100.f : -100.f});
+            auto* cell = row->Add<CellRaidChallenge>();
+            engine::SceneObject* battle = engine::SceneObject::CreateUi("ButtonBattle", row);
+            battle->Add<engine::Image>();
+            battle->Add<engine::Button>();
+            cell->m_GoButtonBattle = engine::Ref<engine::SceneObject>(battle);
+        }
+        return popup;
+    }
+    static engine::SceneObject* HoleOn(engine::SceneObject* target) {
+        return target->FindChild("PanelTutorialKeyHoleNew(Clone)");
+    }
+};
+
+TEST_F(RaidPopupStepsTest, TheAttackStepPointsAtThePopupsBattleButton) {
+    Steps({TutorialAction::ACT_NONE});
+    Enter();
+    engine::SceneObject* popup = OpenRaidPopup();
+    Steps({TutorialAction::ACT_WORLD_ATTACK_EVENT_RAID, TutorialAction::ACT_NONE});
+    Scene()->PickHeroes();
+    engine::SceneObject* hole = HoleOn(popup->FindChild("Content/ButtonBeli"));
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->transform()->sizeDelta(), WorldScene::kRaidHandSize);
+}
+
+TEST_F(RaidPopupStepsTest, TheRowStepWaitsThenPointsAtTheFirstRowAndKeepsItsLineUpPopup) {
+    Steps({TutorialAction::ACT_NONE});
+    Enter();
+    engine::SceneObject* popup = OpenRaidPopup();
+    Steps({TutorialAction::ACT_WORLD_BUTTON_ATTACK_EVENT_RAID, TutorialAction::ACT_NONE});
+    Scene()->PickHeroes();
+    const std::string rows = "Content/ListRaidChallenge/Viewport/Content/";
+    EXPECT_EQ(HoleOn(popup->FindChild(rows + "item_0/ButtonBattle")), nullptr);
+    RunFor(0.25f);
+    engine::SceneObject* hole = HoleOn(popup->FindChild(rows + "item_0/ButtonBattle"));
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->transform()->sizeDelta(), WorldScene::kRaidHandSize);
+    EXPECT_EQ(HoleOn(popup->FindChild(rows + "item_1/ButtonBattle")), nullptr);
+
+    auto* formation = engine::SceneObject::CreateUi("LineUp", Find("Canvas"))->Add<PopupFormationDynamic>();
+    popup->FindChild(rows + "item_0")->Get<CellRaidChallenge>()->ShowPopupFormation(formation);
+    EXPECT_EQ(Scene()->popupFormation.get(), formation);
+}
+
+TEST_F(WorldSceneTest, TheSuggestionStepHintsAtTheRaidButtonUntilThePlayerTouches) {
+    Steps({TutorialAction::ACT_SUGGEST_EVENT_RAID, TutorialAction::ACT_NONE});
+    Enter();
+    ASSERT_TRUE(HandOn("BtnEventRaid"));
+    const size_t before = StepsLeft();
+    PressAt({100, 100});
+    Release();
+    RunFrames(2);
+    EXPECT_EQ(StepsLeft(), before - 1);
 }
 
 }  // namespace
