@@ -31,7 +31,7 @@
 #include "guild/PopupCreateGuild.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
-#include "home/PanelHomeMenu.h"
+#include "home/HomeMenuTemplates.h"
 #include "lua/LuaHotFix.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
@@ -88,7 +88,7 @@ void StartClient(const StartOptions& options) {
     Home2Scene::RegisterScene();
     PopupLevelUp::RegisterTemplate();
     BonusOnlineController::RegisterTemplate();
-    PanelHomeMenu::RegisterTemplate();
+    HomeMenuTemplates::RegisterAll();
     TutorialStory::RegisterTemplate();
     PanelInitData::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.

@@ -87,14 +87,17 @@ void CellDailyQuest::SetData(std::shared_ptr<const DailyQuestInfo> questInfo) {
             break;
     }
     if (q.m_QuestId == DAILY_QUEST_COMPLETED_ALL) goTo = false;
-    if (m_ButtonClaim) m_ButtonClaim->SetActive(claim);
+    if (m_GoButtonClaim) m_GoButtonClaim->SetActive(claim);
     if (m_GoCheck) m_GoCheck->SetActive(check);
-    if (m_ButtonGoTo) m_ButtonGoTo->SetActive(goTo);
-    if (m_SliderProgress)
-        m_SliderProgress->SetValue(HomeWidgets::ProgressOf(q.m_ProgressValue, q.m_GoalValue));
+    if (m_GoButtonGoTo) m_GoButtonGoTo->SetActive(goTo);
+    if (m_Slider) m_Slider->SetValue(HomeWidgets::ProgressOf(q.m_ProgressValue, q.m_GoalValue));
     if (m_TextProgress)
         m_TextProgress->SetText(std::to_string(q.m_ProgressValue) + "/" + std::to_string(q.m_GoalValue));
     HomeWidgets::ShowRewards(m_LstGoReward, q.m_BonusModel.get());
+}
+
+void CellDailyQuest::SetData(const DailyQuestInfo& questInfo) {
+    SetData(std::make_shared<const DailyQuestInfo>(questInfo));
 }
 
 void CellDailyQuest::ButtonClaimClick() {
@@ -149,26 +152,34 @@ void CellDailyQuest::CloseMasteringPopup() {
     if (auto* p = popup->Get<BasePopup>()) p->ClosePopup();
 }
 
-void CellDailyQuest::RegisterTemplate() {
+void CellDailyQuest::Build(engine::TreeBuilder& b, const std::string& path) {
     using namespace DialogTemplates;
+    b.Add<engine::Image>().Add<CellDailyQuest>();
+    TextChild(b, "TextDesc", {-170, 30}, {340, 40});
+    b.Child("Slider", [](engine::TreeBuilder& s) {
+        s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-170, -20}, {300, 24});
+        s.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+        s.Add<engine::Slider>([](engine::Slider& slider) { slider.SetInteractable(false); });
+        TextChild(s, "TextProgress", {0, 0}, {300, 24}, 20);
+    });
+    HomeWidgets::RewardSlots(b, path, 3, {40, 0}, &CellDailyQuest::m_LstGoReward);
+    ButtonChild(b, "ButtonClaim", {290, 0}, {110, 60}, "Text");
+    ButtonChild(b, "ButtonGoTo", {290, 0}, {110, 60}, "Text");
+    ImageChild(b, "Check", {290, 0}, {60, 60});
+    b.Ref(&CellDailyQuest::m_TextDesc, path + "TextDesc")
+        .Ref(&CellDailyQuest::m_TextProgress, path + "Slider/TextProgress")
+        .Ref(&CellDailyQuest::m_TextClaim, path + "ButtonClaim/Text")
+        .Ref(&CellDailyQuest::m_Slider, path + "Slider")
+        .Ref(&CellDailyQuest::m_GoButtonClaim, path + "ButtonClaim")
+        .Ref(&CellDailyQuest::m_GoButtonGoTo, path + "ButtonGoTo")
+        .Ref(&CellDailyQuest::m_GoCheck, path + "Check");
+    FrameTemplates::BindClick(b, path + "ButtonClaim", &CellDailyQuest::ButtonClaimClick);
+    FrameTemplates::BindClick(b, path + "ButtonGoTo", &CellDailyQuest::ButtonGoToClick);
+}
+
+void CellDailyQuest::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
-        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 120}).Add<engine::Image>();
-        b.Add<CellDailyQuest>();
-        TextChild(b, "TextDesc", {-170, 30}, {340, 40});
-        HomeWidgets::SliderChild(b, "SliderProgress", {-170, -20}, {300, 24});
-        TextChild(b, "TextProgress", {-170, -20}, {300, 24}, 20);
-        HomeWidgets::RewardSlots(b, "", 3, {40, 0}, &CellDailyQuest::m_LstGoReward);
-        ButtonChild(b, "ButtonClaim", {290, 0}, {110, 60}, "Text");
-        ButtonChild(b, "ButtonGoTo", {290, 0}, {110, 60}, "Text");
-        ImageChild(b, "Check", {290, 0}, {60, 60});
-        b.Ref(&CellDailyQuest::m_TextDesc, "TextDesc")
-            .Ref(&CellDailyQuest::m_TextProgress, "TextProgress")
-            .Ref(&CellDailyQuest::m_TextClaim, "ButtonClaim/Text")
-            .Ref(&CellDailyQuest::m_SliderProgress, "SliderProgress")
-            .Ref(&CellDailyQuest::m_ButtonClaim, "ButtonClaim")
-            .Ref(&CellDailyQuest::m_ButtonGoTo, "ButtonGoTo")
-            .Ref(&CellDailyQuest::m_GoCheck, "Check");
-        FrameTemplates::BindClick(b, "ButtonClaim", &CellDailyQuest::ButtonClaimClick);
-        FrameTemplates::BindClick(b, "ButtonGoTo", &CellDailyQuest::ButtonGoToClick);
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 120});
+        Build(b);
     });
 }

@@ -2,6 +2,7 @@
 // One row of the daily quests: description, progress, rewards, the claim button (308) and the go-to
 // button that takes the player where the quest is done.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -11,6 +12,7 @@ namespace engine {
 class SceneObject;
 class Slider;
 class Text;
+class TreeBuilder;
 }  // namespace engine
 class DailyQuestInfo;
 
@@ -35,17 +37,21 @@ public:
     static constexpr const char* kMasteringPopupName = "PopupMasteringHero(Clone)";
 
     static void RegisterTemplate();
+    // Builds a row on node b, which lies at path from its template's root ("" for the root, else ending
+    // in "/"): the popup's list rows and its summary row share it.
+    static void Build(engine::TreeBuilder& b, const std::string& path = "");
 
     void SetData(std::shared_ptr<const DailyQuestInfo> questInfo);
+    void SetData(const DailyQuestInfo& questInfo);
     void ButtonClaimClick();
     void ButtonGoToClick();
 
     engine::Ref<engine::Text> m_TextDesc;
     engine::Ref<engine::Text> m_TextProgress;
     engine::Ref<engine::Text> m_TextClaim;
-    engine::Ref<engine::Slider> m_SliderProgress;
-    engine::Ref<engine::SceneObject> m_ButtonClaim;
-    engine::Ref<engine::SceneObject> m_ButtonGoTo;
+    engine::Ref<engine::Slider> m_Slider;
+    engine::Ref<engine::SceneObject> m_GoButtonClaim;
+    engine::Ref<engine::SceneObject> m_GoButtonGoTo;
     engine::Ref<engine::SceneObject> m_GoCheck;
     std::vector<engine::Ref<engine::SceneObject>> m_LstGoReward;
     std::shared_ptr<const DailyQuestInfo> m_QuestInfo;

@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
+#include "frame/GateWay.h"
 #include "frame/Teleport.h"
 #include "frame/Toast.h"
 
@@ -11,7 +12,8 @@ namespace HomeGates {
 
 bool GoTo(TeleportEx::GateWayID id) {
     const std::string_view scene = TeleportEx::SceneNameOf(id);
-    if (!engine::SceneManager::IsRegistered(scene)) {
+    // A locked feature keeps the gateway's own refusal; only an open one can be missing from the build.
+    if (TeleportEx::GateWays::PassesUnlock(id) && !engine::SceneManager::IsRegistered(scene)) {
         ShowNotAvailable(std::string(scene).c_str());
         return false;
     }

@@ -21,7 +21,8 @@ namespace HomeWidgets {
 void SliderChild(engine::TreeBuilder& parent, const std::string& name, engine::Vec2 position,
                  engine::Vec2 size);
 // count containers "Reward0", "Reward1", ... in a row from position, each with a "GameItem" cell, wired
-// in order into field of the template root's component C (at rootPath + name).
+// in order into field of parent's component C; rootPath is parent's path from the template root ("" or
+// ending in "/").
 template <class C>
 void RewardSlots(engine::TreeBuilder& parent, const std::string& rootPath, int count, engine::Vec2 position,
                  std::vector<engine::Ref<engine::SceneObject>> C::*field);
@@ -53,12 +54,10 @@ void RewardSlots(engine::TreeBuilder& parent, const std::string& rootPath, int c
                               rootPath + name + "/GameItem");
         });
     }
-    // Wired from the root so the slots keep their order.
+    // Wired in slot order.
     for (int i = 0; i < count; ++i) {
         parent.Link(rootPath + "Reward" + std::to_string(i), [field](engine::SceneObject* target) {
-            engine::SceneObject* root = target;
-            while (root->parent()) root = root->parent();
-            C* owner = root->Get<C>();
+            C* owner = target->FindInParents<C>();
             if (!owner) return false;
             (owner->*field).emplace_back(target);
             return true;

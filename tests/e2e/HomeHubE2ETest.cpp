@@ -161,7 +161,13 @@ TEST_F(HomeHubE2ETest, StatusRepliesFromTheServerLightTheRedDotsAndFillTheFriend
     }));
     ASSERT_TRUE(Pump([] { return GameContext::GetIntance().m_UserFriend != nullptr; }));
     EXPECT_EQ(GameContext::GetIntance().m_UserFriend->limitFriend, 30);
-    EXPECT_FALSE(NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_CHALLENGES));
+    // Its challenge 101 and its second invitation milestone wait too.
+    ASSERT_TRUE(Pump([] {
+        return NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_CHALLENGES);
+    }));
+    ASSERT_TRUE(Pump([] {
+        return NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_INVITE_FRIEND);
+    }));
 }
 
 TEST_F(HomeHubE2ETest, TheAvatarOpensTheSettingsAndFeedbackReachesTheServer) {

@@ -75,8 +75,8 @@ TEST_P(DailyQuestLookTest, ButtonsFollowTheStatus) {
         EXPECT_EQ(TextAt(row, "ButtonClaim/Text"), "Receive");
     }
     EXPECT_EQ(TextAt(row, "TextDesc"), "Quest " + std::to_string(c.quest));
-    EXPECT_EQ(TextAt(row, "TextProgress"), "1/4");
-    EXPECT_FLOAT_EQ(SliderAt(row, "SliderProgress"), 0.25f);
+    EXPECT_EQ(TextAt(row, "Slider/TextProgress"), "1/4");
+    EXPECT_FLOAT_EQ(SliderAt(row, "Slider"), 0.25f);
     EXPECT_EQ(RewardsShown(row), 1);
 }
 
@@ -197,6 +197,33 @@ TEST_F(CellDailyQuestTest, TheTutorialRowServesOnlyItsOwnStep) {
     RunFrames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "CampaignScene");
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Quest ID :"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CellDailyQuestTest, ARowBuiltInsideAnotherTemplateWorksTheSame) {
+    engine::Templates::Register("Prefabs/Test/QuestSummary", [](engine::TreeBuilder& b) {
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 200});
+        b.Child("Summary", [](engine::TreeBuilder& row) {
+            row.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 120});
+            CellDailyQuest::Build(row, "Summary/");
+        });
+    });
+    engine::SceneObject* popup = Show("Prefabs/Test/QuestSummary");
+    RunFrames(1);
+    engine::SceneObject* summary = popup->FindChild("Summary");
+    DailyQuestInfo quest(115, "Forge twice", 2, 2, BonusModel::ParseBonusPreview({1, 500, 2, 5}));
+    quest.m_Status = MissionStatus::NOT_CLAIM_REWARD;
+    summary->Get<CellDailyQuest>()->SetData(quest);
+    EXPECT_EQ(TextAt(summary, "TextDesc"), "Forge twice");
+    EXPECT_EQ(TextAt(summary, "Slider/TextProgress"), "2/2");
+    EXPECT_EQ(RewardsShown(summary), 2);
+    ASSERT_TRUE(Click(summary->path() + "/ButtonClaim"));
+    RunFrames(1);
+    ASSERT_EQ(SentPayloads(DataSender::DAILY_QUEST_COLLECT).size(), 1u);
+    EXPECT_EQ(SentPayloads(DataSender::DAILY_QUEST_COLLECT)[0].aLong(), (std::vector<int64_t>{115}));
 }
 
 }  // namespace

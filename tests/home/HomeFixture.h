@@ -17,6 +17,7 @@
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/UtilsScene.h"
 #include "guild/PopupFriendController.h"
+#include "net/NetTestSupport.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "startup/PopupEventRaid.h"
@@ -63,6 +64,12 @@ protected:
         dbfixture::AddConsumable(1001, "Gold");
     }
 
+    // The server takes every batch with an answer no screen waits for; the replies a test wants come
+    // through Deliver. Scenes hide their waiting cover once a batch is answered.
+    void AcceptEveryBatch() {
+        engine::Bytes bytes = nettest::ResponseBytes({nettest::Action(0)});
+        http->QueueReply("http://game.test/i/", 200, std::string(bytes.begin(), bytes.end()), 0);
+    }
     engine::SceneObject* Show(const char* templatePath) {
         return Utils::LoadPrefabAndInstantiate(templatePath, canvas);
     }
