@@ -177,6 +177,23 @@ TEST_F(PanelInitDataTest, TimeOutOnTheSeventySixthTickNamesTheMissingIdsInOrder)
     }
 }
 
+TEST_F(PanelInitDataTest, AnswersArrivingWhileTheTablesLoadDoNotCountForTheAttempt) {
+    // Late answers to an earlier attempt, before this one has asked anything.
+    panel = PanelInitData::FindOrCreate();
+    panel->StartLoadData();
+    DeliverAnswers(kAwaited);
+    EXPECT_EQ(panel->GetListUnloadService(), kAwaited);
+    const size_t before = batches.size();
+    for (int i = 0; i < 3000 && batches.size() == before; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    const float third = ReachThirdStep();
+    Run(third + 0.4f + 76 * 13 * kFrame + 2 * kFrame - engine::Time::time());
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->m_TextMessage->text(), "Loading failed [200,253,250,251,900,113,360]");
+}
+
 TEST_F(PanelInitDataTest, RetryReadsTheTablesAgainAndSendsEveryRequestAgain) {
     StartAndReachFirstStep();
     const float third = ReachThirdStep();
