@@ -124,6 +124,10 @@ protected:
 TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) {
     ReachServerBox();
     EXPECT_NE(PanelLoadingAsset::Instance.get(), nullptr) << "the bundles were downloaded on the panel";
+    // The login background came with its bundle, from the cache it was just saved into.
+    engine::SceneObject* theme = Find("Canvas/ThemeBgrContainer");
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->childCount(), 1);
     Enter();
     ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
     const GameContext& c = GameContext::GetIntance();
