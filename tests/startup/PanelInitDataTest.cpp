@@ -139,6 +139,9 @@ TEST_F(PanelInitDataTest, AllAnswersBeforeTheFirstTickLeaveOnItsCheckPlusATenth)
         // The first tick is the first frame past 0.2 s, at 13/64 s; the leave follows 0.1 s later.
         Run(timerStart + 13 * kFrame + 0.1f - engine::Time::time() - 2 * kFrame);
         EXPECT_NE(SceneName(), c.scene);
+        // The bar ran from the tables' 0.6 up by a third of 0.4 per step.
+        ASSERT_TRUE(panel->m_SliderProgress);
+        EXPECT_NEAR(panel->m_SliderProgress->value(), 1.f, 1e-4);
         Run(4 * kFrame);
         EXPECT_EQ(SceneName(), c.scene);
     }
