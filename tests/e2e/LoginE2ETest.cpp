@@ -101,7 +101,8 @@ protected:
 
 TEST_F(LoginE2ETest, GuestLoginReachesTheServerChoice) {
     ASSERT_TRUE(Shows("Canvas/BoxLogin"));
-    GameContext::GetIntance().dataSender->LoginNow();
+    RunFor(0.6f);  // the start-up blocker
+    ASSERT_TRUE(Click("Canvas/BoxLogin/ButtonPlayNow"));
     ASSERT_TRUE(Pump([&] { return Shows("Canvas/BoxServers"); }));
     const GameContext& c = GameContext::GetIntance();
     EXPECT_EQ(c.m_Username.rfind("guest_", 0), 0u);
