@@ -23,11 +23,19 @@ void AddHealthRoutes(httplib::Server& server, const Config& config);
 // here; GET /bundles/<file> -> the bundle packed at start from the folder named by the entry's file
 // (before any "." or "?"); script bundles (115, 124, 500) signed with the bundle key.
 void AddAssetBundleRoutes(httplib::Server& server, const Config& config);
-// GET /loginInstant -> a guest login (dataDir/devserver/account/loginInstant.json with a user name made
-// from "udid", a fresh session and the server list of servers.json; "{self}" becomes this server's
-// address); a request without "udid" or "checksum" gets status 1. GET /sub -> "false" (no store review).
-// POST /_account_fault/{none|stall|reset|truncate|garbage|empty} switches how the following guest
-// logins end (204; 404 for another mode), as the game server's fault modes do.
+// The account service, from dataDir/devserver/account. A successful login answers loginInstant.json
+// with the account's name and e-mails, a fresh session and the server list of servers.json (the
+// account's "characters" laid over its servers; "{self}" becomes this server's address).
+//   GET /loginInstant: a guest named after "udid" (status 1 without "udid" or "checksum");
+//   GET /login: an account of accounts.json or one registered since the start, by "username" and
+//     "password" with the client's checksum (status 1 for a bad checksum, 2 for a wrong pair);
+//   GET /register: a new account, kept in memory only; status 0, 1 (checksum), 3 (name taken) or 4
+//     (name or password outside the registration rules);
+//   GET /loginWimo, /loginById, /loginFB: the account a publisher token, a publisher id or a social
+//     token maps to in accounts.json (status 2 for none);
+//   GET /sub: "false" (no store review).
+// POST /_account_fault/{none|stall|reset|truncate|garbage|empty} switches how the following login and
+// registration replies end (204; 404 for another mode), as the game server's fault modes do.
 void AddAccountRoutes(httplib::Server& server, const Config& config);
 // GET /<path> -> the file dataDir/devserver/<path>; 404 when missing or outside that folder.
 void AddFixtureRoutes(httplib::Server& server, const Config& config);

@@ -33,6 +33,7 @@
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
 #include "lua/LuaHotFix.h"
+#include "requests/DataSender.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
 #include "startup/LocalNotificationManager.h"
@@ -93,17 +94,11 @@ void StartClient(const StartOptions& options) {
     PanelInitData::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
-    // The stand-in or development game server, until a login picks a server.
+    // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
-        engine::SettingsStore::Current().SetString("key_dev_game_server", options.server);
+        engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
     if (!options.sdkScript.empty())
         engine::SettingsStore::Current().SetString(platform::PublisherSdk::KEY_SCRIPT_FILE, options.sdkScript);
-    if (!options.accountServer.empty()) {
-        DataSender& sender = *GameContext::GetIntance().dataSender;
-        sender.URL_SERVER_LOGIN = options.accountServer + "/";
-        sender.URL_REQUEST_LIST_ASSET = options.accountServer + "/pack5";
-        sender.URL_REQUEST_CHECK_DUMMY = options.accountServer + "/sub";
-    }
     // Lives for the whole run, from the first scene on.
     LocalNotificationManager::CreateHolder();
     if (!options.data.empty()) {

@@ -97,8 +97,7 @@ int main(int argc, char** argv) {
     engine::Engine::Init(config);
     engine::CredentialStore::UseDevice(engine::Application::persistentDataPath() + "/secure");
     engine::SettingsStore::OpenFile(engine::Application::persistentDataPath() + "/settings.db");
-    kestrow::StartClient({options.server, options.data, options.autoLogin ? options.server : std::string(),
-                          options.sdkScript});
+    kestrow::StartClient({options.server, options.data, options.sdkScript});
     kestrow::PrintScenes();
     if (options.autoLogin) kestrow::StartAutoLogin();
     if (!kestrow::StartDrawing(options.drawing)) {

@@ -79,10 +79,7 @@ void HideCurrentSceneLoading() {
 
 engine::Ref<NetworkController> NetworkController::m_Instance;
 
-NetworkController::NetworkController()
-    : m_UrlGameServer(engine::SettingsStore::Current().GetString(kDevGameServerKey, kBuiltInGameServer)),
-      m_TimeoutSeconds(Constants::CONNECTION_TIMEOUT),
-      m_SeenGameServer(m_UrlGameServer) {}
+NetworkController::NetworkController() : m_TimeoutSeconds(Constants::CONNECTION_TIMEOUT) {}
 
 NetworkController::~NetworkController() = default;
 
@@ -219,6 +216,13 @@ void NetworkController::SendBatch() {
     if (m_LstQueuedSendAction.empty()) return;
     std::vector<QueuedAction> queued;
     queued.swap(m_LstQueuedSendAction);
+    if (m_UrlGameServer.empty()) {
+        // Only a login picks the game server: nothing goes to an address of our own choosing.
+        Debug::LogError("---- No game server chosen yet, actions not sent: " +
+                        JoinIds(
+                            queued, [](const QueuedAction& q) { return q.action.actionId(); }, ", "));
+        return;
+    }
 
     GameContext& context = GameContext::GetIntance();
     const uint64_t session = CurrentSession();

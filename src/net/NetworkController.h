@@ -35,9 +35,6 @@ class INetEventHandler;
 class NetworkController : public engine::Behaviour {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/Common/NetworkController";
-    // Settings key of the game server used until the login sets one; default kBuiltInGameServer.
-    static constexpr const char* kDevGameServerKey = "key_dev_game_server";
-    static constexpr const char* kBuiltInGameServer = "http://127.0.0.1:6660";
     // Where Constants::TEST_TIME_OUT sends some batches: an address that never answers.
     static constexpr const char* kTimeOutTestServer = "http://10.255.255.1:81";
     // Web-event replies, which also get the JSON bookkeeping of ProcessPackageEvent.
@@ -95,7 +92,8 @@ public:
     void Awake() override;
     void Update() override;
 
-    // Base URL of the game server (no trailing "/"); the login sets it.
+    // Base URL of the game server (no trailing "/"); the login sets it. While it is empty queued game
+    // actions are dropped with an error line, never sent.
     std::string m_UrlGameServer;
     // The failure toast, {0} = the ids of the batch or the service id; set when the component is created.
     std::string MSG_ERRROR_SERVICE;

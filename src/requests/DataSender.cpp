@@ -6,6 +6,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
 #include "engine/Template.h"
 #include "net/HttpParam.h"
 #include "net/NetworkController.h"
@@ -41,7 +42,17 @@ void DataSender::ResetUrlToTestNet() {
     SetUrls(StaticData::URL_GAME_PREFIX_TEST, StaticData::URL_LINK_ACCOUNT_TEST);
 }
 
-void DataSender::ResetUrlToMainNet() { SetUrls(StaticData::URL_GAME_PREFIX, StaticData::URL_LINK_ACCOUNT); }
+void DataSender::ResetUrlToMainNet() {
+    SetUrls(StaticData::URL_GAME_PREFIX, StaticData::URL_LINK_ACCOUNT);
+    // A configured account service (the stand-in server, a staging host) replaces the main network's.
+    std::string account = engine::SettingsStore::Current().GetString(KEY_ACCOUNT_SERVICE, "");
+    if (account.empty()) return;
+    if (account.back() != '/') account += '/';
+    URL_SERVER_LOGIN = account;
+    URL_REQUEST_LIST_ASSET = account + "pack5";
+    URL_REQUEST_CHECK_DUMMY = account + "sub";
+    URL_SPECIAL_EVENT_LIST = account + "specialEventIcons?userId={userId}";
+}
 
 void DataSender::SetUrls(const std::string& gamePrefix, const std::string& linkAccountPrefix) {
     const std::string account = Host(gamePrefix) + ":8443/";

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "content/AssetBundleManager.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -11,18 +12,34 @@
 #include "engine/Device.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
+#include "engine/Instantiate.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "frame/I2LanguagesHelper.h"
+#include "frame/LanguageSources.h"
+#include "frame/NotificationManager.h"
 #include "frame/PopupMessage.h"
 #include "frame/SettingManager.h"
+#include "frame/SoundManager.h"
 #include "frame/Toast.h"
 #include "requests/DataSender.h"
+#include "startup/AppsFlyerHelper.h"
+#include "startup/BoxLogin.h"
+#include "startup/BoxRegister.h"
 #include "startup/BoxServers.h"
+#include "startup/LoginDevSwitches.h"
 #include "startup/LoginSceneRoad.h"
+#include "startup/PopupMaintenance.h"
+#include "startup/TutorialManager.h"
 #include "state/Constants.h"
+#include "state/FeatureManager.h"
 #include "state/GameContext.h"
+#include "state/PlayerInventory.h"
 #include "state/StaticData.h"
 
 engine::Ref<LoginScene> LoginScene::Instance;
@@ -48,6 +65,31 @@ void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
+#ifdef KESTROW_DEV_LOGIN
+// The developer domain box: a button that toggles the choice of network, and the two choices.
+void AddDomainBox(engine::SceneObject* canvas, LoginScene* scene) {
+    engine::Ref<LoginScene> owner(scene);
+    auto button = [owner](const char* name, engine::SceneObject* parent, void (LoginScene::*click)()) {
+        engine::SceneObject* o = engine::SceneObject::CreateUi(name, parent);
+        o->Add<engine::Image>();
+        o->Add<engine::Button>()->onClick.AddListener([owner, click] {
+            if (owner) (owner.get()->*click)();
+        });
+        return o;
+    };
+    engine::SceneObject* domain = engine::SceneObject::CreateUi("BoxDomain", canvas);
+    button("ButtonShowBoxDomain", domain, &LoginScene::ButtonShowBoxDomain);
+    engine::SceneObject* select = engine::SceneObject::CreateUi("SelectBoxDomain", domain);
+    engine::SceneObject* main = button("ButtonMainNet", select, &LoginScene::ButtonClickToMainNet);
+    engine::SceneObject* test = button("ButtonTestNet", select, &LoginScene::ButtonClickToTestNet);
+    scene->m_GoBoxDomain = engine::Ref<engine::SceneObject>(domain);
+    scene->m_GoSelectBoxDomain = engine::Ref<engine::SceneObject>(select);
+    scene->m_TickMainNet = engine::Ref<engine::SceneObject>(engine::SceneObject::CreateUi("Tick", main));
+    scene->m_TickTestNet = engine::Ref<engine::SceneObject>(engine::SceneObject::CreateUi("Tick", test));
+    domain->SetActive(false);
+}
+#endif
+
 }  // namespace
 
 namespace LoginUrls {
@@ -65,18 +107,121 @@ bool OpenServerUrl(const std::string& url) {
 
 }  // namespace LoginUrls
 
+void LoginScene::Awake() {
+    engine::Application::SetRunInBackground(true);
+    BaseScene::Awake();
+    AppsFlyerHelper::Instance()->InitSDK();
+    if (m_ImageLogo18Plus) m_ImageLogo18Plus->SetEnabled(true);
+    Constants::DEFAULT_LANGUAGE = Language::EN;
+    Constants::CHANGING_LANGUAGE_ENABLE = true;
+    After(0.1f, [this] { LoadClientLanguage(); });
+}
+
+void LoginScene::LoadClientLanguage() {
+    std::string language = "Vietnamese";
+    if (Constants::CHANGING_LANGUAGE_ENABLE) {
+        Constants::DEFAULT_LANGUAGE = Language::EN;
+        language = "English";
+    }
+    if (!LanguageSources::HasLanguage(language)) {
+        engine::Debug::LogError("---- ERROR - Not found language: " + language);
+        return;
+    }
+    LanguageSources::SetCurrentLanguage(language);
+}
+
 void LoginScene::Start() {
     StaticData::m_IsFkGame = false;
     BaseScene::Start();
     StaticData::Reset();
+    AssetBundleManager::GetInstance().UnloadAllAssetBundle();
+    if (m_GoPanelBlock) {
+        m_GoPanelBlock->SetActive(true);
+        engine::Ref<engine::SceneObject> block = m_GoPanelBlock;
+        After(0.5f, [block] {
+            if (block) block->SetActive(false);
+        });
+    }
     GameContext& context = GameContext::GetIntance();
     context.m_Udid = engine::Device::uniqueId();
+    engine::Application::SetTargetFrameRate(60);
+    NotificationManager::Instance().Reset();
+    TutorialManager::GetInstance().Reset();
+    if (m_TextVersion) m_TextVersion->SetText("v" + Constants::VERSION);
+    if (m_TextBuild) m_TextBuild->SetText(Constants::BUILD);
     HideAllBox();
     context.ClearData();
     ShowBoxLogin();
+    PlayerInventory::GetInstance().ClearInventory();
+    context.m_SoundOn = SettingManager::GetSoundSetting();
+    context.m_MusicOn = SettingManager::GetMusicSetting();
+    if (context.m_MusicOn) SoundManager::GetInstance().PlayBackgroundMusicHome();
     context.m_NeedUpdateNotify = true;
     Instance = engine::Ref<LoginScene>(this);
+    LockFeature();
+    SetActive(m_GoSelectBoxDomain, false);
+    // The domain box moves the service addresses between networks: developer builds only.
+    SetActive(m_GoBoxDomain, LoginDevSwitches::Enabled() &&
+                                 SettingManager::LoadIntValue(SettingManager::KEY_BOX_DOMAIN, 0) == 1);
     StartCoroutine(DelayStoreReviewCheck());
+    StartCoroutine(FitLoginBox());
+}
+
+engine::Routine LoginScene::FitLoginBox() {
+    co_await engine::WaitForEndOfFrame{};
+    engine::SceneObject* box = m_BoxLogin.get();
+    engine::SceneObject* canvas = box ? box->parent() : nullptr;
+    if (!box || !canvas) co_return;
+    const float boxHeight = box->transform()->rect().height;
+    const float canvasHeight = canvas->transform()->rect().height;
+    // A box taller than the screen shrinks to fit, with a margin.
+    if (boxHeight > canvasHeight && boxHeight > 0) {
+        const float scale = canvasHeight / boxHeight - 0.1f;
+        box->transform()->SetLocalScale({scale, scale, 1});
+    }
+}
+
+void LoginScene::LockFeature() {
+    // Every gateable feature starts unlocked here.
+    constexpr FeatureLock kAll[] = {FeatureLock::SHOME_RANK,
+                                    FeatureLock::SHOME_FRIEND,
+                                    FeatureLock::SHOME_MAIL,
+                                    FeatureLock::SHOME_CHAT,
+                                    FeatureLock::SHOME_SHOP,
+                                    FeatureLock::SHOME_FORGE,
+                                    FeatureLock::SHOME_WORLD,
+                                    FeatureLock::SHOME_STORE,
+                                    FeatureLock::PHEROINFO_ESKILL,
+                                    FeatureLock::PHEROINFO_SPECIALEQUIP,
+                                    FeatureLock::PHEROINFO_SLOT_ATIFACT,
+                                    FeatureLock::PHEORINFO_BTN_REGRESS,
+                                    FeatureLock::PSETTING_CHANGE_AVATAR,
+                                    FeatureLock::PSETTING_CHANGER_SEVER};
+    for (FeatureLock f : kAll) StaticData::m_FeatureManager.AddFeatureLock(f, false);
+}
+
+void LoginScene::ButtonShowBoxDomain() {
+#ifdef KESTROW_DEV_LOGIN
+    GameContext::GetIntance().ClearData();
+    m_OnClickToShowDomainBox = m_OnClickToShowDomainBox < 1 ? 1 : -1;
+    SetActive(m_GoSelectBoxDomain, m_OnClickToShowDomainBox == 1);
+#endif
+}
+
+void LoginScene::ButtonClickToMainNet() {
+#ifdef KESTROW_DEV_LOGIN
+    SetActive(m_TickMainNet, true);
+    SetActive(m_TickTestNet, false);
+    if (DataSender* sender = Sender()) sender->ResetUrlToMainNet();
+#endif
+}
+
+void LoginScene::ButtonClickToTestNet() {
+#ifdef KESTROW_DEV_LOGIN
+    SetActive(m_TickMainNet, false);
+    SetActive(m_TickTestNet, true);
+    if (DataSender* sender = Sender()) sender->ResetUrlToTestNet();
+#endif
 }
 
 engine::Routine LoginScene::DelayStoreReviewCheck() {
@@ -133,10 +278,18 @@ void LoginScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
                 engine::Debug::LogError("---- Registration reply is not a JSON object");
                 break;
             }
-            if (!reply->IsSuccess())
+            if (!reply->IsSuccess()) {
                 Toast::ShowToast(reply->desc);
-            else
-                ShowBoxLogin();
+                break;
+            }
+            // The new account is typed in for the player; no login is sent by itself.
+            BoxRegister* reg = m_BoxRegister ? m_BoxRegister->Get<BoxRegister>() : nullptr;
+            BoxLogin* login = m_BoxLogin ? m_BoxLogin->Get<BoxLogin>() : nullptr;
+            if (reg && login) {
+                const auto [name, password] = reg->GetUsernameAndPwd();
+                login->FillUsernameAndPwd(name, password);
+            }
+            ShowBoxLogin();
             break;
         }
         case EVENT_SERVICE_FAILED:
@@ -172,6 +325,7 @@ void LoginScene::ProcessLoginAccount(int eventId, const engine::Bytes* data) {
         ShowFailure(*reply);
         return;
     }
+    AppsFlyerHelper::Instance()->TrackLogin(reply->username);
     context.m_UserEmail = reply->email;
     context.m_UserEmailInGame = reply->emailInGame;
     context.m_Username = reply->username;
@@ -183,6 +337,7 @@ void LoginScene::ProcessLoginAccount(int eventId, const engine::Bytes* data) {
     context.m_Notice = reply->notice;
     context.listShowBuyIAP.clear();
     for (const auto& [title, url] : reply->topUrls) context.listShowBuyIAP[title] = url;
+    SaveCredentials(eventId, *reply);
     URL_BASE = reply->apiEventRoot;
     URL_EVENT_LIST = reply->apiEventListUrl;
     if (m_BoxServers)
@@ -191,15 +346,29 @@ void LoginScene::ProcessLoginAccount(int eventId, const engine::Bytes* data) {
     ContinueAfterLogin(*reply);
 }
 
+void LoginScene::SaveCredentials(int eventId, const AccountReply& reply) {
+    BoxLogin* box = m_BoxLogin ? m_BoxLogin->Get<BoxLogin>() : nullptr;
+    if (!box) return;
+    if (eventId == DataSender::LOGIN_ACCOUNT) {
+        const auto [account, password] = box->GetUsernameAndPwd();
+        if (password.empty()) return;
+        SettingManager::SaveUsername(reply.username);
+        SettingManager::SaveEmailLogin(reply.EmailToRemember());
+        // Kept in the protected credential store, never in the settings.
+        SettingManager::SavePassword(password);
+    } else if (eventId == DataSender::LOGIN_WIMO_BY_ID) {
+        SettingManager::SaveWimoId(box->GetWimoId());
+    }
+}
+
 void LoginScene::ShowFailure(const AccountReply& reply) {
     engine::Ref<LoginScene> self(this);
     auto back = [self] {
         if (self) self->ShowBoxLogin();
     };
     if (reply.IsMaintenanceWithEnd()) {
-        // The maintenance popup of the home side is not built yet: the same texts in the message box.
-        PopupMessage::ShowUp(reply.desc + "\n" + reply.endAt, I2LanguagesHelper::GetTranslation("LBL_CLOSE"),
-                             back);
+        if (PopupMaintenance* popup = PopupMaintenance::ShowUp(reply.desc, reply.endAt, reply.link))
+            popup->m_CloseCb = back;
         return;
     }
     PopupMessage::ShowUp(reply.desc, I2LanguagesHelper::GetTranslation("LBL_CLOSE"), back);
@@ -257,18 +426,26 @@ void LoginScene::ProcessServiceFailed(const engine::Bytes* data) {
 }
 
 void LoginScene::RegisterScene() {
+    BoxLogin::RegisterTemplate();
+    BoxRegister::RegisterTemplate();
+    PopupMaintenance::RegisterTemplate();
     engine::SceneManager::Register(SCENE_NAME, [](engine::SceneBuilder& b) {
         engine::SceneObject* canvas = b.CreateUi("Canvas");
         canvas->Add<engine::Canvas>();
         canvas->Add<engine::GraphicRaycaster>();
-        auto box = [canvas](const char* name) {
-            engine::SceneObject* o = engine::SceneObject::CreateUi(name, canvas);
+        auto box = [canvas](const char* name, const char* templatePath) {
+            engine::SceneObject* o = nullptr;
+            if (templatePath)
+                if (auto tpl = engine::Resources::LoadTemplate(templatePath))
+                    o = engine::Instantiate(tpl, canvas);
+            if (!o) o = engine::SceneObject::CreateUi(name, canvas);
+            o->SetName(name);
             o->SetActive(false);
             return o;
         };
-        engine::SceneObject* login = box("BoxLogin");
-        engine::SceneObject* reg = box("BoxRegister");
-        engine::SceneObject* servers = box("BoxServers");
+        engine::SceneObject* login = box("BoxLogin", BoxLogin::kTemplatePath);
+        engine::SceneObject* reg = box("BoxRegister", BoxRegister::kTemplatePath);
+        engine::SceneObject* servers = box("BoxServers", nullptr);
         auto* boxServers = servers->Add<BoxServers>();
         engine::SceneObject* name = engine::SceneObject::CreateUi("TextServerName", servers);
         boxServers->m_TextServerName = engine::Ref<engine::Text>(name->Add<engine::Text>());
@@ -289,6 +466,27 @@ void LoginScene::RegisterScene() {
             });
         }
         engine::SceneObject* clear = engine::SceneObject::CreateUi("ButtonClearAsset", canvas);
+        // The version and build labels sit in the lower-left corner and take no touches.
+        auto label = [canvas](const char* name, float y) {
+            engine::SceneObject* o = engine::SceneObject::CreateUi(name, canvas);
+            engine::Transform* t = o->transform();
+            t->SetAnchorMin({0, 0});
+            t->SetAnchorMax({0, 0});
+            t->SetPivot({0, 0});
+            t->SetAnchoredPosition({12, y});
+            t->SetSizeDelta({240, 28});
+            o->Add<engine::Text>()->SetRaycastTarget(false);
+            return o;
+        };
+        engine::SceneObject* version = label("TextVersion", 40);
+        engine::SceneObject* build = label("TextBuild", 10);
+        // Over everything while the scene starts.
+        engine::SceneObject* block = engine::SceneObject::CreateUi("PanelBlock", canvas);
+        block->transform()->SetAnchorMin({0, 0});
+        block->transform()->SetAnchorMax({1, 1});
+        block->transform()->SetSizeDelta({0, 0});
+        block->Add<engine::Image>()->SetColor(engine::Color::clear());
+        block->SetActive(false);
         // Fields first, then the scene's Awake sees them.
         engine::SceneObject* holder = engine::SceneObject::CreateUi("LoginScene", canvas);
         holder->SetActive(false);
@@ -297,6 +495,22 @@ void LoginScene::RegisterScene() {
         scene->m_BoxRegister = engine::Ref<engine::SceneObject>(reg);
         scene->m_BoxServers = engine::Ref<engine::SceneObject>(servers);
         scene->m_GoButtonClearAsset = engine::Ref<engine::SceneObject>(clear);
+        scene->m_TextVersion = engine::Ref<engine::Text>(version->Get<engine::Text>());
+        scene->m_TextBuild = engine::Ref<engine::Text>(build->Get<engine::Text>());
+        scene->m_GoPanelBlock = engine::Ref<engine::SceneObject>(block);
+        engine::SceneObject* logo = engine::SceneObject::CreateUi("ImageLogo18Plus", canvas);
+        logo->transform()->SetAnchorMin({1, 1});
+        logo->transform()->SetAnchorMax({1, 1});
+        logo->transform()->SetPivot({1, 1});
+        logo->transform()->SetAnchoredPosition({-12, -12});
+        logo->transform()->SetSizeDelta({64, 64});
+        auto* logoImage = logo->Add<engine::Image>();
+        logoImage->SetRaycastTarget(false);
+        logoImage->SetEnabled(false);
+        scene->m_ImageLogo18Plus = engine::Ref<engine::Image>(logoImage);
+#ifdef KESTROW_DEV_LOGIN
+        AddDomainBox(canvas, scene);
+#endif
         holder->SetActive(true);
     });
 }

@@ -14,8 +14,10 @@
 #include "startup/AccountReply.h"
 
 namespace engine {
+class Image;
 class SceneObject;
-}
+class Text;
+}  // namespace engine
 class BoxServers;
 
 class LoginScene : public BaseScene {
@@ -38,10 +40,19 @@ public:
 
     static engine::Ref<LoginScene> Instance;
 
+    void Awake() override;
     void Start() override;
+    // Fixes the localization package's language (English while the language may change).
+    void LoadClientLanguage();
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
     void ShowBoxLogin();
+    // Unlocks every gateable feature.
+    void LockFeature();
+    // The developer domain box (developer builds; nothing otherwise).
+    void ButtonShowBoxDomain();
+    void ButtonClickToMainNet();
+    void ButtonClickToTestNet();
     void ShowBoxRegister();
     void ShowBoxServers();
     void HideAllBox();
@@ -55,6 +66,15 @@ public:
     engine::Ref<engine::SceneObject> m_BoxRegister;
     engine::Ref<engine::SceneObject> m_BoxServers;
     engine::Ref<engine::SceneObject> m_GoButtonClearAsset;
+    engine::Ref<engine::SceneObject> m_GoPanelBlock;
+    engine::Ref<engine::Image> m_ImageLogo18Plus;
+    engine::Ref<engine::Text> m_TextVersion;
+    engine::Ref<engine::Text> m_TextBuild;
+    engine::Ref<engine::SceneObject> m_GoBoxDomain;
+    engine::Ref<engine::SceneObject> m_GoSelectBoxDomain;
+    engine::Ref<engine::SceneObject> m_TickMainNet;
+    engine::Ref<engine::SceneObject> m_TickTestNet;
+    int m_OnClickToShowDomainBox = -1;
     std::vector<DataNotifyNew> lstDataNotifyNew;
     // The event-service addresses of the last login (the event centre reads them).
     static std::string URL_BASE;
@@ -62,10 +82,15 @@ public:
 
 private:
     void ShowFailure(const AccountReply& reply);
+    // After an account login with a typed password: the name, e-mail and password; after a
+    // publisher-id login: the id.
+    void SaveCredentials(int eventId, const AccountReply& reply);
     void ContinueAfterLogin(const AccountReply& reply);
     void ContinueToAssetsOrServers();
     void ProcessServiceFailed(const engine::Bytes* data);
     engine::Routine DelayStoreReviewCheck();
+    // At the end of the first frame: a login box taller than the canvas is scaled to fit.
+    engine::Routine FitLoginBox();
 };
 
 namespace LoginUrls {

@@ -18,6 +18,7 @@
 #include "net/proto/Messages.h"
 #include "requests/DataSender.h"
 #include "startup/AppsFlyerHelper.h"
+#include "startup/LoginBackground.h"
 #include "startup/LoginScene.h"
 #include "startup/PanelInitData.h"
 #include "startup/SdkBrigdeSerivce.h"
@@ -97,6 +98,14 @@ void ProcessAssetList(LoginScene& scene, const engine::Bytes* data) {
     manager.m_LstAssetInfo = std::move(*list);
     manager.m_LoginScene.showBoxServers = [] {
         if (LoginScene::Instance) ShowBoxServers(*LoginScene::Instance.get());
+    };
+    manager.m_LoginScene.isCurrentScene = [] { return static_cast<bool>(LoginScene::Instance); };
+    manager.m_LoginScene.loadBackground = [] {
+        if (LoginScene::Instance) LoginBackground::Of(*LoginScene::Instance.get())->LoadBackgroundLogin();
+    };
+    manager.m_LoginScene.unloadBackground = [] {
+        if (LoginScene::Instance)
+            LoginBackground::Of(*LoginScene::Instance.get())->UnloadAssetBackgroundTheme();
     };
     PanelLoadingAsset* panel = FindOrCreateAssetPanel();
     if (!panel) {

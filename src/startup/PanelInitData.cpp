@@ -342,6 +342,7 @@ void PanelInitData::LoadingThread() {
 
 engine::Routine PanelInitData::LoadRoutine(bool sendRequests) {
     m_Worker.Join();
+    m_AcceptReplies = false;
     m_TimerWaitDataLoaded.reset();
     if (sendRequests) {
         PlayerInventory::GetInstance().ClearInventory();
@@ -371,6 +372,7 @@ engine::Routine PanelInitData::LoadRoutine(bool sendRequests) {
     }
     if (m_OnTablesLoaded) m_OnTablesLoaded();
     if (!sendRequests) co_return;
+    m_AcceptReplies = true;
 
     DataSender* sender = m_DataSender ? m_DataSender.get() : GameContext::GetIntance().dataSender.get();
     const std::string name = I2LanguagesHelper::GetTranslation("LBL_LOADING_HERO");
@@ -465,6 +467,9 @@ std::vector<int> PanelInitData::GetListUnloadService() const {
 
 void PanelInitData::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
+    // A late answer to an earlier attempt would be read against the tables being reloaded, and would
+    // count for this attempt: only answers after this attempt's requests are taken.
+    if (!m_AcceptReplies) return;
     switch (eventId) {
         case DataSender::HERO_LIST:
             m_HeroLoaded = true;

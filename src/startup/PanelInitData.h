@@ -90,6 +90,7 @@ private:
     float m_WaitElapsed = 0;
     bool m_Leaving = false;
     bool m_LoadStarted = false;
+    bool m_AcceptReplies = false;
 };
 
 // The reply readers of the initial load; each replaces one list of the inventory or fills settings.

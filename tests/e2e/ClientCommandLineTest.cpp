@@ -128,5 +128,5 @@ TEST_F(ClientCommandLineTest, AServerThatIsNoWebAddressIsRefusedAndNothingIsSave
 
     ASSERT_EQ(Run({"--server", "http://127.0.0.1:8080", "--frames", "1"}).status, 0);
     ASSERT_TRUE(engine::SettingsStore::OpenFile(SettingsFile()));
-    EXPECT_EQ(engine::SettingsStore::Current().GetString("key_dev_game_server"), "http://127.0.0.1:8080");
+    EXPECT_EQ(engine::SettingsStore::Current().GetString("key_account_service"), "http://127.0.0.1:8080");
 }

@@ -611,7 +611,7 @@ TEST_F(NetworkObjectTest, SessionMakesOnePersistentControllerFromTheStoredTempla
     EXPECT_EQ(go->Get<NetworkController>(), net);
     EXPECT_TRUE(go->isPersistent());
     EXPECT_EQ(net->MSG_ERRROR_SERVICE, "Error occurs while sending service:{0}");
-    EXPECT_EQ(net->m_UrlGameServer, NetworkController::kBuiltInGameServer);
+    EXPECT_EQ(net->m_UrlGameServer, "");
 
     engine::SceneManager::Register("Other", [](engine::SceneBuilder&) {});
     engine::SceneManager::LoadScene("Other");
@@ -619,10 +619,23 @@ TEST_F(NetworkObjectTest, SessionMakesOnePersistentControllerFromTheStoredTempla
     EXPECT_EQ(NetworkController::GetInstance(), net);
 }
 
-TEST_F(NetworkObjectTest, BuiltInServerAddressIsASetting) {
-    engine::SettingsStore::Current().SetString(NetworkController::kDevGameServerKey, "http://dev.test:7000");
-    EXPECT_EQ(GameContext::GetIntance().dataSender->m_NetworkController->m_UrlGameServer,
-              "http://dev.test:7000");
+// Until a login has chosen a game server, game actions go nowhere: they are dropped with a line naming
+// them, and the next ones leave once the server is set.
+TEST_F(NetworkObjectTest, NoActionLeavesBeforeALoginSetsTheGameServer) {
+    engine::testing::ScriptedHttp http;
+    GameContext& context = GameContext::GetIntance();
+    context.dataSender->SendProtoPackage(200);
+    context.dataSender->SendProtoPackage(250);
+    RunFrames(2);
+    EXPECT_TRUE(http.Requests().empty());
+    EXPECT_TRUE(log.Contains(LogType::Error, "No game server chosen yet, actions not sent: 200, 250"));
+    context.dataSender->m_NetworkController->m_UrlGameServer = "http://game.test";
+    RunFrames(1);
+    EXPECT_TRUE(http.Requests().empty()) << "dropped actions stay dropped";
+    context.dataSender->SendProtoPackage(360);
+    RunFrames(2);
+    ASSERT_EQ(http.Requests().size(), 1u);
+    EXPECT_EQ(http.Requests()[0].url.rfind("http://game.test/i/360/", 0), 0u) << http.Requests()[0].url;
 }
 
 TEST_F(NetworkObjectTest, MissingControllerLeavesTheCatalogueEmptyAndSendsDropped) {

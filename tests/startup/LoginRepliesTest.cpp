@@ -123,8 +123,8 @@ TEST_F(LoginRepliesTest, RepliesAsATableOfBodies) {
          true},
         {"maintenance without end is a failure", 7792, R"({"status": 5, "desc": "Closed"})", "Closed", false,
          true},
-        {"maintenance with end", 7792, R"({"status": 5, "desc": "Closed", "endAt": "10:00"})",
-         "Closed\n10:00", false, true},
+        {"maintenance with end opens the maintenance popup instead", 7792,
+         R"({"status": 5, "desc": "Closed", "endAt": "10:00"})", "", false, true},
         {"bad JSON", 7792, "{not json", "", false, true},
         {"empty body", 7792, "", "", false, true},
         {"an array is not a reply", 7792, "[1,2]", "", false, true},
@@ -156,6 +156,39 @@ TEST_F(LoginRepliesTest, RepliesAsATableOfBodies) {
             engine::DestroyImmediate(popup);
             RunFrames(1);
         }
+    }
+}
+
+TEST_F(LoginRepliesTest, MaintenanceWithAnEndShowsItsPopupAndClosingReturnsToTheLoginBox) {
+    const std::string kMaintenance = "Canvas/PopupMaintenance(Clone)/Content/";
+    const struct {
+        const char* link;  // "-" for no "link" key
+        bool goTo;
+        bool opens;
+    } cases[] = {{"-", false, false},
+                 {"", false, false},
+                 {"https://status.test/", true, true},
+                 {"javascript:alert(1)", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        scene->HideAllBox();
+        std::string body = R"({"status": 5, "desc": "Back soon", "endAt": "2026-12-28 10:00")";
+        if (std::string(c.link) != "-") body += std::string(R"(, "link": ")") + c.link + "\"";
+        Reply(7792, body + "}");
+        EXPECT_EQ(Find("Canvas/PopupMessage(Clone)"), nullptr);
+        EXPECT_EQ(TextOf(kMaintenance + "TextMessage"), "Back soon");
+        EXPECT_EQ(TextOf(kMaintenance + "TextEndTime"), "2026-12-28 10:00");
+        EXPECT_EQ(Shows(kMaintenance + "ButtonGoTo"), c.goTo);
+        const size_t opened = engine::Application::OpenedUrls().size();
+        if (c.goTo) {
+            ASSERT_TRUE(Click(kMaintenance + "ButtonGoTo"));
+            EXPECT_EQ(engine::Application::OpenedUrls().size() > opened, c.opens);
+        }
+        EXPECT_FALSE(Shows("Canvas/BoxLogin"));
+        ASSERT_TRUE(Click(kMaintenance + "ButtonClose"));
+        RunFrames(2);
+        EXPECT_EQ(Find("Canvas/PopupMaintenance(Clone)"), nullptr);
+        EXPECT_TRUE(Shows("Canvas/BoxLogin"));
     }
 }
 

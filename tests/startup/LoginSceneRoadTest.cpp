@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/PopupMessage.h"
 #include "frame/ServerFeedbackFixture.h"
@@ -20,6 +21,7 @@
 #include "frame/Toast.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "startup/LoginBackground.h"
 #include "startup/LoginScene.h"
 #include "startup/LoginSceneRoad.h"
 #include "startup/PanelInitData.h"
@@ -269,6 +271,41 @@ TEST_F(LoginSceneRoadTest, PublisherLoginResultSendsTheTokenLoginOrWaitsForTheNe
     EXPECT_NE(http->Requests().back().url.find("loginWimo"), std::string::npos);
     EXPECT_NE(http->Requests().back().url.find("tok%3Ben"), std::string::npos) << "the whole token";
     EXPECT_FALSE(sdk->_sdkLoginCallback);
+}
+
+TEST_F(LoginSceneRoadTest, LoginBackgroundFromTheBuiltInTemplateOrNothingWithoutACachedBundle) {
+    LoginBackground* background = LoginBackground::Of(*LoginScene::Instance.get());
+    ASSERT_EQ(background, LoginBackground::Of(*LoginScene::Instance.get())) << "one per scene";
+    ASSERT_TRUE(background->m_TfThemeBgrContainer);
+    EXPECT_EQ(background->m_TfThemeBgrContainer->siblingIndex(), 0) << "behind the boxes";
+    const struct {
+        const char* what;
+        const char* setting;
+        const char* warning;
+    } misses[] = {
+        {"no setting", "", "----- Login theme not found in caching!!!!"},
+        {"not JSON", "{oops", "----- Asset theme not found in caching"},
+        {"not cached", R"({"url":"http://cdn.test/bgr.bundle","v":3})",
+         "----- Asset theme not found in caching"},
+    };
+    for (const auto& m : misses) {
+        SCOPED_TRACE(m.what);
+        log.Clear();
+        engine::SettingsStore::Current().SetString(AssetBundleManager::KEY_URL_ASS_LOGIN_BGR, m.setting);
+        background->LoadBackgroundLogin();
+        RunFrames(2);
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, m.warning));
+        EXPECT_EQ(background->m_TfThemeBgrContainer->childCount(), 0);
+        EXPECT_EQ(Gets("http://cdn.test/"), 0) << "it never downloads";
+    }
+    engine::Templates::Register(LoginBackground::kBuiltInPath,
+                                [](engine::TreeBuilder& b) { b.Name("BackgroundLogin"); });
+    if (background->m_GoPanelBlock) background->m_GoPanelBlock->SetActive(true);
+    background->LoadBackgroundLogin();
+    RunFrames(1);
+    ASSERT_EQ(background->m_TfThemeBgrContainer->childCount(), 1);
+    ASSERT_TRUE(background->m_GoPanelBlock);
+    EXPECT_FALSE(background->m_GoPanelBlock->activeSelf());
 }
 
 }  // namespace

@@ -139,6 +139,9 @@ TEST_F(PanelInitDataTest, AllAnswersBeforeTheFirstTickLeaveOnItsCheckPlusATenth)
         // The first tick is the first frame past 0.2 s, at 13/64 s; the leave follows 0.1 s later.
         Run(timerStart + 13 * kFrame + 0.1f - engine::Time::time() - 2 * kFrame);
         EXPECT_NE(SceneName(), c.scene);
+        // The bar ran from the tables' 0.6 up by a third of 0.4 per step.
+        ASSERT_TRUE(panel->m_SliderProgress);
+        EXPECT_NEAR(panel->m_SliderProgress->value(), 1.f, 1e-4);
         Run(4 * kFrame);
         EXPECT_EQ(SceneName(), c.scene);
     }
@@ -175,6 +178,23 @@ TEST_F(PanelInitDataTest, TimeOutOnTheSeventySixthTickNamesTheMissingIdsInOrder)
         engine::Destroy(panel->sceneObject());
         Frame();
     }
+}
+
+TEST_F(PanelInitDataTest, AnswersArrivingWhileTheTablesLoadDoNotCountForTheAttempt) {
+    // Late answers to an earlier attempt, before this one has asked anything.
+    panel = PanelInitData::FindOrCreate();
+    panel->StartLoadData();
+    DeliverAnswers(kAwaited);
+    EXPECT_EQ(panel->GetListUnloadService(), kAwaited);
+    const size_t before = batches.size();
+    for (int i = 0; i < 3000 && batches.size() == before; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    const float third = ReachThirdStep();
+    Run(third + 0.4f + 76 * 13 * kFrame + 2 * kFrame - engine::Time::time());
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->m_TextMessage->text(), "Loading failed [200,253,250,251,900,113,360]");
 }
 
 TEST_F(PanelInitDataTest, RetryReadsTheTablesAgainAndSendsEveryRequestAgain) {

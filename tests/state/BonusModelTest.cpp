@@ -11,10 +11,12 @@
 #include "campaign/CelestialModel.h"
 #include "engine/Random.h"
 #include "engine/testing/ScriptedHttp.h"
+#include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 #include "platform/InstallAttribution.h"
 #include "platform/PublisherTracking.h"
+#include "requests/DataSender.h"
 #include "state/BonusModel.h"
 #include "state/DbFixture.h"
 #include "state/GameContext.h"
@@ -330,6 +332,7 @@ TEST_F(BonusModelTest, RewardHeroesAreResetAndRequestedWithWholeIds) {
         inv().AddHeroModel(hero);
     }
 
+    GameContext::GetIntance().dataSender->m_NetworkController->m_UrlGameServer = "http://game.test";
     BonusModel::ParseBonusReceived({5, 5, 0, 5, 6, 0, 5, bigId, 0}, true);
 
     EXPECT_TRUE(log.Contains(LogType::Error, "---- Invalid bonus hero: 6"));
