@@ -30,13 +30,19 @@
 #include "frame/SpriteTable.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "home/BonusOnlineController.h"
+#include "home/Home2Scene.h"
+#include "home/HomeMenuTemplates.h"
 #include "lua/LuaHotFix.h"
 #include "requests/DataSender.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
+#include "startup/LocalNotificationManager.h"
 #include "startup/LoginScene.h"
+#include "startup/PanelInitData.h"
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
+#include "startup/PopupLevelUp.h"
 #include "startup/PopupMasteringHero.h"
 #include "startup/PopupSelectServer.h"
 #include "startup/PopupSuggest.h"
@@ -44,7 +50,10 @@
 #include "startup/SplashScene.h"
 #include "startup/TutorialStory.h"
 #include "startup/VillageScene.h"
+#include "state/GameContext.h"
 #include "state/ItemCellTemplates.h"
+#include "platform/PublisherSdk.h"
+#include "requests/DataSender.h"
 
 namespace kestrow {
 
@@ -80,14 +89,23 @@ void StartClient(const StartOptions& options) {
     HandTutorial::RegisterTemplates();
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
+    Home2Scene::RegisterScene();
+    PopupLevelUp::RegisterTemplate();
+    BonusOnlineController::RegisterTemplate();
+    HomeMenuTemplates::RegisterAll();
     TutorialStory::RegisterTemplate();
     PopupSuggest::RegisterTemplate();
     PopupMasteringHero::RegisterTemplate();
+    PanelInitData::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
+    if (!options.sdkScript.empty())
+        engine::SettingsStore::Current().SetString(platform::PublisherSdk::KEY_SCRIPT_FILE, options.sdkScript);
+    // Lives for the whole run, from the first scene on.
+    LocalNotificationManager::CreateHolder();
     if (!options.data.empty()) {
         engine::Debug::Log("data: " + options.data);
         const std::string resources = options.data + "/resources";

@@ -17,7 +17,7 @@
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
-#include "startup/CellDailyQuest.h"
+#include "home/CellDailyQuest.h"
 #include "state/BonusModel.h"
 
 engine::Ref<PopupDailyQuest> PopupDailyQuest::Instance;

@@ -8,7 +8,7 @@
 
 #include "engine/Ref.h"
 #include "frame/MonoEventHandler.h"
-#include "startup/DailyQuestInfo.h"
+#include "home/DailyQuestInfo.h"
 
 namespace engine {
 class SceneObject;

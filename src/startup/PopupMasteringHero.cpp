@@ -18,7 +18,7 @@
 #include "frame/UtilsScene.h"
 #include "frame/VerticalPoolGroup.h"
 #include "frame/VerticalPoolGroupTemplates.h"
-#include "startup/CellDailyQuest.h"
+#include "home/CellDailyQuest.h"
 #include "startup/PopupDailyQuest.h"
 #include "state/ConfigFunction.h"
 

@@ -17,8 +17,8 @@
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
-#include "startup/CellDailyQuest.h"
-#include "startup/DailyQuestInfo.h"
+#include "home/CellDailyQuest.h"
+#include "home/DailyQuestInfo.h"
 #include "startup/PopupDailyQuest.h"
 #include "startup/PopupMasteringHero.h"
 

@@ -1,15 +1,11 @@
 #pragma once
-// One daily quest as reply 307 gives it, and the states a quest can be in.
+// One daily-quest row, built by the daily-quest popup.
 #include <memory>
 #include <string>
 
-class BonusModel;
+#include "home/MissionStatus.h"
 
-enum class MissionStatus {
-    COMPLETED = 1,  // reward taken
-    NOT_COMPLETED = 2,
-    NOT_CLAIM_REWARD = 3,  // done, reward waiting
-};
+class BonusModel;
 
 class DailyQuestInfo {
 public:
@@ -27,6 +23,7 @@ public:
     std::shared_ptr<const BonusModel> m_BonusModel;
     int m_ProgressValue = 1;
     int m_GoalValue = 100;
+    // The row belongs to the campaign tutorial: its buttons only serve that tutorial's step.
     bool m_OnTutorialCampaign = false;
     MissionStatus m_Status = MissionStatus::NOT_COMPLETED;
 };

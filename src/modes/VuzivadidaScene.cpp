@@ -1,0 +1,10 @@
+#include "modes/VuzivadidaScene.h"
+
+#include "engine/Shutdown.h"
+
+int VuzivadidaScene::TimeCountDownClose = 0;
+
+namespace {
+const bool kResetRegistered =
+    (engine::RegisterShutdownHook([] { VuzivadidaScene::TimeCountDownClose = 0; }), true);
+}  // namespace

@@ -1,0 +1,201 @@
+// The real start-up road over real HTTP (curl) against the stand-in server on a free loopback port:
+// splash, guest login, asset list and bundle downloads, the preselected server, the game login, the
+// initial load of the sample player, "Home2Scene". Then every fault mode of the stand-in game server,
+// once on the game login and once on the initial load: each ends in what the player is told (the
+// network toast with the server box still usable, or the load's error naming the missing answers with
+// its retry), never in a hang or a crash, and the road then goes on to the home hub.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "GameServer.h"
+#include "InProcessServer.h"
+#include "Routes.h"
+#include "content/BundleIntegrity.h"
+#include "content/PanelLoadingAsset.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/Text.h"
+#include "engine/TextAsset.h"
+#include "engine/testing/UiTesting.h"
+#include "frame/FeedbackTemplates.h"
+#include "frame/PopupMessage.h"
+#include "frame/TestWords.h"
+#include "frame/Toast.h"
+#include "net/NetworkController.h"
+#include "requests/DataSender.h"
+#include "startup/BoxServers.h"
+#include "home/Home2Scene.h"
+#include "startup/LoginScene.h"
+#include "startup/PanelInitData.h"
+#include "startup/PopupSelectServer.h"
+#include "startup/SplashScene.h"
+#include "state/GameContext.h"
+#include "state/PlayerInventory.h"
+
+namespace {
+
+class StandInServer : public e2e::InProcessServer {
+public:
+    StandInServer() {
+        devserver::Config config;
+        config.dataDir = KESTROW_DATA_DIR;
+        config.bundleKeyFile = std::string(KESTROW_TEST_DATA) + "/bundles/dev-signing-key.pem";
+        devserver::AddGameServerRoutes(m_server, config);
+        devserver::AddDevServerRoutes(m_server, config);
+        Start();
+    }
+    ~StandInServer() { SetGameFault("none"); }  // releases a stalled reply
+    void SetGameFault(const std::string& mode) { PostFault("/_fault/", mode); }
+};
+
+constexpr const char* kLoadError = "Loading failed";
+constexpr const char* kAllMissing = "Loading failed [200,253,250,251,900,113,360]";
+
+class StartupRoadE2ETest : public engine::testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        engine::TextFiles::AddFolder(KESTROW_DATA_DIR "/resources");
+        std::ifstream key(std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex");
+        std::string hex;
+        key >> hex;
+        engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, hex);
+        UseWords({{"MSG_LOADING_DATA_ERROR", kLoadError}, {"ACTION_TRY", "Retry"}});
+        FeedbackTemplates::RegisterAll();
+        PopupSelectServer::RegisterTemplate();
+        PanelLoadingAsset::RegisterTemplate();
+        PanelInitData::RegisterTemplate();
+        SplashScene::RegisterScene();
+        LoginScene::RegisterScene();
+        Home2Scene::RegisterScene();
+        BoxServers::Reset();
+        DataSender& sender = *GameContext::GetIntance().dataSender;
+        sender.URL_SERVER_LOGIN = server.url() + "/";
+        sender.URL_REQUEST_LIST_ASSET = server.url() + "/pack5";
+        sender.URL_REQUEST_CHECK_DUMMY = server.url() + "/sub";
+        net = sender.m_NetworkController.get();
+        ASSERT_NE(net, nullptr);
+        // A stalled exchange fails after 1 s rather than 15.
+        net->m_TimeoutSeconds = 1;
+    }
+    void TearDown() override {
+        BoxServers::Reset();
+        UiFixture::TearDown();
+    }
+
+    // Driven frames with short real pauses, until done or 30 s of real time.
+    bool Pump(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return true;
+    }
+    bool Shows(const char* path) const {
+        engine::SceneObject* o = Find(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string Scene() const { return engine::SceneManager::GetActiveScene().name(); }
+    PopupMessage* Message() const { return engine::SceneObject::FindFirst<PopupMessage>(); }
+    PanelInitData* Panel() const { return engine::SceneObject::FindFirst<PanelInitData>(); }
+
+    // Splash to the server box with a guest login and the bundle downloads.
+    void ReachServerBox() {
+        engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
+        ASSERT_TRUE(Pump([&] { return Scene() == LoginScene::SCENE_NAME && Shows("Canvas/BoxLogin"); }));
+        GameContext::GetIntance().dataSender->LoginNow();
+        ASSERT_TRUE(Pump([&] { return Shows("Canvas/BoxServers"); })) << "the guest login or the downloads";
+    }
+    void Enter() { LoginScene::Instance->m_BoxServers->Get<BoxServers>()->ButtonEnterClick(); }
+
+    StandInServer server;
+    NetworkController* net = nullptr;
+};
+
+TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) {
+    ReachServerBox();
+    EXPECT_NE(PanelLoadingAsset::Instance.get(), nullptr) << "the bundles were downloaded on the panel";
+    // The login background came with its bundle, from the cache it was just saved into.
+    engine::SceneObject* theme = Find("Canvas/ThemeBgrContainer");
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->childCount(), 1);
+    Enter();
+    ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
+    const GameContext& c = GameContext::GetIntance();
+    EXPECT_EQ(c.m_UserId, 42);
+    EXPECT_EQ(c.m_ScreenName, "player");
+    EXPECT_EQ(c.m_Gold, 5000) << "the consumables reply sets the gold counter";
+    EXPECT_EQ(c.m_LevelVIP, 2);
+    EXPECT_EQ(c.m_GuildId, -1);
+    const PlayerInventory& inv = PlayerInventory::GetInstance();
+    EXPECT_EQ(inv.m_LstHeroModel.size(), 3u);
+    EXPECT_EQ(inv.m_LstItemEquipment.size(), 2u);
+    EXPECT_EQ(inv.m_LstItemArtifact.size(), 1u);
+    EXPECT_EQ(inv.m_LstItemShard.size(), 1u);
+    EXPECT_EQ(inv.m_LstPetModel->size(), 1u);
+    EXPECT_EQ(inv.m_LstItemGem.size(), 1u);
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find(c.m_Session), std::string::npos) << line.text;
+}
+
+TEST_F(StartupRoadE2ETest, AGameLoginThatFailsOnTheWireLeavesAUsableServerBox) {
+    const struct {
+        const char* mode;
+        bool toast;  // the network toast: a transport failure or a reply without actions
+    } cases[] = {{"refuse", true},    {"stall", true},    {"reset", true},
+                 {"truncate", false}, {"garbage", false}, {"empty", true}};
+    ReachServerBox();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        server.SetGameFault(c.mode);
+        const int toasts = Toast::ShownCount();
+        log.Clear();
+        Enter();
+        ASSERT_TRUE(Pump([&] {
+            return Toast::ShownCount() > toasts || log.Contains(engine::LogType::Error, "Can not decode") ||
+                   log.Contains(engine::LogType::Error, "Received no PbAction");
+        }));
+        RunFrames(3);
+        EXPECT_EQ(Toast::ShownCount() > toasts, c.toast);
+        EXPECT_TRUE(Shows("Canvas/BoxServers"));
+        EXPECT_EQ(Panel(), nullptr) << "no load without a login";
+        server.SetGameFault("none");
+    }
+    Enter();
+    ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
+}
+
+TEST_F(StartupRoadE2ETest, AnInitialLoadThatGetsNoAnswersNamesThemAllAndItsRetryGoesHome) {
+    ReachServerBox();
+    for (const char* mode : {"reset", "refuse", "stall", "truncate", "garbage", "empty"}) {
+        SCOPED_TRACE(mode);
+        if (!Panel()) {
+            Enter();
+            ASSERT_TRUE(Pump([&] { return Panel() != nullptr; })) << "the game login";
+        }
+        // The login is in; every list request from now on meets the fault.
+        server.SetGameFault(mode);
+        if (Message()) {
+            Message()->ButtonAction1Click();
+            RunFrames(1);
+            ASSERT_EQ(Message(), nullptr) << "the retry closes the box";
+        }
+        ASSERT_TRUE(Pump([&] { return Message() != nullptr; }));
+        EXPECT_EQ(Message()->m_TextMessage->text(), kAllMissing);
+        EXPECT_EQ(Scene(), LoginScene::SCENE_NAME);
+        server.SetGameFault("none");
+    }
+    Message()->ButtonAction1Click();
+    ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The world map, the Zirurer hub and the challenges box against the stand-in game server over real
+// HTTP: every request they send is answered from the sample player's fixtures and the answers reach
+// the screens.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "GameServer.h"
+#include "InProcessServer.h"
+#include "Routes.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/testing/UiTesting.h"
+#include "frame/FeedbackTemplates.h"
+#include "frame/FrameTemplates.h"
+#include "frame/NotificationManager.h"
+#include "frame/RevealTemplates.h"
+#include "frame/UtilsScene.h"
+#include "guild/PopupCreateGuild.h"
+#include "home/BoxGameChallenge.h"
+#include "home/HomeMenuTemplates.h"
+#include "home/WorldScene.h"
+#include "home/ZirurerScene.h"
+#include "modes/VuzivadidaScene.h"
+#include "net/NetworkController.h"
+#include "requests/DataSender.h"
+#include "startup/HandTutorial.h"
+#include "state/GameContext.h"
+#include "state/GameItem.h"
+#include "state/StaticData.h"
+
+namespace {
+
+class GameServerOnly : public e2e::InProcessServer {
+public:
+    GameServerOnly() {
+        devserver::Config config;
+        config.dataDir = KESTROW_DATA_DIR;
+        devserver::AddGameServerRoutes(m_server, config);
+        Start();
+    }
+};
+
+class WorldSceneE2ETest : public engine::testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        FrameTemplates::RegisterAll();
+        FeedbackTemplates::RegisterAll();
+        RevealTemplates::RegisterAll();
+        GameItem::RegisterTemplate();
+        HandTutorial::RegisterTemplates();
+        PopupCreateGuild::RegisterTemplate();
+        HomeMenuTemplates::RegisterAll();
+        GameContext& context = GameContext::GetIntance();
+        context.m_UserId = 1001;
+        NetworkController* net = context.dataSender->m_NetworkController.get();
+        ASSERT_NE(net, nullptr);
+        net->m_UrlGameServer = server.url();
+        StaticData::m_LastCampaignLevelId = 300;
+    }
+    // Frames run while loopback I/O happens; the limit only guards a hang.
+    bool Pump(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    static bool Dot(int id) { return NotificationManager::Instance().ContainsNotifyId(id); }
+
+    GameServerOnly server;
+};
+
+TEST_F(WorldSceneE2ETest, TheMapItsGuildButtonAndTheZirurerHubGetTheirAnswers) {
+    engine::SceneManager::LoadScene(WorldScene::kSceneName);
+    ASSERT_TRUE(Pump([] {
+        return GameContext::GetIntance().m_GuildSkillState == 2 &&
+               Dot(NotificationManager::ID_NOTIFY_EVENTRAID_1);
+    }));
+    EXPECT_FALSE(Dot(NotificationManager::ID_NOTIFY_EVENTRAID_2));
+    RunFor(0.3f);
+
+    // The guild lies past the first screen.
+    ASSERT_TRUE(Drag("Canvas/ScrollMap", {-500, 0}));
+    ASSERT_TRUE(Click("Canvas/ScrollMap/Viewport/Content/BtnGuild"));
+    ASSERT_TRUE(Pump([this] { return Find("PopupCreateGuild(Clone)") != nullptr; }));
+    EXPECT_EQ(GameContext::GetIntance().m_GuildId, 0);
+    engine::Destroy(Find("PopupCreateGuild(Clone)"));
+    RunFrames(1);
+
+    ASSERT_TRUE(Click("Canvas/ScrollMap/Viewport/Content/BtnBraveTrial"));
+    ASSERT_TRUE(
+        Pump([] { return engine::SceneManager::GetActiveScene().name() == ZirurerScene::kSceneName; }));
+    ASSERT_TRUE(Pump([] { return VuzivadidaScene::TimeCountDownClose == 7200; }));
+    EXPECT_EQ(TextOf("Canvas/Content/CardBraveTrial/OpenClose/Time"), "01:00:00");
+    EXPECT_EQ(TextOf("Canvas/Content/CardVuzivadida/OpenClose/Time"), "02:00:00");
+}
+
+TEST_F(WorldSceneE2ETest, TheChallengesBoxListsTheSamplePlayersChallenges) {
+    engine::SceneManager::LoadScene(WorldScene::kSceneName);
+    RunFrames(2);
+    engine::SceneObject* box =
+        Utils::LoadPrefabAndInstantiate(BoxGameChallenge::kTemplatePath, Find("Canvas"));
+    ASSERT_NE(box, nullptr);
+    const std::string rows = "ListChallenge/Viewport/Content/";
+    ASSERT_TRUE(Pump([&] { return box->FindChild(rows + "item_2") != nullptr; }));
+    auto text = [&](int i) {
+        return box->FindChild(rows + "item_" + std::to_string(i) + "/TextDesc")->Get<engine::Text>()->text();
+    };
+    EXPECT_EQ(text(0), "Win 10 campaign battles");
+    EXPECT_EQ(text(1), "Summon 20 heroes");
+    EXPECT_EQ(text(2), "Join a guild");
+    EXPECT_TRUE(Dot(NotificationManager::ID_NOTIFY_CHALLENGES));
+}
+
+}  // namespace
