@@ -47,8 +47,8 @@ using ::testing::HasSubstr;
 
 constexpr int kKey = 301;        // a skeleton hero
 constexpr int kFigureKey = 302;  // an animated figure
-constexpr float kIdling = 1.0f, kDamage = 0.4f, kSwipe = 0.5f, kDead = 0.8f, kRun = 0.5f, kSkill = 1.2f;
-constexpr float kFrame = 1.0f / 64;
+// Animation lengths of the skeleton below; frames are the fixture's 1/64 s.
+constexpr float kSwipe = 0.5f, kDead = 0.8f, kSkill = 1.2f;
 
 constexpr const char* kSkeletonJson = R"({
   "bones": [{"name": "root"}, {"name": "weapon_left", "parent": "root", "x": 0.5, "y": 0.75}],

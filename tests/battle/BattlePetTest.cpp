@@ -27,7 +27,6 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr float kHit = 0.9f;
-constexpr float kFrame = 1.0f / 64;
 
 class BattlePetTest : public engine::testing::EngineFixture {
 protected:
