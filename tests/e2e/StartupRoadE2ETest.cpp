@@ -53,6 +53,7 @@ public:
     }
     ~StandInServer() { SetGameFault("none"); }  // releases a stalled reply
     void SetGameFault(const std::string& mode) { PostFault("/_fault/", mode); }
+    void DropAnswers(const std::string& ids) { PostFault("/_player/drop/", ids); }
 };
 
 constexpr const char* kLoadError = "Loading failed";
@@ -194,6 +195,29 @@ TEST_F(StartupRoadE2ETest, AnInitialLoadThatGetsNoAnswersNamesThemAllAndItsRetry
         EXPECT_EQ(Scene(), LoginScene::SCENE_NAME);
         server.SetGameFault("none");
     }
+    Message()->ButtonAction1Click();
+    ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
+}
+
+TEST_F(StartupRoadE2ETest, AServerThatLeavesAnswersOutGetsThemNamedInOrder) {
+    const struct {
+        const char* dropped;
+        const char* text;
+    } cases[] = {{"200", "Loading failed [200]"}, {"360,113", "Loading failed [113,360]"}};
+    ReachServerBox();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        server.DropAnswers(c.dropped);
+        if (Message()) {
+            Message()->ButtonAction1Click();
+            RunFrames(1);
+        } else {
+            Enter();
+        }
+        ASSERT_TRUE(Pump([&] { return Message() != nullptr; }));
+        EXPECT_EQ(Message()->m_TextMessage->text(), c.text);
+    }
+    server.DropAnswers("none");
     Message()->ButtonAction1Click();
     ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
 }
