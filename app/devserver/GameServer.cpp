@@ -182,7 +182,8 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     });
 
     // POST /_player/drop/{id,id,...|none}: the sample player's answers to these actions are left out.
-    server.Post(R"(/_player/drop/([0-9,]+|none))", [player](const httplib::Request& req, httplib::Response& res) {
+    server.Post(R"(/_player/drop/([0-9,]+|none))", [player](const httplib::Request& req,
+                                                             httplib::Response& res) {
         if (!player) {
             res.status = 404;
             return;
@@ -193,7 +194,8 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
             size_t start = 0;
             while (start < list.size()) {
                 const size_t comma = list.find(',', start);
-                const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                const size_t length = comma == std::string::npos ? std::string::npos : comma - start;
+                const std::string word = list.substr(start, length);
                 int id = 0;
                 const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), id);
                 if (ec != std::errc() || end != word.data() + word.size()) {
@@ -210,7 +212,8 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     });
 
     server.Put(
-        R"(/i/([^/]+)/([^/]+))", [state, fixtures, player](const httplib::Request& req, httplib::Response& res) {
+        R"(/i/([^/]+)/([^/]+))",
+        [state, fixtures, player](const httplib::Request& req, httplib::Response& res) {
             Fault fault;
             {
                 std::unique_lock lock(state->mutex);
@@ -245,7 +248,8 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                 res.set_content("not a RequestData", "text/plain");
                 return;
             }
-            std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures, player.get());
+            std::string body =
+                ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures, player.get());
             if (fault == Fault::Truncate && !body.empty()) body.pop_back();
             if (fault == Fault::Reset) {
                 auto shared = std::make_shared<std::string>(std::move(body));
