@@ -13,9 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "GameServer.h"
-#include "InProcessServer.h"
-#include "Routes.h"
+#include "StandInServer.h"
 #include "content/BundleIntegrity.h"
 #include "content/PanelLoadingAsset.h"
 #include "engine/SceneManager.h"
@@ -41,20 +39,7 @@
 
 namespace {
 
-class StandInServer : public e2e::InProcessServer {
-public:
-    StandInServer() {
-        devserver::Config config;
-        config.dataDir = KESTROW_DATA_DIR;
-        config.bundleKeyFile = std::string(KESTROW_TEST_DATA) + "/bundles/dev-signing-key.pem";
-        devserver::AddGameServerRoutes(m_server, config);
-        devserver::AddDevServerRoutes(m_server, config);
-        Start();
-    }
-    ~StandInServer() { SetGameFault("none"); }  // releases a stalled reply
-    void SetGameFault(const std::string& mode) { PostFault("/_fault/", mode); }
-    void DropAnswers(const std::string& ids) { PostFault("/_player/drop/", ids); }
-};
+using e2e::StandInServer;
 
 constexpr const char* kLoadError = "Loading failed";
 constexpr const char* kAllMissing = "Loading failed [200,253,250,251,900,113,360]";
