@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -135,6 +137,7 @@ std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem:
                       const SamplePlayer* player) {
     pbdson::ResponseData response;
     for (const pbdson::PbAction& asked : request.actions()) {
+        if (player && player->IsDropped(asked.actionId())) continue;
         pbdson::PbAction reply;
         reply.set_actionId(asked.actionId());
         if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
@@ -181,8 +184,39 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         res.status = 204;
     });
 
+    // POST /_player/drop/{id,id,...|none}: the sample player's answers to these actions are left out.
+    server.Post(R"(/_player/drop/([0-9,]+|none))", [player](const httplib::Request& req,
+                                                             httplib::Response& res) {
+        if (!player) {
+            res.status = 404;
+            return;
+        }
+        std::set<int> ids;
+        const std::string list = req.matches[1].str();
+        if (list != "none") {
+            size_t start = 0;
+            while (start < list.size()) {
+                const size_t comma = list.find(',', start);
+                const size_t length = comma == std::string::npos ? std::string::npos : comma - start;
+                const std::string word = list.substr(start, length);
+                int id = 0;
+                const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), id);
+                if (ec != std::errc() || end != word.data() + word.size()) {
+                    res.status = 400;
+                    return;
+                }
+                ids.insert(id);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        }
+        player->SetDropped(std::move(ids));
+        res.status = 204;
+    });
+
     server.Put(
-        R"(/i/([^/]+)/([^/]+))", [state, fixtures, player](const httplib::Request& req, httplib::Response& res) {
+        R"(/i/([^/]+)/([^/]+))",
+        [state, fixtures, player](const httplib::Request& req, httplib::Response& res) {
             Fault fault;
             {
                 std::unique_lock lock(state->mutex);
@@ -217,7 +251,8 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                 res.set_content("not a RequestData", "text/plain");
                 return;
             }
-            std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures, player.get());
+            std::string body =
+                ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures, player.get());
             if (fault == Fault::Truncate && !body.empty()) body.pop_back();
             if (fault == Fault::Reset) {
                 auto shared = std::make_shared<std::string>(std::move(body));

@@ -15,6 +15,9 @@
 //   truncate  a complete HTTP reply whose body lacks the reply's last byte
 //   garbage   a complete HTTP reply whose body is not a protocol message
 //   empty     a ResponseData without actions
+//
+// POST /_player/drop/{ids|none} (ids comma-separated) leaves the sample player's answers to those
+// actions out of the replies until the next such POST (204): a server that answers only part of a batch.
 #include "Routes.h"
 
 namespace devserver {

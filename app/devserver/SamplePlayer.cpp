@@ -123,6 +123,16 @@ std::shared_ptr<const SamplePlayer> SamplePlayer::Load(const std::filesystem::pa
     return player;
 }
 
+void SamplePlayer::SetDropped(std::set<int> actionIds) const {
+    std::lock_guard lock(m_mutex);
+    m_dropped = std::move(actionIds);
+}
+
+bool SamplePlayer::IsDropped(int actionId) const {
+    std::lock_guard lock(m_mutex);
+    return m_dropped.count(actionId) > 0;
+}
+
 std::optional<std::vector<uint8_t>> SamplePlayer::Payload(int actionId) const {
     auto it = m_payloads.find(actionId);
     if (it == m_payloads.end()) return std::nullopt;

@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,14 @@ public:
     // The payload of a reply to this action; nullopt when the player has none for it.
     std::optional<std::vector<uint8_t>> Payload(int actionId) const;
 
+    // Actions the server leaves out of its replies (a partial fault); any thread.
+    void SetDropped(std::set<int> actionIds) const;
+    bool IsDropped(int actionId) const;
+
 private:
     std::map<int, std::vector<uint8_t>> m_payloads;
+    mutable std::mutex m_mutex;
+    mutable std::set<int> m_dropped;
 };
 
 }  // namespace devserver

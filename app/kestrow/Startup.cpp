@@ -103,7 +103,8 @@ void StartClient(const StartOptions& options) {
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
     if (!options.sdkScript.empty())
-        engine::SettingsStore::Current().SetString(platform::PublisherSdk::KEY_SCRIPT_FILE, options.sdkScript);
+        engine::SettingsStore::Current().SetString(platform::PublisherSdk::KEY_SCRIPT_FILE,
+                                                   options.sdkScript);
     // Lives for the whole run, from the first scene on.
     LocalNotificationManager::CreateHolder();
     if (!options.data.empty()) {

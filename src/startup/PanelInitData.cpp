@@ -329,6 +329,10 @@ void PanelInitData::StartLoadData() {
     if (m_SliderProgress) m_SliderProgress->sceneObject()->SetActive(true);
     m_Leaving = false;
     m_LoadStarted = true;
+    // A second game login while a load runs (a double tap) starts over: the running load's routines
+    // and worker end before the tables they use are dropped.
+    StopAllCoroutines();
+    m_Worker.Join();
     StartCoroutine(LoadRoutine(true));
 }
 

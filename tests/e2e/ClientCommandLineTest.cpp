@@ -14,12 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "ClientProcess.h"
 #include "engine/SettingsStore.h"
 #include "engine/Shutdown.h"
 
 namespace fs = std::filesystem;
-
-extern char** environ;
 
 namespace {
 
@@ -27,11 +26,6 @@ struct Outcome {
     int status = -1;  // exit status; -1 when it did not exit normally
     std::string err;  // what it wrote to stderr
 };
-
-// The client sits beside the test programs' folder: <build>/tests/.. -> <build>/app/kestrow.
-fs::path ClientBinary() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/kestrow";
-}
 
 class ClientCommandLineTest : public ::testing::Test {
 protected:
@@ -47,40 +41,16 @@ protected:
 
     // Runs the client with its data under a folder of this test and no desktop session to ask.
     Outcome Run(std::vector<std::string> args) {
-        std::vector<std::string> env = {"XDG_DATA_HOME=" + m_home.string(), "HOME=" + m_home.string(),
-                                        "XDG_RUNTIME_DIR=" + m_home.string()};
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            if (!entry.starts_with("XDG_") && !entry.starts_with("HOME=") && !entry.starts_with("DBUS_"))
-                env.push_back(entry);
-        }
-        int err[2];
-        EXPECT_EQ(::pipe(err), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, err[0]);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        const std::string binary = ClientBinary().string();
-        args.insert(args.begin(), binary);
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0)
-            << binary;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(err[1]);
+        const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), m_home, e2e::Captured::Stderr);
+        const pid_t pid = process.pid;
         // A run that does not end within the limit (a frame count read as "forever") is killed.
         Outcome out;
         char buffer[512];
-        pollfd p{err[0], POLLIN, 0};
+        pollfd p{process.fd, POLLIN, 0};
         ssize_t n = 0;
-        while (::poll(&p, 1, 10000) > 0 && (n = ::read(err[0], buffer, sizeof buffer)) > 0)
+        while (::poll(&p, 1, 10000) > 0 && (n = ::read(process.fd, buffer, sizeof buffer)) > 0)
             out.err.append(buffer, static_cast<size_t>(n));
-        ::close(err[0]);
+        ::close(process.fd);
         int status = 0;
         if (pid <= 0) return out;
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);

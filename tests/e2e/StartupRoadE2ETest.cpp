@@ -13,9 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "GameServer.h"
-#include "InProcessServer.h"
-#include "Routes.h"
+#include "StandInServer.h"
 #include "content/BundleIntegrity.h"
 #include "content/PanelLoadingAsset.h"
 #include "engine/SceneManager.h"
@@ -41,19 +39,7 @@
 
 namespace {
 
-class StandInServer : public e2e::InProcessServer {
-public:
-    StandInServer() {
-        devserver::Config config;
-        config.dataDir = KESTROW_DATA_DIR;
-        config.bundleKeyFile = std::string(KESTROW_TEST_DATA) + "/bundles/dev-signing-key.pem";
-        devserver::AddGameServerRoutes(m_server, config);
-        devserver::AddDevServerRoutes(m_server, config);
-        Start();
-    }
-    ~StandInServer() { SetGameFault("none"); }  // releases a stalled reply
-    void SetGameFault(const std::string& mode) { PostFault("/_fault/", mode); }
-};
+using e2e::StandInServer;
 
 constexpr const char* kLoadError = "Loading failed";
 constexpr const char* kAllMissing = "Loading failed [200,253,250,251,900,113,360]";
@@ -194,6 +180,29 @@ TEST_F(StartupRoadE2ETest, AnInitialLoadThatGetsNoAnswersNamesThemAllAndItsRetry
         EXPECT_EQ(Scene(), LoginScene::SCENE_NAME);
         server.SetGameFault("none");
     }
+    Message()->ButtonAction1Click();
+    ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
+}
+
+TEST_F(StartupRoadE2ETest, AServerThatLeavesAnswersOutGetsThemNamedInOrder) {
+    const struct {
+        const char* dropped;
+        const char* text;
+    } cases[] = {{"200", "Loading failed [200]"}, {"360,113", "Loading failed [113,360]"}};
+    ReachServerBox();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        server.DropAnswers(c.dropped);
+        if (Message()) {
+            Message()->ButtonAction1Click();
+            RunFrames(1);
+        } else {
+            Enter();
+        }
+        ASSERT_TRUE(Pump([&] { return Message() != nullptr; }));
+        EXPECT_EQ(Message()->m_TextMessage->text(), c.text);
+    }
+    server.DropAnswers("none");
     Message()->ButtonAction1Click();
     ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
 }

@@ -197,6 +197,28 @@ TEST_F(PanelInitDataTest, AnswersArrivingWhileTheTablesLoadDoNotCountForTheAttem
     EXPECT_EQ(Message()->m_TextMessage->text(), "Loading failed [200,253,250,251,900,113,360]");
 }
 
+TEST_F(PanelInitDataTest, ASecondStartWhileLoadingStartsOverOnce) {
+    panel = PanelInitData::FindOrCreate();
+    // Twice in the read phase, once more in the parse phase.
+    panel->StartLoadData();
+    Frame();
+    panel->StartLoadData();
+    for (int i = 0; i < 3000 && !DbManager::GetInstance().HasInitDbLoadFile(); ++i) Frame();
+    Frame();
+    panel->StartLoadData();
+    for (int i = 0; i < 3000 && batches.empty(); ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    ReachThirdStep();
+    Run(1.f);
+    ASSERT_EQ(batches.size(), 3u) << "one set of requests";
+    EXPECT_TRUE(DbManager::GetInstance().HasInitDb());
+    DeliverAnswers(kAwaited);
+    Run(0.5f);
+    EXPECT_EQ(SceneName(), "Home2Scene");
+}
+
 TEST_F(PanelInitDataTest, RetryReadsTheTablesAgainAndSendsEveryRequestAgain) {
     StartAndReachFirstStep();
     const float third = ReachThirdStep();

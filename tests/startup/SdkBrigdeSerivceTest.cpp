@@ -195,6 +195,21 @@ TEST_F(SdkBrigdeSerivceTest, TheScriptAnswersLoginAndPaymentAndAFailingCallIsCau
         EXPECT_FALSE(sdk->LoadScript(bad)) << bad;
 }
 
+TEST_F(SdkBrigdeSerivceTest, TheSampleScriptAnswersLoginLogoutAndPayment) {
+    std::string error;
+    ASSERT_TRUE(sdk->LoadScriptFile(KESTROW_DATA_DIR "/devserver/player/sdk-answers.json", &error)) << error;
+    bridge->DoLogin(Record());
+    bridge->DoLogout(Record());
+    bridge->DoPaymentIAP("player", "p1", "1", "5", "p1", "0.99", "player", "", Record());
+    RunFrames(1);
+    ASSERT_EQ(answers.size(), 3u);
+    for (const auto& a : answers) EXPECT_TRUE(a.first);
+    EXPECT_EQ(answers[0].second.at("accesstoken"), "dev-token-1");
+    EXPECT_EQ(answers[2].second.at("message"), R"(["Payment received; thank you"])");
+    EXPECT_FALSE(sdk->LoadScriptFile("/nonexistent/answers.json", &error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
 TEST_F(SdkBrigdeSerivceTest, ANewBridgeIsMadeAfterTheOldOneIsDestroyedAndTakesTheAnswers) {
     engine::DestroyImmediate(bridge->sceneObject());
     SdkBrigdeSerivce* fresh = SdkBrigdeSerivce::Api();

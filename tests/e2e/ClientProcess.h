@@ -1,0 +1,65 @@
+#pragma once
+// Starting the client program from a test: the binary beside the test programs, its data under a
+// folder of the test and no desktop session to ask, one of its output streams on a pipe.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace e2e {
+
+// <build>/tests/.. -> <build>/app/kestrow.
+inline std::filesystem::path ClientBinary() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/kestrow";
+}
+
+enum class Captured { Stdout, Stderr };
+
+struct ClientProcess {
+    pid_t pid = 0;
+    int fd = -1;  // the read end of the captured stream
+};
+
+// Spawns the client with args; the stream not captured goes to /dev/null.
+inline ClientProcess SpawnClient(std::vector<std::string> args, const std::filesystem::path& home,
+                                 Captured captured) {
+    std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(),
+                                    "XDG_RUNTIME_DIR=" + home.string()};
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (!entry.starts_with("XDG_") && !entry.starts_with("HOME=") && !entry.starts_with("DBUS_"))
+            env.push_back(entry);
+    }
+    int pipeFds[2];
+    EXPECT_EQ(::pipe(pipeFds), 0);
+    const int kept = captured == Captured::Stdout ? STDOUT_FILENO : STDERR_FILENO;
+    const int dropped = captured == Captured::Stdout ? STDERR_FILENO : STDOUT_FILENO;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], kept);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, dropped, "/dev/null", O_WRONLY, 0);
+    const std::string binary = ClientBinary().string();
+    args.insert(args.begin(), binary);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    ClientProcess process;
+    EXPECT_EQ(posix_spawn(&process.pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0)
+        << binary;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    process.fd = pipeFds[0];
+    return process;
+}
+
+}  // namespace e2e

@@ -1,0 +1,29 @@
+#pragma once
+// The whole stand-in server in-process for one test: the game server with the sample player, the
+// account, asset-list and bundle routes (script bundles signed with the development key) and the
+// fixture files.
+#include <string>
+
+#include "GameServer.h"
+#include "InProcessServer.h"
+#include "Routes.h"
+
+namespace e2e {
+
+class StandInServer : public InProcessServer {
+public:
+    StandInServer() {
+        devserver::Config config;
+        config.dataDir = KESTROW_DATA_DIR;
+        config.bundleKeyFile = std::string(KESTROW_TEST_DATA) + "/bundles/dev-signing-key.pem";
+        devserver::AddGameServerRoutes(m_server, config);
+        devserver::AddDevServerRoutes(m_server, config);
+        Start();
+    }
+    ~StandInServer() { SetGameFault("none"); }  // releases a stalled reply
+    void SetGameFault(const std::string& mode) { PostFault("/_fault/", mode); }
+    // The sample player's answers to these actions ("200,113", or "none") are left out.
+    void DropAnswers(const std::string& ids) { PostFault("/_player/drop/", ids); }
+};
+
+}  // namespace e2e
