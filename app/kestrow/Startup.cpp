@@ -1,5 +1,6 @@
 #include "kestrow/Startup.h"
 
+#include "battle/ui/BattleScreenTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
@@ -64,6 +65,7 @@ void StartClient(const StartOptions& options) {
     PopupTestKeyboard::RegisterTemplate();
     ResourceHelper::RegisterBuiltInMaterials();
     ItemCellTemplates::RegisterAll();
+    BattleScreenTemplates::RegisterAll();
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
     SettingsTemplates::RegisterAll();
