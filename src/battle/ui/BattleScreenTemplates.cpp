@@ -108,7 +108,7 @@ void Column(TreeBuilder& parent, const std::string& name, Vec2 position, Vec2 si
 // ---- the arena-point box, as a node of the end popup at `at`
 
 void ArenaPlayerBox(TreeBuilder& box, const std::string& at, const std::string& side) {
-    PlayerAvatar::BuildChild(box, at + "/", {0, 60}, 90);
+    PlayerAvatar::BuildChild(box, at + "/PlayerAvatar/", {0, 60}, 90);
     TextChild(box, "TextName", {0, 0}, {220, 30}, 22);
     TextChild(box, "TextPower", {0, -30}, {220, 26}, 20);
     TextChild(box, "TextScoreCap", {-60, -62}, {100, 26}, 18);
@@ -191,18 +191,25 @@ void RegisterBattleEnd() {
                        r + "/SkeletonResultBattle");
             SpineChild(c, "SkeletonRecommend", {0, 60}, {200, 160}, kSpineRecommend,
                        r + "/SkeletonRecommend");
-            Group(c, "GroupReward", {100, 0}, {600, 220}, [](TreeBuilder& g) {
-                Group(g, "BoxItemReward", {0, 0}, {600, 160}, [](TreeBuilder& box) {
-                    Row(box, "Items", {0, 0}, {600, 160});
-                });
-            });
-            Group(c, "GroupArenaPoint", {0, 0}, {700, 300},
-                  [&](TreeBuilder& g) { ArenaPointBox(g, r + "/GroupArenaPoint"); });
-            Group(c, "GroupRecommend", {100, -80}, {600, 120}, [](TreeBuilder& g) {
-                ButtonChild(g, "ButtonSmith", {-200, 0}, {160, 100});
-                ButtonChild(g, "ButtonUpgrade", {0, 0}, {160, 100});
-                ButtonChild(g, "ButtonSummon", {200, 0}, {160, 100});
-            });
+            Group(
+                c, "GroupReward", {100, 0}, {600, 220},
+                [](TreeBuilder& g) {
+                    Group(g, "BoxItemReward", {0, 0}, {600, 160}, [](TreeBuilder& box) {
+                        Row(box, "Items", {0, 0}, {600, 160});
+                    });
+                },
+                false);
+            Group(
+                c, "GroupArenaPoint", {0, 0}, {700, 300},
+                [&](TreeBuilder& g) { ArenaPointBox(g, r + "/GroupArenaPoint"); }, false);
+            Group(
+                c, "GroupRecommend", {100, -80}, {600, 120},
+                [](TreeBuilder& g) {
+                    ButtonChild(g, "ButtonSmith", {-200, 0}, {160, 100});
+                    ButtonChild(g, "ButtonUpgrade", {0, 0}, {160, 100});
+                    ButtonChild(g, "ButtonSummon", {200, 0}, {160, 100});
+                },
+                false);
         });
         Group(
             b, "GoContinue", {0, -290}, {600, 40},
@@ -231,10 +238,10 @@ void RegisterBattleEnd() {
         TextChild(b, "TextNameAttacker", {-300, 50}, {200, 30}, 20);
         TextChild(b, "TextNameDefender", {300, 50}, {200, 30}, 20);
         Group(b, "AvatarAttacker", {-390, -10}, {80, 80}, [](TreeBuilder& g) {
-            PlayerAvatar::BuildChild(g, "AvatarAttacker/", {0, 0}, 70);
+            PlayerAvatar::BuildChild(g, "AvatarAttacker/PlayerAvatar/", {0, 0}, 70);
         });
         Group(b, "AvatarDefender", {390, -10}, {80, 80}, [](TreeBuilder& g) {
-            PlayerAvatar::BuildChild(g, "AvatarDefender/", {0, 0}, 70);
+            PlayerAvatar::BuildChild(g, "AvatarDefender/PlayerAvatar/", {0, 0}, 70);
         });
         Row(b, "GroupAttacker", {-170, -10}, {300, 64});
         Row(b, "GroupDefender", {170, -10}, {300, 64});
@@ -247,9 +254,9 @@ void RegisterBattleEnd() {
         b.Child("Head", [](TreeBuilder& h) { ItemCellTemplates::BuildHeroHeadView(h, "Head"); });
     });
 
-    FrameTemplates::RegisterPopup<PopupBattleEndListHero>(
-        PopupBattleEndListHero::kTemplatePath, [](TreeBuilder& b) {
-            b.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.6f}); });
+    DialogTemplates::RegisterDialog<PopupBattleEndListHero>(
+        PopupBattleEndListHero::kTemplatePath, {900, 560},
+        [](TreeBuilder& b) {
             b.Ref(&PopupBattleEndListHero::m_TFBoxDetail, "Content/BoxDetail");
             b.Link("", [root = b.object()](engine::SceneObject*) {
                 auto* popup = root->Get<PopupBattleEndListHero>();
@@ -258,10 +265,10 @@ void RegisterBattleEnd() {
                 return popup->m_CellBattle != nullptr;
             });
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupBattleEndListHero::ButtonCloseClick);
-            b.Child("Content", [](TreeBuilder& c) {
-                Column(c, "BoxDetail", {0, -20}, {880, 480});
-                ButtonChild(c, "ButtonClose", {280, 180}, {56, 56});
-            });
+        },
+        [](TreeBuilder& c) {
+            Column(c, "BoxDetail", {0, -20}, {880, 480});
+            ButtonChild(c, "ButtonClose", {420, 250}, {56, 56});
         });
 }
 
@@ -393,13 +400,17 @@ void RegisterBetweenBattles() {
 // ---- 7.152
 
 void RegisterRewardSelection() {
-    FrameTemplates::RegisterPopup<PopupSelectReward>(PopupSelectReward::kTemplatePath, [](TreeBuilder& b) {
-        // The backdrop is the close control.
-        b.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.7f}); }).Add<engine::Button>();
-        b.Ref(&PopupSelectReward::m_TfReward, "Content/Rewards");
-        FrameTemplates::BindClick(b, "", &PopupSelectReward::OnBackgroundClick);
-        b.Child("Content", [](TreeBuilder& c) { Row(c, "Rewards", {0, 0}, {600, 200}); });
-    });
+    // The backdrop is the close control.
+    DialogTemplates::RegisterDialog<PopupSelectReward>(
+        PopupSelectReward::kTemplatePath, {640, 240},
+        [](TreeBuilder& b) {
+            b.Add<engine::Button>();
+            b.Ref(&PopupSelectReward::m_TfReward, "Content/Rewards");
+            FrameTemplates::BindClick(b, "", &PopupSelectReward::OnBackgroundClick);
+        },
+        [](TreeBuilder& c) {
+            Row(c, "Rewards", {0, 0}, {600, 200});
+        });
 }
 
 // ---- 7.155

@@ -151,6 +151,7 @@ void PopupBattleEnd::ShowResult(std::shared_ptr<BattleResultInfo> resultInfo,
     SetActive(m_GoBattleResult, false);
     if (!resultInfo) {
         SetActive(m_GroupReward, false);
+        HidePictures();
         return;
     }
 
@@ -196,6 +197,8 @@ void PopupBattleEnd::ShowResult(std::shared_ptr<BattleResultInfo> resultInfo,
         else
             SetActive(m_GroupArenaPoint, false);
         SetDetailCallback(rule.detail);
+    } else {
+        HidePictures();
     }
 
     StartCoroutine(DelayShowGoResult(kPopInDelay));
@@ -233,6 +236,11 @@ void PopupBattleEnd::SetDetailCallback(BattleEndDetail detail) {
             m_CallBackBattleInfo = nullptr;
             break;
     }
+}
+
+void PopupBattleEnd::HidePictures() {
+    if (m_SkeletonRecomment) m_SkeletonRecomment->HideObject();
+    if (m_SkeletonResultBattle) m_SkeletonResultBattle->HideObject();
 }
 
 void PopupBattleEnd::SetBoxBattleWinInPVE() {

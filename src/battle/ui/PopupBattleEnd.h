@@ -109,6 +109,8 @@ private:
     engine::Routine DelayShowRewardSelection(std::shared_ptr<BonusModel> bonus);
     engine::Routine DelayShowRewardSelection(std::vector<ModelObject> lstModel);
     void SetDetailCallback(BattleEndDetail detail);
+    // Modes without a box show neither the banner nor the recommendation figure.
+    void HidePictures();
     void ClearBattleLists();
 };
 
