@@ -121,6 +121,11 @@ protected:
         engine::SceneManager::LoadScene(name);
         RunFrames(2);
     }
+    // Every popup destroyed, and the frame that removes them run.
+    void ClosePopups() {
+        for (auto* p : engine::SceneObject::FindAll<BasePopup>()) engine::Destroy(p->sceneObject());
+        RunFrames(1);
+    }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
     // The animation on track 0 of the picture, "" when none or hidden.
