@@ -28,6 +28,7 @@
 #include "frame/SoundManager.h"
 #include "frame/SpineObject.h"
 #include "frame/TestWords.h"
+#include "startup/ClientSortingLayers.h"
 #include "state/BonusModel.h"
 #include "state/GameContext.h"
 #include "state/GameItem.h"
@@ -88,6 +89,7 @@ class BattleScreensFixture : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
         ServerFeedbackFixture::SetUp();
+        ClientSortingLayers::Define();
         ItemCellTemplates::RegisterAll();
         RevealTemplates::RegisterAll();
         auto data = engine::SkeletonJson::Read(battlescreens::kSkeletonJson, "BattleScreens");
