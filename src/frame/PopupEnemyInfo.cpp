@@ -6,15 +6,21 @@
 
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Mask.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/CanvasHelper.h"
 #include "frame/DialogTemplates.h"
+#include "frame/HorizontalPoolGroup.h"
 #include "frame/I2LanguagesHelper.h"
 #include "frame/UtilsScene.h"
+#include "heroes/HeroHeadUI.h"
+#include "heroes/HeroStars.h"
 #include "state/BonusModel.h"
 #include "state/GameItem.h"
 #include "state/MonsterModel.h"
@@ -24,6 +30,7 @@ namespace {
 constexpr engine::Color kGrayCaption{66 / 255.f, 66 / 255.f, 66 / 255.f, 1};  // #424242
 // A line-up with any health left never shows below 1%.
 constexpr double kLeastHealth = 0.01;
+constexpr engine::Vec2 kHeadSize{96, 96};
 
 // The shortest text that reads back as the same float ("45.5", "100").
 std::string FloatText(float value) {
@@ -57,8 +64,22 @@ void PopupEnemyInfo::FillData(const EnemyList& listEnemy, int currStamina, const
     if (txtTitle) txtTitle->SetText(title);
     if (imgTypePrice && m_IconPrice) m_IconPrice->SetSprite(std::move(imgTypePrice));
     if (txtStamina) txtStamina->SetText(std::to_string(currStamina));
+    ShowEnemies(listEnemy);
     ShowHealth(listEnemy, percentHp);
     ShowReward(bonus);
+}
+
+void PopupEnemyInfo::ShowEnemies(const EnemyList& listEnemy) {
+    if (!panelEnemy) return;
+    panelEnemy->howToUseCellData([](engine::SceneObject* go, const PoolItem& data) {
+        const auto* enemy = data.As<std::shared_ptr<MonsterModel>>();
+        auto* head = go ? go->FindInChildren<HeroHeadUI>(true) : nullptr;
+        if (head) head->SetMonsterModel(enemy ? enemy->get() : nullptr, false);
+    });
+    std::vector<PoolItem> items;
+    items.reserve(listEnemy.size());
+    for (const auto& enemy : listEnemy) items.emplace_back(enemy);
+    panelEnemy->setAdapter(items, true);
 }
 
 void PopupEnemyInfo::ShowHealth(const EnemyList& listEnemy, float percentHp) {
@@ -125,6 +146,44 @@ void PopupEnemyInfo::BattleClick() {
 
 void PopupEnemyInfo::RegisterTemplate() {
     using namespace DialogTemplates;
+    engine::Templates::Register(kEnemyHeadPath, [](engine::TreeBuilder& b) {
+        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, kHeadSize).Add<HeroHeadUI>();
+        ImageChild(b, "ImageHead", {0, 0}, {84, 84});
+        ImageChild(b, "ImageFaction", {-32, 32}, {28, 28});
+        ImageChild(b, "ImageClass", {32, 32}, {28, 28});
+        TextChild(b, "TextLevel", {0, -36}, {90, 24}, 18);
+        TextChild(b, "TextStarE", {30, -36}, {30, 24}, 18);
+        b.Child("Stars", [](engine::TreeBuilder& s) {
+            s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -48}, {90, 16}).Add<HeroStars>();
+            for (const char* group : {"Star1", "Star6"}) {
+                s.Child(group, [group](engine::TreeBuilder& g) {
+                    g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                    for (int i = 0; i < 5; ++i)
+                        ImageChild(g, "Star" + std::to_string(i), {-36.f + 18 * i, 0}, {16, 16});
+                    g.Link("", [group](engine::SceneObject* root) {
+                        auto* stars = root->FindChild("Stars")->Get<HeroStars>();
+                        engine::SceneObject* row = root->FindChild(std::string("Stars/") + group);
+                        const bool first = std::string(group) == "Star1";
+                        (first ? stars->m_GroupStar1 : stars->m_GroupStar6) =
+                            engine::Ref<engine::SceneObject>(row);
+                        auto& list = first ? stars->m_LstStar1 : stars->m_LstStar6;
+                        for (int i = 0; i < row->childCount(); ++i) list.emplace_back(row->GetChild(i));
+                        return true;
+                    });
+                });
+            }
+        });
+        b.Child("Check", [](engine::TreeBuilder& c) { c.Active(false); });
+        b.Child("Lock", [](engine::TreeBuilder& c) { c.Active(false); });
+        b.Ref(&HeroHeadUI::m_ImageHead, "ImageHead")
+            .Ref(&HeroHeadUI::m_ImageFaction, "ImageFaction")
+            .Ref(&HeroHeadUI::m_ImageClass, "ImageClass")
+            .Ref(&HeroHeadUI::m_TextLevel, "TextLevel")
+            .Ref(&HeroHeadUI::m_TextStarE, "TextStarE")
+            .Ref(&HeroHeadUI::m_HeroStar, "Stars")
+            .Ref(&HeroHeadUI::m_GoCheck, "Check")
+            .Ref(&HeroHeadUI::m_GoLock, "Lock");
+    });
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         FrameTemplates::FullScreenImage(b, {0, 0, 0, 0.6f});
         b.Add<PopupEnemyInfo>();
@@ -133,6 +192,7 @@ void PopupEnemyInfo::RegisterTemplate() {
             .Ref(&PopupEnemyInfo::m_IconPrice, "Content/IconPrice")
             .Ref(&PopupEnemyInfo::textPercentHp, "Content/TextPercentHp")
             .Ref(&PopupEnemyInfo::imgFill, "Content/SliderHp")
+            .Ref(&PopupEnemyInfo::panelEnemy, "Content/PanelEnemy")
             .Ref(&PopupEnemyInfo::m_GroupReward, "Content/GroupReward")
             .Ref(&PopupEnemyInfo::m_TextTitleReward, "Content/GroupReward/TextTitleReward")
             .Ref(&PopupEnemyInfo::m_PanelReward, "Content/GroupReward/PanelReward")
@@ -154,6 +214,26 @@ void PopupEnemyInfo::RegisterTemplate() {
                 s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {400, 24}).Add<engine::Slider>();
             });
             TextChild(c, "TextPercentHp", {0, 110}, {120, 30}, 20);
+            c.Child("PanelEnemy", [](engine::TreeBuilder& list) {
+                list.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {680, kHeadSize.y});
+                list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetVertical(false); });
+                list.Ref(&engine::ScrollView::content, "Content/PanelEnemy/Viewport/Content")
+                    .Ref(&engine::ScrollView::viewport, "Content/PanelEnemy/Viewport");
+                list.Add<HorizontalPoolGroup>([](HorizontalPoolGroup& g) {
+                    g.m_CellSize = kHeadSize;
+                    g.m_Spacing = {8, 0};
+                    g.m_CellPrefabs = {engine::Resources::LoadTemplate(kEnemyHeadPath)};
+                });
+                list.Ref(&HorizontalPoolGroup::m_ScrollRect, "Content/PanelEnemy");
+                list.Child("Viewport", [](engine::TreeBuilder& viewport) {
+                    viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+                    viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+                    viewport.Add<engine::Mask>();
+                    viewport.Child("Content", [](engine::TreeBuilder& content) {
+                        content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
+                    });
+                });
+            });
             c.Child("GroupReward", [](engine::TreeBuilder& g) {
                 g.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {700, 160});
                 TextChild(g, "TextTitleReward", {0, 60}, {400, 36}, 24);
@@ -164,7 +244,8 @@ void PopupEnemyInfo::RegisterTemplate() {
             for (const char* name : {"ButtonSmash", "ButtonBattle"}) {
                 const bool smash = std::string(name) == "ButtonSmash";
                 c.Child(name, [smash](engine::TreeBuilder& bt) {
-                    bt.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {smash ? -140.f : 140.f, -200}, {220, 72});
+                    bt.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {smash ? -140.f : 140.f, -200},
+                            {220, 72});
                     bt.Add<engine::Image>().Add<engine::Button>();
                     TextChild(bt, smash ? "TextSmash" : "TextBattle", {0, 0}, {220, 72});
                     bt.Child("Gray", [](engine::TreeBuilder& gray) {

@@ -20,6 +20,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 class BonusModel;
+class HorizontalPoolGroup;
 class MonsterModel;
 
 class PopupEnemyInfo : public engine::Behaviour {
@@ -29,6 +30,8 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/Common/PopupEnemyInfo";
     static constexpr const char* kGameItemPath = "Prefabs/ItemInfo/GameItem";
     static constexpr const char* kGrayButtonPath = "Images/Common/btn_gray_sm";
+    // One cell of the enemy row: a hero head.
+    static constexpr const char* kEnemyHeadPath = "Prefabs/Common/PopupEnemyInfoHead";
 
     // percentHp -1: the health comes from the enemies.
     static PopupEnemyInfo* ShowUp(const EnemyList& listEnemy, int currStamina, const BonusModel* bonus,
@@ -47,7 +50,8 @@ public:
     static void RegisterTemplate();
 
     void FillData(const EnemyList& listEnemy, int currStamina, const BonusModel* bonus,
-                  std::shared_ptr<const engine::Sprite> imgTypePrice, const std::string& title, float percentHp);
+                  std::shared_ptr<const engine::Sprite> imgTypePrice, const std::string& title,
+                  float percentHp);
     // false greys out and disables both buttons; true changes nothing.
     void EnableAttack(bool checkBattle);
 
@@ -59,6 +63,7 @@ public:
     engine::Ref<engine::Text> textPercentHp;
     engine::Ref<engine::Text> m_TextTitleReward;
     engine::Ref<engine::Slider> imgFill;
+    engine::Ref<HorizontalPoolGroup> panelEnemy;
     Callback smashCallback;
     Callback battleCallback;
     engine::Ref<engine::SceneObject> m_GroupReward;
@@ -72,6 +77,7 @@ public:
     engine::Ref<engine::Text> txtBtnBattle;
 
 private:
+    void ShowEnemies(const EnemyList& listEnemy);
     void ShowHealth(const EnemyList& listEnemy, float percentHp);
     void ShowReward(const BonusModel* bonus);
 };

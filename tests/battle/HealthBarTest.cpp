@@ -74,7 +74,9 @@ protected:
         bar = NewBar();
     }
 
+    // Replaces the bar the unit made for itself.
     HealthBar* NewBar() {
+        if (HealthBar* old = hero->m_HealthBar.get()) engine::DestroyImmediate(old->sceneObject());
         SceneObject* canvasGo = SceneObject::Find("CanvasBattle");
         SceneObject* barGo =
             engine::Instantiate(engine::Resources::LoadTemplate(HealthBar::PATH_PREFAB), canvasGo);

@@ -6,16 +6,18 @@
 #include <string>
 
 #include "FeedbackFixture.h"
+#include "TestWords.h"
 #include "engine/Button.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/PopupEnemyInfo.h"
-#include "engine/Template.h"
+#include "heroes/HeroHeadUI.h"
+#include "heroes/HeroStars.h"
 #include "state/BonusModel.h"
 #include "state/MonsterModel.h"
-#include "TestWords.h"
 
 namespace {
 
@@ -56,7 +58,11 @@ TEST_F(PopupEnemyInfoTest, HealthTextAndBar) {
         {"given percent", {Enemy(1, 2)}, 45.5f, "45.5%", 0.455f, false},
         {"tiny health raised to 1%", {Enemy(1, 500)}, -1, "1%", 0.01f, false},
         {"no health left greys out", {Enemy(0, 500), Enemy(0, 100)}, -1, "0%", 0, true},
-        {"sums over the line-up, absent skipped", {Enemy(100, 400), nullptr, Enemy(200, 200)}, -1, "50%", 0.5f,
+        {"sums over the line-up, absent skipped",
+         {Enemy(100, 400), nullptr, Enemy(200, 200)},
+         -1,
+         "50%",
+         0.5f,
          false},
         {"half rounds to even", {Enemy(1, 8)}, -1, "12%", 0.125f, false},
     };
@@ -85,8 +91,9 @@ TEST_F(PopupEnemyInfoTest, LiteralTitleIsATitle) {
 TEST_F(PopupEnemyInfoTest, RewardShowsItsGroupTitleAndCells) {
     UseWords({{"LBL_TITLE_REWARD", "Reward"}});
     // A stand-in for the item cell template.
-    engine::Templates::Register(PopupEnemyInfo::kGameItemPath,
-                                [](engine::TreeBuilder& b) { b.Rect({0, 0}, {0, 0}, {0, 0}, {0, 0}, {90, 90}); });
+    engine::Templates::Register(PopupEnemyInfo::kGameItemPath, [](engine::TreeBuilder& b) {
+        b.Rect({0, 0}, {0, 0}, {0, 0}, {0, 0}, {90, 90});
+    });
     auto bonus = BonusModel::ParseBonusPreview({1, 500, 1, 300});  // two gold records
     ASSERT_TRUE(bonus);
     Ref<PopupEnemyInfo> popup(PopupEnemyInfo::ShowUp({Enemy(5, 10)}, 1, bonus.get(), nullptr, "Camp"));
@@ -126,6 +133,31 @@ TEST_F(PopupEnemyInfoTest, AttackNotAllowedGreysAndDisablesBothButtons) {
     Click(kContent + "ButtonBattle");
     EXPECT_EQ(battles, 0);
     EXPECT_TRUE(popup);
+}
+
+TEST_F(PopupEnemyInfoTest, EachEnemyShowsAsAHeadInTheRowInListOrder) {
+    auto Leveled = [](int level, int link) {
+        auto m = Enemy(0, 100);
+        m->m_Level = level;
+        m->m_HeroLink = link;
+        m->m_Star = 3;
+        return m;
+    };
+    Ref<PopupEnemyInfo> popup = Open({Leveled(12, 105), Leveled(7, 106), Leveled(30, 107)});
+    ASSERT_TRUE(popup);
+    engine::SceneObject* row = engine::SceneObject::Find(kContent + "PanelEnemy/Viewport/Content");
+    ASSERT_NE(row, nullptr);
+    std::vector<std::string> levels;
+    for (int i = 0; i < row->childCount(); ++i) {
+        engine::SceneObject* cell = row->GetChild(i);
+        if (!cell->activeSelf()) continue;
+        auto* head = cell->FindInChildren<HeroHeadUI>(true);
+        ASSERT_NE(head, nullptr);
+        levels.push_back(head->m_TextLevel->text());
+        EXPECT_TRUE(head->m_HeroStar->m_LstStar1[2]->activeSelf());
+        EXPECT_FALSE(head->m_HeroStar->m_LstStar1[3]->activeSelf());
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"12", "7", "30"}));
 }
 
 }  // namespace

@@ -10,4 +10,10 @@ public:
         needChangePosAoe = changePos;
         m_SkillType = SKILL_AOE;
     }
+
+    void PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
+                      const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                      float delayBattleEffect) override;
+    void PerformSkillWithOutBattleEffect(BattleHero* heroAction, const HeroList& listHeroBeImpacted) override;
+    int PerformAoeDirectHit(GameDirection direction, const HeroList& listHeroBeImpacted, bool playAniHurt);
 };

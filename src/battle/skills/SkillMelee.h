@@ -8,4 +8,9 @@ public:
         : BaseSkill(std::move(animationName), delayCastEffect) {
         m_SkillType = SKILL_MELEE;
     }
+
+    void PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
+                      const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                      float delayBattleEffect) override;
+    void PerformSkillWithOutBattleEffect(BattleHero* heroAction, const HeroList& listHeroBeImpacted) override;
 };

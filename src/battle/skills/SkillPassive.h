@@ -9,4 +9,9 @@ public:
 
     JSONClass ToJSONObject() const override;
     void ImportFromJSONObject(const JSONClass& json) override;
+
+    void PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
+                      const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                      float delayBattleEffect) override;
+    void PerformSkillWithOutBattleEffect(BattleHero* heroAction, const HeroList& listHeroBeImpacted) override;
 };

@@ -12,4 +12,9 @@ public:
     JSONClass ToJSONObject() const override;
     void ImportFromJSONObject(const JSONClass& json) override;
     std::vector<std::shared_ptr<SkillObjectInfo>> GetListSpineSkillObjectInfo() const override;
+
+    void PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
+                      const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                      float delayBattleEffect) override;
+    void PerformSkillWithOutBattleEffect(BattleHero* heroAction, const HeroList& listHeroBeImpacted) override;
 };

@@ -9,4 +9,11 @@ public:
         needMoveUp = moveUp;
         m_SkillType = SKILL_VERTICAL;
     }
+
+    void PerformSkill(BattleHero* heroAction, const HeroList& listHeroBeImpacted,
+                      const HeroList& listAllHeroes, const BattleChainListEffect& chainListEffect,
+                      float delayBattleEffect) override;
+    void PerformSkillWithOutBattleEffect(BattleHero* heroAction, const HeroList& listHeroBeImpacted) override;
+    int PerformVerticleDirectHit(GameDirection direction, const HeroList& listHeroBeImpacted,
+                                 bool playAniHurt);
 };

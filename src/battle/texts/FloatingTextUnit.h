@@ -9,6 +9,7 @@ public:
     virtual bool HasBattleInfo() const = 0;
     virtual int Slot() const = 0;
     virtual int Team() const = 0;
+    // Facing value RIGHT: the art mirrored, looking toward -x.
     virtual bool IsFacingRight() const = 0;
     // World positions.
     virtual engine::Vec3 GetPosition() const = 0;

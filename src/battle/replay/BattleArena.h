@@ -1,0 +1,69 @@
+#pragma once
+// The replay driver of the battle scene, as far as the actions, their generation and the skills reach
+// it: the units and pets of the running battle, the two sides with their marker points, the battle
+// camera and the pool. m_Instance is the arena of the running scene. Loading, the replay loop and the
+// scene's controls build on this.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Types.h"
+#include "frame/GameDirection.h"
+
+namespace engine {
+class SceneObject;
+}
+class BattleHero;
+class BattleSide;
+class CameraController;
+class FollowingCameraInfo;
+class HeroFieldInfo;
+class KvPool;
+class ShakeCameraInfo;
+
+class BattleArena : public engine::Behaviour {
+public:
+    // Set when the arena starts, cleared when it goes.
+    static BattleArena* m_Instance;
+
+    std::vector<engine::Ref<engine::SceneObject>> m_LstGoHero1;
+    std::vector<engine::Ref<engine::SceneObject>> m_LstGoHero2;
+    engine::Ref<engine::SceneObject> m_GoPet1;
+    engine::Ref<engine::SceneObject> m_GoPet2;
+    engine::Ref<CameraController> m_CameraController;
+    engine::Ref<BattleSide> m_BattleSideLeff;
+    engine::Ref<BattleSide> m_BattleSideRight;
+    // Team 1 then team 2, kept in drawing order.
+    std::vector<engine::Ref<BattleHero>> m_LstAllHeroScript;
+    engine::Ref<KvPool> m_PoolBattleObject;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The first unit on that team and slot, or null.
+    BattleHero* GetHeroScript(const HeroFieldInfo& info) const;
+    // Every unit on one of the slots, once, in the arena's (drawing) order.
+    std::vector<BattleHero*> GetListHeroScript(const std::vector<HeroFieldInfo>& infos) const;
+    std::vector<BattleHero*> AllHeroes() const;
+    // The pet object of team 1 for 1, of team 2 for any other id; null (logged) when there is none.
+    engine::SceneObject* GetPetObject(int teamId) const;
+
+    // The attacker's own half: the left side's cast point for RIGHT, the right side's for LEFT.
+    engine::Vec2 GetPointCastSkill(GameDirection side) const;
+    // The half the attacker faces: the left side's points for LEFT, the right side's for RIGHT.
+    engine::Vec2 GetPointAttackRow1(GameDirection side) const;
+    engine::Vec2 GetPointAttackRow2(GameDirection side) const;
+    engine::Vec2 GetPointAttackColumn1(GameDirection side) const;
+    engine::Vec2 GetPointAttackColumn2(GameDirection side) const;
+    engine::Vec2 GetPointAttackColumn3(GameDirection side) const;
+
+    // Highest unit first, given the orders 1, 101, 201 ...
+    void SortOrderAllHeroes();
+
+    void DoCameraShaking(const std::vector<std::shared_ptr<ShakeCameraInfo>>& settings) const;
+    void DoCameraFollowing(engine::SceneObject* attacker, engine::SceneObject* target,
+                           const std::vector<std::shared_ptr<FollowingCameraInfo>>& settings) const;
+
+private:
+    const BattleSide* AttackedSide(GameDirection side) const;
+};
