@@ -22,6 +22,7 @@
 #include "frame/PopupMessage.h"
 #include "frame/PopupShowBonusEffect2.h"
 #include "frame/Toast.h"
+#include "heroes/CanvasHero.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/PlayerAvatar.h"
 #include "requests/DataSender.h"
@@ -235,8 +236,17 @@ TEST_F(PopupBattleEndTest, StatisticsFillTheHeadlineAndTheirAbsenceHidesTheDetai
     EXPECT_EQ(TextOf(kResult + "/TextHeroMVPName"), "A");
     EXPECT_TRUE(Find(kResult + "/ButtonBattleDetail")->activeSelf());
     RunFor(0.4f);
+    // A tap on the figure plays its victory animation once.
+    ASSERT_TRUE(popup->m_CanvasHeroMVP);
+    engine::CanvasSkeleton* figure = popup->m_CanvasHeroMVP->m_SkeletonGraphic.get();
+    figure->SetSkeletonData(engine::SkeletonJson::Read(R"({"bones": [{"name": "root"}], "animations": [
+        {"name": "Idling", "duration": 1}, {"name": "Victory", "duration": 1}]})",
+                                                       "Figure"));
+    figure->Initialize();
     EXPECT_TRUE(Click(kResult + "/CanvasHeroMVP"));
-    EXPECT_EQ(popup->m_VictoryPlayCount, 1);
+    ASSERT_NE(figure->state()->GetCurrent(0), nullptr);
+    EXPECT_EQ(figure->state()->GetCurrent(0)->animationName(), "Victory");
+    EXPECT_FALSE(figure->state()->GetCurrent(0)->loop());
     engine::Destroy(popup->sceneObject());
     RunFrames(1);
 

@@ -13,6 +13,7 @@
 #include "battle/ui/PopupSelectReward.h"
 #include "battle/ui/PopupShareBattle.h"
 #include "battle/ui/PopupShowSkillMessage.h"
+#include "battle/units/BattleHeroAvatar.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSkeleton.h"
@@ -35,6 +36,7 @@
 #include "frame/TabManager.h"
 #include "frame/TranslateController.h"
 #include "frame/VerticalPoolGroup.h"
+#include "heroes/CanvasHero.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/PlayerAvatar.h"
 #include "state/ItemCellTemplates.h"
@@ -73,6 +75,33 @@ void SpineChild(TreeBuilder& parent, const std::string& name, Vec2 position, Vec
         });
         s.Add<SpineObject>();
         s.Ref(&SpineObject::m_SkeletonGraphic, at).Ref(&SpineObject::m_GoMesh, at);
+    });
+}
+
+// A tappable hero figure: its skeleton under "Mesh/Spine", a holder for template figures and a name.
+void HeroFigure(TreeBuilder& parent, const std::string& name, const std::string& at, Vec2 position,
+                Vec2 size) {
+    parent.Child(name, [&](TreeBuilder& f) {
+        Centre(f, position, size);
+        f.Add<engine::Image>([](engine::Image& i) {
+             i.SetColor(engine::Color::clear());
+         }).Add<engine::Button>();
+        f.Add<CanvasHero>();
+        f.Ref(&CanvasHero::m_GoMesh, at + "/Mesh")
+            .Ref(&CanvasHero::m_SkeletonGraphic, at + "/Mesh/Spine")
+            .Ref(&CanvasHero::m_prefabHero, at + "/Mesh/Holder");
+        FrameTemplates::BindClick(f, at, &CanvasHero::OnClick);
+        f.Child("Mesh", [](TreeBuilder& mesh) {
+            mesh.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            mesh.Child("Spine", [](TreeBuilder& s) {
+                s.Rect({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {160, 160});
+                s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) { k.SetRaycastTarget(false); });
+                s.Add<BattleHeroAvatar>();
+            });
+            mesh.Child("Holder", [](TreeBuilder& h) {
+                h.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            });
+        });
     });
 }
 
@@ -183,7 +212,7 @@ void RegisterBattleEnd() {
             TextChild(c, "TextPower1", {-300, 200}, {200, 30}, 22);
             TextChild(c, "TextPower2", {300, 200}, {200, 30}, 22);
             TextChild(c, "TextHeroMVPName", {-300, -40}, {240, 30}, 22);
-            ButtonChild(c, "CanvasHeroMVP", {-300, 60}, {180, 180});
+            HeroFigure(c, "CanvasHeroMVP", r + "/CanvasHeroMVP", {-300, 60}, {180, 180});
             ButtonChild(c, "ButtonBattleDetail", {300, -230}, {160, 56});
             ButtonChild(c, "ButtonShare", {100, -230}, {160, 56});
             ButtonChild(c, "ButtonClose", {400, 250}, {56, 56});

@@ -30,6 +30,7 @@
 #include "frame/Toast.h"
 #include "frame/Utils.h"
 #include "frame/UtilsScene.h"
+#include "heroes/CanvasHero.h"
 #include "requests/DataSender.h"
 #include "startup/TutorialManager.h"
 #include "state/BonusModel.h"
@@ -133,16 +134,15 @@ void PopupBattleEnd::ShowResult(std::shared_ptr<BattleResultInfo> resultInfo,
             SetText(m_TextPower2, Utils::FormatThousandSeperator(resultInfo->m_DefenderInfo->m_Power));
         if (auto mvp = battlePoint->MVPHeroInfo()) {
             SetText(m_HeroMVPName, mvp->m_HeroModel ? mvp->m_HeroModel->m_HeroName : std::string());
-            if (mvp->m_HeroModel) m_HeroInfoMVP = HeroBattleInfo::Convert(*mvp->m_HeroModel);
+            if (m_CanvasHeroMVP && mvp->m_HeroModel)
+                m_CanvasHeroMVP->SetHeroInfo(HeroBattleInfo::Convert(*mvp->m_HeroModel), false);
         }
-        if (m_CanvasHeroMVP)
-            if (auto* button = m_CanvasHeroMVP->Get<engine::Button>()) {
-                engine::Ref<PopupBattleEnd> self(this);
-                button->onClick.RemoveAllListeners();
-                button->onClick.AddListener([self] {
-                    if (self) self->OnClickHeroMVP();
-                });
-            }
+        if (m_CanvasHeroMVP) {
+            engine::Ref<CanvasHero> figure = m_CanvasHeroMVP;
+            m_CanvasHeroMVP->m_ClickCallback = [figure] {
+                if (figure) figure->PlayAniVictory();
+            };
+        }
     } else {
         SetActive(m_GoButtonBattleDetail, false);
         SetText(m_TextTotalDamage, "");
@@ -316,11 +316,6 @@ void PopupBattleEnd::ButtonBattleDetailClick() {
 void PopupBattleEnd::ButtonRecommendSmithClick() { Teleport::To(GateWayID::ItemListScene); }
 void PopupBattleEnd::ButtonRecommendUpgradeClick() { Teleport::To(GateWayID::HeroListNewScene); }
 void PopupBattleEnd::ButtonRecommendSummonClick() { Teleport::To(GateWayID::SummonScrollScene); }
-
-void PopupBattleEnd::OnClickHeroMVP() {
-    // Stands for the figure's victory animation until the hero figure widget exists.
-    ++m_VictoryPlayCount;
-}
 
 void PopupBattleEnd::ButtonShareBattleClick() {
     if (!TutorialManager::GetInstance().IsTutorialCompleted()) return;

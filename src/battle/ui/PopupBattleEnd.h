@@ -23,9 +23,9 @@ class Transform;
 }  // namespace engine
 class BattlePointDetail;
 class BonusModel;
+class CanvasHero;
 class BoxArenaBattlePoint;
 class CellBattle;
-class HeroBattleInfo;
 class SpineObject;
 
 // How the result popup treats a mode.
@@ -66,8 +66,6 @@ public:
     void ButtonRecommendSummonClick();
     void ButtonShareBattleClick();
     void ButtonCloseClick();
-    // A tap on the most valuable hero's figure.
-    void OnClickHeroMVP();
 
     // Empties the record's per-battle lists, so the next record starts clean.
     void OnDisable() override;
@@ -88,11 +86,7 @@ public:
     engine::Ref<engine::Text> m_TextPower1;
     engine::Ref<engine::Text> m_TextPower2;
     engine::Ref<engine::Text> m_HeroMVPName;
-    // The hero figure's place; the figure widget itself is not part of this client yet, so the popup
-    // keeps the description it would show.
-    engine::Ref<engine::SceneObject> m_CanvasHeroMVP;
-    std::shared_ptr<HeroBattleInfo> m_HeroInfoMVP;
-    int m_VictoryPlayCount = 0;
+    engine::Ref<CanvasHero> m_CanvasHeroMVP;
     engine::Ref<engine::SceneObject> m_GoContinue;
     engine::Ref<engine::Text> m_TextContinue;
     engine::Ref<engine::Button> clickContinue;
