@@ -3,16 +3,25 @@
 // it: the units and pets of the running battle, the two sides with their marker points, the battle
 // camera and the pool. m_Instance is the arena of the running scene. Loading, the replay loop and the
 // scene's controls build on this.
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "battle/actions/BattleAction.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Types.h"
 #include "frame/GameDirection.h"
 
 namespace engine {
 class SceneObject;
-}
+class Text;
+}  // namespace engine
+class BattleData;
+class BattleEvent;
+class BattlePointDetail;
+class BattleResultInfo;
 class BattleHero;
 class BattleSide;
 class CameraController;
@@ -64,6 +73,44 @@ public:
     void DoCameraFollowing(engine::SceneObject* attacker, engine::SceneObject* target,
                            const std::vector<std::shared_ptr<FollowingCameraInfo>>& settings) const;
 
+    // ---- The replay loop: events one after another, then the next battle or the result.
+    static constexpr int kMaxLoopPasses = 2000;
+    static constexpr float kDelayBeforeFirstEvent = 0.7f;
+    static constexpr float kDelayFightBanner = 2.f;
+    static constexpr float kDelayAfterEvent = 0.2f;
+    static constexpr float kDelayAfterBattle = 1.1f;
+    static constexpr const char* kBlackVeilPath = "Prefabs/Battle/BattleEffect/BlackVeilEffect";
+
+    // Makes an event's action chain; BaGenerator when not set (tests give fixed chains).
+    using ChainMaker = std::function<BattleAction::ActionList(BattleArena&, const BattleEvent&)>;
+    ChainMaker m_GenChainAction;
+
+    std::vector<std::shared_ptr<BattleData>> m_LstBattleData;
+    int m_CurrentBattleIndex = 0;
+    std::shared_ptr<BattleData> m_CurrentBattleData;
+    std::shared_ptr<BattleResultInfo> m_BattleResultInfo;
+    engine::Ref<engine::Text> m_TextRound;
+    int m_BeIndex = 0;
+    bool m_SkipBattle = false;
+    bool m_PauseBattle = false;
+    bool m_HasShowPopupNextBattle = false;
+    bool m_HasShowPopupBattleEnd = false;
+    // The loop of the current battle has been started (each battle starts it once).
+    bool m_LoopStarted = false;
+
+    engine::Routine LoopToBattleAct();
+    engine::Routine DoChainBatleAction(int skillIndex, BattleAction::ActionList lstBa);
+    void CheckToShowBattleResult();
+    void ShowPopupBattleEnd(std::shared_ptr<BattlePointDetail> battlePointDetail);
+    void ResumeBattleAfterTutorial();
+    // Stops what still runs for the previous battle and starts the battle's loop when it may.
+    engine::Routine DelayLoadBattle(std::shared_ptr<BattleData> battleData);
+
 private:
     const BattleSide* AttackedSide(GameDirection side) const;
+    // The between-battle popup's close step: the next battle or the end of the match.
+    void OnBetweenBattlesClosed(bool hasNextBattle);
+    // Starts the loop, or ends a battle that has no event.
+    void StartLoopOrEnd();
+    engine::Routine EndBattleWithoutEvents();
 };
