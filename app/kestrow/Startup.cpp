@@ -1,5 +1,6 @@
 #include "kestrow/Startup.h"
 
+#include "battle/replay/BattleScene.h"
 #include "battle/ui/BattleScreenTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
@@ -66,6 +67,7 @@ void StartClient(const StartOptions& options) {
     ResourceHelper::RegisterBuiltInMaterials();
     ItemCellTemplates::RegisterAll();
     BattleScreenTemplates::RegisterAll();
+    BattleScene::RegisterScene();
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
     SettingsTemplates::RegisterAll();

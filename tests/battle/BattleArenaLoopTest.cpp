@@ -85,8 +85,11 @@ protected:
         record.m_Mode = ModePlay::MODE_CAMPAIGN;
         arena->m_BattleResultInfo = std::make_shared<BattleResultInfo>(record);
         arena->StartCoroutine(arena->DelayLoadBattle(arena->m_CurrentBattleData));
-        RunFrames(1);  // the loop starts in this frame
+        // The loading of a battle without units ends after its closing 0.2 s; the loop starts then.
+        const float loadAt = engine::Time::time();
+        RunUntil([this] { return arena->m_LoopStarted || arena->m_PauseBattle; }, 100);
         t0 = engine::Time::time();
+        loadTime = t0 - loadAt;
     }
     float Since() const { return engine::Time::time() - t0; }
     // First time (since the loop started) at which pred holds; -1 within `seconds` never.
@@ -107,19 +110,20 @@ protected:
     std::map<int, std::vector<float>> starts;  // event index -> times its chain's first action ran
     std::vector<float> seconds;                // times the chains' second actions ran
     float t0 = 0;
+    float loadTime = 0;
 };
 
 TEST_F(BattleArenaLoopTest, EventsFollowEachOtherAndTheResultComesAfterTheLast) {
     for (float scale : {1.f, 2.f}) {
         SCOPED_TRACE(scale);
         starts.clear();
-        engine::Time::SetTimeScale(scale);
+        arena->m_TimeScaleAfterLoad = scale;
         Play({Battle({2.0f, 0.5f, 1.5f})}, {2.0f, 0.5f, 1.5f});
         const float resultAt = When([] { return Results() == 1; });
         const float slack = 2 * scale * kFrame;
         ASSERT_EQ(starts[0].size(), 1u);
         ASSERT_EQ(starts[2].size(), 1u);
-        // The loading put the speed back to 1: game time and the clock agree from here.
+        // Times are game time: the same at every speed.
         EXPECT_NEAR(starts[0][0] - t0, 0.7f, slack);
         EXPECT_NEAR(starts[1][0] - t0, 2.9f, 2 * slack);
         EXPECT_NEAR(starts[2][0] - t0, 3.6f, 3 * slack);
@@ -163,6 +167,7 @@ TEST_F(BattleArenaLoopTest, ThePassGuardStopsAfterTwoThousandEventsAndTheBattleS
 
 TEST_F(BattleArenaLoopTest, ABattleWithoutEventsEndsAfterTheUsualPause) {
     Play({Battle({})}, {});
+    EXPECT_NEAR(loadTime, 0.2f, 2 * kFrame);
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "----- Count battle event = 0"));
     EXPECT_NEAR(When([] { return Results() == 1; }), 1.1f, 2 * kFrame);
 }
@@ -190,11 +195,11 @@ TEST_F(BattleArenaLoopTest, TwoBattlesPassThroughTheBreakAndTheBannerToOneResult
 
     // A second later the next battle loads; its first event comes 2.7 s into its loop, after the banner.
     const float bannerAt = When([] { return !engine::SceneObject::FindAll<PopupFightNumber>().empty(); });
-    EXPECT_NEAR(bannerAt - breakAt, 1.f + 0.7f, 4 * kFrame);
+    EXPECT_NEAR(bannerAt - breakAt, 1.f + loadTime + 0.7f, 4 * kFrame);
     EXPECT_EQ(engine::SceneObject::FindAll<PopupFightNumber>()[0]->m_TextNumber->text(), "Fight 2");
     EXPECT_EQ(arena->m_CurrentBattleData, second);
     ASSERT_GE(When([&] { return starts[0].size() == 2; }), 0);
-    EXPECT_NEAR(starts[0][1] - starts[0][0], 1.2f + 1.1f + 1.f + 2.7f, 8 * kFrame);
+    EXPECT_NEAR(starts[0][1] - starts[0][0], 1.2f + 1.1f + 1.f + loadTime + 2.7f, 8 * kFrame);
 
     When([] { return Results() == 1; });
     RunFor(3);

@@ -16,10 +16,13 @@
 
 namespace engine {
 class SceneObject;
+class SpriteRenderer;
 class Text;
 }  // namespace engine
 class BattleData;
 class BattleEvent;
+class BattleTestConfig;
+class PetRageBar;
 class BattlePointDetail;
 class BattleResultInfo;
 class BattleHero;
@@ -97,6 +100,39 @@ public:
     bool m_HasShowPopupBattleEnd = false;
     // The loop of the current battle has been started (each battle starts it once).
     bool m_LoopStarted = false;
+
+    // ---- Skipping, by the mode kept when the record was loaded.
+    enum class SkipRule { NONE, ALWAYS, LEVEL_OR_REPLAY, REPLAY_ONLY };
+    // The rule of a mode; values outside 0..28 (the -1 of a mode not kept) have none.
+    static SkipRule SkipRuleOf(int mode);
+    int m_SaveModeToCheckSkip = -1;
+    int m_RequireLevelPlayerToSkip = 70;
+    int m_PlayerLevel = 0;
+    bool m_IsReplay = false;
+    std::shared_ptr<BattleTestConfig> _configTest;
+    // The skip button: leaves a developer run, or skips the battle when the mode's rule allows it.
+    void SkipThisBattle();
+    void CheckHeroAnimationTimeScale();
+
+    // ---- Loading: the record taken once, then each battle's units built behind the loading panel.
+    // The background list; every entry can be drawn.
+    static constexpr int kBackgrounds[] = {1, 1, 2, 2, 3, 3};
+    engine::Ref<engine::SceneObject> m_GoHeroesContainer;
+    engine::Ref<PetRageBar> m_PetRageBar1;
+    engine::Ref<PetRageBar> m_PetRageBar2;
+    engine::Ref<engine::SpriteRenderer> bgrRenderer;
+    bool m_HasShowBoardVs = false;
+    int m_BackgroundId = 0;
+    // The aura boxes' input: six factions by slot (UNKNOWN where no hero stands) and the count 6 or 0.
+    std::vector<int> m_AuraFactions1, m_AuraFactions2;
+    int m_AuraCount1 = -1, m_AuraCount2 = -1;
+    // The last load's step delay, for the developer panel and tests.
+    float m_LoadStepDelay = 0;
+    // The speed the replay runs at once loaded; the scene sets it from the player's level.
+    float m_TimeScaleAfterLoad = 1;
+
+    void LoadBattle();
+    void LoadRandomBackground();
 
     engine::Routine LoopToBattleAct();
     engine::Routine DoChainBatleAction(int skillIndex, BattleAction::ActionList lstBa);

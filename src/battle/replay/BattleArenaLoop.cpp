@@ -1,6 +1,7 @@
 // The replay loop of BattleArena: plays the current battle's events as timed action chains, then moves
 // the match on to the next battle (through the between-battle popup) or to the result popup.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "battle/actions/BaGenerator.h"
@@ -12,6 +13,7 @@
 #include "battle/screens/KvPool.h"
 #include "battle/ui/PopupBattleEnd.h"
 #include "battle/ui/PopupBattleNext.h"
+#include "battle/units/BattleHero.h"
 #include "battle/units/BlackVeilEffect.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
@@ -20,10 +22,47 @@
 #include "frame/I2LanguagesHelper.h"
 #include "frame/R7EventId.h"
 #include "frame/R7UIEventController.h"
+#include "frame/Toast.h"
+#include "frame/UtilsScene.h"
 #include "state/Constants.h"
 #include "state/StaticData.h"
 
 namespace {
+
+using Skip = BattleArena::SkipRule;
+
+// Indexed by ModePlay value 0..28.
+constexpr Skip kSkipRules[] = {
+    Skip::ALWAYS,
+    Skip::LEVEL_OR_REPLAY,
+    Skip::REPLAY_ONLY,
+    Skip::REPLAY_ONLY,  // 0-3
+    Skip::REPLAY_ONLY,
+    Skip::LEVEL_OR_REPLAY,
+    Skip::LEVEL_OR_REPLAY,
+    Skip::NONE,  // 4-7
+    Skip::NONE,
+    Skip::NONE,
+    Skip::NONE,
+    Skip::NONE,  // 8-11
+    Skip::NONE,
+    Skip::LEVEL_OR_REPLAY,
+    Skip::LEVEL_OR_REPLAY,
+    Skip::LEVEL_OR_REPLAY,  // 12-15
+    Skip::REPLAY_ONLY,
+    Skip::REPLAY_ONLY,
+    Skip::LEVEL_OR_REPLAY,
+    Skip::REPLAY_ONLY,  // 16-19
+    Skip::LEVEL_OR_REPLAY,
+    Skip::LEVEL_OR_REPLAY,
+    Skip::LEVEL_OR_REPLAY,
+    Skip::LEVEL_OR_REPLAY,  // 20-23
+    Skip::ALWAYS,
+    Skip::NONE,
+    Skip::NONE,
+    Skip::LEVEL_OR_REPLAY,  // 24-27
+    Skip::LEVEL_OR_REPLAY,  // 28
+};
 
 void AddDetailOnce(const std::shared_ptr<BattlePointDetail>& detail) {
     auto& list = StaticData::m_LstBattleDetail;
@@ -31,6 +70,45 @@ void AddDetailOnce(const std::shared_ptr<BattlePointDetail>& detail) {
 }
 
 }  // namespace
+
+BattleArena::SkipRule BattleArena::SkipRuleOf(int mode) {
+    if (mode < 0 || mode >= static_cast<int>(std::size(kSkipRules))) return Skip::NONE;
+    return kSkipRules[mode];
+}
+
+void BattleArena::SkipThisBattle() {
+    if (_configTest) {
+        Utils::LoadScene("Home2Scene");
+        return;
+    }
+    switch (SkipRuleOf(m_SaveModeToCheckSkip)) {
+        case Skip::NONE:
+            return;
+        case Skip::LEVEL_OR_REPLAY:
+            if (!m_IsReplay && m_PlayerLevel < m_RequireLevelPlayerToSkip) {
+                Toast::ShowToast("Level up to " + std::to_string(m_RequireLevelPlayerToSkip) +
+                                 " to unlock skip function!");
+                return;
+            }
+            break;
+        case Skip::REPLAY_ONLY:
+            if (!m_IsReplay) {
+                m_SkipBattle = false;
+                Toast::ShowToast("This battle cannot be skipped");
+                return;
+            }
+            break;
+        case Skip::ALWAYS:
+            break;
+    }
+    m_SkipBattle = true;
+    CheckToShowBattleResult();
+}
+
+void BattleArena::CheckHeroAnimationTimeScale() {
+    for (const auto& hero : m_LstAllHeroScript)
+        if (hero) hero->CheckAnimationTimeScale();
+}
 
 engine::Routine BattleArena::LoopToBattleAct() {
     if (m_TextRound) m_TextRound->SetText("Round 1");
@@ -160,16 +238,4 @@ void BattleArena::StartLoopOrEnd() {
 engine::Routine BattleArena::EndBattleWithoutEvents() {
     co_await engine::WaitForSeconds{kDelayAfterBattle};
     CheckToShowBattleResult();
-}
-
-engine::Routine BattleArena::DelayLoadBattle(std::shared_ptr<BattleData> battleData) {
-    m_HasShowPopupNextBattle = false;
-    engine::Time::SetTimeScale(1);
-    m_BeIndex = 0;
-    m_SkipBattle = false;
-    m_LoopStarted = false;
-    engine::Debug::Log(std::string("-------- Load battle data: ") + (battleData ? "True" : "False"));
-    co_await engine::NextFrame{};
-    if (!battleData || m_PauseBattle) co_return;
-    StartLoopOrEnd();
 }
