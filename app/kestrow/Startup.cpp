@@ -1,6 +1,8 @@
 #include "kestrow/Startup.h"
 
 #include "battle/replay/BattleScene.h"
+#include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
 #include "battle/ui/BattleScreenTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
@@ -68,6 +70,8 @@ void StartClient(const StartOptions& options) {
     ItemCellTemplates::RegisterAll();
     BattleScreenTemplates::RegisterAll();
     BattleScene::RegisterScene();
+    BattleHero::RegisterTemplate();
+    BattlePet::RegisterTemplate();
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
     SettingsTemplates::RegisterAll();

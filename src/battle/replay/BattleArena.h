@@ -5,6 +5,7 @@
 // scene's controls build on this.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/actions/BattleAction.h"
@@ -84,6 +85,12 @@ public:
     static constexpr float kDelayAfterBattle = 1.1f;
     static constexpr const char* kBlackVeilPath = "Prefabs/Battle/BattleEffect/BlackVeilEffect";
 
+    // Receives one line per event start, per chain end (every unit's HP and rage) and per battle end,
+    // with the game time; replays and their regression tests read the match through it.
+    std::function<void(const std::string&)> m_Trace;
+    // Trace times count from here.
+    double m_TraceStart = 0;
+
     // Makes an event's action chain; BaGenerator when not set (tests give fixed chains).
     using ChainMaker = std::function<BattleAction::ActionList(BattleArena&, const BattleEvent&)>;
     ChainMaker m_GenChainAction;
@@ -149,4 +156,6 @@ private:
     // Starts the loop, or ends a battle that has no event.
     void StartLoopOrEnd();
     engine::Routine EndBattleWithoutEvents();
+    void Trace(const std::string& what) const;
+    void TraceUnits() const;
 };

@@ -1,6 +1,8 @@
 // The replay loop of BattleArena: plays the current battle's events as timed action chains, then moves
 // the match on to the next battle (through the between-battle popup) or to the result popup.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "battle/record/BattleData.h"
 #include "battle/record/BattleEvent.h"
 #include "battle/record/BattlePointDetail.h"
+#include "battle/record/HeroBattleInfo.h"
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/screens/KvPool.h"
@@ -140,12 +143,18 @@ engine::Routine BattleArena::LoopToBattleAct() {
         if (m_TextRound)
             m_TextRound->SetText(I2LanguagesHelper::GetTranslation("MISC_2_LBL_ROUND") + " " +
                                  std::to_string(event.m_BattleRound));
+        if (m_Trace)
+            Trace("battle " + std::to_string(m_CurrentBattleIndex + 1) + " event " +
+                  std::to_string(m_BeIndex) + " round " + std::to_string(event.m_BattleRound) + " skill " +
+                  std::to_string(event.m_SkillIndex) + " chain " + std::to_string(std::lround(total * 1000)) +
+                  "ms");
         StartCoroutine(DoChainBatleAction(event.m_SkillIndex, std::move(chain)));
         ++m_BeIndex;
         co_await engine::WaitForSeconds{total + kDelayAfterEvent};
     }
     if (m_SkipBattle) co_return;
     engine::Debug::Log("------ BATTLE ENDED -----");
+    if (m_Trace) Trace("battle " + std::to_string(m_CurrentBattleIndex + 1) + " ended");
     co_await engine::WaitForSeconds{kDelayAfterBattle};
     CheckToShowBattleResult();
 }
@@ -161,6 +170,25 @@ engine::Routine BattleArena::DoChainBatleAction(int skillIndex, BattleAction::Ac
         action->PerformAction();
         co_await engine::WaitForSeconds{action->m_Duration};
     }
+    if (m_Trace) TraceUnits();
+}
+
+void BattleArena::Trace(const std::string& what) const {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f ", engine::Time::timeAsDouble() - m_TraceStart);
+    m_Trace(at + what);
+}
+
+void BattleArena::TraceUnits() const {
+    std::string line = "units";
+    for (const auto& hero : m_LstAllHeroScript) {
+        if (!hero || !hero->m_HeroBattleInfo) continue;
+        const HeroBattleInfo& info = *hero->m_HeroBattleInfo;
+        line += " T" + std::to_string(info.m_TeamId) + "S" + std::to_string(info.m_BattleSlotIndex) + "=" +
+                std::to_string(std::lround(info.m_Hp)) + "/" + std::to_string(std::lround(info.m_Rage)) +
+                (hero->IsDeath() ? "x" : "");
+    }
+    Trace(line);
 }
 
 void BattleArena::CheckToShowBattleResult() {
