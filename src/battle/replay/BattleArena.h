@@ -22,6 +22,7 @@ class Text;
 }  // namespace engine
 class BattleData;
 class BattleEvent;
+class HeroBattleEffect;
 class BattleTestConfig;
 class PetRageBar;
 class BattlePointDetail;
@@ -141,6 +142,30 @@ public:
     void LoadBattle();
     void LoadRandomBackground();
 
+    // ---- Developer controls: made-up skill events on fixed targets, and the battle one event a press.
+    int m_SkillEffectTest = 62;
+    int m_BattleEventIdx = 0;
+    std::vector<HeroBattleEffect> GenListHpLostEff(const std::vector<HeroFieldInfo>& targets,
+                                                   bool enableEffect) const;
+    std::vector<HeroBattleEffect> GenListDebuffRageEff(const std::vector<HeroFieldInfo>& targets) const;
+    std::vector<HeroBattleEffect> AddListBattleVFXEffect(int effectId,
+                                                         const std::vector<HeroFieldInfo>& targets,
+                                                         bool isDispel) const;
+    std::vector<HeroBattleEffect> GenListHpLostToDeathEff(const std::vector<HeroFieldInfo>& targets) const;
+    std::vector<HeroBattleEffect> GenListHpLostEffNoBattleEffect(
+        const std::vector<HeroFieldInfo>& targets) const;
+    std::vector<HeroBattleEffect> GenListRageBuffEff(const std::vector<HeroFieldInfo>& targets) const;
+    static bool IsSkillEffectTypeBuffDebuff(int effectId) { return effectId < 20; }
+    void TestLeftSkill_1();
+    void TestLeftSkill_2();
+    void TestLeftSkill_3();
+    void TestRightSkill_1();
+    void TestRightSkill_2();
+    void TestRightSkill_3();
+    void TestPet_1();
+    void TestPet_2();
+    void PlayNextBattleEvent();
+
     engine::Routine LoopToBattleAct();
     engine::Routine DoChainBatleAction(int skillIndex, BattleAction::ActionList lstBa);
     void CheckToShowBattleResult();
@@ -158,4 +183,8 @@ private:
     engine::Routine EndBattleWithoutEvents();
     void Trace(const std::string& what) const;
     void TraceUnits() const;
+    // Plays a made-up event of the unit at (team, slot) when there is one.
+    void PlayTestEvent(int team, int slot, int skillIndex, std::vector<HeroFieldInfo> targets,
+                       std::vector<std::vector<HeroBattleEffect>> chain);
+    BattleHero* SelectedHero(bool left) const;
 };

@@ -110,6 +110,37 @@ void BattleScene::RegisterScene() {
         Bind(speed, battleScene, &BattleScene::ButtonTimeScaleClick);
         Bind(battleScene->m_GoButtonSkip.get(), battleScene, &BattleScene::ButtonSkipClick);
         Bind(battleScene->m_GoButtonRestrain.get(), battleScene, &BattleScene::ButtonCounterClick);
+        // The developer controls, shown in developer mode only.
+        engine::SceneObject* dev = engine::SceneObject::CreateUi("GroupButtonTestSkill", canvas);
+        battleScene->m_GoGroupButtonTestSkill = engine::Ref<engine::SceneObject>(dev);
+        const struct {
+            const char* name;
+            void (BattleScene::*click)();
+        } devButtons[] = {{"ButtonTest1", &BattleScene::ButtonTest1Click},
+                          {"ButtonTest2", &BattleScene::ButtonTest2Click},
+                          {"ButtonTest3", &BattleScene::ButtonTest3Click},
+                          {"ButtonTest4", &BattleScene::ButtonTest4Click},
+                          {"ButtonTest5", &BattleScene::ButtonTest5Click},
+                          {"ButtonTest6", &BattleScene::ButtonTest6Click},
+                          {"ButtonPet1", &BattleScene::ButtonPet1Click},
+                          {"ButtonPet2", &BattleScene::ButtonPet2Click},
+                          {"ButtonEnd", &BattleScene::ButtonSkipClickEditor},
+                          {"BtnStop", &BattleScene::Stop},
+                          {"BtnResume", &BattleScene::Resume}};
+        float y = 200;
+        for (const auto& d : devButtons) {
+            engine::SceneObject* b = Button(dev, d.name, {-300, y});
+            Bind(b, battleScene, d.click);
+            y -= 40;
+        }
+        battleScene->BtnStop = engine::Ref<engine::SceneObject>(dev->FindChild("BtnStop"));
+        battleScene->BtnResume = engine::Ref<engine::SceneObject>(dev->FindChild("BtnResume"));
+        battleScene->BtnResume->SetActive(false);
+        engine::SceneObject* next = Button(canvas, "ButtonNextTurn", {-480, 180});
+        Bind(next, battleScene, &BattleScene::ButtonNextTurnClick);
+        battleScene->m_GoButtonNextTurn = engine::Ref<engine::SceneObject>(next);
+        engine::SceneObject* fps = engine::SceneObject::CreateUi("TextFps", canvas);
+        battleScene->m_TextFps = engine::Ref<engine::Text>(fps->Add<engine::Text>());
     });
 }
 
@@ -291,6 +322,60 @@ void BattleScene::LoadStoryMessage(int level) {
         self->LoadCurrentTutorial();
         if (!TutorialManager::GetInstance().getCurrentTutorial()) self->ResumeBattle();
     };
+}
+
+void BattleScene::Update() {
+    m_CountTime += engine::Time::deltaTime();
+    ++m_CountFrame;
+    if (m_CountTime > 1) {
+        if (m_TextFps) m_TextFps->SetText("FPS: " + std::to_string(m_CountFrame));
+        m_CountFrame = 0;
+        m_CountTime = 0;
+    }
+}
+
+void BattleScene::ButtonSkipClickEditor() {
+    if (m_BattleArena) m_BattleArena->CheckToShowBattleResult();
+}
+void BattleScene::ButtonTest1Click() {
+    if (m_BattleArena) m_BattleArena->TestLeftSkill_1();
+}
+void BattleScene::ButtonTest2Click() {
+    if (m_BattleArena) m_BattleArena->TestLeftSkill_2();
+}
+void BattleScene::ButtonTest3Click() {
+    if (m_BattleArena) m_BattleArena->TestRightSkill_1();
+}
+void BattleScene::ButtonTest4Click() {
+    if (m_BattleArena) m_BattleArena->TestRightSkill_2();
+}
+void BattleScene::ButtonTest5Click() {
+    if (m_BattleArena) m_BattleArena->TestLeftSkill_3();
+}
+void BattleScene::ButtonTest6Click() {
+    if (m_BattleArena) m_BattleArena->TestRightSkill_3();
+}
+void BattleScene::ButtonPet1Click() {
+    if (m_BattleArena) m_BattleArena->TestPet_1();
+}
+void BattleScene::ButtonPet2Click() {
+    if (m_BattleArena) m_BattleArena->TestPet_2();
+}
+void BattleScene::ButtonNextTurnClick() {
+    if (m_BattleArena) m_BattleArena->PlayNextBattleEvent();
+}
+
+void BattleScene::Stop() {
+    engine::Time::SetTimeScale(0);
+    if (BtnStop) BtnStop->SetActive(false);
+    if (BtnResume) BtnResume->SetActive(true);
+}
+
+void BattleScene::Resume() {
+    // Normal speed, not the chosen level: the speed button brings that back.
+    engine::Time::SetTimeScale(1);
+    if (BtnStop) BtnStop->SetActive(true);
+    if (BtnResume) BtnResume->SetActive(false);
 }
 
 void BattleScene::TurnOffAllUI() {

@@ -43,6 +43,20 @@ public:
     void ButtonSkipClick();
     void ButtonCounterClick();
     void ResumeBattle();
+    // Developer controls.
+    void Update() override;
+    void ButtonSkipClickEditor();
+    void ButtonTest1Click();
+    void ButtonTest2Click();
+    void ButtonTest3Click();
+    void ButtonTest4Click();
+    void ButtonTest5Click();
+    void ButtonTest6Click();
+    void ButtonPet1Click();
+    void ButtonPet2Click();
+    void ButtonNextTurnClick();
+    void Stop();
+    void Resume();
     void LoadStoryMessage(int level);
     void TurnOffAllUI();
     void SetUpUIForTutorial(int tutId);
@@ -60,6 +74,11 @@ public:
     engine::Ref<engine::SceneObject> m_GoAura2;
     engine::Ref<engine::SceneObject> m_GoGroupButtonTestSkill;
     engine::Ref<engine::SceneObject> m_GoButtonNextTurn;
+    engine::Ref<engine::SceneObject> BtnStop;
+    engine::Ref<engine::SceneObject> BtnResume;
+    engine::Ref<engine::Text> m_TextFps;
+    int m_CountFrame = 0;
+    float m_CountTime = 0;
 
 private:
     void ApplyLevel(int level);
