@@ -8,7 +8,10 @@
 
 #include "battle/record/BattleReplayText.h"
 #include "battle/record/ListBattleData.h"
+#include "battle/replay/BattleReplayRun.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "kestrow/Startup.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/PbMethodSerializer.h"
 
@@ -32,9 +35,18 @@ int Replay(const std::string& path) {
     }
     // The decode narrates every turn; only its errors are wanted here.
     engine::Debug::SetMinLevel(engine::LogType::Error);
+    engine::EngineConfig config;
+    config.appName = "kestrow";
+    engine::Engine::Init(config);
+    StartClient({});
+    engine::Debug::SetMinLevel(engine::LogType::Error);
     auto decoded = ListBattleData::Parse(*record, false);
     for (const std::string& line : BattleReplayLines(*decoded)) std::printf("%s\n", line.c_str());
-    return 0;
+    // Then the record played through the battle scene, headless at 1/60 s a frame.
+    const BattleReplayRun::Result played = BattleReplayRun::Play(decoded);
+    for (const std::string& line : played.lines) std::printf("%s\n", line.c_str());
+    engine::Engine::Shutdown();
+    return played.finished ? 0 : 1;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "kestrow/Startup.h"
 
+#include "battle/replay/BattleScene.h"
+#include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
+#include "battle/ui/BattleScreenTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
@@ -77,6 +81,10 @@ void StartClient(const StartOptions& options) {
     PopupTestKeyboard::RegisterTemplate();
     ResourceHelper::RegisterBuiltInMaterials();
     ItemCellTemplates::RegisterAll();
+    BattleScreenTemplates::RegisterAll();
+    BattleScene::RegisterScene();
+    BattleHero::RegisterTemplate();
+    BattlePet::RegisterTemplate();
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
     SettingsTemplates::RegisterAll();

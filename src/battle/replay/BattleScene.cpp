@@ -1,0 +1,394 @@
+#include "battle/replay/BattleScene.h"
+
+#include <string>
+
+#include "battle/record/ListBattleData.h"
+#include "battle/replay/BattleArena.h"
+#include "battle/screens/KvPool.h"
+#include "battle/ui/BoardBattleVs.h"
+#include "battle/ui/PopupCounter.h"
+#include "battle/ui/PopupShowSkillMessage.h"
+#include "content/DbManager.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Skeleton.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "formation/ModePlay.h"
+#include "frame/CanvasHelper.h"
+#include "frame/SettingManager.h"
+#include "frame/SoundManager.h"
+#include "frame/Toast.h"
+#include "startup/HandTutorial.h"
+#include "startup/TutorialAction.h"
+#include "startup/TutorialManager.h"
+#include "state/Constants.h"
+#include "state/GameContext.h"
+#include "state/StaticData.h"
+
+namespace {
+
+constexpr float kTimeScales[] = {1.3f, 2.3f, 3.0f};
+
+engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name, engine::Vec2 position) {
+    engine::SceneObject* go = engine::SceneObject::CreateUi(name, parent);
+    go->transform()->SetAnchorMin({0.5f, 0.5f});
+    go->transform()->SetAnchorMax({0.5f, 0.5f});
+    go->transform()->SetAnchoredPosition(position);
+    go->transform()->SetSizeDelta({96, 64});
+    go->Add<engine::Image>();
+    go->Add<engine::Button>();
+    return go;
+}
+
+template <class T>
+void Bind(engine::SceneObject* button, T* owner, void (T::*method)()) {
+    engine::Ref<T> ref(owner);
+    button->Get<engine::Button>()->onClick.AddListener([ref, method] {
+        if (ref) (ref.get()->*method)();
+    });
+}
+
+}  // namespace
+
+float BattleScene::MapTimeScaleFromTimeScaleLevel(int level) {
+    engine::Debug::Log("--------- Set time scale:" + std::to_string(level));
+    if (level >= 1 && level <= 3) return kTimeScales[level - 1];
+    return 4.0f;
+}
+
+int BattleScene::MaxTimeScaleLevel(int playerLevel) {
+    if (playerLevel >= LEVEL_ALLOW_X4) return 4;
+    if (playerLevel >= LEVEL_ALLOW_X3) return 3;
+    return 2;
+}
+
+int BattleScene::TimeScaleLevelAtStart(int storedLevel, int playerLevel) {
+    if (storedLevel == 1 || storedLevel == 2) return storedLevel;
+    if (storedLevel == 3) return playerLevel >= LEVEL_ALLOW_X3 ? 3 : 2;
+    return MaxTimeScaleLevel(playerLevel);
+}
+
+void BattleScene::RegisterScene() {
+    engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
+        engine::SceneObject* canvas = scene.CreateUi("Canvas");
+        canvas->Add<engine::Canvas>();
+        canvas->Add<engine::GraphicRaycaster>();
+
+        engine::SceneObject* arenaGo = scene.Create("BattleArena");
+        auto* arena = arenaGo->Add<BattleArena>();
+        engine::SceneObject* poolGo = engine::SceneObject::Create("Pool", arenaGo);
+        auto* pool = poolGo->Add<KvPool>();
+        pool->m_TransformContainer =
+            engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Container", poolGo));
+        pool->m_TransformPool = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Rest", poolGo));
+        arena->m_PoolBattleObject = engine::Ref<KvPool>(pool);
+        engine::SceneObject* round = engine::SceneObject::CreateUi("TextRound", canvas);
+        arena->m_TextRound = engine::Ref<engine::Text>(round->Add<engine::Text>());
+
+        auto* battleScene = scene.Create("Scene")->Add<BattleScene>();
+        battleScene->m_BattleArena = engine::Ref<BattleArena>(arena);
+        engine::SceneObject* speed = Button(canvas, "ButtonSpeed", {480, 260});
+        auto* marks = speed->Add<ButtonBattleSpeed>();
+        engine::Ref<engine::SceneObject>* markRefs[] = {&marks->m_GoImageX1, &marks->m_GoImageX2,
+                                                        &marks->m_GoImageX3, &marks->m_GoImageX4};
+        for (int i = 0; i < 4; ++i)
+            *markRefs[i] = engine::Ref<engine::SceneObject>(
+                engine::SceneObject::CreateUi("X" + std::to_string(i + 1), speed));
+        battleScene->m_ButtonBattleSpeed = engine::Ref<ButtonBattleSpeed>(marks);
+        battleScene->m_GoButtonX2 = engine::Ref<engine::SceneObject>(speed);
+        battleScene->m_GoButtonSkip =
+            engine::Ref<engine::SceneObject>(Button(canvas, "ButtonSkip", {480, 180}));
+        battleScene->m_GoButtonRestrain =
+            engine::Ref<engine::SceneObject>(Button(canvas, "ButtonCounter", {-480, 260}));
+        Bind(speed, battleScene, &BattleScene::ButtonTimeScaleClick);
+        Bind(battleScene->m_GoButtonSkip.get(), battleScene, &BattleScene::ButtonSkipClick);
+        Bind(battleScene->m_GoButtonRestrain.get(), battleScene, &BattleScene::ButtonCounterClick);
+        // The developer controls, shown in developer mode only.
+        engine::SceneObject* dev = engine::SceneObject::CreateUi("GroupButtonTestSkill", canvas);
+        battleScene->m_GoGroupButtonTestSkill = engine::Ref<engine::SceneObject>(dev);
+        const struct {
+            const char* name;
+            void (BattleScene::*click)();
+        } devButtons[] = {{"ButtonTest1", &BattleScene::ButtonTest1Click},
+                          {"ButtonTest2", &BattleScene::ButtonTest2Click},
+                          {"ButtonTest3", &BattleScene::ButtonTest3Click},
+                          {"ButtonTest4", &BattleScene::ButtonTest4Click},
+                          {"ButtonTest5", &BattleScene::ButtonTest5Click},
+                          {"ButtonTest6", &BattleScene::ButtonTest6Click},
+                          {"ButtonPet1", &BattleScene::ButtonPet1Click},
+                          {"ButtonPet2", &BattleScene::ButtonPet2Click},
+                          {"ButtonEnd", &BattleScene::ButtonSkipClickEditor},
+                          {"BtnStop", &BattleScene::Stop},
+                          {"BtnResume", &BattleScene::Resume}};
+        float y = 200;
+        for (const auto& d : devButtons) {
+            engine::SceneObject* b = Button(dev, d.name, {-300, y});
+            Bind(b, battleScene, d.click);
+            y -= 40;
+        }
+        battleScene->BtnStop = engine::Ref<engine::SceneObject>(dev->FindChild("BtnStop"));
+        battleScene->BtnResume = engine::Ref<engine::SceneObject>(dev->FindChild("BtnResume"));
+        battleScene->BtnResume->SetActive(false);
+        engine::SceneObject* next = Button(canvas, "ButtonNextTurn", {-480, 180});
+        Bind(next, battleScene, &BattleScene::ButtonNextTurnClick);
+        battleScene->m_GoButtonNextTurn = engine::Ref<engine::SceneObject>(next);
+        engine::SceneObject* fps = engine::SceneObject::CreateUi("TextFps", canvas);
+        battleScene->m_TextFps = engine::Ref<engine::Text>(fps->Add<engine::Text>());
+    });
+}
+
+void BattleScene::Start() {
+    BaseScene::Start();
+    const bool hasRecord = StaticData::m_ListBattleData != nullptr;
+    if (!hasRecord) {
+        GameContext::GetIntance().m_SoundOn = SettingManager::GetSoundSetting();
+        Constants::DEFAULT_LANGUAGE = Language::EN;
+    }
+    DbManager& db = DbManager::GetInstance();
+    if (!db.HasInitDb()) {
+        db.LoadHeroesDb();
+        db.LoadDbHeroes();
+        db.LoadDbPet2();
+    }
+    if (!hasRecord) Constants::DEBUG_BATTLE = true;
+    if (m_GoGroupButtonTestSkill) m_GoGroupButtonTestSkill->SetActive(Constants::DEBUG_BATTLE);
+    if (m_GoButtonNextTurn) m_GoButtonNextTurn->SetActive(Constants::DEBUG_BATTLE);
+
+    int level = TIME_SCALE_LEVEL_FK;
+    if (!StaticData::m_IsFkGame) {
+        level = TimeScaleLevelAtStart(SettingManager::GetLastTimeScale(),
+                                      GameContext::GetIntance().m_PlayerLevel);
+        m_TimeScaleLevel = level;
+        if (m_ButtonBattleSpeed) ApplyLevel(level);
+        SettingManager::SaveLastTimeScale(level);
+        engine::Time::SetTimeScale(MapTimeScaleFromTimeScaleLevel(SettingManager::GetLastTimeScale()));
+    } else {
+        m_TimeScaleLevel = level;
+        if (m_ButtonBattleSpeed) ApplyLevel(level);
+        engine::Time::SetTimeScale(MapTimeScaleFromTimeScaleLevel(level));
+    }
+
+    SoundManager::GetInstance().PlayBackgroundMusicFight();
+    if (Constants::ENABLE_STORY_MESSAGE) {
+        if (hasRecord) {
+            engine::Debug::Log("Mode " + ModePlayName(StaticData::m_ListBattleData->m_Mode));
+            if (StaticData::m_ListBattleData->m_Mode == ModePlay::MODE_CAMPAIGN)
+                LoadStoryMessage(StaticData::m_CampaignLevel);
+        }
+    } else {
+        LoadCurrentTutorial();
+    }
+    if (StaticData::m_IsFkGame)
+        for (auto* go : {&m_GroupTopLeft, &m_GroupTopRight, &m_GoAura1, &m_GoAura2})
+            if (*go) (*go)->SetActive(false);
+    if (hasRecord && m_GoButtonSkip)
+        m_GoButtonSkip->SetActive(StaticData::m_ListBattleData->m_AllowSkipBattle);
+    if (TutorialManager::GetInstance().getCurrentTutorial())
+        engine::Debug::Log("------ Tutorial running: " +
+                           std::to_string(TutorialManager::GetInstance().currentTutorialKey));
+    if (m_BattleArena) {
+        m_BattleArena->m_PlayerLevel = GameContext::GetIntance().m_PlayerLevel;
+        m_BattleArena->m_TimeScaleAfterLoad = engine::Time::timeScale();
+        m_BattleArena->LoadBattle();
+    }
+}
+
+void BattleScene::OnDestroy() {
+    BaseScene::OnDestroy();
+    engine::Resources::UnloadUnusedAssets();
+    engine::Time::SetTimeScale(1);
+}
+
+void BattleScene::ApplyLevel(int level) {
+    if (!m_ButtonBattleSpeed) return;
+    switch (level) {
+        case 1:
+            m_ButtonBattleSpeed->SetSpeed1x();
+            break;
+        case 2:
+            m_ButtonBattleSpeed->SetSpeed2x();
+            break;
+        case 3:
+            m_ButtonBattleSpeed->SetSpeed3x();
+            break;
+        default:
+            m_ButtonBattleSpeed->SetSpeed4x();
+            break;
+    }
+}
+
+void BattleScene::ButtonTimeScaleClick() {
+    const int current = m_TimeScaleLevel;
+    const int player = GameContext::GetIntance().m_PlayerLevel;
+    if (current == 2 && player < LEVEL_ALLOW_X3)
+        Toast::ShowToast("Reach level " + std::to_string(LEVEL_ALLOW_X3) + " to x3 the battle speed");
+    else if (current == 3 && player < LEVEL_ALLOW_X4)
+        Toast::ShowToast("Reach level " + std::to_string(LEVEL_ALLOW_X4) + " to x4 the battle speed");
+    int next = current + 1;
+    if (next > MaxTimeScaleLevel(player)) next = 1;
+    m_TimeScaleLevel = next;
+    ApplyLevel(next);
+    SettingManager::SaveLastTimeScale(next);
+    const float scale = MapTimeScaleFromTimeScaleLevel(SettingManager::GetLastTimeScale());
+    engine::Time::SetTimeScale(scale);
+    if (m_BattleArena) {
+        m_BattleArena->m_TimeScaleAfterLoad = scale;
+        m_BattleArena->CheckHeroAnimationTimeScale();
+    }
+}
+
+void BattleScene::ButtonSkipClick() {
+    if (m_BattleArena) m_BattleArena->SkipThisBattle();
+}
+
+void BattleScene::ButtonCounterClick() {
+    if (m_GoHandRestrain) engine::Destroy(m_GoHandRestrain.get());
+    PopupCounter* popup = PopupCounter::ShowUp();
+    if (!popup) return;
+    engine::Ref<BattleScene> self(this);
+    engine::Ref<PopupCounter> ref(popup);
+    popup->m_CbOnShowPopup = [self, ref] {
+        if (self) self->StartCoroutine(self->FreezeWhileCounterOpen(ref));
+    };
+    popup->m_PopupCloseCb = [self] {
+        if (self) engine::Time::SetTimeScale(MapTimeScaleFromTimeScaleLevel(self->m_TimeScaleLevel));
+    };
+}
+
+engine::Routine BattleScene::FreezeWhileCounterOpen(engine::Ref<PopupCounter> popup) {
+    co_await engine::WaitForSeconds{kCounterFreezeDelay};
+    if (popup && !popup->IsDestroying()) engine::Time::SetTimeScale(0);
+}
+
+void BattleScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
+    BaseScene::ReciveTutorial(tutAct);
+    if (!tutAct) return;
+    switch (tutAct->m_ActionID) {
+        case TutorialAction::ACT_RESUME_BATTLE:
+            ResumeBattle();
+            DoneTutorialAction();
+            break;
+        case TutorialAction::ACT_PAUSE_BATTLE:
+            if (m_BattleArena) m_BattleArena->m_PauseBattle = true;
+            DoneTutorialAction();
+            break;
+        case TutorialAction::ACT_BATTLE_X2:
+            if (m_GoButtonX2) {
+                engine::Ref<BattleScene> self(this);
+                HandTutorial::LoadHandWithAction(
+                    m_GoButtonX2->Get<engine::Button>(), 120, -0.5f,
+                    [self] {
+                        if (self) self->DoneTutorialAction();
+                    },
+                    true);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleScene::ResumeBattle() {
+    if (!m_BattleArena) return;
+    m_BattleArena->m_PauseBattle = false;
+    m_BattleArena->ResumeBattleAfterTutorial();
+}
+
+void BattleScene::LoadStoryMessage(int level) {
+    const auto& table = DbManager::GetInstance().dictionaryMessage;
+    if (!table) return;
+    auto it = table->find(level);
+    if (it == table->end()) {
+        LoadCurrentTutorial();
+        return;
+    }
+    if (it->second.empty()) return;
+    if (m_BattleArena) m_BattleArena->m_PauseBattle = true;
+    std::vector<Message> lines;
+    for (const auto& line : it->second)
+        if (line) lines.push_back(*line);
+    PopupShowSkillMessage* popup = PopupShowSkillMessage::ShowUp(std::move(lines));
+    if (!popup) return;
+    engine::Ref<BattleScene> self(this);
+    popup->cbCloseMessage = [self] {
+        if (!self) return;
+        self->LoadCurrentTutorial();
+        if (!TutorialManager::GetInstance().getCurrentTutorial()) self->ResumeBattle();
+    };
+}
+
+void BattleScene::Update() {
+    m_CountTime += engine::Time::deltaTime();
+    ++m_CountFrame;
+    if (m_CountTime > 1) {
+        if (m_TextFps) m_TextFps->SetText("FPS: " + std::to_string(m_CountFrame));
+        m_CountFrame = 0;
+        m_CountTime = 0;
+    }
+}
+
+void BattleScene::ButtonSkipClickEditor() {
+    if (m_BattleArena) m_BattleArena->CheckToShowBattleResult();
+}
+void BattleScene::ButtonTest1Click() {
+    if (m_BattleArena) m_BattleArena->TestLeftSkill_1();
+}
+void BattleScene::ButtonTest2Click() {
+    if (m_BattleArena) m_BattleArena->TestLeftSkill_2();
+}
+void BattleScene::ButtonTest3Click() {
+    if (m_BattleArena) m_BattleArena->TestRightSkill_1();
+}
+void BattleScene::ButtonTest4Click() {
+    if (m_BattleArena) m_BattleArena->TestRightSkill_2();
+}
+void BattleScene::ButtonTest5Click() {
+    if (m_BattleArena) m_BattleArena->TestLeftSkill_3();
+}
+void BattleScene::ButtonTest6Click() {
+    if (m_BattleArena) m_BattleArena->TestRightSkill_3();
+}
+void BattleScene::ButtonPet1Click() {
+    if (m_BattleArena) m_BattleArena->TestPet_1();
+}
+void BattleScene::ButtonPet2Click() {
+    if (m_BattleArena) m_BattleArena->TestPet_2();
+}
+void BattleScene::ButtonNextTurnClick() {
+    if (m_BattleArena) m_BattleArena->PlayNextBattleEvent();
+}
+
+void BattleScene::Stop() {
+    engine::Time::SetTimeScale(0);
+    if (BtnStop) BtnStop->SetActive(false);
+    if (BtnResume) BtnResume->SetActive(true);
+}
+
+void BattleScene::Resume() {
+    // Normal speed, not the chosen level: the speed button brings that back.
+    engine::Time::SetTimeScale(1);
+    if (BtnStop) BtnStop->SetActive(true);
+    if (BtnResume) BtnResume->SetActive(false);
+}
+
+void BattleScene::TurnOffAllUI() {
+    for (auto* go : {&m_GoButtonSkip, &m_GoButtonX2, &m_GoButtonRestrain})
+        if (*go) CanvasHelper::DisableButton(go->get());
+}
+
+void BattleScene::SetUpUIForTutorial(int tutId) {
+    TurnOffAllUI();
+    if (tutId == 5) {
+        CanvasHelper::EnableButton(m_GoButtonRestrain.get());
+        CanvasHelper::EnableButton(m_GoButtonX2.get());
+    } else if (tutId == 9999) {
+        CanvasHelper::EnableButton(m_GoButtonRestrain.get());
+    }
+}
