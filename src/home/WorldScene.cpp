@@ -19,6 +19,7 @@
 #include "formation/PopupFormationDynamic.h"
 #include "frame/CanvasHelper.h"
 #include "frame/GateWayID.h"
+#include "frame/SceneLayout.h"
 #include "frame/Utils.h"
 #include "frame/UtilsScene.h"
 #include "guild/PopupCreateGuild.h"
@@ -336,13 +337,9 @@ engine::SceneObject* MakeUi(const std::string& name, engine::SceneObject* parent
 
 void WorldScene::RegisterScene() {
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& b) {
-        engine::SceneObject* canvas = b.CreateUi("Canvas");
-        canvas->Add<engine::Canvas>();
-        canvas->Add<engine::GraphicRaycaster>();
-        // Fields first, then the scene's Awake sees them: built on an inactive holder.
-        engine::SceneObject* holder = engine::SceneObject::CreateUi(kSceneName, canvas);
-        holder->SetActive(false);
-        auto* scene = holder->Add<WorldScene>();
+        engine::SceneObject* canvas = SceneLayout::CreateCanvas(b);
+        auto* scene = SceneLayout::AddInactiveScene<WorldScene>(kSceneName, canvas);
+        engine::SceneObject* holder = scene->sceneObject();
         engine::Ref<WorldScene> ref(scene);
 
         engine::SceneObject* map = engine::SceneObject::CreateUi("ScrollMap", canvas);

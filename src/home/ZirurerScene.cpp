@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "frame/I2LanguagesHelper.h"
 #include "frame/Language.h"
+#include "frame/SceneLayout.h"
 #include "frame/TextCountdown.h"
 #include "frame/Toast.h"
 #include "frame/TranslateController.h"
@@ -201,13 +202,9 @@ CardZirurer* MakeCard(const std::string& name, engine::SceneObject* parent, engi
 
 void ZirurerScene::RegisterScene() {
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& b) {
-        engine::SceneObject* canvas = b.CreateUi("Canvas");
-        canvas->Add<engine::Canvas>();
-        canvas->Add<engine::GraphicRaycaster>();
-        // Fields first, then the scene's Awake sees them: built on an inactive holder.
-        engine::SceneObject* holder = engine::SceneObject::CreateUi(kSceneName, canvas);
-        holder->SetActive(false);
-        auto* scene = holder->Add<ZirurerScene>();
+        engine::SceneObject* canvas = SceneLayout::CreateCanvas(b);
+        auto* scene = SceneLayout::AddInactiveScene<ZirurerScene>(kSceneName, canvas);
+        engine::SceneObject* holder = scene->sceneObject();
         engine::Ref<ZirurerScene> ref(scene);
 
         engine::SceneObject* content = MakeUi("Content", canvas, {0, 0}, {800, 500});

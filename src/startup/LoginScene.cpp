@@ -24,6 +24,7 @@
 #include "frame/LanguageSources.h"
 #include "frame/NotificationManager.h"
 #include "frame/PopupMessage.h"
+#include "frame/SceneLayout.h"
 #include "frame/SettingManager.h"
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
@@ -430,9 +431,7 @@ void LoginScene::RegisterScene() {
     BoxRegister::RegisterTemplate();
     PopupMaintenance::RegisterTemplate();
     engine::SceneManager::Register(SCENE_NAME, [](engine::SceneBuilder& b) {
-        engine::SceneObject* canvas = b.CreateUi("Canvas");
-        canvas->Add<engine::Canvas>();
-        canvas->Add<engine::GraphicRaycaster>();
+        engine::SceneObject* canvas = SceneLayout::CreateCanvas(b);
         auto box = [canvas](const char* name, const char* templatePath) {
             engine::SceneObject* o = nullptr;
             if (templatePath)
@@ -487,10 +486,8 @@ void LoginScene::RegisterScene() {
         block->transform()->SetSizeDelta({0, 0});
         block->Add<engine::Image>()->SetColor(engine::Color::clear());
         block->SetActive(false);
-        // Fields first, then the scene's Awake sees them.
-        engine::SceneObject* holder = engine::SceneObject::CreateUi("LoginScene", canvas);
-        holder->SetActive(false);
-        auto* scene = holder->Add<LoginScene>();
+        auto* scene = SceneLayout::AddInactiveScene<LoginScene>("LoginScene", canvas);
+        engine::SceneObject* holder = scene->sceneObject();
         scene->m_BoxLogin = engine::Ref<engine::SceneObject>(login);
         scene->m_BoxRegister = engine::Ref<engine::SceneObject>(reg);
         scene->m_BoxServers = engine::Ref<engine::SceneObject>(servers);

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "frame/AlphaController.h"
+#include "frame/SceneLayout.h"
 #include "startup/SplashInit.h"
 
 void SplashScene::Start() {
@@ -28,9 +29,7 @@ engine::Routine SplashScene::RunSplash() {
 
 void SplashScene::RegisterScene() {
     engine::SceneManager::Register(SCENE_NAME, [](engine::SceneBuilder& b) {
-        engine::SceneObject* canvas = b.CreateUi("Canvas");
-        canvas->Add<engine::Canvas>();
-        canvas->Add<engine::GraphicRaycaster>();
+        engine::SceneObject* canvas = SceneLayout::CreateCanvas(b);
         engine::SceneObject* group = engine::SceneObject::CreateUi("GroupLogo", canvas);
         engine::SceneObject* logo = engine::SceneObject::CreateUi("ImageLogo", group);
         auto* image = logo->Add<engine::Image>();
@@ -38,10 +37,8 @@ void SplashScene::RegisterScene() {
         alpha->m_ListGraphic.push_back(engine::Ref<engine::Graphic>(image));
         auto* init = logo->Add<SplashInit>();
         init->m_ImageLogo = engine::Ref<engine::Image>(image);
-        // Fields first, then the scene's Awake sees them.
-        engine::SceneObject* holder = engine::SceneObject::CreateUi("SplashScene", canvas);
-        holder->SetActive(false);
-        auto* scene = holder->Add<SplashScene>();
+        auto* scene = SceneLayout::AddInactiveScene<SplashScene>("SplashScene", canvas);
+        engine::SceneObject* holder = scene->sceneObject();
         scene->m_GoLogoGuild = engine::Ref<engine::SceneObject>(group);
         scene->m_AlphaLogo = engine::Ref<AlphaController>(alpha);
         holder->SetActive(true);

@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "frame/GateWayID.h"
+#include "frame/SceneLayout.h"
 #include "frame/Teleport.h"
 #include "startup/HandTutorial.h"
 #include "startup/PanelTutorialKeyHole.h"
@@ -62,13 +63,9 @@ void VillageScene::BackScene() { TeleportEx::Teleport::To(TeleportEx::GateWayID:
 
 void VillageScene::RegisterScene() {
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& b) {
-        engine::SceneObject* canvas = b.CreateUi("Canvas");
-        canvas->Add<engine::Canvas>();
-        canvas->Add<engine::GraphicRaycaster>();
-        // Fields first, then the scene's Awake sees them: built on an inactive holder.
-        engine::SceneObject* holder = engine::SceneObject::CreateUi("VillageScene", canvas);
-        holder->SetActive(false);
-        auto* scene = holder->Add<VillageScene>();
+        engine::SceneObject* canvas = SceneLayout::CreateCanvas(b);
+        auto* scene = SceneLayout::AddInactiveScene<VillageScene>("VillageScene", canvas);
+        engine::SceneObject* holder = scene->sceneObject();
         for (const auto& entry : kBuildings) {
             engine::SceneObject* go = MakeButton(entry.name, canvas, entry.position, {220, 180});
             auto* action = go->Add<VillageBuildingAction>();

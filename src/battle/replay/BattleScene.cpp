@@ -22,6 +22,7 @@
 #include "engine/Time.h"
 #include "formation/ModePlay.h"
 #include "frame/CanvasHelper.h"
+#include "frame/SceneLayout.h"
 #include "frame/SettingManager.h"
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
@@ -77,9 +78,7 @@ int BattleScene::TimeScaleLevelAtStart(int storedLevel, int playerLevel) {
 
 void BattleScene::RegisterScene() {
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
-        engine::SceneObject* canvas = scene.CreateUi("Canvas");
-        canvas->Add<engine::Canvas>();
-        canvas->Add<engine::GraphicRaycaster>();
+        engine::SceneObject* canvas = SceneLayout::CreateCanvas(scene);
 
         engine::SceneObject* arenaGo = scene.Create("BattleArena");
         auto* arena = arenaGo->Add<BattleArena>();
