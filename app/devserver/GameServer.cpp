@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "BattleReplies.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
 #include "SamplePlayer.h"
@@ -142,6 +143,8 @@ std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem:
         reply.set_actionId(asked.actionId());
         if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
             reply.set_data(std::move(*own));
+        } else if (auto battle = BattleReplies::Payload(fixtures, asked.actionId())) {
+            reply.set_data(std::move(*battle));
         } else if (auto hub = HubReplies::Payload(fixtures, asked.actionId())) {
             reply.set_data(std::move(*hub));
         } else if (!fixtures.empty()) {
@@ -164,7 +167,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     std::shared_ptr<const SamplePlayer> player;
     if (!config.dataDir.empty()) {
         std::string error;
-        player = SamplePlayer::Load(config.dataDir / "devserver/player/player.json", &error);
+        player = SamplePlayer::Load(config.dataDir / "devserver/player" / config.playerFile, &error);
         if (!player) std::cerr << "devserver: no sample player: " << error << "\n";
     }
 

@@ -4,7 +4,8 @@
 // PUT /i/{ids}/{userId}: the body is a RequestData; the reply is a ResponseData with one action per
 // requested action, in order, each carrying the payload stored in <data>/devserver/game/<actionId>.hex
 // (the payload bytes as hex digits; blanks and "#" comments ignored), or no payload when there is no
-// such file. A body that is not a RequestData gets 400.
+// such file; battle actions answer the record of BattleReplies.h. A body that is not a RequestData
+// gets 400.
 //
 // POST /_fault/{mode} switches how the following PUTs end (204; 404 for an unknown mode):
 //   none      answer as above

@@ -2,6 +2,7 @@
 // Route sets of the stand-in server. Each set lives in its own file and adds its handlers to the server;
 // AddDevServerRoutes adds them all, the static fixture files last (they answer any GET path left over).
 #include <filesystem>
+#include <string>
 
 namespace httplib {
 class Server;
@@ -13,6 +14,8 @@ struct Config {
     std::filesystem::path dataDir;  // --data; empty: no fixture files
     // --bundle-key: PEM file of the Ed25519 key the script bundles are signed with; empty: unsigned.
     std::filesystem::path bundleKeyFile;
+    // --player: the sample player's file under dataDir/devserver/player ("newplayer.json": level 1, no name).
+    std::string playerFile = "player.json";
 };
 
 void AddDevServerRoutes(httplib::Server& server, const Config& config);

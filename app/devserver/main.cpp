@@ -1,5 +1,5 @@
 // The stand-in server: loopback only, on a free port (or --port N): the game server and fixture files.
-//   devserver [--port N] [--port-file F] [--data DIR] [--bundle-key KEY.pem]
+//   devserver [--port N] [--port-file F] [--data DIR] [--bundle-key KEY.pem] [--player FILE]
 // Prints "devserver listening on http://127.0.0.1:PORT" once it accepts connections, and writes the
 // port to F when given. SIGINT or SIGTERM stops it cleanly.
 #include <httplib.h>
@@ -44,6 +44,11 @@ bool ParseArgs(int argc, char** argv, Options& out) {
             out.portFile = value;
         } else if (arg == "--data") {
             out.config.dataDir = value;
+        } else if (arg == "--player") {
+            // A file name in the player folder, never a path out of it.
+            if (value.empty() || value.find('/') != std::string::npos || value.find("..") != std::string::npos)
+                return false;
+            out.config.playerFile = value;
         } else if (arg == "--bundle-key") {
             out.config.bundleKeyFile = value;
         } else {
@@ -71,7 +76,8 @@ bool WritePortFile(const std::string& path, int port) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseArgs(argc, argv, options)) {
-        std::cerr << "usage: devserver [--port N] [--port-file FILE] [--data DIR] [--bundle-key KEY.pem]\n";
+        std::cerr << "usage: devserver [--port N] [--port-file FILE] [--data DIR] [--bundle-key KEY.pem] "
+                     "[--player FILE]\n";
         return 2;
     }
 

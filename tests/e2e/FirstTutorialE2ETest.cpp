@@ -1,0 +1,484 @@
+// A new player's first tutorial against the stand-in server over real HTTP: a guest login to a player
+// at level 1 without a name, the game login and the initial load, the home hub, then every step of the
+// tutorial the login starts (and the one it hands over to) tapped as a player taps them: Next on each
+// speech box, the key hole wherever the pointer sits, on a driven clock. The campaign fight asks the
+// server for the line-up rules (279) and the battle (304); the battle record the server returns plays
+// in the real battle scene, whose result leads back to the campaign and the walk ends at the hub.
+//
+// The campaign scene is not in this client yet: the one here is the least of it the walk needs (its
+// battle and back buttons, a line-up popup with one cell per hero and a fight button, the fight
+// request and the battle hand-over), acting on the steps as the campaign does.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameServer.h"
+#include "InProcessServer.h"
+#include "Routes.h"
+#include "battle/record/ListBattleData.h"
+#include "battle/replay/BattleScene.h"
+#include "battle/ui/BattleScreenTemplates.h"
+#include "battle/ui/PopupBattleEnd.h"
+#include "battle/units/BattleHero.h"
+#include "battle/units/BattlePet.h"
+#include "content/BundleIntegrity.h"
+#include "content/PanelLoadingAsset.h"
+#include "content/ResourceHelper.h"
+#include "engine/AudioClip.h"
+#include "engine/Button.h"
+#include "engine/Debug.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/ImageFiles.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/SkeletonJson.h"
+#include "engine/TextAsset.h"
+#include "engine/Transform.h"
+#include "engine/UiGeometry.h"
+#include "engine/testing/UiTesting.h"
+#include "formation/ModePlay.h"
+#include "formation/PopupFormationDynamic.h"
+#include "frame/BaseScene.h"
+#include "frame/FeedbackTemplates.h"
+#include "frame/FrameTemplates.h"
+#include "frame/SceneLayout.h"
+#include "frame/SettingsTemplates.h"
+#include "frame/SpriteTable.h"
+#include "frame/UtilsScene.h"
+#include "home/Home2Scene.h"
+#include "home/HomeMenuTemplates.h"
+#include "net/NetworkController.h"
+#include "net/proto/BattleMessages.h"
+#include "requests/DataSender.h"
+#include "startup/BoxServers.h"
+#include "startup/HandTutorial.h"
+#include "startup/LoginScene.h"
+#include "startup/PanelInitData.h"
+#include "startup/PanelTutorial.h"
+#include "startup/PanelTutorialKeyHole.h"
+#include "startup/PopupSelectServer.h"
+#include "startup/PopupTextInput.h"
+#include "startup/SplashScene.h"
+#include "startup/TutorialAction.h"
+#include "startup/TutorialManager.h"
+#include "state/GameContext.h"
+#include "state/PlayerInventory.h"
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using Taps = std::vector<std::string>;
+
+constexpr int kModePlay = 279;
+constexpr int kCampaignBattle = 304;
+
+// The stand-in server with the new player of data/devserver/player/newplayer.json.
+class NewPlayerServer : public e2e::InProcessServer {
+public:
+    NewPlayerServer() {
+        devserver::Config config;
+        config.dataDir = KESTROW_DATA_DIR;
+        config.bundleKeyFile = std::string(KESTROW_TEST_DATA) + "/bundles/dev-signing-key.pem";
+        config.playerFile = "newplayer.json";
+        devserver::AddGameServerRoutes(m_server, config);
+        devserver::AddDevServerRoutes(m_server, config);
+        m_server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+            // The game actions asked for, in order ("/i/279,.../43").
+            if (req.method == "PUT" && req.path.starts_with("/i/")) {
+                std::lock_guard lock(m_mutex);
+                m_paths.push_back(req.path);
+            }
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        Start();
+    }
+    ~NewPlayerServer() { Stop(); }
+    bool Asked(int actionId) const {
+        std::lock_guard lock(m_mutex);
+        const std::string id = std::to_string(actionId);
+        for (const std::string& path : m_paths) {
+            const std::string ids = path.substr(3, path.find('/', 3) - 3);
+            size_t start = 0;
+            while (start <= ids.size()) {
+                const size_t comma = ids.find(',', start);
+                const size_t end = comma == std::string::npos ? ids.size() : comma;
+                if (ids.compare(start, end - start, id) == 0) return true;
+                start = end + 1;
+            }
+        }
+        return false;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_paths;
+};
+
+// ---- The campaign scene as far as the walk needs it.
+
+engine::Button* UiButton(SceneObject* parent, const std::string& name, engine::Vec2 position) {
+    SceneObject* go = SceneObject::CreateUi(name, parent);
+    go->transform()->SetAnchoredPosition(position);
+    go->transform()->SetSizeDelta({160, 80});
+    go->Add<engine::Image>();
+    return go->Add<engine::Button>();
+}
+
+class CampaignScene : public BaseScene {
+public:
+    static constexpr const char* kSceneName = "CampaignScene";
+
+    static void RegisterScene() {
+        engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& b) {
+            SceneObject* canvas = SceneLayout::CreateCanvas(b);
+            auto* scene = SceneLayout::AddInactiveScene<CampaignScene>("Scene", canvas);
+            scene->m_GoPointHandBattle = Ref<engine::Button>(UiButton(canvas, "ButtonBattle", {300, -200}));
+            scene->m_GoButtonBack = Ref<engine::Button>(UiButton(canvas, "ButtonBack", {-480, 260}));
+            Ref<CampaignScene> self(scene);
+            scene->m_GoPointHandBattle->onClick.AddListener([self] {
+                if (self) self->ButtonBattleClick();
+            });
+            scene->m_GoButtonBack->onClick.AddListener([] { Utils::LoadScene("Home2Scene"); });
+            scene->sceneObject()->SetActive(true);
+        });
+    }
+
+    void Start() override {
+        BaseScene::Start();
+        LoadCurrentTutorial();
+    }
+
+    void ButtonBattleClick() {
+        if (auto* sender = GameContext::GetIntance().dataSender.get())
+            sender->ModePlay(ModePlay::MODE_CAMPAIGN, 1);
+    }
+
+    void ProcessKEvent(int eventId, const engine::Bytes* data) override {
+        BaseScene::ProcessKEvent(eventId, data);
+        if (eventId == kModePlay) {
+            OpenLineUp();
+        } else if (eventId == kCampaignBattle) {
+            auto record = NetworkController::ParsePb<pbdson::PbListBattleResult>(data);
+            if (!record) return;
+            auto battles = ListBattleData::Parse(*record, true);
+            battles->m_Mode = ModePlay::MODE_CAMPAIGN;
+            Utils::LoadBattleScene(battles, kSceneName);
+            if (CurrentStep() == TutorialAction::ACT_CAMP_FIGHT) DoneTutorialAction();
+        }
+    }
+
+    void ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) override {
+        BaseScene::ReciveTutorial(tutAct);
+        if (!tutAct) return;
+        switch (tutAct->m_ActionID) {
+            case TutorialAction::ACT_BACK_SCENE:
+                Hand(m_GoButtonBack.get(), -120, true);
+                break;
+            case TutorialAction::ACT_CAMP_OPEN_FORMATION:
+                Hand(m_GoPointHandBattle.get(), 0, false);
+                break;
+            case TutorialAction::ACT_CAMP_PICK_HEROES:
+                PointAtNextHero();
+                break;
+            case TutorialAction::ACT_CAMP_FIGHT:
+                if (m_ButtonFight) Hand(m_ButtonFight.get(), 0, false);
+                break;
+            default:
+                break;
+        }
+    }
+
+    Ref<engine::Button> m_GoPointHandBattle;
+    Ref<engine::Button> m_GoButtonBack;
+    Ref<PopupFormationDynamic> popupFormation;
+    Ref<engine::Button> m_ButtonFight;
+
+private:
+    std::vector<int64_t> m_CellHeroIds;
+
+    static int CurrentStep() {
+        auto step = TutorialManager::GetInstance().GetCurrentTutorialAction();
+        return step ? step->m_ActionID : TutorialAction::ACT_NONE;
+    }
+
+    void Hand(engine::Button* button, float rotation, bool done) {
+        std::function<void()> cb;
+        if (done)
+            cb = [self = Ref<CampaignScene>(this)] {
+                if (self) self->DoneTutorialAction();
+            };
+        HandTutorial::LoadHandWithAction(button, rotation, 0.5f, cb, true);
+    }
+
+    // One cell per hero of the player; a tap places the hero in the first empty slot of team 0.
+    void OpenLineUp() {
+        const int openedOn = CurrentStep();
+        SceneObject* popupGo = SceneObject::CreateUi("PopupFormationDynamic", SceneObject::Find("Canvas"));
+        popupGo->transform()->SetSizeDelta({1000, 600});
+        auto* popup = popupGo->Add<PopupFormationDynamic>();
+        auto* panel = SceneObject::CreateUi("PanelFormation", popupGo)->Add<PanelFormation>();
+        panel->m_HeroesFormation.m_Team.resize(1);
+        popup->m_PanelFormation = Ref<PanelFormation>(panel);
+        auto* list = SceneObject::CreateUi("PanelHeroList", popupGo)->Add<FormationHeroList>();
+        SceneObject* pool = SceneObject::CreateUi("PoolHeroes", list->sceneObject());
+        list->m_PoolHeroes = Ref<SceneObject>(pool);
+        popup->m_PanelHeroList = Ref<FormationHeroList>(list);
+        popupFormation = Ref<PopupFormationDynamic>(popup);
+        const auto& heroes = PlayerInventory::GetInstance().m_LstHeroModel;
+        Ref<CampaignScene> self(this);
+        m_CellHeroIds.clear();
+        for (size_t i = 0; i < heroes.size(); ++i) {
+            engine::Button* cell =
+                UiButton(pool, "item_" + std::to_string(i), {-300 + 150.f * static_cast<float>(i), 0});
+            const int64_t heroId = heroes[i]->m_HeroId;
+            m_CellHeroIds.push_back(heroId);
+            cell->onClick.AddListener([self, heroId] {
+                if (!self || !self->popupFormation || self->IsPlaced(heroId)) return;
+                for (int64_t& slot : self->LineUp())
+                    if (slot == 0) {
+                        slot = heroId;
+                        break;
+                    }
+            });
+        }
+        m_ButtonFight = Ref<engine::Button>(UiButton(popupGo, "ButtonAction", {0, -250}));
+        m_ButtonFight->onClick.AddListener([self] {
+            if (!self || !self->popupFormation) return;
+            if (auto* sender = GameContext::GetIntance().dataSender.get())
+                sender->CampaginBattle(self->popupFormation->m_PanelFormation->m_HeroesFormation);
+        });
+        engine::Button* showHero = UiButton(popupGo, "ButtonShowHero", {-450, -250});
+        if (openedOn == TutorialAction::ACT_CAMP_OPEN_FORMATION)
+            HandTutorial::LoadHandWithAction(
+                showHero, 120, 0.5f,
+                [self] {
+                    if (self) self->DoneTutorialAction();
+                },
+                true);
+    }
+
+    std::vector<int64_t>& LineUp() {
+        return popupFormation->m_PanelFormation->m_HeroesFormation.m_Team[0].m_LineUpHeroID;
+    }
+    bool IsPlaced(int64_t heroId) {
+        for (int64_t slot : LineUp())
+            if (slot == heroId) return true;
+        return false;
+    }
+
+    // Points at the first hero not yet placed, or is done when every hero is placed.
+    void PointAtNextHero() {
+        if (!popupFormation) return;
+        SceneObject* pool = popupFormation->m_PanelHeroList->m_PoolHeroes.get();
+        for (int i = 0; i < pool->childCount() && i < static_cast<int>(m_CellHeroIds.size()); ++i) {
+            if (IsPlaced(m_CellHeroIds[i])) continue;
+            HandTutorial::LoadHandWithAction(
+                pool->GetChild(i)->Get<engine::Button>(), -120, 0.5f,
+                [self = Ref<CampaignScene>(this)] {
+                    if (!self) return;
+                    if (auto step = TutorialManager::GetInstance().GetCurrentTutorialAction())
+                        self->ReciveTutorial(step);
+                    else
+                        self->DoneTutorialAction();
+                },
+                true);
+            return;
+        }
+        engine::Debug::Log("Done tutorial Pick");
+        DoneTutorialAction();
+    }
+};
+
+// ---- The walk.
+
+std::string PathOf(const SceneObject* go) {
+    std::string path = go->name();
+    for (const SceneObject* p = go->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+class FirstTutorialE2ETest : public engine::testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        const std::string resources = KESTROW_DATA_DIR "/resources";
+        engine::ImageFiles::AddFolder(resources);
+        engine::SkeletonJson::AddFolder(resources);
+        engine::AudioClip::AddFolder(resources);
+        engine::TextFiles::AddFolder(resources);
+        SpriteTable::InstallLoader();
+        std::ifstream key(std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex");
+        std::string hex;
+        key >> hex;
+        engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, hex);
+        FrameTemplates::RegisterAll();
+        FeedbackTemplates::RegisterAll();
+        SettingsTemplates::RegisterAll();
+        PopupTextInput::RegisterTemplate();
+        PopupSelectServer::RegisterTemplate();
+        PanelLoadingAsset::RegisterTemplate();
+        PanelInitData::RegisterTemplate();
+        PanelTutorial::RegisterTemplate();
+        HandTutorial::RegisterTemplates();
+        HomeMenuTemplates::RegisterAll();
+        ResourceHelper::RegisterBuiltInMaterials();
+        BattleScreenTemplates::RegisterAll();
+        BattleHero::RegisterTemplate();
+        BattlePet::RegisterTemplate();
+        SplashScene::RegisterScene();
+        LoginScene::RegisterScene();
+        Home2Scene::RegisterScene();
+        BattleScene::RegisterScene();
+        CampaignScene::RegisterScene();
+        BoxServers::Reset();
+        DataSender& sender = *GameContext::GetIntance().dataSender;
+        sender.URL_SERVER_LOGIN = server.url() + "/";
+        sender.URL_REQUEST_LIST_ASSET = server.url() + "/pack5";
+        sender.URL_REQUEST_CHECK_DUMMY = server.url() + "/sub";
+    }
+    void TearDown() override {
+        BoxServers::Reset();
+        UiFixture::TearDown();
+    }
+
+    // Driven frames with short real pauses, until done or the real-time limit.
+    bool Pump(const std::function<bool()>& done, int seconds = 30) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return true;
+    }
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
+    static int Step() {
+        auto step = TutorialManager::GetInstance().GetCurrentTutorialAction();
+        return step ? step->m_ActionID : -1;
+    }
+
+    // The object takes a tap at its centre: nothing (a loading block, a popup) lies over it.
+    static bool OnTop(const SceneObject* go) {
+        const auto hits = engine::EventSystem::RaycastAll(engine::Ui::ScreenCenterOf(*go->transform()));
+        if (hits.empty()) return false;
+        for (const SceneObject* o = hits.front().object; o; o = o->parent())
+            if (o == go) return true;
+        return false;
+    }
+
+    // What a player can tap next: a speech box's Next, a key hole (not a see-through hint) or the
+    // continue of the battle result; empty while there is nothing to tap.
+    std::string Tappable(std::string* label) const {
+        for (auto* panel : SceneObject::FindAll<PanelTutorial>())
+            if (panel->m_GoButtonNext && panel->m_GoButtonNext->activeInHierarchy() &&
+                OnTop(panel->m_GoButtonNext.get())) {
+                *label = "next";
+                return PathOf(panel->m_GoButtonNext.get());
+            }
+        for (auto* hole : SceneObject::FindAll<PanelTutorialKeyHole>())
+            if (!hole->touchDownClose && hole->m_Button && hole->m_Button->IsInteractable() &&
+                OnTop(hole->m_Button->sceneObject())) {
+                // The step and the control the pointer sits on.
+                *label = std::to_string(Step()) + "@" + hole->sceneObject()->parent()->name();
+                return PathOf(hole->m_Button->sceneObject());
+            }
+        if (auto* end = SceneObject::FindFirst<PopupBattleEnd>())
+            if (end->m_GoContinue && end->m_GoContinue->activeInHierarchy() && end->clickContinue &&
+                OnTop(end->clickContinue->sceneObject())) {
+                *label = "continue";
+                return PathOf(end->clickContinue->sceneObject());
+            }
+        return {};
+    }
+
+    // Taps until the tutorial is over and the hub has taken the empty step; the taps made.
+    Taps Walk() {
+        Taps taps;
+        TutorialManager& manager = TutorialManager::GetInstance();
+        while (!(manager.IsTutorialCompleted() && Scene() == "Home2Scene")) {
+            std::string label, path;
+            if (!Pump([&] { return !(path = Tappable(&label)).empty() || manager.IsTutorialCompleted(); },
+                      60)) {
+                ADD_FAILURE() << "nothing to tap at step " << Step() << " in " << Scene();
+                break;
+            }
+            if (path.empty()) {
+                RunFrames(2);
+                continue;
+            }
+            // Let the box slide in and the pointer settle, as a player waits to see them.
+            RunFor(0.5f);
+            path = Tappable(&label);
+            if (path.empty()) continue;
+            if (!Click(path)) {
+                const SceneObject* hit = engine::EventSystem::lastClickTarget();
+                ADD_FAILURE() << "could not tap " << path << " (" << label << "); the tap reached "
+                              << (hit ? PathOf(hit) : std::string("nothing"));
+                if (SceneObject* target = Find(path))
+                    for (const auto& h :
+                         engine::EventSystem::RaycastAll(engine::Ui::ScreenCenterOf(*target->transform())))
+                        ADD_FAILURE() << "  under it: " << PathOf(h.object);
+                break;
+            }
+            taps.push_back(label);
+            if (taps.size() > 60) {
+                ADD_FAILURE() << "the walk does not end";
+                break;
+            }
+        }
+        return taps;
+    }
+
+    NewPlayerServer server;
+};
+
+TEST_F(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstStepToTheLastAgainstTheServersReplies) {
+    engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
+    ASSERT_TRUE(
+        Pump([] { return Scene() == LoginScene::SCENE_NAME && SceneObject::Find("Canvas/BoxLogin"); }));
+    GameContext::GetIntance().dataSender->LoginNow();
+    ASSERT_TRUE(Pump([] {
+        SceneObject* box = SceneObject::Find("Canvas/BoxServers");
+        return box && box->activeInHierarchy();
+    }));
+    LoginScene::Instance->m_BoxServers->Get<BoxServers>()->ButtonEnterClick();
+    ASSERT_TRUE(Pump([] { return Scene() == "Home2Scene"; }));
+
+    // The game login's answer: a new player, so the set-name tutorial is current.
+    const GameContext& context = GameContext::GetIntance();
+    EXPECT_EQ(context.m_UserId, 43);
+    EXPECT_EQ(context.m_PlayerLevel, 1);
+    EXPECT_EQ(context.m_ScreenName, "");
+    EXPECT_EQ(TutorialManager::GetInstance().currentTutorialKey, TutorialManager::TUT_SET_NAME);
+
+    const Taps taps = Walk();
+    EXPECT_EQ(taps, (Taps{// Tutorial 2: the greeting; the hub passes the naming step on to tutorial 3.
+                          "next",
+                          // Tutorial 3 at the hub, then the campaign.
+                          "next", "104@ButtonCampaign", "next", "105@ButtonBattle", "105@ButtonShowHero",
+                          "next", "106@item_0", "106@item_1", "106@item_2", "107@ButtonAction",
+                          // The battle scene pauses at once for the speech and the speed button.
+                          "next", "108@ButtonSpeed",
+                          // The replay plays out; its result leads back to the campaign.
+                          "continue", "next", "2@ButtonBack"}));
+    EXPECT_EQ(Scene(), "Home2Scene");
+    EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
+    // The fight went to the server and its record was played.
+    EXPECT_TRUE(server.Asked(kModePlay));
+    EXPECT_TRUE(server.Asked(kCampaignBattle));
+    // The stored lists are whole for the next run.
+    EXPECT_EQ(TutorialManager::GetInstance().m_DicTutData.at(2).size(), 3u);
+    EXPECT_EQ(TutorialManager::GetInstance().m_DicTutData.at(3).size(), 17u);
+}
+
+}  // namespace
