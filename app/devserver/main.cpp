@@ -46,7 +46,8 @@ bool ParseArgs(int argc, char** argv, Options& out) {
             out.config.dataDir = value;
         } else if (arg == "--player") {
             // A file name in the player folder, never a path out of it.
-            if (value.empty() || value.find('/') != std::string::npos || value.find("..") != std::string::npos)
+            if (value.empty() || value.find('/') != std::string::npos ||
+                value.find("..") != std::string::npos)
                 return false;
             out.config.playerFile = value;
         } else if (arg == "--bundle-key") {

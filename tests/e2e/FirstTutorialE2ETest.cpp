@@ -9,16 +9,21 @@
 // battle and back buttons, a line-up popup with one cell per hero and a fight button, the fight
 // request and the battle hand-over), acting on the steps as the campaign does.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BattleReplies.h"
 #include "GameServer.h"
 #include "InProcessServer.h"
 #include "Routes.h"
@@ -58,6 +63,8 @@
 #include "home/HomeMenuTemplates.h"
 #include "net/NetworkController.h"
 #include "net/proto/BattleMessages.h"
+#include "net/proto/Envelope.h"
+#include "net/proto/PbMethodSerializer.h"
 #include "requests/DataSender.h"
 #include "startup/BoxServers.h"
 #include "startup/HandTutorial.h"
@@ -82,46 +89,48 @@ using Taps = std::vector<std::string>;
 constexpr int kModePlay = 279;
 constexpr int kCampaignBattle = 304;
 
-// The stand-in server with the new player of data/devserver/player/newplayer.json.
-class NewPlayerServer : public e2e::InProcessServer {
+// The stand-in server with a sample player of data/devserver/player/.
+class PlayerServer : public e2e::InProcessServer {
 public:
-    NewPlayerServer() {
+    explicit PlayerServer(const std::string& playerFile) {
         devserver::Config config;
         config.dataDir = KESTROW_DATA_DIR;
         config.bundleKeyFile = std::string(KESTROW_TEST_DATA) + "/bundles/dev-signing-key.pem";
-        config.playerFile = "newplayer.json";
+        config.playerFile = playerFile;
         devserver::AddGameServerRoutes(m_server, config);
         devserver::AddDevServerRoutes(m_server, config);
-        m_server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-            // The game actions asked for, in order ("/i/279,.../43").
+        m_server.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+            // Every game action asked for, with the numbers it carries (logged once answered).
             if (req.method == "PUT" && req.path.starts_with("/i/")) {
+                auto request = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::RequestData>(
+                    std::span(reinterpret_cast<const uint8_t*>(req.body.data()), req.body.size()));
                 std::lock_guard lock(m_mutex);
-                m_paths.push_back(req.path);
+                if (request)
+                    for (const pbdson::PbAction& action : request->actions()) {
+                        std::vector<int64_t> longs;
+                        if (action.data())
+                            if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                                    std::span(*action.data())))
+                                longs = v->aLong();
+                        m_asked.emplace_back(action.actionId(), std::move(longs));
+                    }
             }
-            return httplib::Server::HandlerResponse::Unhandled;
         });
         Start();
     }
-    ~NewPlayerServer() { Stop(); }
-    bool Asked(int actionId) const {
+    ~PlayerServer() { Stop(); }
+    // The numbers of every request of the action, in order.
+    std::vector<std::vector<int64_t>> Asked(int actionId) const {
         std::lock_guard lock(m_mutex);
-        const std::string id = std::to_string(actionId);
-        for (const std::string& path : m_paths) {
-            const std::string ids = path.substr(3, path.find('/', 3) - 3);
-            size_t start = 0;
-            while (start <= ids.size()) {
-                const size_t comma = ids.find(',', start);
-                const size_t end = comma == std::string::npos ? ids.size() : comma;
-                if (ids.compare(start, end - start, id) == 0) return true;
-                start = end + 1;
-            }
-        }
-        return false;
+        std::vector<std::vector<int64_t>> found;
+        for (const auto& [id, longs] : m_asked)
+            if (id == actionId) found.push_back(longs);
+        return found;
     }
 
 private:
     mutable std::mutex m_mutex;
-    std::vector<std::string> m_paths;
+    std::vector<std::pair<int, std::vector<int64_t>>> m_asked;
 };
 
 // ---- The campaign scene as far as the walk needs it.
@@ -311,6 +320,7 @@ class FirstTutorialE2ETest : public engine::testing::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        server = std::make_unique<PlayerServer>(PlayerFile());
         const std::string resources = KESTROW_DATA_DIR "/resources";
         engine::ImageFiles::AddFolder(resources);
         engine::SkeletonJson::AddFolder(resources);
@@ -342,13 +352,14 @@ protected:
         CampaignScene::RegisterScene();
         BoxServers::Reset();
         DataSender& sender = *GameContext::GetIntance().dataSender;
-        sender.URL_SERVER_LOGIN = server.url() + "/";
-        sender.URL_REQUEST_LIST_ASSET = server.url() + "/pack5";
-        sender.URL_REQUEST_CHECK_DUMMY = server.url() + "/sub";
+        sender.URL_SERVER_LOGIN = server->url() + "/";
+        sender.URL_REQUEST_LIST_ASSET = server->url() + "/pack5";
+        sender.URL_REQUEST_CHECK_DUMMY = server->url() + "/sub";
     }
     void TearDown() override {
         BoxServers::Reset();
         UiFixture::TearDown();
+        server.reset();
     }
 
     // Driven frames with short real pauses, until done or the real-time limit.
@@ -365,6 +376,20 @@ protected:
     static int Step() {
         auto step = TutorialManager::GetInstance().GetCurrentTutorialAction();
         return step ? step->m_ActionID : -1;
+    }
+
+    // Splash, guest login, bundles, the preselected server, the game login and the initial load.
+    void ReachHub() {
+        engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
+        ASSERT_TRUE(
+            Pump([] { return Scene() == LoginScene::SCENE_NAME && SceneObject::Find("Canvas/BoxLogin"); }));
+        GameContext::GetIntance().dataSender->LoginNow();
+        ASSERT_TRUE(Pump([] {
+            SceneObject* box = SceneObject::Find("Canvas/BoxServers");
+            return box && box->activeInHierarchy();
+        }));
+        LoginScene::Instance->m_BoxServers->Get<BoxServers>()->ButtonEnterClick();
+        ASSERT_TRUE(Pump([] { return Scene() == "Home2Scene"; }));
     }
 
     // The object takes a tap at its centre: nothing (a loading block, a popup) lies over it.
@@ -401,58 +426,47 @@ protected:
         return {};
     }
 
-    // Taps until the tutorial is over and the hub has taken the empty step; the taps made.
+    // Taps until the tutorial is over (a scene that ends it early ends the walk too); the taps made.
     Taps Walk() {
         Taps taps;
         TutorialManager& manager = TutorialManager::GetInstance();
-        while (!(manager.IsTutorialCompleted() && Scene() == "Home2Scene")) {
+        while (taps.size() <= 60) {
+            if (manager.IsTutorialCompleted()) {
+                EXPECT_TRUE(Pump([] { return Scene() == "Home2Scene"; })) << "it ended in " << Scene();
+                return taps;
+            }
             std::string label, path;
-            if (!Pump([&] { return !(path = Tappable(&label)).empty() || manager.IsTutorialCompleted(); },
-                      60)) {
+            if (!Pump([&] { return !(path = Tappable(&label)).empty() || manager.IsTutorialCompleted(); })) {
                 ADD_FAILURE() << "nothing to tap at step " << Step() << " in " << Scene();
-                break;
+                return taps;
             }
-            if (path.empty()) {
-                RunFrames(2);
-                continue;
-            }
+            if (path.empty()) continue;
             // Let the box slide in and the pointer settle, as a player waits to see them.
             RunFor(0.5f);
             path = Tappable(&label);
             if (path.empty()) continue;
             if (!Click(path)) {
-                const SceneObject* hit = engine::EventSystem::lastClickTarget();
-                ADD_FAILURE() << "could not tap " << path << " (" << label << "); the tap reached "
-                              << (hit ? PathOf(hit) : std::string("nothing"));
-                if (SceneObject* target = Find(path))
-                    for (const auto& h :
-                         engine::EventSystem::RaycastAll(engine::Ui::ScreenCenterOf(*target->transform())))
-                        ADD_FAILURE() << "  under it: " << PathOf(h.object);
-                break;
+                std::string under;
+                for (const auto& hit :
+                     engine::EventSystem::RaycastAll(engine::Ui::ScreenCenterOf(*Find(path)->transform())))
+                    under += " " + PathOf(hit.object);
+                ADD_FAILURE() << "could not tap " << path << " (" << label << "); under the tap:" << under;
+                return taps;
             }
             taps.push_back(label);
-            if (taps.size() > 60) {
-                ADD_FAILURE() << "the walk does not end";
-                break;
-            }
         }
+        ADD_FAILURE() << "the walk does not end";
         return taps;
     }
 
-    NewPlayerServer server;
+    virtual std::string PlayerFile() const { return "newplayer.json"; }
+
+    std::unique_ptr<PlayerServer> server;
 };
 
 TEST_F(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstStepToTheLastAgainstTheServersReplies) {
-    engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
-    ASSERT_TRUE(
-        Pump([] { return Scene() == LoginScene::SCENE_NAME && SceneObject::Find("Canvas/BoxLogin"); }));
-    GameContext::GetIntance().dataSender->LoginNow();
-    ASSERT_TRUE(Pump([] {
-        SceneObject* box = SceneObject::Find("Canvas/BoxServers");
-        return box && box->activeInHierarchy();
-    }));
-    LoginScene::Instance->m_BoxServers->Get<BoxServers>()->ButtonEnterClick();
-    ASSERT_TRUE(Pump([] { return Scene() == "Home2Scene"; }));
+    ReachHub();
+    if (HasFatalFailure()) return;
 
     // The game login's answer: a new player, so the set-name tutorial is current.
     const GameContext& context = GameContext::GetIntance();
@@ -474,11 +488,60 @@ TEST_F(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstStepToTheLastAgainstTheS
     EXPECT_EQ(Scene(), "Home2Scene");
     EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
     // The fight went to the server and its record was played.
-    EXPECT_TRUE(server.Asked(kModePlay));
-    EXPECT_TRUE(server.Asked(kCampaignBattle));
+    using Requests = std::vector<std::vector<int64_t>>;
+    EXPECT_EQ(server->Asked(kModePlay), (Requests{{static_cast<int64_t>(ModePlay::MODE_CAMPAIGN), 1}}));
+    // The line-up the player picked: the three heroes in the order of their cells (the inventory's, last
+    // received first), then three empty slots and no pet.
+    EXPECT_EQ(server->Asked(kCampaignBattle), (Requests{{2003, 2002, 2001, 0, 0, 0, 0}}));
     // The stored lists are whole for the next run.
     EXPECT_EQ(TutorialManager::GetInstance().m_DicTutData.at(2).size(), 3u);
     EXPECT_EQ(TutorialManager::GetInstance().m_DicTutData.at(3).size(), 17u);
+}
+
+// The sample player has a name and level 10: the login starts no tutorial and the hub runs none.
+class ReturningPlayerE2ETest : public FirstTutorialE2ETest {
+protected:
+    std::string PlayerFile() const override { return "player.json"; }
+};
+
+TEST_F(ReturningPlayerE2ETest, APlayerWithANameGetsNoTutorial) {
+    ReachHub();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(GameContext::GetIntance().m_ScreenName, "player");
+    RunFor(2.0f);
+    EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
+    EXPECT_EQ(SceneObject::FindFirst<PanelTutorial>(), nullptr);
+    for (auto* hole : SceneObject::FindAll<PanelTutorialKeyHole>())
+        EXPECT_TRUE(hole->touchDownClose) << "only see-through hints, no key hole";
+}
+
+TEST(BattleRepliesTest, AnswersAStoredRecordByActionAndRefusesWhatDoesNotDecode) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("kestrow-battles-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "game");
+    fs::create_directories(root / "battles");
+    fs::copy_file(fs::path(KESTROW_DATA_DIR) / "devserver/battles/304.pb", root / "battles/304.pb");
+    std::ofstream(root / "battles/217.pb", std::ios::binary) << "not a record\xff\xff";
+    std::ofstream(root / "battles/581.pb", std::ios::binary);  // an empty record decodes: no battles
+
+    std::ifstream in(root / "battles/304.pb", std::ios::binary);
+    const std::vector<uint8_t> stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(stored.empty());
+    const struct {
+        int actionId;
+        bool answered;
+    } cases[] = {{304, true}, {217, false}, {581, true}, {353, false}, {0, false}, {-304, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.actionId);
+        auto payload = devserver::BattleReplies::Payload(root / "game", c.actionId);
+        EXPECT_EQ(payload.has_value(), c.answered);
+        if (c.actionId == 304 && payload) {
+            EXPECT_EQ(*payload, stored);
+        }
+    }
+    EXPECT_FALSE(devserver::BattleReplies::Payload({}, 304)) << "no fixtures folder, no answers";
+    fs::remove_all(root);
 }
 
 }  // namespace
