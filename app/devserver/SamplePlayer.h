@@ -1,5 +1,6 @@
 #pragma once
-// The stand-in game server's one sample player (dataDir/devserver/player/player.json): the payloads of
+// The stand-in game server's sample player (dataDir/devserver/player/player.json, or the file --player
+// names there, e.g. newplayer.json, a new player at level 1 without a name): the payloads of
 // the game login (100), the lists of the initial load (200, 250, 251, 253, 360, 900, 113, 96 "client
 // config", 448) and the local-notification status (130), made once when the file is read.
 //
