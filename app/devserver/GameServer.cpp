@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,8 @@
 #include <string_view>
 
 #include "Fixtures.h"
+#include "HubReplies.h"
+#include "SamplePlayer.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 
@@ -128,12 +131,17 @@ void ShutDownConnection(const httplib::Request& req) {
     }
 }
 
-std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem::path& fixtures) {
+std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem::path& fixtures,
+                      const SamplePlayer* player) {
     pbdson::ResponseData response;
     for (const pbdson::PbAction& asked : request.actions()) {
         pbdson::PbAction reply;
         reply.set_actionId(asked.actionId());
-        if (!fixtures.empty()) {
+        if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
+            reply.set_data(std::move(*own));
+        } else if (auto hub = HubReplies::Payload(fixtures, asked.actionId())) {
+            reply.set_data(std::move(*hub));
+        } else if (!fixtures.empty()) {
             if (auto payload = ReadPayload(fixtures / (std::to_string(asked.actionId()) + ".hex")))
                 reply.set_data(std::move(*payload));
         }
@@ -149,6 +157,13 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     auto state = std::make_shared<FaultState>();
     std::filesystem::path fixtures =
         config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/game";
+    // The sample player answers the login and the initial load; the hex fixtures answer the rest.
+    std::shared_ptr<const SamplePlayer> player;
+    if (!config.dataDir.empty()) {
+        std::string error;
+        player = SamplePlayer::Load(config.dataDir / "devserver/player/player.json", &error);
+        if (!player) std::cerr << "devserver: no sample player: " << error << "\n";
+    }
 
     server.Post(R"(/_fault/([a-z]+))", [state](const httplib::Request& req, httplib::Response& res) {
         auto fault = FaultByName(req.matches[1].str());
@@ -167,7 +182,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     });
 
     server.Put(
-        R"(/i/([^/]+)/([^/]+))", [state, fixtures](const httplib::Request& req, httplib::Response& res) {
+        R"(/i/([^/]+)/([^/]+))", [state, fixtures, player](const httplib::Request& req, httplib::Response& res) {
             Fault fault;
             {
                 std::unique_lock lock(state->mutex);
@@ -202,7 +217,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                 res.set_content("not a RequestData", "text/plain");
                 return;
             }
-            std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures);
+            std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures, player.get());
             if (fault == Fault::Truncate && !body.empty()) body.pop_back();
             if (fault == Fault::Reset) {
                 auto shared = std::make_shared<std::string>(std::move(body));

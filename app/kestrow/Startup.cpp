@@ -29,19 +29,28 @@
 #include "frame/SettingsTemplates.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "home/BonusOnlineController.h"
+#include "home/Home2Scene.h"
+#include "home/PanelHomeMenu.h"
 #include "lua/LuaHotFix.h"
 #include "requests/DataSender.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
+#include "startup/LocalNotificationManager.h"
 #include "startup/LoginScene.h"
+#include "startup/PanelInitData.h"
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/PanelTutorial.h"
+#include "startup/PopupLevelUp.h"
 #include "startup/PopupSelectServer.h"
 #include "startup/PopupTextInput.h"
 #include "startup/SplashScene.h"
 #include "startup/TutorialStory.h"
 #include "startup/VillageScene.h"
+#include "state/GameContext.h"
 #include "state/ItemCellTemplates.h"
+#include "platform/PublisherSdk.h"
+#include "requests/DataSender.h"
 
 namespace kestrow {
 
@@ -77,12 +86,27 @@ void StartClient(const StartOptions& options) {
     HandTutorial::RegisterTemplates();
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
+    Home2Scene::RegisterScene();
+    PopupLevelUp::RegisterTemplate();
+    BonusOnlineController::RegisterTemplate();
+    PanelHomeMenu::RegisterTemplate();
     TutorialStory::RegisterTemplate();
+    PanelInitData::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
+    if (!options.sdkScript.empty())
+        engine::SettingsStore::Current().SetString(platform::PublisherSdk::KEY_SCRIPT_FILE, options.sdkScript);
+    if (!options.accountServer.empty()) {
+        DataSender& sender = *GameContext::GetIntance().dataSender;
+        sender.URL_SERVER_LOGIN = options.accountServer + "/";
+        sender.URL_REQUEST_LIST_ASSET = options.accountServer + "/pack5";
+        sender.URL_REQUEST_CHECK_DUMMY = options.accountServer + "/sub";
+    }
+    // Lives for the whole run, from the first scene on.
+    LocalNotificationManager::CreateHolder();
     if (!options.data.empty()) {
         engine::Debug::Log("data: " + options.data);
         const std::string resources = options.data + "/resources";

@@ -7,6 +7,10 @@ namespace kestrow {
 struct StartOptions {
     std::string server;  // game-server base URL; empty keeps the stored setting
     std::string data;    // built-in content folder; empty keeps the default
+    // The account, asset-list and store-review services' base URL (the stand-in server); empty keeps
+    // the built-in addresses.
+    std::string accountServer;
+    std::string sdkScript;  // the desktop publisher SDK's script of answers; empty keeps the setting
 };
 
 void StartClient(const StartOptions& options);

@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Url.h"
+#include "kestrow/AutoLogin.h"
 #include "kestrow/Drawing.h"
 #include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
@@ -26,13 +27,16 @@ struct Options {
     std::string server;
     bool serverGiven = false;
     std::string data;
+    std::string sdkScript;
+    bool autoLogin = false;
     kestrow::DrawingOptions drawing;
 };
 
 void Usage() {
     std::fprintf(
         stderr,
-        "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]%s\n",
+        "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
+        " [--auto-login] [--sdk-script FILE]%s\n",
         kestrow::DrawingUsage());
 }
 
@@ -53,6 +57,9 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--server" && value(o.server)) {
             o.serverGiven = true;
         } else if (a == "--data" && value(o.data)) {
+        } else if (a == "--sdk-script" && value(o.sdkScript)) {
+        } else if (a == "--auto-login") {
+            o.autoLogin = true;
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
         } else {
             return false;
@@ -90,7 +97,10 @@ int main(int argc, char** argv) {
     engine::Engine::Init(config);
     engine::CredentialStore::UseDevice(engine::Application::persistentDataPath() + "/secure");
     engine::SettingsStore::OpenFile(engine::Application::persistentDataPath() + "/settings.db");
-    kestrow::StartClient({options.server, options.data});
+    kestrow::StartClient({options.server, options.data, options.autoLogin ? options.server : std::string(),
+                          options.sdkScript});
+    kestrow::PrintScenes();
+    if (options.autoLogin) kestrow::StartAutoLogin();
     if (!kestrow::StartDrawing(options.drawing)) {
         engine::Engine::Shutdown();
         return 1;

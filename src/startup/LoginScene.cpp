@@ -35,6 +35,7 @@
 #include "startup/LoginDevSwitches.h"
 #include "startup/PopupMaintenance.h"
 #include "startup/TutorialManager.h"
+#include "startup/LoginSceneRoad.h"
 #include "state/Constants.h"
 #include "state/FeatureManager.h"
 #include "state/GameContext.h"
@@ -259,6 +260,8 @@ void LoginScene::HideAllBox() {
 
 void LoginScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
     BaseScene::ProcessKEvent(eventId, data);
+    // The asset list, the game login and what follows them.
+    if (LoginSceneRoad::ProcessKEvent(*this, eventId, data)) return;
     switch (eventId) {
         case 7792:
         case 7793:

@@ -149,4 +149,6 @@ public:
     std::vector<int> m_LstAvatarFrame;
     std::vector<std::shared_ptr<ArenaRewardData>> m_ListArenaReward;
     int m_HideVIP = 0;
+    // When the local-notification status (130) was last asked, UTC ms; far in the past at first.
+    int64_t lastTimeSendRequest = INT64_MIN / 2;
 };

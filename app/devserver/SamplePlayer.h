@@ -1,0 +1,36 @@
+#pragma once
+// The stand-in game server's one sample player (dataDir/devserver/player/player.json): the payloads of
+// the game login (100), the lists of the initial load (200, 250, 251, 253, 360, 900, 113, 96 "client
+// config", 448) and the local-notification status (130), made once when the file is read.
+//
+//   "user" {id, username, name, level, exp, gold, gem, pelk, avatar [type, id], vipInfo [level, exp],
+//           clanInfo {longs, strings}}      -> Login (with "session")
+//   "heroes" [{id, heroId, level, star, tier, position}]   -> PbListHero
+//   "equipment" [[key, count, x]], "consumables" [[kind, key, count]], "artifacts" [[key, star, count, x]],
+//   "notifications" [numbers]               -> one CommonVector of the flattened numbers
+//   "pets", "gems", "dataConfig"            -> ListCommonVector, one vector per element ([numbers] or
+//                                              {longs, strings})
+//   "clientConfig" {...}                    -> CommonVector with the key and the object's JSON text
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+class SamplePlayer {
+public:
+    // nullptr (error set) when the file is missing or not of the form above.
+    static std::shared_ptr<const SamplePlayer> Load(const std::filesystem::path& file, std::string* error);
+
+    // The payload of a reply to this action; nullopt when the player has none for it.
+    std::optional<std::vector<uint8_t>> Payload(int actionId) const;
+
+private:
+    std::map<int, std::vector<uint8_t>> m_payloads;
+};
+
+}  // namespace devserver

@@ -1,0 +1,65 @@
+#include "kestrow/AutoLogin.h"
+
+#include <cstdio>
+
+#include "engine/Behaviour.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "requests/DataSender.h"
+#include "startup/BoxServers.h"
+#include "startup/LoginScene.h"
+#include "state/GameContext.h"
+
+namespace kestrow {
+
+namespace {
+
+bool Shows(engine::SceneObject* o) { return o && o->activeInHierarchy(); }
+
+// Presses once per appearance of each box, after a short look, as a player would.
+class AutoLoginDriver : public engine::Behaviour {
+public:
+    void Update() override {
+        LoginScene* scene = LoginScene::Instance.get();
+        if (!scene) {
+            m_loginShownFor = m_serversShownFor = 0;
+            return;
+        }
+        const float dt = engine::Time::unscaledDeltaTime();
+        m_loginShownFor = Shows(scene->m_BoxLogin.get()) ? m_loginShownFor + dt : 0;
+        m_serversShownFor = Shows(scene->m_BoxServers.get()) ? m_serversShownFor + dt : 0;
+        if (m_loginShownFor > kLook && !m_loginPressed) {
+            m_loginPressed = true;
+            if (auto* sender = GameContext::GetIntance().dataSender.get()) sender->LoginNow();
+        }
+        if (m_loginShownFor == 0) m_loginPressed = false;
+        if (m_serversShownFor > kLook && !m_serversPressed) {
+            m_serversPressed = true;
+            if (auto* box = scene->m_BoxServers->Get<BoxServers>()) box->ButtonEnterClick();
+        }
+        if (m_serversShownFor == 0) m_serversPressed = false;
+    }
+
+private:
+    static constexpr float kLook = 0.1f;
+    float m_loginShownFor = 0, m_serversShownFor = 0;
+    bool m_loginPressed = false, m_serversPressed = false;
+};
+
+}  // namespace
+
+void PrintScenes() {
+    engine::SceneManager::sceneLoaded().AddListener([](engine::Scene scene) {
+        std::printf("scene: %s\n", scene.name().c_str());
+        std::fflush(stdout);
+    });
+}
+
+void StartAutoLogin() {
+    engine::SceneObject* go = engine::SceneObject::Create("AutoLogin");
+    go->Add<AutoLoginDriver>();
+    engine::DontDestroyOnLoad(go);
+}
+
+}  // namespace kestrow

@@ -1,0 +1,11 @@
+#pragma once
+// The client's unattended run: prints each scene it enters and, when asked, logs in as a guest and
+// enters the preselected server by itself, as a player would press the buttons.
+namespace kestrow {
+
+// Prints "scene: NAME" to stdout for every scene load from now on.
+void PrintScenes();
+// Makes the driver object that presses the guest login and the server box's enter button.
+void StartAutoLogin();
+
+}  // namespace kestrow

@@ -1,0 +1,211 @@
+// The home hub against the stand-in server: the client program goes from the splash to the hub and its
+// own requests are answered; in-process over real HTTP, the hub's status replies light their red dots
+// and its buttons reach the features this client has.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameServer.h"
+#include "HubReplies.h"
+#include "InProcessServer.h"
+#include "Routes.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Shutdown.h"
+#include "engine/testing/UiTesting.h"
+#include "frame/FeedbackTemplates.h"
+#include "frame/FrameTemplates.h"
+#include "frame/NotificationManager.h"
+#include "frame/PopupSettings.h"
+#include "frame/SettingsTemplates.h"
+#include "frame/Toast.h"
+#include "home/Home2Scene.h"
+#include "home/PanelHomeMenu.h"
+#include "net/NetworkController.h"
+#include "net/proto/Envelope.h"
+#include "requests/DataSender.h"
+#include "startup/PopupTextInput.h"
+#include "state/GameContext.h"
+#include "state/UserFriendModel.h"
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace {
+
+class StandInServer : public e2e::InProcessServer {
+public:
+    StandInServer() {
+        devserver::Config config;
+        config.dataDir = KESTROW_DATA_DIR;
+        config.bundleKeyFile = fs::path(KESTROW_TEST_DATA) / "bundles/dev-signing-key.pem";
+        devserver::AddGameServerRoutes(m_server, config);
+        devserver::AddDevServerRoutes(m_server, config);
+        Start();
+    }
+    ~StandInServer() { Stop(); }
+};
+
+fs::path ClientBinary() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/kestrow";
+}
+
+// Runs the client with its data under home and returns what it wrote (stdout and stderr together).
+std::string RunClient(const fs::path& home, std::vector<std::string> args) {
+    std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(),
+                                    "XDG_RUNTIME_DIR=" + home.string()};
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (!entry.starts_with("XDG_") && !entry.starts_with("HOME=") && !entry.starts_with("DBUS_"))
+            env.push_back(entry);
+    }
+    const fs::path outFile = home / "client.out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const std::string binary = ClientBinary().string();
+    args.insert(args.begin(), binary);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0) << binary;
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid <= 0) return {};
+    int status = 0;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > limit) {
+            ::kill(pid, SIGKILL);
+            ADD_FAILURE() << "the client did not end";
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream in(outFile);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(HomeHubRunE2ETest, TheClientGoesFromTheSplashToTheHubAndItsRequestsAreAnswered) {
+    StandInServer server;
+    const fs::path home = fs::temp_directory_path() / ("kestrow-hub-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const std::string out = RunClient(home, {"--server", server.url(), "--data", KESTROW_DATA_DIR,
+                                             "--auto-login", "--log-level", "info", "--frames", "1000"});
+    fs::remove_all(home);
+    engine::RunShutdownHooks();
+    const size_t hub = out.find("scene: Home2Scene");
+    ASSERT_NE(hub, std::string::npos) << out;
+    const std::string after = out.substr(hub);
+    for (int id : {261, 307, 309, 430, 607})
+        EXPECT_NE(after.find("Response action= " + std::to_string(id)), std::string::npos) << id;
+    // The sample player has finished the home quests; the hot-fix object came from a copy it trusts.
+    EXPECT_NE(after.find("--------- NO HOME QUEST"), std::string::npos);
+    EXPECT_NE(after.find("------- Load Hot fix:"), std::string::npos);
+    EXPECT_EQ(after.find("ERRROR: No LuaHotFix found"), std::string::npos);
+    EXPECT_EQ(after.find("ParsePb CommonVector"), std::string::npos) << after;
+}
+
+class HomeHubE2ETest : public engine::testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        FrameTemplates::RegisterAll();
+        FeedbackTemplates::RegisterAll();
+        SettingsTemplates::RegisterAll();
+        PopupTextInput::RegisterTemplate();
+        PanelHomeMenu::RegisterTemplate();
+        Home2Scene::RegisterScene();
+        GameContext& context = GameContext::GetIntance();
+        context.m_UserId = 42;
+        context.m_Session = "dev-session-1";
+        context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
+        engine::SceneManager::LoadScene(Home2Scene::kSceneName);
+        RunFrames(2);
+    }
+    bool Pump(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    StandInServer server;
+};
+
+TEST_F(HomeHubE2ETest, StatusRepliesFromTheServerLightTheRedDotsAndFillTheFriendBook) {
+    // The sample player's daily quest 1 waits to be collected.
+    ASSERT_TRUE(Pump([] {
+        return NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_QUEST);
+    }));
+    ASSERT_TRUE(Pump([] { return GameContext::GetIntance().m_UserFriend != nullptr; }));
+    EXPECT_EQ(GameContext::GetIntance().m_UserFriend->limitFriend, 30);
+    EXPECT_FALSE(NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_CHALLENGES));
+}
+
+TEST_F(HomeHubE2ETest, TheAvatarOpensTheSettingsAndFeedbackReachesTheServer) {
+    // Wait for the first replies, so no loading panel covers the hub.
+    ASSERT_TRUE(Pump([] { return GameContext::GetIntance().m_UserFriend != nullptr; }));
+    ASSERT_TRUE(Pump([&] { return Click("Canvas/Header/ImageAvt"); }));
+    EXPECT_NE(engine::SceneObject::FindFirst<PopupSettings>(), nullptr);
+    engine::Destroy(engine::SceneObject::FindFirst<PopupSettings>()->sceneObject());
+    RunFrames(1);
+
+    ASSERT_TRUE(Click("Canvas/PanelLeft/GroupButton/ButtonFeedback"));
+    auto* input = engine::SceneObject::FindFirst<PopupTextInput>();
+    ASSERT_NE(input, nullptr);
+    const int toasts = Toast::ShownCount();
+    input->m_ActionCb("The hub looks great at night");
+    // The server's answer 115 is thanked with a toast.
+    ASSERT_TRUE(Pump([&] { return Toast::ShownCount() > toasts; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HubRepliesTest, ReadsVectorsAndListsAndRefusesAnythingElse) {
+    std::string error;
+    auto replies = devserver::HubReplies::Parse(
+        R"({"261": {"longs": [1, 3, 2, 5]}, "307": {"vectors": [{"longs": [0]}, {"longs": [1, 1], "strings": ["a"]}]}})",
+        &error);
+    ASSERT_TRUE(replies) << error;
+    ASSERT_EQ(replies->size(), 2u);
+    const engine::Bytes quest((*replies)[0].second.begin(), (*replies)[0].second.end());
+    auto vector = NetworkController::ParsePb<pbdson::CommonVector>(&quest);
+    ASSERT_TRUE(vector);
+    EXPECT_EQ(vector->aLong(), (std::vector<int64_t>{1, 3, 2, 5}));
+    const engine::Bytes daily((*replies)[1].second.begin(), (*replies)[1].second.end());
+    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&daily);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->aVector().size(), 2u);
+    EXPECT_EQ(list->aVector()[1].aString(), (std::vector<std::string>{"a"}));
+    for (const char* bad : {"[]", "{\"x\": {}}", "{\"261\": {\"longs\": [\"one\"]}}", "not json"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(devserver::HubReplies::Parse(bad, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

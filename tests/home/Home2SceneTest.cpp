@@ -1,0 +1,517 @@
+// The home hub: the hero stage, the header, the red-dot refresh, level-up detection, its replies, the
+// shop gate, the home-quest tutorial hooks, its tutorial steps and the hot-fix object.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "engine/AudioSource.h"
+#include "engine/Canvas.h"
+#include "engine/Transform.h"
+#include "frame/FrameTestScene.h"
+#include "frame/PopupMessage.h"
+#include "frame/PopupSettings.h"
+#include "frame/R7EventId.h"
+#include "frame/R7UIEventController.h"
+#include "frame/Utils.h"
+#include "home/HeroHome2.h"
+#include "home/PanelHome2Quest.h"
+#include "startup/TutorialAction.h"
+
+namespace {
+
+using hubtest::Hero;
+using hubtest::Quest;
+using hubtest::Vector;
+
+class Home2SceneTest : public hubtest::HubFixture {
+protected:
+    std::string Stand(int i) const { return "Canvas/Stage/Hero" + std::to_string(i); }
+    HeroHome2* StandAt(int i) const { return Find(Stand(i))->Get<HeroHome2>(); }
+    // A one-step tutorial of the action under the id.
+    static void Tutorial(int id, int actionId) {
+        TutorialManager::GetInstance().m_DicTutData[id] = {std::make_shared<TutorialAction>(actionId)};
+    }
+    static int CurrentAction() {
+        auto act = TutorialManager::GetInstance().GetCurrentTutorialAction();
+        return act ? act->m_ActionID : 0;
+    }
+    bool KeyHoleOn(const std::string& button) const {
+        return Find(button + "/PanelTutorialKeyHoleNew(Clone)") != nullptr;
+    }
+};
+
+// ---- hero stage
+
+TEST_F(Home2SceneTest, TheStrongestStandInTheMiddleAndEmptyStandsHide) {
+    // Heroes i = 0..n-1 by power, strongest first; stand of hero i by the stage order.
+    const int order[6] = {2, 3, 1, 4, 0, 5};
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        PlayerInventory::ResetInstance();
+        std::vector<std::shared_ptr<HeroModel>> heroes;
+        for (int i = 0; i < n; ++i) heroes.push_back(Hero(100 + i, 1000 - i));
+        AddHeroes(heroes);
+        Enter();
+        for (int i = 0; i < 6; ++i) {
+            const int stand = order[i];
+            if (i < n) {
+                EXPECT_TRUE(Find(Stand(stand))->activeSelf()) << "stand " << stand;
+                EXPECT_EQ(TextOf(Stand(stand) + "/TextName"), "H" + std::to_string(100 + i));
+            } else {
+                EXPECT_FALSE(Find(Stand(stand))->activeSelf()) << "stand " << stand;
+            }
+        }
+        EXPECT_EQ(Hub()->m_ListHeroModelHome.size(), static_cast<size_t>(n));
+    }
+}
+
+TEST_F(Home2SceneTest, SixStandsSpreadOverTheCanvasWidthAndShrinkTowardsTheEdges) {
+    Enter();
+    // 1136 units wide, no safe-area insets: from 190 - 568 in steps of (1136 - 190 - 230) / 5.
+    const float scales[6] = {0.9f, 0.95f, 1, 1, 0.95f, 0.9f};
+    for (int i = 0; i < 6; ++i) {
+        engine::Transform* t = Find(Stand(i))->transform();
+        EXPECT_FLOAT_EQ(t->anchoredPosition().x, -378.0f + 143.2f * static_cast<float>(i)) << i;
+        EXPECT_FLOAT_EQ(t->anchoredPosition().y, -40.0f) << i;
+        EXPECT_FLOAT_EQ(t->localScale().x, scales[i]) << i;
+    }
+}
+
+TEST_F(Home2SceneTest, ANarrowCanvasKeepsTheLayoutPositions) {
+    Enter();
+    for (float width : {100.0f, 60.0f}) {
+        SCOPED_TRACE(width);
+        // A canvas scaled to that many units across.
+        Find("Canvas")->Get<engine::Canvas>()->SetReferenceResolution({width, 640});
+        for (int i = 0; i < 6; ++i)
+            Find(Stand(i))->transform()->SetAnchoredPosition({7.0f * static_cast<float>(i), -40});
+        Hub()->LoadHeroHome();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_FLOAT_EQ(Find(Stand(i))->transform()->anchoredPosition().x, 7.0f * static_cast<float>(i));
+    }
+}
+
+TEST_F(Home2SceneTest, WithoutRealHeroesInTheHomeListTheSortedListFillsTheStageWithoutPuppets) {
+    // Empty entries only: the home list gives nothing, the sorted list gives its non-puppet heroes.
+    auto empty1 = Hero(1, 10, 0);
+    auto empty2 = Hero(2, 20, 0);
+    AddHeroes({empty1, empty2});
+    Enter();
+    ASSERT_EQ(Hub()->m_ListHeroModelHome.size(), 2u);
+    EXPECT_TRUE(Find(Stand(2))->activeSelf());
+    EXPECT_TRUE(Find(Stand(3))->activeSelf());
+    EXPECT_FALSE(Find(Stand(1))->activeSelf());
+}
+
+TEST_F(Home2SceneTest, NoHeroesHideEveryStandAndATappedStandSaysTheHeroScreenIsNotHereYet) {
+    Enter();
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(Find(Stand(i))->activeSelf());
+    PlayerInventory::ResetInstance();
+    AddHeroes({Hero(7, 50)});
+    Hub()->LoadHeroHome();
+    RunFrames(1);
+    ASSERT_TRUE(Click(Stand(2)));
+    EXPECT_TRUE(NotAvailableShown("PanelHeroInfo"));
+}
+
+// ---- header, switches
+
+TEST_F(Home2SceneTest, TheHeaderFollowsThePlayerAndSwitchesHideTheirButtons) {
+    GameContext& context = GameContext::GetIntance();
+    context.m_UserEmail = "null";
+    context.m_UserEmailInGame = "null";
+    DbManager::GetInstance().m_ListConfigFunction[0]->isOpen = 1;  // row 3: summon
+    Enter();
+    EXPECT_EQ(TextOf("Canvas/Header/TextPlayerName"), "Alba");
+    EXPECT_EQ(TextOf("Canvas/Header/TextLv"), "Level 12");
+    EXPECT_EQ(TextOf("Canvas/Header/ButtonVip/TextVip"), "V3");
+    EXPECT_TRUE(Find("Canvas/Header/NotifyLinkAccount")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/ButtonSummon")->activeSelf());
+    EXPECT_TRUE(Find("Canvas/ButtonToolBattle")->activeSelf());
+    EXPECT_TRUE(Find("Canvas/ButtonShopIAP")->activeSelf());
+
+    context.m_ScreenName = "Brenn";
+    RunFrames(1);
+    EXPECT_EQ(TextOf("Canvas/Header/TextPlayerName"), "Brenn");
+}
+
+TEST_F(Home2SceneTest, AMissingSwitchRowHidesItsButton) {
+    DbManager::GetInstance().m_ListConfigFunction.clear();
+    Enter();
+    EXPECT_FALSE(Find("Canvas/ButtonSummon")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/ButtonToolBattle")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/PanelBottomRight/ButtonLand")->activeSelf());
+}
+
+// ---- red dots and level-up
+
+TEST_F(Home2SceneTest, TheRedDotRequestGoesOutOnceInTheFrameAfterTheFlag) {
+    Enter();
+    RunFrames(2);
+    const size_t before = SentCount(114);
+    GameContext::GetIntance().m_NeedUpdateNotify = true;
+    RunFrames(1);
+    EXPECT_FALSE(GameContext::GetIntance().m_NeedUpdateNotify);
+    RunFrames(2);
+    auto payloads = SentPayloads(114);
+    ASSERT_EQ(payloads.size(), before + 1);
+    EXPECT_EQ(payloads.back().aLong(), (std::vector<int64_t>{1}));
+    RunFrames(3);
+    EXPECT_EQ(SentCount(114), before + 1);
+}
+
+TEST_F(Home2SceneTest, SeveralLevelsAtOnceGiveOneLevelUpPopupAndEntryGivesNone) {
+    StaticData::m_PlayerLevelCache = 3;
+    Enter();
+    EXPECT_EQ(CountOf<PopupLevelUp>(), 0);
+    EXPECT_EQ(StaticData::m_PlayerLevelCache, 12);
+
+    GameContext::GetIntance().m_PlayerLevel = 15;
+    RunFrames(3);
+    EXPECT_EQ(CountOf<PopupLevelUp>(), 1);
+    EXPECT_EQ(StaticData::m_PlayerLevelCache, 15);
+
+    // While that popup is open a further level waits for it.
+    GameContext::GetIntance().m_PlayerLevel = 16;
+    RunFrames(2);
+    EXPECT_EQ(CountOf<PopupLevelUp>(), 1);
+    EXPECT_EQ(StaticData::m_PlayerLevelCache, 15);
+    RunFor(3.5f);
+    EXPECT_EQ(CountOf<PopupLevelUp>(), 1);
+    EXPECT_EQ(StaticData::m_PlayerLevelCache, 16);
+}
+
+// ---- replies
+
+TEST_F(Home2SceneTest, CrosswordGroupsOfFiveMakeQuestionsAndAFinishedQuizOpensNothing) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 12; ++i) texts.push_back("t" + std::to_string(i));
+    pbdson::CommonVector questions;
+    questions.aString() = texts;
+    questions.aLong() = {1};
+    const engine::Bytes reply = hubtest::List({questions, hubtest::Longs({1, 500}), hubtest::Longs({1, 50})});
+    bool ok = false;
+    CrossWordPulzzesData quiz = Home2Scene::ReadCrossWord(&reply, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(quiz.m_ListQuestion.size(), 2u);
+    EXPECT_EQ(quiz.m_ListQuestion[1].m_Question, "t5");
+    EXPECT_EQ(quiz.m_ListQuestion[1].m_Answers, (std::vector<std::string>{"t6", "t7", "t8", "t9"}));
+    EXPECT_EQ(quiz.m_RewardRight, (std::vector<int64_t>{1, 500}));
+    EXPECT_EQ(quiz.m_RewardWrong, (std::vector<int64_t>{1, 50}));
+
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonCrossPuzzes"));
+    RunFrames(2);
+    EXPECT_EQ(SentCount(275), 1u);
+    struct Case {
+        int64_t index;
+        bool opens;
+    };
+    for (Case c : {Case{1, true}, Case{2, false}, Case{7, false}}) {
+        SCOPED_TRACE(c.index);
+        log.Clear();
+        questions.aLong() = {c.index};
+        Deliver(275, hubtest::List({questions}));
+        EXPECT_EQ(NotAvailableLogged("PopupCrossWordPuzzes"), c.opens);
+    }
+}
+
+TEST_F(Home2SceneTest, LinkReply200AsksForANewLoginAndOtherCodesOnlyClose) {
+    frametest::RegisterScene("LoginScene");
+    Enter();
+    const std::string box = "Canvas/PopupMessage(Clone)/Content/";
+    Deliver(7794, hubtest::Text(R"({"code": 400, "message": "Wrong code"})"));
+    EXPECT_EQ(TextOf(box + "TextMessage"), "Wrong code");
+    ASSERT_TRUE(Click(box + "ButtonAction1"));
+    RunFrames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Home2Scene");
+
+    // Not JSON: logged, nothing opens.
+    Deliver(7794, hubtest::Text("<html>"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "---- Link account reply is not JSON"));
+    EXPECT_EQ(Find("Canvas/PopupMessage(Clone)"), nullptr);
+
+    Deliver(7794, hubtest::Text(R"({"code": 200, "message": "Mail sent"})"));
+    EXPECT_EQ(TextOf(box + "TextMessage"), "Mail sent\n After verify successfull, please login again!");
+    EXPECT_EQ(TextOf(box + "ButtonAction1"), "OK");
+    ASSERT_TRUE(Click(box + "ButtonAction1"));
+    RunFrames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "LoginScene");
+    EXPECT_TRUE(GameContext::GetIntance().m_Session.empty());
+}
+
+TEST_F(Home2SceneTest, HomeQuestEightCompleteStartsTutorialNine) {
+    AddQuests({Quest(8, HomeQuestTemplate::QUEST_TOWER)});
+    Tutorial(9, TutorialAction::ACT_SCENE_HOME_TO_CAMP);
+    Enter();
+    Deliver(261, Vector({1, 8}));
+    EXPECT_EQ(CurrentAction(), 0);
+    Deliver(261, Vector({2, 8}));
+    EXPECT_EQ(CurrentAction(), TutorialAction::ACT_SCENE_HOME_TO_CAMP);
+    EXPECT_TRUE(KeyHoleOn("Canvas/PanelBottom/GroupButton/ButtonCampaign"));
+}
+
+// ---- shop gate
+
+TEST_F(Home2SceneTest, TheShopOpensFromQuestTenAndNamesQuestNineBefore) {
+    AddQuests({Quest(9, HomeQuestTemplate::QUEST_TOWER), Quest(10, HomeQuestTemplate::QUEST_TOWER)});
+    Enter();
+    Deliver(261, Vector({1, 9}));
+    ASSERT_TRUE(Click("Canvas/ButtonShop"));
+    const std::string& said = Toast::LastText();
+    EXPECT_NE(said.find(" \n9. Quest title 9"), std::string::npos) << said;
+    EXPECT_EQ(said.size() - said.find(" \n9. "), std::string(" \n9. Quest title 9").size());
+    EXPECT_EQ(CountOf<PopupShop>(), 0);
+
+    Deliver(261, Vector({1, 10}));
+    ASSERT_TRUE(Click("Canvas/ButtonShop"));
+    EXPECT_EQ(CountOf<PopupShop>(), 1);
+    EXPECT_TRUE(Hub()->popShop);
+}
+
+TEST_F(Home2SceneTest, WithoutAQuestTheShopOpensAtOnce) {
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonShop"));
+    EXPECT_EQ(CountOf<PopupShop>(), 1);
+}
+
+// ---- home-quest tutorial hooks
+
+TEST_F(Home2SceneTest, QuestHooksStartTheirTutorialOrPlaceTheSuggestionHand) {
+    struct Case {
+        int quest;
+        int status;
+        int tutorial;  // the tutorial made current, 0 for none
+        bool hand;     // the suggestion hand on the quest button
+    };
+    const Case cases[] = {
+        {1, 1, 3, false}, {2, 1, 4, false},  {3, 1, 5, false},  {1, 2, 6, false},
+        {3, 3, 0, false}, {5, 1, 0, true},   {5, 2, 0, false},  {4, 2, 0, true},
+        {20, 1, 0, true}, {21, 1, 0, false}, {22, 1, 0, false}, {30, 2, 0, false},
+    };
+    // Each tutorial's single step puts the hand on a button of its own.
+    const std::pair<int, int> steps[] = {{3, 104}, {4, 108}, {5, 117}, {6, 132}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.quest) + "/" + std::to_string(c.status));
+        TutorialManager::GetInstance().Reset();
+        for (auto [id, act] : steps) Tutorial(id, act);
+        DbManager::GetInstance().m_ListHomeQuest.clear();
+        AddQuests({Quest(c.quest, HomeQuestTemplate::QUEST_TOWER)});
+        Enter();
+        Deliver(261, Vector({c.status, c.quest, 0, 1}));
+        int expected = 0;
+        for (auto [id, act] : steps)
+            if (id == c.tutorial) expected = act;
+        EXPECT_EQ(CurrentAction(), expected);
+        EXPECT_EQ(static_cast<bool>(Hub()->mHandQuest), c.hand);
+        EXPECT_EQ(Hub()->currentQuest->m_QuestId, c.quest);
+    }
+}
+
+TEST_F(Home2SceneTest, ARunningTutorialKeepsTheQuestHooksQuietAndClosesTheFirstPurchaseOffer) {
+    AddQuests({Quest(1, HomeQuestTemplate::QUEST_TOWER)});
+    Tutorial(3, TutorialAction::ACT_SCENE_HOME_TO_CAMP);
+    Tutorial(40, TutorialAction::ACT_SCENE_HOME_TO_BAG);
+    TutorialManager::GetInstance().SetCurrentTutorial(40);
+    Enter();
+    engine::SceneObject::CreateUi(Home2Scene::kFirstPurchaseName, Find("Canvas"));
+    Deliver(261, Vector({1, 1}));
+    EXPECT_EQ(CurrentAction(), TutorialAction::ACT_SCENE_HOME_TO_BAG);
+    RunFrames(1);
+    EXPECT_EQ(Find(std::string("Canvas/") + Home2Scene::kFirstPurchaseName), nullptr);
+}
+
+TEST_F(Home2SceneTest, TheQuestFeedsTheLockIconsAndTheGatewayQuest) {
+    AddQuests({Quest(12, HomeQuestTemplate::QUEST_TOWER)});
+    for (int c : {19, 20, 150, 151}) {
+        SCOPED_TRACE(c);
+        StaticData::m_LastCampaignLevelId = c;
+        Enter();
+        Deliver(261, Vector({1, 12}));
+        EXPECT_EQ(Find("Canvas/PanelBottomRight/ButtonWorld/IconBlockWorld")->activeSelf(), c < 20);
+        EXPECT_EQ(Find("Canvas/ButtonBreed/IconBlockPet")->activeSelf(), c < 151);
+        EXPECT_EQ(StaticData::m_CurrentQuestId, 12);
+    }
+}
+
+// ---- tutorial steps
+
+TEST_F(Home2SceneTest, HandStepsPointAtTheirButtonAndATapMovesOn) {
+    struct Case {
+        int action;
+        const char* button;
+    };
+    const Case cases[] = {
+        {104, "Canvas/PanelBottom/GroupButton/ButtonCampaign"},
+        {108, "Canvas/PanelBottom/GroupButton/ButtonHeroes"},
+        {132, "Canvas/PanelBottomRight/ButtonWorld"},
+        {148, "Canvas/ButtonMenu"},
+        {153, "Canvas/PanelLeft/GroupButton/ButtonMail"},
+        {413, "Canvas/PanelBottomRight/ButtonLand"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        TutorialManager::GetInstance().m_DicTutData[50] = {std::make_shared<TutorialAction>(c.action),
+                                                           std::make_shared<TutorialAction>(9999)};
+        TutorialManager::GetInstance().SetCurrentTutorial(50);
+        Enter();
+        ASSERT_TRUE(KeyHoleOn(c.button));
+        ASSERT_TRUE(Click(std::string(c.button) + "/PanelTutorialKeyHoleNew(Clone)"));
+        EXPECT_EQ(CurrentAction(), 9999);
+        TutorialManager::GetInstance().Reset();
+    }
+}
+
+TEST_F(Home2SceneTest, StepsWhoseTargetIsNotOpenResetTheTutorial) {
+    for (int action : {122, 150, 152, 154}) {
+        SCOPED_TRACE(action);
+        Tutorial(60, action);
+        TutorialManager::GetInstance().SetCurrentTutorial(60);
+        Enter();
+        EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
+    }
+}
+
+TEST_F(Home2SceneTest, TheMessageStepWaitsAndPointsAtTheMessageButton) {
+    Tutorial(61, TutorialAction::ACT_CHECK_IN_CLOSE_MESSAGE);
+    TutorialManager::GetInstance().SetCurrentTutorial(61);
+    PopupMessage::RegisterTemplate();
+    Enter();
+    PopupMessage::ShowUp("Checked in");
+    RunFor(0.3f);
+    EXPECT_TRUE(KeyHoleOn("Canvas/PopupMessage(Clone)/Content/ButtonAction1"));
+    EXPECT_TRUE(Hub()->m_GoCheckIn);
+}
+
+TEST_F(Home2SceneTest, TheStoryStepOpensTheStory) {
+    Tutorial(62, TutorialAction::ACT_STORY);
+    TutorialManager::GetInstance().SetCurrentTutorial(62);
+    Enter();
+    EXPECT_NE(Find("Canvas/TutorialStory(Clone)"), nullptr);
+}
+
+TEST_F(Home2SceneTest, TheNewUserEventCarriesTheUserAndSkipsAShortUserName) {
+    GameContext& context = GameContext::GetIntance();
+    context.m_UserId = 4711;
+    TutorialManager::GetInstance().m_DicTutData[63] = {
+        std::make_shared<TutorialAction>(103),
+        std::make_shared<TutorialAction>(TutorialAction::ACT_SCENE_HOME_TO_CAMP)};
+    TutorialManager::GetInstance().SetCurrentTutorial(63);
+    Enter();
+    // The rename popup is not here: the step passes.
+    EXPECT_TRUE(NotAvailableLogged("PopupRename"));
+    EXPECT_EQ(CurrentAction(), TutorialAction::ACT_SCENE_HOME_TO_CAMP);
+
+    TutorialManager::GetInstance().m_DicTutData[64] = {std::make_shared<TutorialAction>(103),
+                                                       std::make_shared<TutorialAction>(9999),
+                                                       std::make_shared<TutorialAction>(9998)};
+    TutorialManager::GetInstance().SetCurrentTutorial(64);
+    context.m_Username = "guestKira";
+    Hub()->OnTutorialRenamed("Kira");
+    EXPECT_EQ(context.m_ScreenName, "Kira");
+    auto calls = SdkCalls("AFTrackingEventCustom");
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].args.size(), 1u);
+    const auto json = nlohmann::json::parse(calls[0].args[0].text);
+    EXPECT_EQ(json["event"], "done_nru");
+    EXPECT_EQ(json["params"]["af_content"], "4711");
+    EXPECT_EQ(json["params"]["af_customer_user_id"], "Kira");
+    EXPECT_TRUE(json["params"]["af_description"].is_string());
+    EXPECT_EQ(CurrentAction(), 9999);
+
+    context.m_Username = "abcd";
+    Hub()->OnTutorialRenamed("Lo");
+    EXPECT_EQ(SdkCalls("AFTrackingEventCustom").size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "---- done_nru not sent"));
+    EXPECT_EQ(CurrentAction(), 9998);
+}
+
+// ---- hot fix
+
+TEST_F(Home2SceneTest, TheHotFixObjectComesFromTheBuiltInTemplateOnceAndOutlivesTheHub) {
+    LuaTemplates::RegisterAll();
+    Enter();
+    ASSERT_NE(Find("LuaHotFix"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "------------ Load hotfix build-in!"));
+    Enter();
+    int loads = 0;
+    for (const auto& line : log.Lines())
+        loads += line.text.find("------- Load Hot fix:") != std::string::npos;
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(Find("LuaHotFix"), nullptr);
+}
+
+TEST_F(Home2SceneTest, WithoutAnyHotFixTemplateTheHubLogsAndWorks) {
+    Enter();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "---- ERRROR: No LuaHotFix found!"));
+    EXPECT_EQ(Find("LuaHotFix"), nullptr);
+    EXPECT_EQ(TextOf("Canvas/Header/TextLv"), "Level 12");
+}
+
+// ---- buttons
+
+TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
+    Enter();
+    ASSERT_TRUE(Click("Canvas/Header/ImageAvt"));
+    EXPECT_NE(engine::SceneObject::FindFirst<PopupSettings>(), nullptr);
+    Enter();
+    ASSERT_TRUE(Click("Canvas/Header/ButtonAddGold"));
+    EXPECT_NE(engine::SceneObject::FindFirst<PopupHandOfMidas>(), nullptr);
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonSpendPelk"));
+    EXPECT_NE(engine::SceneObject::FindFirst<PopupSpendPelk>(), nullptr);
+}
+
+TEST_F(Home2SceneTest, TheBreedButtonIsGatedAt250) {
+    StaticData::m_LastCampaignLevelId = 249;
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonBreed"));
+    EXPECT_TRUE(ToastSaid(Utils::GetTextRequireClearCampagin(250)));
+    StaticData::m_LastCampaignLevelId = 250;
+    ASSERT_TRUE(Click("Canvas/ButtonBreed"));
+    EXPECT_TRUE(NotAvailableShown("BreedScene"));
+}
+
+TEST_F(Home2SceneTest, TheMenuButtonFoldsTheHomeMenuOutAndBack) {
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonMenu"));
+    ASSERT_NE(Find("Canvas/PanelHomeMenu(Clone)"), nullptr);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(Find("Canvas/PanelHomeMenu(Clone)/GroupMenu")->transform()->localScale().y, 1);
+    // Its settings button reaches the settings window.
+    ASSERT_TRUE(Click("Canvas/PanelHomeMenu(Clone)/GroupMenu/ButtonSetting"));
+    EXPECT_NE(engine::SceneObject::FindFirst<PopupSettings>(), nullptr);
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonMenu"));
+    RunFor(0.2f);
+    ASSERT_TRUE(Click("Canvas/ButtonMenu"));
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(Find("Canvas/PanelHomeMenu(Clone)/GroupMenu")->transform()->localScale().y, 0);
+    EXPECT_EQ(engine::SceneObject::FindAll<PanelHomeMenu>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class Home2SceneBusTest : public hubtest::HubFixture {};
+
+TEST_F(Home2SceneBusTest, TheWaveFollowsTheMusicSwitchAndLeavesTheBusWithTheHub) {
+    GameContext::GetIntance().m_MusicOn = true;
+    Enter();
+    auto* wave = Find("Canvas/AudioWave")->Get<engine::AudioSource>();
+    EXPECT_FALSE(wave->mute());
+    const size_t handlers = R7UIEventController::Instance().handlerCount();
+    GameContext::GetIntance().m_MusicOn = false;
+    R7UIEventController::Instance().SendR7Event(R7EventId::SETTING_SOUND);
+    EXPECT_TRUE(wave->mute());
+    frametest::RegisterScene("LoginScene");
+    engine::SceneManager::LoadScene("LoginScene");
+    RunFrames(2);
+    EXPECT_EQ(R7UIEventController::Instance().handlerCount(), handlers - 1);
+}
+
+}  // namespace

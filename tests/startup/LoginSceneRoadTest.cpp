@@ -1,0 +1,274 @@
+// The login scene after the account login: the asset list reply (download, server box, toast or retry),
+// the game login reply into the session and on to the initial load, tutorial 2 for a new player, the
+// refused login (101), and the publisher SDK's login result.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/AssetBundleManager.h"
+#include "content/PanelLoadingAsset.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/Text.h"
+#include "frame/PopupMessage.h"
+#include "frame/ServerFeedbackFixture.h"
+#include "frame/TestWords.h"
+#include "frame/Toast.h"
+#include "net/proto/Messages.h"
+#include "net/proto/PbMethodSerializer.h"
+#include "startup/LoginScene.h"
+#include "startup/LoginSceneRoad.h"
+#include "startup/PanelInitData.h"
+#include "startup/SdkBrigdeSerivce.h"
+#include "startup/TutorialManager.h"
+#include "state/GameContext.h"
+#include "state/ServerInfo.h"
+#include "state/StaticData.h"
+
+namespace {
+
+engine::Bytes Text(const std::string& s) { return engine::Bytes(s.begin(), s.end()); }
+
+class LoginSceneRoadTest : public ServerFeedbackFixture {
+protected:
+    void SetUp() override {
+        ServerFeedbackFixture::SetUp();
+        PanelLoadingAsset::RegisterTemplate();
+        PanelInitData::RegisterTemplate();
+        LoginScene::RegisterScene();
+        UseWords({{"MISC_2_LOGIN_ERROR_2", "Asset list unreadable"},
+                  {"MISC_2_LOGIN_ERROR_LOAD_DATA_2", "No asset list"}});
+        engine::SceneManager::LoadScene(LoginScene::SCENE_NAME);
+        RunFrames(2);
+        GameContext::GetIntance().dataSender->URL_REQUEST_LIST_ASSET = "http://account.test/pack5";
+        GameContext::GetIntance().m_UserId = 0;
+    }
+    bool Shows(const char* path) const {
+        engine::SceneObject* o = Find(path);
+        return o && o->activeInHierarchy();
+    }
+    // The web requests sent to this URL so far.
+    int Gets(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& r : http->Requests())
+            if (r.url.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+};
+
+TEST_F(LoginSceneRoadTest, AssetListRepliesLeadToTheDownloadOrTheServerBox) {
+    const struct {
+        const char* what;
+        std::optional<std::string> body;  // nullopt: an empty body
+        bool download;
+        bool servers;
+        const char* toast;
+    } cases[] = {
+        {"empty assets", R"({"urlPrefix":"http://cdn.test/","assets":[]})", false, true, nullptr},
+        {"not JSON", "<html>", false, true, "Asset list unreadable"},
+        {"no assets array", R"({"urlPrefix":"x"})", false, true, "Asset list unreadable"},
+        {"two bundles",
+         R"({"urlPrefix":"http://cdn.test/b/","assets":[{"id":1,"name":"Data","file":"db.bundle","v":3,"s":""},)"
+         R"({"id":2,"name":"Heads","file":"h.bundle?t=1","v":"1","s":1.5}]})",
+         true, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoginScene::Instance->ShowBoxLogin();
+        const int toasts = Toast::ShownCount();
+        Deliver(LoginScene::EVENT_ASSET_LIST, Text(*c.body));
+        RunFrames(2);
+        EXPECT_EQ(Shows("Canvas/BoxServers"), c.servers);
+        EXPECT_FALSE(Shows("Canvas/BoxLogin"));
+        EXPECT_EQ(Toast::ShownCount() > toasts, c.toast != nullptr);
+        if (c.toast) {
+            EXPECT_EQ(Toast::LastText(), c.toast);
+        }
+        EXPECT_EQ(PanelLoadingAsset::Instance.get() != nullptr, c.download);
+        if (!c.download) continue;
+        const auto& list = AssetBundleManager::GetInstance().m_LstAssetInfo;
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0].m_AssetUrl, "http://cdn.test/b/db.bundle");
+        EXPECT_EQ(list[0].m_Size, 0.f);
+        EXPECT_EQ(list[0].m_Version, 3);
+        EXPECT_EQ(list[1].m_FileName, "h.bundle?t=1");
+        EXPECT_EQ(list[1].m_Size, 1.5f);
+        EXPECT_GE(Gets("http://cdn.test/b/db.bundle"), 1) << "the download began";
+    }
+}
+
+TEST_F(LoginSceneRoadTest, AnEmptyAssetListBodyOffersToAskAgain) {
+    Deliver(LoginScene::EVENT_ASSET_LIST, engine::Bytes{});
+    auto* box = engine::SceneObject::FindFirst<PopupMessage>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_TextMessage->text(), "No asset list");
+    EXPECT_FALSE(Shows("Canvas/BoxServers"));
+    box->ButtonAction1Click();
+    RunFrames(2);
+    EXPECT_EQ(Gets("http://account.test/pack5"), 1);
+}
+
+pbdson::Login LoginWith(std::function<void(pbdson::PbUser&)> fill) {
+    pbdson::Login login;
+    login.set_session("s");
+    pbdson::PbUser user;
+    user.set_id(42);
+    user.set_level(10);
+    user.set_name("Rin");
+    fill(user);
+    login.set_user(std::move(user));
+    return login;
+}
+
+TEST_F(LoginSceneRoadTest, UserRecordMapping) {
+    pbdson::PbUser user;
+    user.set_id(7);
+    user.set_gold(100);
+    user.set_gem(20);
+    user.set_level(12);
+    user.set_name("Rin");
+    user.set_exp(345);
+    user.set_pelk(9);
+    user.avatar() = {3, 55};
+    user.vipInfo() = {4, 1200};
+    pbdson::CommonVector clan;
+    clan.aLong() = {88, 3, 6};
+    clan.aString() = {"Cats"};
+    user.set_clanInfo(clan);
+    GameContext& c = GameContext::GetIntance();
+    LoginSceneRoad::ApplyUser(user, c);
+    EXPECT_EQ(c.m_UserId, 7);
+    EXPECT_EQ(c.m_Gold, 100);
+    EXPECT_EQ(c.m_Gem, 20);
+    EXPECT_EQ(c.m_PlayerLevel, 12);
+    EXPECT_EQ(c.m_ScreenName, "Rin");
+    EXPECT_EQ(c.m_TypeAvatar, 3);
+    EXPECT_EQ(c.m_PlayerAvatarId, 55);
+    EXPECT_EQ(c.m_Exp, 345);
+    EXPECT_EQ(c.m_PelkToken, 9);
+    EXPECT_EQ(c.m_LevelVIP, 4);
+    EXPECT_EQ(c.m_ExpVIP, 1200.f);
+    EXPECT_EQ(c.m_GuildId, 88);
+    EXPECT_EQ(c.m_GuildName, "Cats");
+    EXPECT_EQ(c.m_GuildFlagId, 6);
+
+    // Short lists: the values they lack stay as they were, the guild is -1.
+    const struct {
+        const char* what;
+        std::vector<int32_t> vip;
+        std::optional<pbdson::CommonVector> clan;
+        int guildId;
+        int flag;
+    } cases[] = {
+        {"no guild", {1}, std::nullopt, -1, 6},
+        {"one long",
+         {},
+         [] {
+             pbdson::CommonVector v;
+             v.aLong() = {88};
+             return v;
+         }(),
+         -1,
+         0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        pbdson::PbUser u;
+        u.avatar() = {2};
+        u.vipInfo() = k.vip;
+        u.set_clanInfo(k.clan);
+        LoginSceneRoad::ApplyUser(u, c);
+        EXPECT_EQ(c.m_TypeAvatar, 2);
+        EXPECT_EQ(c.m_PlayerAvatarId, 55) << "a one-entry avatar list leaves the id";
+        EXPECT_EQ(c.m_LevelVIP, 4);
+        EXPECT_EQ(c.m_GuildId, k.guildId);
+        EXPECT_EQ(c.m_GuildName, "Cats") << "the name stays";
+        EXPECT_EQ(c.m_GuildFlagId, k.flag);
+    }
+}
+
+TEST_F(LoginSceneRoadTest, GameLoginStartsTheInitialLoadAndTutorialTwoOnlyForANewPlayer) {
+    const struct {
+        int level;
+        const char* name;
+        bool tutorial;
+    } cases[] = {{1, "", true}, {1, "Rin", false}, {2, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " '" + c.name + "'");
+        TutorialManager::GetInstance().Reset();
+        LoginScene::Instance->ShowBoxServers();
+        auto login = LoginWith([&](pbdson::PbUser& u) {
+            u.set_level(c.level);
+            u.set_name(c.name);
+        });
+        Deliver(DataSender::LOGIN_GAME, *pbdson::PbMethodSerializer::SerializeToBytes(login));
+        EXPECT_EQ(GameContext::GetIntance().m_UserId, 42);
+        EXPECT_FALSE(Shows("Canvas/BoxServers"));
+        EXPECT_FALSE(Shows("Canvas/ButtonClearAsset"));
+        auto* panel = engine::SceneObject::FindFirst<PanelInitData>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->m_GoImageBottomBar->activeSelf());
+        ASSERT_EQ(TutorialManager::GetInstance().IsTutorialCompleted(), !c.tutorial);
+        if (c.tutorial) {
+            EXPECT_EQ(TutorialManager::GetInstance().getCurrentTutorial()->size(),
+                      TutorialManager::GetInstance().m_DicTutData.at(TutorialManager::TUT_SET_NAME).size());
+        }
+        engine::DestroyImmediate(panel->sceneObject());
+    }
+}
+
+TEST_F(LoginSceneRoadTest, AnUnreadableGameLoginChangesNothingAndARefusalReturnsToTheServerBox) {
+    LoginScene::Instance->ShowBoxServers();
+    GameContext::GetIntance().m_UserId = 5;
+    Deliver(DataSender::LOGIN_GAME, Text("\xff\xff not a message"));
+    EXPECT_EQ(GameContext::GetIntance().m_UserId, 5);
+    EXPECT_TRUE(Shows("Canvas/BoxServers"));
+    EXPECT_EQ(engine::SceneObject::FindFirst<PanelInitData>(), nullptr);
+
+    LoginScene::Instance->HideAllBox();
+    Deliver(DataSender::LOGIN_GAME_FAIL);
+    EXPECT_TRUE(Shows("Canvas/BoxServers"));
+    EXPECT_EQ(Toast::LastText(), "Login fail");
+}
+
+TEST_F(LoginSceneRoadTest, BattleToolModeLogsInToTheDeveloperServerOrSaysNullServer) {
+    StaticData::m_ModeLogin = ModeLogin::TOOL_BATTLE_V2;
+    GameContext::GetIntance().m_ServerGame = nullptr;
+    LoginSceneRoad::ShowBoxServers(*LoginScene::Instance.get());
+    RunFrames(2);
+    EXPECT_EQ(Toast::LastText(), "NULL server");
+    EXPECT_TRUE(SentPayloads(100).empty());
+    EXPECT_FALSE(Shows("Canvas/BoxServers"));
+
+    engine::SettingsStore::Current().SetString(LoginSceneRoad::KEY_DEV_TOOL_GAME_SERVER, "http://tool.test");
+    GameContext::GetIntance().m_ServerGame = std::make_shared<ServerInfo>(9, "Nine", "http://gs9.test");
+    LoginSceneRoad::ShowBoxServers(*LoginScene::Instance.get());
+    RunFrames(2);
+    EXPECT_EQ(net->m_UrlGameServer, "http://tool.test");
+    EXPECT_EQ(GameContext::GetIntance().m_IdServer, "9");
+    ASSERT_EQ(SentPayloads(100).size(), 1u);
+    EXPECT_EQ(SentPayloads(100)[0].aLong(), (std::vector<int64_t>{9}));
+    EXPECT_FALSE(Shows("Canvas/BoxServers"));
+    StaticData::m_ModeLogin = ModeLogin::NORMAL;
+}
+
+TEST_F(LoginSceneRoadTest, PublisherLoginResultSendsTheTokenLoginOrWaitsForTheNextResult) {
+    SdkBrigdeSerivce* sdk = SdkBrigdeSerivce::Api();
+    sdk->_sdkLoginCallback = LoginSceneRoad::OnWimoLoginCallback;
+    sdk->HandleNativeMessage(R"(Login;{"status":0})");
+    ASSERT_TRUE(sdk->_sdkLoginCallback) << "a failure registers the handler again";
+    sdk->HandleNativeMessage(
+        R"(Login;{"status":1,"userid":"7","username":"wimo_rin","accesstoken":"tok;en"})");
+    RunFrames(2);
+    EXPECT_EQ(GameContext::GetIntance().m_WimoUsername, "wimo_rin");
+    ASSERT_FALSE(http->Requests().empty());
+    EXPECT_NE(http->Requests().back().url.find("loginWimo"), std::string::npos);
+    EXPECT_NE(http->Requests().back().url.find("tok%3Ben"), std::string::npos) << "the whole token";
+    EXPECT_FALSE(sdk->_sdkLoginCallback);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The initial load on a driven clock: the sample tables read and parsed on the worker, the three request
+// steps 0.4 s apart, the 0.2 s checks, the leave 0.1 s after the check that finds every answer, the
+// time-out on the 76th tick naming the missing ids, the retry, and a parse that fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/DbManager.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/TextAsset.h"
+#include "engine/Time.h"
+#include "frame/PopupMessage.h"
+#include "frame/ServerFeedbackFixture.h"
+#include "frame/TestWords.h"
+#include "home/Home2Scene.h"
+#include "startup/PanelInitData.h"
+#include "state/GameContext.h"
+#include "state/StaticData.h"
+
+namespace {
+
+constexpr const char* kError = "Loading failed";
+
+// One batch the network controller sent: its action ids and the driven time it went out.
+struct Batch {
+    std::vector<int> ids;
+    float at = 0;
+};
+
+class PanelInitDataTest : public ServerFeedbackFixture {
+protected:
+    void SetUp() override {
+        ServerFeedbackFixture::SetUp();
+        engine::TextFiles::AddFolder(KESTROW_DATA_DIR "/resources");
+        PanelInitData::RegisterTemplate();
+        Home2Scene::RegisterScene();
+        UseWords({{"MSG_LOADING_DATA_ERROR", kError}, {"ACTION_TRY", "Retry"}});
+        StaticData::m_ModeLogin = ModeLogin::NORMAL;
+    }
+    void TearDown() override {
+        StaticData::m_ModeLogin = ModeLogin::NORMAL;
+        ServerFeedbackFixture::TearDown();
+    }
+
+    // Frames (with real pauses for the worker) until the first request batch is out, then driven
+    // frames only: every batch is recorded with the time it went out.
+    void StartAndReachFirstStep() {
+        panel = PanelInitData::FindOrCreate();
+        ASSERT_NE(panel, nullptr);
+        const size_t before = batches.size();
+        panel->StartLoadData();
+        for (int i = 0; i < 3000 && batches.size() == before; ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        ASSERT_GT(batches.size(), before) << "the tables never finished";
+    }
+    void Frame() {
+        RunFrames(1);
+        for (; m_seen < http->Requests().size(); ++m_seen) {
+            Batch b;
+            b.at = engine::Time::time();
+            auto body = NetworkController::ParsePb<pbdson::RequestData>(&http->Requests()[m_seen].body);
+            if (body)
+                for (const auto& a : body->actions()) b.ids.push_back(a.actionId());
+            batches.push_back(b);
+        }
+    }
+    void Run(float seconds) {
+        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+    // Runs until the third batch is out; the wait timer starts 0.4 s after it.
+    float ReachThirdStep() {
+        for (int i = 0; i < 200 && batches.size() < 3; ++i) Frame();
+        EXPECT_GE(batches.size(), 3u);
+        return batches.size() >= 3 ? batches[2].at : 0;
+    }
+    void DeliverAnswers(const std::vector<int>& ids) {
+        for (int id : ids) net->QueueReceivedAction(nettest::Action(id, engine::Bytes{}));
+        Frame();
+    }
+    PopupMessage* Message() const { return engine::SceneObject::FindFirst<PopupMessage>(); }
+    std::string SceneName() const { return engine::SceneManager::GetActiveScene().name(); }
+
+    PanelInitData* panel = nullptr;
+    std::vector<Batch> batches;
+    size_t m_seen = 0;
+};
+
+const std::vector<int> kAwaited = {200, 253, 250, 251, 900, 113, 360};
+
+TEST_F(PanelInitDataTest, RequestsGoOutInThreeSteps0_4sApartAndTheFriendListOnlyWhenNotLoaded) {
+    for (bool friendsLoaded : {false, true}) {
+        SCOPED_TRACE(friendsLoaded);
+        GameContext::GetIntance().isGetAllFriend = friendsLoaded;
+        StartAndReachFirstStep();
+        ReachThirdStep();
+        ASSERT_EQ(batches.size(), 3u);
+        EXPECT_EQ(batches[0].ids, (std::vector<int>{200}));
+        EXPECT_EQ(batches[1].ids, (std::vector<int>{250, 251, 900}));
+        const std::vector<int> third =
+            friendsLoaded ? std::vector<int>{253, 360, 113, 96} : std::vector<int>{253, 360, 448, 113, 96};
+        EXPECT_EQ(batches[2].ids, third);
+        // Each step waits 0.4 s; the first frame past it runs the next (frames of 1/64 s).
+        EXPECT_NEAR(batches[1].at - batches[0].at, 0.4f, 1.5f * kFrame);
+        EXPECT_NEAR(batches[2].at - batches[1].at, 0.4f, 1.5f * kFrame);
+        auto helpText = SentPayloads(96);
+        ASSERT_FALSE(helpText.empty());
+        EXPECT_EQ(helpText.back().aString(), (std::vector<std::string>{"client_config"}));
+        engine::Destroy(panel->sceneObject());
+        Frame();
+        batches.clear();
+    }
+}
+
+TEST_F(PanelInitDataTest, AllAnswersBeforeTheFirstTickLeaveOnItsCheckPlusATenth) {
+    const struct {
+        ModeLogin mode;
+        const char* scene;
+    } cases[] = {{ModeLogin::NORMAL, "Home2Scene"}, {ModeLogin::TOOL_BATTLE_V2, "ToolBattleV2"}};
+    engine::SceneManager::Register("ToolBattleV2", [](engine::SceneBuilder&) {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        batches.clear();
+        StaticData::m_ModeLogin = c.mode;
+        StartAndReachFirstStep();
+        const float third = ReachThirdStep();
+        // The answers come while the steps are still going out; flags set early stay set.
+        DeliverAnswers(kAwaited);
+        const float timerStart = third + 0.4f;
+        // The first tick is the first frame past 0.2 s, at 13/64 s; the leave follows 0.1 s later.
+        Run(timerStart + 13 * kFrame + 0.1f - engine::Time::time() - 2 * kFrame);
+        EXPECT_NE(SceneName(), c.scene);
+        Run(4 * kFrame);
+        EXPECT_EQ(SceneName(), c.scene);
+    }
+}
+
+TEST_F(PanelInitDataTest, TimeOutOnTheSeventySixthTickNamesTheMissingIdsInOrder) {
+    const struct {
+        std::vector<int> missing;
+        const char* text;
+    } cases[] = {
+        {{200}, "Loading failed [200]"},
+        {{113, 360}, "Loading failed [113,360]"},
+        {kAwaited, "Loading failed [200,253,250,251,900,113,360]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        batches.clear();
+        StartAndReachFirstStep();
+        const float third = ReachThirdStep();
+        std::vector<int> answered;
+        for (int id : kAwaited)
+            if (std::find(c.missing.begin(), c.missing.end(), id) == c.missing.end()) answered.push_back(id);
+        DeliverAnswers(answered);
+        // 75 ticks of 13 frames sum to just under 15 in single precision; the 76th passes it.
+        const float timerStart = third + 0.4f;
+        Run(timerStart + 75 * 13 * kFrame - engine::Time::time() + 6 * kFrame);
+        EXPECT_EQ(Message(), nullptr);
+        Run(13 * kFrame);
+        ASSERT_NE(Message(), nullptr);
+        EXPECT_EQ(Message()->m_TextMessage->text(), c.text);
+        EXPECT_NE(SceneName(), "Home2Scene");
+        // Closing the box by its button restarts the load; this case ends here.
+        engine::Destroy(Message()->sceneObject());
+        engine::Destroy(panel->sceneObject());
+        Frame();
+    }
+}
+
+TEST_F(PanelInitDataTest, RetryReadsTheTablesAgainAndSendsEveryRequestAgain) {
+    StartAndReachFirstStep();
+    const float third = ReachThirdStep();
+    Run(third + 0.4f + 76 * 13 * kFrame + 2 * kFrame - engine::Time::time());
+    ASSERT_NE(Message(), nullptr);
+    const size_t before = batches.size();
+    Message()->ButtonAction1Click();
+    EXPECT_FALSE(DbManager::GetInstance().HasInitDb()) << "the tables are dropped and read again";
+    for (int i = 0; i < 3000 && batches.size() == before; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    ReachThirdStep();
+    for (int i = 0; i < 200 && batches.size() < before + 3; ++i) Frame();
+    ASSERT_EQ(batches.size(), before + 3);
+    EXPECT_EQ(batches[before].ids, (std::vector<int>{200}));
+    EXPECT_EQ(batches[before + 2].ids.front(), 253);
+    DeliverAnswers(kAwaited);
+    Run(1.f);
+    EXPECT_EQ(SceneName(), "Home2Scene");
+}
+
+TEST_F(PanelInitDataTest, ATableThatFailsToParseOffersTheRetryAndSendsNothing) {
+    // A registered table wins over the content folder.
+    engine::Resources::Register<engine::TextAsset>("_Pack/Db_En/db_buff",
+                                                   engine::TextAsset::FromText("db_buff", "[{not json"));
+    panel = PanelInitData::FindOrCreate();
+    panel->StartLoadData();
+    for (int i = 0; i < 3000 && !Message(); ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->m_TextMessage->text(), kError);
+    EXPECT_TRUE(batches.empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Static data load failed"));
+}
+
+}  // namespace
