@@ -31,6 +31,9 @@
 #include "guild/PopupCreateGuild.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
+#include "home/PopupAccountInfo.h"
+#include "home/PopupMailBox.h"
+#include "home/PopupNotifyNew.h"
 #include "home/PanelHomeMenu.h"
 #include "lua/LuaHotFix.h"
 #include "requests/DataSender.h"
@@ -87,6 +90,9 @@ void StartClient(const StartOptions& options) {
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
     Home2Scene::RegisterScene();
+    PopupMailBox::RegisterTemplate();
+    PopupAccountInfo::RegisterTemplate();
+    PopupNotifyNew::RegisterTemplate();
     PopupLevelUp::RegisterTemplate();
     BonusOnlineController::RegisterTemplate();
     PanelHomeMenu::RegisterTemplate();
