@@ -4,8 +4,10 @@
 
 #include "content/DbManager.h"
 #include "content/DbTableRecords.h"
+#include "engine/Canvas.h"
 #include "engine/Clipboard.h"
 #include "engine/Debug.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -64,7 +66,18 @@ void ShowLook(const engine::Ref<ToggleScript>& toggle, bool on) {
 
 PopupAccountInfo* PopupAccountInfo::ShowUp() {
     engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(kTemplatePath, CanvasHelper::GetCanvas());
-    return go ? go->Get<PopupAccountInfo>() : nullptr;
+    if (!go) return nullptr;
+    // Not a popup itself, it still sorts above what is open, as the popups do.
+    if (engine::Canvas* above = go->parent() ? go->parent()->FindInParents<engine::Canvas>() : nullptr) {
+        engine::Canvas* own =
+            go->Get<engine::Canvas>() ? go->Get<engine::Canvas>() : go->Add<engine::Canvas>();
+        own->SetOverrideSorting(true);
+        own->SetSortingLayer(above->sortingLayer());
+        if (!go->Get<engine::GraphicRaycaster>()) go->Add<engine::GraphicRaycaster>();
+        StaticData::m_LayerOrderCurrent += 100;
+        own->SetSortingOrder(StaticData::m_LayerOrderCurrent);
+    }
+    return go->Get<PopupAccountInfo>();
 }
 
 void PopupAccountInfo::Start() {

@@ -7,6 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "startup/AccountReply.h"
 
 namespace engine {
 class Image;
@@ -14,28 +15,6 @@ class ScrollView;
 class Text;
 }  // namespace engine
 class HorizontalPoolGroup;
-
-class DataNotifyNew {
-public:
-    DataNotifyNew() = default;
-    DataNotifyNew(int indexTab, int typeBadge, std::string strBadge, std::string title, std::string content,
-                  std::string image, std::string dataTextBanner)
-        : indexTab(indexTab),
-          typeBadge(typeBadge),
-          strBadgeTab(std::move(strBadge)),
-          title(std::move(title)),
-          content(std::move(content)),
-          image(std::move(image)),
-          dataTextBanner(std::move(dataTextBanner)) {}
-
-    int indexTab = 0;
-    int typeBadge = 0;
-    std::string strBadgeTab;
-    std::string title;
-    std::string content;
-    std::string image;
-    std::string dataTextBanner;
-};
 
 class CellTabNotifyNew : public engine::Behaviour {
 public:
