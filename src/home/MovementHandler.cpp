@@ -122,8 +122,7 @@ void MovementHandler::CheckBounceBackX() {
         target = m_xLimitRight;
     else
         return;
-    engine::tween::AnchoredMove(m_Transform.get(), {target, p.y}, kSpringSeconds)
-        .SetEase(engine::Ease::Linear);
+    SpringTo({target, p.y});
 }
 
 void MovementHandler::CheckBounceBackY() {
@@ -136,6 +135,24 @@ void MovementHandler::CheckBounceBackY() {
         target = m_yLimitBottom;
     else
         return;
-    engine::tween::AnchoredMove(m_Transform.get(), {p.x, target}, kSpringSeconds)
+    SpringTo({p.x, target});
+}
+
+void MovementHandler::SpringTo(engine::Vec2 target) {
+    engine::tween::AnchoredMove(m_Transform.get(), target, kSpringSeconds).SetEase(engine::Ease::Linear);
+}
+
+engine::Vec2 MovementHandler2::Position() const {
+    if (!m_Transform) return {};
+    const engine::Vec3 p = m_Transform->position();
+    return {p.x, p.y};
+}
+
+void MovementHandler2::Write(engine::Vec2 position) {
+    if (m_Transform) m_Transform->SetPosition({position.x, position.y, 0});
+}
+
+void MovementHandler2::SpringTo(engine::Vec2 target) {
+    engine::tween::Move(m_Transform.get(), {target.x, target.y, 0}, kSpringSeconds)
         .SetEase(engine::Ease::Linear);
 }

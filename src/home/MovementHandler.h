@@ -16,6 +16,7 @@ public:
     static constexpr float kSpringSeconds = 0.3f;
 
     explicit MovementHandler(engine::Transform* transform);
+    virtual ~MovementHandler() = default;
 
     void SetLimitedHorizontal(float xLimitLeft, float xLimitRight, bool edgeBounceBack);
     void SetLimitedVertical(float yLimitTop, float yLimitBottom);
@@ -35,9 +36,24 @@ public:
     float m_xLimitLeft = -2147483648.f, m_xLimitRight = 2147483648.f;
     float m_yLimitTop = -2147483648.f, m_yLimitBottom = 2147483648.f;
 
+protected:
+    // Where the moved object is and how it is placed and sprung back: the rectangle's anchored position.
+    virtual engine::Vec2 Position() const;
+    virtual void Write(engine::Vec2 position);
+    virtual void SpringTo(engine::Vec2 target);
+
 private:
-    engine::Vec2 Position() const;
-    void Write(engine::Vec2 position);
     bool OutsideX(float x) const { return x < m_xLimitLeft || x > m_xLimitRight; }
     bool OutsideY(float y) const { return y > m_yLimitBottom || y < m_yLimitTop; }
+};
+
+// The same mover for an object in world space: positions are its world position (z written as 0).
+class MovementHandler2 : public MovementHandler {
+public:
+    using MovementHandler::MovementHandler;
+
+protected:
+    engine::Vec2 Position() const override;
+    void Write(engine::Vec2 position) override;
+    void SpringTo(engine::Vec2 target) override;
 };

@@ -153,6 +153,26 @@ TEST_F(ParallaxLayerMngTest, WithoutBouncingAPlacementStopsExactlyAtTheLimits) {
     }
 }
 
+TEST_F(ParallaxLayerMngTest, TheWorldSpaceTwinPlacesGlidesAndSpringsTheWorldPosition) {
+    engine::SceneObject* thing = engine::SceneObject::Create("Thing");
+    thing->transform()->SetPosition({0, 0, 5});
+    MovementHandler2 m(thing->transform());
+    m.SetLimitedHorizontal(-100, 0, true);
+    m.SetPosistion({50, 3});
+    EXPECT_FLOAT_EQ(thing->transform()->position().x, 50);
+    EXPECT_FLOAT_EQ(thing->transform()->position().y, 3);
+    EXPECT_FLOAT_EQ(thing->transform()->position().z, 0);
+    m.SetVelocity({-200, 0}, {250, 0});  // outside: springs back, no glide
+    EXPECT_EQ(m.m_VelocityX, 0);
+    RunFor(0.35f);
+    EXPECT_FLOAT_EQ(thing->transform()->position().x, 0);
+    m.SetVelocity({-200, 0}, {250, 0});
+    for (int i = 0; i < 64; ++i) m.UpdateMovement(1 / 64.f);
+    EXPECT_EQ(m.m_VelocityX, 0);
+    EXPECT_NEAR(thing->transform()->position().x, -80, 4);  // v²/2a
+    EXPECT_FLOAT_EQ(thing->transform()->position().y, 3);
+}
+
 TEST_F(ParallaxLayerMngTest, LayersFollowAtTheirFactor) {
     const float factors[] = {1.f, 0.5f, 0.f};
     std::vector<engine::SceneObject*> layers;
