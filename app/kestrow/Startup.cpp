@@ -31,6 +31,7 @@
 #include "guild/PopupCreateGuild.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
+#include "home/HomeScene.h"
 #include "home/PopupAccountInfo.h"
 #include "home/PopupMailBox.h"
 #include "home/PopupNotifyNew.h"
@@ -93,6 +94,7 @@ void StartClient(const StartOptions& options) {
     PopupMailBox::RegisterTemplate();
     PopupAccountInfo::RegisterTemplate();
     PopupNotifyNew::RegisterTemplate();
+    HomeScene::RegisterScene();
     PopupLevelUp::RegisterTemplate();
     BonusOnlineController::RegisterTemplate();
     PanelHomeMenu::RegisterTemplate();
