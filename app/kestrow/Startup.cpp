@@ -37,6 +37,10 @@
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
+#include "home/HomeScene.h"
+#include "home/PopupAccountInfo.h"
+#include "home/PopupMailBox.h"
+#include "home/PopupNotifyNew.h"
 #include "lua/LuaHotFix.h"
 #include "requests/DataSender.h"
 #include "startup/ClientSortingLayers.h"
@@ -98,6 +102,10 @@ void StartClient(const StartOptions& options) {
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
     Home2Scene::RegisterScene();
+    PopupMailBox::RegisterTemplate();
+    PopupAccountInfo::RegisterTemplate();
+    PopupNotifyNew::RegisterTemplate();
+    HomeScene::RegisterScene();
     PopupLevelUp::RegisterTemplate();
     BonusOnlineController::RegisterTemplate();
     HomeMenuTemplates::RegisterAll();
