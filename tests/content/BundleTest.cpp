@@ -84,6 +84,37 @@ TEST_F(BundleTest, ToolPacksAFolderIntoTypedAssets) {
     EXPECT_EQ(bundle->Load<engine::TextAsset>("db_buff"), nullptr);
 }
 
+// The archive does not depend on when it is made: every entry, in its local header and in the central
+// directory, is dated 1980-01-01 00:00, so repacking unchanged files leaves the bundle byte for byte.
+TEST_F(BundleTest, ToolDatesEveryEntryAlike) {
+    const fs::path folder = fs::path(dataPath()) / "content";
+    WriteFile(folder / "db_buff.txt", B("[1]"));
+    WriteFile(folder / "sub/table.bytes", {0, 1, 2});
+    bundletool::PackOptions options;
+    options.bundleId = 7;
+    std::string error;
+    auto first = bundletool::PackFolder(folder, options, &error);
+    ASSERT_TRUE(first) << error;
+    auto u16 = [&](size_t at) { return static_cast<uint16_t>((*first)[at] | ((*first)[at + 1] << 8)); };
+    struct Header {
+        const char* signature;
+        size_t timeAt;  // offset of the time field; the date follows
+    };
+    for (const Header& h : {Header{"PK\x03\x04", 10}, Header{"PK\x01\x02", 12}}) {
+        int seen = 0;
+        for (size_t i = 0; i + h.timeAt + 4 <= first->size(); ++i) {
+            if (std::memcmp(first->data() + i, h.signature, 4) != 0) continue;
+            ++seen;
+            EXPECT_EQ(u16(i + h.timeAt), 0) << h.timeAt << " at " << i;
+            EXPECT_EQ(u16(i + h.timeAt + 2), (1 << 5) | 1) << h.timeAt << " at " << i;
+        }
+        EXPECT_EQ(seen, 3) << h.timeAt;  // two files and the manifest
+    }
+    auto second = bundletool::PackFolder(folder, options, &error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(*first, *second);
+}
+
 TEST_F(BundleTest, HostileNamesRefuseTheWholeArchive) {
     // The data folder's parent is shared with other programs: only a file appearing counts.
     const fs::path escaped = fs::path(dataPath()).parent_path() / "x";
