@@ -29,15 +29,6 @@ using engine::SceneObject;
 
 namespace {
 
-// The skill-video template as the battle uses it: a raw-image surface, hidden until a clip plays.
-void RegisterVideoTemplate() {
-    engine::Templates::Register(KvPool::PATH_PLAY_VIDEO, [](engine::TreeBuilder& b) {
-        b.Add<engine::RawImage>([](engine::RawImage& image) { image.SetColor({1, 1, 1, 0}); });
-        b.Add<HeroVideo>();
-        b.Ref(&HeroVideo::image, "");
-    });
-}
-
 // A skill-video bundle under id, each clip an MP4 of the given length.
 bool AddVideoBundle(int id, const std::vector<std::pair<std::string, float>>& clips) {
     std::vector<bundletool::PackedAsset> assets;
@@ -60,7 +51,7 @@ protected:
         EngineFixture::SetUp();
         engine::Resources::Register("_Pack/HeroSkillVideo/skill_1",
                                     std::make_shared<engine::VideoClip>("skill_1", 2.f));
-        RegisterVideoTemplate();
+        HeroVideo::RegisterTemplate();
         pool = battleobjects::MakePool();
     }
 
@@ -206,6 +197,28 @@ TEST_F(BaseVideoTest, TheVideoCanvasStartsAPooledSkillVideoOrNothing) {
     engine::Destroy(canvasObject);
     RunFrames(1);
     EXPECT_EQ(CanvasVideo::m_CanvasVideo, nullptr);
+}
+
+// The battle's video layer plays skill videos inside itself, from a pool of its own.
+TEST_F(BaseVideoTest, TheBattleVideoLayerPlaysSkillVideosInsideItself) {
+    SceneObject* battleCanvas = SceneObject::CreateUi("CanvasBattle");
+    CanvasVideo* layer = CanvasVideo::Create(battleCanvas);
+    EXPECT_EQ(layer->sceneObject()->name(), "CanvasVideo");
+    EXPECT_EQ(CanvasVideo::m_CanvasVideo, layer);
+    layer->AddPlayVideo(PlayVideo(0, "skill_1"));
+    auto* layerPool = layer->sceneObject()->Get<KvPool>();
+    ASSERT_TRUE(layerPool);
+    ASSERT_EQ(layerPool->m_LstPoolGoVideoObject.size(), 1u);
+    SceneObject* go = layerPool->m_LstPoolGoVideoObject[0].get();
+    EXPECT_EQ(go->parent(), layerPool->m_TransformContainer.get());
+    EXPECT_TRUE(go->IsChildOf(layer->sceneObject()));
+    ASSERT_TRUE(RunUntil([&] { return go->Get<HeroVideo>()->m_Available; }, 1000));
+    EXPECT_EQ(go->parent(), layerPool->m_TransformPool.get());
+    // The next video of the same clip reuses it.
+    layer->AddPlayVideo(PlayVideo(0, "skill_1"));
+    EXPECT_EQ(layerPool->m_LstPoolGoVideoObject.size(), 1u);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_TRUE(pool->m_LstPoolGoVideoObject.empty());
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "battle/screens/KvPool.h"
 #include "content/ResourceHelper.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/RawImage.h"
 #include "engine/SceneObject.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/VideoClip.h"
 #include "engine/VideoPlayer.h"
@@ -55,6 +57,18 @@ void HeroVideo::LoadVideoSkill(const ::PlayVideo& playVideo) {
     engine::Application::SetRunInBackground(true);
     videoToPlay = ResourceHelper::LoadHeroSkillVideo(playVideo.m_pathSkillVideo);
     engine::Routines::Start(this, PlayVideo());
+}
+
+void HeroVideo::RegisterTemplate() {
+    engine::Templates::Register(KvPool::PATH_PLAY_VIDEO, [](engine::TreeBuilder& b) {
+        b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        b.Add<engine::RawImage>([](engine::RawImage& image) {
+            image.SetColor({1, 1, 1, 0});
+            image.SetRaycastTarget(false);
+        });
+        b.Add<HeroVideo>();
+        b.Ref(&HeroVideo::image, "");
+    });
 }
 
 engine::Routine HeroVideo::PlayVideo() {

@@ -39,6 +39,10 @@ public:
     // The clip comes from ResourceHelper::LoadHeroSkillVideo: skill-video bundles first, then built in.
     void LoadVideoSkill(const ::PlayVideo& playVideo);
     engine::Routine PlayVideo() override;
+
+    // The battle pool's skill-video template ("Prefabs/Battle/PlayVideo"): a full-size raw-image surface,
+    // hidden until its clip plays.
+    static void RegisterTemplate();
 };
 
 // The summon animation: plays each time it is enabled and deactivates its object at the end.
