@@ -86,6 +86,42 @@ TEST_F(BundleTest, ToolPacksAFolderIntoTypedAssets) {
     EXPECT_EQ(bundle->Load<engine::TextAsset>("db_buff"), nullptr);
 }
 
+TEST_F(BundleTest, HostileNamesRefuseTheWholeArchive) {
+    // The data folder's parent is shared with other programs: only a file appearing counts.
+    const fs::path escaped = fs::path(dataPath()).parent_path() / "x";
+    const bool existedBefore = fs::exists(escaped);
+    for (const char* name : {"../x", "a/../../x", "/etc/x", "a\\b", "C:x", "..", "dir/.."}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_EQ(Open(Zip({{"manifest.json", B(kManifest)}, {"a.txt", B("a")}, {name, B("evil")}}), &error),
+                  nullptr);
+        EXPECT_NE(error.find("unsafe"), std::string::npos) << error;
+    }
+    for (const char* file : {"../a.txt", "/a.txt", "c:/a.txt", "a\\a.txt"}) {
+        SCOPED_TRACE(file);
+        const std::string manifest = std::string(R"({"assets":[{"name":"a","kind":"text","file":")") +
+                                     (std::string(file) == "a\\a.txt" ? "a\\\\a.txt" : file) + "\"}]}";
+        EXPECT_EQ(Open(Zip({{"manifest.json", B(manifest)}, {"a.txt", B("a")}})), nullptr);
+    }
+    // Nothing was written anywhere near the data folder.
+    if (!existedBefore) {
+        EXPECT_FALSE(fs::exists(escaped));
+    }
+}
+
+TEST_F(BundleTest, BrokenArchivesAndManifestsAreRefused) {
+    const std::string cases[] = {
+        "not a zip at all",
+        Zip({{"a.txt", B("a")}}),                         // no manifest
+        Zip({{"manifest.json", B("{")}}),                 // unparsable
+        Zip({{"manifest.json", B(R"({"assets":{}})")}}),  // no list
+        Zip({{"manifest.json",
+              B(R"({"assets":[{"name":"a","kind":"movie","file":"a"}]})")}}),    // unknown kind
+        Zip({{"manifest.json", B(R"({"assets":[{"name":"a","file":"a"}]})")}}),  // no kind
+    };
+    for (const auto& archive : cases) EXPECT_EQ(Open(archive), nullptr);
+}
+
 // A video asset is read from its bytes in the archive: the MP4 header, or a JSON length file.
 TEST_F(BundleTest, VideoClipsAreReadFromTheirBytesInTheBundle) {
     const std::string mp4 = engine::testing::TinyMp4(2.5f, 640, 360);
@@ -134,42 +170,6 @@ TEST_F(BundleTest, VideoClipsAreReadFromTheirBytesInTheBundle) {
     bundle->Unload(false);
     EXPECT_TRUE(clip->CanOpen());
     EXPECT_EQ(bundle->Load<engine::VideoClip>("story"), nullptr);
-}
-
-TEST_F(BundleTest, HostileNamesRefuseTheWholeArchive) {
-    // The data folder's parent is shared with other programs: only a file appearing counts.
-    const fs::path escaped = fs::path(dataPath()).parent_path() / "x";
-    const bool existedBefore = fs::exists(escaped);
-    for (const char* name : {"../x", "a/../../x", "/etc/x", "a\\b", "C:x", "..", "dir/.."}) {
-        SCOPED_TRACE(name);
-        std::string error;
-        EXPECT_EQ(Open(Zip({{"manifest.json", B(kManifest)}, {"a.txt", B("a")}, {name, B("evil")}}), &error),
-                  nullptr);
-        EXPECT_NE(error.find("unsafe"), std::string::npos) << error;
-    }
-    for (const char* file : {"../a.txt", "/a.txt", "c:/a.txt", "a\\a.txt"}) {
-        SCOPED_TRACE(file);
-        const std::string manifest = std::string(R"({"assets":[{"name":"a","kind":"text","file":")") +
-                                     (std::string(file) == "a\\a.txt" ? "a\\\\a.txt" : file) + "\"}]}";
-        EXPECT_EQ(Open(Zip({{"manifest.json", B(manifest)}, {"a.txt", B("a")}})), nullptr);
-    }
-    // Nothing was written anywhere near the data folder.
-    if (!existedBefore) {
-        EXPECT_FALSE(fs::exists(escaped));
-    }
-}
-
-TEST_F(BundleTest, BrokenArchivesAndManifestsAreRefused) {
-    const std::string cases[] = {
-        "not a zip at all",
-        Zip({{"a.txt", B("a")}}),                         // no manifest
-        Zip({{"manifest.json", B("{")}}),                 // unparsable
-        Zip({{"manifest.json", B(R"({"assets":{}})")}}),  // no list
-        Zip({{"manifest.json",
-              B(R"({"assets":[{"name":"a","kind":"movie","file":"a"}]})")}}),    // unknown kind
-        Zip({{"manifest.json", B(R"({"assets":[{"name":"a","file":"a"}]})")}}),  // no kind
-    };
-    for (const auto& archive : cases) EXPECT_EQ(Open(archive), nullptr);
 }
 
 // Rewrites the uncompressed size of every entry named name in the local and central headers.
