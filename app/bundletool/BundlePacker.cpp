@@ -32,6 +32,8 @@ struct KindRule {
 constexpr KindRule kRules[] = {{".prefab.json", "template"},
                                {".skel.json", "skeleton"},
                                {".sound.json", "sound"},
+                               {".video.json", "video"},
+                               {".mp4", "video"},
                                {".texture.png", "texture"},
                                {".png", "sprite"},
                                {".bytes", "bytes"},

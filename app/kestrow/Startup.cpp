@@ -4,6 +4,7 @@
 #include "battle/units/BattleHero.h"
 #include "battle/units/BattlePet.h"
 #include "battle/ui/BattleScreenTemplates.h"
+#include "battle/video/BaseVideo.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
@@ -88,6 +89,7 @@ void StartClient(const StartOptions& options) {
     BattleScreenTemplates::RegisterAll();
     BattleScene::RegisterScene();
     BattleHero::RegisterTemplate();
+    HeroVideo::RegisterTemplate();
     BattlePet::RegisterTemplate();
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
