@@ -126,7 +126,8 @@ protected:
     fs::path m_home;
 };
 
-// The first picture of each of these screens, in this order, goes to the README's folder.
+// The first picture of each of these screens goes to the README's folder as NAME.png, so a new run
+// replaces the old pictures.
 void CopyDocsScreens(const fs::path& shots, const fs::path& docs) {
     const char* wanted[] = {"BoxLogin", "BoxServers", "Home2Scene", "BattleScene", "PopupBattleEnd"};
     std::vector<fs::path> files;
@@ -138,7 +139,7 @@ void CopyDocsScreens(const fs::path& shots, const fs::path& docs) {
             return stem.size() > 7 && stem.substr(7) == name;  // "000123-Name"
         });
         ASSERT_NE(it, files.end()) << "no picture of " << name;
-        fs::copy_file(*it, docs / it->filename(), fs::copy_options::overwrite_existing);
+        fs::copy_file(*it, docs / (std::string(name) + ".png"), fs::copy_options::overwrite_existing);
     }
 }
 
