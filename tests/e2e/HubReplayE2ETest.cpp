@@ -204,4 +204,18 @@ TEST_F(HubReplayE2ETest, AFileThatCannotBePlayedGivesOneErrorLineAndTheClientSta
     }
 }
 
+TEST_F(HubReplayE2ETest, ThenReplayWithoutAFileNameIsAUsageError) {
+    const std::vector<std::vector<std::string>> argLists = {
+        {"--then-replay"}, {"--then-replay", ""}, {"--frames", "1", "--then-replay"}};
+    std::vector<ClientRun> runs;
+    for (const auto& args : argLists) runs.push_back(Start(args, std::to_string(runs.size())));
+    Drive(
+        runs, [](const std::string&) { return false; }, 0);
+    for (const ClientRun& run : runs) {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.out.find("usage: kestrow"), std::string::npos) << run.out;
+        EXPECT_EQ(SceneLines(run.out).size(), 0u);
+    }
+}
+
 }  // namespace
