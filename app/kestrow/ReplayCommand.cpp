@@ -19,18 +19,10 @@ namespace kestrow {
 namespace {
 
 int Replay(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "kestrow: cannot read %s\n", path.c_str());
-        return 1;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(bytes, &error);
-    // A record from the server is never empty and carries no fields we do not know.
-    if (!record || bytes.empty() || record->GetUnknownFields()) {
-        std::fprintf(stderr, "kestrow: %s is not a battle record%s%s\n", path.c_str(),
-                     error.empty() ? "" : ": ", error.c_str());
+    std::string why;
+    auto record = ReadBattleRecord(path, why);
+    if (!record) {
+        std::fprintf(stderr, "kestrow: %s\n", why.c_str());
         return 1;
     }
     // The decode narrates every turn; only its errors are wanted here.
@@ -50,6 +42,23 @@ int Replay(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<pbdson::PbListBattleResult> ReadBattleRecord(const std::string& path, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(bytes, &error);
+    // A record from the server is never empty and carries no fields we do not know.
+    if (!record || bytes.empty() || record->GetUnknownFields()) {
+        why = path + " is not a battle record" + (error.empty() ? "" : ": ") + error;
+        return std::nullopt;
+    }
+    return record;
+}
 
 std::optional<int> RunReplayIfAsked(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
