@@ -1,15 +1,18 @@
 #include "battle/replay/BattleScene.h"
 
 #include <string>
+#include <tuple>
 
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/screens/KvPool.h"
 #include "battle/ui/BoardBattleVs.h"
+#include "battle/ui/BoxAuraInBattle.h"
 #include "battle/ui/PopupCounter.h"
 #include "battle/ui/PopupShowSkillMessage.h"
 #include "content/DbManager.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/GraphicRaycaster.h"
@@ -36,6 +39,8 @@
 namespace {
 
 constexpr float kTimeScales[] = {1.3f, 2.3f, 3.0f};
+// World x of the field's left edge, which the camera keeps at the screen's left edge.
+constexpr float kFieldLeftEdge = -9.f;
 
 engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name, engine::Vec2 position) {
     engine::SceneObject* go = engine::SceneObject::CreateUi(name, parent);
@@ -88,11 +93,26 @@ void BattleScene::RegisterScene() {
             engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Container", poolGo));
         pool->m_TransformPool = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Rest", poolGo));
         arena->m_PoolBattleObject = engine::Ref<KvPool>(pool);
+        // The battle camera looks at the field's centre; the left marker is the field's left edge.
+        engine::SceneObject* cameraGo = scene.Create("MainCamera");
+        cameraGo->transform()->SetPosition({0, 0, -10});
+        cameraGo->Add<engine::Camera>()->SetIsMain(true);
+        engine::SceneObject* leftMost = engine::SceneObject::Create("PointLeftMost", arenaGo);
+        leftMost->transform()->SetPosition({kFieldLeftEdge, 0, 0});
+        arena->m_GoPointLeftMost = engine::Ref<engine::SceneObject>(leftMost);
         engine::SceneObject* round = engine::SceneObject::CreateUi("TextRound", canvas);
         arena->m_TextRound = engine::Ref<engine::Text>(round->Add<engine::Text>());
 
         auto* battleScene = scene.Create("Scene")->Add<BattleScene>();
         battleScene->m_BattleArena = engine::Ref<BattleArena>(arena);
+        for (auto [name, x, box, go] :
+             {std::tuple{"Aura1", -400.f, &arena->auraNew1, &battleScene->m_GoAura1},
+              std::tuple{"Aura2", 400.f, &arena->auraNew2, &battleScene->m_GoAura2}}) {
+            engine::SceneObject* aura = engine::SceneObject::CreateUi(name, canvas);
+            aura->transform()->SetAnchoredPosition({x, 280});
+            *box = engine::Ref<BoxAuraInBattle>(aura->Add<BoxAuraInBattle>());
+            *go = engine::Ref<engine::SceneObject>(aura);
+        }
         engine::SceneObject* speed = Button(canvas, "ButtonSpeed", {480, 260});
         auto* marks = speed->Add<ButtonBattleSpeed>();
         engine::Ref<engine::SceneObject>* markRefs[] = {&marks->m_GoImageX1, &marks->m_GoImageX2,
