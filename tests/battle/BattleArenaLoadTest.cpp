@@ -14,6 +14,7 @@
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/replay/BattleScene.h"
+#include "battle/sides/BattleSide.h"
 #include "battle/sides/BattleSlot.h"
 #include "battle/ui/BoxAuraInBattle.h"
 #include "battle/units/BattleHero.h"
@@ -146,6 +147,33 @@ TEST_F(BattleArenaLoadTest, ARecordWithoutBattlesLeavesTheAuraBoxesUntouched) {
     EXPECT_FALSE(arena->auraNew1->HasData());
     EXPECT_FALSE(arena->auraNew2->HasData());
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "-------- Load battle data: False"));
+}
+
+TEST_F(BattleArenaLoadTest, LoadedUnitsStandOnTheirSlotsOfTheirTeamsHalf) {
+    auto record = Record(0, 0);
+    auto& battle = *record->m_LstBattleData[0];
+    battle.m_LstHeroInfo_T1 = {Hero(1, 0), Hero(1, 4)};
+    battle.m_LstHeroInfo_T2 = {Hero(2, 0)};
+    BattleArena* arena = Open(record);
+    arena->m_PauseBattle = true;
+    RunFor(3);
+    ASSERT_EQ(arena->m_LstAllHeroScript.size(), 3u);
+    for (const auto& hero : arena->m_LstAllHeroScript) {
+        const HeroBattleInfo& info = *hero->m_HeroBattleInfo;
+        SCOPED_TRACE("T" + std::to_string(info.m_TeamId) + "S" + std::to_string(info.m_BattleSlotIndex));
+        BattleSide* side =
+            info.m_TeamId == 1 ? arena->m_BattleSideLeff.get() : arena->m_BattleSideRight.get();
+        const engine::Vec2 centre = side->m_LstBattleSlot[info.m_BattleSlotIndex]->GetPositionCenter();
+        EXPECT_FLOAT_EQ(hero->GetPosition().x, centre.x);
+        EXPECT_FLOAT_EQ(hero->GetPosition().y, centre.y);
+        EXPECT_EQ(centre.x < 0, info.m_TeamId == 1);
+        EXPECT_EQ(hero->sceneObject()->parent(), arena->m_GoHeroesContainer.get());
+    }
+    // The back row stands further from the centre than the front row.
+    EXPECT_LT(arena->m_BattleSideLeff->m_LstBattleSlot[4]->GetPositionCenter().x,
+              arena->m_BattleSideLeff->m_LstBattleSlot[1]->GetPositionCenter().x);
+    // Slot place-holders are for developer runs only.
+    EXPECT_FALSE(arena->m_BattleSideLeff->m_LstBattleSlot[0]->sceneObject()->activeSelf());
 }
 
 TEST_F(BattleArenaLoadTest, TheDrawingOrderFollowsTheUnitsHeightsEveryFifthOfAGameSecond) {

@@ -261,6 +261,8 @@ engine::Routine BattleArena::DelayLoadBattle(std::shared_ptr<BattleData> battleD
 
     if (m_BattleSideLeff) m_BattleSideLeff->SetHeroes(GameDirection::RIGHT, m_LstGoHero1, m_GoPet1);
     if (m_BattleSideRight) m_BattleSideRight->SetHeroes(GameDirection::LEFT, m_LstGoHero2, m_GoPet2);
+    for (const auto* side : {&m_BattleSideLeff, &m_BattleSideRight})
+        if (*side) (*side)->SetHeroPlaceHolderVisibility(Constants::DEBUG_BATTLE);
     for (const auto* team : {&m_LstGoHero1, &m_LstGoHero2})
         for (const auto& go : *team)
             if (go)

@@ -6,6 +6,8 @@
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/screens/KvPool.h"
+#include "battle/sides/BattleSide.h"
+#include "battle/sides/BattleSlot.h"
 #include "battle/ui/BoardBattleVs.h"
 #include "battle/ui/BoxAuraInBattle.h"
 #include "battle/ui/PopupCounter.h"
@@ -53,6 +55,35 @@ engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name
     return go;
 }
 
+// One half of the field, team 1's for sign -1 (left of the centre), team 2's for +1: six slots, the
+// front row (slots 0-2) nearest the centre, columns top to bottom, and the points skills aim at.
+BattleSide* BuildSide(engine::SceneObject* parent, const char* name, float sign) {
+    engine::SceneObject* go = engine::SceneObject::Create(name, parent);
+    auto* side = go->Add<BattleSide>();
+    auto point = [&](const char* pointName, float x, float y) {
+        engine::SceneObject* marker = engine::SceneObject::Create(pointName, go);
+        marker->transform()->SetPosition({sign * x, y, 0});
+        return engine::Ref<engine::SceneObject>(marker);
+    };
+    constexpr float kRowX[] = {2.6f, 5.2f};
+    constexpr float kColumnY[] = {1.4f, -0.2f, -1.8f};
+    for (int slot = 0; slot < 6; ++slot) {
+        engine::SceneObject* slotGo = engine::SceneObject::Create("Slot" + std::to_string(slot), go);
+        auto* battleSlot = slotGo->Add<BattleSlot>();
+        battleSlot->m_GoPointCenter = point("Center", kRowX[slot / 3], kColumnY[slot % 3]);
+        battleSlot->m_GoPointCenter->SetParent(slotGo);
+        side->m_LstBattleSlot.emplace_back(battleSlot);
+    }
+    side->m_GoPointCastSkill = point("PointCastSkill", 1.2f, -0.2f);
+    side->m_GoPointAttackRow1 = point("PointAttackRow1", 1.2f, -0.2f);
+    side->m_GoPointAttackRow2 = point("PointAttackRow2", 3.9f, -0.2f);
+    side->m_GoPointAttackColumn1 = point("PointAttackColumn1", 1.2f, kColumnY[0]);
+    side->m_GoPointAttackColumn2 = point("PointAttackColumn2", 1.2f, kColumnY[1]);
+    side->m_GoPointAttackColumn3 = point("PointAttackColumn3", 1.2f, kColumnY[2]);
+    side->m_GoPointPet = point("PointPet", 7.4f, -3.2f);
+    return side;
+}
+
 template <class T>
 void Bind(engine::SceneObject* button, T* owner, void (T::*method)()) {
     engine::Ref<T> ref(owner);
@@ -97,6 +128,10 @@ void BattleScene::RegisterScene() {
         engine::SceneObject* cameraGo = scene.Create("MainCamera");
         cameraGo->transform()->SetPosition({0, 0, -10});
         cameraGo->Add<engine::Camera>()->SetIsMain(true);
+        arena->m_BattleSideLeff = engine::Ref<BattleSide>(BuildSide(arenaGo, "BattleSideLeft", -1));
+        arena->m_BattleSideRight = engine::Ref<BattleSide>(BuildSide(arenaGo, "BattleSideRight", 1));
+        arena->m_GoHeroesContainer =
+            engine::Ref<engine::SceneObject>(engine::SceneObject::Create("HeroesContainer", arenaGo));
         engine::SceneObject* leftMost = engine::SceneObject::Create("PointLeftMost", arenaGo);
         leftMost->transform()->SetPosition({kFieldLeftEdge, 0, 0});
         arena->m_GoPointLeftMost = engine::Ref<engine::SceneObject>(leftMost);
