@@ -10,18 +10,22 @@
 
 #include "BattleFieldSupport.h"
 #include "BattleScreensFixture.h"
+#include "battle/BattleRecordGenerator.h"
 #include "battle/record/BattleData.h"
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/replay/BattleScene.h"
 #include "battle/sides/BattleSide.h"
 #include "battle/sides/BattleSlot.h"
+#include "battle/skills/BaseSkill.h"
 #include "battle/ui/BoxAuraInBattle.h"
 #include "battle/units/BattleHero.h"
 #include "battle/units/BattlePet.h"
+#include "battle/units/PetRageBar.h"
 #include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/Slider.h"
 #include "state/Constants.h"
 #include "tools/BattleTestConfig.h"
 
@@ -174,6 +178,41 @@ TEST_F(BattleArenaLoadTest, LoadedUnitsStandOnTheirSlotsOfTheirTeamsHalf) {
               arena->m_BattleSideLeff->m_LstBattleSlot[1]->GetPositionCenter().x);
     // Slot place-holders are for developer runs only.
     EXPECT_FALSE(arena->m_BattleSideLeff->m_LstBattleSlot[0]->sceneObject()->activeSelf());
+}
+
+TEST_F(BattleArenaLoadTest, APetGetsItsTeamsRageBarAndThePoolAndABarWithoutAPetIsHidden) {
+    battlegen::InstallTables();
+    for (bool pets : {true, false}) {
+        SCOPED_TRACE(pets ? "pets" : "no pets");
+        battlegen::Options options;
+        options.pets = pets;
+        auto record = ListBattleData::Parse(battlegen::Generate(options), false);
+        const BattleData& battle = *record->m_LstBattleData[0];
+        const bool hasPet[] = {false, battle.m_PetModel_T1 != nullptr, battle.m_PetModel_T2 != nullptr};
+        EXPECT_EQ(hasPet[1] || hasPet[2], pets);
+        BattleArena* arena = Open(record);
+        arena->m_PauseBattle = true;
+        RunFor(4);
+        for (int team : {1, 2}) {
+            const engine::Ref<PetRageBar>& bar = team == 1 ? arena->m_PetRageBar1 : arena->m_PetRageBar2;
+            SCOPED_TRACE(team);
+            ASSERT_TRUE(bar);
+            EXPECT_EQ(bar->m_Slider->sceneObject()->activeSelf(), hasPet[team]);
+            const engine::Ref<engine::SceneObject>& go = team == 1 ? arena->m_GoPet1 : arena->m_GoPet2;
+            if (!hasPet[team]) {
+                EXPECT_FALSE(go);
+                continue;
+            }
+            ASSERT_TRUE(go);
+            auto* pet = go->Get<BattlePet>();
+            EXPECT_EQ(pet->m_PetRageBar.get(), bar.get());
+            ASSERT_TRUE(pet->m_Skill);
+            EXPECT_EQ(pet->m_Skill->m_PoolBattleObject.get(), arena->m_PoolBattleObject.get());
+            EXPECT_EQ(pet->m_Skill->m_SkillBattleDebugInfo, team == 1 ? "Pet 1" : "Pet 2");
+            EXPECT_EQ(go->name().substr(go->name().size() - 3), team == 1 ? "_T1" : "_T2");
+        }
+        ClosePopups();
+    }
 }
 
 TEST_F(BattleArenaLoadTest, TheDrawingOrderFollowsTheUnitsHeightsEveryFifthOfAGameSecond) {

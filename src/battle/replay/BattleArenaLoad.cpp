@@ -237,7 +237,15 @@ engine::Routine BattleArena::DelayLoadBattle(std::shared_ptr<BattleData> battleD
             go->SetName(pet.model->m_PetName + (pet.team == 1 ? "_T1" : "_T2"));
             pet.info->m_TeamId = pet.team;
             pet.info->m_RageMax = pet.model->mp_RageMax;
-            if (auto* unit = go->Get<BattlePet>()) unit->SetPetInfo(pet.info, pet.model->m_Tier);
+            if (auto* unit = go->Get<BattlePet>()) {
+                unit->SetPetInfo(pet.info, pet.model->m_Tier);
+                if (unit->m_Skill) {
+                    unit->m_Skill->m_PoolBattleObject = m_PoolBattleObject;
+                    unit->m_Skill->m_SkillBattleDebugInfo = pet.team == 1 ? "Pet 1" : "Pet 2";
+                }
+                unit->m_PetRageBar = bar;
+                unit->HidePet();
+            }
             (pet.team == 1 ? m_GoPet1 : m_GoPet2) = engine::Ref<engine::SceneObject>(go);
         }
         step(unitShare);

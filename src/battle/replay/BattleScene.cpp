@@ -12,6 +12,7 @@
 #include "battle/ui/BoxAuraInBattle.h"
 #include "battle/ui/PopupCounter.h"
 #include "battle/ui/PopupShowSkillMessage.h"
+#include "battle/units/PetRageBar.h"
 #include "content/DbManager.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -23,6 +24,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Skeleton.h"
+#include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "formation/ModePlay.h"
@@ -132,6 +134,18 @@ void BattleScene::RegisterScene() {
         arena->m_BattleSideRight = engine::Ref<BattleSide>(BuildSide(arenaGo, "BattleSideRight", 1));
         arena->m_GoHeroesContainer =
             engine::Ref<engine::SceneObject>(engine::SceneObject::Create("HeroesContainer", arenaGo));
+        for (auto [name, x, bar] : {std::tuple{"PetRageBar1", -420.f, &arena->m_PetRageBar1},
+                                    std::tuple{"PetRageBar2", 420.f, &arena->m_PetRageBar2}}) {
+            // Built inactive so the bar wakes with its slider set.
+            engine::SceneObject* barGo = engine::SceneObject::CreateUi(name, canvas);
+            barGo->SetActive(false);
+            barGo->transform()->SetAnchoredPosition({x, -280});
+            auto* slider = engine::SceneObject::CreateUi("Slider", barGo)->Add<engine::Slider>();
+            auto* rage = barGo->Add<PetRageBar>();
+            rage->m_Slider = engine::Ref<engine::Slider>(slider);
+            barGo->SetActive(true);
+            *bar = engine::Ref<PetRageBar>(rage);
+        }
         engine::SceneObject* leftMost = engine::SceneObject::Create("PointLeftMost", arenaGo);
         leftMost->transform()->SetPosition({kFieldLeftEdge, 0, 0});
         arena->m_GoPointLeftMost = engine::Ref<engine::SceneObject>(leftMost);
