@@ -11,6 +11,7 @@
 #include "BattleFieldSupport.h"
 #include "BattleScreensFixture.h"
 #include "battle/BattleRecordGenerator.h"
+#include "battle/camera/CameraController.h"
 #include "battle/record/BattleData.h"
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/replay/BattleArena.h"
@@ -104,6 +105,10 @@ TEST_F(BattleArenaLoadTest, TheBattleSceneFitsItsCameraBeforeLoading) {
     ASSERT_NE(engine::Camera::Main(), nullptr);
     const float x = arena->m_GoPointLeftMost->transform()->position().x;
     EXPECT_NEAR(engine::Camera::Main()->orthographicSize(), std::max(3.f, std::abs(x) * 640 / 1136), 1e-4);
+    // The battle camera's moves reach the main camera.
+    ASSERT_TRUE(arena->m_CameraController);
+    EXPECT_TRUE(arena->m_CameraController->IsValid());
+    EXPECT_EQ(arena->m_CameraController->m_Camera.get(), engine::Camera::Main());
 }
 
 TEST_F(BattleArenaLoadTest, LoadingPutsEverySlotBackOnTheFieldsPlane) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "battle/camera/CameraController.h"
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/screens/KvPool.h"
@@ -127,9 +128,18 @@ void BattleScene::RegisterScene() {
         pool->m_TransformPool = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Rest", poolGo));
         arena->m_PoolBattleObject = engine::Ref<KvPool>(pool);
         // The battle camera looks at the field's centre; the left marker is the field's left edge.
-        engine::SceneObject* cameraGo = scene.Create("MainCamera");
-        cameraGo->transform()->SetPosition({0, 0, -10});
-        cameraGo->Add<engine::Camera>()->SetIsMain(true);
+        // The battle camera's moves: the rig translates (following) and shakes the camera it holds.
+        engine::SceneObject* translate = scene.Create("CameraTranslate");
+        engine::SceneObject* shaking = engine::SceneObject::Create("CameraShaking", translate);
+        engine::SceneObject* cameraGo = engine::SceneObject::Create("MainCamera", shaking);
+        cameraGo->transform()->SetLocalPosition({0, 0, -10});
+        auto* camera = cameraGo->Add<engine::Camera>();
+        camera->SetIsMain(true);
+        auto* controller = translate->Add<CameraController>();
+        controller->m_Camera = engine::Ref<engine::Camera>(camera);
+        controller->m_GoShaking = engine::Ref<engine::SceneObject>(shaking);
+        controller->m_GoTranslate = engine::Ref<engine::SceneObject>(translate);
+        arena->m_CameraController = engine::Ref<CameraController>(controller);
         arena->m_BattleSideLeff = engine::Ref<BattleSide>(BuildSide(arenaGo, "BattleSideLeft", -1));
         arena->m_BattleSideRight = engine::Ref<BattleSide>(BuildSide(arenaGo, "BattleSideRight", 1));
         arena->m_GoHeroesContainer =
