@@ -63,7 +63,8 @@ int Replay(const std::string& path, bool window) {
     }
     for (const std::string& line : played.lines) std::printf("%s\n", line.c_str());
     if (played.quit) std::printf("window closed before the end\n");
-    engine::Engine::Shutdown();
+    // Closing the window quits the application, which has shut the engine down already.
+    if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     if (window) render::Window::Close();
     return played.finished ? 0 : 1;
 }
