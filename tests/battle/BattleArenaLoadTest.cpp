@@ -27,6 +27,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Slider.h"
+#include "engine/SpriteRenderer.h"
 #include "state/Constants.h"
 #include "tools/BattleTestConfig.h"
 
@@ -105,6 +106,9 @@ TEST_F(BattleArenaLoadTest, TheBattleSceneFitsItsCameraBeforeLoading) {
     ASSERT_NE(engine::Camera::Main(), nullptr);
     const float x = arena->m_GoPointLeftMost->transform()->position().x;
     EXPECT_NEAR(engine::Camera::Main()->orthographicSize(), std::max(3.f, std::abs(x) * 640 / 1136), 1e-4);
+    // The background is drawn by the arena's own renderer.
+    ASSERT_TRUE(arena->bgrRenderer);
+    EXPECT_EQ(arena->bgrRenderer->sceneObject(), arena->sceneObject());
     // The battle camera's moves reach the main camera.
     ASSERT_TRUE(arena->m_CameraController);
     EXPECT_TRUE(arena->m_CameraController->IsValid());
@@ -132,6 +136,19 @@ TEST_F(BattleArenaLoadTest, LoadingPutsEverySlotBackOnTheFieldsPlane) {
         EXPECT_FLOAT_EQ(p.y, -0.5f);
         EXPECT_FLOAT_EQ(p.z, 0);
     }
+}
+
+TEST_F(BattleArenaLoadTest, FieldPositionsBySideAndTheFieldPrintout) {
+    battlefield::Field field;
+    field.Build();
+    field.arena->m_BattleSideLeff->sceneObject()->transform()->SetPosition({-4, 1, 0});
+    field.arena->m_BattleSideRight->sceneObject()->transform()->SetPosition({4, 1, 0});
+    EXPECT_FLOAT_EQ(field.arena->GetHeroFieldPosition(GameDirection::RIGHT).x, -4);
+    EXPECT_FLOAT_EQ(field.arena->GetHeroFieldPosition(GameDirection::LEFT).x, 4);
+    field.AddHero(2, 5, {3, 0});
+    field.arena->PrintHeroFieldInfo();
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "ARENA HERO FIELD"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Hero team: 2 slot 5"));
 }
 
 TEST_F(BattleArenaLoadTest, AuraBoxesGetTheSlotFactionsAndCountSixOnlyForAFullTeam) {

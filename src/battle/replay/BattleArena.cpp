@@ -5,10 +5,12 @@
 
 #include "battle/camera/CameraController.h"
 #include "battle/record/BattleEvent.h"
+#include "battle/record/HeroBattleInfo.h"
 #include "battle/sides/BattleSide.h"
 #include "battle/sides/BattleSlot.h"
 #include "battle/units/BattleHero.h"
 #include "battle/units/BattlePet.h"
+#include "battle/video/CanvasVideo.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
@@ -131,6 +133,24 @@ engine::Vec2 BattleArena::GetPointAttackColumn2(GameDirection side) const {
 
 engine::Vec2 BattleArena::GetPointAttackColumn3(GameDirection side) const {
     return PointOn(AttackedSide(side), &BattleSide::GetPointAttackColumn3);
+}
+
+engine::Vec3 BattleArena::GetHeroFieldPosition(GameDirection side) const {
+    const BattleSide* half = side == GameDirection::RIGHT ? m_BattleSideLeff.get() : m_BattleSideRight.get();
+    return half ? half->sceneObject()->transform()->position() : engine::Vec3{0, 0, 0};
+}
+
+void BattleArena::PrintHeroFieldInfo() const {
+    engine::Debug::Log("ARENA HERO FIELD");
+    for (const auto& hero : m_LstAllHeroScript) {
+        if (!hero || !hero->m_HeroBattleInfo) continue;
+        engine::Debug::Log("Hero team: " + std::to_string(hero->m_HeroBattleInfo->m_TeamId) + " slot " +
+                           std::to_string(hero->m_HeroBattleInfo->m_BattleSlotIndex));
+    }
+}
+
+void BattleArena::PlaySkillVideo(const PlayVideo& playVideo) const {
+    if (CanvasVideo::m_CanvasVideo) CanvasVideo::m_CanvasVideo->AddPlayVideo(playVideo);
 }
 
 void BattleArena::SortOrderAllHeroes() {

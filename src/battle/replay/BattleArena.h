@@ -28,6 +28,7 @@ class BattleTestConfig;
 class BoxAuraInBattle;
 class PanelDebugPoint;
 class PetRageBar;
+class PlayVideo;
 class BattlePointDetail;
 class BattleResultInfo;
 class BattleHero;
@@ -86,6 +87,13 @@ public:
     engine::Vec2 GetPointAttackColumn1(GameDirection side) const;
     engine::Vec2 GetPointAttackColumn2(GameDirection side) const;
     engine::Vec2 GetPointAttackColumn3(GameDirection side) const;
+
+    // The world position of the left side for RIGHT, of the right side otherwise.
+    engine::Vec3 GetHeroFieldPosition(GameDirection side) const;
+    // Logs every unit's team and slot.
+    void PrintHeroFieldInfo() const;
+    // To the skill-video layer.
+    void PlaySkillVideo(const PlayVideo& playVideo) const;
 
     // Highest unit first, given the orders 1, 101, 201 ...
     void SortOrderAllHeroes();

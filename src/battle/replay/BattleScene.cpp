@@ -26,6 +26,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Skeleton.h"
 #include "engine/Slider.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "formation/ModePlay.h"
@@ -120,6 +121,8 @@ void BattleScene::RegisterScene() {
         engine::SceneObject* canvas = SceneLayout::CreateCanvas(scene);
 
         engine::SceneObject* arenaGo = scene.Create("BattleArena");
+        // The background picture is the arena's own renderer, behind every unit.
+        arenaGo->Add<engine::SpriteRenderer>();
         auto* arena = arenaGo->Add<BattleArena>();
         engine::SceneObject* poolGo = engine::SceneObject::Create("Pool", arenaGo);
         auto* pool = poolGo->Add<KvPool>();
