@@ -14,11 +14,15 @@
 #include "kestrow/Startup.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "render/Window.h"
 
 namespace kestrow {
 namespace {
 
-int Replay(const std::string& path) {
+// Seconds the result screen stays in the window before the program ends.
+constexpr double kWindowResultHold = 3;
+
+int Replay(const std::string& path, bool window) {
     std::string why;
     auto record = ReadBattleRecord(path, why);
     if (!record) {
@@ -34,10 +38,26 @@ int Replay(const std::string& path) {
     engine::Debug::SetMinLevel(engine::LogType::Error);
     auto decoded = ListBattleData::Parse(*record, false);
     for (const std::string& line : BattleReplayLines(*decoded)) std::printf("%s\n", line.c_str());
-    // Then the record played through the battle scene, headless at 1/60 s a frame.
-    const BattleReplayRun::Result played = BattleReplayRun::Play(decoded);
+    // Then the record played through the battle scene: headless at 1/60 s a frame as fast as the
+    // machine allows, or in the window on the real clock at the record's own speed.
+    BattleReplayRun::Result played;
+    if (window) {
+        if (!render::Window::Open("Kestrow")) {
+            std::fprintf(stderr, "kestrow: cannot open the window\n");
+            engine::Engine::Shutdown();
+            return 1;
+        }
+        BattleReplayRun::Pacing pacing = BattleReplayRun::RealClock();
+        pacing.holdResult = kWindowResultHold;
+        played = BattleReplayRun::PlayPaced(decoded, pacing);
+    } else {
+        played = BattleReplayRun::Play(decoded);
+    }
     for (const std::string& line : played.lines) std::printf("%s\n", line.c_str());
-    engine::Engine::Shutdown();
+    if (played.quit) std::printf("window closed before the end\n");
+    // Closing the window quits the application, which has shut the engine down already.
+    if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
+    if (window) render::Window::Close();
     return played.finished ? 0 : 1;
 }
 
@@ -61,13 +81,16 @@ std::optional<pbdson::PbListBattleResult> ReadBattleRecord(const std::string& pa
 }
 
 std::optional<int> RunReplayIfAsked(int argc, char** argv) {
+    bool window = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--window") window = true;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) != "--replay") continue;
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "usage: kestrow --replay FILE\n");
+            std::fprintf(stderr, "usage: kestrow --replay FILE [--window]\n");
             return 2;
         }
-        return Replay(argv[i + 1]);
+        return Replay(argv[i + 1], window);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// `kestrow --replay FILE`: decodes a battle record file and prints its text form.
+// `kestrow --replay FILE [--window]`: decodes a battle record file, prints its text form and plays it
+// through the battle scene (headless as fast as it goes, or in the window at the record's speed).
 #include <optional>
 #include <string>
 
