@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// MS-DOS date and time fields of 1980-01-01 00:00:00 (year - 1980, month, day; hours, minutes, seconds).
+constexpr zip_uint16_t kFixedDosDate = (0 << 9) | (1 << 5) | 1;
+constexpr zip_uint16_t kFixedDosTime = 0;
+
 struct KindRule {
     const char* suffix;
     const char* kind;
@@ -28,6 +32,8 @@ struct KindRule {
 constexpr KindRule kRules[] = {{".prefab.json", "template"},
                                {".skel.json", "skeleton"},
                                {".sound.json", "sound"},
+                               {".video.json", "video"},
+                               {".mp4", "video"},
                                {".texture.png", "texture"},
                                {".png", "sprite"},
                                {".bytes", "bytes"},
@@ -121,8 +127,13 @@ std::optional<Bytes> ZipEntries(const std::vector<std::pair<std::string, Bytes>>
     }
     for (const auto& [name, data] : entries) {
         zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
-        if (!source || zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-            if (source) zip_source_free(source);
+        const zip_int64_t index =
+            source ? zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        // Every entry dated 1980-01-01 00:00, the earliest zip date, so the same files give the same
+        // archive on every run.
+        if (index < 0 || zip_file_set_dostime(zip, static_cast<zip_uint64_t>(index), kFixedDosTime,
+                                              kFixedDosDate, 0) != 0) {
+            if (source && index < 0) zip_source_free(source);
             zip_discard(zip);
             if (error) *error = "cannot add " + name;
             return std::nullopt;

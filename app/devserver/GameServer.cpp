@@ -23,6 +23,7 @@
 
 #include "BattleReplies.h"
 #include "Fixtures.h"
+#include "AccountActions.h"
 #include "HubReplies.h"
 #include "SamplePlayer.h"
 #include "net/proto/Envelope.h"
@@ -135,7 +136,7 @@ void ShutDownConnection(const httplib::Request& req) {
 }
 
 std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem::path& fixtures,
-                      const SamplePlayer* player) {
+                      const SamplePlayer* player, AccountActions& account) {
     pbdson::ResponseData response;
     for (const pbdson::PbAction& asked : request.actions()) {
         if (player && player->IsDropped(asked.actionId())) continue;
@@ -143,6 +144,8 @@ std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem:
         reply.set_actionId(asked.actionId());
         if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
             reply.set_data(std::move(*own));
+        } else if (auto mine = account.Payload(asked.actionId(), asked.data())) {
+            if (!mine->empty()) reply.set_data(std::move(*mine));
         } else if (auto battle = BattleReplies::Payload(fixtures, asked.actionId())) {
             reply.set_data(std::move(*battle));
         } else if (auto hub = HubReplies::Payload(fixtures, asked.actionId())) {
@@ -217,9 +220,10 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         res.status = 204;
     });
 
+    auto account = std::make_shared<AccountActions>();
+    AddAccountLinkRoutes(server);
     server.Put(
-        R"(/i/([^/]+)/([^/]+))",
-        [state, fixtures, player](const httplib::Request& req, httplib::Response& res) {
+        R"(/i/([^/]+)/([^/]+))", [state, fixtures, player, account](const httplib::Request& req, httplib::Response& res) {
             Fault fault;
             {
                 std::unique_lock lock(state->mutex);
@@ -254,8 +258,8 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                 res.set_content("not a RequestData", "text/plain");
                 return;
             }
-            std::string body =
-                ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures, player.get());
+            std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures,
+                                         player.get(), *account);
             if (fault == Fault::Truncate && !body.empty()) body.pop_back();
             if (fault == Fault::Reset) {
                 auto shared = std::make_shared<std::string>(std::move(body));

@@ -42,7 +42,8 @@ public:
     }
 
 private:
-    static constexpr float kLook = 0.1f;
+    // Long enough for a screenshot of each box (the recorder lets a screen settle 0.5 s).
+    static constexpr float kLook = 1.f;
     float m_loginShownFor = 0, m_serversShownFor = 0;
     bool m_loginPressed = false, m_serversPressed = false;
 };

@@ -1,12 +1,16 @@
 #include "kestrow/Drawing.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Debug.h"
+#include "engine/SceneObject.h"
 #include "frame/OpenedPopups.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshots.h"
 #include "render/Window.h"
+#include "startup/LoginScene.h"
 
 namespace kestrow {
 
@@ -15,11 +19,31 @@ namespace {
 struct State {
     std::unique_ptr<render::ScreenshotRecorder> recorder;
     OpenedPopups popups;
+    bool loginShown = false, serversShown = false;
 };
 
 State& S() {
     static State s;
     return s;
+}
+
+bool Shows(const engine::Ref<engine::SceneObject>& box) { return box && box->activeInHierarchy(); }
+
+// Reports name once each time the box comes up.
+void Report(bool shown, bool& wasShown, const char* name, std::vector<std::string>& names) {
+    if (shown && !wasShown) names.push_back(name);
+    wasShown = shown;
+}
+
+// The popups that opened, and the login scene's login and server boxes each time they come up: the
+// sign-in and the server choice are boxes of the scene, not popups.
+std::vector<std::string> TakeOpened() {
+    State& s = S();
+    std::vector<std::string> names = s.popups.TakeNew();
+    LoginScene* login = LoginScene::Instance.get();
+    Report(login && Shows(login->m_BoxLogin), s.loginShown, "BoxLogin", names);
+    Report(login && Shows(login->m_BoxServers), s.serversShown, "BoxServers", names);
+    return names;
 }
 
 }  // namespace
@@ -46,8 +70,7 @@ bool StartDrawing(const DrawingOptions& options) {
         return false;
     }
     if (!options.screenshots.empty())
-        S().recorder = std::make_unique<render::ScreenshotRecorder>(options.screenshots,
-                                                                    [] { return S().popups.TakeNew(); });
+        S().recorder = std::make_unique<render::ScreenshotRecorder>(options.screenshots, TakeOpened);
     return true;
 }
 

@@ -1,11 +1,19 @@
 #pragma once
-// `kestrow --replay FILE`: decodes a battle record file and prints its text form.
+// `kestrow --replay FILE [--window]`: decodes a battle record file, prints its text form and plays it
+// through the battle scene (headless as fast as it goes, or in the window at the record's speed).
 #include <optional>
+#include <string>
+
+#include "net/proto/BattleMessages.h"
 
 namespace kestrow {
 
 // The exit status when the arguments ask for a replay (0, or 1 for a file that is not a battle
 // record, 2 for a missing file name); none otherwise.
 std::optional<int> RunReplayIfAsked(int argc, char** argv);
+
+// The record in a battle record file; none, with why ("cannot read FILE", "FILE is not a battle
+// record: ..."), when the file is missing, empty or not such a record.
+std::optional<pbdson::PbListBattleResult> ReadBattleRecord(const std::string& path, std::string& why);
 
 }  // namespace kestrow

@@ -4,6 +4,7 @@
 #include "battle/units/BattleHero.h"
 #include "battle/units/BattlePet.h"
 #include "battle/ui/BattleScreenTemplates.h"
+#include "battle/video/BaseVideo.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
@@ -37,6 +38,10 @@
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
+#include "home/HomeScene.h"
+#include "home/PopupAccountInfo.h"
+#include "home/PopupMailBox.h"
+#include "home/PopupNotifyNew.h"
 #include "lua/LuaHotFix.h"
 #include "requests/DataSender.h"
 #include "startup/ClientSortingLayers.h"
@@ -84,6 +89,7 @@ void StartClient(const StartOptions& options) {
     BattleScreenTemplates::RegisterAll();
     BattleScene::RegisterScene();
     BattleHero::RegisterTemplate();
+    HeroVideo::RegisterTemplate();
     BattlePet::RegisterTemplate();
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
@@ -98,6 +104,10 @@ void StartClient(const StartOptions& options) {
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
     Home2Scene::RegisterScene();
+    PopupMailBox::RegisterTemplate();
+    PopupAccountInfo::RegisterTemplate();
+    PopupNotifyNew::RegisterTemplate();
+    HomeScene::RegisterScene();
     PopupLevelUp::RegisterTemplate();
     BonusOnlineController::RegisterTemplate();
     HomeMenuTemplates::RegisterAll();

@@ -1,6 +1,7 @@
 // The client program: runs the engine's frame loop headless until quit or --frames N frames.
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/Url.h"
 #include "kestrow/AutoLogin.h"
 #include "kestrow/Drawing.h"
+#include "kestrow/HubReplay.h"
 #include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
 #include "startup/SplashScene.h"
@@ -29,6 +31,7 @@ struct Options {
     std::string data;
     std::string sdkScript;
     bool autoLogin = false;
+    std::string thenReplay;  // battle record played once the home hub has started
     kestrow::DrawingOptions drawing;
 };
 
@@ -36,7 +39,7 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
-        " [--auto-login] [--sdk-script FILE]%s\n",
+        " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n",
         kestrow::DrawingUsage());
 }
 
@@ -58,6 +61,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.serverGiven = true;
         } else if (a == "--data" && value(o.data)) {
         } else if (a == "--sdk-script" && value(o.sdkScript)) {
+        } else if (a == "--then-replay" && value(o.thenReplay)) {
+            if (o.thenReplay.empty()) return false;
         } else if (a == "--auto-login") {
             o.autoLogin = true;
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
@@ -75,6 +80,11 @@ bool ApplyLogLevel(const std::string& level) {
     else return false;
     return true;
 }
+
+// Set by SIGINT or SIGTERM: the loop ends after its frame and the engine shuts down as on a quit.
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnStopSignal(int) { g_stop = 1; }
 
 }  // namespace
 
@@ -100,17 +110,20 @@ int main(int argc, char** argv) {
     kestrow::StartClient({options.server, options.data, options.sdkScript});
     kestrow::PrintScenes();
     if (options.autoLogin) kestrow::StartAutoLogin();
+    if (!options.thenReplay.empty()) kestrow::StartHubReplay(options.thenReplay, options.autoLogin);
     if (!kestrow::StartDrawing(options.drawing)) {
         engine::Engine::Shutdown();
         return 1;
     }
     engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
 
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     using clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::microseconds(1000000 / 60);
     auto last = clock::now();
     for (long n = 0; options.frames < 0 || n < options.frames; ++n) {
-        if (engine::Engine::QuitRequested()) break;
+        if (engine::Engine::QuitRequested() || g_stop) break;
         auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;

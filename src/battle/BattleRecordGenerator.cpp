@@ -230,11 +230,11 @@ pbdson::PbBattleResult MakeBattle(Rng& rng, const Options& options) {
                 tg.set_team(target->team);
                 tg.set_position(target->slot);
                 if (!target->Alive()) continue;
-                Hit(rng, actor, *target, rng.Range(300, 2500),
-                    rng.Chance(20)   ? 2
-                    : rng.Chance(20) ? 1
-                                     : 0,
-                    first, streaks);
+                // Drawn one by one, last argument first as the fixtures were made: the order in which
+                // arguments are evaluated differs between compilers.
+                int kind = rng.Chance(20) ? 2 : rng.Chance(20) ? 1 : 0;
+                int amount = rng.Range(300, 2500);
+                Hit(rng, actor, *target, amount, kind, first, streaks);
                 if (target->Alive()) {
                     target->rage = std::min(kRageFull, target->rage + 100);
                     first.aEffect().push_back(Effect(target->team, target->slot, 5, {target->rage, 100}));
@@ -244,8 +244,10 @@ pbdson::PbBattleResult MakeBattle(Rng& rng, const Options& options) {
             if (ultimate) {
                 // A second list: a buff on the actor and a stun removal on a stunned ally.
                 pbdson::ListPbEffect second;
-                second.aEffect().push_back(
-                    Effect(actor->team, actor->slot, rng.Range(0, 1) ? 1 : -1, {rng.Range(-1, 3)}));
+                // In the order the fixtures were made with; see the hit above.
+                int64_t level = rng.Range(-1, 3);
+                int buff = rng.Range(0, 1) ? 1 : -1;
+                second.aEffect().push_back(Effect(actor->team, actor->slot, buff, {level}));
                 for (Unit* ally : AliveOf(units, actor->team)) {
                     if (ally->stunned) {
                         ally->stunned = false;

@@ -17,6 +17,7 @@
 #include "engine/Template.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
+#include "engine/VideoClip.h"
 #include "frame/SettingManager.h"
 
 namespace {
@@ -226,6 +227,9 @@ std::shared_ptr<engine::Texture2D> AssetBundleManager::LoadTexture2D(int bundleI
 std::shared_ptr<engine::SkeletonData> AssetBundleManager::LoadSkeletonData(int bundleId,
                                                                            const std::string& name) const {
     return LoadTyped<engine::SkeletonData>(*this, bundleId, name);
+}
+std::shared_ptr<engine::VideoClip> AssetBundleManager::LoadVideo(int bundleId, const std::string& name) const {
+    return LoadTyped<engine::VideoClip>(*this, bundleId, name);
 }
 std::shared_ptr<const engine::Template> AssetBundleManager::LoadLuaPrefab(int bundleId,
                                                                           const std::string& name) const {

@@ -22,6 +22,7 @@ class SkeletonData;
 class Sprite;
 class Template;
 class Texture2D;
+class VideoClip;
 }  // namespace engine
 
 class AssetBundleManager {
@@ -131,6 +132,7 @@ public:
     std::shared_ptr<engine::Sprite> LoadSprite(int bundleId, const std::string& name) const;
     std::shared_ptr<engine::Texture2D> LoadTexture2D(int bundleId, const std::string& name) const;
     std::shared_ptr<engine::SkeletonData> LoadSkeletonData(int bundleId, const std::string& name) const;
+    std::shared_ptr<engine::VideoClip> LoadVideo(int bundleId, const std::string& name) const;
     std::shared_ptr<const engine::Template> LoadLuaPrefab(int bundleId, const std::string& name) const;
     std::shared_ptr<engine::Sprite> LoadLuaSprite(int bundleId, const std::string& name) const;
     std::optional<std::string> LoadText(int bundleId, const std::string& name) const;

@@ -504,10 +504,8 @@ void ResourceHelper::LoadEffAvatarSpineCanvas(engine::CanvasSkeleton& ani, const
 std::shared_ptr<engine::VideoClip> ResourceHelper::LoadHeroSkillVideo(const std::string& strVideoSkill) {
     if (!Resources::IsSafePath(strVideoSkill)) return nullptr;
     const auto& bundles = AssetBundleManager::GetInstance();
-    for (int id : {118, 19}) {
-        if (auto bundle = bundles.GetAssetBundle(id))
-            if (auto clip = bundle->Load<engine::VideoClip>(strVideoSkill)) return clip;
-    }
+    for (int id : {118, 19})
+        if (auto clip = bundles.LoadVideo(id, strVideoSkill)) return clip;
     const std::string path = "_Pack/HeroSkillVideo/" + strVideoSkill;
     if (auto clip = Resources::TryLoad<engine::VideoClip>(ResourceHelper::InPack2(path))) return clip;
     return Resources::TryLoad<engine::VideoClip>(path);

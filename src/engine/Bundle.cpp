@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
+#include "engine/VideoClip.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ struct KindName {
 constexpr KindName kKinds[] = {{"text", AssetKind::Text},        {"bytes", AssetKind::Bytes},
                                {"sprite", AssetKind::Sprite},    {"texture", AssetKind::Texture},
                                {"sound", AssetKind::Sound},      {"skeleton", AssetKind::Skeleton},
-                               {"template", AssetKind::Template}};
+                               {"template", AssetKind::Template}, {"video", AssetKind::Video}};
 
 std::optional<AssetKind> KindOf(const std::string& name) {
     for (const auto& k : kKinds)
@@ -60,6 +61,8 @@ std::type_index TypeOf(AssetKind kind) {
             return typeid(SkeletonData);
         case AssetKind::Template:
             return typeid(Template);
+        case AssetKind::Video:
+            return typeid(VideoClip);
     }
     return typeid(void);
 }
@@ -286,6 +289,11 @@ std::shared_ptr<void> Bundle::Decode(const AssetEntry& entry) {
             auto tree = std::make_shared<Json>(Json::parse(bytes->begin(), bytes->end(), nullptr, false));
             if (!tree->is_object()) return nullptr;
             return std::make_shared<Template>(entry.name, [tree](TreeBuilder& b) { BuildNode(b, *tree, 0); });
+        }
+        case AssetKind::Video: {
+            const std::string_view file(entry.file);
+            const bool json = file.size() >= 5 && file.substr(file.size() - 5) == ".json";
+            return VideoClip::FromBytes(entry.name, *bytes, json);
         }
     }
     return nullptr;

@@ -6,7 +6,8 @@
 // kinds: "text" and "bytes" (TextAsset), "sprite" (Sprite from a PNG), "texture" (Texture2D from a PNG),
 // "sound" (AudioClip from {"length": s}), "skeleton" (SkeletonData in our JSON form), "template"
 // (Template from an object tree in JSON: {"name", "active", "position", "rect", "image", "text",
-// "children"}). Other members of an entry are kept for the client (AssetEntry::extra).
+// "children"}), "video" (VideoClip from the entry's MP4 header, or from a JSON length file
+// {"length": s, "width", "height"} when the entry's file ends in ".json"). Other members of an entry are kept for the client (AssetEntry::extra).
 //
 // The archive is untrusted input: every name in the manifest and every entry used must be a plain
 // relative key ("..", a leading "/", a backslash or a drive letter refuse the whole bundle), the
@@ -25,7 +26,7 @@
 
 namespace engine {
 
-enum class AssetKind { Text, Bytes, Sprite, Texture, Sound, Skeleton, Template };
+enum class AssetKind { Text, Bytes, Sprite, Texture, Sound, Skeleton, Template, Video };
 
 struct AssetEntry {
     std::string name;

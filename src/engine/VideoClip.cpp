@@ -1,5 +1,6 @@
 #include "engine/VideoClip.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -43,30 +44,72 @@ uint64_t Be(const uint8_t* p, int n) {
     return v;
 }
 
+// Where a clip header is read from: a file on disk (only the boxes needed are read) or bytes in memory.
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual uint64_t size() const = 0;
+    // n bytes at offset at; false when they are not all there.
+    virtual bool Read(uint64_t at, uint8_t* out, size_t n) = 0;
+};
+
+class FileSource : public Source {
+public:
+    explicit FileSource(std::ifstream& in) : m_in(in) {
+        m_in.seekg(0, std::ios::end);
+        const auto end = m_in.tellg();
+        m_size = end < 0 ? 0 : static_cast<uint64_t>(end);
+    }
+    uint64_t size() const override { return m_size; }
+    bool Read(uint64_t at, uint8_t* out, size_t n) override {
+        if (at > m_size || n > m_size - at) return false;
+        m_in.clear();
+        m_in.seekg(static_cast<std::streamoff>(at));
+        return static_cast<bool>(m_in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n)));
+    }
+
+private:
+    std::ifstream& m_in;
+    uint64_t m_size = 0;
+};
+
+class MemorySource : public Source {
+public:
+    explicit MemorySource(const Bytes& bytes) : m_bytes(bytes) {}
+    uint64_t size() const override { return m_bytes.size(); }
+    bool Read(uint64_t at, uint8_t* out, size_t n) override {
+        if (at > m_bytes.size() || n > m_bytes.size() - at) return false;
+        std::copy_n(m_bytes.begin() + static_cast<std::ptrdiff_t>(at), n, out);
+        return true;
+    }
+
+private:
+    const Bytes& m_bytes;
+};
+
 // Walks the boxes of an MP4 file: the movie header gives the length, the first track header with a
 // picture size gives the size. Only box headers and those two small boxes are read.
-bool ReadBoxes(std::ifstream& in, uint64_t end, Header& h, bool& haveLength, int depth) {
-    while (static_cast<uint64_t>(in.tellg()) + 8 <= end) {
-        const uint64_t start = static_cast<uint64_t>(in.tellg());
+bool ReadBoxes(Source& in, uint64_t begin, uint64_t end, Header& h, bool& haveLength, int depth) {
+    uint64_t start = begin;
+    while (start + 8 <= end) {
         std::array<uint8_t, 16> head{};
-        if (!in.read(reinterpret_cast<char*>(head.data()), 8)) return false;
+        if (!in.Read(start, head.data(), 8)) return false;
         uint64_t size = Be(head.data(), 4);
         const std::string type(head.begin() + 4, head.begin() + 8);
         uint64_t headerSize = 8;
         if (size == 1) {
-            if (!in.read(reinterpret_cast<char*>(head.data() + 8), 8)) return false;
+            if (!in.Read(start + 8, head.data() + 8, 8)) return false;
             size = Be(head.data() + 8, 8);
             headerSize = 16;
         } else if (size == 0) {
             size = end - start;
         }
-        if (size < headerSize || start + size > end) return false;
+        if (size < headerSize || size > end - start) return false;
         if ((type == "moov" || type == "trak") && depth < 4) {
-            if (!ReadBoxes(in, start + size, h, haveLength, depth + 1)) return false;
+            if (!ReadBoxes(in, start + headerSize, start + size, h, haveLength, depth + 1)) return false;
         } else if (type == "mvhd" || type == "tkhd") {
             std::vector<uint8_t> body(static_cast<size_t>(std::min<uint64_t>(size - headerSize, 128)));
-            if (!in.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(body.size())))
-                return false;
+            if (!in.Read(start + headerSize, body.data(), body.size())) return false;
             const bool v1 = !body.empty() && body[0] == 1;
             if (type == "mvhd" && body.size() >= (v1 ? 32u : 20u)) {
                 const uint64_t scale = Be(body.data() + (v1 ? 20 : 12), 4);
@@ -83,24 +126,19 @@ bool ReadBoxes(std::ifstream& in, uint64_t end, Header& h, bool& haveLength, int
                 }
             }
         }
-        in.seekg(static_cast<std::streamoff>(start + size));
-        if (!in) return false;
+        start += size;
     }
     return true;
 }
 
-std::optional<Header> Mp4Header(std::ifstream& in) {
-    in.seekg(0, std::ios::end);
-    const auto end = static_cast<uint64_t>(in.tellg());
-    in.seekg(0);
+std::optional<Header> Mp4Header(Source& in) {
     Header h;
     bool haveLength = false;
-    if (!ReadBoxes(in, end, h, haveLength, 0) || !haveLength) return std::nullopt;
+    if (!ReadBoxes(in, 0, in.size(), h, haveLength, 0) || !haveLength) return std::nullopt;
     return h;
 }
 
-std::optional<Header> JsonHeader(std::ifstream& in) {
-    auto j = nlohmann::json::parse(in, nullptr, false);
+std::optional<Header> JsonHeader(const nlohmann::json& j) {
     if (!j.is_object()) return std::nullopt;
     auto length = j.find("length");
     if (length == j.end() || !length->is_number() || length->get<double>() < 0) return std::nullopt;
@@ -143,12 +181,33 @@ std::shared_ptr<VideoClip> VideoClip::FromFile(const std::string& file) {
         return nullptr;
     }
     fs::path path(file);
-    std::optional<Header> h = path.extension() == ".json" ? JsonHeader(in) : Mp4Header(in);
+    std::optional<Header> h;
+    if (path.extension() == ".json") {
+        h = JsonHeader(nlohmann::json::parse(in, nullptr, false));
+    } else {
+        FileSource source(in);
+        h = Mp4Header(source);
+    }
     if (!h) {
         Debug::LogWarning("VideoClip: no length in \"" + file + "\"");
         return nullptr;
     }
     return std::make_shared<VideoClip>(path.stem().string(), h->length, h->width, h->height, file);
+}
+
+std::shared_ptr<VideoClip> VideoClip::FromBytes(const std::string& name, const Bytes& bytes, bool json) {
+    std::optional<Header> h;
+    if (json) {
+        h = JsonHeader(nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false));
+    } else {
+        MemorySource source(bytes);
+        h = Mp4Header(source);
+    }
+    if (!h) {
+        Debug::LogWarning("VideoClip: no length in \"" + name + "\"");
+        return nullptr;
+    }
+    return std::make_shared<VideoClip>(name, h->length, h->width, h->height);
 }
 
 void VideoClip::AddFolder(std::string resourcesDir) {

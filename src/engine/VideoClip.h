@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Types.h"
+
 namespace engine {
 
 class VideoClip {
@@ -26,6 +28,9 @@ public:
 
     // A clip named after the file (no extension); null plus a warning when it is missing or unreadable.
     static std::shared_ptr<VideoClip> FromFile(const std::string& file);
+    // A clip from the bytes of an MP4 file, or of a JSON length file when json is set; the clip is held
+    // in memory, so it can always be opened. Null plus a warning when the bytes give no length.
+    static std::shared_ptr<VideoClip> FromBytes(const std::string& name, const Bytes& bytes, bool json);
     // The app adds "<--data DIR>/resources". Engine::Shutdown forgets the folders.
     static void AddFolder(std::string resourcesDir);
     // Test hook: clips of this name cannot be opened (until Engine::Shutdown).

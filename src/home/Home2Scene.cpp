@@ -33,6 +33,7 @@
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
 #include "home/PanelHomeMenu.h"
+#include "home/PopupRename.h"
 #include "lua/LuaHotFix.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
@@ -524,11 +525,20 @@ void Home2Scene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
         case TutorialAction::ACT_STORY:
             Utils::LoadPrefabAndInstantiate(kTutorialStoryPath, CanvasHelper::GetCanvas());
             return;
-        case TutorialAction::ACT_SET_NAME:
-            // The rename popup is not in this client yet: the step is passed so the tutorial goes on.
-            HubEntries::NotAvailable("PopupRename");
-            DoneTutorialAction();
+        case TutorialAction::ACT_SET_NAME: {
+            // The first name, for free and without a close button; the step ends when the server took it.
+            PopupRename* rename = PopupRename::ShowUp(MiscData::m_CostGemRename, false);
+            if (!rename) {
+                // Without the popup's template the step is passed so the tutorial goes on.
+                HubEntries::NotAvailable("PopupRename");
+                DoneTutorialAction();
+                return;
+            }
+            rename->m_RenameSuccessCb = [scene = engine::Ref<Home2Scene>(this)](const std::string& name) {
+                if (scene) scene->OnTutorialRenamed(name);
+            };
             return;
+        }
         case TutorialAction::ACT_SHOP_BUY_SUMMON: {
             if (!popShop) popShop = engine::Ref<PopupShop>(PopupShop::ShowUp(PopupShop::SHOP_PELK));
             // This shop form lists no goods, so there is no first item to point at.

@@ -18,6 +18,7 @@
 #include "guild/PopupFriendController.h"
 #include "home/Home2Scene.h"
 #include "home/HubEntries.h"
+#include "home/PopupMailBox.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
@@ -240,7 +241,7 @@ void PanelHome2Center::ButtonLuckySpinClick() { HubEntries::Go(GateWayID::LuckyS
 
 // ---- Left group
 
-void PanelHome2Left::ButtonMailClick() { HubEntries::NotAvailable("PopupMailBox"); }
+void PanelHome2Left::ButtonMailClick() { PopupMailBox::ShowUp(); }
 void PanelHome2Left::ButtonFriendClick() { PopupFriendController::ShowYourself(0); }
 void PanelHome2Left::ButtonChatClick() { HubEntries::NotAvailable("PopupChatNew"); }
 void PanelHome2Left::ButtonFeedbackClick() {
@@ -263,7 +264,7 @@ void PanelHome2TopRight::Awake() {
 
 void PanelHome2TopRight::OnApplicationPause(bool /*paused*/) { _leftApp = true; }
 
-void PanelHome2TopRight::ButtonMailClick() { HubEntries::NotAvailable("PopupMailBox"); }
+void PanelHome2TopRight::ButtonMailClick() { PopupMailBox::ShowUp(); }
 void PanelHome2TopRight::ButtonFriendClick() { PopupFriendController::ShowYourself(0); }
 void PanelHome2TopRight::ButtonFacebookClick() { StartCoroutine(OpenCommunityPage()); }
 void PanelHome2TopRight::OnButtonBossClick() { HubEntries::Scene("SampleScene"); }

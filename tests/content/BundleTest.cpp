@@ -13,6 +13,8 @@
 #include "engine/Text.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
+#include "engine/VideoClip.h"
+#include "engine/testing/VideoLog.h"
 
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(BundleTest, ToolPacksAFolderIntoTypedAssets) {
     EXPECT_EQ(bundle->Load<engine::TextAsset>("db_buff"), nullptr);
 }
 
+// The archive does not depend on when it is made: every entry, in its local header and in the central
+// directory, is dated 1980-01-01 00:00, so repacking unchanged files leaves the bundle byte for byte.
+TEST_F(BundleTest, ToolDatesEveryEntryAlike) {
+    const fs::path folder = fs::path(dataPath()) / "content";
+    WriteFile(folder / "db_buff.txt", B("[1]"));
+    WriteFile(folder / "sub/table.bytes", {0, 1, 2});
+    bundletool::PackOptions options;
+    options.bundleId = 7;
+    std::string error;
+    auto first = bundletool::PackFolder(folder, options, &error);
+    ASSERT_TRUE(first) << error;
+    auto u16 = [&](size_t at) { return static_cast<uint16_t>((*first)[at] | ((*first)[at + 1] << 8)); };
+    struct Header {
+        const char* signature;
+        size_t timeAt;  // offset of the time field; the date follows
+    };
+    for (const Header& h : {Header{"PK\x03\x04", 10}, Header{"PK\x01\x02", 12}}) {
+        int seen = 0;
+        for (size_t i = 0; i + h.timeAt + 4 <= first->size(); ++i) {
+            if (std::memcmp(first->data() + i, h.signature, 4) != 0) continue;
+            ++seen;
+            EXPECT_EQ(u16(i + h.timeAt), 0) << h.timeAt << " at " << i;
+            EXPECT_EQ(u16(i + h.timeAt + 2), (1 << 5) | 1) << h.timeAt << " at " << i;
+        }
+        EXPECT_EQ(seen, 3) << h.timeAt;  // two files and the manifest
+    }
+    auto second = bundletool::PackFolder(folder, options, &error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(*first, *second);
+}
+
 TEST_F(BundleTest, HostileNamesRefuseTheWholeArchive) {
     // The data folder's parent is shared with other programs: only a file appearing counts.
     const fs::path escaped = fs::path(dataPath()).parent_path() / "x";
@@ -114,10 +147,60 @@ TEST_F(BundleTest, BrokenArchivesAndManifestsAreRefused) {
         Zip({{"manifest.json", B("{")}}),                 // unparsable
         Zip({{"manifest.json", B(R"({"assets":{}})")}}),  // no list
         Zip({{"manifest.json",
-              B(R"({"assets":[{"name":"a","kind":"video","file":"a"}]})")}}),    // unknown kind
+              B(R"({"assets":[{"name":"a","kind":"movie","file":"a"}]})")}}),    // unknown kind
         Zip({{"manifest.json", B(R"({"assets":[{"name":"a","file":"a"}]})")}}),  // no kind
     };
     for (const auto& archive : cases) EXPECT_EQ(Open(archive), nullptr);
+}
+
+// A video asset is read from its bytes in the archive: the MP4 header, or a JSON length file.
+TEST_F(BundleTest, VideoClipsAreReadFromTheirBytesInTheBundle) {
+    const std::string mp4 = engine::testing::TinyMp4(2.5f, 640, 360);
+    const std::string cut = mp4.substr(0, 40);
+    const fs::path folder = fs::path(dataPath()) / "videos";
+    WriteFile(folder / "skill_1.mp4", B(mp4));
+    WriteFile(folder / "story.video.json", B(R"({"length": 12.5, "width": 1280, "height": 720})"));
+    WriteFile(folder / "cut.mp4", B(cut));
+    WriteFile(folder / "nolength.video.json", B(R"({"width": 3})"));
+    WriteFile(folder / "notes.json", B(R"({"length": 4})"));
+    std::string error;
+    auto bytes = bundletool::PackFolder(folder, {}, &error);
+    ASSERT_TRUE(bytes) << error;
+    auto bundle = engine::Bundle::LoadFromMemory(*bytes, &error);
+    ASSERT_TRUE(bundle) << error;
+
+    struct Case {
+        const char* name;
+        bool found;
+        float length;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"skill_1", true, 2.5f, 640, 360}, {"story", true, 12.5f, 1280, 720}, {"cut", false, 0, 0, 0},
+        {"nolength", false, 0, 0, 0},      {"notes", false, 0, 0, 0},  // a text asset, not a video
+        {"missing", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clip = bundle->Load<engine::VideoClip>(c.name);
+        ASSERT_EQ(clip != nullptr, c.found);
+        if (!clip) continue;
+        EXPECT_EQ(clip->name(), c.name);
+        EXPECT_FLOAT_EQ(clip->length(), c.length);
+        EXPECT_EQ(clip->width(), c.width);
+        EXPECT_EQ(clip->height(), c.height);
+        EXPECT_TRUE(clip->CanOpen());
+        // Loaded once: the same clip object on the next load.
+        EXPECT_EQ(bundle->Load<engine::VideoClip>(c.name), clip);
+    }
+    EXPECT_EQ(bundle->Load<engine::TextAsset>("skill_1"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "no length in \"cut\""));
+
+    // A clip keeps playing from memory after its bundle is closed.
+    auto clip = bundle->Load<engine::VideoClip>("skill_1");
+    bundle->Unload(false);
+    EXPECT_TRUE(clip->CanOpen());
+    EXPECT_EQ(bundle->Load<engine::VideoClip>("story"), nullptr);
 }
 
 // Rewrites the uncompressed size of every entry named name in the local and central headers.

@@ -24,7 +24,9 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Template.h"
+#include "engine/VideoClip.h"
 #include "engine/WorldSkeleton.h"
+#include "engine/testing/VideoLog.h"
 #include "state/BonusModel.h"
 #include "state/Constants.h"
 #include "state/DbFixture.h"
@@ -402,3 +404,49 @@ TEST_F(ResourceHelperLoadersTest, EffectTemplatesComeFromTheirBundlesFirst) {
         EXPECT_EQ(child(ResourceHelper::LoadEffectSkillPrefab(c.path, nullptr)), c.made);
     }
 }
+
+namespace {
+
+// Skill videos: bundle 118, then 19, then the built-in newer root, then the base root. The clip
+// lengths tell the places apart.
+TEST_F(ResourceHelperLoadersTest, SkillVideosComeFromTheirBundlesFirst) {
+    auto& manager = AssetBundleManager::GetInstance();
+    auto add = [&](int id, const std::vector<std::string>& names, float seconds) {
+        std::vector<bundletool::PackedAsset> assets;
+        for (const auto& name : names)
+            assets.push_back(
+                {name, "video", name + ".mp4", bundles::B(engine::testing::TinyMp4(seconds, 4, 4))});
+        const std::string archive = bundles::Pack(assets, id, false);
+        return manager.RegisterBundle(
+            id, engine::Bundle::LoadFromMemory(bundletool::Bytes(archive.begin(), archive.end())));
+    };
+    ASSERT_TRUE(add(19, {"s_all", "s_19"}, 19));
+    ASSERT_TRUE(add(118, {"s_all", "s_118"}, 118));
+    for (const char* name : {"s_all", "s_19", "s_118", "s_pack2", "s_pack"}) {
+        engine::Resources::Register<engine::VideoClip>(std::string("_Pack/HeroSkillVideo/") + name,
+                                                       std::make_shared<engine::VideoClip>(name, 1));
+        if (std::string(name) != "s_pack")
+            engine::Resources::Register<engine::VideoClip>(std::string("_Pack2/HeroSkillVideo/") + name,
+                                                           std::make_shared<engine::VideoClip>(name, 2));
+    }
+    struct Case {
+        const char* name;
+        float length;  // 0: no clip
+    };
+    const Case cases[] = {
+        {"s_all", 118}, {"s_118", 118}, {"s_19", 19},    {"s_pack2", 2},
+        {"s_pack", 1},  {"s_none", 0},  {"../s_all", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clip = ResourceHelper::LoadHeroSkillVideo(c.name);
+        ASSERT_EQ(clip != nullptr, c.length > 0);
+        if (clip) {
+            EXPECT_FLOAT_EQ(clip->length(), c.length);
+        }
+    }
+    EXPECT_EQ(manager.LoadVideo(118, "s_19"), nullptr);
+    EXPECT_EQ(manager.LoadVideo(7, "s_all"), nullptr);
+}
+
+}  // namespace

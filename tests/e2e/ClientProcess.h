@@ -20,14 +20,14 @@ inline std::filesystem::path ClientBinary() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/kestrow";
 }
 
-enum class Captured { Stdout, Stderr };
+enum class Captured { Stdout, Stderr, Both };
 
 struct ClientProcess {
     pid_t pid = 0;
     int fd = -1;  // the read end of the captured stream
 };
 
-// Spawns the client with args; the stream not captured goes to /dev/null.
+// Spawns the client with args; the stream not captured goes to /dev/null (Both: the two share the pipe).
 inline ClientProcess SpawnClient(std::vector<std::string> args, const std::filesystem::path& home,
                                  Captured captured) {
     std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(),
@@ -45,7 +45,10 @@ inline ClientProcess SpawnClient(std::vector<std::string> args, const std::files
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], kept);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, dropped, "/dev/null", O_WRONLY, 0);
+    if (captured == Captured::Both)
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], dropped);
+    else
+        posix_spawn_file_actions_addopen(&actions, dropped, "/dev/null", O_WRONLY, 0);
     const std::string binary = ClientBinary().string();
     args.insert(args.begin(), binary);
     std::vector<char*> argv, envp;

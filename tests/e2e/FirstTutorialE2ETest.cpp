@@ -42,6 +42,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/ImageFiles.h"
+#include "engine/InputField.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
@@ -61,6 +62,7 @@
 #include "frame/UtilsScene.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
+#include "home/PopupRename.h"
 #include "net/NetworkController.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Envelope.h"
@@ -88,6 +90,8 @@ using Taps = std::vector<std::string>;
 
 constexpr int kModePlay = 279;
 constexpr int kCampaignBattle = 304;
+constexpr int kRenameFree = 133;
+constexpr const char* kNewName = "Kira";
 
 // The stand-in server with a sample player of data/devserver/player/.
 class PlayerServer : public e2e::InProcessServer {
@@ -107,30 +111,38 @@ public:
                 std::lock_guard lock(m_mutex);
                 if (request)
                     for (const pbdson::PbAction& action : request->actions()) {
-                        std::vector<int64_t> longs;
+                        pbdson::CommonVector numbers;
                         if (action.data())
                             if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
                                     std::span(*action.data())))
-                                longs = v->aLong();
-                        m_asked.emplace_back(action.actionId(), std::move(longs));
+                                numbers = std::move(*v);
+                        m_asked.emplace_back(action.actionId(), std::move(numbers));
                     }
             }
         });
         Start();
     }
     ~PlayerServer() { Stop(); }
+    // The texts of every request of the action, in order.
+    std::vector<std::vector<std::string>> AskedTexts(int actionId) const {
+        std::lock_guard lock(m_mutex);
+        std::vector<std::vector<std::string>> found;
+        for (const auto& [id, numbers] : m_asked)
+            if (id == actionId) found.push_back(numbers.aString());
+        return found;
+    }
     // The numbers of every request of the action, in order.
     std::vector<std::vector<int64_t>> Asked(int actionId) const {
         std::lock_guard lock(m_mutex);
         std::vector<std::vector<int64_t>> found;
-        for (const auto& [id, longs] : m_asked)
-            if (id == actionId) found.push_back(longs);
+        for (const auto& [id, numbers] : m_asked)
+            if (id == actionId) found.push_back(numbers.aLong());
         return found;
     }
 
 private:
     mutable std::mutex m_mutex;
-    std::vector<std::pair<int, std::vector<int64_t>>> m_asked;
+    std::vector<std::pair<int, pbdson::CommonVector>> m_asked;
 };
 
 // ---- The campaign scene as far as the walk needs it.
@@ -339,6 +351,7 @@ protected:
         PanelLoadingAsset::RegisterTemplate();
         PanelInitData::RegisterTemplate();
         PanelTutorial::RegisterTemplate();
+        PopupRename::RegisterTemplate();
         HandTutorial::RegisterTemplates();
         HomeMenuTemplates::RegisterAll();
         ResourceHelper::RegisterBuiltInMaterials();
@@ -410,6 +423,12 @@ protected:
                 *label = "next";
                 return PathOf(panel->m_GoButtonNext.get());
             }
+        if (auto* rename = SceneObject::FindFirst<PopupRename>())
+            if (rename->m_GoButtonSaveFree && rename->m_GoButtonSaveFree->activeInHierarchy() &&
+                OnTop(rename->m_GoButtonSaveFree.get())) {
+                *label = "name";
+                return PathOf(rename->m_GoButtonSaveFree.get());
+            }
         for (auto* hole : SceneObject::FindAll<PanelTutorialKeyHole>())
             if (!hole->touchDownClose && hole->m_Button && hole->m_Button->IsInteractable() &&
                 OnTop(hole->m_Button->sceneObject())) {
@@ -445,6 +464,7 @@ protected:
             RunFor(0.5f);
             path = Tappable(&label);
             if (path.empty()) continue;
+            if (label == "name") SceneObject::FindFirst<PopupRename>()->m_InputName->SetText(kNewName);
             if (!Click(path)) {
                 std::string under;
                 for (const auto& hit :
@@ -476,8 +496,8 @@ TEST_F(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstStepToTheLastAgainstTheS
     EXPECT_EQ(TutorialManager::GetInstance().currentTutorialKey, TutorialManager::TUT_SET_NAME);
 
     const Taps taps = Walk();
-    EXPECT_EQ(taps, (Taps{// Tutorial 2: the greeting; the hub passes the naming step on to tutorial 3.
-                          "next",
+    EXPECT_EQ(taps, (Taps{// Tutorial 2: the greeting and the name, which the server takes; then tutorial 3.
+                          "next", "name",
                           // Tutorial 3 at the hub, then the campaign.
                           "next", "104@ButtonCampaign", "next", "105@ButtonBattle", "105@ButtonShowHero",
                           "next", "106@item_0", "106@item_1", "106@item_2", "107@ButtonAction",
@@ -487,6 +507,9 @@ TEST_F(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstStepToTheLastAgainstTheS
                           "continue", "next", "2@ButtonBack"}));
     EXPECT_EQ(Scene(), "Home2Scene");
     EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
+    // The name went to the server (a first name, so with the empty old one) and is the player's now.
+    EXPECT_EQ(server->AskedTexts(kRenameFree), (std::vector<std::vector<std::string>>{{kNewName, ""}}));
+    EXPECT_EQ(context.m_ScreenName, kNewName);
     // The fight went to the server and its record was played.
     using Requests = std::vector<std::vector<int64_t>>;
     EXPECT_EQ(server->Asked(kModePlay), (Requests{{static_cast<int64_t>(ModePlay::MODE_CAMPAIGN), 1}}));

@@ -24,6 +24,7 @@
 #include "engine/WebRequest.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/BaseScene.h"
+#include "frame/NotificationManager.h"
 #include "frame/Toast.h"
 #include "net/HttpParam.h"
 #include "net/NetTestSupport.h"
@@ -147,6 +148,7 @@ TEST_F(NetworkE2ETest, LoginAndRedDotsOfOneFrameGoOutAsOnePut) {
     login.aString() = {"player", "1.3.4", "ANDROID", "ch", "EN"};
     login.aLong() = {1};
     pbdson::CommonVector notify = Longs({1});
+    GameContext::GetIntance().m_NeedUpdateNotify = true;
     Send(DataSender::LOGIN_GAME, &login);
     Send(DataSender::NOTIFY_GAME, &notify);
     RunFrames(1);
@@ -173,10 +175,15 @@ TEST_F(NetworkE2ETest, LoginAndRedDotsOfOneFrameGoOutAsOnePut) {
     EXPECT_EQ(reply->session(), "dev-session-1");
     ASSERT_TRUE(reply->user());
     EXPECT_EQ(reply->user()->id(), 42);
-    auto dots = NetworkController::ParsePb<pbdson::CommonVector>(handler->got[1].data ? &*handler->got[1].data
-                                                                                      : nullptr);
+    // The red-dot reply decodes as the list the push handler reads, and its ids become the server's list.
+    auto dots = NetworkController::ParsePb<pbdson::ListCommonVector>(
+        handler->got[1].data ? &*handler->got[1].data : nullptr);
     ASSERT_TRUE(dots);
-    EXPECT_EQ(dots->aLong(), std::vector<int64_t>{10001});
+    ASSERT_EQ(dots->aVector().size(), 1u);
+    EXPECT_EQ(dots->aVector()[0].aLong(), std::vector<int64_t>{10001});
+    EXPECT_EQ(NotificationManager::Instance().m_ListNotifyId, std::vector<int>{10001});
+    EXPECT_FALSE(GameContext::GetIntance().m_NeedUpdateNotify);
+    EXPECT_FALSE(log.Contains(LogType::Error, "---- ParsePb"));
     EXPECT_FALSE(scene->IsLoadingShown());
     EXPECT_EQ(Toast::ShownCount(), 0);
 }

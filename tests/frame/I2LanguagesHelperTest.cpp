@@ -140,6 +140,44 @@ TEST_F(I2LanguagesHelperTest, ShippedTextsHaveTheFrameWordsInBothLanguages) {
     }
 }
 
+// Every shipped term has a text in both languages, so no screen shows an empty line in one of them.
+TEST_F(I2LanguagesHelperTest, ShippedTextsGiveEveryTermInBothLanguages) {
+    LanguageSources::SetFolder(KESTROW_DATA_DIR "/texts");
+    std::vector<std::shared_ptr<LanguageSource>> sources;
+    for (const char* file : {"en.txt", "vi.txt"}) {
+        auto text = LanguageSources::ReadTextFile(file);
+        ASSERT_TRUE(text) << file;
+        LanguageSources::Parse(*text, file == std::string("en.txt") ? "English" : "Vietnamese", sources);
+    }
+    ASSERT_FALSE(sources.empty());
+    for (const auto& source : sources) {
+        ASSERT_EQ(source->languages, (std::vector<std::string>{"English", "Vietnamese"})) << source->name;
+        for (const auto& [key, texts] : source->terms) {
+            ASSERT_EQ(texts.size(), 2u) << key;
+            EXPECT_FALSE(texts[0].empty()) << source->name << " " << key << " has no English text";
+            EXPECT_FALSE(texts[1].empty()) << source->name << " " << key << " has no Vietnamese text";
+        }
+    }
+}
+
+// The start-up road's words, looked up as its screens do; the update line fills its placeholder.
+TEST_F(I2LanguagesHelperTest, ShippedTextsHaveTheStartUpWords) {
+    LanguageSources::SetFolder(KESTROW_DATA_DIR "/texts");
+    LoadLanguages();
+    for (const char* language : {"English", "Vietnamese"}) {
+        ASSERT_TRUE(LanguageSources::SetCurrentLanguage(language));
+        for (const char* key :
+             {"MSG_LOADING_DATA_ERROR", "ACTION_TRY", "LBL_LOADING_DATA", "LBL_LOADING_HERO",
+              "MISC_2_LOGIN_ERROR_2", "MISC_2_LOGIN_ERROR_LOAD_DATA_2", "MISC_2_POUP_LOGIN_ERROR_LOAD_DATA",
+              "MISC_2_MSG_NO_HAVE_LIST_SEVER", "MSG_TUTORIAL_ACTION_SET_NAME", "MSG_TUTORIAL_ACTION_CAMP_1"})
+            EXPECT_FALSE(I2LanguagesHelper::GetTranslation(key).empty()) << key << " " << language;
+        const std::string update = I2LanguagesHelper::GetTranslationFormat("LBL_UPDATE_DATA", {"3/7"});
+        EXPECT_NE(update.find("3/7"), std::string::npos) << language << ": " << update;
+    }
+    EXPECT_FALSE(log.Contains("Missing text"));
+    EXPECT_FALSE(log.Contains("Invalid format pattern"));
+}
+
 TEST_F(I2LanguagesHelperTest, OneLanguageGroupSurvivesSceneLoads) {
     GroupI2Langs::RegisterTemplate();
     auto tpl = engine::Templates::Find(GroupI2Langs::kTemplatePath);

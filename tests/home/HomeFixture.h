@@ -67,7 +67,11 @@ protected:
     // The server takes every batch with an answer no screen waits for; the replies a test wants come
     // through Deliver. Scenes hide their waiting cover once a batch is answered.
     void AcceptEveryBatch() {
-        engine::Bytes bytes = nettest::ResponseBytes({nettest::Action(0)});
+        // Built by hand: GCC 12 at -O1 (the sanitizer build) warns falsely on the helper's empty
+        // optional payload being moved.
+        pbdson::PbAction accepted;
+        accepted.set_actionId(0);
+        engine::Bytes bytes = nettest::ResponseBytes({accepted});
         http->QueueReply("http://game.test/i/", 200, std::string(bytes.begin(), bytes.end()), 0);
     }
     engine::SceneObject* Show(const char* templatePath) {

@@ -11,6 +11,7 @@
 #include "frame/PopupShowBonusEffect.h"
 #include "frame/Utils.h"
 #include "home/PanelHome2Groups.h"
+#include "home/PopupMailBox.h"
 #include "state/UserFriendModel.h"
 
 namespace {
@@ -143,8 +144,13 @@ TEST_F(PanelHome2GroupsTest, TheOtherGroupsOpenWhatThisClientHas) {
     Enter();
     ASSERT_TRUE(Click("Canvas/PanelBottomRight/ButtonAltar"));
     EXPECT_TRUE(ToastSaid("Comming soon"));
+    PopupMailBox::RegisterTemplate();
     ASSERT_TRUE(Click("Canvas/PanelTopRight/ButtonMail"));
-    EXPECT_TRUE(NotAvailableShown("PopupMailBox"));
+    EXPECT_FALSE(NotAvailableShown("PopupMailBox"));
+    auto* mailBox = engine::SceneObject::FindFirst<PopupMailBox>();
+    ASSERT_NE(mailBox, nullptr);
+    mailBox->ButtonCloseClick();
+    RunFrames(1);
     EXPECT_FALSE(Find("Canvas/PanelTopRight/BtnTest")->activeSelf());
     ASSERT_TRUE(Click("Canvas/PanelLeft/GroupButton/ButtonFeedback"));
     auto* input = engine::SceneObject::FindFirst<PopupTextInput>();

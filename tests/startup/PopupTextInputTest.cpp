@@ -128,6 +128,17 @@ TEST_F(PopupTextInputTest, LinksAreOpenedAsTypedAndThePopupStays) {
     EXPECT_EQ(received, Texts{});
 }
 
+TEST_F(PopupTextInputTest, ALinkOfAnotherSchemeIsNeitherOpenedNorPassedOn) {
+    engine::Application::AllowUrlScheme("fb");
+    Ref<PopupTextInput> popup = Open(5);
+    // Begins like a link, so it never reaches the callback; the system refuses its scheme.
+    EXPECT_EQ(Submit("httpx://example.com"), "");
+    EXPECT_EQ(Submit("http-evil:run"), "");
+    EXPECT_EQ(engine::Application::OpenedUrls(), Texts{});
+    EXPECT_EQ(received, Texts{});
+    EXPECT_TRUE(popup);
+}
+
 TEST_F(PopupTextInputTest, CloseRemovesItWithoutTheCallback) {
     Open(5);
     Type(kContent + "InputText", "a long enough text");

@@ -1,18 +1,64 @@
 #include "battle/replay/BattleArena.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/camera/CameraController.h"
 #include "battle/record/BattleEvent.h"
+#include "battle/record/HeroBattleInfo.h"
 #include "battle/sides/BattleSide.h"
+#include "battle/sides/BattleSlot.h"
 #include "battle/units/BattleHero.h"
 #include "battle/units/BattlePet.h"
+#include "battle/video/CanvasVideo.h"
+#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "frame/ActionRepeatTimer.h"
+#include "state/GameContext.h"
 
 BattleArena* BattleArena::m_Instance = nullptr;
 
+BattleArena::BattleArena() = default;
+BattleArena::~BattleArena() = default;
+
 void BattleArena::Awake() { m_Instance = this; }
+
+void BattleArena::Start() {
+    m_Instance = this;
+    if (!bgrRenderer)
+        if (auto* own = sceneObject()->Get<engine::SpriteRenderer>())
+            bgrRenderer = engine::Ref<engine::SpriteRenderer>(own);
+    m_PlayerLevel = GameContext::GetIntance().m_PlayerLevel;
+    m_PlayerVipLevel = GameContext::GetIntance().m_LevelVIP;
+    AdjustCameraToFitBattleField();
+}
+
+void BattleArena::Update() {
+    if (m_ActionRepeatSortHero) m_ActionRepeatSortHero->UpdateTimer(engine::Time::deltaTime());
+}
+
+void BattleArena::AdjustCameraToFitBattleField() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !m_GoPointLeftMost) return;
+    const float x = m_GoPointLeftMost->transform()->position().x;
+    const float ratio =
+        static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    const float size = std::max(3.f, std::abs(2 * x) * ratio * 0.5f);
+    camera->SetOrthographicSize(size);
+    engine::Debug::Log("--------- Size camera to fit battle field = " + std::to_string(size));
+}
+
+void BattleArena::InitBattleField() {
+    for (const auto* side : {&m_BattleSideLeff, &m_BattleSideRight}) {
+        if (!*side) continue;
+        for (const auto& slot : (*side)->m_LstBattleSlot)
+            if (slot) slot->SetPositionCenter(slot->GetPositionCenter());
+    }
+}
 
 void BattleArena::OnDestroy() {
     if (m_Instance == this) m_Instance = nullptr;
@@ -87,6 +133,24 @@ engine::Vec2 BattleArena::GetPointAttackColumn2(GameDirection side) const {
 
 engine::Vec2 BattleArena::GetPointAttackColumn3(GameDirection side) const {
     return PointOn(AttackedSide(side), &BattleSide::GetPointAttackColumn3);
+}
+
+engine::Vec3 BattleArena::GetHeroFieldPosition(GameDirection side) const {
+    const BattleSide* half = side == GameDirection::RIGHT ? m_BattleSideLeff.get() : m_BattleSideRight.get();
+    return half ? half->sceneObject()->transform()->position() : engine::Vec3{0, 0, 0};
+}
+
+void BattleArena::PrintHeroFieldInfo() const {
+    engine::Debug::Log("ARENA HERO FIELD");
+    for (const auto& hero : m_LstAllHeroScript) {
+        if (!hero || !hero->m_HeroBattleInfo) continue;
+        engine::Debug::Log("Hero team: " + std::to_string(hero->m_HeroBattleInfo->m_TeamId) + " slot " +
+                           std::to_string(hero->m_HeroBattleInfo->m_BattleSlotIndex));
+    }
+}
+
+void BattleArena::PlaySkillVideo(const PlayVideo& playVideo) const {
+    if (CanvasVideo::m_CanvasVideo) CanvasVideo::m_CanvasVideo->AddPlayVideo(playVideo);
 }
 
 void BattleArena::SortOrderAllHeroes() {

@@ -23,8 +23,12 @@ class Text;
 class BattleData;
 class BattleEvent;
 class HeroBattleEffect;
+class ActionRepeatTimer;
 class BattleTestConfig;
+class BoxAuraInBattle;
+class PanelDebugPoint;
 class PetRageBar;
+class PlayVideo;
 class BattlePointDetail;
 class BattleResultInfo;
 class BattleHero;
@@ -52,8 +56,20 @@ public:
     std::vector<engine::Ref<BattleHero>> m_LstAllHeroScript;
     engine::Ref<KvPool> m_PoolBattleObject;
 
+    BattleArena();
+    ~BattleArena() override;
+
     void Awake() override;
+    // Takes the player's levels and fits the camera; runs before the scene's start loads the battle.
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    // The main camera shows the field from the left marker to its mirror, and never less than 3
+    // units above and below its centre.
+    void AdjustCameraToFitBattleField();
+    // Every slot's centre back on the field's plane (depth 0).
+    void InitBattleField();
 
     // The first unit on that team and slot, or null.
     BattleHero* GetHeroScript(const HeroFieldInfo& info) const;
@@ -71,6 +87,13 @@ public:
     engine::Vec2 GetPointAttackColumn1(GameDirection side) const;
     engine::Vec2 GetPointAttackColumn2(GameDirection side) const;
     engine::Vec2 GetPointAttackColumn3(GameDirection side) const;
+
+    // The world position of the left side for RIGHT, of the right side otherwise.
+    engine::Vec3 GetHeroFieldPosition(GameDirection side) const;
+    // Logs every unit's team and slot.
+    void PrintHeroFieldInfo() const;
+    // To the skill-video layer.
+    void PlaySkillVideo(const PlayVideo& playVideo) const;
 
     // Highest unit first, given the orders 1, 101, 201 ...
     void SortOrderAllHeroes();
@@ -130,6 +153,13 @@ public:
     engine::Ref<PetRageBar> m_PetRageBar1;
     engine::Ref<PetRageBar> m_PetRageBar2;
     engine::Ref<engine::SpriteRenderer> bgrRenderer;
+    engine::Ref<engine::SceneObject> m_GoPointLeftMost;
+    engine::Ref<BoxAuraInBattle> auraNew1;
+    engine::Ref<BoxAuraInBattle> auraNew2;
+    engine::Ref<PanelDebugPoint> m_PanelDebugPoint;
+    // Re-sorts the drawing order every 0.2 s of game time once a battle is loaded.
+    std::unique_ptr<ActionRepeatTimer> m_ActionRepeatSortHero;
+    int m_PlayerVipLevel = 0;
     bool m_HasShowBoardVs = false;
     int m_BackgroundId = 0;
     // The aura boxes' input: six factions by slot (UNKNOWN where no hero stands) and the count 6 or 0.
@@ -188,4 +218,6 @@ private:
     void PlayTestEvent(int team, int slot, int skillIndex, std::vector<HeroFieldInfo> targets,
                        std::vector<std::vector<HeroBattleEffect>> chain);
     BattleHero* SelectedHero(bool left) const;
+    // The test configuration's control effect; -1 without one.
+    int ControlEffectId() const;
 };

@@ -12,6 +12,7 @@
 #include "battle/sides/BattleSide.h"
 #include "battle/units/BattleHero.h"
 #include "engine/Debug.h"
+#include "tools/BattleTestConfig.h"
 
 namespace {
 
@@ -95,21 +96,25 @@ void BattleArena::PlayTestEvent(int team, int slot, int skillIndex, Targets targ
     if (!actions.empty()) StartCoroutine(DoChainBatleAction(event.m_SkillIndex, std::move(actions)));
 }
 
-// The control effect of a battle test configuration is not part of this client: the first two left
-// buttons play without it.
+int BattleArena::ControlEffectId() const { return _configTest ? _configTest->m_ControlEffectId : -1; }
+
 void BattleArena::TestLeftSkill_1() {
     BattleHero* hero = SelectedHero(true);
     if (!hero || !hero->m_HeroBattleInfo) return;
     const Targets target{{2, 0}};
-    PlayTestEvent(1, hero->m_HeroBattleInfo->m_BattleSlotIndex, 0, target, {GenListHpLostEff(target, true)});
+    std::vector<Effects> chain{GenListHpLostEff(target, true)};
+    if (ControlEffectId() > 0) chain.push_back(AddListBattleVFXEffect(ControlEffectId(), target, false));
+    PlayTestEvent(1, hero->m_HeroBattleInfo->m_BattleSlotIndex, 0, target, std::move(chain));
 }
 
 void BattleArena::TestLeftSkill_2() {
     BattleHero* hero = SelectedHero(true);
     if (!hero || !hero->m_HeroBattleInfo) return;
     const Targets hit{{2, 0}, {2, 4}};
-    PlayTestEvent(1, hero->m_HeroBattleInfo->m_BattleSlotIndex, 1, {{2, 0}, {2, 1}},
-                  {GenListHpLostEff(hit, false), GenListDebuffRageEff(hit)});
+    std::vector<Effects> chain{GenListHpLostEff(hit, false), GenListDebuffRageEff(hit)};
+    // The configured control effect taken off again.
+    if (ControlEffectId() > 0) chain.push_back(AddListBattleVFXEffect(ControlEffectId(), {{2, 0}}, true));
+    PlayTestEvent(1, hero->m_HeroBattleInfo->m_BattleSlotIndex, 1, {{2, 0}, {2, 1}}, std::move(chain));
 }
 
 void BattleArena::TestLeftSkill_3() {

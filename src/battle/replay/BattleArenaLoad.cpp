@@ -15,11 +15,15 @@
 #include "battle/skills/EffectInfo.h"
 #include "battle/skills/SkillObjectInfo.h"
 #include "battle/ui/BoardBattleVs.h"
+#include "battle/ui/BoxAuraInBattle.h"
+#include "battle/ui/PanelDebugPoint.h"
 #include "battle/units/BattleHero.h"
 #include "battle/units/BattlePet.h"
 #include "battle/units/PetRageBar.h"
+#include "content/DbManager.h"
 #include "content/PanelPrepareScene.h"
 #include "content/ResourceHelper.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
@@ -29,9 +33,11 @@
 #include "engine/Time.h"
 #include "formation/ModePlay.h"
 #include "formation/PetModel.h"
+#include "frame/ActionRepeatTimer.h"
 #include "frame/Utils.h"
 #include "state/Constants.h"
 #include "state/StaticData.h"
+#include "tools/BattleTestConfig.h"
 
 namespace {
 
@@ -61,6 +67,7 @@ void BattleArena::LoadBattle() {
         StaticData::m_BattleTestConfig = nullptr;
     }
     m_HasShowPopupBattleEnd = false;
+    InitBattleField();
     std::shared_ptr<ListBattleData> record = StaticData::m_ListBattleData;
     if (record) {
         m_LstBattleData = record->m_LstBattleData;
@@ -122,6 +129,14 @@ engine::Routine BattleArena::DelayLoadBattle(std::shared_ptr<BattleData> battleD
     if (m_PoolBattleObject) m_PoolBattleObject->ClearPool();
     m_LstAllHeroScript.clear();
 
+    // A developer run without a record plays a generated battle.
+    if (_configTest || engine::Application::isEditor()) {
+        if (!battleData) {
+            battleData = BattleData::GenTestBattleData(_configTest ? _configTest->m_WeaponId : -1);
+            DbManager::GetInstance().LoadSplashDb();
+        }
+        if (m_PanelDebugPoint) m_PanelDebugPoint->SetBattleData(*battleData);
+    }
     engine::Debug::Log(std::string("-------- Load battle data: ") + (battleData ? "True" : "False"));
     std::vector<std::shared_ptr<HeroBattleInfo>> team1, team2;
     if (battleData) {
@@ -131,6 +146,8 @@ engine::Routine BattleArena::DelayLoadBattle(std::shared_ptr<BattleData> battleD
                            std::to_string(team2.size()));
         Aura(team1, m_AuraFactions1, m_AuraCount1);
         Aura(team2, m_AuraFactions2, m_AuraCount2);
+        if (auraNew1) auraNew1->SetData(m_AuraFactions1, m_AuraCount1);
+        if (auraNew2) auraNew2->SetData(m_AuraFactions2, m_AuraCount2);
     }
     auto heroTemplate = engine::Resources::LoadTemplate(BattleHero::PATH_TEMPLATE);
     auto petTemplate = engine::Resources::LoadTemplate(BattlePet::PATH_TEMPLATE);
@@ -220,7 +237,15 @@ engine::Routine BattleArena::DelayLoadBattle(std::shared_ptr<BattleData> battleD
             go->SetName(pet.model->m_PetName + (pet.team == 1 ? "_T1" : "_T2"));
             pet.info->m_TeamId = pet.team;
             pet.info->m_RageMax = pet.model->mp_RageMax;
-            if (auto* unit = go->Get<BattlePet>()) unit->SetPetInfo(pet.info, pet.model->m_Tier);
+            if (auto* unit = go->Get<BattlePet>()) {
+                unit->SetPetInfo(pet.info, pet.model->m_Tier);
+                if (unit->m_Skill) {
+                    unit->m_Skill->m_PoolBattleObject = m_PoolBattleObject;
+                    unit->m_Skill->m_SkillBattleDebugInfo = pet.team == 1 ? "Pet 1" : "Pet 2";
+                }
+                unit->m_PetRageBar = bar;
+                unit->HidePet();
+            }
             (pet.team == 1 ? m_GoPet1 : m_GoPet2) = engine::Ref<engine::SceneObject>(go);
         }
         step(unitShare);
@@ -244,11 +269,18 @@ engine::Routine BattleArena::DelayLoadBattle(std::shared_ptr<BattleData> battleD
 
     if (m_BattleSideLeff) m_BattleSideLeff->SetHeroes(GameDirection::RIGHT, m_LstGoHero1, m_GoPet1);
     if (m_BattleSideRight) m_BattleSideRight->SetHeroes(GameDirection::LEFT, m_LstGoHero2, m_GoPet2);
+    for (const auto* side : {&m_BattleSideLeff, &m_BattleSideRight})
+        if (*side) (*side)->SetHeroPlaceHolderVisibility(Constants::DEBUG_BATTLE);
     for (const auto* team : {&m_LstGoHero1, &m_LstGoHero2})
         for (const auto& go : *team)
             if (go)
                 if (auto* hero = go->Get<BattleHero>()) m_LstAllHeroScript.emplace_back(hero);
     SortOrderAllHeroes();
+    // While units move the drawing order follows their heights, five times a game second.
+    m_ActionRepeatSortHero =
+        std::make_unique<ActionRepeatTimer>(0.2f, [self = engine::Ref<BattleArena>(this)] {
+            if (self) self->SortOrderAllHeroes();
+        });
 
     if (panelRef) panelRef->RunToValue(1);
     co_await engine::WaitForSeconds{0.2f};

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/actions/BaGenerator.h"
 #include "battle/record/BattleData.h"
@@ -180,9 +182,16 @@ void BattleArena::Trace(const std::string& what) const {
 }
 
 void BattleArena::TraceUnits() const {
+    // By team and slot: the drawing order follows the units' heights and says nothing of the match.
+    std::vector<const BattleHero*> units;
+    for (const auto& hero : m_LstAllHeroScript)
+        if (hero && hero->m_HeroBattleInfo) units.push_back(hero.get());
+    std::stable_sort(units.begin(), units.end(), [](const BattleHero* a, const BattleHero* b) {
+        const HeroBattleInfo &x = *a->m_HeroBattleInfo, &y = *b->m_HeroBattleInfo;
+        return std::pair(x.m_TeamId, x.m_BattleSlotIndex) < std::pair(y.m_TeamId, y.m_BattleSlotIndex);
+    });
     std::string line = "units";
-    for (const auto& hero : m_LstAllHeroScript) {
-        if (!hero || !hero->m_HeroBattleInfo) continue;
+    for (const BattleHero* hero : units) {
         const HeroBattleInfo& info = *hero->m_HeroBattleInfo;
         line += " T" + std::to_string(info.m_TeamId) + "S" + std::to_string(info.m_BattleSlotIndex) + "=" +
                 std::to_string(std::lround(info.m_Hp)) + "/" + std::to_string(std::lround(info.m_Rage)) +

@@ -1,6 +1,8 @@
 #include "battle/replay/BattleReplayRun.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "battle/record/ListBattleData.h"
@@ -15,8 +17,12 @@
 #include "state/StaticData.h"
 
 namespace BattleReplayRun {
+namespace {
 
-Result Play(std::shared_ptr<ListBattleData> record, float step, long maxFrames) {
+// Runs frames until the result screen opens, the application quits or nextStep gives no step.
+// nextStep returns the step of the frame about to run, or a negative value to stop.
+Result Run(std::shared_ptr<ListBattleData> record, const std::function<float()>& nextStep,
+           const std::function<void()>& afterFrame) {
     Result result;
     // A record without battles leaves the scene on the empty field: nothing to play.
     if (!record || record->m_LstBattleData.empty()) {
@@ -30,9 +36,16 @@ Result Play(std::shared_ptr<ListBattleData> record, float step, long maxFrames) 
     const auto started = std::chrono::steady_clock::now();
     bool traced = false;
     PopupBattleEnd* popup = nullptr;
-    while (result.frames < maxFrames) {
+    for (;;) {
+        if (engine::Engine::QuitRequested()) {
+            result.quit = true;
+            break;
+        }
+        const float step = nextStep();
+        if (step < 0) break;
         engine::Engine::RunFrame(step);
         ++result.frames;
+        if (afterFrame) afterFrame();
         // The arena exists once the scene is built; its loading starts with the scene's first update.
         if (!traced && BattleArena::m_Instance) {
             traced = true;
@@ -48,8 +61,10 @@ Result Play(std::shared_ptr<ListBattleData> record, float step, long maxFrames) 
         }
     }
     result.logicSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (BattleArena::m_Instance) BattleArena::m_Instance->m_Trace = nullptr;
     if (!popup) {
-        result.lines.push_back("unfinished after " + std::to_string(result.frames) + " frames");
+        if (!result.quit)
+            result.lines.push_back("unfinished after " + std::to_string(result.frames) + " frames");
         return result;
     }
     result.finished = true;
@@ -57,6 +72,57 @@ Result Play(std::shared_ptr<ListBattleData> record, float step, long maxFrames) 
     result.lines.push_back("result " + text(popup->m_TextBatleId) + " | damage " +
                            text(popup->m_TextTotalDamage) + " | power " + text(popup->m_TextPower1) + " vs " +
                            text(popup->m_TextPower2) + " | mvp " + text(popup->m_HeroMVPName));
+    return result;
+}
+
+}  // namespace
+
+Result Play(std::shared_ptr<ListBattleData> record, float step, long maxFrames) {
+    long frames = 0;
+    return Run(
+        std::move(record), [&] { return frames++ < maxFrames ? step : -1.f; }, nullptr);
+}
+
+Pacing RealClock() {
+    Pacing pacing;
+    const auto origin = std::chrono::steady_clock::now();
+    pacing.now = [origin] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count();
+    };
+    pacing.waitUntil = [origin](double t) {
+        std::this_thread::sleep_until(origin +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(t)));
+    };
+    return pacing;
+}
+
+Result PlayPaced(std::shared_ptr<ListBattleData> record, const Pacing& pacing) {
+    const double start = pacing.now();
+    double last = start;
+    double frameStart = start;
+    // The first frame builds the scene: it takes one frame's time.
+    bool first = true;
+    auto nextStep = [&]() -> float {
+        const double now = pacing.now();
+        if (now - start > pacing.maxSeconds) return -1.f;
+        double step = first ? pacing.frameTime : now - last;
+        first = false;
+        last = now;
+        frameStart = now;
+        return static_cast<float>(std::clamp(step, 0.0, pacing.maxStep));
+    };
+    auto afterFrame = [&] { pacing.waitUntil(frameStart + pacing.frameTime); };
+    Result result = Run(std::move(record), nextStep, afterFrame);
+    if (!result.finished || pacing.holdResult <= 0) return result;
+    // The result screen stays up a while, still drawn and still taking the window's events.
+    const double until = pacing.now() + pacing.holdResult;
+    while (pacing.now() < until && !engine::Engine::QuitRequested()) {
+        const double now = pacing.now();
+        engine::Engine::RunFrame(static_cast<float>(std::clamp(now - last, 0.0, pacing.maxStep)));
+        last = now;
+        pacing.waitUntil(now + pacing.frameTime);
+    }
     return result;
 }
 

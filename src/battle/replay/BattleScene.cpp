@@ -1,15 +1,22 @@
 #include "battle/replay/BattleScene.h"
 
 #include <string>
+#include <tuple>
 
+#include "battle/camera/CameraController.h"
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/screens/KvPool.h"
+#include "battle/sides/BattleSide.h"
+#include "battle/sides/BattleSlot.h"
 #include "battle/ui/BoardBattleVs.h"
+#include "battle/ui/BoxAuraInBattle.h"
 #include "battle/ui/PopupCounter.h"
 #include "battle/ui/PopupShowSkillMessage.h"
+#include "battle/units/PetRageBar.h"
 #include "content/DbManager.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/GraphicRaycaster.h"
@@ -18,6 +25,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Skeleton.h"
+#include "engine/Slider.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "formation/ModePlay.h"
@@ -36,6 +45,8 @@
 namespace {
 
 constexpr float kTimeScales[] = {1.3f, 2.3f, 3.0f};
+// World x of the field's left edge, which the camera keeps at the screen's left edge.
+constexpr float kFieldLeftEdge = -9.f;
 
 engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name, engine::Vec2 position) {
     engine::SceneObject* go = engine::SceneObject::CreateUi(name, parent);
@@ -46,6 +57,35 @@ engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name
     go->Add<engine::Image>();
     go->Add<engine::Button>();
     return go;
+}
+
+// One half of the field, team 1's for sign -1 (left of the centre), team 2's for +1: six slots, the
+// front row (slots 0-2) nearest the centre, columns top to bottom, and the points skills aim at.
+BattleSide* BuildSide(engine::SceneObject* parent, const char* name, float sign) {
+    engine::SceneObject* go = engine::SceneObject::Create(name, parent);
+    auto* side = go->Add<BattleSide>();
+    auto point = [&](const char* pointName, float x, float y) {
+        engine::SceneObject* marker = engine::SceneObject::Create(pointName, go);
+        marker->transform()->SetPosition({sign * x, y, 0});
+        return engine::Ref<engine::SceneObject>(marker);
+    };
+    constexpr float kRowX[] = {2.6f, 5.2f};
+    constexpr float kColumnY[] = {1.4f, -0.2f, -1.8f};
+    for (int slot = 0; slot < 6; ++slot) {
+        engine::SceneObject* slotGo = engine::SceneObject::Create("Slot" + std::to_string(slot), go);
+        auto* battleSlot = slotGo->Add<BattleSlot>();
+        battleSlot->m_GoPointCenter = point("Center", kRowX[slot / 3], kColumnY[slot % 3]);
+        battleSlot->m_GoPointCenter->SetParent(slotGo);
+        side->m_LstBattleSlot.emplace_back(battleSlot);
+    }
+    side->m_GoPointCastSkill = point("PointCastSkill", 1.2f, -0.2f);
+    side->m_GoPointAttackRow1 = point("PointAttackRow1", 1.2f, -0.2f);
+    side->m_GoPointAttackRow2 = point("PointAttackRow2", 3.9f, -0.2f);
+    side->m_GoPointAttackColumn1 = point("PointAttackColumn1", 1.2f, kColumnY[0]);
+    side->m_GoPointAttackColumn2 = point("PointAttackColumn2", 1.2f, kColumnY[1]);
+    side->m_GoPointAttackColumn3 = point("PointAttackColumn3", 1.2f, kColumnY[2]);
+    side->m_GoPointPet = point("PointPet", 7.4f, -3.2f);
+    return side;
 }
 
 template <class T>
@@ -81,6 +121,8 @@ void BattleScene::RegisterScene() {
         engine::SceneObject* canvas = SceneLayout::CreateCanvas(scene);
 
         engine::SceneObject* arenaGo = scene.Create("BattleArena");
+        // The background picture is the arena's own renderer, behind every unit.
+        arenaGo->Add<engine::SpriteRenderer>();
         auto* arena = arenaGo->Add<BattleArena>();
         engine::SceneObject* poolGo = engine::SceneObject::Create("Pool", arenaGo);
         auto* pool = poolGo->Add<KvPool>();
@@ -88,11 +130,51 @@ void BattleScene::RegisterScene() {
             engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Container", poolGo));
         pool->m_TransformPool = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Rest", poolGo));
         arena->m_PoolBattleObject = engine::Ref<KvPool>(pool);
+        // The battle camera looks at the field's centre; the left marker is the field's left edge.
+        // The battle camera's moves: the rig translates (following) and shakes the camera it holds.
+        engine::SceneObject* translate = scene.Create("CameraTranslate");
+        engine::SceneObject* shaking = engine::SceneObject::Create("CameraShaking", translate);
+        engine::SceneObject* cameraGo = engine::SceneObject::Create("MainCamera", shaking);
+        cameraGo->transform()->SetLocalPosition({0, 0, -10});
+        auto* camera = cameraGo->Add<engine::Camera>();
+        camera->SetIsMain(true);
+        auto* controller = translate->Add<CameraController>();
+        controller->m_Camera = engine::Ref<engine::Camera>(camera);
+        controller->m_GoShaking = engine::Ref<engine::SceneObject>(shaking);
+        controller->m_GoTranslate = engine::Ref<engine::SceneObject>(translate);
+        arena->m_CameraController = engine::Ref<CameraController>(controller);
+        arena->m_BattleSideLeff = engine::Ref<BattleSide>(BuildSide(arenaGo, "BattleSideLeft", -1));
+        arena->m_BattleSideRight = engine::Ref<BattleSide>(BuildSide(arenaGo, "BattleSideRight", 1));
+        arena->m_GoHeroesContainer =
+            engine::Ref<engine::SceneObject>(engine::SceneObject::Create("HeroesContainer", arenaGo));
+        for (auto [name, x, bar] : {std::tuple{"PetRageBar1", -420.f, &arena->m_PetRageBar1},
+                                    std::tuple{"PetRageBar2", 420.f, &arena->m_PetRageBar2}}) {
+            // Built inactive so the bar wakes with its slider set.
+            engine::SceneObject* barGo = engine::SceneObject::CreateUi(name, canvas);
+            barGo->SetActive(false);
+            barGo->transform()->SetAnchoredPosition({x, -280});
+            auto* slider = engine::SceneObject::CreateUi("Slider", barGo)->Add<engine::Slider>();
+            auto* rage = barGo->Add<PetRageBar>();
+            rage->m_Slider = engine::Ref<engine::Slider>(slider);
+            barGo->SetActive(true);
+            *bar = engine::Ref<PetRageBar>(rage);
+        }
+        engine::SceneObject* leftMost = engine::SceneObject::Create("PointLeftMost", arenaGo);
+        leftMost->transform()->SetPosition({kFieldLeftEdge, 0, 0});
+        arena->m_GoPointLeftMost = engine::Ref<engine::SceneObject>(leftMost);
         engine::SceneObject* round = engine::SceneObject::CreateUi("TextRound", canvas);
         arena->m_TextRound = engine::Ref<engine::Text>(round->Add<engine::Text>());
 
         auto* battleScene = scene.Create("Scene")->Add<BattleScene>();
         battleScene->m_BattleArena = engine::Ref<BattleArena>(arena);
+        for (auto [name, x, box, go] :
+             {std::tuple{"Aura1", -400.f, &arena->auraNew1, &battleScene->m_GoAura1},
+              std::tuple{"Aura2", 400.f, &arena->auraNew2, &battleScene->m_GoAura2}}) {
+            engine::SceneObject* aura = engine::SceneObject::CreateUi(name, canvas);
+            aura->transform()->SetAnchoredPosition({x, 280});
+            *box = engine::Ref<BoxAuraInBattle>(aura->Add<BoxAuraInBattle>());
+            *go = engine::Ref<engine::SceneObject>(aura);
+        }
         engine::SceneObject* speed = Button(canvas, "ButtonSpeed", {480, 260});
         auto* marks = speed->Add<ButtonBattleSpeed>();
         engine::Ref<engine::SceneObject>* markRefs[] = {&marks->m_GoImageX1, &marks->m_GoImageX2,

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "battle/screens/KvPool.h"
+#include "content/ResourceHelper.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/RawImage.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/VideoClip.h"
 #include "engine/VideoPlayer.h"
@@ -53,23 +55,25 @@ engine::Routine BaseVideo::PlayShared() {
 void HeroVideo::LoadVideoSkill(const ::PlayVideo& playVideo) {
     m_PlayVideo = playVideo;
     engine::Application::SetRunInBackground(true);
-    videoToPlay = LoadHeroSkillVideo(playVideo.m_pathSkillVideo);
+    videoToPlay = ResourceHelper::LoadHeroSkillVideo(playVideo.m_pathSkillVideo);
     engine::Routines::Start(this, PlayVideo());
 }
 
-std::shared_ptr<const engine::VideoClip> HeroVideo::LoadHeroSkillVideo(const std::string& name) {
-    if (auto clip = engine::Resources::TryLoad<engine::VideoClip>("_Pack2/HeroSkillVideo/" + name))
-        return clip;
-    return engine::Resources::TryLoad<engine::VideoClip>(PATH_SKILL_VIDEO + name);
+void HeroVideo::RegisterTemplate() {
+    engine::Templates::Register(KvPool::PATH_PLAY_VIDEO, [](engine::TreeBuilder& b) {
+        b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        b.Add<engine::RawImage>([](engine::RawImage& image) {
+            image.SetColor({1, 1, 1, 0});
+            image.SetRaycastTarget(false);
+        });
+        b.Add<HeroVideo>();
+        b.Ref(&HeroVideo::image, "");
+    });
 }
 
 engine::Routine HeroVideo::PlayVideo() {
     co_await PlayShared();
-    if (m_PoolThis) {
-        m_PoolThis(sceneObject());
-    } else {
-        engine::Destroy(sceneObject());
-    }
+    PoolThis();
 }
 
 void SummonVideo::OnEnable() { engine::Routines::Start(this, PlayVideo()); }

@@ -7,6 +7,7 @@
 namespace engine {
 class SceneObject;
 }
+class KvPool;
 class PlayVideo;
 
 class CanvasVideo : public engine::Behaviour {
@@ -18,6 +19,10 @@ public:
     static CanvasVideo* m_CanvasVideo;
 
     VideoObjectSource m_PoolBattleCanvas;
+
+    // The battle's video layer: "CanvasVideo" stretched over parent (the battle canvas), with a pool of its
+    // own whose skill videos play in it.
+    static CanvasVideo* Create(engine::SceneObject* parent);
 
     void Awake() override;
     void OnDestroy() override;

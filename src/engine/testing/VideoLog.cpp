@@ -19,4 +19,27 @@ std::vector<VideoLog::Entry> VideoLog::Of(VideoEventKind kind, std::string_view 
 
 void MarkClipBroken(const std::string& name) { VideoClip::MarkBroken(name); }
 
+namespace {
+
+std::string Be32(uint32_t v) {
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
+    return out;
+}
+
+std::string Box(const std::string& type, const std::string& body) {
+    return Be32(static_cast<uint32_t>(8 + body.size())) + type + body;
+}
+
+}  // namespace
+
+std::string TinyMp4(float seconds, int width, int height) {
+    std::string mvhd = std::string(12, '\0') + Be32(1000) + Be32(static_cast<uint32_t>(seconds * 1000));
+    mvhd.resize(100, '\0');
+    const std::string tkhd = std::string(76, '\0') + Be32(static_cast<uint32_t>(width) << 16) +
+                             Be32(static_cast<uint32_t>(height) << 16);
+    const std::string moov = Box("mvhd", mvhd) + Box("trak", Box("tkhd", tkhd));
+    return Box("ftyp", std::string("isom\0\0\0\1", 8)) + Box("moov", moov);
+}
+
 }  // namespace engine::testing

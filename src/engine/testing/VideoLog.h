@@ -33,4 +33,8 @@ private:
 
 void MarkClipBroken(const std::string& name);
 
+// The least MP4 file the clip header reader needs: a file-type box, a movie header (time scale 1000)
+// and one track header with the picture size.
+std::string TinyMp4(float seconds, int width, int height);
+
 }  // namespace engine::testing

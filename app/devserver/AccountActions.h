@@ -1,0 +1,48 @@
+#pragma once
+// The stand-in game server's answers to the account screens, for the sample player: the mail box (219
+// list, 220 collect, 221 delete, 437 send), renaming (133 free, 110 paid), avatars and frames (111, 112,
+// 134, 135). The mail box starts with a few sample mails and keeps claims and deletes in memory.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class AccountActions {
+public:
+    struct Mail {
+        int id = 0;
+        std::string title;
+        std::string message;
+        std::vector<int32_t> bonus;
+        bool received = false;
+        int32_t senderId = 0;
+        int64_t time = 0;
+    };
+    static constexpr int kRenameCost = 50;
+
+    AccountActions();
+    // The reply payload for the action and its request payload; nullopt when this is not one of them
+    // (an empty vector: a reply without data).
+    std::optional<std::vector<uint8_t>> Payload(int actionId,
+                                                const std::optional<std::vector<uint8_t>>& request);
+
+private:
+    std::mutex m_mutex;
+    std::vector<Mail> m_mails;
+    int64_t m_gems = 1000;
+};
+
+// The account-linking service: GET /rest/user/ingame/setupEmail (an e-mail and a password) and
+// /rest/user/ingame/linkMarketUser (a name or e-mail and the one-time code "123456") answer
+// {"code", "message"}: 200 when linked, 400 otherwise.
+void AddAccountLinkRoutes(httplib::Server& server);
+
+}  // namespace devserver

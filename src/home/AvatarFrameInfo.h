@@ -1,0 +1,13 @@
+#pragma once
+// A frame choice of the avatar picker.
+#include <string>
+
+#include "state/ItemAvatar.h"
+
+class AvatarFrameInfo : public ItemAvatar {
+public:
+    AvatarFrameInfo(int frameId, bool check, bool isFrame) : ItemAvatar(frameId, check, isFrame) {}
+
+    int m_BgId = 0;
+    std::string m_AvatarFrameName;
+};
