@@ -1,6 +1,7 @@
 #include "home/PanelHomeTown.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "engine/Button.h"
 #include "engine/SceneManager.h"
@@ -64,7 +65,16 @@ void AboveCampaign(int gate, Open open) {
         Toast::ShowToast(Utils::GetTextRequireClearCampagin(gate));
 }
 
-void LoadEventScene() { engine::SceneManager::LoadScene(EventUtils::GetNameSceneEvent()); }
+// Straight through the engine, so the popup layer counter is kept; a scene this client does not carry
+// answers as the hub does.
+void LoadSceneDirectly(const std::string& name) {
+    if (engine::SceneManager::IsRegistered(name))
+        engine::SceneManager::LoadScene(name);
+    else
+        HubEntries::NotAvailable(name);
+}
+
+void LoadEventScene() { LoadSceneDirectly(EventUtils::GetNameSceneEvent()); }
 
 }  // namespace
 
@@ -159,7 +169,7 @@ void PanelHomeLeft::CheckinClick() { HubEntries::NotAvailable("PanelCheckinEvent
 // ---- Top-right group
 
 void PanelHomeTopRight::ButtonEventClick() { LoadEventScene(); }
-void PanelHomeTopRight::ButtonRankClick() { engine::SceneManager::LoadScene("RankScene"); }
+void PanelHomeTopRight::ButtonRankClick() { LoadSceneDirectly("RankScene"); }
 
 void PanelHomeTopRight::ButtonEndowClick() {
     CompleteTutorialIfCurrent(m_OnTutorial, {kTutorialSaleOff});

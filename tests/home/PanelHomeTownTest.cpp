@@ -11,6 +11,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/testing/LogCapture.h"
+#include "events/EventUtils.h"
+#include "events/PopupGameEvents.h"
 #include "frame/SpineDecorObject.h"
 #include "frame/Toast.h"
 #include "home/HomeScene.h"
@@ -130,6 +132,24 @@ TEST_F(PanelHomeTownTest, TheSaleOffTutorialSwapsTheEventButtonForTheSaleOffWith
     EXPECT_FALSE(Usable(group + "ButtonEvent"));
     EXPECT_TRUE(Usable(group + "ButtonEndow"));
     EXPECT_GT(Find(group + "ButtonEndow/PointHand")->childCount(), 0) << "the hand";
+}
+
+TEST_F(PanelHomeTownTest, TopRightScenesLoadWhenTheClientCarriesThemAndTheEndowmentOpensTab2) {
+    ASSERT_NE(Enter(), nullptr);
+    engine::SceneManager::Register("RankScene", [](engine::SceneBuilder&) {});
+    const std::string group = "Canvas/PanelHomeTopRight/GroupEventSpecial/";
+    engine::testing::LogCapture log;
+    PopupGameEvents::m_IdTab = 0;
+    ASSERT_TRUE(Click(group + "ButtonEndow"));
+    RunFrames(2);
+    EXPECT_EQ(PopupGameEvents::m_IdTab, PanelHomeTopRight::kEndowTab);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "---- Feature not available yet: " + EventUtils::GetNameSceneEvent()));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), HomeScene::kSceneName);
+    RunFor(5);
+    ASSERT_TRUE(Click(group + "ButtonRank"));
+    RunFrames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "RankScene");
 }
 
 TEST_F(PanelHomeTownTest, TheBagDotFollowsMergeableShardsEveryHalfSecond) {
