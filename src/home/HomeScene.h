@@ -3,16 +3,25 @@
 // few header buttons. It keeps the town's scroll position across visits, refreshes the red dots on
 // resume, answers the guild status (427) and the avatar and frame changes, and locks what a running
 // tutorial of this scene does not use.
+#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Types.h"
 #include "frame/BaseScene.h"
 
 namespace engine {
 class Button;
-}
+class SceneObject;
+class Text;
+}  // namespace engine
+class PanelHomeBottom;
+class PanelHomeLeft;
+class PanelHomeMenu;
+class PanelHomeTopRight;
 class ParallaxLayerMng;
+class SpineDecorObject;
 class PlayerAvatar;
 
 class HomeScene : public BaseScene {
@@ -37,6 +46,9 @@ public:
     void LoadCurrentTutorial();
     void SetUpUIForTutorial(int tutId);
     void TurnOffAllUI();
+    // The town's follow-up of a finished tutorial text.
+    void TutorialTextCompleted(int tutId);
+    void VipClick() {}
     void ButtonAddGemClick();
     void ButtonAddGoldClick();
     void AvatarClick();
@@ -48,5 +60,18 @@ public:
     engine::Ref<engine::Button> m_GoButtonPurchaseGem;
     engine::Ref<engine::Button> m_GoButtonBuyGold;
     std::vector<engine::Ref<engine::Button>> m_LstHomeBuldingButton;
+    engine::Ref<engine::SceneObject> m_VIP;
+    engine::Ref<engine::Text> m_TextVIP;
+    engine::Ref<PanelHomeMenu> m_PanelHomeMenu;
+    engine::Ref<PanelHomeBottom> m_PanelHomeBottom;
+    engine::Ref<PanelHomeLeft> m_PanelHomeLeft;
+    engine::Ref<PanelHomeTopRight> m_PanelHomeTopRight;
+    std::vector<engine::Ref<SpineDecorObject>> m_LstDecorAnim;
+    engine::Ref<engine::SceneObject> m_GoNotifyFusing;
     bool m_OnTutorial = false;
+
+private:
+    engine::Routine PlayDecorations();
+    void ShowFusionDot();
+    void AfterRename(const std::string& newName);
 };

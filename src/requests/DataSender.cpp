@@ -51,6 +51,7 @@ void DataSender::ResetUrlToMainNet() {
     URL_SERVER_LOGIN = account;
     URL_REQUEST_LIST_ASSET = account + "pack5";
     URL_REQUEST_CHECK_DUMMY = account + "sub";
+    URL_LINK_ACCOUNT = Host(account);
     URL_SPECIAL_EVENT_LIST = account + "specialEventIcons?userId={userId}";
 }
 

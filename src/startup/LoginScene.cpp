@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/AssetBundleManager.h"
+#include "content/DbTableRecords.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -28,6 +29,8 @@
 #include "frame/SettingManager.h"
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
+#include "home/PopupAccountInfo.h"
+#include "home/PopupNotifyNew.h"
 #include "requests/DataSender.h"
 #include "startup/AppsFlyerHelper.h"
 #include "startup/BoxLogin.h"
@@ -151,8 +154,12 @@ void LoginScene::Start() {
     if (m_TextVersion) m_TextVersion->SetText("v" + Constants::VERSION);
     if (m_TextBuild) m_TextBuild->SetText(Constants::BUILD);
     HideAllBox();
-    context.ClearData();
-    ShowBoxLogin();
+    if (PopupAccountInfo::NeedProcessChangeServer) {
+        if (!SwitchServer()) ShowBoxLogin();
+    } else {
+        context.ClearData();
+        ShowBoxLogin();
+    }
     PlayerInventory::GetInstance().ClearInventory();
     context.m_SoundOn = SettingManager::GetSoundSetting();
     context.m_MusicOn = SettingManager::GetMusicSetting();
@@ -251,6 +258,19 @@ void LoginScene::ShowBoxServers() {
     SetActive(m_BoxLogin, false);
     SetActive(m_BoxRegister, false);
     SetActive(m_BoxServers, true);
+    if (!lstDataNotifyNew.empty()) PopupNotifyNew::ShowUp(lstDataNotifyNew);
+}
+
+bool LoginScene::SwitchServer() {
+    const std::shared_ptr<SwitchServerData> data = StaticData::m_SwitchingServerData;
+    if (!data || !data->m_ServerInfo) return false;
+    // Used once: a later visit (a language change, a failed game login) starts at the login box.
+    PopupAccountInfo::NeedProcessChangeServer = false;
+    StaticData::m_SwitchingServerData.reset();
+    const int serverId = data->m_ServerInfo->m_ServerId;
+    engine::Debug::Log("--------- Switch server: " + std::to_string(serverId) + " - " + data->m_Username);
+    if (DataSender* sender = Sender()) sender->LoginGame(serverId, data->m_Username);
+    return true;
 }
 
 void LoginScene::HideAllBox() {

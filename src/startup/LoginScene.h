@@ -81,6 +81,9 @@ public:
     static std::string URL_EVENT_LIST;
 
 private:
+    // The account popup's server change: the game login for the stored server and user, boxes hidden.
+    // False when there is no server to switch to.
+    bool SwitchServer();
     void ShowFailure(const AccountReply& reply);
     // After an account login with a typed password: the name, e-mail and password; after a
     // publisher-id login: the id.

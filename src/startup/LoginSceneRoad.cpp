@@ -119,7 +119,6 @@ void ShowBoxServers(LoginScene& scene) {
     GameContext& context = GameContext::GetIntance();
     switch (StaticData::m_ModeLogin) {
         case ModeLogin::NORMAL:
-            // The notice board of the home side is not built yet; the notices stay in the scene.
             scene.ShowBoxServers();
             break;
         case ModeLogin::TOOL_BATTLE_V2: {

@@ -514,6 +514,8 @@ TEST_F(LoginBoxesTest, TheAccountServiceAddressIsASetting) {
     EXPECT_EQ(sender.URL_SERVER_LOGIN, "http://127.0.0.1:4567/");
     EXPECT_EQ(sender.URL_REQUEST_CHECK_DUMMY, "http://127.0.0.1:4567/sub");
     EXPECT_EQ(sender.URL_REQUEST_LIST_ASSET, "http://127.0.0.1:4567/pack5");
+    // The linking routes are joined with "/rest/...", so the prefix carries no slash of its own.
+    EXPECT_EQ(sender.URL_LINK_ACCOUNT, "http://127.0.0.1:4567");
     // The test network keeps its own.
     sender.ResetUrlToTestNet();
     EXPECT_EQ(sender.URL_SERVER_LOGIN, "https://game-test.kestrow.example:8443/");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/DbTableRecords.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -14,6 +15,8 @@
 #include "frame/SettingManager.h"
 #include "frame/TestWords.h"
 #include "frame/Toast.h"
+#include "home/PopupAccountInfo.h"
+#include "home/PopupNotifyNew.h"
 #include "startup/AccountReply.h"
 #include "startup/BoxServers.h"
 #include "startup/LoginScene.h"
@@ -48,6 +51,7 @@ protected:
     void SetUp() override {
         ServerFeedbackFixture::SetUp();
         PopupSelectServer::RegisterTemplate();
+        PopupNotifyNew::RegisterTemplate();
         LoginScene::RegisterScene();
         UseWords({{"LBL_CLOSE", "Close"}, {"MISC_2_POUP_LOGIN_ERROR_LOAD_DATA", "Could not load data"}});
         Constants::USE_ASSET_BUNDLE = false;
@@ -299,6 +303,95 @@ TEST_F(LoginRepliesTest, UpdateOpensOnlyHttpAndHttpsAddresses) {
         RunFrames(2);
         EXPECT_EQ(engine::Application::OpenedUrls().size() > before, c.opened);
         if (engine::SceneObject* popup = Find("Canvas/PopupMessage(Clone)")) engine::DestroyImmediate(popup);
+    }
+}
+
+const std::string kBoard = "Canvas/PopupNotifyNew(Clone)/Content/";
+
+TEST_F(LoginRepliesTest, TheNoticeBoardOpensWithTheServerBoxWhenTheReplyHasNotices) {
+    const struct {
+        const char* what;
+        std::string notices;  // the "notices" text of the reply
+        bool board;
+        const char* body;  // the board's first text
+        int tabs;
+    } cases[] = {
+        {"two notices", R"("[{\"title\":\"T0\",\"content\":\"C0\"},{\"title\":\"T1\",\"content\":\"C1\"}]")",
+         true, "C0", 2},
+        {"one notice", R"("[{\"title\":\"Only\",\"content\":\"Body\"}]")", true, "Body", 1},
+        {"empty list", R"("[]")", false, "", 0},
+        {"empty text", R"("")", false, "", 0},
+        {"absent", "", false, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string body = R"({"status":0,"servers":[{"id":1}])";
+        if (!c.notices.empty()) body += R"(,"notices":)" + c.notices;
+        Reply(7792, body + "}");
+        EXPECT_TRUE(Shows("Canvas/BoxServers"));
+        EXPECT_EQ(IsActive("Canvas/PopupNotifyNew(Clone)"), c.board);
+        if (c.board) {
+            EXPECT_EQ(TextOf(kBoard + "TxtNotifyContent"), c.body);
+            EXPECT_EQ(static_cast<int>(engine::SceneObject::FindAll<CellTabNotifyNew>().size()), c.tabs);
+        }
+        if (engine::SceneObject* board = Find("Canvas/PopupNotifyNew(Clone)"))
+            engine::DestroyImmediate(board);
+    }
+}
+
+TEST_F(LoginRepliesTest, TheNoticeBoardWaitsForTheServerBoxBehindTheAssetList) {
+    Constants::USE_ASSET_BUNDLE = true;
+    Reply(7792, kGood);
+    EXPECT_FALSE(IsActive("Canvas/PopupNotifyNew(Clone)")) << "the asset list is asked for first";
+    scene->ShowBoxServers();
+    RunFrames(1);
+    EXPECT_TRUE(IsActive("Canvas/PopupNotifyNew(Clone)"));
+    EXPECT_EQ(TextOf(kBoard + "TxtNotifyContent"), "C0");
+}
+
+TEST_F(LoginRepliesTest, AServerChangeFromTheAccountPopupLogsStraightIntoThatServer) {
+    const struct {
+        const char* what;
+        bool flag;
+        bool data;
+        bool gameLogin;
+        bool sessionKept;
+    } cases[] = {
+        {"flag and server", true, true, true, true},
+        {"flag without a server", true, false, false, true},
+        {"no flag", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t sentBefore = SentPayloads(DataSender::LOGIN_GAME).size();
+        GameContext::GetIntance().m_Session = "S-1";
+        PopupAccountInfo::NeedProcessChangeServer = c.flag;
+        StaticData::m_SwitchingServerData.reset();
+        if (c.data) {
+            auto data = std::make_shared<SwitchServerData>();
+            data->m_ServerInfo = std::make_shared<ServerInfo>(7, "Seven", "http://gs7.test");
+            data->m_Username = "rin";
+            StaticData::m_SwitchingServerData = data;
+        }
+        engine::testing::LogCapture log;
+        engine::SceneManager::LoadScene(LoginScene::SCENE_NAME);
+        RunFrames(3);
+        const auto sent = SentPayloads(DataSender::LOGIN_GAME);
+        EXPECT_EQ(sent.size() > sentBefore, c.gameLogin);
+        if (c.gameLogin && sent.size() > sentBefore) {
+            EXPECT_EQ(sent.back().aLong(), (std::vector<int64_t>{7}));
+            ASSERT_FALSE(sent.back().aString().empty());
+            EXPECT_EQ(sent.back().aString()[0], "rin");
+            EXPECT_TRUE(log.Contains(engine::LogType::Info, "--------- Switch server: 7 - rin"));
+        }
+        EXPECT_EQ(Shows("Canvas/BoxLogin"), !c.gameLogin);
+        EXPECT_FALSE(Shows("Canvas/BoxServers"));
+        EXPECT_EQ(GameContext::GetIntance().m_Session == "S-1", c.sessionKept);
+        if (c.gameLogin) {
+            // Used once: the next visit starts at the login box.
+            EXPECT_FALSE(PopupAccountInfo::NeedProcessChangeServer);
+            EXPECT_FALSE(StaticData::m_SwitchingServerData);
+        }
     }
 }
 
