@@ -177,7 +177,7 @@ void Panels(TreeBuilder& b) {
         p.Ref(&PanelHome2TopRight::btnTest, "PanelTopRight/BtnTest");
     });
     b.Child("PanelQuest", [](TreeBuilder& p) {
-        p.Rect({0, 1}, {0, 1}, {0, 1}, {130, -130}, {360, 150}).Add<PanelHome2Quest>();
+        p.Rect({0, 1}, {0, 1}, {0, 1}, {130, -140}, {360, 150}).Add<PanelHome2Quest>();
         p.Child("Content", [](TreeBuilder& c) {
             c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<engine::Image>();
             Label(c, "TextTitle", {0, 55}, {340, 30});
