@@ -459,7 +459,9 @@ void LoginScene::RegisterScene() {
         auto* boxServers = servers->Add<BoxServers>();
         engine::SceneObject* name = engine::SceneObject::CreateUi("TextServerName", servers);
         place(name, {0, 100}, {420, 56});
-        boxServers->m_TextServerName = engine::Ref<engine::Text>(name->Add<engine::Text>());
+        auto* nameText = name->Add<engine::Text>();
+        nameText->SetAlignment(engine::TextAnchor::MiddleCenter);
+        boxServers->m_TextServerName = engine::Ref<engine::Text>(nameText);
         boxServers->m_GoTagNew =
             engine::Ref<engine::SceneObject>(engine::SceneObject::CreateUi("TagNew", servers));
         place(boxServers->m_GoTagNew.get(), {250, 100}, {64, 40});
