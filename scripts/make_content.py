@@ -81,7 +81,8 @@ def skeleton(path, picture):
             "type": "region", "path": picture, "width": 64, "height": 64}}}}],
         "animations": [{"name": name, "duration": 1.0,
                         "bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 5}]}}}
-                       for name in ("Idle", "animation", "In", "Start", "Loop", "Out")],
+                       for name in ("Idle", "animation", "In", "Start", "Loop", "Out", "Idling", "Run", "Damage",
+                                     "Dead")],
     }
     write_json(path + ".json", data)
 

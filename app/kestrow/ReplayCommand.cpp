@@ -9,8 +9,11 @@
 #include "battle/record/BattleReplayText.h"
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleReplayRun.h"
+#include "content/DbManager.h"
+#include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/SceneObject.h"
 #include "kestrow/Startup.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -19,10 +22,27 @@
 namespace kestrow {
 namespace {
 
+class TableLoadHost : public engine::Behaviour {};
+
+// Reads and parses the static tables of the content folder, as the login scene's data load does, so
+// the record's units resolve against them. False when a table does not read.
+bool LoadTables() {
+    auto* host = engine::SceneObject::Create("ReplayTables")->Add<TableLoadHost>();
+    DbManager::ClearInstance();
+    DbManager& db = DbManager::GetInstance();
+    db.LoadAllDbFile(*host, 0.1f, 0.2f, {});
+    for (int frame = 0; frame < 2000 && !db.HasInitDbLoadFile(); ++frame) engine::Engine::RunFrame(1.f / 60);
+    if (!db.HasInitDbLoadFile() || !db.LoadAllDb2(nullptr, 0.3f, 0.3f, {})) {
+        std::fprintf(stderr, "kestrow: the content tables do not load (%s)\n", db.FailedStepName().c_str());
+        return false;
+    }
+    return true;
+}
+
 // Seconds the result screen stays in the window before the program ends.
 constexpr double kWindowResultHold = 3;
 
-int Replay(const std::string& path, bool window) {
+int Replay(const std::string& path, const std::string& data, bool window) {
     std::string why;
     auto record = ReadBattleRecord(path, why);
     if (!record) {
@@ -34,8 +54,12 @@ int Replay(const std::string& path, bool window) {
     engine::EngineConfig config;
     config.appName = "kestrow";
     engine::Engine::Init(config);
-    StartClient({});
+    StartClient({"", data, ""});
     engine::Debug::SetMinLevel(engine::LogType::Error);
+    if (!data.empty() && !LoadTables()) {
+        engine::Engine::Shutdown();
+        return 1;
+    }
     auto decoded = ListBattleData::Parse(*record, false);
     for (const std::string& line : BattleReplayLines(*decoded)) std::printf("%s\n", line.c_str());
     // Then the record played through the battle scene: headless at 1/60 s a frame as fast as the
@@ -84,13 +108,17 @@ std::optional<int> RunReplayIfAsked(int argc, char** argv) {
     bool window = false;
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--window") window = true;
+    // The content folder may be given before or after --replay.
+    std::string data;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--data") data = argv[i + 1];
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) != "--replay") continue;
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "usage: kestrow --replay FILE [--window]\n");
+            std::fprintf(stderr, "usage: kestrow --replay FILE [--data DIR] [--window]\n");
             return 2;
         }
-        return Replay(argv[i + 1], window);
+        return Replay(argv[i + 1], data, window);
     }
     return std::nullopt;
 }

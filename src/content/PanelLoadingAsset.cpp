@@ -83,20 +83,21 @@ void PanelLoadingAsset::RegisterTemplate() {
         b.Rect({0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-200, 80});
         b.Add<PanelLoadingAsset>();
         b.Ref(&PanelLoadingAsset::m_SliderProgress, "SliderProgress")
-            .Ref(&PanelLoadingAsset::m_TextLoading, "TextLoading")
-            .Ref(&PanelLoadingAsset::m_TextUpdate, "TextUpdate");
+            .Ref(&PanelLoadingAsset::m_TextLoading, "SliderProgress/TextLoading")
+            .Ref(&PanelLoadingAsset::m_TextUpdate, "SliderProgress/TextUpdate");
+        // The texts belong to the bar, so hiding the bar after the downloads leaves nothing on screen.
         b.Child("SliderProgress", [](engine::TreeBuilder& s) {
             s.Rect({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 24});
             s.Active(false);
             s.Add<engine::Image>().Add<engine::Slider>();
-        });
-        b.Child("TextLoading", [](engine::TreeBuilder& t) {
-            t.Rect({0, 1}, {1, 1}, {0.5f, 0}, {0, 4}, {0, 32});
-            t.Add<engine::Text>();
-        });
-        b.Child("TextUpdate", [](engine::TreeBuilder& t) {
-            t.Rect({0, 0}, {1, 0}, {0.5f, 1}, {0, -4}, {0, 32});
-            t.Add<engine::Text>();
+            s.Child("TextLoading", [](engine::TreeBuilder& t) {
+                t.Rect({0, 1}, {1, 1}, {0.5f, 0}, {0, 4}, {0, 32});
+                t.Add<engine::Text>();
+            });
+            s.Child("TextUpdate", [](engine::TreeBuilder& t) {
+                t.Rect({0, 0}, {1, 0}, {0.5f, 1}, {0, -4}, {0, 32});
+                t.Add<engine::Text>();
+            });
         });
     });
 }

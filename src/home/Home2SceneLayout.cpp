@@ -60,7 +60,7 @@ void Marker(TreeBuilder& b, const std::string& name, bool active = false) {
 
 void Header(TreeBuilder& b) {
     b.Child("Header", [](TreeBuilder& h) {
-        h.Rect({0, 1}, {0, 1}, {0, 1}, {20, -10}, {420, 120});
+        h.Rect({0, 1}, {0, 1}, {0, 1}, {10, -5}, {420, 120});
         h.Child("ImageAvt", [](TreeBuilder& c) {
             Centered(c, {-150, 0}, {100, 100});
             c.Add<engine::Image>().Add<engine::Button>();
@@ -87,17 +87,17 @@ void Stage(TreeBuilder& b) {
         s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         for (int i = 0; i < 6; ++i) {
             s.Child("Hero" + std::to_string(i), [i](TreeBuilder& h) {
-                Centered(h, {-450.0f + 180.0f * static_cast<float>(i), -40}, {160, 260});
+                Centered(h, {-378.0f + 143.2f * static_cast<float>(i), -40}, {140, 120});
                 h.Add<HeroHome2>();
                 const std::string at = "Stage/Hero" + std::to_string(i) + "/GroupHero/";
                 h.Child("GroupHero", [at](TreeBuilder& g) {
                     g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                     g.Child("Figure", [at](TreeBuilder& f) {
-                        f.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {160, 200});
+                        f.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 70});
                         CanvasHero::Build(f, at + "Figure/");
                     });
-                    Label(g, "TextName", {0, -110}, {160, 30});
-                    Label(g, "TextLevel", {0, 110}, {160, 30});
+                    Label(g, "TextName", {0, -48}, {140, 24});
+                    Label(g, "TextLevel", {0, 48}, {140, 24});
                 });
                 h.Ref(&HeroHome2::m_GroupHero, at.substr(0, at.size() - 1))
                     .Ref(&HeroHome2::m_CanvasHero, at + "Figure")
@@ -134,7 +134,7 @@ void Panels(TreeBuilder& b) {
         p.Ref(&PanelHome2Bottom::homeScene, "");
     });
     b.Child("PanelBottomLeft", [](TreeBuilder& p) {
-        p.Rect({0, 0}, {0, 0}, {0, 0}, {10, 120}, {230, 100}).Add<PanelHome2BottomLeft>();
+        p.Rect({0, 0}, {0, 0}, {0, 0}, {130, 115}, {230, 100}).Add<PanelHome2BottomLeft>();
         Btn(p, "PanelBottomLeft/", "ButtonAchievement", {-55, 0},
             &PanelHome2BottomLeft::ButtonAchievementClick);
         Btn(p, "PanelBottomLeft/", "ButtonChat", {55, 0}, &PanelHome2BottomLeft::ButtonChatClick, {110, 90},
@@ -142,7 +142,7 @@ void Panels(TreeBuilder& b) {
         p.Ref(&PanelHome2BottomLeft::m_GoIconNotifyFriend, "PanelBottomLeft/ButtonChat/IconNotifyFriend");
     });
     b.Child("PanelBottomRight", [](TreeBuilder& p) {
-        p.Rect({1, 0}, {1, 0}, {1, 0}, {-10, 120}, {560, 100}).Add<PanelHome2BottomRight>();
+        p.Rect({1, 0}, {1, 0}, {1, 0}, {-126, 115}, {560, 100}).Add<PanelHome2BottomRight>();
         Btn(p, "PanelBottomRight/", "ButtonWorld", {-220, 0}, &PanelHome2BottomRight::ButtonWordClick,
             {110, 90}, [](TreeBuilder& c) { Marker(c, "IconBlockWorld"); });
         Btn(p, "PanelBottomRight/", "ButtonFuse", {-110, 0}, &PanelHome2BottomRight::ButtonFuseClick);
@@ -152,17 +152,17 @@ void Panels(TreeBuilder& b) {
         p.Ref(&PanelHome2BottomRight::m_ButtonVillage, "PanelBottomRight/ButtonLand");
     });
     b.Child("PanelCenter", [](TreeBuilder& p) {
-        p.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 220}, {120, 100}).Add<PanelHome2Center>();
+        p.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-8, 140}, {120, 100}).Add<PanelHome2Center>();
         Btn(p, "PanelCenter/", "ButtonLuckySpin", {0, 0}, &PanelHome2Center::ButtonLuckySpinClick);
     });
     b.Child("PanelLeft", [](TreeBuilder& p) {
-        p.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 40}, {110, 400}).Add<PanelHome2Left>();
+        p.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 2.5f}, {110, 380}).Add<PanelHome2Left>();
         p.Child("GroupButton", [](TreeBuilder& g) {
             g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            Btn(g, "PanelLeft/GroupButton/", "ButtonMail", {0, 150}, &PanelHome2Left::ButtonMailClick);
-            Btn(g, "PanelLeft/GroupButton/", "ButtonFriend", {0, 50}, &PanelHome2Left::ButtonFriendClick);
-            Btn(g, "PanelLeft/GroupButton/", "ButtonChat", {0, -50}, &PanelHome2Left::ButtonChatClick);
-            Btn(g, "PanelLeft/GroupButton/", "ButtonFeedback", {0, -150},
+            Btn(g, "PanelLeft/GroupButton/", "ButtonMail", {0, 142.5f}, &PanelHome2Left::ButtonMailClick);
+            Btn(g, "PanelLeft/GroupButton/", "ButtonFriend", {0, 47.5f}, &PanelHome2Left::ButtonFriendClick);
+            Btn(g, "PanelLeft/GroupButton/", "ButtonChat", {0, -47.5f}, &PanelHome2Left::ButtonChatClick);
+            Btn(g, "PanelLeft/GroupButton/", "ButtonFeedback", {0, -142.5f},
                 &PanelHome2Left::ButtonFeedbackClick);
         });
         p.Ref(&PanelHome2Left::m_GoGroupButton, "PanelLeft/GroupButton");
@@ -173,11 +173,11 @@ void Panels(TreeBuilder& b) {
         Btn(p, "PanelTopRight/", "ButtonFriend", {-55, 0}, &PanelHome2TopRight::ButtonFriendClick);
         Btn(p, "PanelTopRight/", "ButtonFacebook", {55, 0}, &PanelHome2TopRight::ButtonFacebookClick);
         Btn(p, "PanelTopRight/", "ButtonBoss", {165, 0}, &PanelHome2TopRight::OnButtonBossClick);
-        Btn(p, "PanelTopRight/", "BtnTest", {0, -80}, &PanelHome2TopRight::OnButtonBossClick, {60, 40});
+        Btn(p, "PanelTopRight/", "BtnTest", {-260, 0}, &PanelHome2TopRight::OnButtonBossClick, {60, 40});
         p.Ref(&PanelHome2TopRight::btnTest, "PanelTopRight/BtnTest");
     });
     b.Child("PanelQuest", [](TreeBuilder& p) {
-        p.Rect({0, 1}, {0, 1}, {0, 1}, {20, -140}, {360, 150}).Add<PanelHome2Quest>();
+        p.Rect({0, 1}, {0, 1}, {0, 1}, {130, -140}, {360, 150}).Add<PanelHome2Quest>();
         p.Child("Content", [](TreeBuilder& c) {
             c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<engine::Image>();
             Label(c, "TextTitle", {0, 55}, {340, 30});
@@ -206,11 +206,11 @@ void Panels(TreeBuilder& b) {
 
 // The hub's own buttons outside the panels.
 void HubButtons(TreeBuilder& b) {
-    Btn(b, "", "ButtonShop", {480, 120}, &Home2Scene::ButtonShopClick);
-    Btn(b, "", "ButtonSummon", {480, 20}, &Home2Scene::ButtonSummonScrollClick);
-    Btn(b, "", "ButtonBreed", {480, -80}, &Home2Scene::ButtonBreedClick, {110, 90},
+    Btn(b, "", "ButtonShop", {503, 60}, &Home2Scene::ButtonShopClick);
+    Btn(b, "", "ButtonSummon", {503, -35}, &Home2Scene::ButtonSummonScrollClick);
+    Btn(b, "", "ButtonBreed", {503, -130}, &Home2Scene::ButtonBreedClick, {110, 90},
         [](TreeBuilder& c) { Marker(c, "IconBlockPet"); });
-    Btn(b, "", "ButtonMenu", {-100, 290}, &Home2Scene::ButtonMenuClick, {80, 80});
+    Btn(b, "", "ButtonMenu", {-38, 275}, &Home2Scene::ButtonMenuClick, {80, 80});
     Btn(b, "", "ButtonShopIAP", {360, 160}, &Home2Scene::OnButtonFirstPurchaseClick, {100, 80});
     Btn(b, "", "ButtonCrossPuzzes", {250, 160}, &Home2Scene::OnButtonCrossPuzzesClick, {100, 80});
     Btn(b, "", "ButtonSpendPelk", {140, 160}, &Home2Scene::OnClickButtonSpendPelk, {100, 80});
@@ -218,7 +218,7 @@ void HubButtons(TreeBuilder& b) {
     constexpr const char* kShown[] = {"ButtonToolBattle", "ButtonCheckIn", "ButtonEvent", "ButtonRank"};
     for (int i = 0; i < 4; ++i)
         b.Child(kShown[i], [i](TreeBuilder& c) {
-            Centered(c, {-40.0f + 50.0f * static_cast<float>(i), 300}, {40, 30});
+            Centered(c, {-63.0f + 45.0f * static_cast<float>(i), 215}, {40, 30});
             c.Add<engine::Image>().Add<engine::Button>();
         });
     for (const char* name : {"IconBlockFusi", "IconBlockForge"}) Marker(b, name);

@@ -465,19 +465,37 @@ void LoginScene::RegisterScene() {
         engine::SceneObject* login = box("BoxLogin", BoxLogin::kTemplatePath);
         engine::SceneObject* reg = box("BoxRegister", BoxRegister::kTemplatePath);
         engine::SceneObject* servers = box("BoxServers", nullptr);
+        // Centred rects inside the box: the chosen server's name and "new" tag on top, the change-server
+        // button under them, the enter button below, the back button in the upper-left corner.
+        auto place = [](engine::SceneObject* o, engine::Vec2 at, engine::Vec2 size) {
+            engine::Transform* t = o->transform();
+            t->SetAnchorMin({0.5f, 0.5f});
+            t->SetAnchorMax({0.5f, 0.5f});
+            t->SetPivot({0.5f, 0.5f});
+            t->SetAnchoredPosition(at);
+            t->SetSizeDelta(size);
+        };
+        place(servers, {0, 0}, {600, 360});
         auto* boxServers = servers->Add<BoxServers>();
         engine::SceneObject* name = engine::SceneObject::CreateUi("TextServerName", servers);
-        boxServers->m_TextServerName = engine::Ref<engine::Text>(name->Add<engine::Text>());
+        place(name, {0, 100}, {420, 56});
+        auto* nameText = name->Add<engine::Text>();
+        nameText->SetAlignment(engine::TextAnchor::MiddleCenter);
+        boxServers->m_TextServerName = engine::Ref<engine::Text>(nameText);
         boxServers->m_GoTagNew =
             engine::Ref<engine::SceneObject>(engine::SceneObject::CreateUi("TagNew", servers));
+        place(boxServers->m_GoTagNew.get(), {250, 100}, {64, 40});
         const struct {
             const char* name;
             void (BoxServers::*click)();
-        } buttons[] = {{"ButtonSelectServer", &BoxServers::ButtonSelectServerClick},
-                       {"ButtonEnter", &BoxServers::ButtonEnterClick},
-                       {"ButtonBack", &BoxServers::ButtonBackClick}};
+            engine::Vec2 at;
+            engine::Vec2 size;
+        } buttons[] = {{"ButtonSelectServer", &BoxServers::ButtonSelectServerClick, {0, 20}, {300, 64}},
+                       {"ButtonEnter", &BoxServers::ButtonEnterClick, {0, -100}, {300, 80}},
+                       {"ButtonBack", &BoxServers::ButtonBackClick, {-250, 130}, {80, 80}}};
         for (const auto& bt : buttons) {
             engine::SceneObject* o = engine::SceneObject::CreateUi(bt.name, servers);
+            place(o, bt.at, bt.size);
             o->Add<engine::Image>();
             engine::Ref<BoxServers> owner(boxServers);
             o->Add<engine::Button>()->onClick.AddListener([owner, click = bt.click] {

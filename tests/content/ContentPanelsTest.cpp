@@ -78,9 +78,9 @@ TEST_F(ContentPanelsTest, DownloadProgressTextsAndPercent) {
         {0.f, "Data(0%)"}, {0.999f, "Data(99%)"}, {1.f, "Data(100%)"}, {1.5f, "Data(100%)"}};
     for (const auto& [progress, text] : cases) {
         AssetBundleManager::GetInstance().m_DownloadAssetProgressCallback("Data", progress, "3/7");
-        EXPECT_EQ(TextOf(kPanel + "TextLoading"), text);
+        EXPECT_EQ(TextOf(kPanel + "SliderProgress/TextLoading"), text);
     }
-    EXPECT_EQ(TextOf(kPanel + "TextUpdate"), "Updating 3/7");
+    EXPECT_EQ(TextOf(kPanel + "SliderProgress/TextUpdate"), "Updating 3/7");
     (void)panel;
 }
 
@@ -102,8 +102,12 @@ TEST_F(ContentPanelsTest, BarShowsOnlyWhenSomethingIsDownloaded) {
     EXPECT_FALSE(IsActive(kPanel + "SliderProgress"));
     AssetBundleManager::GetInstance().m_ShowProgressBar();
     EXPECT_TRUE(IsActive(kPanel + "SliderProgress"));
+    panel->DownloadProgress("Artifacts", 1.f, "1/1");
+    EXPECT_TRUE(IsActive(kPanel + "SliderProgress/TextLoading"));
     panel->DownloadDone(false);
-    EXPECT_FALSE(IsActive(kPanel + "SliderProgress"));
+    // Nothing of the panel stays over the server box: the bar and its texts are gone.
+    for (const char* part : {"SliderProgress", "SliderProgress/TextLoading", "SliderProgress/TextUpdate"})
+        EXPECT_FALSE(IsActive(kPanel + part)) << part;
     EXPECT_EQ(calls, (std::vector<std::string>{"servers"}));
 }
 

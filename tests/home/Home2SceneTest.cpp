@@ -582,3 +582,62 @@ TEST_F(Home2SceneShopStepTest, TheSummonStepMovesOnAndLeavesForTheSummonScene) {
 }
 
 }  // namespace
+
+// The hub at the design size: no piece of one area (header, columns, stage, bottom bar, ...) covers a
+// piece of another, and every piece lies on the canvas.
+TEST_F(Home2SceneTest, TheAreasOfTheHubDoNotOverlapAtTheDesignSize) {
+    Enter();
+    struct Box {
+        float left, bottom, right, top;
+    };
+    auto boxOf = [&](const std::string& path) {
+        engine::SceneObject* o = Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) return Box{0, 0, 0, 0};
+        const auto c = o->transform()->WorldCorners();
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const std::string bottom = "Canvas/PanelBottom/GroupButton/";
+    const std::string left = "Canvas/PanelLeft/GroupButton/";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> areas = {
+        {"header",
+         {"Canvas/Header/ImageAvtFrame", "Canvas/Header/TextPlayerName", "Canvas/Header/ButtonVip",
+          "Canvas/Header/ButtonAddGem", "Canvas/Header/ButtonAddGold", "Canvas/Header/ButtonAddPelk"}},
+        {"menu",
+         {"Canvas/ButtonMenu", "Canvas/ButtonToolBattle", "Canvas/ButtonCheckIn", "Canvas/ButtonEvent",
+          "Canvas/ButtonRank"}},
+        {"top right",
+         {"Canvas/PanelTopRight/ButtonMail", "Canvas/PanelTopRight/ButtonBoss",
+          "Canvas/PanelTopRight/BtnTest", "Canvas/ButtonSpendPelk", "Canvas/ButtonCrossPuzzes",
+          "Canvas/ButtonShopIAP"}},
+        {"left column",
+         {left + "ButtonMail", left + "ButtonFriend", left + "ButtonChat", left + "ButtonFeedback"}},
+        {"right column", {"Canvas/ButtonShop", "Canvas/ButtonSummon", "Canvas/ButtonBreed"}},
+        {"quest", {"Canvas/PanelQuest"}},
+        {"centre", {"Canvas/PanelCenter/ButtonLuckySpin"}},
+        {"stage",
+         {"Canvas/Stage/Hero0", "Canvas/Stage/Hero1", "Canvas/Stage/Hero2", "Canvas/Stage/Hero3",
+          "Canvas/Stage/Hero4", "Canvas/Stage/Hero5"}},
+        {"bottom left", {"Canvas/PanelBottomLeft/ButtonAchievement", "Canvas/PanelBottomLeft/ButtonChat"}},
+        {"bottom right", {"Canvas/PanelBottomRight/ButtonWorld", "Canvas/PanelBottomRight/ButtonForge"}},
+        {"bottom bar", {bottom + "ButtonCampaign", bottom + "ButtonGuild", bottom + "ButtonForge"}},
+    };
+    const Box canvas = boxOf("Canvas");
+    for (size_t a = 0; a < areas.size(); ++a) {
+        for (const std::string& piece : areas[a].second) {
+            const Box p = boxOf(piece);
+            EXPECT_TRUE(p.left >= canvas.left && p.right <= canvas.right && p.bottom >= canvas.bottom &&
+                        p.top <= canvas.top)
+                << piece << " leaves the canvas";
+            for (size_t b = a + 1; b < areas.size(); ++b) {
+                for (const std::string& other : areas[b].second) {
+                    const Box q = boxOf(other);
+                    const bool apart =
+                        p.right <= q.left || q.right <= p.left || p.top <= q.bottom || q.top <= p.bottom;
+                    EXPECT_TRUE(apart)
+                        << areas[a].first << " " << piece << " covers " << areas[b].first << " " << other;
+                }
+            }
+        }
+    }
+}

@@ -15,12 +15,14 @@
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "frame/PopupMessage.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/Toast.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "startup/BoxServers.h"
 #include "startup/LoginBackground.h"
 #include "startup/LoginScene.h"
 #include "startup/LoginSceneRoad.h"
@@ -306,6 +308,31 @@ TEST_F(LoginSceneRoadTest, LoginBackgroundFromTheBuiltInTemplateOrNothingWithout
     ASSERT_EQ(background->m_TfThemeBgrContainer->childCount(), 1);
     ASSERT_TRUE(background->m_GoPanelBlock);
     EXPECT_FALSE(background->m_GoPanelBlock->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The server box shows the chosen server's name, its "new" tag and the three buttons, each in its own
+// place: none covers another.
+TEST_F(LoginSceneRoadTest, TheServerBoxShowsTheChosenServerAndItsButtonsApart) {
+    LoginScene::Instance->ShowBoxServers();
+    auto server = std::make_shared<ServerInfo>(7, "Amber", "http://game.test/7");
+    server->m_IsNew = true;
+    LoginScene::Instance->m_BoxServers->Get<BoxServers>()->SetListServer({server}, true);
+    EXPECT_EQ(TextOf("Canvas/BoxServers/TextServerName"), "Amber");
+    const char* pieces[] = {"TextServerName", "TagNew", "ButtonSelectServer", "ButtonEnter", "ButtonBack"};
+    for (const char* piece : pieces)
+        EXPECT_TRUE(Shows((std::string("Canvas/BoxServers/") + piece).c_str())) << piece;
+    for (size_t a = 0; a < std::size(pieces); ++a) {
+        for (size_t b = a + 1; b < std::size(pieces); ++b) {
+            const auto p = Find(std::string("Canvas/BoxServers/") + pieces[a])->transform()->WorldCorners();
+            const auto q = Find(std::string("Canvas/BoxServers/") + pieces[b])->transform()->WorldCorners();
+            const bool apart = p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y;
+            EXPECT_TRUE(apart) << pieces[a] << " covers " << pieces[b];
+        }
+    }
 }
 
 }  // namespace
