@@ -16,6 +16,7 @@
 #include "frame/FrameTemplates.h"
 #include "frame/GridPoolGroup.h"
 #include "frame/PoolItem.h"
+#include "frame/RevealTemplates.h"
 #include "home/AvatarFrameControll.h"
 #include "home/AvatarFrameInfo.h"
 #include "home/CellAvatar.h"
@@ -267,27 +268,19 @@ void PopupChangeAvatar::RegisterTemplate() {
                 TextChild(f, "TextFrameName", {0, -60}, {300, 40}, 24);
                 TextChild(f, "TextRequire", {0, -130}, {300, 90}, 20);
             });
-            c.Child("ListAvatar", [cell](TreeBuilder& list) {
-                list.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, -70}, {560, 400});
-                list.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                list.Add<engine::ScrollView>([](engine::ScrollView& v) { v.SetHorizontal(false); });
-                list.Ref(&engine::ScrollView::content, "Content/ListAvatar/Viewport/Content")
-                    .Ref(&engine::ScrollView::viewport, "Content/ListAvatar/Viewport");
-                list.Child("Viewport", [](TreeBuilder& viewport) {
-                    viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                    viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                    viewport.Add<engine::Mask>();
-                    viewport.Child("Content", [](TreeBuilder& content) {
-                        content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+            RevealTemplates::BuildScrollView(
+                c, "Content/ListAvatar", {-200, -70}, {560, 400}, RevealTemplates::ScrollAxis::Vertical,
+                [](TreeBuilder& content) {
+                    content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+                },
+                [cell](TreeBuilder& list) {
+                    list.Add<GridPoolGroup>([cell](GridPoolGroup& g) {
+                        g.m_CellSize = cell;
+                        g.m_Spacing = {0, 0};
+                        g.m_ConstraintCount = 5;
+                        g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellAvatar::kTemplatePath)};
                     });
+                    list.Ref(&GridPoolGroup::m_ScrollRect, "Content/ListAvatar");
                 });
-                list.Add<GridPoolGroup>([cell](GridPoolGroup& g) {
-                    g.m_CellSize = cell;
-                    g.m_Spacing = {0, 0};
-                    g.m_ConstraintCount = 5;
-                    g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellAvatar::kTemplatePath)};
-                });
-                list.Ref(&GridPoolGroup::m_ScrollRect, "Content/ListAvatar");
-            });
         });
 }

@@ -14,6 +14,7 @@
 #include "frame/FrameTemplates.h"
 #include "frame/GridPoolGroup.h"
 #include "frame/PoolItem.h"
+#include "frame/RevealTemplates.h"
 #include "frame/TabButton.h"
 #include "frame/TabManager.h"
 #include "frame/TabTemplates.h"
@@ -137,27 +138,19 @@ void PopupSelectServer::RegisterTemplate() {
                                       {{"TabHasCharacter", TAB_BTN_HAS_CHARACTER, -260},
                                        {"TabRecommend", TAB_BTN_RECOMMEND, 0},
                                        {"TabAll", TAB_BTN_ALL, 260}});
-            c.Child("ListServer", [cell](TreeBuilder& list) {
-                list.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {840, 420});
-                list.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                list.Add<engine::ScrollView>([](engine::ScrollView& v) { v.SetHorizontal(false); });
-                list.Ref(&engine::ScrollView::content, "Content/ListServer/Viewport/Content")
-                    .Ref(&engine::ScrollView::viewport, "Content/ListServer/Viewport");
-                list.Child("Viewport", [](TreeBuilder& viewport) {
-                    viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                    viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                    viewport.Add<engine::Mask>();
-                    viewport.Child("Content", [](TreeBuilder& content) {
-                        content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+            RevealTemplates::BuildScrollView(
+                c, "Content/ListServer", {0, -40}, {840, 420}, RevealTemplates::ScrollAxis::Vertical,
+                [](TreeBuilder& content) {
+                    content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+                },
+                [cell](TreeBuilder& list) {
+                    list.Add<GridPoolGroup>([cell](GridPoolGroup& g) {
+                        g.m_CellSize = cell;
+                        g.m_Spacing = {10, 10};
+                        g.m_ConstraintCount = 3;
+                        g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellServer::kTemplatePath)};
                     });
+                    list.Ref(&GridPoolGroup::m_ScrollRect, "Content/ListServer");
                 });
-                list.Add<GridPoolGroup>([cell](GridPoolGroup& g) {
-                    g.m_CellSize = cell;
-                    g.m_Spacing = {10, 10};
-                    g.m_ConstraintCount = 3;
-                    g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellServer::kTemplatePath)};
-                });
-                list.Ref(&GridPoolGroup::m_ScrollRect, "Content/ListServer");
-            });
         });
 }
