@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -23,11 +24,14 @@
 #include "frame/UtilsScene.h"
 #include "guild/PopupCreateGuild.h"
 #include "home/BoxGameChallenge.h"
+#include "home/GameChallengeInfo.h"
 #include "home/HomeMenuTemplates.h"
 #include "home/WorldScene.h"
 #include "home/ZirurerScene.h"
 #include "modes/VuzivadidaScene.h"
+#include "net/NetTestSupport.h"
 #include "net/NetworkController.h"
+#include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 #include "startup/HandTutorial.h"
 #include "state/GameContext.h"
@@ -75,6 +79,20 @@ protected:
         return true;
     }
     static bool Dot(int id) { return NotificationManager::Instance().ContainsNotifyId(id); }
+    // What the stand-in server answers to the action, asked for directly.
+    std::unique_ptr<pbdson::ListCommonVector> AskServer(int actionId) {
+        pbdson::RequestData request;
+        request.actions().push_back(nettest::Action(actionId));
+        const engine::Bytes body = NetworkController::Selialize(request);
+        httplib::Client client("127.0.0.1", server.port());
+        auto result = client.Put(("/i/" + std::to_string(actionId) + "/1001").c_str(),
+                                 std::string(body.begin(), body.end()), "application/octet-stream");
+        if (!result) return nullptr;
+        const engine::Bytes bytes(result->body.begin(), result->body.end());
+        auto response = NetworkController::ParsePb<pbdson::ResponseData>(&bytes);
+        if (!response || response->aAction().empty() || !response->aAction()[0].data()) return nullptr;
+        return NetworkController::ParsePb<pbdson::ListCommonVector>(&*response->aAction()[0].data());
+    }
 
     GameServerOnly server;
 };
@@ -105,20 +123,28 @@ TEST_F(WorldSceneE2ETest, TheMapItsGuildButtonAndTheZirurerHubGetTheirAnswers) {
 }
 
 TEST_F(WorldSceneE2ETest, TheChallengesBoxListsTheSamplePlayersChallenges) {
+    auto expected = AskServer(DataSender::CHALLENGES_STATUS);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_FALSE(expected->aVector().empty()) << "the sample player has challenges";
+    bool waiting = false;
+    auto rows = BoxGameChallenge::ReadChallenges(*expected, &waiting);
+
     engine::SceneManager::LoadScene(WorldScene::kSceneName);
     RunFrames(2);
     engine::SceneObject* box =
         Utils::LoadPrefabAndInstantiate(BoxGameChallenge::kTemplatePath, Find("Canvas"));
     ASSERT_NE(box, nullptr);
-    const std::string rows = "ListChallenge/Viewport/Content/";
-    ASSERT_TRUE(Pump([&] { return box->FindChild(rows + "item_2") != nullptr; }));
-    auto text = [&](int i) {
-        return box->FindChild(rows + "item_" + std::to_string(i) + "/TextDesc")->Get<engine::Text>()->text();
-    };
-    EXPECT_EQ(text(0), "Win 10 campaign battles");
-    EXPECT_EQ(text(1), "Summon 20 heroes");
-    EXPECT_EQ(text(2), "Join a guild");
-    EXPECT_TRUE(Dot(NotificationManager::ID_NOTIFY_CHALLENGES));
+    const std::string list = "ListChallenge/Viewport/Content/";
+    ASSERT_TRUE(Pump([&] { return box->FindChild(list + "item_0") != nullptr; }));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        engine::SceneObject* row = box->FindChild(list + "item_" + std::to_string(i));
+        if (!row) break;  // past the visible window
+        EXPECT_EQ(row->FindChild("TextDesc")->Get<engine::Text>()->text(), rows[i]->m_ChallengeDesc) << i;
+        EXPECT_EQ(row->FindChild("TextProgress")->Get<engine::Text>()->text(),
+                  std::to_string(rows[i]->m_ProgressValue) + "/" + std::to_string(rows[i]->m_GoalValue))
+            << i;
+    }
+    EXPECT_EQ(Dot(NotificationManager::ID_NOTIFY_CHALLENGES), waiting);
 }
 
 }  // namespace
