@@ -3,6 +3,7 @@
 #include "battle/replay/BattleScene.h"
 #include "battle/units/BattleHero.h"
 #include "battle/units/BattlePet.h"
+#include "battle/units/HealthBar.h"
 #include "battle/ui/BattleScreenTemplates.h"
 #include "battle/video/BaseVideo.h"
 #include "content/PanelLoadingAsset.h"
@@ -35,6 +36,7 @@
 #include "frame/SpriteTable.h"
 #include "frame/UICurveRender.h"
 #include "guild/PopupCreateGuild.h"
+#include "heroes/CanvasHeroPrefab.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -91,6 +93,9 @@ void StartClient(const StartOptions& options) {
     BattleHero::RegisterTemplate();
     HeroVideo::RegisterTemplate();
     BattlePet::RegisterTemplate();
+    HealthBar::RegisterTemplate();
+    CanvasHeroPrefab::RegisterTemplate();
+    HeroPrefabDragDrop::RegisterTemplate();
     RevealTemplates::RegisterAll();
     PopupTopPlayer::RegisterTemplate();
     SettingsTemplates::RegisterAll();
