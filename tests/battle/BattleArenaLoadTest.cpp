@@ -320,14 +320,15 @@ std::string Links(const BattleEvent& e) {
 TEST_F(BattleTestControlEffect, TheFirstTwoLeftButtonsAddTheConfiguredControlEffect) {
     const struct {
         int controlEffect;
-        void (BattleArena::*button)();
+        // Plain functions: GCC 12's sanitizer build miscalls member pointers from a local table.
+        void (*button)(BattleArena&);
         const char* links;
     } cases[] = {
-        {50, &BattleArena::TestLeftSkill_1, "[2:0:3 2:0:62 ][2:0:50 ]"},
-        {50, &BattleArena::TestLeftSkill_2, "[2:0:3 2:4:3 ][2:0:5 2:4:5 ][2:0:-50 ]"},
-        {50, &BattleArena::TestLeftSkill_3, "[2:0:3 2:4:3 ][2:0:5 2:4:5 ]"},
-        {0, &BattleArena::TestLeftSkill_1, "[2:0:3 2:0:62 ]"},  // 0 and unset add nothing
-        {-1, &BattleArena::TestLeftSkill_2, "[2:0:3 2:4:3 ][2:0:5 2:4:5 ]"},
+        {50, [](BattleArena& a) { a.TestLeftSkill_1(); }, "[2:0:3 2:0:62 ][2:0:50 ]"},
+        {50, [](BattleArena& a) { a.TestLeftSkill_2(); }, "[2:0:3 2:4:3 ][2:0:5 2:4:5 ][2:0:-50 ]"},
+        {50, [](BattleArena& a) { a.TestLeftSkill_3(); }, "[2:0:3 2:4:3 ][2:0:5 2:4:5 ]"},
+        {0, [](BattleArena& a) { a.TestLeftSkill_1(); }, "[2:0:3 2:0:62 ]"},  // 0 and unset add nothing
+        {-1, [](BattleArena& a) { a.TestLeftSkill_2(); }, "[2:0:3 2:4:3 ][2:0:5 2:4:5 ]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.links);
@@ -335,7 +336,7 @@ TEST_F(BattleTestControlEffect, TheFirstTwoLeftButtonsAddTheConfiguredControlEff
         config->m_ControlEffectId = c.controlEffect;
         field.arena->_configTest = config;
         events.clear();
-        (field.arena->*c.button)();
+        c.button(*field.arena);
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].m_HeroFieldInfoAction.m_SlotIndex, 3);
         EXPECT_EQ(Links(events[0]), c.links);

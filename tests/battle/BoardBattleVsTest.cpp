@@ -55,7 +55,9 @@ TEST_F(BoardBattleVsTest, EachSpeedLeavesExactlyItsOwnMarkVisible) {
     button->m_GoImageX4 = Ref<engine::SceneObject>(marks[3]);
     void (ButtonBattleSpeed::*setters[])() = {&ButtonBattleSpeed::SetSpeed1x, &ButtonBattleSpeed::SetSpeed2x,
                                               &ButtonBattleSpeed::SetSpeed3x, &ButtonBattleSpeed::SetSpeed4x};
-    for (int shown : {2, 0, 3, 3, 1}) {
+    // A named array: GCC 12's sanitizer build misreads a braced list here.
+    const int order[] = {2, 0, 3, 3, 1};
+    for (int shown : order) {
         SCOPED_TRACE(shown);
         (button->*setters[shown])();
         for (int i = 0; i < 4; ++i) EXPECT_EQ(marks[i]->activeSelf(), i == shown);
