@@ -82,7 +82,10 @@ protected:
     // What the stand-in server answers to the action, asked for directly.
     std::unique_ptr<pbdson::ListCommonVector> AskServer(int actionId) {
         pbdson::RequestData request;
-        request.actions().push_back(nettest::Action(actionId));
+        // Built by hand: GCC 12 at -O1 (the sanitizer build) warns falsely on the helper's empty payload.
+        pbdson::PbAction asked;
+        asked.set_actionId(actionId);
+        request.actions().push_back(asked);
         const engine::Bytes body = NetworkController::Selialize(request);
         httplib::Client client("127.0.0.1", server.port());
         auto result = client.Put(("/i/" + std::to_string(actionId) + "/1001").c_str(),
