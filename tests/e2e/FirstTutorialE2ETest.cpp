@@ -474,6 +474,12 @@ protected:
                 return taps;
             }
             taps.push_back(label);
+            // The name goes to the server; a player waits for its answer to close the box rather than
+            // tapping save again, however slow the answer.
+            if (label == "name" && !Pump([] { return !SceneObject::FindFirst<PopupRename>(); })) {
+                ADD_FAILURE() << "the rename box stays after its save";
+                return taps;
+            }
         }
         ADD_FAILURE() << "the walk does not end";
         return taps;
