@@ -15,11 +15,11 @@
 #include "content/PanelPrepareScene.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "frame/FeedbackTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "frame/RevealTemplates.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/RevealTemplates.h"
+#include "frame/settings/FeedbackTemplates.h"
 #include "startup/ClientSortingLayers.h"
-#include "state/ItemCellTemplates.h"
+#include "state/cells/ItemCellTemplates.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "content/BinaryTable.h"
 #include "content/DbManager.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

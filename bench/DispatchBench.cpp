@@ -8,11 +8,11 @@
 
 #include "BenchRatios.h"
 #include "engine/Engine.h"
-#include "frame/INetEventHandler.h"
+#include "frame/base/INetEventHandler.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

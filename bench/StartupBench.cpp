@@ -35,16 +35,16 @@
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextAsset.h"
-#include "frame/FeedbackTemplates.h"
+#include "frame/settings/FeedbackTemplates.h"
+#include "home/Home2Scene.h"
 #include "net/NetworkController.h"
 #include "requests/DataSender.h"
 #include "startup/BoxServers.h"
-#include "home/Home2Scene.h"
 #include "startup/LoginScene.h"
 #include "startup/PanelInitData.h"
 #include "startup/PopupSelectServer.h"
 #include "startup/SplashScene.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

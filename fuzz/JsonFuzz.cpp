@@ -7,8 +7,8 @@
 
 #include "FuzzSupport.h"
 #include "engine/JsonRecord.h"
-#include "frame/JSONHelper.h"
-#include "frame/UtilsScene.h"
+#include "frame/utils/JSONHelper.h"
+#include "frame/utils/UtilsScene.h"
 
 namespace {
 

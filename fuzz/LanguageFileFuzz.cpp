@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "frame/LanguageSources.h"
+#include "frame/texts/LanguageSources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool started = (engine::Debug::SetStderr(false), true);

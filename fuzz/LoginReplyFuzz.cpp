@@ -3,7 +3,7 @@
 // picks the reply, the rest is its body.
 #include "FuzzSupport.h"
 #include "engine/SceneManager.h"
-#include "frame/FeedbackTemplates.h"
+#include "frame/settings/FeedbackTemplates.h"
 #include "startup/LoginScene.h"
 #include "startup/PopupSelectServer.h"
 

@@ -2,7 +2,7 @@
 // (plain texts or ["KEY", args...], nested), built against what the files defined. The input's first
 // line is a file, the rest a message.
 #include "FuzzSupport.h"
-#include "frame/ServerLocalization.h"
+#include "frame/texts/ServerLocalization.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Restart();

@@ -1,6 +1,6 @@
 // Shop notices pushed by the server (JSON with a reward list given as numbers or as text).
 #include "FuzzSupport.h"
-#include "state/ShopNotification.h"
+#include "state/context/ShopNotification.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Restart();

@@ -10,7 +10,7 @@
 #include "startup/LoginSceneRoad.h"
 #include "startup/PanelInitData.h"
 #include "startup/SdkBrigdeSerivce.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/Debug.h"
 #include "formation/PetModel.h"
 #include "heroes/LineupAuraInfo.h"
-#include "state/ItemArtifact.h"
+#include "state/items/ItemArtifact.h"
 
 namespace {
 

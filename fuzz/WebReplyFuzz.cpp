@@ -3,11 +3,11 @@
 // account service's password reply. The first two bytes pick the action id, the rest is its data.
 #include "FuzzSupport.h"
 #include "engine/SceneObject.h"
-#include "frame/PopupChangePass.h"
+#include "frame/popups/PopupChangePass.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;

@@ -107,10 +107,6 @@ int main(int argc, char** argv) {
     } else if (!server.bind_to_port("127.0.0.1", port)) {
         port = -1;
     }
-    // GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
-    // string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (port <= 0) {
         const int error = errno;
         std::cerr << "devserver: cannot listen on 127.0.0.1"
@@ -118,7 +114,6 @@ int main(int argc, char** argv) {
                   << "\n";
         return 1;
     }
-#pragma GCC diagnostic pop
 
     std::atomic<bool> listenFailed = false;
     std::thread serving([&] {

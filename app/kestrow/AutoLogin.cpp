@@ -9,7 +9,7 @@
 #include "requests/DataSender.h"
 #include "startup/BoxServers.h"
 #include "startup/LoginScene.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace kestrow {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
-#include "frame/OpenedPopups.h"
+#include "frame/base/OpenedPopups.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshots.h"
 #include "render/Window.h"

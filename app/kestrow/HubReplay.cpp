@@ -8,8 +8,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "frame/PopupId.h"
-#include "frame/UtilsScene.h"
+#include "frame/base/PopupId.h"
+#include "frame/utils/UtilsScene.h"
 #include "home/Home2Scene.h"
 #include "kestrow/ReplayCommand.h"
 

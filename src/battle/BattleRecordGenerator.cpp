@@ -13,7 +13,7 @@
 #include "battle/skills/SkillRange.h"
 #include "content/DbManager.h"
 #include "formation/PetModel.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 namespace battlegen {
 namespace {

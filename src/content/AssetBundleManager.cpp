@@ -18,7 +18,7 @@
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
 #include "engine/VideoClip.h"
-#include "frame/SettingManager.h"
+#include "frame/settings/SettingManager.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "content/DbTableRecords.h"
 #include "content/TableJson.h"
 #include "engine/Debug.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 #include "modes/MFRelicInfo.h"
-#include "state/BonusModel.h"
-#include "state/Constants.h"
-#include "state/ItemConsumable.h"
+#include "state/bonus/BonusModel.h"
+#include "state/context/Constants.h"
+#include "state/items/ItemConsumable.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "content/DbManager.h"
 #include "content/TableJson.h"
 #include "engine/Debug.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/UIText.h"
-#include "frame/Utils.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/UIText.h"
+#include "frame/utils/Utils.h"
 #include "heroes/LineupAuraInfo.h"
-#include "state/BackgroundBattleModeModel.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
+#include "state/models/BackgroundBattleModeModel.h"
 
 namespace {
 

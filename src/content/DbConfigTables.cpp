@@ -6,11 +6,11 @@
 #include "content/TableJson.h"
 #include "engine/Debug.h"
 #include "events/CfgSpecialEvent.h"
-#include "frame/FAQModel.h"
-#include "frame/JSONHelper.h"
+#include "frame/settings/FAQModel.h"
+#include "frame/utils/JSONHelper.h"
 #include "startup/HomeQuest.h"
 #include "startup/SuggestModel.h"
-#include "state/ConfigFunction.h"
+#include "state/context/ConfigFunction.h"
 
 namespace {
 

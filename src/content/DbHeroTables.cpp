@@ -9,16 +9,16 @@
 #include "content/ResourceHelper.h"
 #include "content/TableJson.h"
 #include "engine/Debug.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 #include "heroes/HeroMaxLevel.h"
 #include "heroes/HeroStoneModel.h"
 #include "items/BreedCost.h"
-#include "state/BodyPartSkillModel.h"
-#include "state/CollectionHeroHelper.h"
-#include "state/FusingHeroSet.h"
-#include "state/HeroModel.h"
-#include "state/HeroStarLink.h"
-#include "state/UpgradeHeroData.h"
+#include "state/models/BodyPartSkillModel.h"
+#include "state/models/FusingHeroSet.h"
+#include "state/models/HeroFaction.h"
+#include "state/models/HeroModel.h"
+#include "state/models/HeroStarLink.h"
+#include "state/models/UpgradeHeroData.h"
 
 namespace {
 
@@ -215,7 +215,7 @@ bool DbManager::LoadDbHeroStone(const std::string& json) {
             if (auto epic = tablejson::NestedArray(row, "convert_upgrade_epic")) {
                 for (const auto& entry : *epic) {
                     stone->m_LstDataEpic->emplace_back(
-                        CollectionHeroHelper::ConvertIntToHeroFaction(CellInt(entry, "faction")),
+                        HeroFactionOfServerNumber(CellInt(entry, "faction")),
                         LongListOfText(entry, "data_upgrade"), LongListOfText(entry, "data_convert"));
                 }
             }

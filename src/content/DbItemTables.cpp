@@ -7,18 +7,17 @@
 #include "content/DbManager.h"
 #include "content/DbRowSearch.h"
 #include "content/TableJson.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/Utils.h"
-#include "state/BonusModel.h"
-#include "state/CollectionHeroHelper.h"
-#include "state/HeroModel.h"
-#include "state/ItemArtifact.h"
-#include "state/ItemAvatar.h"
-#include "state/ItemAvatarFrame.h"
-#include "state/ItemConsumable.h"
-#include "state/ItemEquipment.h"
-#include "state/ItemGem.h"
-#include "state/ItemShard.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/Utils.h"
+#include "state/bonus/BonusModel.h"
+#include "state/items/ItemArtifact.h"
+#include "state/items/ItemAvatar.h"
+#include "state/items/ItemAvatarFrame.h"
+#include "state/items/ItemConsumable.h"
+#include "state/items/ItemEquipment.h"
+#include "state/items/ItemGem.h"
+#include "state/items/ItemShard.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 
@@ -348,7 +347,11 @@ std::shared_ptr<ItemShard> DbManager::GetItemShard(int itemKey, int shardType) c
     auto shard = std::make_shared<ItemShard>();
     shard->m_ShardType = ItemShard::TYPE_SHARD_HERO;
     shard->m_HeroKey = itemKey;
-    auto hero = CollectionHeroHelper::GetHeroModelByKey(m_ListHeroModel, itemKey, true);
+    // Key 0 reads as a blank hero, as the hero look-ups give it.
+    auto hero = itemKey == 0 ? std::make_shared<HeroModel>()
+                             : dbrows::FirstMatch(m_ListHeroModel, [itemKey](const HeroModel& h) {
+                                   return h.m_HeroKey == itemKey;
+                               });
     if (!hero) return shard;
     shard->m_Star = hero->m_Star;
     shard->m_RequireToMerge = GetNumShardToSummonHero(hero->m_Star);

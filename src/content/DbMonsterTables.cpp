@@ -5,9 +5,9 @@
 #include "content/ResourceHelper.h"
 #include "content/TableJson.h"
 #include "engine/Debug.h"
-#include "frame/Utils.h"
-#include "state/CampaignLevelInfo.h"
-#include "state/MonsterModel.h"
+#include "frame/utils/Utils.h"
+#include "state/models/CampaignLevelInfo.h"
+#include "state/models/MonsterModel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "content/TableJson.h"
 #include "engine/Debug.h"
 #include "formation/PetModel.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 namespace {
 

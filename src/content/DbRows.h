@@ -7,7 +7,7 @@
 
 #include "heroes/HeroMaxLevel.h"
 #include "heroes/PartCat.h"
-#include "state/PointModel.h"
+#include "state/models/PointModel.h"
 
 // An equipment set: its name, the equipment keys that belong to it and its effect lines.
 class EquipmentSetData {

@@ -5,8 +5,8 @@
 #include "engine/Debug.h"
 #include "engine/JsonRecord.h"
 #include "heroes/PartCat.h"
-#include "state/BodyPartSkillModel.h"
-#include "state/SkillModel.h"
+#include "state/models/BodyPartSkillModel.h"
+#include "state/models/SkillModel.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "content/DbCells.h"
 #include "content/DbManager.h"
 #include "engine/Debug.h"
-#include "frame/JSONHelper.h"
-#include "frame/Utils.h"
+#include "frame/utils/JSONHelper.h"
+#include "frame/utils/Utils.h"
 #include "shop/BenefitObject.h"
 #include "shop/ItemIAPModel.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "state/HeroFaction.h"
-#include "state/ModelObject.h"
-#include "state/ServerInfo.h"
+#include "state/context/ServerInfo.h"
+#include "state/models/HeroFaction.h"
+#include "state/models/ModelObject.h"
 
 class BonusModel;
 

@@ -6,8 +6,8 @@
 #include "content/TableJson.h"
 #include "engine/Debug.h"
 #include "guild/GuildSkillData.h"
-#include "state/SkillModel.h"
-#include "state/TowerLevelInfo.h"
+#include "state/models/SkillModel.h"
+#include "state/models/TowerLevelInfo.h"
 
 namespace {
 

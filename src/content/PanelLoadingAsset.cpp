@@ -6,8 +6,8 @@
 #include "engine/Image.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/PopupMessage.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/texts/I2LanguagesHelper.h"
 
 engine::Ref<PanelLoadingAsset> PanelLoadingAsset::Instance;
 

@@ -9,7 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "frame/SliderRunner.h"
+#include "frame/widgets/SliderRunner.h"
 
 class PanelLoadingAsset : public engine::Behaviour {
 public:

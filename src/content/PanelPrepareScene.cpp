@@ -3,11 +3,11 @@
 #include "engine/Image.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
-#include "frame/FrameTemplates.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/Utils.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/Utils.h"
 #include "startup/SplashTheme.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
 
 PanelPrepareScene* PanelPrepareScene::ShowUp() { return ShowPopup<PanelPrepareScene>(kTemplatePath); }
 

@@ -9,8 +9,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "frame/BasePopup.h"
-#include "frame/SliderRunner.h"
+#include "frame/base/BasePopup.h"
+#include "frame/widgets/SliderRunner.h"
 
 class SplashTheme;
 

@@ -10,14 +10,14 @@
 #include "engine/Image.h"
 #include "engine/Template.h"
 #include "engine/TextAsset.h"
-#include "frame/DelayFunctionCalling.h"
-#include "frame/FeedbackTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "frame/PopupHelp.h"
-#include "frame/PopupMessage.h"
-#include "frame/Toast.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/PopupHelp.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/popups/Toast.h"
+#include "frame/settings/FeedbackTemplates.h"
+#include "frame/timers/DelayFunctionCalling.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 PopupConfirmClearAsset* PopupConfirmClearAsset::ShowUp() {
     return ShowPopup<PopupConfirmClearAsset>(kTemplatePath);

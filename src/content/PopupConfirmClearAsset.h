@@ -9,7 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class PopupConfirmClearAsset : public BasePopup {
 public:

@@ -1,6 +1,6 @@
 #include "content/ResourceHelper.h"
 
-#include "frame/I2LanguagesHelper.h"
+#include "frame/texts/I2LanguagesHelper.h"
 
 std::string ResourceHelper::GetHeroClassname(HeroClass heroClass) {
     switch (heroClass) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/Types.h"
-#include "frame/Language.h"
-#include "state/HeroClass.h"
-#include "state/HeroFaction.h"
+#include "frame/texts/Language.h"
+#include "state/models/HeroClass.h"
+#include "state/models/HeroFaction.h"
 
 enum class ModePlay;
 class HeroBattleInfo;

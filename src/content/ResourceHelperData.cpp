@@ -11,7 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

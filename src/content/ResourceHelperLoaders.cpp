@@ -27,13 +27,13 @@
 #include "engine/Template.h"
 #include "engine/VideoClip.h"
 #include "engine/WorldSkeleton.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
 #include "heroes/PartCat.h"
-#include "state/BackgroundBattleModeModel.h"
-#include "state/CampaignLevelInfo.h"
-#include "state/Constants.h"
-#include "state/HeroModel.h"
-#include "state/StaticData.h"
+#include "state/context/Constants.h"
+#include "state/context/StaticData.h"
+#include "state/models/BackgroundBattleModeModel.h"
+#include "state/models/CampaignLevelInfo.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
-#include "frame/UtilsScene.h"
-#include "state/HeroModel.h"
-#include "state/ItemAvatarFrame.h"
+#include "frame/utils/UtilsScene.h"
+#include "state/items/ItemAvatarFrame.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/Template.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
-#include "frame/SettingManager.h"
+#include "frame/settings/SettingManager.h"
 
 namespace {
 

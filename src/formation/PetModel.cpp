@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/Debug.h"
-#include "frame/I2LanguagesHelper.h"
+#include "frame/texts/I2LanguagesHelper.h"
 
 namespace {
 

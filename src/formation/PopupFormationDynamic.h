@@ -4,7 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "formation/HeroesFormation.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 namespace engine {
 class SceneObject;

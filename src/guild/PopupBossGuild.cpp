@@ -1,6 +1,6 @@
 #include "guild/PopupBossGuild.h"
 
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 
 PopupBossGuild* PopupBossGuild::ShowUp() { return ShowPopup<PopupBossGuild>(kTemplatePath); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The guild boss popup. This form only opens; the boss fight comes with the guild screens.
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class PopupBossGuild : public BasePopup {
 public:

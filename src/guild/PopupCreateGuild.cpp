@@ -1,6 +1,6 @@
 #include "guild/PopupCreateGuild.h"
 
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 
 PopupCreateGuild* PopupCreateGuild::ShowUp() { return ShowPopup<PopupCreateGuild>(kTemplatePath); }
 

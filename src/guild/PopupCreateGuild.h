@@ -1,7 +1,7 @@
 #pragma once
 // The create-or-join guild popup. This form only opens; creating, searching and joining come with the
 // guild screens.
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class PopupCreateGuild : public BasePopup {
 public:

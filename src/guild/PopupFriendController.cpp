@@ -1,6 +1,6 @@
 #include "guild/PopupFriendController.h"
 
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 
 PopupFriendController* PopupFriendController::ShowYourself(int tabFocus) {
     PopupFriendController* popup = ShowPopup<PopupFriendController>(kTemplatePath);

@@ -1,6 +1,6 @@
 #pragma once
 // The friends popup. This form opens on a tab and remembers it; the lists come with the social screens.
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class PopupFriendController : public BasePopup {
 public:

@@ -21,14 +21,14 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "frame/CanvasHelper.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "frame/SliderRunner.h"
-#include "frame/TweenHelper.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/widgets/SliderRunner.h"
+#include "frame/widgets/TweenHelper.h"
 #include "heroes/EquipSystem.h"
 #include "heroes/EquipsVisualsComponent.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

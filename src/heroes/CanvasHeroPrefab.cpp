@@ -11,10 +11,10 @@
 #include "engine/SortingGroup.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
-#include "frame/CanvasHelper.h"
+#include "frame/base/CanvasHelper.h"
 #include "heroes/CanvasHero.h"
 #include "heroes/HeroDetail.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

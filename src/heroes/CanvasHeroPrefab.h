@@ -8,8 +8,8 @@
 
 #include "engine/Ref.h"
 #include "engine/Types.h"
-#include "frame/DragDropBehavior.h"
-#include "frame/GameDirection.h"
+#include "frame/gates/GameDirection.h"
+#include "frame/widgets/DragDropBehavior.h"
 
 namespace engine {
 class Canvas;

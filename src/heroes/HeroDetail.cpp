@@ -11,10 +11,10 @@
 #include "engine/Slider.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "frame/DialogTemplates.h"
+#include "frame/popups/DialogTemplates.h"
 #include "heroes/HeroStars.h"
-#include "state/BodyPartSkillModel.h"
-#include "state/HeroModel.h"
+#include "state/models/BodyPartSkillModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/Text.h"
 #include "heroes/HeroStars.h"
 #include "heroes/PartCatUtilNew.h"
-#include "state/HeroModel.h"
-#include "state/MonsterModel.h"
+#include "state/models/HeroModel.h"
+#include "state/models/MonsterModel.h"
 
 namespace {
 // Every hero head wears the quality-5 frame; empty heads the quality-1 one.

@@ -8,7 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
-#include "frame/DragDropBehavior.h"
+#include "frame/widgets/DragDropBehavior.h"
 
 namespace engine {
 class Image;

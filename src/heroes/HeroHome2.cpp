@@ -7,7 +7,7 @@
 #include "engine/Text.h"
 #include "heroes/CanvasHero.h"
 #include "heroes/HeroStars.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 void HeroHome2::LoadHero(std::shared_ptr<HeroModel> heroModel) {
     m_HeroModel = std::move(heroModel);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/Ref.h"
-#include "frame/MonoEventHandler.h"
+#include "frame/base/MonoEventHandler.h"
 
 namespace engine {
 class Image;

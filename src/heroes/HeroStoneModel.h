@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "state/HeroFaction.h"
-#include "state/PointModel.h"
+#include "state/models/HeroFaction.h"
+#include "state/models/PointModel.h"
 
 // One effect of a stone: its stat lines.
 class EffectStone {

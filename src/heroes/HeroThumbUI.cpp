@@ -9,11 +9,11 @@
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "frame/UtilsScene.h"
+#include "frame/utils/UtilsScene.h"
 #include "heroes/HeroStars.h"
 #include "heroes/PartCatUtilNew.h"
-#include "state/HeroModel.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 void Show(engine::SceneObject* object, bool on) {

@@ -7,13 +7,13 @@
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "frame/HorizontalPoolGroup.h"
-#include "frame/PoolItem.h"
-#include "frame/TabManager.h"
-#include "frame/Toast.h"
+#include "frame/pools/HorizontalPoolGroup.h"
+#include "frame/pools/PoolItem.h"
+#include "frame/popups/Toast.h"
+#include "frame/widgets/TabManager.h"
 #include "heroes/HeroThumbUI.h"
-#include "state/CollectionHeroHelper.h"
-#include "state/HeroModel.h"
+#include "state/models/CollectionHeroHelper.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

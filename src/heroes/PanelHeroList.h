@@ -11,7 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Types.h"
-#include "frame/ITabListener.h"
+#include "frame/widgets/ITabListener.h"
 
 namespace engine {
 class SceneObject;

@@ -24,8 +24,8 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
-#include "state/HeroFaction.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroFaction.h"
+#include "state/models/HeroModel.h"
 
 using engine::Color;
 
@@ -293,10 +293,6 @@ const ColorCat& PartCatUtilNew::FindColor(int faction, int colorIndex) const {
     return lstColorCat.front();
 }
 
-// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
-// string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 void PartCatUtilNew::TintByName(GenCatToColor& image, const std::string& name, const ColorCat& color) const {
     std::optional<Color> flat;
     if (StartsOrEnds(name, "line")) {
@@ -313,7 +309,6 @@ void PartCatUtilNew::TintByName(GenCatToColor& image, const std::string& name, c
     const Color b = color.lstColor[3];
     for (Color& p : image.lstColor) p = {Overlay(p.r, b.r), Overlay(p.g, b.g), Overlay(p.b, b.b), p.a};
 }
-#pragma GCC diagnostic pop
 
 void PartCatUtilNew::CombineInto(std::vector<Color>& canvas, int width, int height,
                                  const GenCatToColor& image, int x, int y) {

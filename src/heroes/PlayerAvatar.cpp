@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "frame/DialogTemplates.h"
+#include "frame/popups/DialogTemplates.h"
 
 namespace {
 // Hero-head avatars use kind keys, which are all larger; only picture avatars wear frames.

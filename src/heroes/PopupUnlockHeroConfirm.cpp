@@ -2,8 +2,8 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
 #include "net/NetworkController.h"
 #include "net/proto/Messages.h"
 #include "requests/DataSender.h"

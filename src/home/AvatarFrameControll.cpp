@@ -4,8 +4,8 @@
 #include "content/ResourceHelper.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "frame/I2LanguagesHelper.h"
-#include "state/ItemAvatarFrame.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "state/items/ItemAvatarFrame.h"
 
 void AvatarFrameControll::SetAvatarFrameID(int id) {
     m_AvatarFrameId = id;

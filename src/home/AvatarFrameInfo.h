@@ -2,7 +2,7 @@
 // A frame choice of the avatar picker.
 #include <string>
 
-#include "state/ItemAvatar.h"
+#include "state/items/ItemAvatar.h"
 
 class AvatarFrameInfo : public ItemAvatar {
 public:

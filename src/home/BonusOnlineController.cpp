@@ -9,15 +9,15 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "frame/PopupShowBonusEffect.h"
-#include "frame/Timer.h"
+#include "frame/popups/PopupShowBonusEffect.h"
+#include "frame/timers/Timer.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
-#include "state/BonusModel.h"
-#include "state/BonusOnlineObject.h"
-#include "state/GameContext.h"
-#include "state/GameItem.h"
+#include "state/bonus/BonusModel.h"
+#include "state/bonus/BonusOnlineObject.h"
+#include "state/cells/GameItem.h"
+#include "state/context/GameContext.h"
 
 void BonusOnlineController::Update() {
     auto bonus = GameContext::GetIntance().bonusOnline;

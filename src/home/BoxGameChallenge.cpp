@@ -4,17 +4,17 @@
 
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
-#include "frame/NotificationManager.h"
-#include "frame/PopupShowBonusEffect.h"
-#include "frame/Utils.h"
-#include "frame/VerticalPoolGroup.h"
+#include "frame/gates/NotificationManager.h"
+#include "frame/pools/VerticalPoolGroup.h"
+#include "frame/popups/PopupShowBonusEffect.h"
+#include "frame/utils/Utils.h"
 #include "home/CellGameChallenge.h"
 #include "home/GameChallengeInfo.h"
 #include "home/HomeWidgets.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
-#include "state/BonusModel.h"
+#include "state/bonus/BonusModel.h"
 
 namespace {
 // Columns of a challenge row ahead of its reward preview.

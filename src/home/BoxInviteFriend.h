@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "frame/MonoEventHandler.h"
+#include "frame/base/MonoEventHandler.h"
 
 namespace engine {
 class Image;

@@ -3,12 +3,12 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/TextCountdown.h"
-#include "frame/Utils.h"
-#include "frame/UtilsScene.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/timers/TextCountdown.h"
+#include "frame/utils/Utils.h"
+#include "frame/utils/UtilsScene.h"
 #include "home/CardZirurerData.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
 
 void CardZirurer::SetCardData(std::shared_ptr<const CardZirurerData> cardData) {
     _cardData = std::move(cardData);

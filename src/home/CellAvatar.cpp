@@ -5,9 +5,9 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "state/ItemAvatar.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "state/items/ItemAvatar.h"
 
 void CellAvatar::SetAvatarInfo(std::shared_ptr<ItemAvatar> avtInfo, bool) {
     m_AvatarInfo = std::move(avtInfo);

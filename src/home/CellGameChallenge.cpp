@@ -6,13 +6,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
 #include "home/GameChallengeInfo.h"
 #include "home/HomeWidgets.h"
 #include "requests/DataSender.h"
-#include "state/BonusModel.h"
-#include "state/GameContext.h"
+#include "state/bonus/BonusModel.h"
+#include "state/context/GameContext.h"
 
 void CellGameChallenge::SetData(std::shared_ptr<const GameChallengeInfo> info) {
     m_Info = std::move(info);

@@ -7,11 +7,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
 #include "home/HeroMasteringMileStone.h"
 #include "home/HomeWidgets.h"
-#include "state/BonusModel.h"
+#include "state/bonus/BonusModel.h"
 
 float CellHeroMasteringMileStone::FillAmountFor(const HeroMasteringMileStone& d, int p) {
     if (p >= d.m_MileStonePoint) return 1.f;

@@ -7,13 +7,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
 #include "home/HeroMasteringQuestData.h"
 #include "home/HomeWidgets.h"
 #include "requests/DataSender.h"
-#include "state/BonusModel.h"
-#include "state/GameContext.h"
+#include "state/bonus/BonusModel.h"
+#include "state/context/GameContext.h"
 
 void CellHeroMasteringQuest::SetQuestData(std::shared_ptr<const HeroMasteringQuestData> questData) {
     m_QuestData = std::move(questData);

@@ -8,14 +8,14 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "frame/UtilsScene.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/utils/UtilsScene.h"
 #include "home/HomeWidgets.h"
 #include "home/InviteFriendData.h"
 #include "requests/DataSender.h"
-#include "state/BonusModel.h"
-#include "state/GameContext.h"
+#include "state/bonus/BonusModel.h"
+#include "state/context/GameContext.h"
 
 void CellInviteFriend::SetItem(std::shared_ptr<const InviteFriendData> data, bool /*isOffField*/) {
     m_Data = std::move(data);

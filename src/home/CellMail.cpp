@@ -8,8 +8,8 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
 #include "home/MailContent.h"
 
 void CellMail::SetMail(std::shared_ptr<MailContent> mail) {

@@ -1,9 +1,9 @@
 #include "home/CharacterImageControl.h"
 
 #include "engine/Text.h"
-#include "frame/I2LanguagesHelper.h"
-#include "state/GameContext.h"
-#include "state/ItemAvatar.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "state/context/GameContext.h"
+#include "state/items/ItemAvatar.h"
 
 void CharacterImageControl::Start() { SetDefaultCharracter(GameContext::GetIntance().m_PlayerAvatarId); }
 

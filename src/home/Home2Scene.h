@@ -7,8 +7,8 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "frame/BaseScene.h"
-#include "frame/IR7UIEventHandler.h"
+#include "frame/base/BaseScene.h"
+#include "frame/base/IR7UIEventHandler.h"
 
 namespace engine {
 class AudioSource;

@@ -13,7 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 #include "heroes/CanvasHero.h"
 #include "heroes/HeroHome2.h"
 #include "home/Home2Scene.h"

@@ -4,17 +4,17 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
-#include "frame/GateWayID.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/Teleport.h"
-#include "frame/Toast.h"
-#include "frame/Utils.h"
+#include "frame/gates/GateWayID.h"
+#include "frame/gates/Teleport.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/Utils.h"
 #include "requests/DataSender.h"
 #include "shop/PopupShop.h"
 #include "startup/PopupEventRaid.h"
 #include "startup/TutorialManager.h"
-#include "state/GameContext.h"
-#include "state/StaticData.h"
+#include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

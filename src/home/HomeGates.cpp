@@ -4,9 +4,9 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
-#include "frame/GateWay.h"
-#include "frame/Teleport.h"
-#include "frame/Toast.h"
+#include "frame/gates/GateWay.h"
+#include "frame/gates/Teleport.h"
+#include "frame/popups/Toast.h"
 
 namespace HomeGates {
 

@@ -2,7 +2,7 @@
 // The way from the home menu's rows and the hubs into a feature: its gateway (with the gateway's own
 // refusal for a locked feature); an open feature whose screen this build lacks gets a log line and the
 // "Coming Soon" toast instead.
-#include "frame/GateWayID.h"
+#include "frame/gates/GateWayID.h"
 
 namespace HomeGates {
 

@@ -9,7 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Types.h"
-#include "frame/BaseScene.h"
+#include "frame/base/BaseScene.h"
 
 namespace engine {
 class Button;

@@ -6,10 +6,10 @@
 #include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "engine/Transform.h"
-#include "frame/UtilsScene.h"
-#include "state/BonusModel.h"
-#include "state/GameItem.h"
-#include "state/ItemCellTemplates.h"
+#include "frame/utils/UtilsScene.h"
+#include "state/bonus/BonusModel.h"
+#include "state/cells/GameItem.h"
+#include "state/cells/ItemCellTemplates.h"
 
 namespace HomeWidgets {
 

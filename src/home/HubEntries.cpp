@@ -1,9 +1,9 @@
 #include "home/HubEntries.h"
 
 #include "engine/SceneManager.h"
-#include "frame/GateWay.h"
-#include "frame/Teleport.h"
-#include "frame/UtilsScene.h"
+#include "frame/gates/GateWay.h"
+#include "frame/gates/Teleport.h"
+#include "frame/utils/UtilsScene.h"
 #include "home/HomeGates.h"
 
 namespace HubEntries {

@@ -3,7 +3,7 @@
 // as HomeGates does (a log line and a toast) instead of a load that would go nowhere.
 #include <string>
 
-#include "frame/GateWayID.h"
+#include "frame/gates/GateWayID.h"
 
 namespace HubEntries {
 

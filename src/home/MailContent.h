@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "state/BonusModel.h"
+#include "state/bonus/BonusModel.h"
 
 class MailContent {
 public:

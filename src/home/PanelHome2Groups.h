@@ -7,7 +7,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "frame/MonoEventHandler.h"
+#include "frame/base/MonoEventHandler.h"
 
 namespace engine {
 class SceneObject;

@@ -7,12 +7,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "frame/CanvasHelper.h"
-#include "frame/FrameTemplates.h"
-#include "frame/PopupSettings.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/settings/PopupSettings.h"
 #include "startup/HandTutorial.h"
 #include "startup/PopupEventRaid.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 void PanelHomeMenu::Start() {
     if (m_ButtonGroupFb)

@@ -8,8 +8,8 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "frame/CanvasHelper.h"
-#include "frame/Utils.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/utils/Utils.h"
 #include "startup/HandTutorial.h"
 
 engine::Ref<ParallaxLayerMng> ParallaxLayerMng::Instance;

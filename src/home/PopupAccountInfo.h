@@ -3,7 +3,7 @@
 // account actions: sound and music, language, linking, deleting the account, logging out, changing the
 // server, feedback, settings, copying the id and renaming.
 #include "engine/Ref.h"
-#include "frame/MonoEventHandler.h"
+#include "frame/base/MonoEventHandler.h"
 
 namespace engine {
 class SceneObject;

@@ -3,7 +3,7 @@
 // address lower-cased; empty fields and a repeat that differs are refused here. The e-mail field's
 // diagnostic code with a password code shows the network operator or the channel code instead.
 #include "engine/Ref.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 namespace engine {
 class Button;

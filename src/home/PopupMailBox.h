@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 namespace engine {
 class Button;

@@ -9,12 +9,12 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "frame/CanvasHelper.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "frame/HorizontalPoolGroup.h"
-#include "frame/PoolItem.h"
-#include "frame/UtilsScene.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/pools/HorizontalPoolGroup.h"
+#include "frame/pools/PoolItem.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/utils/UtilsScene.h"
 
 void CellTabNotifyNew::SetData(const DataNotifyNew& data) {
     dataMessage = data;

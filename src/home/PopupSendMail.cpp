@@ -10,12 +10,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "frame/CanvasHelper.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/Toast.h"
-#include "frame/Utils.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/Utils.h"
 #include "requests/DataSender.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "formation/PopupFormationDynamic.h"
-#include "frame/CanvasHelper.h"
-#include "frame/GateWayID.h"
-#include "frame/SceneLayout.h"
-#include "frame/Utils.h"
-#include "frame/UtilsScene.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/base/SceneLayout.h"
+#include "frame/gates/GateWayID.h"
+#include "frame/utils/Utils.h"
+#include "frame/utils/UtilsScene.h"
 #include "guild/PopupCreateGuild.h"
 #include "home/HomeGates.h"
 #include "home/WorldArrowIndicator.h"
@@ -34,8 +34,8 @@
 #include "startup/PopupEventRaid.h"
 #include "startup/TutorialAction.h"
 #include "startup/TutorialManager.h"
-#include "state/ConfigFunction.h"
-#include "state/GameContext.h"
+#include "state/context/ConfigFunction.h"
+#include "state/context/GameContext.h"
 
 engine::Vec2 WorldScene::NomalizedScrollValue{0, 0};
 

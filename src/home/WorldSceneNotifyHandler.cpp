@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/Debug.h"
-#include "frame/NotificationManager.h"
-#include "frame/SettingManager.h"
-#include "frame/Utils.h"
+#include "frame/gates/NotificationManager.h"
+#include "frame/settings/SettingManager.h"
+#include "frame/utils/Utils.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Asks, once per visit of the world map, for the red-dot states of the map's features and sets the
 // client red dots (event-raid villages, sealed land, celestial island) from the answers.
-#include "frame/MonoEventHandler.h"
+#include "frame/base/MonoEventHandler.h"
 
 class WorldSceneNotifyHandler : public MonoEventHandler {
 public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "frame/BaseScene.h"
+#include "frame/base/BaseScene.h"
 
 namespace engine {
 class SceneObject;

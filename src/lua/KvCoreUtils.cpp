@@ -8,9 +8,9 @@
 #include "engine/Component.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "frame/MD5.h"
-#include "frame/PaddingInfo.h"
-#include "frame/UtilsScene.h"
+#include "frame/pools/PaddingInfo.h"
+#include "frame/utils/MD5.h"
+#include "frame/utils/UtilsScene.h"
 #include "lua/LuaBind.h"
 
 bool KvCoreUtils::IsEditor() { return engine::Application::isEditor(); }

@@ -5,7 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Shutdown.h"
 #include "engine/Time.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 namespace {
 std::unique_ptr<KvGameObjectCacher>& Slot() { return engine::InstanceSlot<KvGameObjectCacher>(); }

@@ -15,8 +15,8 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "frame/PaddingInfo.h"
-#include "frame/Toast.h"
+#include "frame/pools/PaddingInfo.h"
+#include "frame/popups/Toast.h"
 #include "lua/ClipEventDispatcher.h"
 #include "lua/CoreTweenHelper.h"
 #include "lua/CsLuaCommandDispatcher.h"
@@ -32,9 +32,9 @@
 #include "lua/LuaEventRelays.h"
 #include "lua/LuaLibrary.h"
 #include "lua/LuaPlaceholder.h"
-#include "state/BonusModel.h"
-#include "state/HeroModel.h"
-#include "state/ItemConsumable.h"
+#include "state/bonus/BonusModel.h"
+#include "state/items/ItemConsumable.h"
+#include "state/models/HeroModel.h"
 
 namespace luabind {
 

@@ -5,7 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Types.h"
-#include "frame/MonoEventHandler.h"
+#include "frame/base/MonoEventHandler.h"
 #include "lua/LuaFunction.h"
 
 // Passes every server event (id, payload) to its callback after the base handling.

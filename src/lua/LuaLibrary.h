@@ -10,7 +10,7 @@
 
 #include "lua/LuaAny.h"
 #include "lua/LuaFunction.h"
-#include "state/ModelObject.h"
+#include "state/models/ModelObject.h"
 
 class BonusModel;
 class HeroModel;

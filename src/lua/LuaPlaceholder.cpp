@@ -10,10 +10,10 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/CanvasHelper.h"
-#include "frame/UtilsScene.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/utils/UtilsScene.h"
 #include "lua/LuaPlaceholderInfo.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
 
 void LuaPlaceholder::Awake() {
     if (auto* go = m_GoButton.get())

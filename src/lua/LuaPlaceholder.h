@@ -4,7 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "frame/BaseScene.h"
+#include "frame/base/BaseScene.h"
 
 class LuaPlaceholderInfo;
 namespace engine {

@@ -2,8 +2,8 @@
 // A relic of the labyrinth map mode ("db_mf_relic") and whom its effect reaches.
 #include <string>
 
-#include "state/HeroClass.h"
-#include "state/HeroFaction.h"
+#include "state/models/HeroClass.h"
+#include "state/models/HeroFaction.h"
 
 class MFRelicInfo {
 public:

@@ -12,13 +12,13 @@
 #include "engine/Template.h"
 #include "engine/Url.h"
 #include "engine/WebRequest.h"
-#include "frame/BaseScene.h"
-#include "frame/INetEventHandler.h"
-#include "frame/Toast.h"
+#include "frame/base/BaseScene.h"
+#include "frame/base/INetEventHandler.h"
+#include "frame/popups/Toast.h"
 #include "net/HttpParam.h"
 #include "requests/DataSender.h"
-#include "state/Constants.h"
-#include "state/GameContext.h"
+#include "state/context/Constants.h"
+#include "state/context/GameContext.h"
 
 using engine::Debug;
 

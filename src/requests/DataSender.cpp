@@ -11,7 +11,7 @@
 #include "net/HttpParam.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/Debug.h"
-#include "frame/UtilsScene.h"
+#include "frame/utils/UtilsScene.h"
 #include "requests/DataSender.h"
 #include "requests/LineupType.h"
 #include "requests/PayloadPacking.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 using requests::SendCommon;
 

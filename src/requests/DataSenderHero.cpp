@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/Debug.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 #include "requests/DataSender.h"
 #include "requests/PayloadPacking.h"
-#include "state/HeroFaction.h"
-#include "state/ItemModel.h"
+#include "state/items/ItemModel.h"
+#include "state/models/HeroFaction.h"
 
 namespace {
 

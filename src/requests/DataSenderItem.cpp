@@ -8,7 +8,7 @@
 #include "engine/Debug.h"
 #include "requests/DataSender.h"
 #include "requests/PayloadPacking.h"
-#include "state/ItemArtifact.h"
+#include "state/items/ItemArtifact.h"
 
 namespace {
 // The material type ITEM_SUMMON leads with for a consumable (the shard types are 2 to 4).

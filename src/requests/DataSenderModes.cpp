@@ -8,7 +8,7 @@
 
 #include "engine/Debug.h"
 #include "formation/HeroesFormation.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 #include "requests/PayloadPacking.h"

@@ -6,7 +6,7 @@
 
 #include "requests/DataSender.h"
 #include "requests/PayloadPacking.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 using requests::Numbers;
 using requests::SendCommon;

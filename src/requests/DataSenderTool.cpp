@@ -81,17 +81,11 @@ pbdson::CommonVector ToolTeamVector(const std::vector<int64_t>& ids) {
     return Vector(Numbers({}, ids, std::array<int64_t, 1>{0}));
 }
 
-// "Attack  Team 1:_11_12": the head, then "_" and each id.
-// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
-// string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 void LogToolTeam(const char* head, const std::vector<int64_t>& team) {
     std::string line = head;
     for (int64_t id : team) line += "_" + std::to_string(id);
     engine::Debug::Log(line);
 }
-#pragma GCC diagnostic pop
 
 void LogToolTeams(const std::vector<int64_t>& team1, const std::vector<int64_t>& team2) {
     LogToolTeam("Attack  Team 1:", team1);

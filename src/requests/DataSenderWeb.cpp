@@ -11,15 +11,15 @@
 #include "engine/TextUtf8.h"
 #include "engine/Time.h"
 #include "engine/Url.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/Toast.h"
-#include "frame/Utils.h"
-#include "frame/UtilsScene.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/Utils.h"
+#include "frame/utils/UtilsScene.h"
 #include "net/HttpParam.h"
 #include "requests/DataSender.h"
-#include "state/Constants.h"
 #include "startup/AppsFlyerHelper.h"
-#include "state/GameContext.h"
+#include "state/context/Constants.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

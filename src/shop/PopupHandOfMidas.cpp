@@ -1,6 +1,6 @@
 #include "shop/PopupHandOfMidas.h"
 
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 
 PopupHandOfMidas* PopupHandOfMidas::ShowUp() { return ShowPopup<PopupHandOfMidas>(kTemplatePath); }
 

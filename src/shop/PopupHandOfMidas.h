@@ -1,6 +1,6 @@
 #pragma once
 // The gold-exchange popup. This form only opens; its options and countdown come with the shop screens.
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class PopupHandOfMidas : public BasePopup {
 public:

@@ -1,6 +1,6 @@
 #include "shop/PopupShop.h"
 
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 
 PopupShop* PopupShop::ShowUp(int shopId) {
     PopupShop* popup = ShowPopup<PopupShop>(kTemplatePath);

@@ -3,7 +3,7 @@
 // shop screens.
 #include <vector>
 
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class PopupShop : public BasePopup {
 public:

@@ -1,6 +1,6 @@
 #include "shop/PopupSpendPelk.h"
 
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 
 PopupSpendPelk* PopupSpendPelk::ShowUp() { return ShowPopup<PopupSpendPelk>(kTemplatePath); }
 

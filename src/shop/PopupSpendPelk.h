@@ -1,7 +1,7 @@
 #pragma once
 // The popup that swaps the Pelk token for gems. This form only opens; its rows and status request
 // come with the shop screens.
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class PopupSpendPelk : public BasePopup {
 public:

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/TableJson.h"
-#include "state/ServerInfo.h"
+#include "state/context/ServerInfo.h"
 
 namespace {
 

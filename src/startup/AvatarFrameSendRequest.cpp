@@ -3,8 +3,8 @@
 #include "content/DbManager.h"
 #include "net/NetworkController.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
-#include "state/ItemAvatarFrame.h"
+#include "state/context/GameContext.h"
+#include "state/items/ItemAvatarFrame.h"
 
 namespace {
 

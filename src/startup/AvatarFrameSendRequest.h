@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/MonoEventHandler.h"
+#include "frame/base/MonoEventHandler.h"
 
 class AvatarFrameSendRequest : public MonoEventHandler {
 public:

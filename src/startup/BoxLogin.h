@@ -8,7 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "frame/ITabListener.h"
+#include "frame/widgets/ITabListener.h"
 
 namespace engine {
 class Button;

@@ -11,15 +11,15 @@
 #include "engine/Text.h"
 #include "engine/TextUtf8.h"
 #include "engine/Time.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/PopupMessage.h"
-#include "frame/Toast.h"
-#include "frame/Utils.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/Utils.h"
 #include "requests/DataSender.h"
 #include "startup/LoginScene.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

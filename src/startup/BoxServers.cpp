@@ -4,15 +4,15 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/SettingManager.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
+#include "frame/settings/SettingManager.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "net/NetworkController.h"
 #include "requests/DataSender.h"
 #include "startup/LoginScene.h"
 #include "startup/PopupSelectServer.h"
-#include "state/GameContext.h"
-#include "state/ServerInfo.h"
+#include "state/context/GameContext.h"
+#include "state/context/ServerInfo.h"
 
 BoxServers::ServerList BoxServers::m_LstServerInfo;
 

@@ -8,9 +8,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "state/ServerInfo.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "state/context/ServerInfo.h"
 
 void CellServer::SetServerInfo(std::shared_ptr<ServerInfo> si) {
     m_ServerInfo = std::move(si);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/SortingLayers.h"
-#include "frame/CanvasHelper.h"
+#include "frame/base/CanvasHelper.h"
 
 namespace ClientSortingLayers {
 

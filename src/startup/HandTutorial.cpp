@@ -9,7 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
-#include "frame/UtilsScene.h"
+#include "frame/utils/UtilsScene.h"
 #include "startup/PanelTutorialKeyHole.h"
 
 namespace {

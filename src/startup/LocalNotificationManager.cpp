@@ -12,7 +12,7 @@
 #include "platform/LocalNotifications.h"
 #include "requests/DataSender.h"
 #include "startup/SuggestModel.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 LocalNotificationManager* LocalNotificationManager::m_Instance = nullptr;
 

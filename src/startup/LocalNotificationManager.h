@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/MonoEventHandler.h"
+#include "frame/base/MonoEventHandler.h"
 
 namespace engine {
 class SceneObject;

@@ -2,7 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
 
 void LockFeature::Start() {
     if (m_Lock) Excute();

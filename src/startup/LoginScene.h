@@ -10,7 +10,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "frame/BaseScene.h"
+#include "frame/base/BaseScene.h"
 #include "startup/AccountReply.h"
 
 namespace engine {

@@ -7,10 +7,10 @@
 #include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "engine/Shutdown.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/SettingManager.h"
+#include "frame/settings/SettingManager.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "startup/TutorialManager.h"
-#include "state/ConfigFunction.h"
+#include "state/context/ConfigFunction.h"
 
 namespace {
 

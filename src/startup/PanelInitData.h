@@ -16,9 +16,9 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Worker.h"
-#include "frame/ActionRepeatTimer.h"
-#include "frame/MonoEventHandler.h"
-#include "frame/SliderRunner.h"
+#include "frame/base/MonoEventHandler.h"
+#include "frame/timers/ActionRepeatTimer.h"
+#include "frame/widgets/SliderRunner.h"
 
 namespace engine {
 class SceneObject;

@@ -5,9 +5,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "frame/DialogTemplates.h"
-#include "frame/SpineObject.h"
-#include "frame/UtilsScene.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/utils/UtilsScene.h"
+#include "frame/widgets/SpineObject.h"
 #include "startup/NewFeatureManager.h"
 #include "startup/TutorialManager.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/Ref.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 namespace engine {
 class Image;

@@ -11,7 +11,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 #include "startup/TutorialAction.h"
 
 namespace {

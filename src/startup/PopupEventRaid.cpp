@@ -1,6 +1,6 @@
 #include "startup/PopupEventRaid.h"
 
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 
 PopupEventRaid* PopupEventRaid::ShowUp() { return ShowPopup<PopupEventRaid>(kTemplatePath); }
 

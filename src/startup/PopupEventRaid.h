@@ -1,6 +1,6 @@
 #pragma once
 // The event-raid popup. This form only opens; its raid list comes with the challenge modes.
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class PopupEventRaid : public BasePopup {
 public:

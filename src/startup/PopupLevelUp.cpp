@@ -3,14 +3,14 @@
 #include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/SceneObject.h"
-#include "frame/FrameTemplates.h"
-#include "frame/SoundManager.h"
-#include "frame/SpineObject.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/widgets/SpineObject.h"
 #include "startup/NewFeatureManager.h"
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/TutorialManager.h"
-#include "state/Constants.h"
-#include "state/GameContext.h"
+#include "state/context/Constants.h"
+#include "state/context/GameContext.h"
 
 int PopupLevelUp::m_TestNewFeatureOpen = 1;
 

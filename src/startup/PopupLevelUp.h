@@ -5,7 +5,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class SpineObject;
 

@@ -4,8 +4,8 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/DialogTemplates.h"
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
 #include "startup/LoginScene.h"
 
 PopupMaintenance* PopupMaintenance::ShowUp(const std::string& msg, const std::string& endTime,

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 namespace engine {
 class SceneObject;

@@ -2,7 +2,7 @@
 // The quests popup: three tab boxes (daily quest, invite friend, challenges) of which only the
 // daily-quest tab's button stays visible.
 #include "engine/Ref.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 namespace engine {
 class SceneObject;

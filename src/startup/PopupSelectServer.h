@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class GridPoolGroup;
 class ServerInfo;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "content/TableJson.h"
-#include "state/ServerInfo.h"
-#include "state/StaticData.h"
+#include "state/context/ServerInfo.h"
+#include "state/context/StaticData.h"
 
 namespace ServerInfoReader {
 

@@ -3,7 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Tween.h"
-#include "frame/UtilsScene.h"
+#include "frame/utils/UtilsScene.h"
 
 void SplashInit::SetLogo() {
     if (!m_ImageLogo) return;

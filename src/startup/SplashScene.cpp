@@ -6,8 +6,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
-#include "frame/AlphaController.h"
-#include "frame/SceneLayout.h"
+#include "frame/base/SceneLayout.h"
+#include "frame/widgets/AlphaController.h"
 #include "startup/SplashInit.h"
 
 void SplashScene::Start() {

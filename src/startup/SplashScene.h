@@ -3,7 +3,7 @@
 // the animation started.
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "frame/BaseScene.h"
+#include "frame/base/BaseScene.h"
 
 namespace engine {
 class SceneObject;

@@ -3,7 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 void SplashTheme::LoadRandomTheme() {
     if (m_ListTheme.empty()) return;

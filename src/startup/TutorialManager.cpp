@@ -6,7 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Shutdown.h"
-#include "frame/I2LanguagesHelper.h"
+#include "frame/texts/I2LanguagesHelper.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/VideoClip.h"
-#include "frame/FrameTemplates.h"
-#include "frame/SoundManager.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/sound/SoundManager.h"
 
 void TutorialStory::Start() {
     BaseScene::Start();

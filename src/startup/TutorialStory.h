@@ -1,7 +1,7 @@
 #pragma once
 // The story sequence of the home's story step: story music while it runs; its end (or a skip) brings
 // the music back and completes the step. Its story video ("Video", a TutorialVideo) ends it as well.
-#include "frame/BaseScene.h"
+#include "frame/base/BaseScene.h"
 
 class TutorialStory : public BaseScene {
 public:

@@ -1,6 +1,6 @@
 #include "startup/VillageBuildingAction.h"
 
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
 #include "startup/PopupEventRaid.h"
 
 void VillageBuildingAction::OnClick() {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Ref.h"
-#include "frame/BaseScene.h"
+#include "frame/base/BaseScene.h"
 
 namespace engine {
 class Button;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "state/PointModel.h"
+#include "state/models/PointModel.h"
 
 class BattleHeroTest {
 public:

@@ -1,6 +1,6 @@
 #include "tools/PopupToolBattleTestRecordV2.h"
 
-#include "frame/FrameTemplates.h"
+#include "frame/base/FrameTemplates.h"
 
 PopupToolBattleTestRecordV2* PopupToolBattleTestRecordV2::ShowUp(
     std::vector<std::shared_ptr<ListBattleData>> lstBattle,

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 class ListBattleData;
 class TeamCachedInfor;

@@ -14,7 +14,7 @@
 #include "battle/ui/PopupBattleEnd.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

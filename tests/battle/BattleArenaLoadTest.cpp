@@ -28,7 +28,7 @@
 #include "engine/Screen.h"
 #include "engine/Slider.h"
 #include "engine/SpriteRenderer.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 #include "tools/BattleTestConfig.h"
 
 namespace {

@@ -24,9 +24,9 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/WorldSkeleton.h"
-#include "frame/BaseScene.h"
+#include "frame/base/BaseScene.h"
 #include "startup/ClientSortingLayers.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace battlefield {
 

@@ -34,11 +34,11 @@
 #include "engine/SortingGroup.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
-#include "frame/SettingManager.h"
+#include "frame/settings/SettingManager.h"
 #include "heroes/PartCat.h"
 #include "startup/ClientSortingLayers.h"
-#include "state/Constants.h"
 #include "state/DbFixture.h"
+#include "state/context/Constants.h"
 
 namespace {
 

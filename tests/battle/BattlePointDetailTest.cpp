@@ -2,7 +2,7 @@
 
 #include "battle/record/BattlePointDetail.h"
 #include "formation/PetModel.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "battle/units/BattleHero.h"
 #include "battle/units/BattlePet.h"
 #include "engine/Time.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "battle/units/BattlePet.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/PbMethodSerializer.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
-#include "frame/SettingManager.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
+#include "frame/settings/SettingManager.h"
 #include "startup/TutorialAction.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

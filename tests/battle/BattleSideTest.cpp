@@ -10,7 +10,7 @@
 #include "engine/Collider2D.h"
 #include "engine/Input.h"
 #include "engine/testing/EngineFixture.h"
-#include "frame/ToggleScript.h"
+#include "frame/widgets/ToggleScript.h"
 
 using engine::LogType;
 using engine::Ref;

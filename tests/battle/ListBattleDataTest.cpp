@@ -3,8 +3,8 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/record/BattleData.h"
 #include "battle/record/ListBattleData.h"
-#include "state/BonusModel.h"
-#include "state/ItemConsumable.h"
+#include "state/bonus/BonusModel.h"
+#include "state/items/ItemConsumable.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "formation/PetHeadUI.h"
-#include "frame/SpriteTable.h"
+#include "frame/widgets/SpriteTable.h"
 #include "heroes/HeroHeadUI.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "frame/TranslateController.h"
+#include "frame/texts/TranslateController.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/InputField.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
 
 namespace {
 

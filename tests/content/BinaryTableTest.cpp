@@ -9,9 +9,9 @@
 
 #include "content/BinaryTable.h"
 #include "heroes/EpicEquipment.h"
-#include "state/CampaignLevelInfo.h"
-#include "state/HeroModel.h"
-#include "state/MonsterModel.h"
+#include "state/models/CampaignLevelInfo.h"
+#include "state/models/HeroModel.h"
+#include "state/models/MonsterModel.h"
 
 namespace {
 

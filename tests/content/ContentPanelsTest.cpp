@@ -15,12 +15,12 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Slider.h"
-#include "frame/PopupMessage.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
-#include "frame/Toast.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/popups/Toast.h"
 #include "startup/SplashTheme.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "content/DbTableRecords.h"
 #include "content/TableFixture.h"
 #include "modes/MFRelicInfo.h"
-#include "state/BonusModel.h"
-#include "state/Constants.h"
+#include "state/bonus/BonusModel.h"
+#include "state/context/Constants.h"
 
 namespace {
 

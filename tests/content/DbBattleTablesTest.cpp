@@ -8,8 +8,8 @@
 #include "content/TableFixture.h"
 #include "formation/ModePlay.h"
 #include "heroes/LineupAuraInfo.h"
-#include "state/BackgroundBattleModeModel.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
+#include "state/models/BackgroundBattleModeModel.h"
 
 namespace {
 

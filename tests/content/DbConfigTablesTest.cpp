@@ -3,10 +3,10 @@
 #include "content/DbTableRecords.h"
 #include "content/TableFixture.h"
 #include "events/CfgSpecialEvent.h"
-#include "frame/FAQModel.h"
+#include "frame/settings/FAQModel.h"
 #include "startup/HomeQuest.h"
 #include "startup/SuggestModel.h"
-#include "state/ConfigFunction.h"
+#include "state/context/ConfigFunction.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/Random.h"
 #include "heroes/HeroStoneModel.h"
 #include "items/BreedCost.h"
-#include "state/FusingHeroSet.h"
-#include "state/HeroModel.h"
-#include "state/HeroStarLink.h"
-#include "state/UpgradeHeroData.h"
+#include "state/models/FusingHeroSet.h"
+#include "state/models/HeroModel.h"
+#include "state/models/HeroStarLink.h"
+#include "state/models/UpgradeHeroData.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include "content/DbLoaderFixture.h"
 #include "content/TableFixture.h"
-#include "state/BonusModel.h"
-#include "state/BonusRecords.h"
-#include "state/HeroModel.h"
-#include "state/ItemArtifact.h"
-#include "state/ItemAvatar.h"
-#include "state/ItemAvatarFrame.h"
-#include "state/ItemConsumable.h"
-#include "state/ItemEquipment.h"
-#include "state/ItemGem.h"
-#include "state/ItemShard.h"
+#include "state/bonus/BonusModel.h"
+#include "state/bonus/BonusRecords.h"
+#include "state/items/ItemArtifact.h"
+#include "state/items/ItemAvatar.h"
+#include "state/items/ItemAvatarFrame.h"
+#include "state/items/ItemConsumable.h"
+#include "state/items/ItemEquipment.h"
+#include "state/items/ItemGem.h"
+#include "state/items/ItemShard.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "content/DbLoaderFixture.h"
 #include "content/TableFixture.h"
 #include "formation/PetModel.h"
-#include "state/HeroModel.h"
-#include "state/MonsterModel.h"
+#include "state/models/HeroModel.h"
+#include "state/models/MonsterModel.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/Canvas.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Worker.h"
-#include "frame/FeedbackTemplates.h"
-#include "frame/PopupMessage.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/settings/FeedbackTemplates.h"
 #include "startup/PanelInitData.h"
 
 namespace {

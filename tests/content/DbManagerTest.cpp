@@ -4,7 +4,7 @@
 
 #include "content/DbManager.h"
 #include "state/DbFixture.h"
-#include "state/FusingHeroSet.h"
+#include "state/models/FusingHeroSet.h"
 
 namespace {
 

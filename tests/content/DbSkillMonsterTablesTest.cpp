@@ -3,10 +3,10 @@
 #include "content/BinaryTable.h"
 #include "content/TableFixture.h"
 #include "heroes/PartCat.h"
-#include "state/BodyPartSkillModel.h"
-#include "state/CampaignLevelInfo.h"
-#include "state/MonsterModel.h"
-#include "state/SkillModel.h"
+#include "state/models/BodyPartSkillModel.h"
+#include "state/models/CampaignLevelInfo.h"
+#include "state/models/MonsterModel.h"
+#include "state/models/SkillModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "content/TableFixture.h"
 #include "shop/BenefitObject.h"
 #include "shop/ItemIAPModel.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "content/DbTableRecords.h"
 #include "content/TableFixture.h"
 #include "guild/GuildSkillData.h"
-#include "state/SkillModel.h"
-#include "state/TowerLevelInfo.h"
+#include "state/models/SkillModel.h"
+#include "state/models/TowerLevelInfo.h"
 
 namespace {
 

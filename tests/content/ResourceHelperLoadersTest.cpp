@@ -27,14 +27,14 @@
 #include "engine/VideoClip.h"
 #include "engine/WorldSkeleton.h"
 #include "engine/testing/VideoLog.h"
-#include "state/BonusModel.h"
-#include "state/Constants.h"
 #include "state/DbFixture.h"
-#include "state/HeroModel.h"
-#include "state/ItemAvatar.h"
-#include "state/ItemConsumable.h"
-#include "state/ItemShard.h"
-#include "state/ModelObject.h"
+#include "state/bonus/BonusModel.h"
+#include "state/context/Constants.h"
+#include "state/items/ItemAvatar.h"
+#include "state/items/ItemConsumable.h"
+#include "state/items/ItemShard.h"
+#include "state/models/HeroModel.h"
+#include "state/models/ModelObject.h"
 
 namespace {
 

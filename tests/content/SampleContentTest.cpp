@@ -13,13 +13,13 @@
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/TextAsset.h"
-#include "frame/CellTopPlayer.h"
-#include "frame/PopupMessage.h"
-#include "frame/SpriteTable.h"
+#include "frame/popups/CellTopPlayer.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/widgets/SpriteTable.h"
 #include "shop/ItemIAPModel.h"
-#include "state/Constants.h"
-#include "state/HeroModel.h"
-#include "state/TowerLevelInfo.h"
+#include "state/context/Constants.h"
+#include "state/models/HeroModel.h"
+#include "state/models/TowerLevelInfo.h"
 
 namespace {
 

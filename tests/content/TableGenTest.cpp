@@ -6,9 +6,9 @@
 
 #include "content/TableFixture.h"
 #include "content/TableGen.h"
-#include "state/CampaignLevelInfo.h"
-#include "state/HeroModel.h"
-#include "state/MonsterModel.h"
+#include "state/models/CampaignLevelInfo.h"
+#include "state/models/HeroModel.h"
+#include "state/models/MonsterModel.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiTesting.h"
-#include "frame/FeedbackTemplates.h"
-#include "frame/FrameTemplates.h"
-#include "frame/PopupMessage.h"
-#include "frame/SettingsTemplates.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/settings/FeedbackTemplates.h"
+#include "frame/settings/SettingsTemplates.h"
 #include "home/Home2Scene.h"
 #include "home/MailContent.h"
 #include "home/PanelHomeMenu.h"
@@ -31,9 +31,9 @@
 #include "requests/DataSender.h"
 #include "startup/PopupTextInput.h"
 #include "state/DbFixture.h"
-#include "state/GameContext.h"
-#include "state/GameItem.h"
-#include "state/MiscData.h"
+#include "state/cells/GameItem.h"
+#include "state/context/GameContext.h"
+#include "state/context/MiscData.h"
 
 namespace fs = std::filesystem;
 

@@ -23,15 +23,15 @@
 #include "engine/Url.h"
 #include "engine/WebRequest.h"
 #include "engine/testing/EngineFixture.h"
-#include "frame/BaseScene.h"
-#include "frame/NotificationManager.h"
-#include "frame/Toast.h"
+#include "frame/base/BaseScene.h"
+#include "frame/gates/NotificationManager.h"
+#include "frame/popups/Toast.h"
 #include "net/HttpParam.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkController.h"
 #include "net/proto/Messages.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 using engine::LogType;
 using engine::SceneObject;

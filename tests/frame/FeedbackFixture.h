@@ -8,7 +8,7 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiTesting.h"
-#include "frame/FeedbackTemplates.h"
+#include "frame/settings/FeedbackTemplates.h"
 
 class FeedbackFixture : public engine::testing::UiFixture {
 protected:

@@ -9,7 +9,7 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/testing/UiTesting.h"
-#include "frame/ToggleScript.h"
+#include "frame/widgets/ToggleScript.h"
 
 namespace inputtest {
 

@@ -18,7 +18,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/testing/UiTesting.h"
-#include "frame/BasePoolGroup.h"
+#include "frame/pools/BasePoolGroup.h"
 
 namespace engine {
 // Readable failures for positions and sizes.

@@ -17,13 +17,13 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "frame/RevealTemplates.h"
-#include "frame/SpineObject.h"
-#include "state/BonusModel.h"
-#include "state/GameItem.h"
-#include "state/HeroModel.h"
-#include "state/ItemConsumable.h"
-#include "state/ItemShard.h"
+#include "frame/popups/RevealTemplates.h"
+#include "frame/widgets/SpineObject.h"
+#include "state/bonus/BonusModel.h"
+#include "state/cells/GameItem.h"
+#include "state/items/ItemConsumable.h"
+#include "state/items/ItemShard.h"
+#include "state/models/HeroModel.h"
 
 namespace revealtest {
 

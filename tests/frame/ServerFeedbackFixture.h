@@ -13,7 +13,7 @@
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 class ServerFeedbackFixture : public FeedbackFixture {
 protected:

@@ -12,13 +12,13 @@
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/testing/ScriptedHttp.h"
-#include "frame/SettingsTemplates.h"
+#include "frame/settings/SettingsTemplates.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 #include "startup/PopupTextInput.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 class SettingsFixture : public ServerFeedbackFixture {
 protected:

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/LanguageSources.h"
+#include "frame/texts/LanguageSources.h"
 
 inline void UseWords(const std::vector<std::pair<std::string, std::string>>& words,
                      const std::string& language = "English", const std::string& name = "test_words") {

@@ -32,7 +32,7 @@
 #include "heroes/HeroHome2.h"
 #include "heroes/PartCat.h"
 #include "startup/ClientSortingLayers.h"
-#include "state/BodyPartSkillModel.h"
+#include "state/models/BodyPartSkillModel.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/Texture2D.h"
 #include "engine/WorldSkeleton.h"
 #include "engine/testing/EngineFixture.h"
-#include "frame/UtilsScene.h"
+#include "frame/utils/UtilsScene.h"
 #include "heroes/EquipSystem.h"
 #include "heroes/EquipsVisualsComponent.h"
 #include "heroes/PictureFixture.h"

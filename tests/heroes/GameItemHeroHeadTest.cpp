@@ -8,14 +8,14 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "frame/UtilsScene.h"
+#include "frame/utils/UtilsScene.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/HeroWidgetFixture.h"
-#include "state/GameItem.h"
-#include "state/HeroModel.h"
-#include "state/ItemCellTemplates.h"
-#include "state/ItemConsumable.h"
-#include "state/ItemConsumableUI.h"
+#include "state/cells/GameItem.h"
+#include "state/cells/ItemCellTemplates.h"
+#include "state/cells/ItemConsumableUI.h"
+#include "state/items/ItemConsumable.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "heroes/HeroThumbUI.h"
 #include "heroes/HeroWidgetFixture.h"
 #include "heroes/PartCatUtilNew.h"
-#include "state/HeroModel.h"
-#include "state/MonsterModel.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
+#include "state/models/HeroModel.h"
+#include "state/models/MonsterModel.h"
 
 namespace {
 

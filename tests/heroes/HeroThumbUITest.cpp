@@ -10,8 +10,8 @@
 #include "heroes/HeroThumbUI.h"
 #include "heroes/HeroWidgetFixture.h"
 #include "heroes/PartCatUtilNew.h"
-#include "state/HeroModel.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/FeedbackFixture.h"
-#include "frame/HorizontalPoolGroup.h"
-#include "frame/TabManager.h"
+#include "frame/pools/HorizontalPoolGroup.h"
+#include "frame/widgets/TabManager.h"
 #include "heroes/HeroThumbUI.h"
 #include "heroes/PanelHeroList.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

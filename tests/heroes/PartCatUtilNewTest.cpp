@@ -10,7 +10,7 @@
 #include "engine/Sprite.h"
 #include "heroes/PartCatUtilNew.h"
 #include "heroes/PictureFixture.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 using engine::Color;
 using engine::Color32;

@@ -9,9 +9,9 @@
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
-#include "frame/PopupShowBonusEffect.h"
-#include "state/BonusOnlineObject.h"
+#include "frame/popups/PopupShowBonusEffect.h"
 #include "state/DbFixture.h"
+#include "state/bonus/BonusOnlineObject.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
 #include "home/BoxInviteFriend.h"
 #include "home/CellInviteFriend.h"
 #include "requests/DataSender.h"

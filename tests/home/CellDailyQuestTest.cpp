@@ -9,13 +9,13 @@
 #include "HomeFixture.h"
 #include "engine/SceneManager.h"
 #include "frame/TestWords.h"
-#include "frame/Toast.h"
-#include "frame/Utils.h"
+#include "frame/popups/Toast.h"
+#include "frame/utils/Utils.h"
 #include "home/CellDailyQuest.h"
 #include "home/DailyQuestInfo.h"
 #include "requests/DataSender.h"
 #include "startup/TutorialManager.h"
-#include "state/BonusModel.h"
+#include "state/bonus/BonusModel.h"
 
 namespace {
 

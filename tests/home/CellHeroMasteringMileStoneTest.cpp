@@ -13,7 +13,7 @@
 #include "home/HeroMasteringMileStone.h"
 #include "home/HeroMasteringQuestData.h"
 #include "requests/DataSender.h"
-#include "state/BonusModel.h"
+#include "state/bonus/BonusModel.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include "HomeFixture.h"
 #include "engine/SceneObject.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/Toast.h"
-#include "frame/Utils.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/Utils.h"
 #include "home/HomeBuildingAction.h"
 #include "requests/DataSender.h"
 #include "shop/PopupShop.h"
 #include "startup/PopupEventRaid.h"
-#include "state/GameContext.h"
-#include "state/StaticData.h"
+#include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "HomeFixture.h"
 #include "engine/SceneManager.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
 #include "home/HomeGates.h"
 
 namespace {

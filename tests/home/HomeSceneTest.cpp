@@ -14,7 +14,7 @@
 #include "requests/DataSender.h"
 #include "startup/TutorialAction.h"
 #include "startup/TutorialManager.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

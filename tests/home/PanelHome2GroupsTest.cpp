@@ -7,12 +7,12 @@
 
 #include "HubFixture.h"
 #include "engine/Application.h"
-#include "frame/NotificationManager.h"
-#include "frame/PopupShowBonusEffect.h"
-#include "frame/Utils.h"
+#include "frame/gates/NotificationManager.h"
+#include "frame/popups/PopupShowBonusEffect.h"
+#include "frame/utils/Utils.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PopupMailBox.h"
-#include "state/UserFriendModel.h"
+#include "state/models/UserFriendModel.h"
 
 namespace {
 

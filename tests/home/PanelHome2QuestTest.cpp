@@ -7,8 +7,8 @@
 
 #include "HubFixture.h"
 #include "engine/SettingsStore.h"
-#include "frame/PopupShowBonusEffect.h"
-#include "frame/Utils.h"
+#include "frame/popups/PopupShowBonusEffect.h"
+#include "frame/utils/Utils.h"
 #include "home/PanelHome2Quest.h"
 #include "startup/TutorialAction.h"
 

@@ -9,10 +9,10 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Transform.h"
-#include "frame/PopupSettings.h"
+#include "frame/settings/PopupSettings.h"
 #include "home/PanelHomeMenu.h"
 #include "startup/HandTutorial.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

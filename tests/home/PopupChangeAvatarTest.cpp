@@ -8,13 +8,13 @@
 
 #include "HomeFixture.h"
 #include "content/DbManager.h"
-#include "frame/I2LanguagesHelper.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "home/AvatarFrameInfo.h"
 #include "home/CharacterImageControl.h"
 #include "home/PopupChangeAvatar.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
-#include "state/ItemAvatar.h"
+#include "state/context/GameContext.h"
+#include "state/items/ItemAvatar.h"
 
 namespace {
 

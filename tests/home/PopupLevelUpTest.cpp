@@ -10,8 +10,8 @@
 #include "engine/Resources.h"
 #include "engine/SkeletonJson.h"
 #include "engine/testing/AudioLog.h"
-#include "frame/SoundManager.h"
-#include "frame/SpineObject.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/widgets/SpineObject.h"
 
 namespace {
 

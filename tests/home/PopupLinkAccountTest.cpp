@@ -9,11 +9,11 @@
 #include "HomeFixture.h"
 #include "engine/InputField.h"
 #include "engine/testing/LogCapture.h"
-#include "frame/PopupMessage.h"
-#include "frame/Toast.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/popups/Toast.h"
 #include "home/PopupLinkAccount.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "HomeFixture.h"
 #include "engine/InputField.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "home/PopupRename.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

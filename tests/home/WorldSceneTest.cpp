@@ -15,8 +15,8 @@
 #include "engine/ScrollView.h"
 #include "engine/Transform.h"
 #include "formation/PopupFormationDynamic.h"
-#include "frame/NoticationController.h"
-#include "frame/SettingManager.h"
+#include "frame/gates/NoticationController.h"
+#include "frame/settings/SettingManager.h"
 #include "guild/PopupCreateGuild.h"
 #include "home/WorldScene.h"
 #include "modes/CellRaidChallenge.h"
@@ -24,8 +24,8 @@
 #include "startup/HandTutorial.h"
 #include "startup/TutorialAction.h"
 #include "startup/TutorialManager.h"
-#include "state/ConfigFunction.h"
-#include "state/GameContext.h"
+#include "state/context/ConfigFunction.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
-#include "frame/PaddingInfo.h"
-#include "frame/Toast.h"
+#include "frame/pools/PaddingInfo.h"
+#include "frame/popups/Toast.h"
 #include "lua/GOComponentHolder.h"
 #include "lua/KvCoreUtils.h"
 #include "lua/KvGameObjectCacher.h"
@@ -19,8 +19,8 @@
 #include "lua/LuaEventRelays.h"
 #include "lua/LuaLibrary.h"
 #include "shop/ItemIAPModel.h"
-#include "state/GameContext.h"
-#include "state/ServerInfo.h"
+#include "state/context/GameContext.h"
+#include "state/context/ServerInfo.h"
 
 namespace {
 
@@ -32,10 +32,6 @@ class LuaLibraryTest : public LuaFixture {};
 
 // ---- the object cache
 
-// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
-// string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 TEST_F(LuaLibraryTest, TheCacheKeepsLimitPlusOneAndEvictsTheOldestFirst) {
     KvGameObjectCacher& cache = KvGameObjectCacher::Instance();
     std::vector<SceneObject*> objects;
@@ -54,7 +50,6 @@ TEST_F(LuaLibraryTest, TheCacheKeepsLimitPlusOneAndEvictsTheOldestFirst) {
     EXPECT_TRUE(cache.root()->isPersistent());
     EXPECT_EQ(cache.root()->name(), "GOCacher");
 }
-#pragma GCC diagnostic pop
 
 TEST_F(LuaLibraryTest, TheLimitHasAFloorOfFour) {
     KvGameObjectCacher& cache = KvGameObjectCacher::Instance();

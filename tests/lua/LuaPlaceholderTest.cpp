@@ -13,7 +13,7 @@
 #include "engine/Texture2D.h"
 #include "lua/LuaPlaceholder.h"
 #include "lua/LuaPlaceholderInfo.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Types.h"
-#include "frame/MonoEventHandler.h"
+#include "frame/base/MonoEventHandler.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 

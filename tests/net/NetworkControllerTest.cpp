@@ -15,14 +15,14 @@
 #include "engine/Url.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/ScriptedHttp.h"
-#include "frame/BaseScene.h"
-#include "frame/Toast.h"
+#include "frame/base/BaseScene.h"
+#include "frame/popups/Toast.h"
 #include "net/HttpParam.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkController.h"
 #include "requests/DataSender.h"
-#include "state/Constants.h"
-#include "state/GameContext.h"
+#include "state/context/Constants.h"
+#include "state/context/GameContext.h"
 
 using engine::LogType;
 using engine::SceneObject;

@@ -10,8 +10,8 @@
 #include "engine/SettingsStore.h"
 #include "engine/testing/EngineFixture.h"
 #include "platform/InstallAttribution.h"
-#include "state/BonusModel.h"
-#include "state/GameContext.h"
+#include "state/bonus/BonusModel.h"
+#include "state/context/GameContext.h"
 
 using platform::InstallAttribution;
 using platform::RecordingInstallAttribution;

@@ -15,7 +15,7 @@
 #include "render/Picture.h"
 #include "render/SceneRenderer.h"
 #include "render/Window.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "engine/testing/Screenshot.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
-#include "frame/FeedbackTemplates.h"
-#include "frame/PopupMessage.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/settings/FeedbackTemplates.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/Debug.h"
-#include "frame/SettingManager.h"
+#include "frame/settings/SettingManager.h"
 #include "requests/DataSender.h"
 #include "requests/LineupType.h"
 #include "requests/RequestCaseTable.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 using namespace requesttest;
 

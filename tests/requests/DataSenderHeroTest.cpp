@@ -8,8 +8,8 @@
 
 #include "requests/DataSender.h"
 #include "requests/RequestCaseTable.h"
-#include "state/HeroFaction.h"
-#include "state/ItemModel.h"
+#include "state/items/ItemModel.h"
+#include "state/models/HeroFaction.h"
 
 using namespace requesttest;
 

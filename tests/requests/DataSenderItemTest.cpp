@@ -7,7 +7,7 @@
 
 #include "requests/DataSender.h"
 #include "requests/RequestCaseTable.h"
-#include "state/ItemArtifact.h"
+#include "state/items/ItemArtifact.h"
 
 using namespace requesttest;
 

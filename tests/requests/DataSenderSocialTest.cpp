@@ -8,7 +8,7 @@
 
 #include "requests/DataSender.h"
 #include "requests/RequestCaseTable.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 using namespace requesttest;
 

@@ -135,10 +135,6 @@ TEST_F(DataSenderToolTest, SecondTestBattleWithEmptyTeamsSendsTwoEmptyTeamLists)
                  BigVectors(87, {pbdson::ListCommonVector{}, pbdson::ListCommonVector{}})}});
 }
 
-// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
-// string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 TEST_F(DataSenderToolTest, FirstTestBattleLaysOutTimeTeamsPetsAndRelics) {
     // 2023-11-15 05:13:20.123 local time, seven hours east of UTC.
     SetUtcNowMs(1'700'000'000'123);
@@ -178,7 +174,6 @@ TEST_F(DataSenderToolTest, FirstTestBattleLaysOutTimeTeamsPetsAndRelics) {
           {std::to_string(kTicks), joined(team1), joined(team2), "0,120,30,30,30,30", "17,120,30,30,30,30",
            "9,2", "3,1,6,4"}}});
 }
-#pragma GCC diagnostic pop
 
 TEST_F(DataSenderToolTest, FirstTestBattleWithNoHeroesOrRelicsKeepsAllSevenVectors) {
     SetUtcNowMs(0);

@@ -12,16 +12,16 @@
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/Url.h"
-#include "frame/SettingManager.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
+#include "frame/settings/SettingManager.h"
 #include "net/HttpParam.h"
 #include "net/NetTestSupport.h"
 #include "platform/MakerHelper.h"
 #include "requests/DataSender.h"
 #include "requests/RequestTestSupport.h"
-#include "state/Constants.h"
-#include "state/GameContext.h"
-#include "state/StaticData.h"
+#include "state/context/Constants.h"
+#include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
 
 using namespace requesttest;
 

@@ -17,7 +17,7 @@
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 #include "requests/DataSender.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace requesttest {
 
@@ -101,16 +101,11 @@ inline std::string Describe(const pbdson::CommonVector& v) {
     return out.str();
 }
 
-// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
-// string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 inline std::string Describe(const pbdson::ListCommonVector& v) {
     std::string out = "{";
     for (const auto& c : v.aVector()) out += " " + Describe(c) + ";";
     return out + " }";
 }
-#pragma GCC diagnostic pop
 
 // The action against the expectation: its id, whether it carries data, and its bytes equal to those of
 // the expected message (decoded into the message for the failure text).

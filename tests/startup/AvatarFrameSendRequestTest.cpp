@@ -2,8 +2,8 @@
 
 #include "content/TableFixture.h"
 #include "startup/AvatarFrameSendRequest.h"
-#include "state/GameContext.h"
-#include "state/ItemAvatarFrame.h"
+#include "state/context/GameContext.h"
+#include "state/items/ItemAvatarFrame.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 #include "startup/PanelInitData.h"
-#include "state/GameContext.h"
-#include "state/ItemArtifact.h"
-#include "state/ItemConsumable.h"
-#include "state/ItemEquipment.h"
-#include "state/ItemGem.h"
-#include "state/ItemShard.h"
-#include "state/MiscData.h"
-#include "state/PlayerInventory.h"
+#include "state/context/GameContext.h"
+#include "state/context/MiscData.h"
+#include "state/items/ItemArtifact.h"
+#include "state/items/ItemConsumable.h"
+#include "state/items/ItemEquipment.h"
+#include "state/items/ItemGem.h"
+#include "state/items/ItemShard.h"
+#include "state/items/PlayerInventory.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "frame/FeedbackFixture.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
 #include "startup/LockFeature.h"
 
 namespace {

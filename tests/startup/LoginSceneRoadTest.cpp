@@ -16,10 +16,10 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "frame/PopupMessage.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
-#include "frame/Toast.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/popups/Toast.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
 #include "startup/BoxServers.h"
@@ -29,9 +29,9 @@
 #include "startup/PanelInitData.h"
 #include "startup/SdkBrigdeSerivce.h"
 #include "startup/TutorialManager.h"
-#include "state/GameContext.h"
-#include "state/ServerInfo.h"
-#include "state/StaticData.h"
+#include "state/context/GameContext.h"
+#include "state/context/ServerInfo.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "frame/FrameTestScene.h"
-#include "frame/SettingManager.h"
-#include "frame/SpineObject.h"
+#include "frame/settings/SettingManager.h"
+#include "frame/widgets/SpineObject.h"
 #include "startup/NewFeatureManager.h"
 #include "startup/PanelNewFeatureIntro.h"
 #include "startup/TutorialManager.h"
-#include "state/ConfigFunction.h"
-#include "state/GameContext.h"
+#include "state/context/ConfigFunction.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

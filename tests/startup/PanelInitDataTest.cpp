@@ -16,13 +16,13 @@
 #include "engine/Text.h"
 #include "engine/TextAsset.h"
 #include "engine/Time.h"
-#include "frame/PopupMessage.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
+#include "frame/popups/PopupMessage.h"
 #include "home/Home2Scene.h"
 #include "startup/PanelInitData.h"
-#include "state/GameContext.h"
-#include "state/StaticData.h"
+#include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "items/DropPosironFactory.h"
 #include "startup/PopupMasteringHero.h"
 #include "startup/PopupSuggest.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/Ref.h"
 #include "engine/testing/LogCapture.h"
 #include "frame/SettingsFixture.h"
-#include "frame/Toast.h"
-#include "frame/UtilsScene.h"
+#include "frame/popups/Toast.h"
+#include "frame/utils/UtilsScene.h"
 #include "startup/PopupTextInput.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

@@ -13,17 +13,17 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/ServerFeedbackFixture.h"
-#include "frame/SettingManager.h"
-#include "frame/TabManager.h"
 #include "frame/TestWords.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
+#include "frame/settings/SettingManager.h"
+#include "frame/widgets/TabManager.h"
 #include "startup/BoxServers.h"
 #include "startup/CellServer.h"
 #include "startup/PopupSelectServer.h"
 #include "startup/ServerInfoReader.h"
-#include "state/GameContext.h"
-#include "state/ServerInfo.h"
-#include "state/StaticData.h"
+#include "state/context/GameContext.h"
+#include "state/context/ServerInfo.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "engine/VideoPlayer.h"
 #include "engine/testing/VideoLog.h"
 #include "frame/FrameTestScene.h"
-#include "frame/SoundManager.h"
-#include "frame/UtilsScene.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/utils/UtilsScene.h"
 #include "startup/TutorialManager.h"
 #include "startup/TutorialStory.h"
-#include "state/GameContext.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

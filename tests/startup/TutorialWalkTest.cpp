@@ -15,7 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "frame/FrameTestScene.h"
-#include "frame/UtilsScene.h"
+#include "frame/utils/UtilsScene.h"
 #include "startup/HandTutorial.h"
 #include "startup/TutorialManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/Button.h"
 #include "engine/SceneManager.h"
 #include "frame/FrameTestScene.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
 #include "startup/HandTutorial.h"
 #include "startup/TutorialManager.h"
 #include "startup/VillageScene.h"

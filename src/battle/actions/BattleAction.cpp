@@ -13,7 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 namespace {
 

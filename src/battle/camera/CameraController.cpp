@@ -10,7 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "frame/DelayFunctionCalling.h"
+#include "frame/timers/DelayFunctionCalling.h"
 
 namespace {
 

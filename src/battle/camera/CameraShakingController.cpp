@@ -5,7 +5,7 @@
 #include "battle/camera/ValueRunner.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 namespace {
 constexpr float kShortestInterval = 0.1f;

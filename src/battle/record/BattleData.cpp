@@ -8,9 +8,9 @@
 #include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "formation/PetModel.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 #include "net/proto/BattleMessages.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/record/ListBattleData.h"
 #include "formation/PetModel.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "engine/Shutdown.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 DbBattleHeroes& DbBattleHeroes::GetInstance() {
     auto& instance = engine::InstanceSlot<DbBattleHeroes>();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "state/HeroFaction.h"
+#include "state/models/HeroFaction.h"
 
 class HeroBattleInfo;
 class HeroModel;

@@ -4,7 +4,7 @@
 
 #include "battle/skills/BattleEffectMapper.h"
 #include "engine/Debug.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 namespace {
 
@@ -12,12 +12,7 @@ constexpr std::array<const char*, 14> kStatNames = {
     "ATTACK", "ARMOR", "HP",       "SPEED",       "RAGE",           "SKILL DMG",  "PRECISION",
     "BLOCK",  "CRIT",  "CRIT DMG", "ARMOR BREAK", "CONTROL IMMUNE", "REDUCE DMG", "HOLY DMG"};
 
-// GCC 12 at -O3 reports a false -Wrestrict overlap when a literal is prepended to a temporary
-// string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 std::string Pair(int team, int slot) { return "(" + std::to_string(team) + "," + std::to_string(slot) + ")"; }
-#pragma GCC diagnostic pop
 
 // The visuals of the table item, when there is one.
 void TakeVisuals(BattleEffectData& data, const std::shared_ptr<BattleEffectMapItem>& item) {
@@ -109,12 +104,7 @@ std::optional<BattleEffectData> HeroBattleEffect::GenBattleEffectData(const Hero
         data.m_EffectId = clientId;
         data.m_LstEffectInfo.reset();
         data.m_IsBodyEffect = true;
-        // GCC 12 at -O3 takes the move of the just-emptied optional list for a read of its vector
-        // (-Wmaybe-uninitialized); an empty optional moves no vector (GCC bug 80635).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
         return data;
-#pragma GCC diagnostic pop
     }
     auto item = a >= 0 ? mapper.GetBattleEffectMapItem(a) : nullptr;
     if (!item) {

@@ -5,10 +5,10 @@
 
 #include "battle/skills/BaseSkill.h"
 #include "content/DbManager.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 #include "net/proto/BattleMessages.h"
-#include "state/BodyGenes.h"
-#include "state/HeroModel.h"
+#include "state/models/BodyGenes.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "battle/JSONClass.h"
 #include "engine/Types.h"
-#include "frame/GameDirection.h"
-#include "state/HeroClass.h"
-#include "state/HeroFaction.h"
+#include "frame/gates/GameDirection.h"
+#include "state/models/HeroClass.h"
+#include "state/models/HeroFaction.h"
 
 namespace pbdson {
 class PbBattleHero;

@@ -3,9 +3,9 @@
 #include "battle/record/BattleData.h"
 #include "battle/record/BattlePointDetail.h"
 #include "engine/Debug.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 #include "net/proto/BattleMessages.h"
-#include "state/BonusModel.h"
+#include "state/bonus/BonusModel.h"
 
 namespace {
 

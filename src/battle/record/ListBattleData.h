@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "formation/ModePlay.h"
-#include "state/ModelObject.h"
+#include "state/models/ModelObject.h"
 
 namespace pbdson {
 class CommonVector;

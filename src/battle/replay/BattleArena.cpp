@@ -17,8 +17,8 @@
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
-#include "frame/ActionRepeatTimer.h"
-#include "state/GameContext.h"
+#include "frame/timers/ActionRepeatTimer.h"
+#include "state/context/GameContext.h"
 
 BattleArena* BattleArena::m_Instance = nullptr;
 

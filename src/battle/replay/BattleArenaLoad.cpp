@@ -33,10 +33,10 @@
 #include "engine/Time.h"
 #include "formation/ModePlay.h"
 #include "formation/PetModel.h"
-#include "frame/ActionRepeatTimer.h"
-#include "frame/Utils.h"
-#include "state/Constants.h"
-#include "state/StaticData.h"
+#include "frame/timers/ActionRepeatTimer.h"
+#include "frame/utils/Utils.h"
+#include "state/context/Constants.h"
+#include "state/context/StaticData.h"
 #include "tools/BattleTestConfig.h"
 
 namespace {

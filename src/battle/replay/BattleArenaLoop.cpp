@@ -24,13 +24,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/R7EventId.h"
-#include "frame/R7UIEventController.h"
-#include "frame/Toast.h"
-#include "frame/UtilsScene.h"
-#include "state/Constants.h"
-#include "state/StaticData.h"
+#include "frame/base/R7EventId.h"
+#include "frame/base/R7UIEventController.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/UtilsScene.h"
+#include "state/context/Constants.h"
+#include "state/context/StaticData.h"
 
 namespace {
 

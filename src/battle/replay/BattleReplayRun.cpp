@@ -14,7 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "state/StaticData.h"
+#include "state/context/StaticData.h"
 
 namespace BattleReplayRun {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "frame/BaseScene.h"
+#include "frame/base/BaseScene.h"
 
 namespace engine {
 class SceneObject;

@@ -11,8 +11,8 @@
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
-#include "frame/Utils.h"
-#include "frame/UtilsScene.h"
+#include "frame/utils/Utils.h"
+#include "frame/utils/UtilsScene.h"
 
 using engine::SceneObject;
 

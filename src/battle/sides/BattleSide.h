@@ -7,7 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
-#include "frame/GameDirection.h"
+#include "frame/gates/GameDirection.h"
 
 namespace engine {
 class SceneObject;

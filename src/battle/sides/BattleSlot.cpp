@@ -6,7 +6,7 @@
 #include "engine/Physics2D.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "frame/ToggleScript.h"
+#include "frame/widgets/ToggleScript.h"
 
 void BattleSlot::Update() {
     if (m_DetectMouseOver) SetHighlight(IsPointerOver());

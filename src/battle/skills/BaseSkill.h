@@ -10,7 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Types.h"
-#include "frame/GameDirection.h"
+#include "frame/gates/GameDirection.h"
 
 namespace engine {
 class SceneObject;

@@ -26,9 +26,9 @@
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "frame/BaseScene.h"
-#include "frame/SoundManager.h"
-#include "state/GameContext.h"
+#include "frame/base/BaseScene.h"
+#include "frame/sound/SoundManager.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "engine/WorldSkeleton.h"
-#include "frame/ActionRepeatTimer.h"
+#include "frame/timers/ActionRepeatTimer.h"
 
 engine::AnimationState* SkillBodyEffect::SpineState() const {
     return m_SkeletonAnimation ? m_SkeletonAnimation->state() : nullptr;

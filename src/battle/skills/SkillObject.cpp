@@ -14,8 +14,8 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WorldSkeleton.h"
-#include "frame/ActionRepeatTimer.h"
-#include "frame/Utils.h"
+#include "frame/timers/ActionRepeatTimer.h"
+#include "frame/utils/Utils.h"
 
 SkillObject::SkillObject() = default;
 SkillObject::~SkillObject() = default;

@@ -5,7 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Skeleton.h"
 #include "engine/WorldSkeleton.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 engine::AnimationState* SkillSpineEffect::SpineState() const {
     return m_SkeletonAnimation ? m_SkeletonAnimation->state() : nullptr;

@@ -13,7 +13,7 @@
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 CanvasBattle* CanvasBattle::m_CanvasBattle = nullptr;
 

@@ -13,10 +13,10 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "frame/AlphaController.h"
-#include "frame/CanvasHelper.h"
-#include "frame/SpineObject.h"
-#include "frame/TranslateController.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/texts/TranslateController.h"
+#include "frame/widgets/AlphaController.h"
+#include "frame/widgets/SpineObject.h"
 
 void KillStreakEffect::RegisterTemplate() {
     engine::Templates::Register(PATH_TEMPLATE, [](engine::TreeBuilder& b) {

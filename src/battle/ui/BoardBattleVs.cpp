@@ -5,9 +5,9 @@
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/SoundManager.h"
-#include "frame/SpineObject.h"
-#include "frame/UtilsScene.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/utils/UtilsScene.h"
+#include "frame/widgets/SpineObject.h"
 
 BoardBattleVs* BoardBattleVs::ShowUp(const std::string& playerName1, const std::string& playerName2) {
     engine::SceneObject* canvas = Utils::FindCanvas();

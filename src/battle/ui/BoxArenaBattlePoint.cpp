@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 #include "heroes/PlayerAvatar.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/Text.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/PlayerAvatar.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 void HeroLineUpInBattleDetail::SetHeroModel(const HeroModel* hm) {
     if (m_HeroHeadUI) m_HeroHeadUI->SetHeroModel(hm, false);

@@ -7,7 +7,7 @@
 #include "battle/record/HeroBattleInfo.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "engine/Time.h"
 #include "formation/PetHeadUI.h"
 #include "formation/PetModel.h"
-#include "frame/SpriteTable.h"
-#include "frame/TabManager.h"
+#include "frame/widgets/SpriteTable.h"
+#include "frame/widgets/TabManager.h"
 #include "heroes/HeroHeadUI.h"
-#include "state/HeroModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 

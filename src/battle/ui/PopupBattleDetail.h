@@ -9,10 +9,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "frame/BasePopup.h"
-#include "frame/ITabListener.h"
-#include "frame/SliderRunner.h"
-#include "frame/TextRunner.h"
+#include "frame/base/BasePopup.h"
+#include "frame/texts/TextRunner.h"
+#include "frame/widgets/ITabListener.h"
+#include "frame/widgets/SliderRunner.h"
 
 namespace engine {
 class Image;

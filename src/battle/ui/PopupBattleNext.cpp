@@ -7,12 +7,12 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "frame/CanvasHelper.h"
-#include "frame/DelayFunctionCalling.h"
-#include "frame/SoundManager.h"
-#include "frame/SpineObject.h"
-#include "frame/TranslateController.h"
-#include "frame/UtilsScene.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/texts/TranslateController.h"
+#include "frame/timers/DelayFunctionCalling.h"
+#include "frame/utils/UtilsScene.h"
+#include "frame/widgets/SpineObject.h"
 
 namespace {
 

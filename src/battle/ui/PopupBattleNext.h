@@ -8,7 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 namespace engine {
 class SceneObject;

@@ -9,8 +9,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "frame/PoolItem.h"
-#include "frame/VerticalPoolGroup.h"
+#include "frame/pools/PoolItem.h"
+#include "frame/pools/VerticalPoolGroup.h"
 
 namespace {
 

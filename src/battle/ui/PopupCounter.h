@@ -5,7 +5,7 @@
 #include "battle/DbBuff.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "frame/BasePopup.h"
+#include "frame/base/BasePopup.h"
 
 namespace engine {
 class Image;

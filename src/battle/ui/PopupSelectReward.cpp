@@ -3,10 +3,10 @@
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "frame/CanvasHelper.h"
-#include "frame/SpineObject.h"
-#include "frame/UtilsScene.h"
-#include "state/GameItem.h"
+#include "frame/base/CanvasHelper.h"
+#include "frame/utils/UtilsScene.h"
+#include "frame/widgets/SpineObject.h"
+#include "state/cells/GameItem.h"
 
 PopupSelectReward* PopupSelectReward::ShowUp(const std::vector<ModelObject>& lstModelObj) {
     auto* popup = ShowPopup<PopupSelectReward>(kTemplatePath);

@@ -8,8 +8,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "frame/BasePopup.h"
-#include "state/ModelObject.h"
+#include "frame/base/BasePopup.h"
+#include "state/models/ModelObject.h"
 
 namespace engine {
 class Transform;

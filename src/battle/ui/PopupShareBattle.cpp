@@ -6,13 +6,13 @@
 #include "engine/InputField.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "frame/I2LanguagesHelper.h"
-#include "frame/Toast.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
-#include "state/BonusModel.h"
-#include "state/GameContext.h"
+#include "state/bonus/BonusModel.h"
+#include "state/context/GameContext.h"
 
 namespace {
 

@@ -29,14 +29,14 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WorldSkeleton.h"
-#include "frame/ActionRepeatTimer.h"
-#include "frame/DelayFunctionCalling.h"
-#include "frame/SettingManager.h"
-#include "frame/TweenHelper.h"
-#include "frame/Utils.h"
+#include "frame/settings/SettingManager.h"
+#include "frame/timers/ActionRepeatTimer.h"
+#include "frame/timers/DelayFunctionCalling.h"
+#include "frame/utils/Utils.h"
+#include "frame/widgets/TweenHelper.h"
 #include "heroes/EquipSystem.h"
 #include "heroes/EquipsVisualsComponent.h"
-#include "state/Constants.h"
+#include "state/context/Constants.h"
 
 namespace {
 

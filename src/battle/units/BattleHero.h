@@ -13,8 +13,8 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Types.h"
-#include "frame/GameDirection.h"
-#include "frame/InterfaceRef.h"
+#include "frame/base/InterfaceRef.h"
+#include "frame/gates/GameDirection.h"
 
 namespace engine {
 class AnimationState;

@@ -16,8 +16,8 @@
 #include "engine/SceneObject.h"
 #include "engine/SortingGroup.h"
 #include "engine/WorldSkeleton.h"
-#include "frame/SoundManager.h"
-#include "frame/Utils.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/utils/Utils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "battle/screens/MonoPoolItem.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "frame/GameDirection.h"
+#include "frame/gates/GameDirection.h"
 
 class BattleObject : public MonoPoolItem {
 public:

@@ -12,7 +12,7 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/WorldSkeleton.h"
-#include "frame/Utils.h"
+#include "frame/utils/Utils.h"
 
 void BattlePet::RegisterTemplate() {
     engine::Templates::Register(PATH_TEMPLATE, [](engine::TreeBuilder& b) {

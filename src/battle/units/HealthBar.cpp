@@ -16,7 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "frame/ActionRepeatTimer.h"
+#include "frame/timers/ActionRepeatTimer.h"
 
 namespace {
 

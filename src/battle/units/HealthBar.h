@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
-#include "state/HeroFaction.h"
+#include "state/models/HeroFaction.h"
 
 namespace engine {
 class Image;

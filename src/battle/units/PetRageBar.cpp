@@ -5,7 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Time.h"
-#include "frame/SliderRunner.h"
+#include "frame/widgets/SliderRunner.h"
 
 PetRageBar::PetRageBar() = default;
 PetRageBar::~PetRageBar() = default;

@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "frame/CanvasHelper.h"
+#include "frame/base/CanvasHelper.h"
 
 CanvasVideo* CanvasVideo::m_CanvasVideo = nullptr;
 

@@ -1,7 +1,7 @@
 #include "battle/video/TutorialVideo.h"
 
 #include "engine/SceneObject.h"
-#include "frame/SoundManager.h"
+#include "frame/sound/SoundManager.h"
 #include "startup/TutorialStory.h"
 
 void TutorialVideo::Start() { engine::Routines::Start(this, PlayVideo()); }

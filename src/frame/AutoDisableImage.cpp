@@ -1,8 +1,0 @@
-#include "frame/AutoDisableImage.h"
-
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-
-void AutoDisableImage::Start() {
-    if (auto* image = sceneObject()->Get<engine::Image>()) image->SetEnabled(false);
-}

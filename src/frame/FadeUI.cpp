@@ -1,5 +1,0 @@
-#include "frame/FadeUI.h"
-
-void FadeUI::OnPointerEnter(const engine::PointerEvent&) { Fade(value); }
-
-void FadeUI::OnPointerExit(const engine::PointerEvent&) { Fade(1); }

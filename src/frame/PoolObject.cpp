@@ -1,7 +1,0 @@
-#include "frame/PoolObject.h"
-
-void PoolObject::recycleObject() {
-    index = -1;
-    isAvailable = true;
-    if (gameObj) gameObj->SetActive(false);
-}

@@ -1,3 +1,0 @@
-#include "frame/PopupFeedBack.h"
-
-PopupFeedBack* PopupFeedBack::ShowUp() { return ShowPopup<PopupFeedBack>(kTemplatePath); }

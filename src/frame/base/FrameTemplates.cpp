@@ -1,0 +1,44 @@
+#include "frame/base/FrameTemplates.h"
+
+#include <utility>
+
+#include "engine/Canvas.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
+#include "engine/Template.h"
+#include "frame/popups/PanelLoading.h"
+#include "frame/popups/PanelLoadingInstant.h"
+#include "frame/popups/PopupBlockTouch.h"
+#include "frame/popups/PopupDimScreen.h"
+
+namespace FrameTemplates {
+
+void RegisterAll() {
+    PanelLoading::RegisterTemplates();
+    PanelLoadingInstant::RegisterTemplates();
+    PopupBlockTouch::RegisterTemplate();
+    PopupDimScreen::RegisterTemplate();
+    // The 18+ icon: a picture in the top-right corner.
+    engine::Templates::Register("Prefabs/Common/Rate18", [](engine::TreeBuilder& b) {
+        b.Rect({1, 1}, {1, 1}, {1, 1}, {-16, -16}, {64, 64}).Add<engine::Image>();
+    });
+}
+
+void RegisterOverlay(const std::string& path, std::function<void(engine::TreeBuilder&)> build) {
+    engine::Templates::Register(path, [build = std::move(build)](engine::TreeBuilder& b) {
+        b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        b.Add<engine::Canvas>([](engine::Canvas& c) {
+            c.SetOverrideSorting(true);
+            c.SetSortingOrder(kOverlaySortingOrder);
+        });
+        b.Add<engine::GraphicRaycaster>();
+        build(b);
+    });
+}
+
+void FullScreenImage(engine::TreeBuilder& b, engine::Color color) {
+    b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    b.Add<engine::Image>([color](engine::Image& image) { image.SetColor(color); });
+}
+
+}  // namespace FrameTemplates

@@ -1,0 +1,3 @@
+#include "frame/popups/PopupFeedBack.h"
+
+PopupFeedBack* PopupFeedBack::ShowUp() { return ShowPopup<PopupFeedBack>(kTemplatePath); }

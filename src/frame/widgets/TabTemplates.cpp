@@ -1,0 +1,40 @@
+#include "frame/widgets/TabTemplates.h"
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/widgets/TabButton.h"
+#include "frame/widgets/TabManager.h"
+
+namespace TabTemplates {
+
+void TabBarChild(engine::TreeBuilder& c, const std::string& at, engine::Vec2 position, engine::Vec2 size,
+                 engine::Vec2 tabSize, const std::vector<Tab>& tabs) {
+    using DialogTemplates::ImageChild;
+    c.Child(at.substr(at.rfind('/') + 1), [&](engine::TreeBuilder& bar) {
+        bar.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+        bar.Add<TabManager>();
+        for (const Tab& tab : tabs) {
+            const std::string path = at + "/" + tab.name;
+            bar.Child(tab.name, [&](engine::TreeBuilder& t) {
+                t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {tab.x, 0}, tabSize);
+                t.Add<engine::Image>().Add<engine::Button>();
+                t.Add<TabButton>([id = tab.id](TabButton& b) { b.m_ButtonTabId = id; });
+                t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
+                ImageChild(t, "On", {0, 0}, tabSize);
+                ImageChild(t, "Off", {0, 0}, tabSize);
+            });
+            bar.Link(path, [owner = bar.object()](engine::SceneObject* target) {
+                auto* mng = owner->Get<TabManager>();
+                auto* button = target->Get<TabButton>();
+                if (!mng || !button) return false;
+                mng->m_LstButtonTab.emplace_back(button);
+                return true;
+            });
+        }
+    });
+}
+
+}  // namespace TabTemplates

@@ -1,3 +1,0 @@
-#include "state/ItemGem.h"
-
-std::shared_ptr<ItemModel> ItemGem::Clone() const { return std::make_shared<ItemGem>(*this); }

@@ -1,0 +1,40 @@
+#pragma once
+// One gem (gems are never stacked by key), and the name of a gem set.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "state/items/ItemModel.h"
+#include "state/models/HeroClass.h"
+#include "state/models/PointModel.h"
+
+class ItemGem : public ItemModel {
+public:
+    int64_t m_NftId = -1;  // above 0 marks an NFT gem
+    int m_SetType = -1;
+    HeroClass m_Class = HeroClass::UNKNOWN;
+    EquipmentQuality m_Quality = EquipmentQuality::UNKNOWN;
+    int m_Number = -1;      // read directly: GetNumber stays the base 0
+    int64_t m_HeroId = -1;  // the hero wearing it, -1 for none
+    int m_NumberUsed = 0;
+    int m_Selected = -1;
+    std::shared_ptr<std::vector<PointModel>> lstPoint = std::make_shared<std::vector<PointModel>>();
+    std::shared_ptr<std::vector<PointModel>> lstPointSet = std::make_shared<std::vector<PointModel>>();
+
+    int GetNumberUnused() const { return m_Number - m_NumberUsed; }
+
+    std::shared_ptr<ItemModel> Clone() const override;
+    // A gem has no composed description; its own text stands in.
+    std::string GetFullDesc() const override { return m_ItemDesc; }
+};
+
+class GemSetInfor {
+public:
+    GemSetInfor() = default;
+    GemSetInfor(int setId, std::string setName) : m_SetId(setId), m_SetName(std::move(setName)) {}
+
+    int m_SetId = -1;
+    std::string m_SetName;
+};
