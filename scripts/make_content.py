@@ -57,22 +57,35 @@ def write_json(path, data):
         json.dump(data, f, ensure_ascii=False, separators=(",", ":"))
 
 
-def png(path, rgb, size=16):
-    """A solid-colour RGB picture."""
+def png(path, rgb, size=16, height=None):
+    """A solid-colour RGB picture, square unless a height is given."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    raw = b"".join(b"\x00" + bytes(rgb) * size for _ in range(size))
+    width, height = size, height or size
+    raw = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) +
                 chunk(b"IEND", b""))
 
 
-def skeleton(path, picture):
+# What the screens and the battle play: the hub's and popups' loops, and a unit's idle, runs forward
+# and back, hurt and death (its skills play "animation").
+ANIMATIONS = ("Idle", "animation", "In", "Start", "Loop", "Out", "Idling", "Run", "Damage", "Dead", "C_idle",
+              "C_run1_1", "C_run1_2", "C_run1_3", "C_run2_1", "C_run2_2", "C_run2_3", "D_stand_behit1", "C_dead")
+# The battle's own skeletons: the versus board, the result and recommendation marks, the kill-streak
+# label (one animation per label).
+BATTLE_SKELETONS = {"Spine/Battle/BattleVs": ("Fight",),
+                    "Spine/Battle/ResultBattle": ("hit_win", "loop_win", "hit_lose", "loop_lose"),
+                    "Spine/Battle/Recommend": ("hit", "loop"),
+                    "Spine/Battle/KillStreak": ("1", "2", "3", "4", "5", "6")}
+
+
+def skeleton(path, picture, animations=ANIMATIONS):
     """A one-bone skeleton showing one picture, with the animations the screens play."""
     data = {
         "bones": [{"name": "root"}],
@@ -81,8 +94,7 @@ def skeleton(path, picture):
             "type": "region", "path": picture, "width": 64, "height": 64}}}}],
         "animations": [{"name": name, "duration": 1.0,
                         "bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 5}]}}}
-                       for name in ("Idle", "animation", "In", "Start", "Loop", "Out", "Idling", "Run", "Damage",
-                                     "Dead")],
+                       for name in animations],
     }
     write_json(path + ".json", data)
 
@@ -108,6 +120,8 @@ def pictures(src, out):
         folder = "_PackHeroes/Heroes%d/%d" % (pack_of.get(art, 0), art)
         skeleton(os.path.join(out, folder, "Hero_%d_SkeletonData" % art), "hero_%d" % art)
         skeleton(os.path.join(out, "_Pack/Art/Art_%d_SkeletonData" % art), "art_%d" % art)
+    for path, animations in BATTLE_SKELETONS.items():
+        skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1], animations)
     for c in range(1, 6):
         skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_1_SkeletonData" % (c, c)), "body_%d" % c)
     for table, folder in (("db_item_consumable", "ItemConsumable"), ("db_item_equipment", "ItemEquipment"),
@@ -127,10 +141,23 @@ def pictures(src, out):
         p("_Pack/FrameAvatar/%d" % row["id"], row["id"])
         p("_Pack/FrameAvatar/bgr_%d" % row["background"], row["background"])
     p("_Pack/FrameAvatar/bgr_1", 1)
+    # Battle backgrounds fill the field (the screen's 1136 x 640).
+    field = lambda rel, n: png(os.path.join(out, rel + ".png"), colour(n), 1136, 640)
     for row in load("db_background_battle_mode"):
-        p("_Pack/Battle/Background/BattleArena" + row["BackgroundID"], int(row["BackgroundID"]))
+        field("_Pack/Battle/Background/BattleArena" + row["BackgroundID"], int(row["BackgroundID"]))
     for row in load("db_vuotai"):
-        p("_Pack/Battle/Background/BattleArena" + row["background"], row["id"])
+        field("_Pack/Battle/Background/BattleArena" + row["background"], row["id"])
+    # The cat figures: the body part's data and the layer pictures of every part.
+    body = {"mPart": "body", "genID": 0, "mClass": "", "mType": "normal", "poseID": 1,
+            "lstGroupLayer": [{"name": "body", "width": 64, "height": 64,
+                               "lstLayerImage": [{"x": 0, "y": 0, "img": "body"}]}]}
+    write_json(os.path.join(out, "_PackCat/Body/data.json"), body)
+    p("_PackCat/Body/body/body", 3)
+    for row in load("db_gen"):
+        for group in row["lstGroupLayer"]:
+            for image in group["lstLayerImage"]:
+                png(os.path.join(out, "_PackCat/Gen/Gen_%d/%s/%s.png" % (row["genID"], group["name"], image["img"])),
+                    colour(row["genID"]), max(1, group["width"]), max(1, group["height"]))
     for name in ("dark", "light", "shadow", "fortress", "forest", "abyss", "unknown"):
         p("SpriteAtlas/HeroFaction/faction_" + name, len(name))
         p("SpriteAtlas/HeroFaction/faction_%s_md" % name, len(name))

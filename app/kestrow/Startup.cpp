@@ -1,11 +1,6 @@
 #include "kestrow/Startup.h"
 
-#include "battle/replay/BattleScene.h"
-#include "battle/ui/BattleScreenTemplates.h"
-#include "battle/units/BattleHero.h"
-#include "battle/units/BattlePet.h"
-#include "battle/units/HealthBar.h"
-#include "battle/video/BaseVideo.h"
+#include "battle/ui/BattleTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
@@ -47,7 +42,6 @@
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
-#include "requests/DataSender.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
 #include "startup/LocalNotificationManager.h"
@@ -88,12 +82,7 @@ void StartClient(const StartOptions& options) {
     PopupTestKeyboard::RegisterTemplate();
     ResourceHelper::RegisterBuiltInMaterials();
     ItemCellTemplates::RegisterAll();
-    BattleScreenTemplates::RegisterAll();
-    BattleScene::RegisterScene();
-    BattleHero::RegisterTemplate();
-    HeroVideo::RegisterTemplate();
-    BattlePet::RegisterTemplate();
-    HealthBar::RegisterTemplate();
+    BattleTemplates::RegisterAll();
     CanvasHeroPrefab::RegisterTemplate();
     HeroPrefabDragDrop::RegisterTemplate();
     RevealTemplates::RegisterAll();
