@@ -82,7 +82,9 @@ ANIMATIONS = ("Idle", "animation", "In", "Start", "Loop", "Out", "Idling", "Run"
 BATTLE_SKELETONS = {"Spine/Battle/BattleVs": ("Fight",),
                     "Spine/Battle/ResultBattle": ("hit_win", "loop_win", "hit_lose", "loop_lose"),
                     "Spine/Battle/Recommend": ("hit", "loop"),
-                    "Spine/Battle/KillStreak": ("1", "2", "3", "4", "5", "6")}
+                    "Spine/Battle/KillStreak": ("1", "2", "3", "4", "5", "6"),
+                    # The heal effect the sample records play.
+                    "_Pack/Effects/HpBuff/Buff_mau": ("animation",)}
 
 
 def skeleton(path, picture, animations=ANIMATIONS):
@@ -122,8 +124,10 @@ def pictures(src, out):
         skeleton(os.path.join(out, "_Pack/Art/Art_%d_SkeletonData" % art), "art_%d" % art)
     for path, animations in BATTLE_SKELETONS.items():
         skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1], animations)
+    # A cat's battle figure by its weapon's class folder and pose.
     for c in range(1, 6):
-        skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_1_SkeletonData" % (c, c)), "body_%d" % c)
+        for pose in range(1, 5):
+            skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_%d_SkeletonData" % (c, c, pose)), "body_%d" % c)
     for table, folder in (("db_item_consumable", "ItemConsumable"), ("db_item_equipment", "ItemEquipment"),
                           ("db_item_manh", "ItemShard"), ("db_item_baovat", "ItemArtifact")):
         for row in load(table):

@@ -8,17 +8,17 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/CredentialStore.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/CredentialStore.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Url.h"
 #include "kestrow/AutoLogin.h"
 #include "kestrow/Drawing.h"
 #include "kestrow/HubReplay.h"
-#include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
+#include "kestrow/Startup.h"
 #include "startup/SplashScene.h"
 
 namespace {
@@ -35,12 +35,19 @@ struct Options {
     kestrow::DrawingOptions drawing;
 };
 
-void Usage() {
-    std::fprintf(
-        stderr,
-        "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
-        " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n",
-        kestrow::DrawingUsage());
+void Usage(std::FILE* out = stderr) {
+    std::fprintf(out,
+                 "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
+                 " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n"
+                 "       kestrow --replay FILE [--data DIR] [--window]\n"
+                 "       kestrow --help\n",
+                 kestrow::DrawingUsage());
+}
+
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") return true;
+    return false;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -74,10 +81,14 @@ bool Parse(int argc, char** argv, Options& o) {
 }
 
 bool ApplyLogLevel(const std::string& level) {
-    if (level.empty() || level == "info") engine::Debug::SetMinLevel(engine::LogType::Info);
-    else if (level == "warning") engine::Debug::SetMinLevel(engine::LogType::Warning);
-    else if (level == "error") engine::Debug::SetMinLevel(engine::LogType::Error);
-    else return false;
+    if (level.empty() || level == "info")
+        engine::Debug::SetMinLevel(engine::LogType::Info);
+    else if (level == "warning")
+        engine::Debug::SetMinLevel(engine::LogType::Warning);
+    else if (level == "error")
+        engine::Debug::SetMinLevel(engine::LogType::Error);
+    else
+        return false;
     return true;
 }
 
@@ -89,6 +100,10 @@ void OnStopSignal(int) { g_stop = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AsksForHelp(argc, argv)) {
+        Usage(stdout);
+        return 0;
+    }
     if (auto status = kestrow::RunReplayIfAsked(argc, argv)) return *status;
     Options options;
     if (!Parse(argc, argv, options) || !ApplyLogLevel(options.logLevel)) {
