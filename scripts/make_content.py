@@ -57,20 +57,51 @@ def write_json(path, data):
         json.dump(data, f, ensure_ascii=False, separators=(",", ":"))
 
 
-def png(path, rgb, size=16, height=None):
-    """A solid-colour RGB picture, square unless a height is given."""
+def write_png(path, width, height, rows, alpha=False):
+    """A PNG from rows of pixel bytes (RGB, or RGBA when alpha is set)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    width, height = size, height or size
-    raw = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
+    raw = b"".join(b"\x00" + row for row in rows)
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) +
                 chunk(b"IEND", b""))
+
+
+def png(path, rgb, size=16, height=None):
+    """A solid-colour RGB picture, square unless a height is given."""
+    width, height = size, height or size
+    write_png(path, width, height, [bytes(rgb) * width] * height)
+
+
+def shape_png(path, rgb, n, banner=False, size=64):
+    """A figure on a clear ground: a body with a head (round, square or diamond by n), or a banner
+    with a notch; a darker outline, so figures of one colour family still read apart."""
+    dark = bytes(max(0, c - 90) for c in rgb)
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            u, v = (x + 0.5) / size * 2 - 1, 1 - (y + 0.5) / size * 2  # -1..1, v up
+            if banner:
+                d = max(abs(u) / 0.95, abs(v) / 0.45) - (0.25 if abs(u) > 0.8 and abs(v) < 0.15 else 0)
+            else:
+                body = (u / 0.55) ** 2 + ((v + 0.35) / 0.6) ** 2
+                hu, hv = u / 0.38, (v - 0.5) / 0.38
+                head = (hu * hu + hv * hv, max(abs(hu), abs(hv)), abs(hu) + abs(hv))[n % 3]
+                d = min(body, head)
+            if d <= 0.85:
+                row += bytes(rgb) + b"\xff"
+            elif d <= 1:
+                row += dark + b"\xff"
+            else:
+                row += b"\x00\x00\x00\x00"
+        rows.append(bytes(row))
+    write_png(path, size, size, rows, alpha=True)
 
 
 # What the screens and the battle play: the hub's and popups' loops, and a unit's idle, runs forward
@@ -87,8 +118,9 @@ BATTLE_SKELETONS = {"Spine/Battle/BattleVs": ("Fight",),
                     "_Pack/Effects/HpBuff/Buff_mau": ("animation",)}
 
 
-def skeleton(path, picture, animations=ANIMATIONS):
-    """A one-bone skeleton showing one picture, with the animations the screens play."""
+def skeleton(path, picture, animations=ANIMATIONS, n=0, banner=False):
+    """A one-bone skeleton showing one picture, drawn beside it, with the animations the screens play."""
+    shape_png(os.path.join(os.path.dirname(path), picture + ".png"), colour(n), n, banner)
     data = {
         "bones": [{"name": "root"}],
         "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
@@ -120,14 +152,15 @@ def pictures(src, out):
             p("_Pack/%s/%d" % (folder, art), art)
         p("_Pack/Avatar/%d" % art, art)
         folder = "_PackHeroes/Heroes%d/%d" % (pack_of.get(art, 0), art)
-        skeleton(os.path.join(out, folder, "Hero_%d_SkeletonData" % art), "hero_%d" % art)
-        skeleton(os.path.join(out, "_Pack/Art/Art_%d_SkeletonData" % art), "art_%d" % art)
-    for path, animations in BATTLE_SKELETONS.items():
-        skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1], animations)
+        skeleton(os.path.join(out, folder, "Hero_%d_SkeletonData" % art), "hero_%d" % art, n=art)
+        skeleton(os.path.join(out, "_Pack/Art/Art_%d_SkeletonData" % art), "art_%d" % art, n=art)
+    for i, (path, animations) in enumerate(BATTLE_SKELETONS.items()):
+        skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1], animations, 20 + i, True)
     # A cat's battle figure by its weapon's class folder and pose.
     for c in range(1, 6):
         for pose in range(1, 5):
-            skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_%d_SkeletonData" % (c, c, pose)), "body_%d" % c)
+            skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_%d_SkeletonData" % (c, c, pose)), "body_%d" % c,
+                     n=10 + c)
     for table, folder in (("db_item_consumable", "ItemConsumable"), ("db_item_equipment", "ItemEquipment"),
                           ("db_item_manh", "ItemShard"), ("db_item_baovat", "ItemArtifact")):
         for row in load(table):
@@ -145,8 +178,8 @@ def pictures(src, out):
         p("_Pack/FrameAvatar/%d" % row["id"], row["id"])
         p("_Pack/FrameAvatar/bgr_%d" % row["background"], row["background"])
     p("_Pack/FrameAvatar/bgr_1", 1)
-    # Battle backgrounds fill the field (the screen's 1136 x 640).
-    field = lambda rel, n: png(os.path.join(out, rel + ".png"), colour(n), 1136, 640)
+    # Battle backgrounds fill the field: 18 x 10.2 world units at 100 pixels a unit.
+    field = lambda rel, n: png(os.path.join(out, rel + ".png"), colour(n), 1800, 1020)
     for row in load("db_background_battle_mode"):
         field("_Pack/Battle/Background/BattleArena" + row["BackgroundID"], int(row["BackgroundID"]))
     for row in load("db_vuotai"):

@@ -39,7 +39,7 @@ void Usage(std::FILE* out = stderr) {
     std::fprintf(out,
                  "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
                  " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n"
-                 "       kestrow --replay FILE [--data DIR] [--window]\n"
+                 "       kestrow --replay FILE [--data DIR] [--window | --screenshots DIR]\n"
                  "       kestrow --help\n",
                  kestrow::DrawingUsage());
 }
