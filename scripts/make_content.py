@@ -10,7 +10,8 @@ it is resolved per language. Output:
   tables name, so every screen has something to show; sprite tables as numbered pictures
   (TableObj/<table>/<n>.png).
 The tables and item pictures are also packed with bundletool into ready bundles for the stand-in
-server (BUNDLES/<name>.bundle, listed in BUNDLES/list.json).
+server (BUNDLES/<name>.bundle, listed in BUNDLES/list.json), and the tables its folder bundles carry
+are copied there, so every bundle holds the tables of data/.
 Usage: make_content.py SRC OUT TABLEGEN [BUNDLETOOL BUNDLES]
 """
 import json
@@ -35,7 +36,17 @@ PACKED = [(101, "tables_vi", "_Pack/Db"), (108, "items_consumable", "_Pack/ItemC
           (107, "items_artifact", "_Pack/ItemArtifact")]
 
 
+# Tables the stand-in server's folder bundles carry: (table under OUT, file in the bundle folders).
+BUNDLE_TABLES = [("_PackCat/Db/db_gen.json", "cat/_PackCat2/Db/db_gen.txt"),
+                 ("_Pack/Db_En/db_herospine_map_pack.json", "db_en/db_herospine_map_pack.txt")]
+
+
 def pack(bundletool, out, bundles):
+    for table, target in BUNDLE_TABLES:
+        with open(os.path.join(out, table), encoding="utf-8") as f:
+            text = f.read()
+        with open(os.path.join(bundles, target), "w", encoding="utf-8") as f:
+            f.write(text + "\n")
     for bundle_id, name, folder in PACKED:
         subprocess.run([bundletool, os.path.join(out, folder), os.path.join(bundles, name + ".bundle"),
                         "--id", str(bundle_id)], check=True, stdout=subprocess.DEVNULL)
@@ -133,6 +144,32 @@ def skeleton(path, picture, animations=ANIMATIONS, n=0, banner=False):
     write_json(path + ".json", data)
 
 
+# A cat figure's slots, back to front, with where each part sits (skeleton units) and its size: the
+# slots the figures' equip hooks dress (a part's pictures replace these).
+CAT_SLOTS = [("tail", -34, 8, 24, 24), ("body", 0, 0, 64, 64), ("shirt", 0, -4, 44, 30),
+             ("weapon", 34, 6, 18, 48), ("ear", 0, 44, 44, 20), ("hat", 0, 54, 36, 18),
+             ("eye", 0, 26, 32, 12), ("mouth", 0, 14, 18, 8)]
+
+
+def cat_skeleton(path, n):
+    """A cat figure: one slot per part, each showing a placeholder part drawn beside the file."""
+    folder = os.path.dirname(path)
+    attachments = {}
+    for i, (slot, x, y, w, h) in enumerate(CAT_SLOTS):
+        shape_png(os.path.join(folder, "cat_" + slot + ".png"), colour(n + i), n + i, slot != "body", 32)
+        attachments[slot] = {slot: {"type": "region", "path": "cat_" + slot, "x": x, "y": y, "width": w,
+                                    "height": h}}
+    data = {
+        "bones": [{"name": "root"}],
+        "slots": [{"name": slot, "bone": "root", "attachment": slot} for slot, *_ in CAT_SLOTS],
+        "skins": [{"name": "default", "attachments": attachments}],
+        "animations": [{"name": name, "duration": 1.0,
+                        "bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 5}]}}}
+                       for name in ANIMATIONS],
+    }
+    write_json(path + ".json", data)
+
+
 def colour(n):
     return ((n * 67) % 200 + 40, (n * 131) % 200 + 40, (n * 29) % 200 + 40)
 
@@ -159,8 +196,7 @@ def pictures(src, out):
     # A cat's battle figure by its weapon's class folder and pose.
     for c in range(1, 6):
         for pose in range(1, 5):
-            skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_%d_SkeletonData" % (c, c, pose)), "body_%d" % c,
-                     n=10 + c)
+            cat_skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_%d_SkeletonData" % (c, c, pose)), 10 + c)
     for table, folder in (("db_item_consumable", "ItemConsumable"), ("db_item_equipment", "ItemEquipment"),
                           ("db_item_manh", "ItemShard"), ("db_item_baovat", "ItemArtifact")):
         for row in load(table):
@@ -190,11 +226,16 @@ def pictures(src, out):
                                "lstLayerImage": [{"x": 0, "y": 0, "img": "body"}]}]}
     write_json(os.path.join(out, "_PackCat/Body/data.json"), body)
     p("_PackCat/Body/body/body", 3)
-    for row in load("db_gen"):
-        for group in row["lstGroupLayer"]:
-            for image in group["lstLayerImage"]:
-                png(os.path.join(out, "_PackCat/Gen/Gen_%d/%s/%s.png" % (row["genID"], group["name"], image["img"])),
-                    colour(row["genID"]), max(1, group["width"]), max(1, group["height"]))
+    for table, folder in (("db_gen", "_PackCat/Gen/Gen_%d"), ("db_shirt", "_PackCat/Shirt/%d")):
+        for row in load(table):
+            for group in row["lstGroupLayer"]:
+                for image in group["lstLayerImage"]:
+                    png(os.path.join(out, folder % row["genID"], group["name"], image["img"] + ".png"),
+                        colour(row["genID"]), max(1, group["width"]), max(1, group["height"]))
+    # The splash logo and the notice popup's tab pictures.
+    shape_png(os.path.join(out, "SpriteAtlas/LogoGame/icon_splash.png"), (230, 170, 40), 0, True, 128)
+    p("Images/HeroExpert/tab_on_tt", 5)
+    p("Images/HeroExpert/tab_off_tt", 9)
     for name in ("dark", "light", "shadow", "fortress", "forest", "abyss", "unknown"):
         p("SpriteAtlas/HeroFaction/faction_" + name, len(name))
         p("SpriteAtlas/HeroFaction/faction_%s_md" % name, len(name))

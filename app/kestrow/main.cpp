@@ -4,9 +4,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
+#include "content/BundleIntegrity.h"
 #include "engine/Application.h"
 #include "engine/CredentialStore.h"
 #include "engine/Debug.h"
@@ -31,14 +34,15 @@ struct Options {
     std::string data;
     std::string sdkScript;
     bool autoLogin = false;
-    std::string thenReplay;  // battle record played once the home hub has started
+    std::string thenReplay;    // battle record played once the home hub has started
+    std::string devBundleKey;  // file with the public key script bundles are checked with (development)
     kestrow::DrawingOptions drawing;
 };
 
 void Usage(std::FILE* out = stderr) {
     std::fprintf(out,
                  "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
-                 " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n"
+                 " [--auto-login] [--sdk-script FILE] [--then-replay FILE] [--dev-bundle-key FILE]%s\n"
                  "       kestrow --replay FILE [--data DIR] [--window | --screenshots DIR]\n"
                  "       kestrow --help\n",
                  kestrow::DrawingUsage());
@@ -68,6 +72,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.serverGiven = true;
         } else if (a == "--data" && value(o.data)) {
         } else if (a == "--sdk-script" && value(o.sdkScript)) {
+        } else if (a == "--dev-bundle-key" && value(o.devBundleKey)) {
+            if (o.devBundleKey.empty()) return false;
         } else if (a == "--then-replay" && value(o.thenReplay)) {
             if (o.thenReplay.empty()) return false;
         } else if (a == "--auto-login") {
@@ -90,6 +96,16 @@ bool ApplyLogLevel(const std::string& level) {
     else
         return false;
     return true;
+}
+
+// Development builds: the key script bundles must be signed with, read from a file of 64 hex digits.
+bool UseDevBundleKey(const std::string& file) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why = in ? "" : "cannot read " + file;
+    if (why.empty() && BundleIntegrity::UseDevelopmentKey(text, &why)) return true;
+    std::fprintf(stderr, "kestrow: --dev-bundle-key refused (%s)\n", why.c_str());
+    return false;
 }
 
 // Set by SIGINT or SIGTERM: the loop ends after its frame and the engine shuts down as on a quit.
@@ -122,6 +138,10 @@ int main(int argc, char** argv) {
     engine::Engine::Init(config);
     engine::CredentialStore::UseDevice(engine::Application::persistentDataPath() + "/secure");
     engine::SettingsStore::OpenFile(engine::Application::persistentDataPath() + "/settings.db");
+    if (!options.devBundleKey.empty() && !UseDevBundleKey(options.devBundleKey)) {
+        engine::Engine::Shutdown();
+        return 2;
+    }
     kestrow::StartClient({options.server, options.data, options.sdkScript});
     kestrow::PrintScenes();
     if (options.autoLogin) kestrow::StartAutoLogin();

@@ -74,6 +74,16 @@ std::optional<std::array<uint8_t, 32>> BundleIntegrity::TrustedKey() {
     return KeyFromHex(KESTROW_BUNDLE_PUBLIC_KEY);
 }
 
+bool BundleIntegrity::UseDevelopmentKey(std::string_view hex, std::string* why) {
+    if (!IsDevelopmentBuild()) return Fail(why, "not a development build");
+    const auto first = hex.find_first_not_of(" \t\r\n");
+    hex = first == std::string_view::npos ? std::string_view() : hex.substr(first);
+    hex = hex.substr(0, hex.find_last_not_of(" \t\r\n") + 1);
+    if (!KeyFromHex(hex)) return Fail(why, "not 64 hex digits");
+    engine::SettingsStore::Current().SetString(KEY_DEV_BUNDLE_PUBLIC_KEY, std::string(hex));
+    return true;
+}
+
 bool BundleIntegrity::Verify(const engine::Bundle& bundle, int bundleId, std::string* why) {
     const auto key = TrustedKey();
     if (!key) return Fail(why, "no trusted key");

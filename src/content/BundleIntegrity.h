@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Bundle;
@@ -25,4 +26,7 @@ public:
     // neither is a valid key.
     static std::optional<std::array<uint8_t, 32>> TrustedKey();
     static bool IsDevelopmentBuild();
+    // Stores hex (64 hex digits, surrounding blanks ignored) as the development key; false with why in a
+    // build that is not a development build or for a text that is no key, and nothing is stored.
+    static bool UseDevelopmentKey(std::string_view hex, std::string* why = nullptr);
 };

@@ -57,7 +57,9 @@ void CanvasHero::Build(engine::TreeBuilder& b, const std::string& path, bool cli
         mesh.Child("Spine", [path](engine::TreeBuilder& spine) {
             spine.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0});
             spine.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& s) { s.SetRaycastTarget(false); });
-            spine.Add<EquipsVisualsComponentGraphic>().Add<EquipSystem>().Add<BattleHeroAvatar>();
+            spine.Add<EquipsVisualsComponentGraphic>()
+                .Add<EquipSystem>([](EquipSystem& e) { e.equippables = EquipSystem::CatFigureHooks(); })
+                .Add<BattleHeroAvatar>();
             const std::string at = path + "Mesh/Spine";
             spine.Ref(&EquipsVisualsComponentGraphic::skeletonAnimation, at)
                 .Ref(&EquipSystem::targetGraphic, at)

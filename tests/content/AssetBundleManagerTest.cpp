@@ -273,6 +273,28 @@ TEST_F(AssetBundleManagerTest, WithoutATrustedKeyNoScriptBundleVerifies) {
     EXPECT_FALSE(BundleIntegrity::IsScriptBundle(120));
 }
 
+TEST_F(AssetBundleManagerTest, ADevelopmentKeyIsTakenOnlyWhenItIsOne) {
+    auto& store = engine::SettingsStore::Current();
+    store.DeleteKey(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY);
+    const std::string hex = DevPublicKeyHex();
+    std::string why;
+    for (const std::string& bad : {std::string(), std::string("zz"), hex.substr(0, 63), hex + "00"}) {
+        EXPECT_FALSE(BundleIntegrity::UseDevelopmentKey(bad, &why)) << bad;
+        EXPECT_EQ(why,
+                  BundleIntegrity::IsDevelopmentBuild() ? "not 64 hex digits" : "not a development build");
+        EXPECT_FALSE(store.HasKey(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY)) << bad;
+    }
+    // A file's line with its line break and blanks.
+    EXPECT_EQ(BundleIntegrity::UseDevelopmentKey("  " + hex + "\n", &why),
+              BundleIntegrity::IsDevelopmentBuild());
+    if (BundleIntegrity::IsDevelopmentBuild()) {
+        EXPECT_EQ(store.GetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY), hex);
+        EXPECT_TRUE(BundleIntegrity::TrustedKey().has_value());
+    } else {
+        EXPECT_EQ(why, "not a development build");
+    }
+}
+
 TEST_F(AssetBundleManagerTest, TypedLoadsByRegistration) {
     auto& m = Manager();
     std::string archive = Pack(Texts({{"db_buff", "[2]"}}), 120, false);

@@ -10,11 +10,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ClientProcess.h"
+#include "content/BundleIntegrity.h"
 #include "engine/SettingsStore.h"
 #include "engine/Shutdown.h"
 
@@ -87,6 +89,25 @@ TEST_F(ClientCommandLineTest, HelpListsEveryFlagAndStartsNothing) {
             EXPECT_NE(out.err.find(flag), std::string::npos) << flag << " in " << out.err;
     }
     EXPECT_FALSE(fs::exists(SettingsFile()));
+}
+
+TEST_F(ClientCommandLineTest, ADevelopmentBundleKeyIsStoredOnlyWhenItIsOne) {
+    const fs::path bad = m_home / "bad.hex";
+    { std::ofstream(bad.string()) << "not a key\n"; }
+    for (const fs::path& file : {bad, m_home / "missing.hex"}) {
+        SCOPED_TRACE(file.string());
+        const Outcome out = Run({"--dev-bundle-key", file.string(), "--frames", "1"});
+        EXPECT_EQ(out.status, 2);
+        EXPECT_TRUE(out.err.starts_with("kestrow: --dev-bundle-key refused")) << out.err;
+    }
+    // A build that is no development build refuses even a good key.
+    const bool development = BundleIntegrity::IsDevelopmentBuild();
+    ASSERT_EQ(
+        Run({"--dev-bundle-key", KESTROW_TEST_DATA "/bundles/dev-public-key.hex", "--frames", "1"}).status,
+        development ? 0 : 2);
+    ASSERT_TRUE(engine::SettingsStore::OpenFile(SettingsFile()));
+    EXPECT_EQ(engine::SettingsStore::Current().GetString("key_dev_bundle_public_key").size(),
+              development ? 64u : 0u);
 }
 
 TEST_F(ClientCommandLineTest, FramesMustBeAWholeNumberInRange) {
