@@ -15,6 +15,7 @@ are copied there, so every bundle holds the tables of data/.
 Usage: make_content.py SRC OUT TABLEGEN [BUNDLETOOL BUNDLES]
 """
 import json
+import math
 import os
 import shutil
 import struct
@@ -87,6 +88,23 @@ def png(path, rgb, size=16, height=None):
     """A solid-colour RGB picture, square unless a height is given."""
     width, height = size, height or size
     write_png(path, width, height, [bytes(rgb) * width] * height)
+
+
+def mask_png(path, rgba, size, inside):
+    """A picture of one colour where inside(u, v) holds (u, v in -1..1, v up), clear elsewhere."""
+    rows = []
+    for y in range(size):
+        v = 1 - (y + 0.5) / size * 2
+        rows.append(b"".join(bytes(rgba) if inside((x + 0.5) / size * 2 - 1, v) else b"\x00\x00\x00\x00"
+                             for x in range(size)))
+    write_png(path, size, size, rows, alpha=True)
+
+
+def in_star(u, v):
+    """Inside a five-pointed star."""
+    r, a = math.hypot(u, v), math.atan2(u, v)
+    sector = (a % (2 * math.pi / 5)) / (2 * math.pi / 5)
+    return r <= 0.95 * (0.45 + 0.55 * abs(1 - 2 * sector))
 
 
 def shape_png(path, rgb, n, banner=False, size=64):
@@ -232,6 +250,15 @@ def pictures(src, out):
                 for image in group["lstLayerImage"]:
                     png(os.path.join(out, folder % row["genID"], group["name"], image["img"] + ".png"),
                         colour(row["genID"]), max(1, group["width"]), max(1, group["height"]))
+    # The battle scene's buttons: speed, skip, buff list, and the plain one of the developer controls.
+    for i, name in enumerate(("ButtonSpeed", "ButtonSkip", "ButtonCounter", "ButtonNextTurn", "button")):
+        mask_png(os.path.join(out, "Images/Battle/%s.png" % name), colour(30 + i) + (255,), 64,
+                 lambda u, v, i=i: max(abs(u), abs(v) * 1.5) <= 0.95 and not (i < 3 and abs(u) < 0.2 * (i + 1) and
+                                                                       abs(v) < 0.25))
+    # The hero stars and the shadow under a figure.
+    mask_png(os.path.join(out, "Images/Common/icon_star.png"), (250, 205, 60, 255), 32, in_star)
+    mask_png(os.path.join(out, "Images/Common/shadow.png"), (0, 0, 0, 110), 64,
+             lambda u, v: u * u + (v * 3.2) ** 2 <= 1)
     # The splash logo and the notice popup's tab pictures.
     shape_png(os.path.join(out, "SpriteAtlas/LogoGame/icon_splash.png"), (230, 170, 40), 0, True, 128)
     p("Images/HeroExpert/tab_on_tt", 5)

@@ -276,7 +276,7 @@ TEST_F(AssetBundleManagerTest, WithoutATrustedKeyNoScriptBundleVerifies) {
 TEST_F(AssetBundleManagerTest, ADevelopmentKeyIsTakenOnlyWhenItIsOne) {
     auto& store = engine::SettingsStore::Current();
     store.DeleteKey(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY);
-    const std::string hex = DevPublicKeyHex();
+    const std::string hex = bundles::DevPublicKeyHex();
     std::string why;
     for (const std::string& bad : {std::string(), std::string("zz"), hex.substr(0, 63), hex + "00"}) {
         EXPECT_FALSE(BundleIntegrity::UseDevelopmentKey(bad, &why)) << bad;

@@ -30,6 +30,7 @@
 #include "engine/Skeleton.h"
 #include "engine/Skin.h"
 #include "engine/Slider.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -49,6 +50,7 @@
 namespace {
 
 constexpr float kTimeScales[] = {1.3f, 2.3f, 3.0f};
+constexpr const char* kButtonSprite = "Images/Battle/button";
 // World x of the field's left edge, which the camera keeps at the screen's left edge.
 constexpr float kFieldLeftEdge = -9.f;
 
@@ -58,7 +60,9 @@ engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name
     go->transform()->SetAnchorMax({0.5f, 0.5f});
     go->transform()->SetAnchoredPosition(position);
     go->transform()->SetSizeDelta({96, 64});
-    go->Add<engine::Image>();
+    // Its picture is content: "Images/Battle/<name>", or the plain battle button.
+    auto picture = engine::Resources::TryLoad<engine::Sprite>("Images/Battle/" + name);
+    go->Add<engine::Image>()->SetSprite(picture ? picture : engine::Resources::TryLoad<engine::Sprite>(kButtonSprite));
     go->Add<engine::Button>();
     return go;
 }
