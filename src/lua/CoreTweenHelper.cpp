@@ -1,7 +1,12 @@
 #include "lua/CoreTweenHelper.h"
 
+#include <optional>
+#include <variant>
+
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Ease.h"
+#include "engine/Physics3D.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -103,4 +108,31 @@ engine::Vec2 LuaScreenHelper::WorldToScreenPoint(engine::SceneObject* tfObject) 
     return {p.x, p.y};
 }
 
-engine::SceneObject* LuaScreenHelper::PhysicsRaycast(LuaAny, float) { return nullptr; }
+namespace {
+
+// The entry key of a table value, or null.
+const LuaAny* Field(const LuaAny& table, const char* key) {
+    auto* t = std::get_if<std::shared_ptr<const LuaAny::Table>>(&table.storage());
+    if (!t || !*t) return nullptr;
+    for (const auto& [k, v] : **t)
+        if (k.text() == key) return &v;
+    return nullptr;
+}
+
+std::optional<engine::Vec3> VectorOf(const LuaAny* v) {
+    if (!v) return std::nullopt;
+    const LuaAny *x = Field(*v, "x"), *y = Field(*v, "y"), *z = Field(*v, "z");
+    if (!x || !y) return std::nullopt;
+    return engine::Vec3(static_cast<float>(x->number()), static_cast<float>(y->number()),
+                        z ? static_cast<float>(z->number()) : 0.f);
+}
+
+}  // namespace
+
+engine::SceneObject* LuaScreenHelper::PhysicsRaycast(LuaAny ray, float maxDistance) {
+    auto origin = VectorOf(Field(ray, "origin"));
+    auto direction = VectorOf(Field(ray, "direction"));
+    if (!origin || !direction) return nullptr;
+    engine::RaycastHit hit = engine::Physics3D::Raycast(engine::Ray{*origin, *direction}, maxDistance);
+    return hit ? hit.collider->sceneObject() : nullptr;
+}
