@@ -1,47 +1,18 @@
 #include "engine/BoxCollider.h"
 
-#include "engine/Ref.h"
-#include "engine/Shutdown.h"
+#include "engine/LiveRegistry.h"
 
 namespace engine {
 
-namespace {
+using Registry = detail::LiveRegistry<BoxCollider>;
 
-struct Registry {
-    std::vector<Ref<BoxCollider>> all;  // creation order
-    uint64_t nextSerial = 0;
-};
-
-Registry& R() {
-    static Registry r;
-    static const bool hooked = (RegisterShutdownHook([] { R().all.clear(); }), true);
-    (void)hooked;
-    return r;
-}
-
-}  // namespace
-
-BoxCollider::BoxCollider() : m_serial(++R().nextSerial) { R().all.emplace_back(this); }
+BoxCollider::BoxCollider() : m_serial(Registry::Get().Add(this)) {}
 
 BoxCollider::BoxCollider(const BoxCollider& other)
-    : Behaviour(other), m_center(other.m_center), m_size(other.m_size), m_serial(++R().nextSerial) {
-    R().all.emplace_back(this);
-}
+    : Behaviour(other), m_center(other.m_center), m_size(other.m_size), m_serial(Registry::Get().Add(this)) {}
 
 std::vector<BoxCollider*> BoxCollider::Live() {
-    Registry& r = R();
-    std::vector<BoxCollider*> live;
-    bool anyDead = false;
-    for (const Ref<BoxCollider>& ref : r.all) {
-        BoxCollider* c = ref.get();
-        if (!c) {
-            anyDead = true;
-            continue;
-        }
-        if (c->isActiveAndEnabled() && !ref.IsDestroying()) live.push_back(c);
-    }
-    if (anyDead) std::erase_if(r.all, [](const Ref<BoxCollider>& ref) { return !ref; });
-    return live;
+    return Registry::Get().Live([](const BoxCollider& c) { return c.isActiveAndEnabled(); });
 }
 
 }  // namespace engine
