@@ -1,6 +1,5 @@
 #include "lua/CoreTweenHelper.h"
 
-#include <optional>
 #include <variant>
 
 #include "engine/BoxCollider.h"
@@ -119,20 +118,23 @@ const LuaAny* Field(const LuaAny& table, const char* key) {
     return nullptr;
 }
 
-std::optional<engine::Vec3> VectorOf(const LuaAny* v) {
-    if (!v) return std::nullopt;
+// A table {x, y[, z]} read into out; false for anything else.
+bool ReadVector(const LuaAny* v, engine::Vec3& out) {
+    if (!v) return false;
     const LuaAny *x = Field(*v, "x"), *y = Field(*v, "y"), *z = Field(*v, "z");
-    if (!x || !y) return std::nullopt;
-    return engine::Vec3(static_cast<float>(x->number()), static_cast<float>(y->number()),
-                        z ? static_cast<float>(z->number()) : 0.f);
+    if (!x || !y) return false;
+    out.x = static_cast<float>(x->number());
+    out.y = static_cast<float>(y->number());
+    out.z = z ? static_cast<float>(z->number()) : 0.f;
+    return true;
 }
 
 }  // namespace
 
 engine::SceneObject* LuaScreenHelper::PhysicsRaycast(LuaAny ray, float maxDistance) {
-    auto origin = VectorOf(Field(ray, "origin"));
-    auto direction = VectorOf(Field(ray, "direction"));
-    if (!origin || !direction) return nullptr;
-    engine::RaycastHit hit = engine::Physics3D::Raycast(engine::Ray{*origin, *direction}, maxDistance);
+    engine::Ray r;
+    if (!ReadVector(Field(ray, "origin"), r.origin) || !ReadVector(Field(ray, "direction"), r.direction))
+        return nullptr;
+    engine::RaycastHit hit = engine::Physics3D::Raycast(r, maxDistance);
     return hit ? hit.collider->sceneObject() : nullptr;
 }
