@@ -144,6 +144,20 @@ const SceneCase kScenes[] = {
      "Box",
      {0, 1},
      0.02f},
+    {"a collider on a child moves with its parent's body",
+     [] {
+         Ground();
+         SceneObject* parent = SceneObject::Create("Parent");
+         parent->transform()->SetPosition({0, 4, 0});
+         parent->Add<Rigidbody2D>();
+         SceneObject* child = SceneObject::Create("Box", parent);
+         child->transform()->SetLocalPosition({2, 0, 0});
+         child->Add<BoxCollider2D>()->SetSize({1, 1});
+     },
+     3,
+     "Box",
+     {2, 1},
+     0.02f},
     {"a ball rests on a box's edge radius stroke",
      [] {
          Ground({0, -10});
@@ -195,6 +209,26 @@ TEST_F(Rigidbody2DTest, StrokeSwitchedToDynamicFallsAndCarriesTheCharacter) {
     const float above = At("Character").y - At("Stroke").y;
     EXPECT_GT(above, 0.3f);
     EXPECT_LT(above, 0.7f);
+}
+
+TEST_F(Rigidbody2DTest, AngularVelocityTurnsTheObject) {
+    Rigidbody2D* box = Box("Box", {0, 0}, RigidbodyType2D::Kinematic);
+    box->SetAngularVelocity(90);
+    RunFor(1);
+    EXPECT_NEAR(box->transform()->eulerAngles().z, 90, 0.01f);
+    EXPECT_NEAR(box->angularVelocity(), 90, 0.01f);
+}
+
+TEST_F(Rigidbody2DTest, InactiveBodyStaysAndResumesWhereItWas) {
+    Rigidbody2D* box = Box("Box", {0, 4});
+    RunFor(0.25f);
+    const float y = At("Box").y;
+    box->sceneObject()->SetActive(false);
+    RunFor(1);
+    EXPECT_EQ(box->transform()->position().y, y);
+    box->sceneObject()->SetActive(true);
+    RunFor(0.25f);
+    EXPECT_LT(At("Box").y, y);
 }
 
 TEST_F(Rigidbody2DTest, ObjectMovedByCodeCarriesItsBody) {
