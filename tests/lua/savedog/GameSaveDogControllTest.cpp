@@ -199,6 +199,11 @@ TEST_P(GameSaveDogFlowTest, GoesWhereTheTableSays) {
         EXPECT_TRUE(p->buttonReplay->sceneObject()->activeInHierarchy()) << c.name;
         EXPECT_EQ(p->buttonNextLevel->sceneObject()->activeInHierarchy(), c.nextShown) << c.name;
     }
+    if (c.state == S::onPlayIdle) {
+        // Both pools chase the character.
+        EXPECT_EQ(game->poolLeft->target.get(), game->target.get()) << c.name;
+        EXPECT_EQ(game->poolRight->target.get(), game->target.get()) << c.name;
+    }
     EXPECT_EQ(Alive(game->poolLeft.get()), c.enemiesLeft) << c.name;
     EXPECT_EQ(Alive(game->poolRight.get()), c.enemiesRight) << c.name;
     ASSERT_EQ(game->listCharr.size(), 1u) << c.name;
