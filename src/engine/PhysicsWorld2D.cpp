@@ -322,14 +322,15 @@ void WriteBack(SolverWorld& w) {
         const b2Body* body = rec.body;
         const b2Vec2 v = body->GetLinearVelocity();
         rb->StoreStepResult({v.x, v.y}, body->GetAngularVelocity() / kDegToRad);
-        if (body->GetType() == b2_staticBody) continue;
+        // A body at rest leaves its object untouched (nothing to redraw).
+        if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
         Transform& t = *rb->transform();
         const b2Vec2 p = body->GetPosition();
         const Vec3 old = t.position();
-        t.SetPosition({p.x, p.y, old.z});
+        if (old.x != p.x || old.y != p.y) t.SetPosition({p.x, p.y, old.z});
         const Vec3 e = t.eulerAngles();
         const float angle = body->GetAngle() / kDegToRad;
-        if (angle != e.z) t.SetEulerAngles({e.x, e.y, angle});
+        if (std::remainder(angle - e.z, 360.f) != 0) t.SetEulerAngles({e.x, e.y, angle});
         rec.written = PoseOf(t);
     }
 }
