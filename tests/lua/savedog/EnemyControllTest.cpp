@@ -12,6 +12,10 @@
 
 namespace {
 
+using savedogtest::Alive;
+using savedogtest::Popup;
+using savedogtest::Popups;
+
 using savedogtest::Query;
 using S = GameSaveDogState;
 
@@ -32,12 +36,6 @@ protected:
         }
         pool->SetTarget(engine::SceneObject::Create("Target"));
         return pool;
-    }
-    static int Alive(const EnemyPool* pool) {
-        int n = 0;
-        for (const auto& e : pool->enemyControlls)
-            if (e && !e.IsDestroying()) ++n;
-        return n;
     }
     // One enemy in attack, 5 units left of the target, with base speed 1.
     EnemyControll* Attacker() {

@@ -15,6 +15,10 @@
 
 namespace {
 
+using savedogtest::Alive;
+using savedogtest::Popup;
+using savedogtest::Popups;
+
 using savedogtest::Query;
 using S = GameSaveDogState;
 
@@ -134,18 +138,6 @@ const FlowCase kFlow[] = {
 class GameSaveDogFlowTest : public savedogtest::SaveDogFixture,
                             public ::testing::WithParamInterface<FlowCase> {
 protected:
-    static int Alive(const EnemyPool* pool) {
-        int n = 0;
-        for (const auto& e : pool->enemyControlls)
-            if (e && !e.IsDestroying()) ++n;
-        return n;
-    }
-    static std::vector<SDPopupEndGame*> Popups() {
-        std::vector<SDPopupEndGame*> out;
-        for (auto* p : engine::SceneObject::FindAll<SDPopupEndGame>())
-            if (!engine::Ref<SDPopupEndGame>(p).IsDestroying()) out.push_back(p);
-        return out;
-    }
     void Hit(int layer, int tests) {
         engine::Collider2D* thing = Thing("Thing", layer);
         physics->answer = [thing](const Query& q) { return q.kind == Query::Circle ? thing : nullptr; };

@@ -14,6 +14,10 @@
 
 namespace {
 
+using savedogtest::Alive;
+using savedogtest::Popup;
+using savedogtest::Popups;
+
 class SaveDogLuaTest : public savedogtest::SaveDogFixture {
 protected:
     void SetUp() override {
@@ -23,11 +27,6 @@ protected:
     void SetGlobal(const char* name, engine::LiveObject* obj) {
         luabind::PushLive(env->state(), obj);
         lua_setglobal(env->state(), name);
-    }
-    static SDPopupEndGame* Popup() {
-        for (auto* p : engine::SceneObject::FindAll<SDPopupEndGame>())
-            if (!engine::Ref<SDPopupEndGame>(p).IsDestroying()) return p;
-        return nullptr;
     }
 
     std::shared_ptr<LuaEnv> env;

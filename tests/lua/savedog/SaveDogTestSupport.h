@@ -15,7 +15,10 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/testing/UiTesting.h"
+#include "lua/savedog/EnemyControll.h"
+#include "lua/savedog/EnemyPool.h"
 #include "lua/savedog/GameSaveDogControll.h"
+#include "lua/savedog/SDPopupEndGame.h"
 #include "lua/savedog/SaveDogPhysics.h"
 #include "lua/savedog/SaveDogTemplates.h"
 
@@ -75,6 +78,27 @@ private:
         return hit;
     }
 };
+
+// Enemies of the pool not destroyed or marked for it.
+inline int Alive(const EnemyPool* pool) {
+    int n = 0;
+    for (const auto& e : pool->enemyControlls)
+        if (e && !e.IsDestroying()) ++n;
+    return n;
+}
+
+// End popups on the screen (not closed), oldest first.
+inline std::vector<SDPopupEndGame*> Popups() {
+    std::vector<SDPopupEndGame*> out;
+    for (auto* p : engine::SceneObject::FindAll<SDPopupEndGame>())
+        if (!engine::Ref<SDPopupEndGame>(p).IsDestroying()) out.push_back(p);
+    return out;
+}
+
+inline SDPopupEndGame* Popup() {
+    auto popups = Popups();
+    return popups.empty() ? nullptr : popups.back();
+}
 
 class SaveDogFixture : public engine::testing::UiFixture {
 protected:
