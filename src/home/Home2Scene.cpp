@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "events/EventUtils.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/base/R7EventData.h"
 #include "frame/base/R7EventId.h"
@@ -369,6 +370,11 @@ void Home2Scene::ButtonMenuClick() {
         m_HomeMenu->HideMenu();
 }
 
+void Home2Scene::ButtonToolBattleClick() { HubEntries::Go(GateWayID::ToolBattle); }
+void Home2Scene::ButtonCheckInClick() { HubEntries::NotAvailable("PanelCheckinEvent"); }
+void Home2Scene::ButtonEventClick() { HubEntries::Scene(EventUtils::GetNameSceneEvent()); }
+void Home2Scene::ButtonRankClick() { HubEntries::Scene("RankScene"); }
+
 void Home2Scene::OnButtonCrossPuzzesClick() {
     if (auto sender = GameContext::GetIntance().dataSender) sender->GetCrossWordInfo();
 }
@@ -387,6 +393,8 @@ void Home2Scene::ButtonShopClick() {
         return;
     }
     PopupShop* shop = PopupShop::ShowUp(PopupShop::SHOP_PELK);
+    // Without a shop screen the step that waits for it is passed, so the tutorial goes on.
+    if (!shop && CurrentActionId() == TutorialAction::ACT_SHOP_OPEN) DoneTutorialAction();
     if (!currentQuest) return;
     popShop = engine::Ref<PopupShop>(shop);
     // This shop form has loaded once it is open; purchases are not in it yet.
@@ -458,8 +466,16 @@ void Home2Scene::HideShowFeature(std::shared_ptr<HomeQuest> quest) {
 }
 
 void Home2Scene::TutorialTextCompleted11(int tutId) {
-    // The rename popup is not in this client yet.
-    if (tutId == 2) HubEntries::NotAvailable("PopupRename");
+    if (tutId != 2) return;
+    PopupRename* rename = PopupRename::ShowUp(MiscData::m_CostGemRename, false);
+    if (!rename) {
+        HubEntries::NotAvailable("PopupRename");
+        return;
+    }
+    rename->m_RenameSuccessCb = [scene = engine::Ref<Home2Scene>(this)](const std::string& name) {
+        GameContext::GetIntance().m_ScreenName = name;
+        if (scene) scene->LoadCurrentTutorial();
+    };
 }
 
 // ---- Tutorial

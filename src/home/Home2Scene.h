@@ -91,6 +91,11 @@ public:
     void OnButtonCrossPuzzesClick();
     void OnButtonFirstPurchaseClick();
     void ButtonShopClick();
+    // The header buttons whose screens come with other subsystems.
+    void ButtonToolBattleClick();
+    void ButtonCheckInClick();
+    void ButtonEventClick();
+    void ButtonRankClick();
     // Opens the home menu (made on first use under the hub's canvas), or folds it away again.
     void ButtonMenuClick();
 

@@ -12,6 +12,7 @@
 #include "frame/settings/PopupSettings.h"
 #include "startup/HandTutorial.h"
 #include "startup/PopupEventRaid.h"
+#include "startup/PopupMasteringHero.h"
 #include "state/context/GameContext.h"
 
 void PanelHomeMenu::Start() {
@@ -65,6 +66,17 @@ void PanelHomeMenu::ButtonEventRaidClick() {
     PopupEventRaid::ShowUp();
 }
 
+void PanelHomeMenu::ButtonAchievementClick() {
+    if (m_GoPointHandAchivement) CanvasHelper::ClearChild(m_GoPointHandAchivement.get());
+    PopupMasteringHero::ShowUp();
+}
+
+void PanelHomeMenu::ButtonQuestClick() {
+    if (m_GoPointHandDailyQuest) CanvasHelper::ClearChild(m_GoPointHandDailyQuest.get());
+    // The quests popup opens on its daily-quest tab.
+    PopupMasteringHero::ShowUp();
+}
+
 void PanelHomeMenu::ButtonSettingClick() { PopupSettings::ShowUp(); }
 
 void PanelHomeMenu::ButtonFbClick() { StartCoroutine(OpenGroupPage()); }
@@ -95,9 +107,9 @@ void PanelHomeMenu::RegisterTemplate() {
         engine::Ref<engine::SceneObject> PanelHomeMenu::*handField;
     };
     static const Entry kButtons[] = {
-        {"ButtonAchievement", &PanelHomeMenu::m_ButtonAchievement, nullptr, "PointHand",
-         &PanelHomeMenu::m_GoPointHandAchivement},
-        {"ButtonQuest", &PanelHomeMenu::m_ButtonQuest, nullptr, "PointHand",
+        {"ButtonAchievement", &PanelHomeMenu::m_ButtonAchievement, &PanelHomeMenu::ButtonAchievementClick,
+         "PointHand", &PanelHomeMenu::m_GoPointHandAchivement},
+        {"ButtonQuest", &PanelHomeMenu::m_ButtonQuest, &PanelHomeMenu::ButtonQuestClick, "PointHand",
          &PanelHomeMenu::m_GoPointHandDailyQuest},
         {"ButtonEventRaid", &PanelHomeMenu::m_ButtonEventRaid, &PanelHomeMenu::ButtonEventRaidClick,
          "PointHand", &PanelHomeMenu::m_GoPointHandRaid},

@@ -40,6 +40,8 @@ public:
     void LoadHandTutorialOnButtonDailyQuest();
     void LoadHandTutorialOnButtonEventRaid();
     void ButtonEventRaidClick();
+    void ButtonAchievementClick();
+    void ButtonQuestClick();
     void ButtonSettingClick();
     void ButtonFbClick();
 

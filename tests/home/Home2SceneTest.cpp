@@ -20,7 +20,9 @@
 #include "heroes/CanvasHero.h"
 #include "heroes/HeroHome2.h"
 #include "home/PanelHome2Quest.h"
+#include "home/PopupRename.h"
 #include "lua/LuaTestSupport.h"
+#include "startup/PopupMasteringHero.h"
 #include "startup/TutorialAction.h"
 
 namespace {
@@ -270,18 +272,19 @@ TEST_F(Home2SceneTest, TheShopOpensFromQuestTenAndNamesQuestNineBefore) {
     const std::string& said = Toast::LastText();
     EXPECT_NE(said.find(" \n9. Quest title 9"), std::string::npos) << said;
     EXPECT_EQ(said.size() - said.find(" \n9. "), std::string(" \n9. Quest title 9").size());
-    EXPECT_EQ(CountOf<PopupShop>(), 0);
+    EXPECT_FALSE(NotAvailableLogged("PopupShop"));
 
+    // Past quest 9 the shop is asked for; its goods are not built yet, so it answers not available.
     Deliver(261, Vector({1, 10}));
     ASSERT_TRUE(Click("Canvas/ButtonShop"));
-    EXPECT_EQ(CountOf<PopupShop>(), 1);
-    EXPECT_TRUE(Hub()->popShop);
+    EXPECT_TRUE(NotAvailableShown("PopupShop"));
+    EXPECT_EQ(CountOf<PopupShop>(), 0);
 }
 
-TEST_F(Home2SceneTest, WithoutAQuestTheShopOpensAtOnce) {
+TEST_F(Home2SceneTest, WithoutAQuestTheShopIsAskedForAtOnce) {
     Enter();
     ASSERT_TRUE(Click("Canvas/ButtonShop"));
-    EXPECT_EQ(CountOf<PopupShop>(), 1);
+    EXPECT_TRUE(NotAvailableShown("PopupShop"));
 }
 
 // ---- home-quest tutorial hooks
@@ -435,6 +438,22 @@ TEST_F(Home2SceneTest, TheNewUserEventCarriesTheUserAndSkipsAShortUserName) {
     EXPECT_EQ(CurrentAction(), 9998);
 }
 
+TEST_F(Home2SceneTest, TutorialTextElevenOpensTheUnclosableRenameThatStoresTheName) {
+    PopupRename::RegisterTemplate();
+    Enter();
+    Hub()->TutorialTextCompleted11(1);
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupRename>(), nullptr);
+    Hub()->TutorialTextCompleted11(2);
+    RunFrames(2);
+    auto* rename = engine::SceneObject::FindFirst<PopupRename>();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_FALSE(NotAvailableLogged("PopupRename"));
+    EXPECT_FALSE(rename->m_ButtonClose->activeSelf());
+    ASSERT_TRUE(rename->m_RenameSuccessCb);
+    rename->m_RenameSuccessCb("Mirelle");
+    EXPECT_EQ(GameContext::GetIntance().m_ScreenName, "Mirelle");
+}
+
 // ---- hot fix
 
 TEST_F(Home2SceneTest, TheHotFixObjectComesFromTheBuiltInTemplateOnceAndOutlivesTheHub) {
@@ -486,11 +505,43 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
     ASSERT_TRUE(Click("Canvas/Header/ImageAvt"));
     EXPECT_NE(engine::SceneObject::FindFirst<PopupSettings>(), nullptr);
     Enter();
-    ASSERT_TRUE(Click("Canvas/Header/ButtonAddGold"));
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupHandOfMidas>(), nullptr);
+    // The exchanges and the header's other screens are not built yet: each button says so.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Canvas/Header/ButtonAddGold", "PopupHandOfMidas"},
+        {"Canvas/Header/ButtonAddGem", "PopupSpendPelk"},
+        {"Canvas/ButtonSpendPelk", "PopupSpendPelk"},
+        {"Canvas/ButtonCheckIn", "PanelCheckinEvent"},
+        {"Canvas/ButtonEvent", "KvEventSCene"},
+        {"Canvas/ButtonRank", "RankScene"},
+        {"Canvas/ButtonToolBattle", "ToolBattle"},
+    };
+    for (const auto& [button, screen] : cases) {
+        Enter();
+        log.Clear();
+        ASSERT_TRUE(Click(button)) << button;
+        EXPECT_TRUE(NotAvailableShown(screen)) << button;
+    }
+    EXPECT_EQ(CountOf<PopupHandOfMidas>() + CountOf<PopupSpendPelk>(), 0);
+}
+
+TEST_F(Home2SceneTest, TheAchievementButtonOpensTheQuestsPopupWithItsBoxesInTheTabs) {
+    PopupMasteringHero::RegisterTemplate();
     Enter();
-    ASSERT_TRUE(Click("Canvas/ButtonSpendPelk"));
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupSpendPelk>(), nullptr);
+    ASSERT_TRUE(Click("Canvas/PanelBottomLeft/ButtonAchievement"));
+    RunFrames(2);
+    auto* popup = engine::SceneObject::FindFirst<PopupMasteringHero>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->m_GoBoxInviteFriend->FindChild("BoxInviteFriend(Clone)"), nullptr);
+    EXPECT_NE(popup->m_GoBoxChallenges->FindChild("BoxGameChallenge(Clone)"), nullptr);
+    // Only the daily-quest tab is shown, and its box.
+    EXPECT_TRUE(popup->m_GoBoxDailyQuest->activeSelf());
+    EXPECT_FALSE(popup->m_GoBoxInviteFriend->activeSelf());
+    EXPECT_FALSE(popup->m_GoBoxChallenges->activeSelf());
+    Settle();
+    RunFor(0.5f);
+    ASSERT_TRUE(Click("Canvas/PopupMasteringHero(Clone)/Content/ButtonClose"));
+    RunFor(0.5f);
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupMasteringHero>(), nullptr);
 }
 
 TEST_F(Home2SceneTest, TheBreedButtonIsGatedAt250) {
@@ -564,9 +615,10 @@ TEST_F(Home2SceneShopStepTest, TheShopStepCompletesWhenTheShopHasOpened) {
     Deliver(261, hubtest::Vector({1, 11}));
     const std::string hole = "Canvas/ButtonShop/PanelTutorialKeyHoleNew(Clone)";
     ASSERT_NE(Find(hole), nullptr);
-    // The hand has no step of its own: the tap goes to the shop button, whose opened shop ends the step.
+    // The hand has no step of its own: the tap goes to the shop button. The shop is not built yet, so
+    // its step is passed and the tutorial goes on.
     ASSERT_TRUE(Click(hole));
-    EXPECT_EQ(CountOf<PopupShop>(), 1);
+    EXPECT_TRUE(NotAvailableShown("PopupShop"));
     EXPECT_EQ(CurrentAction(), 9999);
 }
 

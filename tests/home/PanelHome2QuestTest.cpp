@@ -155,7 +155,7 @@ TEST_F(PanelHome2QuestTest, GoToLeadsByTheQuestKind) {
     TutorialManager::GetInstance().Reset();
     Deliver(261, Vector({1, 32}));
     ASSERT_TRUE(Click(kPanel + "ButtonGoTo"));
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupEventRaid>(), nullptr);
+    EXPECT_TRUE(NotAvailableShown("PopupEventRaid"));
 }
 
 TEST(PanelHome2QuestHeroSearch, QuestSeventeenAndTheLevelWalk) {
