@@ -16,6 +16,7 @@ class Button;
 class SceneObject;
 class Text;
 }  // namespace engine
+class BonusOnlineController;
 class PanelHomeBottom;
 class PanelHomeLeft;
 class PanelHomeMenu;
@@ -68,6 +69,7 @@ public:
     engine::Ref<PanelHomeTopRight> m_PanelHomeTopRight;
     std::vector<engine::Ref<SpineDecorObject>> m_LstDecorAnim;
     engine::Ref<engine::SceneObject> m_GoNotifyFusing;
+    engine::Ref<BonusOnlineController> bonusOnline;
     bool m_OnTutorial = false;
 
 private:

@@ -303,16 +303,18 @@ void PopupAccountInfo::RegisterTemplate() {
             const char* name;
             void (PopupAccountInfo::*click)();
             engine::Vec2 at;
+            engine::Vec2 size = {200, 64};
         } buttons[] = {
-            {"ButtonClose", &PopupAccountInfo::ButtonCloseClick, {420, 260}},
+            // The close button sits inside the panel's top-right corner.
+            {"ButtonClose", &PopupAccountInfo::ButtonCloseClick, {410, 250}, {56, 56}},
             {"ButtonEditName", &PopupAccountInfo::ButtonEditNameClick, {140, 200}},
-            {"ButtonSetting", &PopupAccountInfo::ButtonSettingClick, {-330, -220}},
-            {"ButtonLogOut", &PopupAccountInfo::ButtonLogOutClick, {-110, -220}},
-            {"ButtonLanguages", &PopupAccountInfo::ButtonLanguagesClick, {110, -220}},
-            {"ButtonChangeServer", &PopupAccountInfo::ButtonChangeServerClick, {330, -220}},
-            {"ButtonLinkAccount", &PopupAccountInfo::ButtonLinkAccount, {-330, -140}},
-            {"ButtonDeleteAccount", &PopupAccountInfo::ButtonDeleteAccount, {-110, -140}},
-            {"ButtonFeedback", &PopupAccountInfo::ButtonFeedbackClick, {110, -140}},
+            {"ButtonSetting", &PopupAccountInfo::ButtonSettingClick, {-330, -230}},
+            {"ButtonLogOut", &PopupAccountInfo::ButtonLogOutClick, {-110, -230}},
+            {"ButtonLanguages", &PopupAccountInfo::ButtonLanguagesClick, {110, -230}},
+            {"ButtonChangeServer", &PopupAccountInfo::ButtonChangeServerClick, {330, -230}},
+            {"ButtonLinkAccount", &PopupAccountInfo::ButtonLinkAccount, {-330, -150}},
+            {"ButtonDeleteAccount", &PopupAccountInfo::ButtonDeleteAccount, {-110, -150}},
+            {"ButtonFeedback", &PopupAccountInfo::ButtonFeedbackClick, {110, -150}},
             {"ButtonCoppyID", &PopupAccountInfo::ButtonCoppyIDClick, {330, 120}},
         };
         for (const auto& button : buttons)
@@ -337,7 +339,7 @@ void PopupAccountInfo::RegisterTemplate() {
                 const bool sound = std::string(name) == "ButtonSound";
                 const std::string at = std::string("Content/") + name;
                 c.Child(name, [&](TreeBuilder& t) {
-                    t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {sound ? -200.f : 200.f, -100},
+                    t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {sound ? -200.f : 200.f, -85},
                            {120, 56});
                     t.Add<engine::Image>().Add<engine::Button>().Add<ToggleScript>();
                     t.Ref(&ToggleScript::m_GoOn, at + "/On").Ref(&ToggleScript::m_GoOff, at + "/Off");
@@ -345,7 +347,7 @@ void PopupAccountInfo::RegisterTemplate() {
                     ImageChild(t, "Off", {0, 0}, {120, 56});
                 });
             }
-            for (const auto& button : buttons) ButtonChild(c, button.name, button.at, {200, 64});
+            for (const auto& button : buttons) ButtonChild(c, button.name, button.at, button.size);
         });
     });
 }
