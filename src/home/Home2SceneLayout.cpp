@@ -19,6 +19,7 @@
 #include "home/Home2Scene.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
+#include "startup/AvatarFrameSendRequest.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ void Header(TreeBuilder& b) {
         FrameTemplates::BindClick(h, "Header/ImageAvt", &Home2Scene::OnAvatarClick);
         h.Child("ImageAvtFrame", [](TreeBuilder& c) {
             Centered(c, {-150, 0}, {110, 110});
-            c.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            // The frame asks for the player's frames once a session (134).
+            c.Add<engine::Image>([](engine::Image& i) {
+                 i.SetRaycastTarget(false);
+             }).Add<AvatarFrameSendRequest>();
         });
         Label(h, "TextPlayerName", {40, 30});
         Label(h, "TextLv", {40, -10});

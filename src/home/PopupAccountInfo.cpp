@@ -39,6 +39,7 @@
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
+#include "startup/AvatarFrameSendRequest.h"
 #include "startup/BoxServers.h"
 #include "startup/PopupSelectServer.h"
 #include "state/context/GameContext.h"
@@ -323,7 +324,8 @@ void PopupAccountInfo::RegisterTemplate() {
         FrameTemplates::BindClick(b, "Content/ButtonMusic", &PopupAccountInfo::ButtonMusicClick);
         b.Child("Content", [&buttons](TreeBuilder& c) {
             c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 580});
-            c.Add<engine::Image>();
+            // The avatar's frames, for the picker this popup opens (134, once a session).
+            c.Add<engine::Image>().Add<AvatarFrameSendRequest>();
             PlayerAvatar::BuildChild(c, "Content/PlayerAvatar/", {-330, 170}, 140);
             TextChild(c, "TextPlayername", {-60, 200}, {300, 44}, 28);
             TextChild(c, "TextId", {140, 120}, {300, 36}, 22);

@@ -693,3 +693,18 @@ TEST_F(Home2SceneTest, TheAreasOfTheHubDoNotOverlapAtTheDesignSize) {
         }
     }
 }
+
+namespace {
+
+class Home2SceneFramesTest : public hubtest::HubFixture {};
+
+TEST_F(Home2SceneFramesTest, TheHeaderFrameAsksForTheFramesOnceASession) {
+    Enter();
+    EXPECT_EQ(SentCount(134), 1u);
+    Deliver(134, hubtest::Vector({0}));
+    Enter();
+    EXPECT_EQ(SentCount(134), 1u) << "the answer is kept for the session";
+    EXPECT_EQ(GameContext::GetIntance().m_LstAvatarFrame, (std::vector<int>{0}));
+}
+
+}  // namespace
