@@ -361,6 +361,12 @@ void Home2Scene::ButtonMenuClick() {
             Utils::LoadPrefabAndInstantiate(PanelHomeMenu::kTemplatePath, sceneObject());
         m_HomeMenu = engine::Ref<PanelHomeMenu>(menu ? menu->Get<PanelHomeMenu>() : nullptr);
         if (!m_HomeMenu) return;
+        // Between the lucky spin, the offers above and the right column, clear of the hero stage.
+        engine::Transform* t = menu->transform();
+        t->SetAnchorMin({0.5f, 0.5f});
+        t->SetAnchorMax({0.5f, 0.5f});
+        t->SetPivot({0.5f, 1});
+        t->SetAnchoredPosition(kMenuPosition);
         m_HomeMenuShown = false;
     }
     m_HomeMenuShown = !m_HomeMenuShown;

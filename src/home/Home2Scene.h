@@ -7,6 +7,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Types.h"
 #include "frame/base/BaseScene.h"
 #include "frame/base/IR7UIEventHandler.h"
 
@@ -57,6 +58,8 @@ public:
     static constexpr const char* kQuestNotFoundLog = "--------- Quest not found ";
     // Stand of hero i of the strength order: the strongest in the middle, the weaker towards the edges.
     static constexpr int kStandOrder[6] = {2, 3, 1, 4, 0, 5};
+    // Where the hub puts the fold-out menu's top edge, from the canvas centre.
+    static constexpr engine::Vec2 kMenuPosition{249, 110};
 
     Home2Scene();
 

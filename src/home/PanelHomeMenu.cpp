@@ -117,21 +117,24 @@ void PanelHomeMenu::RegisterTemplate() {
         {"ButtonGroupFb", &PanelHomeMenu::m_ButtonGroupFb, &PanelHomeMenu::ButtonFbClick, nullptr, nullptr},
     };
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
-        b.Rect({1, 1}, {1, 1}, {1, 1}, {-20, -100}, {120, 560});
+        // A strip of the buttons that folds down from its top edge; by default under the top-right
+        // group of the town home (a hub may place it elsewhere, Home2Scene does).
+        b.Rect(kDefaultAnchor, kDefaultAnchor, {1, 1}, kDefaultPosition, kStripSize);
         b.Add<PanelHomeMenu>();
         b.Child("GroupMenu", [](engine::TreeBuilder& group) {
             group.Rect({0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-            float y = 220;
+            float x = -2 * kButtonStep;
             for (const Entry& e : kButtons) {
-                group.Child(e.name, [&e, y](engine::TreeBuilder& bt) {
-                    bt.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, y - 280}, {100, 100});
+                group.Child(e.name, [&e, x](engine::TreeBuilder& bt) {
+                    bt.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {kButtonSize, kButtonSize});
                     bt.Add<engine::Image>().Add<engine::Button>();
                     if (e.hand)
                         bt.Child(e.hand, [](engine::TreeBuilder& hand) {
-                            hand.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+                            hand.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                      {kButtonSize, kButtonSize});
                         });
                 });
-                y -= 110;
+                x += kButtonStep;
             }
         });
         b.Ref(&PanelHomeMenu::m_GroupMenu, "GroupMenu");

@@ -635,10 +635,12 @@ TEST_F(Home2SceneShopStepTest, TheSummonStepMovesOnAndLeavesForTheSummonScene) {
 
 }  // namespace
 
-// The hub at the design size: no piece of one area (header, columns, stage, bottom bar, ...) covers a
-// piece of another, and every piece lies on the canvas.
+// The hub at the design size with its fold-out menu open: no piece of one area (header, columns,
+// stage, bottom bar, menu, ...) covers a piece of another, and every piece lies on the canvas.
 TEST_F(Home2SceneTest, TheAreasOfTheHubDoNotOverlapAtTheDesignSize) {
     Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonMenu"));
+    RunFor(0.5f);
     struct Box {
         float left, bottom, right, top;
     };
@@ -651,6 +653,7 @@ TEST_F(Home2SceneTest, TheAreasOfTheHubDoNotOverlapAtTheDesignSize) {
     };
     const std::string bottom = "Canvas/PanelBottom/GroupButton/";
     const std::string left = "Canvas/PanelLeft/GroupButton/";
+    const std::string menu = "Canvas/PanelHomeMenu(Clone)/GroupMenu/";
     const std::vector<std::pair<std::string, std::vector<std::string>>> areas = {
         {"header",
          {"Canvas/Header/ImageAvtFrame", "Canvas/Header/TextPlayerName", "Canvas/Header/ButtonVip",
@@ -673,6 +676,9 @@ TEST_F(Home2SceneTest, TheAreasOfTheHubDoNotOverlapAtTheDesignSize) {
         {"bottom left", {"Canvas/PanelBottomLeft/ButtonAchievement", "Canvas/PanelBottomLeft/ButtonChat"}},
         {"bottom right", {"Canvas/PanelBottomRight/ButtonWorld", "Canvas/PanelBottomRight/ButtonForge"}},
         {"bottom bar", {bottom + "ButtonCampaign", bottom + "ButtonGuild", bottom + "ButtonForge"}},
+        {"fold-out menu",
+         {menu + "ButtonAchievement", menu + "ButtonQuest", menu + "ButtonEventRaid", menu + "ButtonSetting",
+          menu + "ButtonGroupFb"}},
     };
     const Box canvas = boxOf("Canvas");
     for (size_t a = 0; a < areas.size(); ++a) {
