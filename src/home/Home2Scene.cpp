@@ -34,6 +34,7 @@
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
 #include "home/PanelHomeMenu.h"
+#include "home/PopupMailBox.h"
 #include "home/PopupRename.h"
 #include "lua/LuaHotFix.h"
 #include "net/NetworkController.h"
@@ -590,9 +591,11 @@ void Home2Scene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
             return;
         case TutorialAction::ACT_CHECK_IN_CLICK_CHECKIN:
         case TutorialAction::ACT_CHECK_IN_CLOSE_POPUP:
-        case TutorialAction::ACT_CHECK_IN_CLICK_RECIEVE_ALL:
-            // The check-in panel and the mail box are not in this client yet: nothing to point at.
+            // The check-in panel is not in this client yet: nothing to point at.
             TutorialManager::GetInstance().Reset();
+            return;
+        case TutorialAction::ACT_CHECK_IN_CLICK_RECIEVE_ALL:
+            StartCoroutine(PointAtMailClaimAll());
             return;
         case TutorialAction::ACT_CHECK_IN_CLOSE_MESSAGE:
             StartCoroutine(WaitMessageShow(0.2f));
@@ -606,6 +609,19 @@ void Home2Scene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
         default:
             return;
     }
+}
+
+engine::Routine Home2Scene::PointAtMailClaimAll() {
+    // The mail box opens from the same tap that ended the step before.
+    co_await engine::NextFrame{};
+    auto* box = engine::SceneObject::FindFirst<PopupMailBox>();
+    engine::Button* button = box ? box->m_BtnClaimAll.get() : nullptr;
+    if (!button) {
+        TutorialManager::GetInstance().Reset();
+        co_return;
+    }
+    m_GoCheckIn = engine::Ref<engine::Button>(button);
+    PointHand(button, -120);
 }
 
 engine::Routine Home2Scene::WaitMessageShow(float timeDelay) {

@@ -80,6 +80,8 @@ public:
     // The end of the naming step (103): the new name, the new-user tracking event, the next step.
     void OnTutorialRenamed(const std::string& newName);
     engine::Routine WaitMessageShow(float timeDelay);
+    // Step 154: the hand on the open mail box's claim-all button.
+    engine::Routine PointAtMailClaimAll();
 
     // Button handlers.
     void ButtonBreedClick();

@@ -25,6 +25,7 @@
 #include "heroes/PlayerAvatar.h"
 #include "home/BonusOnlineController.h"
 #include "home/HomeBuildingAction.h"
+#include "home/HubEntries.h"
 #include "home/PanelHomeMenu.h"
 #include "home/PanelHomeTown.h"
 #include "home/ParallaxLayerMng.h"
@@ -394,6 +395,8 @@ void HomeScene::AfterRename(const std::string& newName) {
 void HomeScene::ButtonAddGemClick() { PopupSpendPelk::ShowUp(); }
 void HomeScene::ButtonAddGoldClick() { PopupHandOfMidas::ShowUp(); }
 void HomeScene::AvatarClick() { PopupSettings::ShowUp(); }
+// The check-in panel comes with the event centre.
+void HomeScene::ButtonCheckInClick() { HubEntries::NotAvailable("PanelCheckinEvent"); }
 
 void HomeScene::RegisterScene() {
     using namespace DialogTemplates;
@@ -424,6 +427,7 @@ void HomeScene::RegisterScene() {
             .Ref(&HomeScene::m_GoButtonBuyGold, "Header/ButtonBuyGold");
         FrameTemplates::BindClick(b, "Header/ButtonPurchaseGem", &HomeScene::ButtonAddGemClick);
         FrameTemplates::BindClick(b, "Header/ButtonBuyGold", &HomeScene::ButtonAddGoldClick);
+        FrameTemplates::BindClick(b, "Header/ButtonCheckIn", &HomeScene::ButtonCheckInClick);
         b.Child("Town", [](TreeBuilder& town) {
             town.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
             town.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });

@@ -53,6 +53,7 @@ public:
     void ButtonAddGemClick();
     void ButtonAddGoldClick();
     void AvatarClick();
+    void ButtonCheckInClick();
 
     engine::Ref<ParallaxLayerMng> m_ParalaxLayerMng;
     engine::Ref<PlayerAvatar> m_PlayerAvatar;

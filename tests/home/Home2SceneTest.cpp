@@ -20,6 +20,7 @@
 #include "heroes/CanvasHero.h"
 #include "heroes/HeroHome2.h"
 #include "home/PanelHome2Quest.h"
+#include "home/PopupMailBox.h"
 #include "home/PopupRename.h"
 #include "lua/LuaTestSupport.h"
 #include "startup/PopupMasteringHero.h"
@@ -382,6 +383,25 @@ TEST_F(Home2SceneTest, StepsWhoseTargetIsNotOpenResetTheTutorial) {
         Enter();
         EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
     }
+}
+
+TEST_F(Home2SceneTest, TheClaimAllStepPointsAtTheOpenMailBoxsButton) {
+    PopupMailBox::RegisterTemplate();
+    Enter();
+    ASSERT_NE(PopupMailBox::ShowUp(), nullptr);
+    RunFor(0.5f);
+    Tutorial(62, TutorialAction::ACT_CHECK_IN_CLICK_RECIEVE_ALL);
+    TutorialManager::GetInstance().SetCurrentTutorial(62);
+    Hub()->LoadCurrentTutorial();
+    RunFrames(3);
+    const std::string hole =
+        "Canvas/PopupMailBox(Clone)/Content/ButtonClaimAll/PanelTutorialKeyHoleNew(Clone)";
+    ASSERT_NE(Find(hole), nullptr);
+    EXPECT_EQ(Hub()->m_GoCheckIn.get(), engine::SceneObject::FindFirst<PopupMailBox>()->m_BtnClaimAll.get());
+    EXPECT_FALSE(TutorialManager::GetInstance().IsTutorialCompleted());
+    Settle();  // the mail list's request answered, so no loading panel covers the box
+    ASSERT_TRUE(Click(hole));
+    EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
 }
 
 TEST_F(Home2SceneTest, TheMessageStepWaitsAndPointsAtTheMessageButton) {
