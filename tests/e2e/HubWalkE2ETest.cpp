@@ -244,4 +244,14 @@ TEST_F(HubWalkE2ETest, AClaimedMailShowsItsRewardAndRaisesTheGold) {
         Pump([] { return engine::SceneObject::Find("Canvas/PopupShowBonusEffect(Clone)") != nullptr; }, 5));
 }
 
+TEST_F(HubWalkE2ETest, TheQuestRewardAddsToTheGoldTheServerKeeps) {
+    Enter(Home2Scene::kSceneName);
+    ASSERT_TRUE(Pump([] { return GameContext::GetIntance().m_UserFriend != nullptr; }));
+    // The client's count drifted; the received form carries the server's total.
+    GameContext::GetIntance().m_Gold = 1;
+    NetworkController::GetInstance()->SendProtoPackage(262, nullptr);
+    ASSERT_TRUE(Pump([] { return GameContext::GetIntance().m_Gold > 1; }));
+    EXPECT_EQ(GameContext::GetIntance().m_Gold, 125000 + 500);
+}
+
 }  // namespace

@@ -103,4 +103,14 @@ TEST_F(HomeBuildingActionTest, EventRaidAfterCampaign220GuildAfter61) {
     EXPECT_EQ(CountSent(DataSender::GUILD_STATUS), 1);
 }
 
+TEST_F(HomeBuildingActionTest, TheSummoningHouseAndTheCampaignSayWhenTheirScreensAreNotHere) {
+    // The summon screens are not built: the error line of the house and the not-available answer.
+    EXPECT_EQ(ClickOn(HomeBuilding::SUMMONING_HOUSE), "toast:" + HubEntries::ComingSoonText());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Scene không tồn tại !"));
+    // The campaign's gate is open and its scene is not in this test: the one entry says so.
+    EXPECT_EQ(ClickOn(HomeBuilding::CAMPAINGN), "toast:" + HubEntries::ComingSoonText());
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "CampaignScene"));
+}
+
 }  // namespace
