@@ -221,6 +221,8 @@ TEST_F(HubWalkE2ETest, EveryButtonOfTheHubsAnswersAndEveryPopupClosesAgain) {
 
     Enter(HomeScene::kSceneName);
     WalkEveryButton(HomeScene::kSceneName, "Canvas", {"/ButtonVip", "(Clone)"}, 20);
+    // The town home keeps its side menu open.
+    WalkEveryButton(HomeScene::kSceneName, "Canvas/PanelHomeMenu(Clone)/GroupMenu", {"/ButtonGroupFb"}, 4);
 
     Enter(WorldScene::kSceneName);
     WalkEveryButton(WorldScene::kSceneName, "Canvas", {"(Clone)"}, 8);
