@@ -18,9 +18,13 @@
 #include "battle/ui/PopupBattleEnd.h"
 #include "battle/ui/PopupCounter.h"
 #include "battle/video/CanvasVideo.h"
+#include "engine/Attachment.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
+#include "engine/Skin.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
+#include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
@@ -204,13 +208,22 @@ TEST_F(BattleSceneTest, APauseStepHoldsTheReplayUntilTheResumeStep) {
     EXPECT_FALSE(Arena()->m_PauseBattle);
 }
 
-TEST_F(BattleSceneTest, LeavingTheSceneRestoresNormalSpeed) {
+TEST_F(BattleSceneTest, LeavingTheSceneRestoresNormalSpeedAndForgetsTheSkeletonPictures) {
     SettingManager::SaveLastTimeScale(2);
     Open(Record(ModePlay::MODE_CAMPAIGN));
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.3f);
+    // A figure's skin repacked during the battle keeps its source pictures in the runtime's cache.
+    auto picture = std::make_shared<engine::Attachment>("body", engine::AttachmentType::Region);
+    picture->sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4),
+                                             engine::Rect(0, 0, 4, 4), {0.5f, 0.5f});
+    engine::Skin skin("figure");
+    skin.SetAttachment(0, "body", picture);
+    skin.Repack("figure_packed", nullptr);
+    ASSERT_GT(engine::Skeletons::repackCacheSize(), 0u);
     Load("Home2Scene");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_EQ(engine::Skeletons::repackCacheSize(), 0u);
 }
 
 TEST_F(BattleSceneTest, TheSceneHasItsBattleCanvasAndTopGroupsWhichAFakeGameHides) {
