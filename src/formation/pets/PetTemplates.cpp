@@ -5,20 +5,27 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSkeleton.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
+#include "engine/LayoutElement.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Mask.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "formation/PetHeadUI.h"
 #include "formation/pets/ButtonPetSkillInfo.h"
 #include "formation/pets/MonsterScene.h"
+#include "formation/pets/PanelFormationPet.h"
 #include "formation/pets/PanelPetBuff.h"
 #include "formation/pets/PanelPetRuin.h"
 #include "formation/pets/PopupPet.h"
 #include "formation/pets/PopupPetPreview.h"
+#include "formation/pets/PopupSelectPet.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -483,6 +490,94 @@ void RegisterPreview() {
         });
 }
 
+// ---- Picker and heads
+
+void RegisterPicker() {
+    DialogTemplates::RegisterDialog<PopupSelectPet>(
+        PopupSelectPet::kTemplatePath, {760, 520},
+        [](TreeBuilder& b) {
+            b.Ref(&PopupSelectPet::m_CellPrefab, "Content/ScrollView/Viewport/Content/CellPet")
+                .Ref(&PopupSelectPet::m_ScrollView, "Content/ScrollView")
+                .Ref(&PopupSelectPet::m_TransformContent, "Content/ScrollView/Viewport/Content");
+            Caption(b, "Content/TextTitle", "PET_TITLE_SELECT");
+            Caption(b, "Content/ButtonSelect/TextAction", "PET_BTN_SELECT");
+            Caption(b, "Content/ButtonClose/TextClose", "LBL_CLOSE");
+            ClickTo(b, "Content/ButtonSelect", &PopupSelectPet::ButtonSelectClick);
+            ClickTo(b, "Content/ButtonClose", &PopupSelectPet::ButtonCloseClick);
+        },
+        [](TreeBuilder& c) {
+            TextChild(c, "TextTitle", {0, 220}, {600, 44}, 30);
+            c.Child("ScrollView", [](TreeBuilder& sv) {
+                Centred(sv, {0, 10}, {700, 340});
+                sv.Add<engine::Image>().Add<engine::ScrollView>([](engine::ScrollView& v) {
+                    v.SetHorizontal(true);
+                    v.SetVertical(false);
+                });
+                sv.Child("Viewport", [](TreeBuilder& vp) {
+                    vp.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                    vp.Add<engine::Image>().Add<engine::Mask>();
+                    vp.Child("Content", [](TreeBuilder& ct) {
+                        ct.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 320});
+                        ct.Add<engine::HorizontalLayoutGroup>(
+                            [](engine::HorizontalLayoutGroup& g) { g.SetSpacing(12); });
+                        ct.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                            f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                        });
+                        const std::string at = "Content/ScrollView/Viewport/Content/CellPet";
+                        ct.Child("CellPet", [&](TreeBuilder& cell) {
+                            Centred(cell, {0, 0}, {200, 300});
+                            cell.Add<engine::Image>().Add<engine::Button>().Add<CellPetSelection>();
+                            cell.Add<engine::LayoutElement>([](engine::LayoutElement& e) {
+                                e.SetPreferredWidth(200);
+                                e.SetPreferredHeight(300);
+                            });
+                            ImageChild(cell, "ImageBgrPet", {0, 30}, {180, 180});
+                            HolderChild(cell, "Model", {0, 30}, {170, 170});
+                            ImageChild(cell, "ImagePet", {0, 30}, {120, 120});
+                            ImageChild(cell, "FrameGolden", {0, 0}, {200, 300});
+                            ImageChild(cell, "FrameSteel", {0, 0}, {200, 300});
+                            ImageChild(cell, "BlackVeil", {0, 0}, {200, 300});
+                            TextChild(cell, "TextName", {0, -110}, {190, 30}, 22);
+                            ImageChild(cell, "Check", {70, 120}, {40, 40});
+                            cell.Child("NA", [](TreeBuilder& na) {
+                                Centred(na, {0, -70}, {120, 30});
+                                TextChild(na, "TextNA", {0, 0}, {120, 30}, 20);
+                            });
+                            cell.Ref(&CellPetSelection::m_ImagePet, at + "/ImagePet")
+                                .Ref(&CellPetSelection::m_TextName, at + "/TextName")
+                                .Ref(&CellPetSelection::m_GoCheck, at + "/Check")
+                                .Ref(&CellPetSelection::m_GoBlackVeil, at + "/BlackVeil")
+                                .Ref(&CellPetSelection::m_GoNA, at + "/NA")
+                                .Ref(&CellPetSelection::m_ImageBgrPet, at + "/ImageBgrPet")
+                                .Ref(&CellPetSelection::m_TfModel, at + "/Model")
+                                .Ref(&CellPetSelection::m_GoFrameGolden, at + "/FrameGolden")
+                                .Ref(&CellPetSelection::m_GoFrameSteel, at + "/FrameSteel");
+                            Caption(cell, at + "/NA/TextNA", "PET_LBL_NA");
+                            ClickTo(cell, at, &CellPetSelection::OnClick);
+                        });
+                    });
+                });
+                sv.Ref(&engine::ScrollView::content, "Content/ScrollView/Viewport/Content");
+            });
+            ButtonChild(c, "ButtonSelect", {0, -210}, {220, 64}, "TextAction");
+            ButtonChild(c, "ButtonClose", {350, 230}, {56, 56}, "TextClose");
+        });
+}
+
+void RegisterPetHead() {
+    engine::Templates::Register(PetHeadDragDrop::kTemplatePath, [](TreeBuilder& b) {
+        Centred(b, {0, 0}, {100, 100});
+        b.Add<engine::Image>().Add<PetHeadDragDrop>();
+        b.Child("PetHead", [](TreeBuilder& h) {
+            Centred(h, {0, 0}, {96, 96});
+            h.Add<PetHeadUI>();
+            ImageChild(h, "ImagePet", {0, 0}, {90, 90});
+            h.Ref(&PetHeadUI::m_ImagePet, "PetHead/ImagePet");
+        });
+        b.Ref(&PetHeadDragDrop::m_PetHeadUI, "PetHead");
+    });
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -490,6 +585,8 @@ void RegisterAll() {
     RegisterScene();
     RegisterPopupPet();
     RegisterPreview();
+    RegisterPicker();
+    RegisterPetHead();
 }
 
 }  // namespace PetTemplates
