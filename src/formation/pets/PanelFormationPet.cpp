@@ -22,6 +22,10 @@ float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.
 
 // ---- Head
 
+void PetHeadDragDrop::Awake() {
+    if (transform()->IsRect()) mRectTransform = transform();
+}
+
 void PetHeadDragDrop::Start() {
     DragDropBehavior::Start();
     mEnableDragDrop = true;

@@ -17,6 +17,8 @@ class PetHeadDragDrop : public DragDropBehavior {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/Common/PetHeadDragDrop";
 
+    // Placed as soon as it is made: the panel puts a new head at its slot before the head starts.
+    void Awake() override;
     void Start() override;
     void SetPetId(int petId, int petTier);
     void SetClickCallback(std::function<void(PetHeadDragDrop*)> action) {

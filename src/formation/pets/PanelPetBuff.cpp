@@ -66,7 +66,6 @@ void PanelPetBuff::Awake() {
 
 void PanelPetBuff::Start() {
     MonoEventHandler::Start();
-    SetActive(m_PrefabCellAuraPoint, false);
     StartCoroutine(LoadEffect());
 }
 
@@ -107,8 +106,7 @@ void PanelPetBuff::UpdateSkillStatus(const std::shared_ptr<PetModel>& pet) {
     m_LstCell.clear();
     if (m_TransformGridAura && m_PrefabCellAuraPoint) {
         for (const auto& [key, value] : sum.m_HtbBuff) {
-            engine::SceneObject* cell =
-                engine::Instantiate(*m_PrefabCellAuraPoint, m_TransformGridAura.get());
+            engine::SceneObject* cell = engine::Instantiate(m_PrefabCellAuraPoint, m_TransformGridAura.get());
             cell->SetActive(true);
             if (auto* line = cell->Get<CellPetAuraPoint>())
                 line->SetData(PetBuffDescription::GetIconForPetAuraKey(key),

@@ -47,7 +47,10 @@ public:
     engine::Ref<ButtonPetSkillInfo> m_ButtonSkill3;
     engine::Ref<ButtonPetSkillInfo> m_ButtonSkill4;
     engine::Ref<engine::SceneObject> m_TransformGridAura;
-    engine::Ref<engine::SceneObject> m_PrefabCellAuraPoint;
+    static constexpr const char* kCellAuraPointPath = "Prefabs/Misc/CellPetAuraPoint";
+
+    // The buff-line template.
+    std::shared_ptr<const engine::Template> m_PrefabCellAuraPoint;
     std::vector<engine::Ref<ButtonPetSkillInfo>> m_LstButtonSkill;
     std::shared_ptr<PetModel> m_PetModel;
     int m_SkillIdSelected = 1;

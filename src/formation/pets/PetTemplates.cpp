@@ -294,22 +294,14 @@ void BuffPanel(TreeBuilder& info) {
     const std::string at = "Content/BoxInfo/PanelBuff";
     info.Child("PanelBuff", [&](TreeBuilder& p) {
         Centred(p, {0, -40}, {500, 420});
-        p.Add<PanelPetBuff>();
+        p.Add<PanelPetBuff>([](PanelPetBuff& panel) {
+            panel.m_PrefabCellAuraPoint = engine::Resources::LoadTemplate(PanelPetBuff::kCellAuraPointPath);
+        });
         for (int n = 1; n <= 4; ++n)
             SkillButton(p, at + "/Skill" + std::to_string(n), {-165 + (n - 1) * 110.f, 150});
         p.Child("GridAura", [](TreeBuilder& g) {
             Centred(g, {0, 30}, {460, 120});
             g.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& v) { v.SetSpacing(4); });
-        });
-        p.Child("CellAuraPoint", [&](TreeBuilder& c) {
-            Centred(c, {0, 0}, {440, 28});
-            c.Add<CellPetAuraPoint>();
-            ImageChild(c, "Icon", {-200, 0}, {26, 26});
-            TextChild(c, "TextAuraName", {-60, 0}, {240, 28}, 18);
-            TextChild(c, "TextPoint", {150, 0}, {120, 28}, 18);
-            c.Ref(&CellPetAuraPoint::m_Icon, at + "/CellAuraPoint/Icon")
-                .Ref(&CellPetAuraPoint::m_TextAuraName, at + "/CellAuraPoint/TextAuraName")
-                .Ref(&CellPetAuraPoint::m_TextPoint, at + "/CellAuraPoint/TextPoint");
         });
         TextChild(p, "TextBuffSum", {0, -40}, {460, 30}, 18);
         p.Child("BoxUpgradeCost", [&](TreeBuilder& c) {
@@ -343,7 +335,6 @@ void BuffPanel(TreeBuilder& info) {
             .Ref(&PanelPetBuff::m_ButtonSkill3, at + "/Skill3")
             .Ref(&PanelPetBuff::m_ButtonSkill4, at + "/Skill4")
             .Ref(&PanelPetBuff::m_TransformGridAura, at + "/GridAura")
-            .Ref(&PanelPetBuff::m_PrefabCellAuraPoint, at + "/CellAuraPoint")
             .Ref(&PanelPetBuff::m_SpineEffectUp, at + "/SpineEffectUp")
             .Ref(&PanelPetBuff::m_PanelRuin, "Content/BoxInfo/PanelRuin");
         Caption(p, at + "/ButtonUpSkill/TextAction", "PET_BTN_UPGRADE");
@@ -490,14 +481,60 @@ void RegisterPreview() {
         });
 }
 
+void RegisterCells() {
+    engine::Templates::Register(PanelPetBuff::kCellAuraPointPath, [](TreeBuilder& c) {
+        Centred(c, {0, 0}, {440, 28});
+        c.Add<CellPetAuraPoint>();
+        c.Add<engine::LayoutElement>([](engine::LayoutElement& e) { e.SetPreferredHeight(28); });
+        ImageChild(c, "Icon", {-200, 0}, {26, 26});
+        TextChild(c, "TextAuraName", {-60, 0}, {240, 28}, 18);
+        TextChild(c, "TextPoint", {150, 0}, {120, 28}, 18);
+        c.Ref(&CellPetAuraPoint::m_Icon, "Icon")
+            .Ref(&CellPetAuraPoint::m_TextAuraName, "TextAuraName")
+            .Ref(&CellPetAuraPoint::m_TextPoint, "TextPoint");
+    });
+    engine::Templates::Register(PopupSelectPet::kCellTemplatePath, [](TreeBuilder& cell) {
+        Centred(cell, {0, 0}, {200, 300});
+        cell.Add<engine::Image>().Add<engine::Button>().Add<CellPetSelection>();
+        cell.Add<engine::LayoutElement>([](engine::LayoutElement& e) {
+            e.SetPreferredWidth(200);
+            e.SetPreferredHeight(300);
+        });
+        ImageChild(cell, "ImageBgrPet", {0, 30}, {180, 180});
+        HolderChild(cell, "Model", {0, 30}, {170, 170});
+        ImageChild(cell, "ImagePet", {0, 30}, {120, 120});
+        ImageChild(cell, "FrameGolden", {0, 0}, {200, 300});
+        ImageChild(cell, "FrameSteel", {0, 0}, {200, 300});
+        ImageChild(cell, "BlackVeil", {0, 0}, {200, 300});
+        TextChild(cell, "TextName", {0, -110}, {190, 30}, 22);
+        ImageChild(cell, "Check", {70, 120}, {40, 40});
+        cell.Child("NA", [](TreeBuilder& na) {
+            Centred(na, {0, -70}, {120, 30});
+            TextChild(na, "TextNA", {0, 0}, {120, 30}, 20);
+        });
+        cell.Ref(&CellPetSelection::m_ImagePet, "ImagePet")
+            .Ref(&CellPetSelection::m_TextName, "TextName")
+            .Ref(&CellPetSelection::m_GoCheck, "Check")
+            .Ref(&CellPetSelection::m_GoBlackVeil, "BlackVeil")
+            .Ref(&CellPetSelection::m_GoNA, "NA")
+            .Ref(&CellPetSelection::m_ImageBgrPet, "ImageBgrPet")
+            .Ref(&CellPetSelection::m_TfModel, "Model")
+            .Ref(&CellPetSelection::m_GoFrameGolden, "FrameGolden")
+            .Ref(&CellPetSelection::m_GoFrameSteel, "FrameSteel");
+        Caption(cell, "NA/TextNA", "PET_LBL_NA");
+        ClickTo(cell, "", &CellPetSelection::OnClick);
+    });
+}
+
 // ---- Picker and heads
 
 void RegisterPicker() {
     DialogTemplates::RegisterDialog<PopupSelectPet>(
         PopupSelectPet::kTemplatePath, {760, 520},
         [](TreeBuilder& b) {
-            b.Ref(&PopupSelectPet::m_CellPrefab, "Content/ScrollView/Viewport/Content/CellPet")
-                .Ref(&PopupSelectPet::m_ScrollView, "Content/ScrollView")
+            b.object()->Get<PopupSelectPet>()->m_CellPrefab =
+                engine::Resources::LoadTemplate(PopupSelectPet::kCellTemplatePath);
+            b.Ref(&PopupSelectPet::m_ScrollView, "Content/ScrollView")
                 .Ref(&PopupSelectPet::m_TransformContent, "Content/ScrollView/Viewport/Content");
             Caption(b, "Content/TextTitle", "PET_TITLE_SELECT");
             Caption(b, "Content/ButtonSelect/TextAction", "PET_BTN_SELECT");
@@ -522,38 +559,6 @@ void RegisterPicker() {
                             [](engine::HorizontalLayoutGroup& g) { g.SetSpacing(12); });
                         ct.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
                             f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                        });
-                        const std::string at = "Content/ScrollView/Viewport/Content/CellPet";
-                        ct.Child("CellPet", [&](TreeBuilder& cell) {
-                            Centred(cell, {0, 0}, {200, 300});
-                            cell.Add<engine::Image>().Add<engine::Button>().Add<CellPetSelection>();
-                            cell.Add<engine::LayoutElement>([](engine::LayoutElement& e) {
-                                e.SetPreferredWidth(200);
-                                e.SetPreferredHeight(300);
-                            });
-                            ImageChild(cell, "ImageBgrPet", {0, 30}, {180, 180});
-                            HolderChild(cell, "Model", {0, 30}, {170, 170});
-                            ImageChild(cell, "ImagePet", {0, 30}, {120, 120});
-                            ImageChild(cell, "FrameGolden", {0, 0}, {200, 300});
-                            ImageChild(cell, "FrameSteel", {0, 0}, {200, 300});
-                            ImageChild(cell, "BlackVeil", {0, 0}, {200, 300});
-                            TextChild(cell, "TextName", {0, -110}, {190, 30}, 22);
-                            ImageChild(cell, "Check", {70, 120}, {40, 40});
-                            cell.Child("NA", [](TreeBuilder& na) {
-                                Centred(na, {0, -70}, {120, 30});
-                                TextChild(na, "TextNA", {0, 0}, {120, 30}, 20);
-                            });
-                            cell.Ref(&CellPetSelection::m_ImagePet, at + "/ImagePet")
-                                .Ref(&CellPetSelection::m_TextName, at + "/TextName")
-                                .Ref(&CellPetSelection::m_GoCheck, at + "/Check")
-                                .Ref(&CellPetSelection::m_GoBlackVeil, at + "/BlackVeil")
-                                .Ref(&CellPetSelection::m_GoNA, at + "/NA")
-                                .Ref(&CellPetSelection::m_ImageBgrPet, at + "/ImageBgrPet")
-                                .Ref(&CellPetSelection::m_TfModel, at + "/Model")
-                                .Ref(&CellPetSelection::m_GoFrameGolden, at + "/FrameGolden")
-                                .Ref(&CellPetSelection::m_GoFrameSteel, at + "/FrameSteel");
-                            Caption(cell, at + "/NA/TextNA", "PET_LBL_NA");
-                            ClickTo(cell, at, &CellPetSelection::OnClick);
                         });
                     });
                 });
@@ -582,6 +587,7 @@ void RegisterPetHead() {
 
 void RegisterAll() {
     RegisterToggleMark();
+    RegisterCells();
     RegisterScene();
     RegisterPopupPet();
     RegisterPreview();

@@ -85,7 +85,6 @@ void PopupSelectPet::Start() {
     // The list's background neither draws nor takes touches.
     if (m_ScrollView)
         if (auto* image = m_ScrollView->sceneObject()->Get<engine::Image>()) image->SetEnabled(false);
-    SetActive(m_CellPrefab, false);
 }
 
 void PopupSelectPet::SetSelectedPet(int selectedPetId,
@@ -112,7 +111,7 @@ void PopupSelectPet::LoadListPet(std::vector<std::shared_ptr<PetModel>> list) {
     if (!m_CellPrefab || !m_TransformContent) return;
     engine::Ref<PopupSelectPet> self(this);
     for (const auto& pet : m_LstPetModel) {
-        engine::SceneObject* go = engine::Instantiate(*m_CellPrefab, m_TransformContent.get());
+        engine::SceneObject* go = engine::Instantiate(m_CellPrefab, m_TransformContent.get());
         go->SetActive(true);
         if (auto* cell = go->Get<CellPetSelection>()) {
             cell->m_PetSelectedCb = [self](int petId) {

@@ -14,6 +14,7 @@ namespace engine {
 class Image;
 class ScrollView;
 class SceneObject;
+class Template;
 class Text;
 }  // namespace engine
 class PetModel;
@@ -57,7 +58,10 @@ public:
     void ButtonSelectClick();
     void ButtonCloseClick() { ClosePopup(); }
 
-    engine::Ref<engine::SceneObject> m_CellPrefab;
+    static constexpr const char* kCellTemplatePath = "Prefabs/Misc/CellPetSelection";
+
+    // The cell template.
+    std::shared_ptr<const engine::Template> m_CellPrefab;
     engine::Ref<engine::ScrollView> m_ScrollView;
     engine::Ref<engine::SceneObject> m_TransformContent;
     std::vector<engine::Ref<engine::SceneObject>> m_LstGoCell;
