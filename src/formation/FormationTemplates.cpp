@@ -1,6 +1,7 @@
 #include "formation/FormationTemplates.h"
 
 #include "formation/lineup/PopupInformationAuraNew.h"
+#include "formation/lineup/RuleInfomation.h"
 #include "formation/pets/PetTemplates.h"
 
 namespace FormationTemplates {
@@ -8,6 +9,7 @@ namespace FormationTemplates {
 void RegisterAll() {
     PetTemplates::RegisterAll();
     PopupInformationAuraNew::RegisterTemplate();
+    RuleInfomation::RegisterTemplate();
 }
 
 }  // namespace FormationTemplates
