@@ -43,14 +43,11 @@ namespace PetTemplates {
 namespace {
 
 using DialogTemplates::ButtonChild;
+using DialogTemplates::Centred;
 using DialogTemplates::ImageChild;
 using DialogTemplates::TextChild;
 using engine::TreeBuilder;
 using engine::Vec2;
-
-void Centred(TreeBuilder& t, Vec2 position, Vec2 size) {
-    t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-}
 
 // An empty holder (figures, effects, hidden-position marks).
 void HolderChild(TreeBuilder& parent, const std::string& name, Vec2 position, Vec2 size) {
