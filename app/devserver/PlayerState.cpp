@@ -19,6 +19,7 @@ constexpr int kRewardGold = 1;
 constexpr int kRewardGem = 2;
 constexpr int kRewardMaterial = 3;
 constexpr int kMaterialConsumable = 1;
+constexpr int kGoldItem = 1001;
 constexpr int kMaxTier = 4;
 constexpr int kMaxSkillLevel = 30;
 constexpr int kMaxRuinLevel = 60;
@@ -69,6 +70,11 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         for (const auto& c : root.value("consumables", json::array()))
             if (c.size() >= 3 && c[0].get<int>() == kMaterialConsumable)
                 state->m_consumables[c[1].get<int>()] = c[2].get<int64_t>();
+        // The client's gold counter is the gold item of the consumables list when it has one.
+        if (auto gold = state->m_consumables.find(kGoldItem); gold != state->m_consumables.end()) {
+            state->m_gold = gold->second;
+            state->m_consumables.erase(gold);
+        }
         // [id, level, tier, skill 1-4, ruin 1-3, power], as the pet list carries them.
         for (const auto& p : root.value("pets", json::array())) {
             Pet pet;

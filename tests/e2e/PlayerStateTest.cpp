@@ -114,12 +114,12 @@ TEST_F(PlayerStateTest, LevelEvolveSkillAndRuinStepsFollowTheTables) {
 }
 
 TEST_F(PlayerStateTest, AStepThePlayerCannotPayIsRefusedAndChangesNothing) {
-    // Skill 1 of pet 2 costs 2 x level chaos stones; 300 run out before level 18.
+    // Skill 1 of pet 2 (level 5) costs 100 x level gold: the 5000 the player holds end at level 11.
     int raised = 0;
     PlayerState::Reply reply;
     while ((reply = Step(364, {2, 1})).actionId == 364) ++raised;
     EXPECT_EQ(reply.actionId, 1);
-    EXPECT_GT(raised, 5);
+    EXPECT_EQ(raised, 6);
     const int64_t gold = m_State->Gold();
     const int64_t chaos = m_State->Consumable(PlayerState::kChaosStone);
     const int skillLevel = Pet(2)->skills[0];
