@@ -31,7 +31,8 @@ struct Options {
     std::string data;
     std::string sdkScript;
     bool autoLogin = false;
-    std::string thenReplay;  // battle record played once the home hub has started
+    bool publisherLogin = false;  // the auto-login goes through the publisher SDK
+    std::string thenReplay;       // battle record played once the home hub has started
     kestrow::DrawingOptions drawing;
 };
 
@@ -39,7 +40,7 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
-        " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n",
+        " [--auto-login [--publisher-login]] [--sdk-script FILE] [--then-replay FILE]%s\n",
         kestrow::DrawingUsage());
 }
 
@@ -65,6 +66,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (o.thenReplay.empty()) return false;
         } else if (a == "--auto-login") {
             o.autoLogin = true;
+        } else if (a == "--publisher-login") {
+            o.publisherLogin = true;
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
         } else {
             return false;
@@ -109,7 +112,7 @@ int main(int argc, char** argv) {
     engine::SettingsStore::OpenFile(engine::Application::persistentDataPath() + "/settings.db");
     kestrow::StartClient({options.server, options.data, options.sdkScript});
     kestrow::PrintScenes();
-    if (options.autoLogin) kestrow::StartAutoLogin();
+    if (options.autoLogin) kestrow::StartAutoLogin(options.publisherLogin);
     if (!options.thenReplay.empty()) kestrow::StartHubReplay(options.thenReplay, options.autoLogin);
     if (!kestrow::StartDrawing(options.drawing)) {
         engine::Engine::Shutdown();

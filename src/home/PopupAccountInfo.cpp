@@ -40,6 +40,7 @@
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 #include "startup/BoxServers.h"
+#include "startup/LoginSceneRoad.h"
 #include "startup/PopupSelectServer.h"
 #include "state/context/GameContext.h"
 #include "state/context/MiscData.h"
@@ -144,6 +145,7 @@ void PopupAccountInfo::ProcessKEvent(int eventId, const engine::Bytes* data) {
 
 void PopupAccountInfo::SignOut() {
     NeedProcessChangeServer = false;
+    LoginSceneRoad::SignOutPublisher();
     GameContext::GetIntance().ClearData();
     Utils::LoadScene("LoginScene");
 }

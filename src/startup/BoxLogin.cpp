@@ -24,6 +24,8 @@
 #include "requests/DataSender.h"
 #include "startup/LoginDevSwitches.h"
 #include "startup/LoginScene.h"
+#include "startup/LoginSceneRoad.h"
+#include "startup/SdkBrigdeSerivce.h"
 #include "state/context/GameContext.h"
 #include "state/context/ModeLogin.h"
 #include "state/context/StaticData.h"
@@ -196,6 +198,11 @@ void BoxLogin::ButtonLoginWimoClick() {
 #endif
 }
 
+void BoxLogin::ButtonLoginPublisherClick() {
+    StaticData::m_ModeLogin = ModeLogin::NORMAL;
+    SdkBrigdeSerivce::Api()->DoLogin(LoginSceneRoad::OnWimoLoginCallback);
+}
+
 void BoxLogin::ButtonLoginBattleTestV2Click() {
 #ifdef KESTROW_DEV_LOGIN
     DataSender* sender = Sender();
@@ -268,6 +275,7 @@ void BoxLogin::RegisterTemplate() {
         ButtonChild(b, "ButtonLogin", {0, -40}, {260, 64}, "Text");
         ButtonChild(b, "ButtonPlayNow", {-150, -130}, {260, 64}, "Text");
         ButtonChild(b, "ButtonRegister", {150, -130}, {260, 64}, "Text");
+        ButtonChild(b, "ButtonLoginPublisher", {0, -210}, {260, 64}, "Text");
         b.Child("GroupAnotherLogin", [](TreeBuilder& group) {
             group.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -210}, {560, 64});
             ButtonChild(group, "ButtonLoginGoogle", {-180, 0}, {160, 60});
@@ -292,6 +300,7 @@ void BoxLogin::RegisterTemplate() {
             void (BoxLogin::*click)();
         } clicks[] = {{"ButtonLogin", &BoxLogin::ButtonLoginClick},
                       {"ButtonPlayNow", &BoxLogin::ButtonPlayNowClick},
+                      {"ButtonLoginPublisher", &BoxLogin::ButtonLoginPublisherClick},
                       {"BoxBrix/ButtonLoginWimo", &BoxLogin::ButtonLoginWimoClick},
                       {"BoxBrix/ButtonLoginBattleTest", &BoxLogin::ButtonLoginBattleTestV2Click},
                       {"GroupAnotherLogin/ButtonLoginGoogle", &BoxLogin::ButtonLoginGoogleClick},

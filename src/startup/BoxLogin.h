@@ -42,6 +42,9 @@ public:
     void ButtonPlayNowClick();
     void ButtonLoginFbClick();
     void ButtonLoginWimoClick();
+    // The publisher SDK's own login; its result (LoginSceneRoad::OnWimoLoginCallback) logs in with
+    // the publisher's token.
+    void ButtonLoginPublisherClick();
     void ButtonLoginBattleTestV2Click();
     void ButtonLoginQuickClick();
     void ButtonLoginGoogleClick() {}

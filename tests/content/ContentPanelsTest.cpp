@@ -221,7 +221,7 @@ TEST_F(ContentPanelsTest, PrepareSceneTipIsEachOfTheThreeOrEmptyForTheFakeGame) 
         EXPECT_EQ(panel->m_TextTip->text(), tips[index]);
         EXPECT_TRUE(panel->m_GroupThemeReal->activeSelf());
         EXPECT_FALSE(panel->m_GroupThemeFk->activeSelf());
-        EXPECT_TRUE(panel->m_Theme->m_GameLogo->activeSelf());
+        EXPECT_TRUE(panel->m_Theme->m_ImageLogo->sceneObject()->activeSelf());
         EXPECT_FLOAT_EQ(panel->m_SliderLoading->value(), 0.f);
         panel->RunToValue(0.4f);
         RunFor(0.2f);

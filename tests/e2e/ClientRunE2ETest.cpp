@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Runs the client until its output holds `until` or 40 s pass; returns what it printed.
-std::string RunClientUntil(std::vector<std::string> args, const std::string& until, const fs::path& home) {
-    const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), home, e2e::Captured::Stdout);
+std::string RunClientUntil(std::vector<std::string> args, const std::string& until, const fs::path& home,
+                           e2e::Captured captured = e2e::Captured::Stdout) {
+    const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), home, captured);
     const pid_t pid = process.pid;
     std::string text;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(40);
@@ -51,6 +52,25 @@ TEST(ClientRunE2ETest, AutoLoginGoesFromTheSplashToTheHomeHubPrintingEachScene) 
         {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"}, "scene: Home2Scene", home);
     EXPECT_NE(out.find("scene: SplashScene\nscene: LoginScene\nscene: Home2Scene\n"), std::string::npos)
         << out;
+    fs::remove_all(home);
+    engine::RunShutdownHooks();
+}
+
+// The publisher road: the login box's publisher login, answered by the desktop SDK's script, then the
+// publisher-token login with the account service, the server box and the home hub.
+TEST(ClientRunE2ETest, PublisherLoginWithTheSampleScriptGoesToTheHomeHub) {
+    e2e::StandInServer server;
+    const fs::path home = fs::temp_directory_path() / ("kestrow-pub-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const std::string out = RunClientUntil(
+        {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--publisher-login",
+         "--sdk-script", KESTROW_DATA_DIR "/devserver/player/sdk-answers.json"},
+        "scene: Home2Scene", home, e2e::Captured::Both);
+    EXPECT_NE(out.find("scene: Home2Scene"), std::string::npos) << out;
+    EXPECT_NE(out.find("--- Handle native message:Login"), std::string::npos) << "the SDK answered";
+    EXPECT_NE(out.find("loginWimo"), std::string::npos) << "the publisher-token login was sent";
+    EXPECT_EQ(out.find("dev-token-1"), std::string::npos) << "the token stays out of the log";
     fs::remove_all(home);
     engine::RunShutdownHooks();
 }

@@ -92,7 +92,9 @@ TEST_F(LoginSceneRoadTest, AssetListRepliesLeadToTheDownloadOrTheServerBox) {
         if (c.toast) {
             EXPECT_EQ(Toast::LastText(), c.toast);
         }
-        EXPECT_EQ(PanelLoadingAsset::Instance.get() != nullptr, c.download);
+        // The scene's own panel downloads, only when there is something to download.
+        EXPECT_EQ(PanelLoadingAsset::Instance.get(), LoginScene::Instance->m_PanelLoadingAsset.get());
+        EXPECT_EQ(Gets("http://cdn.test/") > 0, c.download);
         if (!c.download) continue;
         const auto& list = AssetBundleManager::GetInstance().m_LstAssetInfo;
         ASSERT_EQ(list.size(), 2u);

@@ -13,6 +13,7 @@
 #include "frame/widgets/ToggleScript.h"
 #include "heroes/PlayerAvatar.h"
 #include "requests/DataSender.h"
+#include "startup/LoginSceneRoad.h"
 #include "startup/PopupTextInput.h"
 #include "state/context/GameContext.h"
 #include "state/context/ServerInfo.h"
@@ -77,6 +78,7 @@ void PanelSettingAccount::ButtonSoundClick() {
 }
 
 void PanelSettingAccount::ButtonLogOutClick() {
+    LoginSceneRoad::SignOutPublisher();
     GameContext::GetIntance().ClearData();
     TeleportEx::Teleport::To(TeleportEx::GateWayID::LoginScene);
 }
