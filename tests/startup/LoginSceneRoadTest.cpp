@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "net/proto/Messages.h"
+#include "platform/PublisherSdk.h"
 #include "net/proto/PbMethodSerializer.h"
 #include "startup/BoxServers.h"
 #include "startup/LoginBackground.h"
@@ -275,6 +277,32 @@ TEST_F(LoginSceneRoadTest, PublisherLoginResultSendsTheTokenLoginOrWaitsForTheNe
     EXPECT_NE(http->Requests().back().url.find("loginWimo"), std::string::npos);
     EXPECT_NE(http->Requests().back().url.find("tok%3Ben"), std::string::npos) << "the whole token";
     EXPECT_FALSE(sdk->_sdkLoginCallback);
+}
+
+TEST_F(LoginSceneRoadTest, ThePublisherButtonSignsInThroughTheSdkAndALogoutSignsOutOfIt) {
+    auto sdk = std::make_shared<platform::ScriptedPublisherSdk>();
+    ASSERT_TRUE(sdk->LoadScript(
+        R"({"Login": "Login;{\"status\":1,\"username\":\"wimo_rin\",\"accesstoken\":\"tok-1\"}",)"
+        R"( "Logout": "Logout;{\"status\":1}"})"));
+    platform::PublisherSdk::Set(sdk);
+    LoginScene::Instance->ShowBoxLogin();
+    RunFor(0.6f);  // the start-up blocker
+    ASSERT_TRUE(Click("Canvas/BoxLogin/ButtonLoginPublisher"));
+    RunFrames(3);
+    EXPECT_EQ(sdk->awaited, (std::vector<std::string>{"Login"}));
+    EXPECT_EQ(GameContext::GetIntance().m_WimoUsername, "wimo_rin");
+    ASSERT_FALSE(http->Requests().empty());
+    EXPECT_NE(http->Requests().back().url.find("loginWimo"), std::string::npos);
+    EXPECT_NE(http->Requests().back().url.find("tok-1"), std::string::npos);
+    // Signed in through the publisher: the logout tells the SDK too, once; a guest's does not.
+    LoginSceneRoad::SignOutPublisher();
+    RunFrames(2);
+    EXPECT_EQ(sdk->awaited, (std::vector<std::string>{"Login", "Logout"}));
+    EXPECT_TRUE(log.Contains("---- Publisher logout done"));
+    GameContext::GetIntance().m_WimoUsername.clear();
+    LoginSceneRoad::SignOutPublisher();
+    EXPECT_EQ(sdk->awaited.size(), 2u);
+    platform::PublisherSdk::Set(nullptr);
 }
 
 TEST_F(LoginSceneRoadTest, LoginBackgroundFromTheBuiltInTemplateOrNothingWithoutACachedBundle) {
