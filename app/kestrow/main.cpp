@@ -4,9 +4,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
+#include "content/BundleIntegrity.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -30,6 +32,7 @@ struct Options {
     bool serverGiven = false;
     std::string data;
     std::string sdkScript;
+    std::string devBundleKey;  // file with the hex public key the stand-in signs script bundles with
     bool autoLogin = false;
     bool publisherLogin = false;  // the auto-login goes through the publisher SDK
     std::string thenReplay;       // battle record played once the home hub has started
@@ -40,7 +43,8 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
-        " [--auto-login [--publisher-login]] [--sdk-script FILE] [--then-replay FILE]%s\n",
+        " [--auto-login [--publisher-login]] [--sdk-script FILE] [--dev-bundle-key FILE]"
+        " [--then-replay FILE]%s\n",
         kestrow::DrawingUsage());
 }
 
@@ -62,6 +66,7 @@ bool Parse(int argc, char** argv, Options& o) {
             o.serverGiven = true;
         } else if (a == "--data" && value(o.data)) {
         } else if (a == "--sdk-script" && value(o.sdkScript)) {
+        } else if (a == "--dev-bundle-key" && value(o.devBundleKey)) {
         } else if (a == "--then-replay" && value(o.thenReplay)) {
             if (o.thenReplay.empty()) return false;
         } else if (a == "--auto-login") {
@@ -81,6 +86,21 @@ bool ApplyLogLevel(const std::string& level) {
     else if (level == "warning") engine::Debug::SetMinLevel(engine::LogType::Warning);
     else if (level == "error") engine::Debug::SetMinLevel(engine::LogType::Error);
     else return false;
+    return true;
+}
+
+// Development builds trust script bundles signed with this key (the stand-in server's) as well.
+bool UseDevBundleKey(const std::string& path) {
+    std::ifstream in(path);
+    std::string hex;
+    in >> hex;
+    if (hex.size() != 64 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        std::fprintf(stderr, "kestrow: --dev-bundle-key %s holds no 64-digit hex key\n", path.c_str());
+        return false;
+    }
+    if (!BundleIntegrity::IsDevelopmentBuild())
+        std::fprintf(stderr, "kestrow: --dev-bundle-key is ignored outside development builds\n");
+    engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, hex);
     return true;
 }
 
@@ -110,6 +130,10 @@ int main(int argc, char** argv) {
     engine::Engine::Init(config);
     engine::CredentialStore::UseDevice(engine::Application::persistentDataPath() + "/secure");
     engine::SettingsStore::OpenFile(engine::Application::persistentDataPath() + "/settings.db");
+    if (!options.devBundleKey.empty() && !UseDevBundleKey(options.devBundleKey)) {
+        engine::Engine::Shutdown();
+        return 2;
+    }
     kestrow::StartClient({options.server, options.data, options.sdkScript});
     kestrow::PrintScenes();
     if (options.autoLogin) kestrow::StartAutoLogin(options.publisherLogin);

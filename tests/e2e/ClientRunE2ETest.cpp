@@ -75,4 +75,37 @@ TEST(ClientRunE2ETest, PublisherLoginWithTheSampleScriptGoesToTheHomeHub) {
     engine::RunShutdownHooks();
 }
 
+// Two runs against the same stand-in server (scripts/run keeps its port, so its bundle addresses): the
+// first downloads the sample bundles into the client's cache, the second loads them all from there.
+TEST(ClientRunE2ETest, ASecondRunDownloadsNoBundle) {
+    e2e::StandInServer server;
+    const fs::path home = fs::temp_directory_path() / ("kestrow-twice-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    // The stand-in's script bundle is signed with the development key: trusted, it stays in the cache.
+    const std::vector<std::string> args = {"--server",
+                                           server.url(),
+                                           "--data",
+                                           KESTROW_DATA_DIR,
+                                           "--auto-login",
+                                           "--dev-bundle-key",
+                                           KESTROW_TEST_DATA "/bundles/dev-public-key.hex"};
+    auto count = [](const std::string& text, const std::string& line) {
+        int n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    const std::string first = RunClientUntil(args, "scene: Home2Scene", home, e2e::Captured::Both);
+    ASSERT_NE(first.find("scene: Home2Scene"), std::string::npos) << first;
+    EXPECT_EQ(count(first, "------ Download asset url: "), 9);
+    const std::string second = RunClientUntil(args, "scene: Home2Scene", home, e2e::Captured::Both);
+    ASSERT_NE(second.find("scene: Home2Scene"), std::string::npos) << second;
+    EXPECT_EQ(count(second, "------ Download asset url: "), 0);
+    EXPECT_EQ(count(second, "------ Load caching asset: "), 8)
+        << "the login background's is loaded by the scene";
+    EXPECT_EQ(count(second, "integrity check failed"), 0);
+    fs::remove_all(home);
+    engine::RunShutdownHooks();
+}
+
 }  // namespace
