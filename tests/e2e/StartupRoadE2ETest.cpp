@@ -232,4 +232,30 @@ TEST_F(StartupRoadE2ETest, TheLoadErrorClosedWithItsCloseButtonRetriesAndGoesHom
     ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; })) << "closed, the box retried the load";
 }
 
+TEST_F(StartupRoadE2ETest, EveryAccountServiceFaultEndsInAToastAndTheRetryGoesHome) {
+    engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
+    ASSERT_TRUE(Pump([&] { return Scene() == LoginScene::SCENE_NAME && Shows("Canvas/BoxLogin"); }));
+    DataSender& sender = *GameContext::GetIntance().dataSender;
+    const std::string account = sender.URL_SERVER_LOGIN;
+    for (const char* mode : {"refuse", "refuse2", "stall", "reset", "truncate", "garbage", "empty"}) {
+        SCOPED_TRACE(mode);
+        // "refuse": an account-service address with no listener; "refuse2" the stand-in's own switch.
+        const bool closedPort = std::string(mode) == "refuse";
+        sender.URL_SERVER_LOGIN = closedPort ? e2e::RefusingUrl() + "/" : account;
+        server.SetAccountFault(closedPort ? "none" : std::string(mode) == "refuse2" ? "refuse" : mode);
+        const int toasts = Toast::ShownCount();
+        sender.LoginNow();
+        ASSERT_TRUE(Pump([&] { return Toast::ShownCount() > toasts; })) << "the player is told";
+        RunFrames(3);
+        EXPECT_TRUE(Shows("Canvas/BoxLogin")) << "and can try again";
+        EXPECT_FALSE(Shows("Canvas/BoxServers"));
+        server.SetAccountFault("none");
+    }
+    sender.URL_SERVER_LOGIN = account;
+    sender.LoginNow();
+    ASSERT_TRUE(Pump([&] { return Shows("Canvas/BoxServers"); }));
+    Enter();
+    ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
+}
+
 }  // namespace
