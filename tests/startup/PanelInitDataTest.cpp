@@ -89,6 +89,12 @@ protected:
         for (int id : ids) net->QueueReceivedAction(nettest::Action(id, engine::Bytes{}));
         Frame();
     }
+    // One attempt that gets no answers, to its error on the 76th tick of the wait.
+    void ReachTheTimeOut() {
+        StartAndReachFirstStep();
+        const float third = ReachThirdStep();
+        Run(third + 0.4f + 76 * 13 * kFrame + 2 * kFrame - engine::Time::time());
+    }
     // After a retry: the tables again, every request again in its three steps, then home.
     void LoadAgainAndGoHome(size_t before) {
         for (int i = 0; i < 3000 && batches.size() == before; ++i) {
@@ -235,9 +241,7 @@ TEST_F(PanelInitDataTest, ASecondStartWhileLoadingStartsOverOnce) {
 }
 
 TEST_F(PanelInitDataTest, RetryReadsTheTablesAgainAndSendsEveryRequestAgain) {
-    StartAndReachFirstStep();
-    const float third = ReachThirdStep();
-    Run(third + 0.4f + 76 * 13 * kFrame + 2 * kFrame - engine::Time::time());
+    ReachTheTimeOut();
     ASSERT_NE(Message(), nullptr);
     const size_t before = batches.size();
     Message()->ButtonAction1Click();
@@ -246,9 +250,7 @@ TEST_F(PanelInitDataTest, RetryReadsTheTablesAgainAndSendsEveryRequestAgain) {
 }
 
 TEST_F(PanelInitDataTest, ClosingTheErrorWithItsCloseButtonRetriesAsTryAgainDoes) {
-    StartAndReachFirstStep();
-    const float third = ReachThirdStep();
-    Run(third + 0.4f + 76 * 13 * kFrame + 2 * kFrame - engine::Time::time());
+    ReachTheTimeOut();
     ASSERT_NE(Message(), nullptr);
     const size_t before = batches.size();
     ASSERT_TRUE(Click(Message()->sceneObject()->path() + "/Content/ButtonClose"));
