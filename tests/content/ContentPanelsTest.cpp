@@ -124,6 +124,16 @@ TEST_F(ContentPanelsTest, AFailedRunOffersAnotherAttempt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"servers"}));
 }
 
+TEST_F(ContentPanelsTest, AFailedRunsMessageClosedWithItsCloseButtonTriesAgainToo) {
+    auto* panel = OpenPanel();
+    panel->DownloadDone(true);
+    RunFor(0.5f);  // the box's opening animation
+    ASSERT_TRUE(Click(kMessage + "ButtonClose"));
+    RunFor(0.5f);
+    EXPECT_EQ(Find("Canvas/PopupMessage(Clone)"), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"servers"})) << "the download ran again and ended";
+}
+
 TEST_F(ContentPanelsTest, FiveTapsWithinThreeSecondsSendOneListRequest) {
     PopupConfirmClearAsset::ShowUp();
     RunFor(0.5f);  // the popup's open animation
