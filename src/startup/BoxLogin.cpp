@@ -21,6 +21,7 @@
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
+#include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
 #include "startup/LoginDevSwitches.h"
 #include "startup/LoginScene.h"
@@ -129,6 +130,7 @@ void BoxLogin::Start() {
         });
     }
     SetActive(m_GroupAnotherLogin, false);
+    SetActive(m_GoButtonLoginPublisher, platform::PublisherSdk::Current().CanAnswer("Login"));
 }
 
 void BoxLogin::ButtonShowPassClick() {
@@ -292,6 +294,7 @@ void BoxLogin::RegisterTemplate() {
             .Ref(&BoxLogin::m_GoBoxBrix, "BoxBrix")
             .Ref(&BoxLogin::m_TabBrixLogin, "TabBar/TabBrix")
             .Ref(&BoxLogin::m_GroupAnotherLogin, "GroupAnotherLogin")
+            .Ref(&BoxLogin::m_GoButtonLoginPublisher, "ButtonLoginPublisher")
             .Ref(&BoxLogin::m_GoButtonLoginGoogle, "GroupAnotherLogin/ButtonLoginGoogle")
             .Ref(&BoxLogin::m_GoButtonLoginApple, "GroupAnotherLogin/ButtonLoginApple")
             .Ref(&BoxLogin::m_GoButtonLoginFacebook, "GroupAnotherLogin/ButtonLoginFacebook");

@@ -71,6 +71,8 @@ public:
     engine::Ref<engine::SceneObject> m_GoButtonLoginApple;
     engine::Ref<engine::SceneObject> m_GoButtonLoginFacebook;
     engine::Ref<engine::SceneObject> m_GroupAnotherLogin;
+    // Shown only where the publisher SDK can answer a login (on the desktop: its script can).
+    engine::Ref<engine::SceneObject> m_GoButtonLoginPublisher;
     std::string googleWebClientId;
     std::string googleWebClientSecret;
 

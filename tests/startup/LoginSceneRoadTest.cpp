@@ -284,9 +284,11 @@ TEST_F(LoginSceneRoadTest, ThePublisherButtonSignsInThroughTheSdkAndALogoutSigns
     ASSERT_TRUE(sdk->LoadScript(
         R"({"Login": "Login;{\"status\":1,\"username\":\"wimo_rin\",\"accesstoken\":\"tok-1\"}",)"
         R"( "Logout": "Logout;{\"status\":1}"})"));
+    EXPECT_FALSE(Shows("Canvas/BoxLogin/ButtonLoginPublisher")) << "no SDK login to offer without a script";
     platform::PublisherSdk::Set(sdk);
-    LoginScene::Instance->ShowBoxLogin();
+    engine::SceneManager::LoadScene(LoginScene::SCENE_NAME);
     RunFor(0.6f);  // the start-up blocker
+    ASSERT_TRUE(Shows("Canvas/BoxLogin/ButtonLoginPublisher"));
     ASSERT_TRUE(Click("Canvas/BoxLogin/ButtonLoginPublisher"));
     RunFrames(3);
     EXPECT_EQ(sdk->awaited, (std::vector<std::string>{"Login"}));
