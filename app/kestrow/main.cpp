@@ -4,10 +4,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "content/BundleIntegrity.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -32,9 +34,11 @@ struct Options {
     bool serverGiven = false;
     std::string data;
     std::string sdkScript;
+    std::string devBundleKey;  // file with the hex public key the stand-in signs script bundles with
     bool autoLogin = false;
-    std::string thenReplay;  // battle record played once the home hub has started
-    std::string walk;        // object paths tapped in order once the home hub has started
+    bool publisherLogin = false;  // the auto-login goes through the publisher SDK
+    std::string thenReplay;       // battle record played once the home hub has started
+    std::string walk;             // object paths tapped in order once the home hub has started
     kestrow::DrawingOptions drawing;
 };
 
@@ -42,7 +46,8 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
-        " [--auto-login] [--sdk-script FILE] [--then-replay FILE] [--walk FILE]%s\n",
+        " [--auto-login [--publisher-login]] [--sdk-script FILE] [--dev-bundle-key FILE]"
+        " [--then-replay FILE] [--walk FILE]%s\n",
         kestrow::DrawingUsage());
 }
 
@@ -64,12 +69,15 @@ bool Parse(int argc, char** argv, Options& o) {
             o.serverGiven = true;
         } else if (a == "--data" && value(o.data)) {
         } else if (a == "--sdk-script" && value(o.sdkScript)) {
+        } else if (a == "--dev-bundle-key" && value(o.devBundleKey)) {
         } else if (a == "--then-replay" && value(o.thenReplay)) {
             if (o.thenReplay.empty()) return false;
         } else if (a == "--walk" && value(o.walk)) {
             if (o.walk.empty()) return false;
         } else if (a == "--auto-login") {
             o.autoLogin = true;
+        } else if (a == "--publisher-login") {
+            o.publisherLogin = true;
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
         } else {
             return false;
@@ -83,6 +91,21 @@ bool ApplyLogLevel(const std::string& level) {
     else if (level == "warning") engine::Debug::SetMinLevel(engine::LogType::Warning);
     else if (level == "error") engine::Debug::SetMinLevel(engine::LogType::Error);
     else return false;
+    return true;
+}
+
+// Development builds trust script bundles signed with this key (the stand-in server's) as well.
+bool UseDevBundleKey(const std::string& path) {
+    std::ifstream in(path);
+    std::string hex;
+    in >> hex;
+    if (hex.size() != 64 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        std::fprintf(stderr, "kestrow: --dev-bundle-key %s holds no 64-digit hex key\n", path.c_str());
+        return false;
+    }
+    if (!BundleIntegrity::IsDevelopmentBuild())
+        std::fprintf(stderr, "kestrow: --dev-bundle-key is ignored outside development builds\n");
+    engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, hex);
     return true;
 }
 
@@ -123,9 +146,13 @@ int main(int argc, char** argv) {
     engine::Engine::Init(config);
     engine::CredentialStore::UseDevice(engine::Application::persistentDataPath() + "/secure");
     engine::SettingsStore::OpenFile(engine::Application::persistentDataPath() + "/settings.db");
+    if (!options.devBundleKey.empty() && !UseDevBundleKey(options.devBundleKey)) {
+        engine::Engine::Shutdown();
+        return 2;
+    }
     kestrow::StartClient({options.server, options.data, options.sdkScript});
     kestrow::PrintScenes();
-    if (options.autoLogin) kestrow::StartAutoLogin();
+    if (options.autoLogin) kestrow::StartAutoLogin(options.publisherLogin);
     if (!options.thenReplay.empty()) kestrow::StartHubReplay(options.thenReplay, options.autoLogin);
     if (!walk.empty()) kestrow::StartWalk(std::move(walk));
     if (!kestrow::StartDrawing(options.drawing)) {

@@ -353,7 +353,10 @@ void NetworkController::PreProcessKEvent(int eventId, const engine::Bytes* data)
 }
 
 void NetworkController::ProcessPackageEvent(int action, const engine::Bytes* byte_data) {
-    if (action == DataSender::GET_LIST_SPECIAL_EVENT || !byte_data) return;
+    // The special-event list has its own reader; the store-review check answers plain text.
+    if (action == DataSender::GET_LIST_SPECIAL_EVENT || action == DataSender::REQUEST_LIST_CHECK_DUMMY ||
+        !byte_data)
+        return;
     const std::string text(byte_data->begin(), byte_data->end());
     if (text.empty()) return;
     const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);

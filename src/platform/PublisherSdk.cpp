@@ -82,6 +82,11 @@ void ScriptedPublisherSdk::CallStatic(const std::string& method, const std::vect
     Answer(method);
 }
 
+bool ScriptedPublisherSdk::CanAnswer(const std::string& action) const {
+    auto it = m_script.find(action);
+    return it != m_script.end() && !it->second.answers.empty();
+}
+
 void ScriptedPublisherSdk::Await(const std::string& action) {
     awaited.push_back(action);
     Answer(action);

@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "formation/pets/PetList.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/Language.h"
@@ -435,9 +436,13 @@ engine::Routine PanelInitData::CheckDataLoaded() {
 
 void PanelInitData::ShowLoadError(const std::string& text) {
     engine::Ref<PanelInitData> self(this);
-    PopupMessage::ShowUp(text, I2LanguagesHelper::GetTranslation("ACTION_TRY"), [self] {
+    auto retry = [self] {
         if (self) self->StartLoadData();
-    });
+    };
+    // Closed any other way it retries too: the load has no other way on.
+    if (PopupMessage* box =
+            PopupMessage::ShowUp(text, I2LanguagesHelper::GetTranslation("ACTION_TRY"), retry))
+        box->m_CloseCb = retry;
 }
 
 std::vector<int> PanelInitData::GetListUnloadService() const {
@@ -524,6 +529,7 @@ void PanelInitData::RegisterTemplate() {
             bar.Child("SliderProgress", [](engine::TreeBuilder& s) {
                 s.Rect({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-200, 24});
                 s.Add<engine::Image>().Add<engine::Slider>();
+                FrameTemplates::ProgressBarFill(s, "ImageBottomBar/SliderProgress");
             });
             bar.Child("TextProgress", [](engine::TreeBuilder& t) {
                 t.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 32});
