@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!bundle) return 0;
     for (const std::string& name : bundle->AssetNames()) bundle->LoadAny(name);
     bundle->ReadEntry("manifest.sig");
-    BundleIntegrity::Verify(*bundle, 115);
+    BundleIntegrity::Verify(*bundle, 115, 0);
     bundle->Unload(true);
     return 0;
 }

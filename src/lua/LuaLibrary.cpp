@@ -8,6 +8,7 @@
 
 #include "content/DbManager.h"
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Url.h"
@@ -44,7 +45,7 @@ int64_t AsLong(const LuaAny& v) {
 
 std::vector<int64_t> ParseLongs(const std::string& text) {
     std::vector<int64_t> out;
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = engine::ReadJson(text);
     if (!json.is_array()) return out;
     for (const auto& e : json) {
         if (e.is_number_integer())
@@ -123,7 +124,7 @@ std::vector<int64_t> LuaLibrary::ConvertJsonArrayToListLong(const std::optional<
 }
 
 LuaAny LuaLibrary::ConvertStringToJsonArray(const std::string& json) {
-    auto parsed = nlohmann::json::parse(json, nullptr, false);
+    auto parsed = engine::ReadJson(json);
     if (!parsed.is_array()) return {};
     return FromJson(parsed, 0);
 }
