@@ -6,20 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "DevBundleKey.h"
 #include "content/BundleIntegrity.h"
 #include "engine/Bundle.h"
-#include "engine/SettingsStore.h"
 
 namespace {
 
-// The development key of tests/data/bundles, so the signature and digest checks run too.
-const bool kKeySet = [] {
-    engine::SettingsStore::OpenInMemory();
-    engine::SettingsStore::Current().SetString(
-        BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY,
-        "8e88e057ad01607cea54ef745a2bd63df341becebb57cc24303b68019a6337f6");
-    return true;
-}();
+const bool kKeySet = fuzzsupport::UseDevBundleKey();
 
 }  // namespace
 

@@ -10,19 +10,13 @@
 #include <vector>
 
 #include "BundlePacker.h"
+#include "DevBundleKey.h"
 #include "content/BundleIntegrity.h"
 #include "engine/Bundle.h"
-#include "engine/SettingsStore.h"
 
 namespace {
 
-const bool kKeySet = [] {
-    engine::SettingsStore::OpenInMemory();
-    engine::SettingsStore::Current().SetString(
-        BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY,
-        "8e88e057ad01607cea54ef745a2bd63df341becebb57cc24303b68019a6337f6");
-    return true;
-}();
+const bool kKeySet = fuzzsupport::UseDevBundleKey();
 
 // The fields of a manifest, in the order the input's first byte picks them.
 constexpr const char* kFields[] = {"bundle", "version", "assets", "name", "kind",
