@@ -54,11 +54,11 @@ private:
 };
 
 template <typename Json>
-Json Read(std::string_view text, std::string* error) {
+Json Read(std::string_view text, std::string* error, bool ignoreComments = false) {
     Json root;
     DepthLimitedSax<Json> sax(root);
-    const bool ok =
-        Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
+    const bool ok = Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json,
+                                    true, ignoreComments);
     if (ok && !root.is_discarded()) return root;
     if (error) *error = sax.error().empty() ? "not JSON" : sax.error();
     // What is left of a refused document is dropped here, where its depth is still bounded.
@@ -67,8 +67,8 @@ Json Read(std::string_view text, std::string* error) {
 
 }  // namespace
 
-nlohmann::json ReadJson(std::string_view text, std::string* error) {
-    return Read<nlohmann::json>(text, error);
+nlohmann::json ReadJson(std::string_view text, std::string* error, bool ignoreComments) {
+    return Read<nlohmann::json>(text, error, ignoreComments);
 }
 
 nlohmann::json ReadJson(const Bytes& bytes, std::string* error) {

@@ -15,8 +15,8 @@ namespace engine {
 inline constexpr int kMaxJsonDepth = 64;
 
 // The document; a discarded value (is_discarded()) when the text is no JSON or nests too deep, with
-// the reason in error.
-nlohmann::json ReadJson(std::string_view text, std::string* error = nullptr);
+// the reason in error. ignoreComments lets "//" and "/* */" comments stand between values.
+nlohmann::json ReadJson(std::string_view text, std::string* error = nullptr, bool ignoreComments = false);
 nlohmann::json ReadJson(const Bytes& bytes, std::string* error = nullptr);
 // The same keeping the members' order.
 nlohmann::ordered_json ReadOrderedJson(std::string_view text, std::string* error = nullptr);

@@ -15,6 +15,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kHookEvery = 1000;
+// Work in instruction units: bytes copied, and bytes allocated, per unit (library loops count their
+// elements).
+constexpr int64_t kBytesPerUnit = 4;
+constexpr int64_t kAllocatedBytesPerUnit = 16;
+// An allocation this large (a long string made by one instruction) looks at the budget at once.
+constexpr size_t kLargeAllocation = 256u << 10;
 constexpr int kCallCost = 10;
 constexpr int kHookMask = LUA_MASKCOUNT | LUA_MASKCALL;
 constexpr size_t kHostReserve = 4u << 20;
@@ -89,8 +95,6 @@ int CallOriginal(lua_State* L) {
     return lua_gettop(L);
 }
 
-// Work of library loops in instruction units: bytes copied per unit, units per element handled.
-constexpr int64_t kBytesPerUnit = 4;
 constexpr int64_t kUnitsPerElement = 4;
 
 int64_t Count(lua_Integer first, lua_Integer last) {
@@ -311,9 +315,14 @@ void* LuaEnv::Alloc(void* ud, void* ptr, size_t osize, size_t nsize) {
         if (g_totalUsed + grow > kMemoryLimit + reserve) return nullptr;
     }
     void* p = std::realloc(ptr, nsize);
-    if (p) {
-        self->m_used = self->m_used - old + nsize;
-        g_totalUsed = g_totalUsed - old + nsize;
+    if (!p) return p;
+    self->m_used = self->m_used - old + nsize;
+    g_totalUsed = g_totalUsed - old + nsize;
+    // What a script allocates is work too: one instruction can copy megabytes.
+    if (g_call.depth > 0 && g_bridge == 0 && nsize > old) {
+        g_call.left -= static_cast<int64_t>((nsize - old) / kAllocatedBytesPerUnit);
+        if (nsize - old >= kLargeAllocation && Spent())
+            lua_sethook(self->m_L, &LuaEnv::CountHook, kHookMask, 1);
     }
     return p;
 }

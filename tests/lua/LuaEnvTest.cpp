@@ -110,6 +110,9 @@ TEST_F(LuaEnvTest, HostileScriptsAreStoppedWithinTheirCallsBudget) {
          "limit reached"},
         {"rep of 16 MiB over and over", "", "for i = 1, 100 do local s = ('x'):rep(16 << 20) end",
          "limit reached"},
+        // Each concatenation is one instruction that copies 4 MiB: what it allocates is charged.
+        {"concatenations of 2 MiB strings", "",
+         "local s = ('x'):rep(2 << 20) for i = 1, 1000000 do local t = s .. s end", "limit reached"},
         {"pcall swallowing the stop", "", "while true do pcall(function() while true do end end) end",
          "instruction limit reached"},
         {"40 calls into another state", "", "for i = 1, 40 do CsLuaCommandDispatcher.DispatchCommand(1) end",
@@ -144,6 +147,21 @@ TEST_F(LuaEnvTest, HostileScriptsAreStoppedWithinTheirCallsBudget) {
         CsLuaCommandDispatcher::Instance().ClearHandler();
         RunFrames(1);
     }
+}
+
+// The wall-clock deadline stops a call whose instructions are not spent yet, and a later call gets a
+// fresh one.
+TEST_F(LuaEnvTest, TheDeadlineStopsACallBeforeItsInstructions) {
+    LuaEnv::Limits limits;
+    limits.instructions = int64_t{1} << 60;
+    limits.deadlineMs = 50;
+    auto env = LuaEnv::Create(limits);
+    ASSERT_TRUE(env);
+    EXPECT_FALSE(env->Run("while true do end", "spin"));
+    EXPECT_EQ(LinesWith("Lua script stopped").size(), 1u);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "--- ERROR: Lua script stopped, time limit reached: spin"));
+    EXPECT_TRUE(env->Run("local n = 0 for i = 1, 1000 do n = n + i end assert(n == 500500)", "next"));
 }
 
 // States made by scripts share one memory budget and their number is capped.
