@@ -45,7 +45,6 @@ TEST_F(LuaEnvTest, LibraryLoopsThatRunNoInstructionsAreBoundedToo) {
         {"local t = setmetatable({}, {__index = tostring, __len = function() return 1 << 30 end}) "
          "table.sort(t)",
          "instruction limit reached"},
-        {"local t = {} for i = 1, 1e7 do t[i] = {i, i, i, i, i, i, i, i} end", "not enough memory"},
         {"load(string.dump(print))", "attempt to call a nil value (field 'dump')"},
         {"assert(load('\\27Lua', 'x') == nil)", ""},
     };
@@ -152,6 +151,22 @@ TEST_F(LuaEnvTest, HostileScriptsAreStoppedWithinTheirCallsBudget) {
         CsLuaCommandDispatcher::Instance().ClearHandler();
         RunFrames(1);
     }
+}
+
+// A state that fills its memory share is stopped with one line; the next call has room again.
+TEST_F(LuaEnvTest, AStateOutOfMemoryIsStoppedWithOneLine) {
+    LuaEnv::Limits limits;
+    limits.memory = 4u << 20;
+    limits.deadlineMs = 60000;
+    auto env = LuaEnv::Create(limits);
+    ASSERT_TRUE(env);
+    EXPECT_FALSE(env->Run("local t = {} for i = 1, 1e7 do t[i] = {i, i, i, i, i, i, i, i} end", "fill"));
+    const auto stops = LinesWith("Lua script stopped");
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_NE(stops[0].find("out of memory: fill"), std::string::npos) << stops[0];
+    EXPECT_NE(stops[0].find("not enough memory"), std::string::npos) << stops[0];
+    env->CollectGarbage();
+    EXPECT_TRUE(env->Run("local t = {} for i = 1, 1000 do t[i] = {i} end", "after"));
 }
 
 // The wall-clock deadline stops a call whose instructions are not spent yet, and a later call gets a
