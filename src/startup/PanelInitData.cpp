@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -254,7 +255,7 @@ void ReadDataConfig(const engine::Bytes* data) {
 void ReadClientConfig(const engine::Bytes* data) {
     auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data);
     if (!msg || msg->aString().size() < 2 || msg->aString()[1].empty()) return;
-    const nlohmann::json o = nlohmann::json::parse(msg->aString()[1], nullptr, false);
+    const nlohmann::json o = engine::ReadJson(msg->aString()[1]);
     if (!o.is_object()) {
         engine::Debug::LogError("---- Client configuration is not a JSON object");
         return;
