@@ -259,8 +259,7 @@ def pictures(src, out):
     mask_png(os.path.join(out, "Images/Common/icon_star.png"), (250, 205, 60, 255), 32, in_star)
     mask_png(os.path.join(out, "Images/Common/shadow.png"), (0, 0, 0, 110), 64,
              lambda u, v: u * u + (v * 3.2) ** 2 <= 1)
-    # The splash logo and the notice popup's tab pictures.
-    shape_png(os.path.join(out, "SpriteAtlas/LogoGame/icon_splash.png"), (230, 170, 40), 0, True, 128)
+    # The notice popup's tab pictures.
     p("Images/HeroExpert/tab_on_tt", 5)
     p("Images/HeroExpert/tab_off_tt", 9)
     for name in ("dark", "light", "shadow", "fortress", "forest", "abyss", "unknown"):
@@ -274,6 +273,12 @@ def pictures(src, out):
         p("SpriteAtlas/HeroInfo2/fame_%d" % q, q)
         p("SpriteAtlas/HeroInfo2/border_%d" % q, q)
     p("SpriteAtlas/HeroInfo/icon_Hero_NFT", 7)
+    # The splash logo and the loading themes: two backgrounds, the character and the game name.
+    png(os.path.join(out, "SpriteAtlas/LogoGame/icon_splash.png"), colour(11), 64)
+    for i in (1, 2):
+        png(os.path.join(out, "Images/Login/bgrload_%d.png" % i), colour(20 + i), 64)
+    png(os.path.join(out, "Images/Login/character_load.png"), colour(23), 48)
+    png(os.path.join(out, "Images/Login/name_load.png"), colour(24), 32)
     # Sprite tables are numbered pictures: the rank tags (ranks 1, 2, 3, then every other rank) and
     # the button skins by button type.
     for i, rgb in enumerate(((230, 190, 40), (200, 200, 210), (190, 120, 60), (90, 110, 140))):

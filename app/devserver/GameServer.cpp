@@ -1,9 +1,6 @@
 #include "GameServer.h"
 
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <charconv>
@@ -22,9 +19,11 @@
 #include <string_view>
 
 #include "BattleReplies.h"
+#include "Connection.h"
 #include "Fixtures.h"
 #include "AccountActions.h"
 #include "HubReplies.h"
+#include "PlayerState.h"
 #include "SamplePlayer.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -111,38 +110,18 @@ std::optional<pbdson::Bytes> ReadPayload(const std::filesystem::path& file) {
     return ParseHexPayload(text);
 }
 
-int PortOf(const sockaddr_storage& address) {
-    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
-    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-    return -1;
-}
-
-// The server library keeps the connection's socket to itself; the request's two ports name it.
-// Shutting it down (not closing: the library still owns the descriptor) ends the exchange before any
-// reply byte, as a refused connection does for the client.
-void ShutDownConnection(const httplib::Request& req) {
-    long limit = sysconf(_SC_OPEN_MAX);
-    if (limit <= 0 || limit > 65536) limit = 65536;
-    for (int fd = 0; fd < limit; ++fd) {
-        sockaddr_storage local{}, peer{};
-        socklen_t localSize = sizeof local, peerSize = sizeof peer;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0) continue;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
-        if (PortOf(local) == req.local_port && PortOf(peer) == req.remote_port) {
-            shutdown(fd, SHUT_RDWR);
-            return;
-        }
-    }
-}
-
 std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem::path& fixtures,
-                      const SamplePlayer* player, AccountActions& account) {
+                      const SamplePlayer* player, AccountActions& account, PlayerState* kept) {
     pbdson::ResponseData response;
     for (const pbdson::PbAction& asked : request.actions()) {
+        if (kept) kept->Record(asked.actionId());
         if (player && player->IsDropped(asked.actionId())) continue;
         pbdson::PbAction reply;
         reply.set_actionId(asked.actionId());
-        if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
+        if (auto live = kept ? kept->Answer(asked.actionId(), asked.data().value_or(pbdson::Bytes{})) : std::nullopt) {
+            reply.set_actionId(live->actionId);
+            if (!live->payload.empty()) reply.set_data(std::move(live->payload));
+        } else if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
             reply.set_data(std::move(*own));
         } else if (auto mine = account.Payload(asked.actionId(), asked.data())) {
             if (!mine->empty()) reply.set_data(std::move(*mine));
@@ -173,6 +152,20 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         player = SamplePlayer::Load(config.dataDir / "devserver/player" / config.playerFile, &error);
         if (!player) std::cerr << "devserver: no sample player: " << error << "\n";
     }
+    // What the requests change, kept while the server runs.
+    std::shared_ptr<PlayerState> kept;
+    if (!config.dataDir.empty()) {
+        std::string error;
+        kept = PlayerState::Load(config.dataDir, config.playerFile, &error);
+        if (!kept) std::cerr << "devserver: no kept player state: " << error << "\n";
+    }
+    // GET /_player/requests: the action ids asked so far, in order, comma-separated.
+    server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
+        std::string text;
+        if (kept)
+            for (int id : kept->RecordedActions()) text += (text.empty() ? "" : ",") + std::to_string(id);
+        res.set_content(text, "text/plain");
+    });
 
     server.Post(R"(/_fault/([a-z]+))", [state](const httplib::Request& req, httplib::Response& res) {
         auto fault = FaultByName(req.matches[1].str());
@@ -223,7 +216,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     auto account = std::make_shared<AccountActions>(player ? player->Gold() : 0);
     AddAccountLinkRoutes(server);
     server.Put(
-        R"(/i/([^/]+)/([^/]+))", [state, fixtures, player, account](const httplib::Request& req, httplib::Response& res) {
+        R"(/i/([^/]+)/([^/]+))", [state, fixtures, player, account, kept](const httplib::Request& req, httplib::Response& res) {
             Fault fault;
             {
                 std::unique_lock lock(state->mutex);
@@ -259,7 +252,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                 return;
             }
             std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures,
-                                         player.get(), *account);
+                                         player.get(), *account, kept.get());
             if (fault == Fault::Truncate && !body.empty()) body.pop_back();
             if (fault == Fault::Reset) {
                 auto shared = std::make_shared<std::string>(std::move(body));

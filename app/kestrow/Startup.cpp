@@ -1,5 +1,7 @@
 #include "kestrow/Startup.h"
 
+#include <memory>
+
 #include "battle/ui/BattleTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
@@ -30,6 +32,7 @@
 #include "frame/widgets/KvConsole.h"
 #include "frame/widgets/SpriteTable.h"
 #include "frame/widgets/UICurveRender.h"
+#include "formation/FormationTemplates.h"
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
@@ -43,6 +46,7 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "lua/LuaHotFix.h"
+#include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
 #include "shop/PopupHandOfMidas.h"
@@ -59,6 +63,7 @@
 #include "startup/PopupSelectServer.h"
 #include "startup/PopupSuggest.h"
 #include "startup/PopupTextInput.h"
+#include "startup/SdkBridgePayment.h"
 #include "startup/SplashScene.h"
 #include "startup/TutorialStory.h"
 #include "startup/VillageScene.h"
@@ -122,6 +127,7 @@ void StartClient(const StartOptions& options) {
     PopupSuggest::RegisterTemplate();
     PopupMasteringHero::RegisterTemplate();
     PanelInitData::RegisterTemplate();
+    FormationTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
@@ -130,6 +136,8 @@ void StartClient(const StartOptions& options) {
     if (!options.sdkScript.empty())
         engine::SettingsStore::Current().SetString(platform::PublisherSdk::KEY_SCRIPT_FILE,
                                                    options.sdkScript);
+    // Purchases go to the publisher SDK through its bridge.
+    platform::PublisherPayment::Set(std::make_shared<SdkBridgePayment>());
     // Lives for the whole run, from the first scene on.
     LocalNotificationManager::CreateHolder();
     if (!options.data.empty()) {

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "content/BundleIntegrity.h"
 #include "engine/Application.h"
@@ -22,6 +22,7 @@
 #include "kestrow/HubReplay.h"
 #include "kestrow/ReplayCommand.h"
 #include "kestrow/Startup.h"
+#include "kestrow/Walk.h"
 #include "startup/SplashScene.h"
 
 namespace {
@@ -33,16 +34,19 @@ struct Options {
     bool serverGiven = false;
     std::string data;
     std::string sdkScript;
+    std::string devBundleKey;  // file with the hex public key the stand-in signs script bundles with
     bool autoLogin = false;
-    std::string thenReplay;    // battle record played once the home hub has started
-    std::string devBundleKey;  // file with the public key script bundles are checked with (development)
+    bool publisherLogin = false;  // the auto-login goes through the publisher SDK
+    std::string thenReplay;       // battle record played once the home hub has started
+    std::string walk;             // object paths tapped in order once the home hub has started
     kestrow::DrawingOptions drawing;
 };
 
 void Usage(std::FILE* out = stderr) {
     std::fprintf(out,
                  "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
-                 " [--auto-login] [--sdk-script FILE] [--then-replay FILE] [--dev-bundle-key FILE]%s\n"
+                 " [--auto-login [--publisher-login]] [--sdk-script FILE] [--dev-bundle-key FILE]"
+                 " [--then-replay FILE] [--walk FILE]%s\n"
                  "       kestrow --replay FILE [--data DIR] [--window | --screenshots DIR]\n"
                  "       kestrow --help\n",
                  kestrow::DrawingUsage());
@@ -73,11 +77,14 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--data" && value(o.data)) {
         } else if (a == "--sdk-script" && value(o.sdkScript)) {
         } else if (a == "--dev-bundle-key" && value(o.devBundleKey)) {
-            if (o.devBundleKey.empty()) return false;
         } else if (a == "--then-replay" && value(o.thenReplay)) {
             if (o.thenReplay.empty()) return false;
+        } else if (a == "--walk" && value(o.walk)) {
+            if (o.walk.empty()) return false;
         } else if (a == "--auto-login") {
             o.autoLogin = true;
+        } else if (a == "--publisher-login") {
+            o.publisherLogin = true;
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
         } else {
             return false;
@@ -98,14 +105,19 @@ bool ApplyLogLevel(const std::string& level) {
     return true;
 }
 
-// Development builds: the key script bundles must be signed with, read from a file of 64 hex digits.
-bool UseDevBundleKey(const std::string& file) {
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string why = in ? "" : "cannot read " + file;
-    if (why.empty() && BundleIntegrity::UseDevelopmentKey(text, &why)) return true;
-    std::fprintf(stderr, "kestrow: --dev-bundle-key refused (%s)\n", why.c_str());
-    return false;
+// Development builds trust script bundles signed with this key (the stand-in server's) as well.
+bool UseDevBundleKey(const std::string& path) {
+    std::ifstream in(path);
+    std::string hex;
+    in >> hex;
+    if (hex.size() != 64 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        std::fprintf(stderr, "kestrow: --dev-bundle-key %s holds no 64-digit hex key\n", path.c_str());
+        return false;
+    }
+    if (!BundleIntegrity::IsDevelopmentBuild())
+        std::fprintf(stderr, "kestrow: --dev-bundle-key is ignored outside development builds\n");
+    engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, hex);
+    return true;
 }
 
 // Set by SIGINT or SIGTERM: the loop ends after its frame and the engine shuts down as on a quit.
@@ -133,6 +145,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::vector<std::string> walk;
+    if (!options.walk.empty()) {
+        std::string why;
+        auto paths = kestrow::ReadWalkFile(options.walk, why);
+        if (!paths) {
+            std::fprintf(stderr, "kestrow: --walk: %s\n", why.c_str());
+            return 2;
+        }
+        walk = std::move(*paths);
+    }
+
     engine::EngineConfig config;
     config.appName = "kestrow";
     engine::Engine::Init(config);
@@ -144,8 +167,9 @@ int main(int argc, char** argv) {
     }
     kestrow::StartClient({options.server, options.data, options.sdkScript});
     kestrow::PrintScenes();
-    if (options.autoLogin) kestrow::StartAutoLogin();
+    if (options.autoLogin) kestrow::StartAutoLogin(options.publisherLogin);
     if (!options.thenReplay.empty()) kestrow::StartHubReplay(options.thenReplay, options.autoLogin);
+    if (!walk.empty()) kestrow::StartWalk(std::move(walk));
     if (!kestrow::StartDrawing(options.drawing)) {
         engine::Engine::Shutdown();
         return 1;
@@ -167,5 +191,5 @@ int main(int argc, char** argv) {
     }
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     kestrow::StopDrawing();
-    return 0;
+    return kestrow::WalkStatus();
 }

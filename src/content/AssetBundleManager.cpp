@@ -92,7 +92,10 @@ void AssetBundleManager::UnloadAllAssetBundle() {
 bool AssetBundleManager::RegisterBundle(int bundleId, BundlePtr bundle, const std::string& bundleName) {
     if (bundle && BundleIntegrity::IsScriptBundle(bundleId)) {
         std::string why;
-        if (!BundleIntegrity::Verify(*bundle, bundleId, &why)) {
+        int listVersion = 0;
+        for (const AssetInfo& entry : m_LstAssetInfo)
+            if (entry.m_BundleId == bundleId) listVersion = std::max(listVersion, entry.m_Version);
+        if (!BundleIntegrity::Verify(*bundle, bundleId, listVersion, &why)) {
             engine::Debug::LogError(
                 fmt::format("---- Bundle {} refused, integrity check failed: {}", bundleId, why));
             bundle->Unload(true);
@@ -228,7 +231,8 @@ std::shared_ptr<engine::SkeletonData> AssetBundleManager::LoadSkeletonData(int b
                                                                            const std::string& name) const {
     return LoadTyped<engine::SkeletonData>(*this, bundleId, name);
 }
-std::shared_ptr<engine::VideoClip> AssetBundleManager::LoadVideo(int bundleId, const std::string& name) const {
+std::shared_ptr<engine::VideoClip> AssetBundleManager::LoadVideo(int bundleId,
+                                                                 const std::string& name) const {
     return LoadTyped<engine::VideoClip>(*this, bundleId, name);
 }
 std::shared_ptr<const engine::Template> AssetBundleManager::LoadLuaPrefab(int bundleId,
