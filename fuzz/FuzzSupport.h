@@ -1,6 +1,8 @@
 #pragma once
 // What the fuzz targets share: a quiet engine for decoders that need one (their log would flood the
 // fuzzer's output), and the input as text or bytes.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,12 +13,18 @@
 
 namespace fuzzsupport {
 
-// A running engine with its data under /tmp; Restart drops everything the last input left behind.
+// The target's own data folder, so targets run side by side never share files.
+inline std::string DataFolder() {
+    return std::string("/tmp/kestrow-fuzz-") + KESTROW_FUZZ_TARGET + "-" + std::to_string(::getpid());
+}
+
+// A running engine with its data in DataFolder() and no log output; Restart drops everything the last
+// input left behind.
 inline void Restart() {
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     engine::EngineConfig config;
     config.appName = "kestrow-fuzz";
-    config.persistentDataPath = "/tmp/kestrow-fuzz";
+    config.persistentDataPath = DataFolder();
     engine::Engine::Init(config);
     engine::Debug::SetStderr(false);
 }

@@ -2,23 +2,26 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/CredentialStore.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/CredentialStore.h"
+#include "engine/Files.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Url.h"
 #include "kestrow/AutoLogin.h"
 #include "kestrow/Drawing.h"
 #include "kestrow/HubReplay.h"
-#include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
+#include "kestrow/Startup.h"
+#include "platform/PublisherSdk.h"
 #include "startup/SplashScene.h"
 
 namespace {
@@ -36,11 +39,10 @@ struct Options {
 };
 
 void Usage() {
-    std::fprintf(
-        stderr,
-        "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
-        " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n",
-        kestrow::DrawingUsage());
+    std::fprintf(stderr,
+                 "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
+                 " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n",
+                 kestrow::DrawingUsage());
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -74,10 +76,14 @@ bool Parse(int argc, char** argv, Options& o) {
 }
 
 bool ApplyLogLevel(const std::string& level) {
-    if (level.empty() || level == "info") engine::Debug::SetMinLevel(engine::LogType::Info);
-    else if (level == "warning") engine::Debug::SetMinLevel(engine::LogType::Warning);
-    else if (level == "error") engine::Debug::SetMinLevel(engine::LogType::Error);
-    else return false;
+    if (level.empty() || level == "info")
+        engine::Debug::SetMinLevel(engine::LogType::Info);
+    else if (level == "warning")
+        engine::Debug::SetMinLevel(engine::LogType::Warning);
+    else if (level == "error")
+        engine::Debug::SetMinLevel(engine::LogType::Error);
+    else
+        return false;
     return true;
 }
 
@@ -95,11 +101,27 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
-    // It is stored for later runs: only a web address is taken.
-    if (std::string why; options.serverGiven && !engine::IsWebUrl(options.server, &why)) {
-        std::fprintf(stderr, "kestrow: --server refused (%s); it needs an http(s) URL with a host\n",
+    // It is stored for later runs and shown in log lines: only a plain web address is taken.
+    if (std::string why; options.serverGiven && !engine::IsServerUrl(options.server, &why)) {
+        std::fprintf(stderr,
+                     "kestrow: --server refused (%s); it needs an http(s) URL with a host, without user "
+                     "information or query\n",
                      why.c_str());
         return 2;
+    }
+    // Files are checked before anything keeps their names: the script's path is stored for later runs.
+    const struct {
+        const char* flag;
+        const std::string& path;
+        uint64_t maxBytes;
+    } files[] = {{"--sdk-script", options.sdkScript, platform::PublisherSdk::kMaxScriptBytes},
+                 {"--then-replay", options.thenReplay, kestrow::kMaxRecordBytes}};
+    for (const auto& file : files) {
+        if (file.path.empty()) continue;
+        if (std::string why = engine::Files::CheckRegular(file.path, file.maxBytes); !why.empty()) {
+            std::fprintf(stderr, "kestrow: %s refused (%s)\n", file.flag, why.c_str());
+            return 2;
+        }
     }
 
     engine::EngineConfig config;

@@ -7,7 +7,8 @@
 // "sound" (AudioClip from {"length": s}), "skeleton" (SkeletonData in our JSON form), "template"
 // (Template from an object tree in JSON: {"name", "active", "position", "rect", "image", "text",
 // "children"}), "video" (VideoClip from the entry's MP4 header, or from a JSON length file
-// {"length": s, "width", "height"} when the entry's file ends in ".json"). Other members of an entry are kept for the client (AssetEntry::extra).
+// {"length": s, "width", "height"} when the entry's file ends in ".json"). Other members of an entry are kept
+// for the client (AssetEntry::extra).
 //
 // The archive is untrusted input: every name in the manifest and every entry used must be a plain
 // relative key ("..", a leading "/", a backslash or a drive letter refuse the whole bundle), the
@@ -61,6 +62,9 @@ public:
     const std::vector<AssetEntry>& Assets() const { return m_assets; }
     // The raw bytes of an archive entry (capped as above); nullopt when missing or refused.
     std::optional<Bytes> ReadEntry(std::string_view entry) const;
+    // Reads every file the manifest names whole (the archive's checksums are checked on the way) and
+    // compares it with the entry's "sha256" when it gives one; false, with why, at the first that fails.
+    bool CheckContents(std::string* why = nullptr) const;
     // The file it was opened from ("" for a bundle in memory).
     const std::string& ArchivePath() const { return m_path; }
 

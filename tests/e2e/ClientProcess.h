@@ -3,10 +3,16 @@
 // folder of the test and no desktop session to ask, one of its output streams on a pipe.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,6 +69,58 @@ inline ClientProcess SpawnClient(std::vector<std::string> args, const std::files
     ::close(pipeFds[1]);
     process.fd = pipeFds[0];
     return process;
+}
+
+// What a run printed (stdout and stderr together), how it ended and the most memory it held.
+struct ClientRun {
+    std::string output;
+    bool sawUntil = false;
+    bool exited = false;  // by itself, before it was stopped
+    int exitCode = -1;
+    long peakKilobytes = 0;
+};
+
+// Runs the client until its output holds `until`, it exits, or `seconds` pass; then stops it.
+inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem::path& home,
+                           const std::string& until, double seconds) {
+    const ClientProcess process = SpawnClient(std::move(args), home, Captured::Both);
+    ClientRun run;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    char buffer[4096];
+    pollfd p{process.fd, POLLIN, 0};
+    bool open = true;
+    while (open && !run.sawUntil && std::chrono::steady_clock::now() < limit) {
+        if (::poll(&p, 1, 100) <= 0) continue;
+        const ssize_t n = ::read(process.fd, buffer, sizeof buffer);
+        if (n <= 0)
+            open = false;
+        else
+            run.output.append(buffer, static_cast<size_t>(n));
+        run.sawUntil = !until.empty() && run.output.find(until) != std::string::npos;
+    }
+    int status = 0;
+    rusage usage{};
+    run.exited = ::wait4(process.pid, &status, WNOHANG, &usage) == process.pid;
+    if (!run.exited) {
+        ::kill(process.pid, SIGTERM);
+        ::wait4(process.pid, &status, 0, &usage);
+    }
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.peakKilobytes = usage.ru_maxrss;
+    ::close(process.fd);
+    return run;
+}
+
+// The length of the longest line of text.
+inline size_t LongestLine(const std::string& text) {
+    size_t longest = 0, start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
 }
 
 }  // namespace e2e
