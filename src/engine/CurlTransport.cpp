@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -142,8 +143,9 @@ void CurlTransport::Start(const HttpRequestInfo& request) {
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(request.lowSpeedSeconds)));
     }
     // A declared length above the bound is refused before any of the body is read.
-    t->maxBody = request.maxBodyBytes;
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBody));
+    t->maxBody = request.maxBodyBytes > 0 ? request.maxBodyBytes : UINT64_MAX;
+    if (request.maxBodyBytes > 0)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     if (!request.bodyFile.empty()) {
         t->filePath = request.bodyFile;
         t->file = ::open(t->filePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -23,7 +23,8 @@ struct HttpRequestInfo {
     // Ends the exchange when fewer than lowSpeedBytes a second arrive for lowSpeedSeconds; 0 = off.
     uint32_t lowSpeedBytes = 0;
     double lowSpeedSeconds = 0;
-    // The most body bytes taken; a reply that passes it ends as a transport failure. Never 0.
+    // The most body bytes taken; a reply that passes it ends as a transport failure. 0 = no bound
+    // (WebRequest always sets one).
     uint64_t maxBodyBytes = 0;
     // When set, the body streams into this file (made or truncated) instead of memory.
     std::string bodyFile;

@@ -34,8 +34,9 @@ struct ClientProcess {
 };
 
 // Spawns the client with args; the stream not captured goes to /dev/null (Both: the two share the pipe).
+// A wrapper (a program and its arguments, found on PATH) runs the client as its last arguments.
 inline ClientProcess SpawnClient(std::vector<std::string> args, const std::filesystem::path& home,
-                                 Captured captured) {
+                                 Captured captured, std::vector<std::string> wrapper = {}) {
     std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(),
                                     "XDG_RUNTIME_DIR=" + home.string()};
     for (char** e = environ; *e; ++e) {
@@ -57,14 +58,15 @@ inline ClientProcess SpawnClient(std::vector<std::string> args, const std::files
         posix_spawn_file_actions_addopen(&actions, dropped, "/dev/null", O_WRONLY, 0);
     const std::string binary = ClientBinary().string();
     args.insert(args.begin(), binary);
+    args.insert(args.begin(), wrapper.begin(), wrapper.end());
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     ClientProcess process;
-    EXPECT_EQ(posix_spawn(&process.pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0)
-        << binary;
+    EXPECT_EQ(posix_spawnp(&process.pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()), 0)
+        << args[0];
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     process.fd = pipeFds[0];
@@ -82,8 +84,8 @@ struct ClientRun {
 
 // Runs the client until its output holds `until`, it exits, or `seconds` pass; then stops it.
 inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem::path& home,
-                           const std::string& until, double seconds) {
-    const ClientProcess process = SpawnClient(std::move(args), home, Captured::Both);
+                           const std::string& until, double seconds, std::vector<std::string> wrapper = {}) {
+    const ClientProcess process = SpawnClient(std::move(args), home, Captured::Both, std::move(wrapper));
     ClientRun run;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     char buffer[4096];
@@ -100,7 +102,8 @@ inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem:
     }
     int status = 0;
     rusage usage{};
-    run.exited = ::wait4(process.pid, &status, WNOHANG, &usage) == process.pid;
+    // Its output closed: it is ending by itself.
+    run.exited = !open && ::wait4(process.pid, &status, 0, &usage) == process.pid;
     if (!run.exited) {
         ::kill(process.pid, SIGTERM);
         ::wait4(process.pid, &status, 0, &usage);

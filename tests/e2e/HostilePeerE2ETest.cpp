@@ -94,10 +94,11 @@ TEST_P(HostilePeerE2ETest, TheRunEndsInItsMessageWithBoundedMemoryAndLog) {
     const e2e::ClientRun run = e2e::RunClient(
         {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"}, home, c.until, c.seconds);
     *stop = true;
-    server.Stop();
     const std::string tail = run.output.substr(run.output.size() - std::min<size_t>(run.output.size(), 3000));
     EXPECT_TRUE(run.sawUntil) << c.until << "\n" << tail;
     EXPECT_LT(run.peakKilobytes, kPeakKilobytes);
+    RecordProperty("peak_kilobytes", std::to_string(run.peakKilobytes));
+    RecordProperty("longest_line", std::to_string(e2e::LongestLine(run.output)));
     EXPECT_LE(e2e::LongestLine(run.output), kLongestLogLine);
     // A refused download leaves nothing in the cache but what was whole.
     for (const auto& entry : fs::recursive_directory_iterator(home))
@@ -121,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
              "Error downloading assset: Operation too slow", 45},
         Case{"hundred_megabyte_asset_list", "/pack5", Hostile::Junk, 100u << 20,
              "refused: reply larger than 16777216 bytes", 30},
-        Case{"unreadable_asset_list", "/pack5", Hostile::Junk, 8u << 20,
-             "---- Asset list unreadable: asset list is no JSON object body: 8388611 bytes: \"\\x01", 30},
+        Case{"unreadable_asset_list", "/pack5", Hostile::Junk, 15u << 20,
+             "---- Asset list unreadable: asset list is no JSON object body: 15728643 bytes: \"\\x01", 30},
         Case{"undecodable_game_replies", "", Hostile::GameGarbage, 0, "---- Can not decode the reply to ",
              30}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
