@@ -2,7 +2,6 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -109,17 +108,12 @@ int main(int argc, char** argv) {
                      why.c_str());
         return 2;
     }
-    // Files are checked before anything keeps their names: the script's path is stored for later runs.
-    const struct {
-        const char* flag;
-        const std::string& path;
-        uint64_t maxBytes;
-    } files[] = {{"--sdk-script", options.sdkScript, platform::PublisherSdk::kMaxScriptBytes},
-                 {"--then-replay", options.thenReplay, kestrow::kMaxRecordBytes}};
-    for (const auto& file : files) {
-        if (file.path.empty()) continue;
-        if (std::string why = engine::Files::CheckRegular(file.path, file.maxBytes); !why.empty()) {
-            std::fprintf(stderr, "kestrow: %s refused (%s)\n", file.flag, why.c_str());
+    // The script's path is stored for later runs: it is checked before anything keeps it.
+    if (!options.sdkScript.empty()) {
+        const std::string why =
+            engine::Files::CheckRegular(options.sdkScript, platform::PublisherSdk::kMaxScriptBytes);
+        if (!why.empty()) {
+            std::fprintf(stderr, "kestrow: --sdk-script refused (%s)\n", why.c_str());
             return 2;
         }
     }

@@ -118,6 +118,7 @@ TEST_F(FileAndDiskE2ETest, AReadOnlyDataFolderKeepsTheIdAndUsesBundlesFromMemory
     EXPECT_FALSE(fs::exists(data() / "bundles"));
 }
 
+// --then-replay's are in HubReplayE2ETest: the client goes on to the hub and says why there.
 TEST_F(FileAndDiskE2ETest, AFileFlagThatIsNoRegularFileIsRefusedInOneLineAndNothingIsSaved) {
     const std::string folder = home.string();
     struct Case {
@@ -128,12 +129,6 @@ TEST_F(FileAndDiskE2ETest, AFileFlagThatIsNoRegularFileIsRefusedInOneLineAndNoth
     const Case cases[] = {
         {{"--replay", "/dev/zero"}, 1, "kestrow: /dev/zero is a device\n"},
         {{"--replay", folder}, 1, "kestrow: " + folder + " is a folder\n"},
-        {{"--then-replay", "/dev/zero", "--frames", "1"},
-         2,
-         "kestrow: --then-replay refused (/dev/zero is a device)\n"},
-        {{"--then-replay", folder, "--frames", "1"},
-         2,
-         "kestrow: --then-replay refused (" + folder + " is a folder)\n"},
         {{"--sdk-script", "/dev/zero", "--frames", "1"},
          2,
          "kestrow: --sdk-script refused (/dev/zero is a device)\n"},
@@ -151,12 +146,29 @@ TEST_F(FileAndDiskE2ETest, AFileFlagThatIsNoRegularFileIsRefusedInOneLineAndNoth
     }
 }
 
-TEST_F(FileAndDiskE2ETest, AReplayWithoutDataReadsTheBuiltInContent) {
-    const e2e::ClientRun run = e2e::RunClient(
-        {"--replay", std::string(KESTROW_DATA_DIR) + "/devserver/battles/sample-2v2.pb"}, home, "", 60);
-    EXPECT_TRUE(run.exited);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("battle unit left out"), std::string::npos) << run.output;
+TEST_F(FileAndDiskE2ETest, AReplayWithoutDataReadsTheBuiltInContentAndNeedsAUnitThatResolves) {
+    struct Case {
+        std::string record;
+        int status;
+        std::string lastLine;  // "" = no need
+    };
+    const Case cases[] = {
+        {std::string(KESTROW_DATA_DIR) + "/devserver/battles/sample-2v2.pb", 0, ""},
+        {std::string(KESTROW_TEST_DATA) + "/records/unknown_heroes.pb", 1,
+         "kestrow: no unit of " + std::string(KESTROW_TEST_DATA) +
+             "/records/unknown_heroes.pb resolves against the content tables of " + KESTROW_DATA_DIR + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const e2e::ClientRun run = e2e::RunClient({"--replay", c.record}, home, "", 60);
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, c.status) << run.output;
+        if (c.lastLine.empty()) {
+            EXPECT_EQ(run.output.find("battle unit left out"), std::string::npos) << run.output;
+        } else {
+            EXPECT_TRUE(run.output.ends_with(c.lastLine)) << run.output;
+        }
+    }
 }
 
 }  // namespace
