@@ -79,15 +79,16 @@ bool IsServerUrl(std::string_view url, std::string* why) {
     return true;
 }
 
-std::string LoggedUrl(std::string_view url) {
-    url = url.substr(0, url.find_first_of("?#"));
+std::string WithoutUserInfo(std::string_view url) {
     const size_t scheme = url.find("://");
     const size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
-    const size_t end = std::min(url.size(), url.find('/', start));
+    const size_t end = std::min(url.size(), url.find_first_of("/?#", start));
     // The last "@" of the authority ends the user information; a password may itself hold "@".
     const size_t at = url.substr(start, end - start).rfind('@');
     if (at == std::string_view::npos) return std::string(url);
     return std::string(url.substr(0, start)) + std::string(url.substr(start + at + 1));
 }
+
+std::string LoggedUrl(std::string_view url) { return WithoutUserInfo(url.substr(0, url.find_first_of("?#"))); }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ bool IsWebUrl(std::string_view url, std::string* why = nullptr);
 // into log lines with every request.
 bool IsServerUrl(std::string_view url, std::string* why = nullptr);
 
-// url as a log line may show it: without user information ("user:password@"), query or fragment.
+// url without its user information ("user:password@").
+std::string WithoutUserInfo(std::string_view url);
+// url as a log line may show it: without user information, query or fragment.
 std::string LoggedUrl(std::string_view url);
 
 }  // namespace engine

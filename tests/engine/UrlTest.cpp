@@ -97,4 +97,6 @@ TEST(LoggedUrl, DropsUserInformationQueryAndFragment) {
         {"user:secret@host/x", "host/x"},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::LoggedUrl(c.url), c.logged) << c.url;
+    EXPECT_EQ(engine::WithoutUserInfo("https://u:p@host/a?b=c#d"), "https://host/a?b=c#d");
+    EXPECT_EQ(engine::WithoutUserInfo("http://host/a?mail=x@y"), "http://host/a?mail=x@y");
 }
