@@ -8,12 +8,14 @@
 
 #include "content/BundleIntegrity.h"
 #include "engine/Bundle.h"
+#include "engine/Debug.h"
 #include "engine/SettingsStore.h"
 
 namespace {
 
 // The development key of tests/data/bundles, so the signature and digest checks run too.
 const bool kKeySet = [] {
+    engine::Debug::SetStderr(false);  // refusals are logged; the fuzzer's output stays its own
     engine::SettingsStore::OpenInMemory();
     engine::SettingsStore::Current().SetString(
         BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY,

@@ -47,6 +47,18 @@ fs::path TempOf(const std::string& folder) {
     return fs::path(folder) / (std::string(kArchiveName) + ".part");
 }
 
+void WarnNotCached(const std::string& url, const std::string& why) {
+    Debug::LogWarning("BundleCache: cannot cache " + BundleCache::NameOfUrl(url) + " (" + why +
+                      "); it is used from memory for this run");
+}
+
+// What a download that did not enter the cache leaves: nothing, not even its empty folder.
+void DropPartial(const std::string& folder) {
+    std::error_code ec;
+    fs::remove(TempOf(folder), ec);
+    fs::remove(folder, ec);  // only when empty
+}
+
 // Opens an archive and checks every file of it; null with why when it does not hold.
 std::shared_ptr<Bundle> OpenChecked(const std::string& path, std::string& why) {
     auto bundle = Bundle::LoadFromFile(path, &why);
@@ -67,8 +79,7 @@ void BundleLoad::Start(bool toFile) const {
         std::error_code ec;
         fs::create_directories(folder, ec);
         if (ec) {
-            Debug::LogWarning("BundleCache: cannot cache " + BundleCache::NameOfUrl(m_url) + " (" +
-                              Files::WriteErrorText(ec.value()) + "); it is used from memory for this run");
+            WarnNotCached(m_url, Files::WriteErrorText(ec.value()));
             m_fromMemory = true;
         } else {
             m_request->SetBodyFile(TempOf(folder).string());
@@ -83,30 +94,28 @@ void BundleLoad::Finish() const {
     const WebRequest& request = *m_request;
     if (request.IsBodyFileFailure() && !m_fromMemory) {
         // The disk, not the peer: the bundle is fetched again and kept in memory.
-        Debug::LogWarning("BundleCache: cannot cache " + BundleCache::NameOfUrl(m_url) + " (" +
-                          request.error() + "); it is used from memory for this run");
+        WarnNotCached(m_url, request.error());
+        DropPartial(BundleCache::FolderOf(m_url, m_version));
         Start(false);
         return;
     }
     m_done = true;
-    if (request.IsTransportFailure()) {
-        m_error = request.error().empty() ? "download failed" : request.error();
-        return;
-    }
     const std::string folder = BundleCache::FolderOf(m_url, m_version);
     const fs::path temp = TempOf(folder);
     std::error_code ec;
-    auto dropTemp = [&] {
-        if (!request.bodyFile().empty()) fs::remove(temp, ec);
-    };
+    if (request.IsTransportFailure()) {
+        m_error = request.error().empty() ? "download failed" : request.error();
+        DropPartial(folder);
+        return;
+    }
     if (request.status() < 200 || request.status() >= 300) {
         m_error = "HTTP " + std::to_string(request.status());
-        dropTemp();
+        DropPartial(folder);
         return;
     }
     m_bytes = request.downloadedBytes();
     if (m_bytes == 0) {  // no bundle; the caller counts zero bytes itself
-        dropTemp();
+        DropPartial(folder);
         return;
     }
     if (request.bodyFile().empty()) {
@@ -117,8 +126,7 @@ void BundleLoad::Finish() const {
     auto bundle = OpenChecked(temp.string(), why);
     if (!bundle) {
         m_error = "downloaded file is no bundle: " + why;
-        fs::remove(temp, ec);
-        fs::remove(folder, ec);
+        DropPartial(folder);
         return;
     }
     bundle->Unload(true);

@@ -394,6 +394,7 @@ TEST_F(BundleTest, ADownloadPastItsBoundIsRefusedAndLeavesNoFile) {
         EXPECT_FALSE(engine::BundleCache::IsCached(u, 1));
         EXPECT_FALSE(fs::exists(fs::path(engine::BundleCache::FolderOf(u, 1)) / "bundle.zip.part"));
     }
+    EXPECT_TRUE(engine::BundleCache::ListFolders().empty());
 }
 
 }  // namespace
