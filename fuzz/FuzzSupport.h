@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/Debug.h"
@@ -13,9 +16,19 @@
 
 namespace fuzzsupport {
 
-// The target's own data folder, so targets run side by side never share files.
+// The process's own data folder, so targets run side by side never share files; removed at exit. Kept
+// in a plain array: a static string would be gone before the exit handler runs.
 inline std::string DataFolder() {
-    return std::string("/tmp/kestrow-fuzz-") + KESTROW_FUZZ_TARGET + "-" + std::to_string(::getpid());
+    static char folder[256] = {};
+    if (!folder[0]) {
+        std::snprintf(folder, sizeof folder, "/tmp/kestrow-fuzz-%s-%d", KESTROW_FUZZ_TARGET,
+                      static_cast<int>(::getpid()));
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
+    }
+    return folder;
 }
 
 // A running engine with its data in DataFolder() and no log output; Restart drops everything the last

@@ -6,14 +6,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,18 @@ struct ClientRun {
     bool sawUntil = false;
     bool exited = false;  // by itself, before it was stopped
     int exitCode = -1;
-    long peakKilobytes = 0;
+    long peakKilobytes = 0;  // sampled while it ran
 };
+
+// The most memory the process has held so far (VmHWM), in kilobytes; 0 once it is gone. Read from the
+// process itself: a child's rusage would count the spawning test's own memory too.
+inline long PeakKilobytesOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
+    return 0;
+}
 
 // Runs the client until its output holds `until`, it exits, or `seconds` pass; then stops it.
 inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem::path& home,
@@ -99,17 +110,17 @@ inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem:
         else
             run.output.append(buffer, static_cast<size_t>(n));
         run.sawUntil = !until.empty() && run.output.find(until) != std::string::npos;
+        run.peakKilobytes = std::max(run.peakKilobytes, PeakKilobytesOf(process.pid));
     }
+    run.peakKilobytes = std::max(run.peakKilobytes, PeakKilobytesOf(process.pid));
     int status = 0;
-    rusage usage{};
     // Its output closed: it is ending by itself.
-    run.exited = !open && ::wait4(process.pid, &status, 0, &usage) == process.pid;
+    run.exited = !open && ::waitpid(process.pid, &status, 0) == process.pid;
     if (!run.exited) {
         ::kill(process.pid, SIGTERM);
-        ::wait4(process.pid, &status, 0, &usage);
+        ::waitpid(process.pid, &status, 0);
     }
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.peakKilobytes = usage.ru_maxrss;
     ::close(process.fd);
     return run;
 }
