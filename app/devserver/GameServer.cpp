@@ -220,7 +220,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         res.status = 204;
     });
 
-    auto account = std::make_shared<AccountActions>();
+    auto account = std::make_shared<AccountActions>(player ? player->Gold() : 0);
     AddAccountLinkRoutes(server);
     server.Put(
         R"(/i/([^/]+)/([^/]+))", [state, fixtures, player, account](const httplib::Request& req, httplib::Response& res) {
