@@ -35,6 +35,7 @@
 #include "frame/widgets/KvConsole.h"
 #include "frame/widgets/SpriteTable.h"
 #include "frame/widgets/UICurveRender.h"
+#include "formation/FormationTemplates.h"
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
@@ -132,6 +133,7 @@ void StartClient(const StartOptions& options) {
     PopupSuggest::RegisterTemplate();
     PopupMasteringHero::RegisterTemplate();
     PanelInitData::RegisterTemplate();
+    FormationTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
