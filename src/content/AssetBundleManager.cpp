@@ -104,7 +104,10 @@ void AssetBundleManager::UnloadAllAssetBundle() {
 bool AssetBundleManager::RegisterBundle(int bundleId, BundlePtr bundle, const std::string& bundleName) {
     if (bundle && BundleIntegrity::IsScriptBundle(bundleId)) {
         std::string why;
-        if (!BundleIntegrity::Verify(*bundle, bundleId, &why)) {
+        int listVersion = 0;
+        for (const AssetInfo& entry : m_LstAssetInfo)
+            if (entry.m_BundleId == bundleId) listVersion = std::max(listVersion, entry.m_Version);
+        if (!BundleIntegrity::Verify(*bundle, bundleId, listVersion, &why)) {
             engine::Debug::LogError(
                 fmt::format("---- Bundle {} refused, integrity check failed: {}", bundleId, why));
             bundle->Unload(true);

@@ -3,6 +3,7 @@
 #include "content/DbCells.h"
 #include "engine/Bundle.h"
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 
 AssetInfo::AssetInfo(int bundleId, std::string assetName, std::string assetUrl, int version)
     : m_BundleId(bundleId),
@@ -25,7 +26,7 @@ std::string AssetInfo::GetBundleName() const {
 
 std::optional<std::vector<AssetInfo>> ParseAssetList(const std::string& text, std::string* error) {
     using dbcells::Json;
-    Json json = Json::parse(text, nullptr, false);
+    Json json = engine::ReadJson(text);
     if (!json.is_object()) {
         if (error) *error = "asset list is no JSON object";
         return std::nullopt;

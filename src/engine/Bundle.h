@@ -13,7 +13,9 @@
 // The archive is untrusted input: every name in the manifest and every entry used must be a plain
 // relative key ("..", a leading "/", a backslash or a drive letter refuse the whole bundle), the
 // manifest and each file are read with a size cap (a declared size above it, or more bytes than
-// declared, is refused) and nothing is ever extracted to disk. Main thread only.
+// declared, is refused), the entries' declared sizes are capped in total, a second "manifest.json"
+// refuses the bundle, the manifest is read with the JSON depth limit, and nothing is ever extracted
+// to disk. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,9 +41,10 @@ struct AssetEntry {
 
 class Bundle {
 public:
-    // Caps on what a bundle may make us read into memory.
+    // Caps on what a bundle may make us read into memory: the manifest, each entry, all entries.
     static constexpr uint64_t kMaxManifestBytes = 1u << 20;
     static constexpr uint64_t kMaxFileBytes = 64u << 20;
+    static constexpr uint64_t kMaxTotalBytes = 256u << 20;
 
     // Null (error set) when the file is no readable bundle.
     static std::shared_ptr<Bundle> LoadFromFile(const std::string& path, std::string* error = nullptr);

@@ -198,12 +198,15 @@ bool BundleCache::IsCached(const std::string& url, int version) {
 }
 
 bool BundleCache::ClearCachedVersions(const std::string& name) {
-    if (!IsPlainName(name)) {
+    // A download's folder is named after the last segment of its URL, so a name with folders ("a/b")
+    // clears the folder of "b".
+    const std::string folder = Bundle::IsSafeEntryName(name) ? NameOfUrl(name) : std::string();
+    if (folder.empty()) {
         Debug::LogError("BundleCache: refused bundle name \"" + name + "\"");
         return false;
     }
     std::error_code ec;
-    fs::remove_all(fs::path(Root()) / name, ec);
+    fs::remove_all(fs::path(Root()) / folder, ec);
     return !ec;
 }
 

@@ -59,7 +59,8 @@ public:
     static void SetReady(bool ready);
 
     static bool IsCached(const std::string& url, int version);
-    // Removes every cached version of a bundle name; false when the name is refused or removal failed.
+    // Removes every cached version of a bundle name (a file name of the asset list, folders allowed: the
+    // cache folder is its last segment); false when the name is refused or removal failed.
     static bool ClearCachedVersions(const std::string& name);
     // Removes the whole cache; false while a bundle is open or when removal failed.
     static bool ClearAll();

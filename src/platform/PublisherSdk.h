@@ -54,6 +54,8 @@ public:
     virtual void Await(const std::string& action) = 0;
     // Where answers go; one receiver at a time.
     virtual void SetReceiver(Receiver receiver) = 0;
+    // Whether a flow the SDK runs by itself ("Login") can answer here, so the client offers it.
+    virtual bool CanAnswer(const std::string& action) const = 0;
 
     static PublisherSdk& Current();
     // Null restores the desktop form.
@@ -79,6 +81,8 @@ public:
     void CallStatic(const std::string& method, const std::vector<SdkArg>& args) override;
     void Await(const std::string& action) override;
     void SetReceiver(Receiver receiver) override { *m_receiver = std::move(receiver); }
+    // The script holds answers for it.
+    bool CanAnswer(const std::string& action) const override;
 
     std::vector<Call> calls;  // in call order
     std::vector<std::string> awaited;

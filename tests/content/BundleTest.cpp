@@ -24,18 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using bundles::B;
+using bundles::PatchDeclaredSize;
+using bundles::Zip;
 
 class BundleTest : public BundleFixture {};
 
 std::shared_ptr<engine::Bundle> Open(const std::string& archive, std::string* error = nullptr) {
     return engine::Bundle::LoadFromMemory(engine::Bytes(archive.begin(), archive.end()), error);
-}
-
-std::string Zip(const std::vector<std::pair<std::string, bundletool::Bytes>>& entries) {
-    std::string error;
-    auto bytes = bundletool::ZipEntries(entries, &error);
-    EXPECT_TRUE(bytes) << error;
-    return std::string(bytes->begin(), bytes->end());
 }
 
 const std::string kManifest = R"({"assets":[{"name":"a","kind":"text","file":"a.txt"}]})";
@@ -208,30 +203,26 @@ TEST_F(BundleTest, VideoClipsAreReadFromTheirBytesInTheBundle) {
 }
 
 // Rewrites the uncompressed size of every entry named name in the local and central headers.
-void PatchDeclaredSize(std::string& zip, const std::string& name, uint32_t size) {
-    auto patch = [&](uint32_t signature, size_t sizeOffset, size_t nameLengthOffset, size_t nameOffset) {
-        for (size_t at = 0; at + nameOffset < zip.size(); ++at) {
-            uint32_t sig;
-            std::memcpy(&sig, zip.data() + at, 4);
-            if (sig != signature) continue;
-            uint16_t nameLength;
-            std::memcpy(&nameLength, zip.data() + at + nameLengthOffset, 2);
-            if (zip.compare(at + nameOffset, nameLength, name) != 0) continue;
-            std::memcpy(zip.data() + at + sizeOffset, &size, 4);
-        }
-    };
-    patch(0x04034b50, 22, 26, 30);  // local file header
-    patch(0x02014b50, 24, 28, 46);  // central directory
-}
-
-TEST_F(BundleTest, AZipBombOfOneGibDeclaredIsRefusedWithoutReadingIt) {
+TEST_F(BundleTest, AnEntryDeclaredAboveItsCapIsRefusedWithoutReadingIt) {
     std::string zip = Zip({{"manifest.json", B(kManifest)}, {"a.txt", B(std::string(4096, 'a'))}});
-    PatchDeclaredSize(zip, "a.txt", 1u << 30);
+    PatchDeclaredSize(zip, "a.txt", 100u << 20);
     auto bundle = Open(zip);
-    ASSERT_TRUE(bundle);  // the manifest is fine
+    ASSERT_TRUE(bundle);  // the manifest is fine, and the total is within its cap
     EXPECT_EQ(bundle->Load<engine::TextAsset>("a"), nullptr);
     EXPECT_EQ(bundle->ReadEntry("a.txt"), std::nullopt);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "declares 1073741824 bytes, refused"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "declares 104857600 bytes, refused"));
+}
+
+TEST_F(BundleTest, EntriesAreCappedInTotal) {
+    std::vector<std::pair<std::string, bundletool::Bytes>> entries = {{"manifest.json", B(kManifest)}};
+    for (int i = 0; i < 5; ++i) entries.emplace_back("f" + std::to_string(i), B("x"));
+    std::string zip = Zip(entries);
+    for (int i = 0; i < 4; ++i) PatchDeclaredSize(zip, "f" + std::to_string(i), 60u << 20);
+    std::string error;
+    EXPECT_TRUE(Open(zip));  // 240 MiB
+    PatchDeclaredSize(zip, "f4", 60u << 20);
+    EXPECT_FALSE(Open(zip, &error));  // 300 MiB
+    EXPECT_EQ(error, "entries declare more than 268435456 bytes in all");
 }
 
 TEST_F(BundleTest, AnEntryLongerThanDeclaredIsRefused) {
@@ -303,8 +294,19 @@ TEST_F(BundleTest, FailedDownloadsNeverEnterTheCache) {
     EXPECT_FALSE(engine::BundleCache::IsCached(empty, 1));
 }
 
+TEST_F(BundleTest, ClearingFindsTheFolderOfANameWithFolders) {
+    const std::string url = "http://h/x/sub/db.bundle?t=1";
+    const fs::path folder = engine::BundleCache::FolderOf(url, 3);
+    ASSERT_EQ(folder.parent_path().filename(), "db.bundle");
+    WriteFile(folder / "bundle.zip", B("x"));
+    ASSERT_TRUE(engine::BundleCache::IsCached(url, 3));
+    EXPECT_TRUE(engine::BundleCache::ClearCachedVersions("sub/db.bundle"));
+    EXPECT_FALSE(engine::BundleCache::IsCached(url, 3));
+    EXPECT_FALSE(fs::exists(folder.parent_path()));
+}
+
 TEST_F(BundleTest, CacheNamesAreKeysNotPaths) {
-    for (const char* name : {"..", "../db", "a/b", "/db", "a\\b", "C:db", ""}) {
+    for (const char* name : {"..", "../db", "a/../b", "/db", "a\\b", "C:db", "", "a/"}) {
         EXPECT_FALSE(engine::BundleCache::ClearCachedVersions(name)) << name;
     }
     EXPECT_EQ(engine::BundleCache::NameOfUrl("http://h/x/db.bundle?v=..%2F"), "db.bundle");

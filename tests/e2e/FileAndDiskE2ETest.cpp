@@ -125,24 +125,39 @@ TEST_F(FileAndDiskE2ETest, AFileFlagThatIsNoRegularFileIsRefusedInOneLineAndNoth
         std::vector<std::string> args;
         int status;
         std::string line;
+        bool settingsMade;
     };
     const Case cases[] = {
-        {{"--replay", "/dev/zero"}, 1, "kestrow: /dev/zero is a device\n"},
-        {{"--replay", folder}, 1, "kestrow: " + folder + " is a folder\n"},
+        {{"--replay", "/dev/zero"}, 1, "kestrow: /dev/zero is a device\n", false},
+        {{"--replay", folder}, 1, "kestrow: " + folder + " is a folder\n", false},
         {{"--sdk-script", "/dev/zero", "--frames", "1"},
          2,
-         "kestrow: --sdk-script refused (/dev/zero is a device)\n"},
+         "kestrow: --sdk-script refused (/dev/zero is a device)\n",
+         false},
         {{"--sdk-script", folder, "--frames", "1"},
          2,
-         "kestrow: --sdk-script refused (" + folder + " is a folder)\n"},
+         "kestrow: --sdk-script refused (" + folder + " is a folder)\n",
+         false},
+        {{"--walk", "/dev/zero", "--frames", "1"}, 2, "kestrow: --walk: /dev/zero is a device\n", false},
+        {{"--walk", folder, "--frames", "1"}, 2, "kestrow: --walk: " + folder + " is a folder\n", false},
+        // Read once the settings are open, so the settings file is made first.
+        {{"--dev-bundle-key", "/dev/zero", "--frames", "1"},
+         2,
+         "kestrow: --dev-bundle-key refused (/dev/zero is a device)\n",
+         true},
+        {{"--dev-bundle-key", folder, "--frames", "1"},
+         2,
+         "kestrow: --dev-bundle-key refused (" + folder + " is a folder)\n",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        fs::remove_all(data());
         const e2e::ClientRun run = e2e::RunClient(c.args, home, "", 20);
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, c.status);
         EXPECT_EQ(run.output, c.line);
-        EXPECT_FALSE(fs::exists(data() / "settings.db"));
+        EXPECT_EQ(fs::exists(data() / "settings.db"), c.settingsMade);
     }
 }
 

@@ -24,8 +24,12 @@ public:
         devserver::AddDevServerRoutes(m_server, config);
         Start();
     }
-    ~StandInServer() { SetGameFault("none"); }  // releases a stalled reply
+    ~StandInServer() {  // releases a stalled reply
+        SetGameFault("none");
+        SetAccountFault("none");
+    }
     void SetGameFault(const std::string& mode) { PostFault("/_fault/", mode); }
+    void SetAccountFault(const std::string& mode) { PostFault("/_account_fault/", mode); }
     // The sample player's answers to these actions ("200,113", or "none") are left out.
     void DropAnswers(const std::string& ids) { PostFault("/_player/drop/", ids); }
 };

@@ -195,6 +195,15 @@ TEST_F(SdkBrigdeSerivceTest, TheScriptAnswersLoginAndPaymentAndAFailingCallIsCau
         EXPECT_FALSE(sdk->LoadScript(bad)) << bad;
 }
 
+TEST_F(SdkBrigdeSerivceTest, TheScriptCanAnswerOnlyTheFlowsItHoldsAnswersFor) {
+    EXPECT_FALSE(sdk->CanAnswer("Login")) << "no script";
+    ASSERT_TRUE(
+        sdk->LoadScript(R"({"Login": [], "Logout": "Logout;{\"status\":1}", "PaymentIAP": {"error": "x"}})"));
+    EXPECT_FALSE(sdk->CanAnswer("Login")) << "an empty list of answers";
+    EXPECT_TRUE(sdk->CanAnswer("Logout"));
+    EXPECT_FALSE(sdk->CanAnswer("PaymentIAP")) << "a failing call answers nothing";
+}
+
 TEST_F(SdkBrigdeSerivceTest, TheSampleScriptAnswersLoginLogoutAndPayment) {
     std::string error;
     ASSERT_TRUE(sdk->LoadScriptFile(KESTROW_DATA_DIR "/devserver/player/sdk-answers.json", &error)) << error;
