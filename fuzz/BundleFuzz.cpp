@@ -9,10 +9,12 @@
 #include "DevBundleKey.h"
 #include "content/BundleIntegrity.h"
 #include "engine/Bundle.h"
+#include "engine/Debug.h"
 
 namespace {
 
-const bool kKeySet = fuzzsupport::UseDevBundleKey();
+// Refusals are logged; the fuzzer's output stays its own.
+const bool kKeySet = (engine::Debug::SetStderr(false), fuzzsupport::UseDevBundleKey());
 
 }  // namespace
 

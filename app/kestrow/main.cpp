@@ -4,7 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "engine/CredentialStore.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Url.h"
@@ -23,6 +24,7 @@
 #include "kestrow/ReplayCommand.h"
 #include "kestrow/Startup.h"
 #include "kestrow/Walk.h"
+#include "platform/PublisherSdk.h"
 #include "startup/SplashScene.h"
 
 namespace {
@@ -107,9 +109,15 @@ bool ApplyLogLevel(const std::string& level) {
 
 // Development builds trust script bundles signed with this key (the stand-in server's) as well.
 bool UseDevBundleKey(const std::string& path) {
-    std::ifstream in(path);
+    // A regular file of a few bytes: a device or a huge file is never read.
+    std::string why;
+    const auto bytes = engine::Files::ReadRegular(path, 4096, why);
     std::string hex;
-    in >> hex;
+    if (bytes) std::istringstream(std::string(bytes->begin(), bytes->end())) >> hex;
+    if (!bytes) {
+        std::fprintf(stderr, "kestrow: --dev-bundle-key refused (%s)\n", why.c_str());
+        return false;
+    }
     if (hex.size() != 64 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
         std::fprintf(stderr, "kestrow: --dev-bundle-key %s holds no 64-digit hex key\n", path.c_str());
         return false;
@@ -138,11 +146,22 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
-    // It is stored for later runs: only a web address is taken.
-    if (std::string why; options.serverGiven && !engine::IsWebUrl(options.server, &why)) {
-        std::fprintf(stderr, "kestrow: --server refused (%s); it needs an http(s) URL with a host\n",
+    // It is stored for later runs and shown in log lines: only a plain web address is taken.
+    if (std::string why; options.serverGiven && !engine::IsServerUrl(options.server, &why)) {
+        std::fprintf(stderr,
+                     "kestrow: --server refused (%s); it needs an http(s) URL with a host, without user "
+                     "information or query\n",
                      why.c_str());
         return 2;
+    }
+    // The script's path is stored for later runs: it is checked before anything keeps it.
+    if (!options.sdkScript.empty()) {
+        const std::string why =
+            engine::Files::CheckRegular(options.sdkScript, platform::PublisherSdk::kMaxScriptBytes);
+        if (!why.empty()) {
+            std::fprintf(stderr, "kestrow: --sdk-script refused (%s)\n", why.c_str());
+            return 2;
+        }
     }
 
     std::vector<std::string> walk;

@@ -46,7 +46,8 @@ std::optional<std::vector<AssetInfo>> ParseAssetList(const std::string& text, st
         const std::string file = dbcells::CellText(item, "file");
         const std::string key = file.substr(0, file.find('?'));
         if (!file.empty() && !engine::Bundle::IsSafeEntryName(key.empty() ? file : key)) {
-            engine::Debug::LogError("---- Asset list entry with a refused file name skipped: " + file);
+            engine::Debug::LogError("---- Asset list entry with a refused file name skipped: " +
+                                    engine::Debug::Excerpt(file));
             continue;
         }
         AssetInfo info(dbcells::CellInt(item, "id", 1), dbcells::CellText(item, "name"), prefix + file,

@@ -10,6 +10,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Debug.h"
+#include "engine/Digest.h"
 #include "engine/Image.h"
 #include "engine/JsonReader.h"
 #include "engine/Png.h"
@@ -253,6 +254,24 @@ std::optional<Bytes> Bundle::ReadEntry(std::string_view entry) const {
     zip_fclose(file);
     if (!ok || data.size() != st.size) return std::nullopt;
     return data;
+}
+
+bool Bundle::CheckContents(std::string* why) const {
+    for (const auto& entry : m_assets) {
+        auto bytes = ReadEntry(entry.file);
+        if (!bytes) {
+            if (why) *why = "entry " + entry.file + " does not read";
+            return false;
+        }
+        if (entry.extra.empty()) continue;
+        const Json extra = Json::parse(entry.extra, nullptr, false);
+        const auto digest = extra.is_object() ? extra.find("sha256") : extra.end();
+        if (digest != extra.end() && digest->is_string() && *digest != Sha256Hex(*bytes)) {
+            if (why) *why = "entry " + entry.file + " does not match its digest";
+            return false;
+        }
+    }
+    return true;
 }
 
 const AssetEntry* Bundle::Find(std::string_view name) const {

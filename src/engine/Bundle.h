@@ -65,6 +65,9 @@ public:
     const std::vector<AssetEntry>& Assets() const { return m_assets; }
     // The raw bytes of an archive entry (capped as above); nullopt when missing or refused.
     std::optional<Bytes> ReadEntry(std::string_view entry) const;
+    // Reads every file the manifest names whole (the archive's checksums are checked on the way) and
+    // compares it with the entry's "sha256" when it gives one; false, with why, at the first that fails.
+    bool CheckContents(std::string* why = nullptr) const;
     // The file it was opened from ("" for a bundle in memory).
     const std::string& ArchivePath() const { return m_path; }
 

@@ -1,10 +1,9 @@
 #include "platform/PublisherSdk.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/Files.h"
 #include "engine/JsonReader.h"
 #include "engine/MainThread.h"
 #include "engine/SettingsStore.h"
@@ -25,13 +24,13 @@ ScriptedPublisherSdk::ScriptedPublisherSdk() {
 }
 
 bool ScriptedPublisherSdk::LoadScriptFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
+    std::string why;
+    auto bytes = engine::Files::ReadRegular(path, kMaxScriptBytes, why);
+    if (!bytes) {
+        if (error) *error = why;
         return false;
     }
-    return LoadScript(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-                      error);
+    return LoadScript(std::string(bytes->begin(), bytes->end()), error);
 }
 
 bool ScriptedPublisherSdk::LoadScript(const std::string& jsonText, std::string* error) {

@@ -12,6 +12,7 @@
 // A text is the answer to every call of that name; a list gives one answer per call in turn (its last
 // repeats); {"error": text} makes the call fail with that text. Answers reach the receiver on the main
 // thread at the start of the next frame. The script file is named by the setting KEY_SCRIPT_FILE.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,6 +44,8 @@ class PublisherSdk {
 public:
     using Receiver = std::function<void(const std::string& content)>;
     static constexpr const char* KEY_SCRIPT_FILE = "key_publisher_sdk_script";
+    // The largest script file read.
+    static constexpr uint64_t kMaxScriptBytes = 1u << 20;
 
     virtual ~PublisherSdk() = default;
     // Throws SdkCallError when the call fails.

@@ -83,7 +83,8 @@ void ProcessAssetList(LoginScene& scene, const engine::Bytes* data) {
     std::string error;
     auto list = ParseAssetList(body, &error);
     if (!list) {
-        engine::Debug::LogError("---- Asset list unreadable: " + error + " body: " + body);
+        engine::Debug::LogError("---- Asset list unreadable: " + error +
+                                " body: " + engine::Debug::Excerpt(body));
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("MISC_2_LOGIN_ERROR_2"));
         ShowBoxServers(scene);
         return;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "BundleFixture.h"
 #include "engine/AudioClip.h"
+#include "engine/Files.h"
+#include "engine/HttpTransport.h"
 #include "engine/Png.h"
 #include "engine/SceneObject.h"
 #include "engine/SkeletonData.h"
@@ -311,6 +315,88 @@ TEST_F(BundleTest, CacheNamesAreKeysNotPaths) {
     EXPECT_TRUE(load->isDone());
     EXPECT_NE(load->error(), "");
     EXPECT_TRUE(fs::exists(fs::path(dataPath())));  // the cache root's parent is untouched
+}
+
+TEST_F(BundleTest, ADamagedCachedBundleIsClearedAndDownloadedAgainWithOneWarning) {
+    const std::string url =
+        Serve("db.bundle", bundles::Pack(bundles::Texts({{"db_buff", "[1,2,3]"}}), 1, false));
+    auto first = engine::BundleCache::LoadOrDownload(url, 1);
+    ASSERT_TRUE(RunUntilLoaded([&] { return first->isDone(); }));
+    ASSERT_TRUE(first->bundle());
+    first->bundle()->Unload(true);
+    const fs::path archive = fs::path(engine::BundleCache::FolderOf(url, 1)) / "bundle.zip";
+    const auto whole = fs::file_size(archive);
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"cut to 100 bytes", [&] { fs::resize_file(archive, 100); }},
+        {"emptied", [&] { fs::resize_file(archive, 0); }},
+        {"a byte of a file changed",
+         [&] {
+             // The first byte of the entry's data, after its local header (30 bytes, name, extra field).
+             std::string bytes = bundles::ReadText(archive.string());
+             auto u16 = [&](size_t at) {
+                 return static_cast<size_t>(static_cast<uint8_t>(bytes[at]) |
+                                            static_cast<uint8_t>(bytes[at + 1]) << 8);
+             };
+             const std::string name = "db_buff.txt";
+             size_t header = bytes.find("PK\x03\x04");
+             while (header != std::string::npos && bytes.compare(header + 30, name.size(), name) != 0)
+                 header = bytes.find("PK\x03\x04", header + 4);
+             ASSERT_NE(header, std::string::npos);
+             bytes[header + 30 + u16(header + 26) + u16(header + 28)] ^= 0x01;
+             std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+    };
+    size_t downloads = RequestsTo("/b/db.bundle");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        log.Clear();
+        ASSERT_TRUE(engine::BundleCache::IsCached(url, 1));
+        auto load = engine::BundleCache::LoadOrDownload(url, 1);
+        ASSERT_TRUE(RunUntilLoaded([&] { return load->isDone(); }));
+        EXPECT_EQ(load->error(), "");
+        ASSERT_TRUE(load->bundle());
+        EXPECT_EQ(load->bundle()->Load<engine::TextAsset>("db_buff")->text(), "[1,2,3]");
+        EXPECT_EQ(RequestsTo("/b/db.bundle"), ++downloads);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "db.bundle version 1 is damaged"));
+        EXPECT_EQ(fs::file_size(archive), whole);
+        load->bundle()->Unload(true);
+    }
+}
+
+TEST_F(BundleTest, ABundleTheDiskCannotKeepIsUsedFromMemoryForTheRun) {
+    const std::string url = Serve("db.bundle", bundles::Pack(bundles::Texts({{"db_buff", "[]"}}), 1, false));
+    engine::Files::FailWritesForTesting(ENOSPC);
+    auto load = engine::BundleCache::LoadOrDownload(url, 1);
+    ASSERT_TRUE(RunUntilLoaded([&] { return load->isDone(); }));
+    engine::Files::FailWritesForTesting(0);
+    EXPECT_EQ(load->error(), "");
+    EXPECT_TRUE(load->fromMemory());
+    ASSERT_TRUE(load->bundle());
+    EXPECT_EQ(load->bundle()->Load<engine::TextAsset>("db_buff")->text(), "[]");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "cannot cache db.bundle (disk full)"));
+    EXPECT_FALSE(engine::BundleCache::IsCached(url, 1));
+    EXPECT_FALSE(fs::exists(fs::path(engine::BundleCache::FolderOf(url, 1)) / "bundle.zip.part"));
+}
+
+TEST_F(BundleTest, ADownloadPastItsBoundIsRefusedAndLeavesNoFile) {
+    const std::string url = Serve("big.bundle", std::string(64u << 10, 'x'));
+    const std::string flood = peer.url() + "/b/flood.bundle";
+    peer.Route("GET", "/b/flood.bundle", 200, "", {0, engine::testing::LoopbackMode::Flood});
+    for (const auto& [u, bound] : {std::pair{url, uint64_t{1} << 10}, std::pair{flood, uint64_t{1} << 20}}) {
+        SCOPED_TRACE(u);
+        auto load = engine::BundleCache::LoadOrDownload(u, 1, bound);
+        ASSERT_TRUE(RunUntilLoaded([&] { return load->isDone(); }));
+        EXPECT_EQ(load->error(), engine::ReplyTooLarge(bound));
+        EXPECT_FALSE(engine::BundleCache::IsCached(u, 1));
+        EXPECT_FALSE(fs::exists(fs::path(engine::BundleCache::FolderOf(u, 1)) / "bundle.zip.part"));
+    }
+    EXPECT_TRUE(engine::BundleCache::ListFolders().empty());
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(ClientCommandLineTest, FramesMustBeAWholeNumberInRange) {
 
 TEST_F(ClientCommandLineTest, AServerThatIsNoWebAddressIsRefusedAndNothingIsSaved) {
     for (const char* server : {"", "file:///etc/passwd", "game.example.com", "ftp://host/", "http://",
-                               "http://127.0.0.1:0", "http://127.0.0.1:70000", "https://:443/"}) {
+                               "http://127.0.0.1:0", "http://127.0.0.1:70000", "https://:443/",
+                               "http://user:password@127.0.0.1:8080/", "http://127.0.0.1:8080/?token=1"}) {
         SCOPED_TRACE(server);
         const Outcome out = Run({"--server", server, "--frames", "1"});
         EXPECT_EQ(out.status, 2);

@@ -149,9 +149,9 @@ TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) 
 TEST_F(StartupRoadE2ETest, AGameLoginThatFailsOnTheWireLeavesAUsableServerBox) {
     const struct {
         const char* mode;
-        bool toast;  // the network toast: a transport failure or a reply without actions
-    } cases[] = {{"refuse", true},    {"stall", true},    {"reset", true},
-                 {"truncate", false}, {"garbage", false}, {"empty", true}};
+        bool toast;  // the network toast: every failure, a reply that does not decode included
+    } cases[] = {{"refuse", true},   {"stall", true},   {"reset", true},
+                 {"truncate", true}, {"garbage", true}, {"empty", true}};
     ReachServerBox();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);

@@ -109,6 +109,17 @@ TEST_F(LoginSceneRoadTest, AssetListRepliesLeadToTheDownloadOrTheServerBox) {
     }
 }
 
+TEST_F(LoginSceneRoadTest, AnUnreadableAssetListIsLoggedByItsSizeAndFirstBytesOnly) {
+    std::string body = std::string("\x1b[2J\n\xff", 6) + std::string(1u << 20, '{');
+    Deliver(LoginScene::EVENT_ASSET_LIST, Text(body));
+    RunFrames(2);
+    const std::string line =
+        "---- Asset list unreadable: asset list is no JSON object body: 1048582 bytes: "
+        "\"\\x1b[2J\\x0a\\xff{{{";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, line));
+    for (const auto& l : log.Lines()) EXPECT_LT(l.text.size(), 200u) << l.text.substr(0, 200);
+}
+
 TEST_F(LoginSceneRoadTest, AnEmptyAssetListBodyOffersToAskAgain) {
     Deliver(LoginScene::EVENT_ASSET_LIST, engine::Bytes{});
     auto* box = engine::SceneObject::FindFirst<PopupMessage>();

@@ -215,8 +215,13 @@ TEST_F(SdkBrigdeSerivceTest, TheSampleScriptAnswersLoginLogoutAndPayment) {
     for (const auto& a : answers) EXPECT_TRUE(a.first);
     EXPECT_EQ(answers[0].second.at("accesstoken"), "dev-token-1");
     EXPECT_EQ(answers[2].second.at("message"), R"(["Payment received; thank you"])");
-    EXPECT_FALSE(sdk->LoadScriptFile("/nonexistent/answers.json", &error));
-    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    // A stored path that is no regular file is refused without reading it.
+    for (const auto& [path, why] :
+         {std::pair{"/nonexistent/answers.json", "cannot read"},
+          std::pair{"/dev/zero", "/dev/zero is a device"}, std::pair{"/tmp", "/tmp is a folder"}}) {
+        EXPECT_FALSE(sdk->LoadScriptFile(path, &error)) << path;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+    }
 }
 
 TEST_F(SdkBrigdeSerivceTest, ANewBridgeIsMadeAfterTheOldOneIsDestroyedAndTakesTheAnswers) {
