@@ -39,6 +39,8 @@
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
+#include "heroes/PopupHeroBriefInfo.h"
+#include "heroes/PopupSkillDetailEnemy.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
@@ -127,6 +129,8 @@ void StartClient(const StartOptions& options) {
     PopupHandOfMidas::RegisterTemplate();
     PopupBossGuild::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
+    PopupHeroBriefInfo::RegisterTemplate();
+    PopupSkillDetailEnemy::RegisterTemplate();
     PopupToolBattleTestRecordV2::RegisterTemplate();
     PopupRename::RegisterTemplate();
     TutorialStory::RegisterTemplate();

@@ -10,6 +10,10 @@
 #include "state/models/HeroClass.h"
 #include "state/models/PointModel.h"
 
+namespace pbdson {
+class CommonVector;
+}
+
 class ItemGem : public ItemModel {
 public:
     int64_t m_NftId = -1;  // above 0 marks an NFT gem
@@ -24,6 +28,12 @@ public:
     std::shared_ptr<std::vector<PointModel>> lstPointSet = std::make_shared<std::vector<PointModel>>();
 
     int GetNumberUnused() const { return m_Number - m_NumberUsed; }
+
+    // The gem record of the server's gem lists: numbers [0] gem id, [1] NFT id, [2] wearing hero id,
+    // [3] set type, [4] server class code, [5] quality; texts [0] points, [1] set points, each
+    // "type,value,..." in pairs. Worn (used) when the hero id is above 0. Null for fewer than six
+    // numbers or two texts, or a points text that is not whole pairs of numbers.
+    static std::shared_ptr<ItemGem> FromRecord(const pbdson::CommonVector& record);
 
     std::shared_ptr<ItemModel> Clone() const override;
     // A gem has no composed description; its own text stands in.
