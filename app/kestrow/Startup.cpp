@@ -39,6 +39,7 @@
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
+#include "heroes/HeroesLineup.h"
 #include "heroes/PopupHeroBriefInfo.h"
 #include "heroes/PopupSkillDetailEnemy.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
@@ -131,6 +132,7 @@ void StartClient(const StartOptions& options) {
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
     PopupSkillDetailEnemy::RegisterTemplate();
+    LineUp::RegisterTemplate();
     PopupToolBattleTestRecordV2::RegisterTemplate();
     PopupRename::RegisterTemplate();
     TutorialStory::RegisterTemplate();
