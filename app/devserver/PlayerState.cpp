@@ -15,6 +15,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kPush = 1;
+constexpr int kEnemyGems = 906;
 constexpr int kRewardGold = 1;
 constexpr int kRewardGem = 2;
 constexpr int kRewardMaterial = 3;
@@ -87,6 +88,9 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             pet.power = at(10);
             state->m_pets.push_back(pet);
         }
+        for (const auto& g : root.value("rivalGems", json::array()))
+            state->m_rivalGems.push_back({g.value("longs", std::vector<int64_t>{}),
+                                          g.value("strings", std::vector<std::string>{})});
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
@@ -151,7 +155,7 @@ int64_t PlayerState::Consumable(int key) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
-    if (actionId != 279 && (actionId < 360 || actionId > 366)) return std::nullopt;
+    if (actionId != 279 && actionId != kEnemyGems && (actionId < 360 || actionId > 366)) return std::nullopt;
     std::vector<int64_t> asked;
     if (!request.empty()) {
         auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
@@ -161,6 +165,7 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     std::lock_guard lock(m_mutex);
     if (actionId == 279) return Rule(asked);
     if (actionId == 360) return ListPets();
+    if (actionId == kEnemyGems) return RivalGems(asked);
     return PetStep(actionId, asked);
 }
 
@@ -183,6 +188,22 @@ PlayerState::Reply PlayerState::Rule(const std::vector<int64_t>& asked) const {
         list.aVector().push_back(std::move(v));
     }
     return Reply{279, Bytes(list)};
+}
+
+PlayerState::Reply PlayerState::RivalGems(const std::vector<int64_t>& asked) const {
+    pbdson::ListCommonVector list;
+    for (int64_t id : asked) {
+        if (id <= 0) continue;
+        for (const GemRecord& gem : m_rivalGems) {
+            if (gem.longs.empty() || gem.longs[0] != id) continue;
+            pbdson::CommonVector v;
+            v.aLong() = gem.longs;
+            v.aString() = gem.strings;
+            list.aVector().push_back(std::move(v));
+            break;
+        }
+    }
+    return Reply{kEnemyGems, Bytes(list)};
 }
 
 PlayerState::Reply PlayerState::ListPets() const {

@@ -78,6 +78,26 @@ TEST_F(PlayerStateTest, RulesByModeFromTheFixtureAndTheDefaultOtherwise) {
     EXPECT_EQ(plain[0], (std::vector<int64_t>{1, 0, 0, 6}));
 }
 
+TEST_F(PlayerStateTest, EnemyGemsAnswerTheRivalsGemsNamedInAskedOrder) {
+    constexpr int64_t kBigGem = 21474836481;  // beyond 32 bits
+    const struct {
+        std::vector<int64_t> asked;
+        std::vector<int64_t> ids;
+    } cases[] = {
+        {{0, 0, 0, 0}, {}},
+        {{902, 0, kBigGem, 0}, {902, kBigGem}},
+        {{kBigGem, 77, 0, 0}, {kBigGem}},  // an id the rival has not: nothing for it
+        {{kBigGem & 0xffffffff, 0, 0, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto gems = Vectors(Step(906, c.asked));
+        std::vector<int64_t> ids;
+        for (const auto& gem : gems) ids.push_back(gem.at(0));
+        EXPECT_EQ(ids, c.ids);
+    }
+    EXPECT_EQ(Vectors(Step(906, {902}))[0], (std::vector<int64_t>{902, 0, 3001, 6, 3, 2}));
+}
+
 TEST_F(PlayerStateTest, ActivatingSpendsTheFeeAndTheNextListHasThePet) {
     const int64_t gem = m_State->Gem();
     const auto reply = Step(361, {3});
