@@ -67,14 +67,8 @@ void PanelFormationEnemy::ShowEnemy(int teamIndex) {
 void PanelFormationEnemy::ShowMonsters(int team) {
     const auto& monsters = *m_data->m_LstMonster;
     for (int i = 0; i < kTeam; ++i) {
-        engine::SceneObject* mark =
-            i < static_cast<int>(tf_GroupSlotEnemy.size()) ? tf_GroupSlotEnemy[i].get() : nullptr;
-        if (!mark) {
-            engine::Debug::LogError("transform to show hero is null");
-            continue;
-        }
-        mark->SetActive(true);
-        engine::SceneObject* figure = PlaceFigure(mark);
+        engine::SceneObject* figure = nullptr;
+        if (!ShowMark(i, &figure)) continue;
         const size_t position = static_cast<size_t>(kTeam * team + i);
         if (position >= monsters.size()) break;
         const auto& monster = monsters[position];
@@ -100,14 +94,8 @@ void PanelFormationEnemy::ShowHeroes(int team) {
         return;
     }
     for (int i = 0; i < kTeam; ++i) {
-        engine::SceneObject* mark =
-            i < static_cast<int>(tf_GroupSlotEnemy.size()) ? tf_GroupSlotEnemy[i].get() : nullptr;
-        if (!mark) {
-            engine::Debug::LogError("transform to show hero is null");
-            continue;
-        }
-        mark->SetActive(true);
-        engine::SceneObject* figure = PlaceFigure(mark);
+        engine::SceneObject* figure = nullptr;
+        if (!ShowMark(i, &figure)) continue;
         const size_t position = static_cast<size_t>(kTeam * team + i);
         auto hero =
             position < heroes.size() && heroes[position] ? heroes[position] : HeroModel::GenNullHeroModel();
@@ -138,6 +126,18 @@ void PanelFormationEnemy::ShowBoss() {
         if (prefab->heroDetail) prefab->heroDetail->SetHeroDetail(*boss, false);
     }
     go_boss->SetActive(true);
+}
+
+bool PanelFormationEnemy::ShowMark(int i, engine::SceneObject** figure) {
+    engine::SceneObject* mark =
+        i < static_cast<int>(tf_GroupSlotEnemy.size()) ? tf_GroupSlotEnemy[i].get() : nullptr;
+    if (!mark) {
+        engine::Debug::LogError("transform to show hero is null");
+        return false;
+    }
+    mark->SetActive(true);
+    *figure = PlaceFigure(mark);
+    return true;
 }
 
 engine::SceneObject* PanelFormationEnemy::PlaceFigure(engine::SceneObject* mark) {

@@ -48,6 +48,8 @@ private:
     void ShowMonsters(int team);
     void ShowHeroes(int team);
     void ShowBoss();
+    // Shows mark i with a new figure (null without its template); false (logged) when the mark is missing.
+    bool ShowMark(int i, engine::SceneObject** figure);
     // A figure on the mark (its second child), facing right at scale 0.8; null without a template.
     engine::SceneObject* PlaceFigure(engine::SceneObject* mark);
     void SetFigureHero(engine::SceneObject* figure, std::shared_ptr<HeroModel> hero, int order, int position);
