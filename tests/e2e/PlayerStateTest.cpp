@@ -6,6 +6,7 @@
 
 #include "PlayerState.h"
 #include "net/proto/Envelope.h"
+#include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
 
 namespace {
@@ -96,6 +97,18 @@ TEST_F(PlayerStateTest, EnemyGemsAnswerTheRivalsGemsNamedInAskedOrder) {
         EXPECT_EQ(ids, c.ids);
     }
     EXPECT_EQ(Vectors(Step(906, {902}))[0], (std::vector<int64_t>{902, 0, 3001, 6, 3, 2}));
+}
+
+TEST_F(PlayerStateTest, HeroInfoAnswersTheKeptHeroesAskedWithTheirNftMark) {
+    const auto reply = Step(207, {1002, 4242, 1001});
+    auto list = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListHero>(std::span(reply.payload));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->aHero().size(), 2u);
+    EXPECT_EQ(list->aHero()[0].id(), 1002);
+    EXPECT_TRUE(list->aHero()[0].nft());
+    EXPECT_EQ(list->aHero()[0].heroId(), 2);
+    EXPECT_EQ(list->aHero()[1].id(), 1001);
+    EXPECT_FALSE(list->aHero()[1].nft());
 }
 
 TEST_F(PlayerStateTest, ActivatingSpendsTheFeeAndTheNextListHasThePet) {
