@@ -4,52 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/JsonReader.h"
+
 namespace tablejson {
 namespace {
-
-// The standard tree builder with a depth check on every object and array it opens.
-class DepthLimitedSax {
-public:
-    explicit DepthLimitedSax(Json& root) : m_dom(root, false) {}
-
-    bool null() { return m_dom.null(); }
-    bool boolean(bool v) { return m_dom.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return m_dom.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return m_dom.number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t& s) { return m_dom.number_float(v, s); }
-    bool string(Json::string_t& v) { return m_dom.string(v); }
-    bool binary(Json::binary_t& v) { return m_dom.binary(v); }
-    bool start_object(std::size_t n) { return Enter() && m_dom.start_object(n); }
-    bool key(Json::string_t& v) { return m_dom.key(v); }
-    bool end_object() {
-        --m_depth;
-        return m_dom.end_object();
-    }
-    bool start_array(std::size_t n) { return Enter() && m_dom.start_array(n); }
-    bool end_array() {
-        --m_depth;
-        return m_dom.end_array();
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
-        m_error = ex.what();
-        return false;
-    }
-
-    const std::string& error() const { return m_error; }
-
-private:
-    bool Enter() {
-        if (++m_depth > kMaxDepth) {
-            m_error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-            return false;
-        }
-        return true;
-    }
-
-    nlohmann::detail::json_sax_dom_parser<Json> m_dom;
-    int m_depth = 0;
-    std::string m_error;
-};
 
 std::string_view Trim(std::string_view text) {
     auto blank = [](char c) {
@@ -130,14 +88,8 @@ std::optional<Json> NestedCell(const Json& row, std::string_view key, bool wantA
 }  // namespace
 
 std::optional<Json> TryParse(std::string_view text, std::string* error) {
-    Json root;
-    DepthLimitedSax sax(root);
-    const bool ok =
-        Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
-    if (!ok || root.is_discarded()) {
-        if (error) *error = sax.error().empty() ? "not JSON" : sax.error();
-        return std::nullopt;
-    }
+    Json root = engine::ReadJson(text, error);
+    if (root.is_discarded()) return std::nullopt;
     return root;
 }
 

@@ -1,13 +1,17 @@
 #include "engine/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
 
 #include "engine/Debug.h"
+#include "engine/Files.h"
 
 namespace engine {
 
@@ -30,13 +34,44 @@ struct Transfer {
     Bytes upload;
     size_t uploadPos = 0;
     Bytes received;
+    uint64_t receivedBytes = 0;
+    uint64_t maxBody = 0;
+    int file = -1;  // the body's file when it streams to disk
+    std::string filePath;
+    std::string refused;  // why the write callback stopped the body
+    bool fileFailed = false;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() { CloseFile(); }
+    void CloseFile() {
+        if (file >= 0) ::close(file);
+        file = -1;
+    }
+    // A body that did not arrive whole leaves no file behind.
+    void DropFile() {
+        CloseFile();
+        if (!filePath.empty()) ::unlink(filePath.c_str());
+    }
 };
 
+// Held to the bound as it arrives: a reply is never kept beyond it, in memory or on disk.
 size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->received.insert(t->received.end(), data, data + size * count);
-    return size * count;
+    const size_t n = size * count;
+    if (t->receivedBytes + n > t->maxBody) {
+        t->refused = ReplyTooLarge(t->maxBody);
+        return 0;
+    }
+    if (t->file >= 0) {
+        if (!Files::WriteAll(t->file, data, n, t->refused)) {
+            t->fileFailed = true;
+            return 0;
+        }
+    } else {
+        t->received.insert(t->received.end(), data, data + n);
+    }
+    t->receivedBytes += n;
+    return n;
 }
 
 size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
@@ -76,7 +111,10 @@ CurlTransport::CurlTransport() : m_impl(std::make_unique<Impl>()) {
 }
 
 CurlTransport::~CurlTransport() {
-    for (auto& [id, t] : m_impl->transfers) m_impl->Remove(*t);
+    for (auto& [id, t] : m_impl->transfers) {
+        m_impl->Remove(*t);
+        t->DropFile();
+    }
 }
 
 void CurlTransport::Start(const HttpRequestInfo& request) {
@@ -96,9 +134,27 @@ void CurlTransport::Start(const HttpRequestInfo& request) {
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    if (request.timeoutSeconds > 0) {
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS,
-                         std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+    auto ms = [](double seconds) { return std::max(1L, static_cast<long>(seconds * 1000)); };
+    if (request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms(request.timeoutSeconds));
+    if (request.connectTimeoutSeconds > 0)
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms(request.connectTimeoutSeconds));
+    if (request.lowSpeedBytes > 0 && request.lowSpeedSeconds > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.lowSpeedBytes));
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(request.lowSpeedSeconds)));
+    }
+    // A declared length above the bound is refused before any of the body is read.
+    t->maxBody = request.maxBodyBytes > 0 ? request.maxBodyBytes : UINT64_MAX;
+    if (request.maxBodyBytes > 0)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    if (!request.bodyFile.empty()) {
+        t->filePath = request.bodyFile;
+        t->file = ::open(t->filePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (t->file < 0) {
+            HttpOutcome failed = Failure(request.id, Files::WriteErrorText(errno));
+            failed.bodyFileFailed = true;
+            m_impl->failedAtStart.push_back(std::move(failed));
+            return;
+        }
     }
 
     curl_slist* list = nullptr;
@@ -151,15 +207,27 @@ void CurlTransport::Poll(std::vector<HttpOutcome>& finished) {
         m_impl->transfers.erase(it);
 
         HttpOutcome o;
-        if (result == CURLE_OK) {
+        std::string fileError;
+        if (result == CURLE_OK && done->file >= 0 && ::fsync(done->file) != 0)
+            fileError = Files::WriteErrorText(errno);
+        if (result == CURLE_OK && fileError.empty()) {
             long status = 0;
             curl_easy_getinfo(done->easy.get(), CURLINFO_RESPONSE_CODE, &status);
             o.id = done->id;
             o.status = static_cast<int>(status);
             o.body = std::move(done->received);
+            o.bodyInFile = done->file >= 0;
+            o.bodyBytes = done->receivedBytes;
+            done->CloseFile();
+        } else if (!fileError.empty() || !done->refused.empty()) {
+            o = Failure(done->id, fileError.empty() ? done->refused : fileError);
+            o.bodyFileFailed = !fileError.empty() || done->fileFailed;
+        } else if (result == CURLE_FILESIZE_EXCEEDED) {
+            o = Failure(done->id, ReplyTooLarge(done->maxBody));
         } else {
             o = Failure(done->id, done->errorText[0] ? done->errorText : curl_easy_strerror(result));
         }
+        if (o.transportFailure) done->DropFile();
         m_impl->Remove(*done);
         finished.push_back(std::move(o));
     }
@@ -169,7 +237,7 @@ HttpProgress CurlTransport::Progress(uint64_t id) const {
     HttpProgress p;
     auto it = m_impl->transfers.find(id);
     if (it == m_impl->transfers.end()) return p;
-    p.downloadedBytes = it->second->received.size();
+    p.downloadedBytes = it->second->receivedBytes;
     curl_off_t length = -1;
     if (curl_easy_getinfo(it->second->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) {
         p.expectedBytes = length;
@@ -181,6 +249,7 @@ void CurlTransport::Abort(uint64_t id) {
     auto it = m_impl->transfers.find(id);
     if (it == m_impl->transfers.end()) return;
     m_impl->Remove(*it->second);
+    it->second->DropFile();
     m_impl->transfers.erase(it);
 }
 
