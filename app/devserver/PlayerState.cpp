@@ -6,6 +6,7 @@
 #include <span>
 
 #include "net/proto/Envelope.h"
+#include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
 
 namespace devserver {
@@ -15,6 +16,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kPush = 1;
+constexpr int kEnemyGems = 906;
+constexpr int kHeroInfo = 207;
 constexpr int kRewardGold = 1;
 constexpr int kRewardGem = 2;
 constexpr int kRewardMaterial = 3;
@@ -64,8 +67,9 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_gem = user.value("gem", int64_t{0});
         state->m_pelk = user.value("pelk", int64_t{0});
         for (const auto& h : root.value("heroes", json::array()))
-            state->m_heroes.push_back(Hero{h.value("id", int64_t{0}), h.value("heroId", 0),
-                                           h.value("level", 1), h.value("star", 1), h.value("tier", 0)});
+            state->m_heroes.push_back(Hero{h.value("id", int64_t{0}), h.value("heroId", 0), h.value("level", 1),
+                                           h.value("star", 1), h.value("tier", 0), h.value("position", -1),
+                                           h.value("nft", false)});
         // [kind, key, count]; kind 1 is a consumable.
         for (const auto& c : root.value("consumables", json::array()))
             if (c.size() >= 3 && c[0].get<int>() == kMaterialConsumable)
@@ -87,6 +91,9 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             pet.power = at(10);
             state->m_pets.push_back(pet);
         }
+        for (const auto& g : root.value("rivalGems", json::array()))
+            state->m_rivalGems.push_back({g.value("longs", std::vector<int64_t>{}),
+                                          g.value("strings", std::vector<std::string>{})});
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
@@ -151,7 +158,7 @@ int64_t PlayerState::Consumable(int key) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
-    if (actionId != 279 && (actionId < 360 || actionId > 366)) return std::nullopt;
+    if (actionId != 279 && actionId != kEnemyGems && actionId != kHeroInfo && (actionId < 360 || actionId > 366)) return std::nullopt;
     std::vector<int64_t> asked;
     if (!request.empty()) {
         auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
@@ -161,6 +168,8 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     std::lock_guard lock(m_mutex);
     if (actionId == 279) return Rule(asked);
     if (actionId == 360) return ListPets();
+    if (actionId == kEnemyGems) return RivalGems(asked);
+    if (actionId == kHeroInfo) return HeroInfo(asked);
     return PetStep(actionId, asked);
 }
 
@@ -183,6 +192,41 @@ PlayerState::Reply PlayerState::Rule(const std::vector<int64_t>& asked) const {
         list.aVector().push_back(std::move(v));
     }
     return Reply{279, Bytes(list)};
+}
+
+PlayerState::Reply PlayerState::RivalGems(const std::vector<int64_t>& asked) const {
+    pbdson::ListCommonVector list;
+    for (int64_t id : asked) {
+        if (id <= 0) continue;
+        for (const GemRecord& gem : m_rivalGems) {
+            if (gem.longs.empty() || gem.longs[0] != id) continue;
+            pbdson::CommonVector v;
+            v.aLong() = gem.longs;
+            v.aString() = gem.strings;
+            list.aVector().push_back(std::move(v));
+            break;
+        }
+    }
+    return Reply{kEnemyGems, Bytes(list)};
+}
+
+PlayerState::Reply PlayerState::HeroInfo(const std::vector<int64_t>& asked) const {
+    pbdson::PbListHero list;
+    for (int64_t id : asked)
+        for (const Hero& h : m_heroes) {
+            if (h.id != id) continue;
+            pbdson::PbHero hero;
+            hero.set_id(h.id);
+            hero.set_heroId(h.heroKey);
+            hero.set_level(h.level);
+            hero.set_star(h.star);
+            hero.set_tier(h.tier);
+            hero.set_position(h.position);
+            hero.set_nft(h.nft);
+            list.aHero().push_back(std::move(hero));
+            break;
+        }
+    return Reply{kHeroInfo, Bytes(list)};
 }
 
 PlayerState::Reply PlayerState::ListPets() const {

@@ -7,8 +7,10 @@
 //
 // Answers: 279 (the rule of the mode asked, from dataDir/devserver/player/rules.json: {"<mode>":
 // [[numbers] x 6]}; a mode without an entry gets the default rule), 360 (the pets), 361 activate,
-// 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2). Every action asked
-// is recorded in order.
+// 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
+// the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
+// zeros ask for nothing), 207 (the kept heroes of the asked ids, in the asked order; unknown ids give
+// nothing). Every action asked is recorded in order.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -28,6 +30,8 @@ public:
         int level = 1;
         int star = 1;
         int tier = 0;
+        int position = -1;
+        bool nft = false;
     };
     struct Pet {
         int id = 0;
@@ -80,6 +84,8 @@ private:
     Reply Refuse(const std::string& text) const;
     Reply Rule(const std::vector<int64_t>& asked) const;
     Reply ListPets() const;
+    Reply RivalGems(const std::vector<int64_t>& asked) const;
+    Reply HeroInfo(const std::vector<int64_t>& asked) const;
     std::optional<Reply> PetStep(int actionId, const std::vector<int64_t>& asked);
     Pet* FindPet(int id);
     // Spends the costs when every one is held; the reward records of the new totals, else nullopt.
@@ -93,6 +99,11 @@ private:
     int64_t m_gem = 0;
     int64_t m_pelk = 0;
     std::vector<Pet> m_pets;
+    struct GemRecord {
+        std::vector<int64_t> longs;
+        std::vector<std::string> strings;
+    };
+    std::vector<GemRecord> m_rivalGems;
     std::vector<Catalogue> m_catalogue;
     std::map<int, LevelPrice> m_levelPrices;
     std::map<int, SkillPrice> m_skillPrices;

@@ -72,6 +72,7 @@ pbdson::PbListHero HeroesOf(const json& node) {
         hero.set_star(h.value("star", 1));
         hero.set_tier(h.value("tier", 0));
         hero.set_position(h.value("position", -1));
+        hero.set_nft(h.value("nft", false));
         list.aHero().push_back(std::move(hero));
     }
     return list;

@@ -36,6 +36,9 @@
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
+#include "heroes/HeroesLineup.h"
+#include "heroes/PopupHeroBriefInfo.h"
+#include "heroes/PopupSkillDetailEnemy.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
@@ -121,6 +124,9 @@ void StartClient(const StartOptions& options) {
     PopupHandOfMidas::RegisterTemplate();
     PopupBossGuild::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
+    PopupHeroBriefInfo::RegisterTemplate();
+    PopupSkillDetailEnemy::RegisterTemplate();
+    LineUp::RegisterTemplate();
     PopupToolBattleTestRecordV2::RegisterTemplate();
     PopupRename::RegisterTemplate();
     TutorialStory::RegisterTemplate();

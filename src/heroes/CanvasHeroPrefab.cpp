@@ -47,7 +47,7 @@ void TouchRoot(engine::TreeBuilder& b) {
 }  // namespace
 
 void CanvasHeroPrefab::RegisterTemplate() {
-    engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
+    auto build = [](engine::TreeBuilder& b) {
         TouchRoot(b);
         b.Add<CanvasHeroPrefab>();
         b.Child("Shadow", [](engine::TreeBuilder& shadow) {
@@ -68,7 +68,10 @@ void CanvasHeroPrefab::RegisterTemplate() {
             .Ref(&CanvasHeroPrefab::m_Shadow, "Shadow")
             .Ref(&CanvasHeroPrefab::m_HeroPrefab, "Figure")
             .Ref(&CanvasHeroPrefab::heroDetail, "Detail");
-    });
+    };
+    engine::Templates::Register(kTemplatePath, build);
+    // The boss stage's figure is the same figure, drawn from the boss's skeleton.
+    engine::Templates::Register(kBossTemplatePath, build);
 }
 
 void CanvasHeroPrefab::SetHeroModel(std::shared_ptr<HeroModel> model, int indexSorting,

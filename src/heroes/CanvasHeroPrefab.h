@@ -24,6 +24,7 @@ class CanvasHeroPrefab : public DragDropBehavior {
 public:
     using ClickCallback = std::function<void(CanvasHeroPrefab*)>;
     static constexpr const char* kTemplatePath = "Prefabs/Common/CanvasHeroPrefab";
+    static constexpr const char* kBossTemplatePath = "Prefabs/Common/CanvasSpineBossPrefab";
 
     // The figure on a sorting canvas of its own, with its shadow canvas, holder and label.
     static void RegisterTemplate();

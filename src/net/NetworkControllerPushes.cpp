@@ -81,56 +81,6 @@ std::shared_ptr<HeroModel> BuildHeroModel(const pbdson::PbHero& pbHero) {
     return model;
 }
 
-// "id,value,id,value,...": one point per pair; nothing for an odd count or a word that is not a number.
-std::optional<std::vector<PointModel>> ParsePointsText(std::string_view text) {
-    std::vector<int> numbers;
-    if (!text.empty()) {
-        size_t start = 0;
-        while (true) {
-            size_t comma = text.find(',', start);
-            std::string_view word =
-                text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-            word = Utils::TrimWhiteSpace(word);
-            int value = 0;
-            auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-            if (word.empty() || ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-            numbers.push_back(value);
-            if (comma == std::string_view::npos) break;
-            start = comma + 1;
-        }
-    }
-    if (numbers.size() % 2 != 0) return std::nullopt;
-    std::vector<PointModel> points;
-    for (size_t i = 0; i < numbers.size(); i += 2) {
-        PointModel point;
-        point.points = {numbers[i], numbers[i + 1]};
-        points.push_back(std::move(point));
-    }
-    return points;
-}
-
-// One gem of push 904; null for a vector too short or a bad points text.
-std::shared_ptr<ItemGem> BuildGem(const pbdson::CommonVector& vector) {
-    const auto& longs = vector.aLong();
-    const auto& texts = vector.aString();
-    if (longs.size() < 6 || texts.size() < 2) return nullptr;
-    auto points = ParsePointsText(texts[0]);
-    auto setPoints = ParsePointsText(texts[1]);
-    if (!points || !setPoints) return nullptr;
-    auto gem = std::make_shared<ItemGem>();
-    gem->m_ItemKey = static_cast<int>(longs[0]);
-    gem->m_NftId = longs[1];
-    gem->m_HeroId = longs[2];
-    gem->m_SetType = static_cast<int>(longs[3]);
-    gem->m_Class = Utils::ParseClass(longs[4]);
-    gem->m_Quality = static_cast<EquipmentQuality>(longs[5]);
-    gem->m_NumberUsed = longs[2] > 0 ? 1 : 0;
-    gem->m_Number = 1;
-    *gem->lstPoint = std::move(*points);
-    *gem->lstPointSet = std::move(*setPoints);
-    return gem;
-}
-
 void LogMalformed(int eventId, const std::string& what) {
     Debug::LogWarning("---- Malformed push " + std::to_string(eventId) + ": " + what);
 }
@@ -286,7 +236,7 @@ void OnFriendList(int, const pbdson::PbListUser& msg) {
 void OnGemUpdate(int eventId, const pbdson::ListCommonVector& msg) {
     std::vector<std::shared_ptr<ItemGem>> gems;
     for (size_t i = 0; i < msg.aVector().size(); ++i) {
-        auto gem = BuildGem(msg.aVector()[i]);
+        auto gem = ItemGem::FromRecord(msg.aVector()[i]);
         if (!gem) {
             LogMalformed(eventId, "gem " + std::to_string(i) + " skipped");
             continue;

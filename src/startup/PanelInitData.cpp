@@ -47,34 +47,6 @@ constexpr int kStepCount = 3;
 
 int64_t LongAt(const std::vector<int64_t>& longs, size_t i) { return i < longs.size() ? longs[i] : 0; }
 
-// "id,value,id,value": whole numbers read in pairs while both members exist; a word that is no number
-// ends the list there.
-std::vector<PointModel> ReadPairs(std::string_view text) {
-    std::vector<int> numbers;
-    while (!text.empty()) {
-        const size_t comma = text.find(',');
-        std::string_view word = text.substr(0, comma);
-        while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
-        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
-        int value = 0;
-        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (word.empty() || ec != std::errc() || end != word.data() + word.size()) {
-            engine::Debug::LogWarning("---- Gem stats text holds a word that is no number");
-            break;
-        }
-        numbers.push_back(value);
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
-    std::vector<PointModel> points;
-    for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
-        PointModel point;
-        point.points = {numbers[i], numbers[i + 1]};
-        points.push_back(std::move(point));
-    }
-    return points;
-}
-
 // A JSON member as an integer: bare or written as text; nullopt when absent or unreadable.
 std::optional<int64_t> IntMember(const nlohmann::json& o, const char* key) {
     auto it = o.find(key);
@@ -205,22 +177,8 @@ void ReadPets(const engine::Bytes* data) { PetList::ReadIntoInventory(data); }
 void ReadGems(const engine::Bytes* data) {
     PlayerInventory::List<ItemGem> gems;
     if (auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data)) {
-        for (const auto& v : msg->aVector()) {
-            const auto& longs = v.aLong();
-            const auto& texts = v.aString();
-            auto gem = std::make_shared<ItemGem>();
-            gem->m_ItemKey = static_cast<int>(LongAt(longs, 0));
-            gem->m_NftId = LongAt(longs, 1);
-            gem->m_HeroId = LongAt(longs, 2);
-            gem->m_SetType = static_cast<int>(LongAt(longs, 3));
-            gem->m_Class = Utils::ParseClass(LongAt(longs, 4));
-            gem->m_Quality = static_cast<EquipmentQuality>(LongAt(longs, 5));
-            gem->m_Number = 1;
-            gem->m_NumberUsed = gem->m_HeroId > 0 ? 1 : 0;
-            if (!texts.empty()) *gem->lstPoint = ReadPairs(texts[0]);
-            if (texts.size() > 1) *gem->lstPointSet = ReadPairs(texts[1]);
-            gems.push_back(std::move(gem));
-        }
+        for (const auto& v : msg->aVector())
+            if (auto gem = ItemGem::FromRecord(v, ItemGem::RecordForm::Lenient)) gems.push_back(std::move(gem));
     }
     PlayerInventory::GetInstance().SetItemGemModels(gems);
 }

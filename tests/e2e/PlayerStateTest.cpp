@@ -6,6 +6,7 @@
 
 #include "PlayerState.h"
 #include "net/proto/Envelope.h"
+#include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
 
 namespace {
@@ -76,6 +77,38 @@ TEST_F(PlayerStateTest, RulesByModeFromTheFixtureAndTheDefaultOtherwise) {
     const auto plain = Vectors(Step(279, {2, 5}));
     ASSERT_EQ(plain.size(), 6u);
     EXPECT_EQ(plain[0], (std::vector<int64_t>{1, 0, 0, 6}));
+}
+
+TEST_F(PlayerStateTest, EnemyGemsAnswerTheRivalsGemsNamedInAskedOrder) {
+    constexpr int64_t kBigGem = 21474836481;  // beyond 32 bits
+    const struct {
+        std::vector<int64_t> asked;
+        std::vector<int64_t> ids;
+    } cases[] = {
+        {{0, 0, 0, 0}, {}},
+        {{902, 0, kBigGem, 0}, {902, kBigGem}},
+        {{kBigGem, 77, 0, 0}, {kBigGem}},  // an id the rival has not: nothing for it
+        {{kBigGem & 0xffffffff, 0, 0, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto gems = Vectors(Step(906, c.asked));
+        std::vector<int64_t> ids;
+        for (const auto& gem : gems) ids.push_back(gem.at(0));
+        EXPECT_EQ(ids, c.ids);
+    }
+    EXPECT_EQ(Vectors(Step(906, {902}))[0], (std::vector<int64_t>{902, 0, 3001, 6, 3, 2}));
+}
+
+TEST_F(PlayerStateTest, HeroInfoAnswersTheKeptHeroesAskedWithTheirNftMark) {
+    const auto reply = Step(207, {1002, 4242, 1001});
+    auto list = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListHero>(std::span(reply.payload));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->aHero().size(), 2u);
+    EXPECT_EQ(list->aHero()[0].id(), 1002);
+    EXPECT_TRUE(list->aHero()[0].nft());
+    EXPECT_EQ(list->aHero()[0].heroId(), 2);
+    EXPECT_EQ(list->aHero()[1].id(), 1001);
+    EXPECT_FALSE(list->aHero()[1].nft());
 }
 
 TEST_F(PlayerStateTest, ActivatingSpendsTheFeeAndTheNextListHasThePet) {

@@ -519,7 +519,7 @@ int64_t BonusModel::GetNumberItemInInventory(const ModelObject& bm) {
         auto owned = inventory.GetShard(item->m_ItemKey, item->m_ShardType);
         return owned ? owned->m_Number : 0;
     }
-    if (auto item = bm.As<ItemGem>()) return inventory.GetItemGem(item->m_ItemKey)->m_Number;
+    if (auto item = bm.As<ItemGem>()) return inventory.GetItemGem(item->GemId())->m_Number;
     return 0;
 }
 

@@ -131,7 +131,9 @@ std::shared_ptr<ItemEquipment> CollectionItemHelper::GetEquipmentModelByKey(
 
 std::shared_ptr<ItemGem> CollectionItemHelper::GetGemModelByKey(const List<ItemGem>& lstModel, int64_t id,
                                                                 bool cloneCopy) {
-    auto gem = LastOfKey(lstModel, id);
+    std::shared_ptr<ItemGem> gem;
+    for (const auto& item : lstModel)
+        if (item && item->GemId() == id) gem = item;
     if (!gem) return std::make_shared<ItemGem>();
     return cloneCopy ? CloneOf(*gem) : gem;
 }

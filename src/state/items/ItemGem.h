@@ -10,8 +10,14 @@
 #include "state/models/HeroClass.h"
 #include "state/models/PointModel.h"
 
+namespace pbdson {
+class CommonVector;
+}
+
 class ItemGem : public ItemModel {
 public:
+    // The server's whole gem id; m_ItemKey keeps its low 32 bits for the screens that show it.
+    int64_t m_GemId = -1;
     int64_t m_NftId = -1;  // above 0 marks an NFT gem
     int m_SetType = -1;
     HeroClass m_Class = HeroClass::UNKNOWN;
@@ -24,6 +30,20 @@ public:
     std::shared_ptr<std::vector<PointModel>> lstPointSet = std::make_shared<std::vector<PointModel>>();
 
     int GetNumberUnused() const { return m_Number - m_NumberUsed; }
+    // The whole id when the server gave one, else the item key (gems made from static rows).
+    int64_t GemId() const { return m_GemId >= 0 ? m_GemId : m_ItemKey; }
+
+    // How a gem record's flaws are met. Strict (pushes and replies): null for fewer than six numbers
+    // or two texts, or a points text that is not whole pairs of numbers. Lenient (the initial load):
+    // missing numbers and texts read as 0 and empty, pairs are read while both members exist, and a
+    // word that is no number ends its list with a warning.
+    enum class RecordForm { Strict, Lenient };
+
+    // The gem record of the server's gem lists: numbers [0] gem id, [1] NFT id, [2] wearing hero id,
+    // [3] set type, [4] server class code, [5] quality; texts [0] points, [1] set points, each
+    // "type,value,..." in pairs. Worn (used) when the hero id is above 0.
+    static std::shared_ptr<ItemGem> FromRecord(const pbdson::CommonVector& record,
+                                               RecordForm form = RecordForm::Strict);
 
     std::shared_ptr<ItemModel> Clone() const override;
     // A gem has no composed description; its own text stands in.

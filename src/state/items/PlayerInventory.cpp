@@ -489,7 +489,7 @@ PlayerInventory::List<ItemGem> PlayerInventory::GetListItemGemUnused(const List<
 
 void PlayerInventory::AddItemGem(std::shared_ptr<ItemGem> gem, int numberAdd) {
     if (!gem) return;
-    auto owned = FirstWhere(m_LstItemGem, [&](const ItemGem& g) { return g.m_ItemKey == gem->m_ItemKey; });
+    auto owned = FirstWhere(m_LstItemGem, [&](const ItemGem& g) { return g.GemId() == gem->GemId(); });
     if (owned) {
         owned->m_Number += numberAdd;
         return;
@@ -501,7 +501,7 @@ void PlayerInventory::AddItemGem(std::shared_ptr<ItemGem> gem, int numberAdd) {
 
 void PlayerInventory::AddItemGem(std::shared_ptr<ItemGem> gem) {
     if (!gem) return;
-    auto owned = FirstWhere(m_LstItemGem, [&](const ItemGem& g) { return g.m_ItemKey == gem->m_ItemKey; });
+    auto owned = FirstWhere(m_LstItemGem, [&](const ItemGem& g) { return g.GemId() == gem->GemId(); });
     if (owned) return;
     gem->m_NumberUsed = 0;
     m_LstItemGem.push_back(std::move(gem));
@@ -514,7 +514,7 @@ void PlayerInventory::RemoveItemGem(int gemId, int numberRemove) {
 
 void PlayerInventory::ReturnItemGem(std::shared_ptr<ItemGem> gem, int numberReturn) {
     if (!gem) return;
-    auto owned = FirstWhere(m_LstItemGem, [&](const ItemGem& g) { return g.m_ItemKey == gem->m_ItemKey; });
+    auto owned = FirstWhere(m_LstItemGem, [&](const ItemGem& g) { return g.GemId() == gem->GemId(); });
     if (owned) {
         owned->m_NumberUsed -= numberReturn;
         return;
@@ -528,7 +528,7 @@ void PlayerInventory::ReturnItemGem(std::shared_ptr<ItemGem> gem, int numberRetu
 
 void PlayerInventory::UpdateNumberItemUsed() {
     std::vector<int> equipmentKeys;
-    std::vector<int32_t> gemIds;
+    std::vector<int64_t> gemIds;
     std::vector<std::pair<int, int>> artifacts;
     for (const auto& hero : m_LstHeroModel) {
         if (!hero) continue;
@@ -537,7 +537,7 @@ void PlayerInventory::UpdateNumberItemUsed() {
         }
         for (int64_t id :
              {hero->m_GemSlot1Key, hero->m_GemSlot2Key, hero->m_GemSlot3Key, hero->m_GemSlot4Key}) {
-            if (id >= 1) gemIds.push_back(static_cast<int32_t>(id));
+            if (id >= 1) gemIds.push_back(id);
         }
         if (hero->m_ArtifactKey >= 1) artifacts.emplace_back(hero->m_ArtifactKey, hero->m_ArtifactStar);
     }
@@ -552,8 +552,8 @@ void PlayerInventory::UpdateNumberItemUsed() {
     for (const auto& gem : m_LstItemGem) {
         if (gem) gem->m_NumberUsed = 0;
     }
-    for (int32_t id : gemIds) {
-        auto gem = FirstWhere(m_LstItemGem, [&](const ItemGem& g) { return g.m_ItemKey == id; });
+    for (int64_t id : gemIds) {
+        auto gem = FirstWhere(m_LstItemGem, [&](const ItemGem& g) { return g.GemId() == id; });
         if (gem) gem->m_NumberUsed += 1;
     }
 

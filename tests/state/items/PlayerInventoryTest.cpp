@@ -640,7 +640,7 @@ TEST_F(PlayerInventoryTest, UsedCountsAreRecountedFromWhatHeroesWear) {
     a->m_ArmorKey = 0;  // nothing worn
     a->m_ArtifactKey = kArtifactKey;
     a->m_ArtifactStar = 2;
-    a->m_GemSlot1Key = (int64_t{1} << 32) + 77;  // read as 32 bits: gem 77
+    a->m_GemSlot1Key = (int64_t{1} << 32) + 77;  // another gem: ids compare in full
     auto b = Hero(2);
     b->m_ShoesKey = kEquipmentKey;
     b->m_AccessoryKey = 9999;  // no entry: skipped
@@ -651,7 +651,7 @@ TEST_F(PlayerInventoryTest, UsedCountsAreRecountedFromWhatHeroesWear) {
 
     EXPECT_EQ(EntriesOf(inv().m_LstItemEquipment), (Entries{{5, 2}, {5, 0}}));
     EXPECT_EQ(EntriesOf(inv().m_LstItemArtifact), (Entries{{1, 0}, {1, 1}}));
-    EXPECT_EQ(inv().m_LstItemGem[0]->m_NumberUsed, 2);
+    EXPECT_EQ(inv().m_LstItemGem[0]->m_NumberUsed, 1);
 }
 
 // ---- Pets and bulk state
