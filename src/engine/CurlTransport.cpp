@@ -128,7 +128,8 @@ struct CurlTransport::Impl {
             moved.clear();
             // Returns on socket activity, curl's own timers (time-outs), a wake-up, or after a second.
             CURLMcode rc = curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
-            if (rc != CURLM_OK) Debug::LogError(std::string("http: curl_multi_poll: ") + curl_multi_strerror(rc));
+            if (rc != CURLM_OK)
+                Debug::LogError(std::string("http: curl_multi_poll: ") + curl_multi_strerror(rc));
         }
         for (auto& [id, t] : transfers) Remove(*t);
         transfers.clear();
@@ -138,7 +139,8 @@ struct CurlTransport::Impl {
     void Perform(std::vector<HttpOutcome>& outcomes, std::vector<std::pair<uint64_t, HttpProgress>>& moved) {
         int running = 0;
         CURLMcode rc = curl_multi_perform(multi.get(), &running);
-        if (rc != CURLM_OK) Debug::LogError(std::string("http: curl_multi_perform: ") + curl_multi_strerror(rc));
+        if (rc != CURLM_OK)
+            Debug::LogError(std::string("http: curl_multi_perform: ") + curl_multi_strerror(rc));
 
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi.get(), &queued)) {
@@ -160,7 +162,8 @@ struct CurlTransport::Impl {
                 o.body = std::move(finished->received);
                 moved.emplace_back(o.id, HttpProgress{o.body.size(), static_cast<int64_t>(o.body.size())});
             } else {
-                o = Failure(finished->id, finished->errorText[0] ? finished->errorText : curl_easy_strerror(result));
+                o = Failure(finished->id,
+                            finished->errorText[0] ? finished->errorText : curl_easy_strerror(result));
             }
             Remove(*finished);
             outcomes.push_back(std::move(o));

@@ -116,7 +116,8 @@ private:
                 if (!m_wake.wait(guard, stop, [&] { return m_requested; })) return;
                 m_requested = false;
             }
-            const int result = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            const int result =
+                sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             if (result != SQLITE_OK && result != SQLITE_BUSY) {
                 Debug::LogWarning("SettingsStore: checkpoint of " + m_path + " failed: " + ErrorOf(db.get()));
             }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Attachment.h"
@@ -48,6 +49,9 @@ constexpr float kWorldSkeletonUnit = 0.01f;  // skeleton units per world unit: 1
 struct State {
     bool attached = false;
     Picture last;
+    bool drawn = false;  // last holds a drawing of the scene whose digest is `digest`
+    uint64_t digest = 0;
+    uint64_t drawCount = 0;
     std::vector<std::pair<uint64_t, std::function<void(const Picture&)>>> listeners;
     uint64_t nextId = 0;
 };
@@ -633,8 +637,119 @@ struct SortKey {
     int layer, order;
 };
 
-void DrawScene(Picture& pic) {
-    pic.Fill(kBackground);
+// ---- what a frame would draw --------------------------------------------------------------------
+
+// A digest of every input DrawScene reads, taken in the same order with the same early outs: while it
+// stays the same the last picture is still right and the frame is not drawn again. Pictures enter by
+// identity and their textures' pixel versions; texts by their characters.
+class Digest {
+public:
+    // Scalars and structs of floats only: padding bytes would make the digest vary.
+    template <typename T>
+    void Add(const T& value) {
+        static_assert(!std::is_pointer_v<T>, "pictures go through AddSprite and AddTexture");
+        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T> ||
+                      std::is_same_v<T, Color> || std::is_same_v<T, Vec2> || std::is_same_v<T, engine::Rect>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(T); ++i) Byte(bytes[i]);
+    }
+    template <typename... T>
+    void AddAll(const T&... values) {
+        (Add(values), ...);
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        for (char c : text) Byte(static_cast<unsigned char>(c));
+    }
+    void Add(const Quad& q) {
+        Add(q.origin);
+        Add(q.uAxis);
+        Add(q.vAxis);
+    }
+    void AddTexture(const engine::Texture2D* texture) {
+        Add(reinterpret_cast<uintptr_t>(texture));
+        if (texture) Add(texture->version());
+    }
+    void AddSprite(const engine::Sprite* sprite) {
+        Add(reinterpret_cast<uintptr_t>(sprite));
+        if (!sprite) return;
+        const auto b = sprite->border();
+        AddAll(sprite->rect(), sprite->pivot(), sprite->pixelsPerUnit(), b.left, b.bottom, b.right, b.top);
+        Add(std::string_view(sprite->name()));
+        AddTexture(sprite->texture().get());
+    }
+    uint64_t value() const { return m_hash; }
+
+private:
+    void Byte(unsigned char b) { m_hash = (m_hash ^ b) * 0x100000001b3ull; }  // FNV-1a
+    uint64_t m_hash = 0xcbf29ce484222325ull;
+};
+
+void DigestSkeleton(Digest& d, const engine::Skeleton& skeleton) {
+    d.Add(skeleton.color());
+    const auto& bones = skeleton.bones();
+    for (const engine::Slot& slot : skeleton.slots()) {
+        const engine::Attachment* att = slot.attachment.get();
+        if (!att || slot.bone < 0 || static_cast<size_t>(slot.bone) >= bones.size()) continue;
+        const engine::Bone& b = bones[static_cast<size_t>(slot.bone)];
+        d.Add(reinterpret_cast<uintptr_t>(att));  // identity; what it shows follows
+        d.AddAll(b.a, b.b, b.c, b.d, b.worldX, b.worldY, slot.color);
+        d.AddAll(att->x, att->y, att->rotation, att->scaleX, att->scaleY, att->width, att->height, att->color,
+                 att->uvRect);
+        d.Add(std::string_view(att->path.empty() ? att->name : att->path));
+        d.AddSprite(att->sprite.get());
+    }
+}
+
+void DigestGraphic(Digest& d, const engine::Graphic& g) {
+    if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return;
+    const float alpha = g.drawnAlpha();
+    if (alpha <= 0) return;
+    engine::Camera* camera = CameraOf(*g.sceneObject());
+    bool hidden = false;
+    const Clip clip = MaskClip(g, camera, hidden);
+    if (hidden) return;
+    const engine::Transform& t = *g.transform();
+    d.Add(reinterpret_cast<uintptr_t>(&g));
+    d.Add(alpha);
+    d.Add(clip);
+    d.Add(QuadOf(t, t.rect(), camera));
+    d.Add(t.rect());
+    d.Add(g.color());
+    if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
+        d.AddSprite(image->activeSprite().get());
+        if (!image->activeSprite()) d.Add(std::string_view(g.sceneObject()->name()));
+        d.AddAll(image->type(), image->fillMethod(), image->fillOrigin(), image->fillClockwise(),
+                 image->fillAmount(), image->preserveAspect());
+    } else if (auto* raw = dynamic_cast<const engine::RawImage*>(&g)) {
+        d.AddTexture(raw->texture().get());
+        d.Add(raw->uvRect());
+        if (!raw->texture()) d.Add(std::string_view(g.sceneObject()->name()));
+    } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
+        d.Add(std::string_view(text->text()));
+        d.Add(reinterpret_cast<uintptr_t>(text->font().get()));
+        d.AddAll(text->fontSize(), text->alignment(), text->richText(), text->horizontalOverflow(),
+                 text->verticalOverflow(), text->lineSpacing());
+    } else if (auto* sk = dynamic_cast<const engine::CanvasSkeleton*>(&g); sk && sk->skeleton()) {
+        DigestSkeleton(d, *sk->skeleton());
+    }
+}
+
+void DigestRenderer(Digest& d, const engine::Renderer& r, const engine::Camera& camera) {
+    const engine::Transform& t = *r.transform();
+    d.Add(reinterpret_cast<uintptr_t>(&r));
+    d.Add(QuadOf(t, {0, 0, 1, 1}, &camera));
+    if (auto* sr = dynamic_cast<const engine::SpriteRenderer*>(&r)) {
+        d.AddSprite(sr->sprite().get());
+        d.AddAll(sr->color(), sr->flipX(), sr->flipY());
+    } else if (auto* ws = dynamic_cast<const engine::WorldSkeleton*>(&r); ws && ws->skeleton()) {
+        DigestSkeleton(d, *ws->skeleton());
+    }
+}
+
+// Walks what is drawn in drawing order: the world's renderers merged with the canvases' graphics.
+template <typename OnRenderer, typename OnGraphic>
+void WalkScene(OnRenderer&& onRenderer, OnGraphic&& onGraphic) {
     std::vector<engine::Renderer*> world;
     engine::Camera* main = engine::Camera::Main();
     if (main)
@@ -655,7 +770,7 @@ void DrawScene(Picture& pic) {
             SortKey k = keyOf(world[next]);
             if (limit && (k.layer > limit->layer || (k.layer == limit->layer && k.order > limit->order)))
                 break;
-            DrawRenderer(pic, *world[next], *main);
+            onRenderer(*world[next], *main);
             ++next;
         }
     };
@@ -669,16 +784,39 @@ void DrawScene(Picture& pic) {
             SortKey k{domain->sortingLayerIndex(), domain->sortingOrder()};
             flushUpTo(&k);
         }
-        DrawGraphic(pic, *g);
+        onGraphic(*g);
     }
     flushUpTo(nullptr);
 }
 
+void DrawScene(Picture& pic) {
+    pic.Fill(kBackground);
+    WalkScene([&](engine::Renderer& r, const engine::Camera& camera) { DrawRenderer(pic, r, camera); },
+              [&](engine::Graphic& g) { DrawGraphic(pic, g); });
+}
+
+uint64_t SceneDigest() {
+    Digest d;
+    d.Add(engine::Screen::width());
+    d.Add(engine::Screen::height());
+    WalkScene([&](engine::Renderer& r, const engine::Camera& camera) { DigestRenderer(d, r, camera); },
+              [&](engine::Graphic& g) { DigestGraphic(d, g); });
+    return d.value();
+}
+
 void DrawFrame() {
     State& s = S();
-    if (s.last.width() != engine::Screen::width() || s.last.height() != engine::Screen::height())
+    const uint64_t digest = SceneDigest();
+    if (s.last.width() != engine::Screen::width() || s.last.height() != engine::Screen::height()) {
         s.last = Picture(engine::Screen::width(), engine::Screen::height());
-    DrawScene(s.last);
+        s.drawn = false;
+    }
+    if (!s.drawn || digest != s.digest) {
+        DrawScene(s.last);
+        s.drawn = true;
+        s.digest = digest;
+        ++s.drawCount;
+    }
     auto listeners = s.listeners;
     for (auto& [id, fn] : listeners)
         if (fn) fn(s.last);
@@ -707,6 +845,7 @@ void SceneRenderer::Detach() {
     engine::TextMetrics::Reset();
     S().attached = false;
     S().last = Picture();
+    S().drawn = false;
 }
 
 bool SceneRenderer::attached() { return S().attached; }
@@ -723,6 +862,8 @@ void SceneRenderer::DrawInto(Picture& picture) {
 }
 
 const Picture& SceneRenderer::lastFrame() { return S().last; }
+
+uint64_t SceneRenderer::drawCount() { return S().drawCount; }
 
 uint64_t SceneRenderer::AddFrameListener(std::function<void(const Picture&)> fn) {
     uint64_t id = ++S().nextId;

@@ -22,6 +22,7 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureW = 0, textureH = 0;
+    uint64_t uploaded = 0;  // the renderer's drawCount the texture holds
     uint64_t listener = 0;
     float scale = 1;
     bool textInput = false;
@@ -67,7 +68,8 @@ void Type(const SDL_Event& e) {
 void Present(const Picture& picture) {
     State& s = S();
     if (!s.renderer || picture.width() <= 0) return;
-    if (!s.texture || s.textureW != picture.width() || s.textureH != picture.height()) {
+    const bool fresh = !s.texture || s.textureW != picture.width() || s.textureH != picture.height();
+    if (fresh) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                       picture.width(), picture.height());
@@ -76,7 +78,11 @@ void Present(const Picture& picture) {
         SDL_RenderSetLogicalSize(s.renderer, picture.width(), picture.height());
     }
     if (!s.texture) return;
-    SDL_UpdateTexture(s.texture, nullptr, picture.pixels().data(), picture.width() * 4);
+    // An unchanged scene is not drawn again; its picture is not uploaded again either.
+    if (fresh || s.uploaded != SceneRenderer::drawCount()) {
+        SDL_UpdateTexture(s.texture, nullptr, picture.pixels().data(), picture.width() * 4);
+        s.uploaded = SceneRenderer::drawCount();
+    }
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);

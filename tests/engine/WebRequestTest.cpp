@@ -480,7 +480,8 @@ TEST_F(WebRequestNetworkThreadTest, RepliesKeepTheirOrderAcrossPollsAndTheSendOr
         auto fast = WebRequest::Get(peer.url() + "/fast");
         slow->Send();
         fast->Send();
-        ASSERT_TRUE(WaitWithoutPolling([&] { return slow->downloadedBytes() == 4 && fast->downloadedBytes() == 4; }));
+        ASSERT_TRUE(
+            WaitWithoutPolling([&] { return slow->downloadedBytes() == 4 && fast->downloadedBytes() == 4; }));
         WebRequest::PollAll();
         EXPECT_TRUE(slow->isDone());
         EXPECT_TRUE(fast->isDone());
