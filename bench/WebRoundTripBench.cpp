@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "LoopbackServer.h"
 #include "engine/Shutdown.h"
 #include "engine/WebRequest.h"
 
@@ -23,37 +24,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16667);
 
-class Server {
-public:
-    Server() {
-        m_server.Get("/ping", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("pong", "text/plain");
-        });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~Server() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/ping"; }
+std::string PingUrl(const bench::LoopbackServer& server) { return server.url() + "/ping"; }
 
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
-};
+void AddPing(httplib::Server& server) {
+    server.Get("/ping", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("pong", "text/plain");
+    });
+}
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void BM_WebRoundTripAtSixtyFrames(benchmark::State& state) {
-    Server server;
+    bench::LoopbackServer server(AddPing);
     double frames = 0, total = 0, worst = 0;
     int64_t trips = 0;
     auto frameStart = Clock::now();
     for (auto _ : state) {
-        auto request = engine::WebRequest::Get(server.url());
+        auto request = engine::WebRequest::Get(PingUrl(server));
         const auto sent = Clock::now();
         request->Send();
         int waited = 0;
@@ -81,11 +68,11 @@ void BM_WebRoundTripAtSixtyFrames(benchmark::State& state) {
 }
 
 void BM_WebRoundTripOnTheWire(benchmark::State& state) {
-    Server server;
+    bench::LoopbackServer server(AddPing);
     double total = 0;
     int64_t trips = 0;
     for (auto _ : state) {
-        auto request = engine::WebRequest::Get(server.url());
+        auto request = engine::WebRequest::Get(PingUrl(server));
         const auto sent = Clock::now();
         request->Send();
         while (!request->isDone() && Clock::now() - sent < std::chrono::seconds(5))
