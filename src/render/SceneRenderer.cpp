@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Attachment.h"
@@ -31,6 +33,7 @@
 #include "engine/TextUtf8.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/WorldSkeleton.h"
 #include "render/Fonts.h"
 
@@ -63,12 +66,33 @@ State& S() {
 
 // ---- geometry -------------------------------------------------------------------------------------
 
-// The camera a canvas graphic is seen through (null: world units are screen pixels).
-engine::Camera* CameraOf(const engine::SceneObject& object) {
-    for (const engine::SceneObject* o = &object; o; o = o->parent())
-        if (engine::Canvas* c = o->Get<engine::Canvas>(); c && c->enabled()) return c->eventCamera();
-    return nullptr;
+// What a walk up from a graphic finds, kept while the tree stays the same (World::TreeVersion: shape,
+// active and enabled flags, components): its nearest enabled canvas and the masks at or above it.
+struct Chain {
+    engine::Canvas* canvas = nullptr;
+    std::vector<std::pair<const engine::SceneObject*, engine::Mask*>> masks;  // nearest first
+};
+
+const Chain& ChainOf(const engine::Graphic& g) {
+    static uint64_t version = 0;
+    static std::unordered_map<const engine::Graphic*, Chain> chains;
+    if (version != engine::detail::World::TreeVersion()) {
+        chains.clear();
+        version = engine::detail::World::TreeVersion();
+    }
+    auto [it, added] = chains.try_emplace(&g);
+    if (added) {
+        for (const engine::SceneObject* o = g.sceneObject(); o; o = o->parent()) {
+            if (engine::Canvas* c = o->Get<engine::Canvas>(); c && c->enabled() && !it->second.canvas)
+                it->second.canvas = c;
+            for (engine::Mask* m : o->GetAll<engine::Mask>()) it->second.masks.emplace_back(o, m);
+        }
+    }
+    return it->second;
 }
+
+// The camera a canvas graphic is seen through (null: world units are screen pixels).
+engine::Camera* CameraOf(const Chain& chain) { return chain.canvas ? chain.canvas->eventCamera() : nullptr; }
 
 Vec2 ToScreen(Vec3 world, const engine::Camera* camera) {
     return camera ? camera->WorldToScreenPoint(world).xy() : world.xy();
@@ -87,24 +111,23 @@ Quad SubQuad(const Quad& q, float u0, float v0, float u1, float v1) {
     return {q.origin + q.uAxis * u0 + q.vAxis * v0, q.uAxis * (u1 - u0), q.vAxis * (v1 - v0)};
 }
 
-Clip MaskClip(const engine::Graphic& g, const engine::Camera* camera, bool& hiddenByMask) {
+Clip MaskClip(const engine::Graphic& g, const Chain& chain, const engine::Camera* camera,
+              bool& hiddenByMask) {
     Clip clip{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
     hiddenByMask = false;
-    for (const engine::SceneObject* o = g.sceneObject(); o; o = o->parent()) {
-        for (engine::Mask* m : o->GetAll<engine::Mask>()) {
-            if (!m->enabled() || !o->transform()->IsRect()) continue;
-            if (o == g.sceneObject() && !m->showMaskGraphic()) hiddenByMask = true;
-            Quad q = QuadOf(*o->transform(), o->transform()->rect(), camera);
-            // Pixels whose centres lie inside the mask's rectangle.
-            Clip b = q.Bounds();
-            const Vec2 pts[] = {q.origin, q.origin + q.uAxis + q.vAxis};
-            float x0 = std::min(pts[0].x, pts[1].x), x1 = std::max(pts[0].x, pts[1].x);
-            float y0 = std::min(pts[0].y, pts[1].y), y1 = std::max(pts[0].y, pts[1].y);
-            if (q.uAxis.y == 0 && q.vAxis.x == 0)
-                b = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                     static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
-            clip = clip.Intersect(b);
-        }
+    for (const auto& [o, m] : chain.masks) {
+        if (!m->enabled() || !o->transform()->IsRect()) continue;
+        if (o == g.sceneObject() && !m->showMaskGraphic()) hiddenByMask = true;
+        Quad q = QuadOf(*o->transform(), o->transform()->rect(), camera);
+        // Pixels whose centres lie inside the mask's rectangle.
+        Clip b = q.Bounds();
+        const Vec2 pts[] = {q.origin, q.origin + q.uAxis + q.vAxis};
+        float x0 = std::min(pts[0].x, pts[1].x), x1 = std::max(pts[0].x, pts[1].x);
+        float y0 = std::min(pts[0].y, pts[1].y), y1 = std::max(pts[0].y, pts[1].y);
+        if (q.uAxis.y == 0 && q.vAxis.x == 0)
+            b = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                 static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+        clip = clip.Intersect(b);
     }
     return clip;
 }
@@ -582,9 +605,10 @@ void DrawGraphic(Picture& pic, engine::Graphic& g) {
     if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return;
     const float alpha = g.drawnAlpha();
     if (alpha <= 0) return;
-    engine::Camera* camera = CameraOf(*g.sceneObject());
+    const Chain& chain = ChainOf(g);
+    engine::Camera* camera = CameraOf(chain);
     bool hidden = false;
-    const Clip clip = MaskClip(g, camera, hidden).Intersect(pic.full());
+    const Clip clip = MaskClip(g, chain, camera, hidden).Intersect(pic.full());
     if (hidden || clip.empty()) return;
     const engine::Transform& t = *g.transform();
     const Quad q = QuadOf(t, t.rect(), camera);
@@ -705,9 +729,10 @@ void DigestGraphic(Digest& d, const engine::Graphic& g) {
     if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return;
     const float alpha = g.drawnAlpha();
     if (alpha <= 0) return;
-    engine::Camera* camera = CameraOf(*g.sceneObject());
+    const Chain& chain = ChainOf(g);
+    engine::Camera* camera = CameraOf(chain);
     bool hidden = false;
-    const Clip clip = MaskClip(g, camera, hidden);
+    const Clip clip = MaskClip(g, chain, camera, hidden);
     if (hidden) return;
     const engine::Transform& t = *g.transform();
     d.Add(reinterpret_cast<uintptr_t>(&g));

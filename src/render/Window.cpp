@@ -23,6 +23,7 @@ struct State {
     SDL_Texture* texture = nullptr;
     int textureW = 0, textureH = 0;
     uint64_t uploaded = 0;  // the renderer's drawCount the texture holds
+    bool exposed = false;   // the window system asked for the picture again
     uint64_t listener = 0;
     float scale = 1;
     bool textInput = false;
@@ -78,11 +79,15 @@ void Present(const Picture& picture) {
         SDL_RenderSetLogicalSize(s.renderer, picture.width(), picture.height());
     }
     if (!s.texture) return;
-    // An unchanged scene is not drawn again; its picture is not uploaded again either.
-    if (fresh || s.uploaded != SceneRenderer::drawCount()) {
+    // An unchanged scene is not drawn again; its picture is shown again only when the window system
+    // lost it (exposed, resized, restored): copying a screen each frame costs a good part of a core.
+    const bool changed = fresh || s.uploaded != SceneRenderer::drawCount();
+    if (!changed && !s.exposed) return;
+    if (changed) {
         SDL_UpdateTexture(s.texture, nullptr, picture.pixels().data(), picture.width() * 4);
         s.uploaded = SceneRenderer::drawCount();
     }
+    s.exposed = false;
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);
@@ -166,6 +171,10 @@ void Window::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    s.exposed = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 engine::Input::FeedPress(ToScreen(e.button.x, e.button.y), e.button.button == SDL_BUTTON_RIGHT
