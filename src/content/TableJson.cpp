@@ -8,19 +8,20 @@ namespace tablejson {
 namespace {
 
 // The standard tree builder with a depth check on every object and array it opens.
+template <class J>
 class DepthLimitedSax {
 public:
-    explicit DepthLimitedSax(Json& root) : m_dom(root, false) {}
+    explicit DepthLimitedSax(J& root) : m_dom(root, false) {}
 
     bool null() { return m_dom.null(); }
     bool boolean(bool v) { return m_dom.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return m_dom.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return m_dom.number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t& s) { return m_dom.number_float(v, s); }
-    bool string(Json::string_t& v) { return m_dom.string(v); }
-    bool binary(Json::binary_t& v) { return m_dom.binary(v); }
+    bool number_integer(J::number_integer_t v) { return m_dom.number_integer(v); }
+    bool number_unsigned(J::number_unsigned_t v) { return m_dom.number_unsigned(v); }
+    bool number_float(J::number_float_t v, const J::string_t& s) { return m_dom.number_float(v, s); }
+    bool string(J::string_t& v) { return m_dom.string(v); }
+    bool binary(J::binary_t& v) { return m_dom.binary(v); }
     bool start_object(std::size_t n) { return Enter() && m_dom.start_object(n); }
-    bool key(Json::string_t& v) { return m_dom.key(v); }
+    bool key(J::string_t& v) { return m_dom.key(v); }
     bool end_object() {
         --m_depth;
         return m_dom.end_object();
@@ -46,7 +47,7 @@ private:
         return true;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> m_dom;
+    nlohmann::detail::json_sax_dom_parser<J> m_dom;
     int m_depth = 0;
     std::string m_error;
 };
@@ -127,18 +128,30 @@ std::optional<Json> NestedCell(const Json& row, std::string_view key, bool wantA
     return parsed;
 }
 
-}  // namespace
-
-std::optional<Json> TryParse(std::string_view text, std::string* error) {
-    Json root;
-    DepthLimitedSax sax(root);
+template <class J>
+std::optional<J> TryParseAs(std::string_view text, std::string* error) {
+    J root;
+    DepthLimitedSax<J> sax(root);
     const bool ok =
-        Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
+        J::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
     if (!ok || root.is_discarded()) {
         if (error) *error = sax.error().empty() ? "not JSON" : sax.error();
         return std::nullopt;
     }
     return root;
+}
+
+}  // namespace
+
+std::optional<Json> TryParse(std::string_view text, std::string* error) {
+    return TryParseAs<Json>(text, error);
+}
+
+OrderedJson ParseOrdered(std::string_view text) {
+    std::string error;
+    auto parsed = TryParseAs<OrderedJson>(text, &error);
+    if (!parsed) throw TableError(error);
+    return std::move(*parsed);
 }
 
 Json Parse(std::string_view text) {

@@ -14,6 +14,7 @@
 namespace tablejson {
 
 using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 
 // Deeper documents are refused; the deepest table nests five levels.
 inline constexpr int kMaxDepth = 64;
@@ -28,6 +29,8 @@ public:
 std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
 // As TryParse; throws TableError.
 Json Parse(std::string_view text);
+// As Parse, each object keeping its keys in the order of the text (rows the battle code reads in place).
+OrderedJson ParseOrdered(std::string_view text);
 // The table's rows: the text must be a JSON array (of anything); throws TableError otherwise.
 Json ParseRows(std::string_view text, std::string_view table);
 
