@@ -38,7 +38,7 @@ struct Options {
 void Usage() {
     std::fprintf(
         stderr,
-        "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
+        "usage: kestrow [--frames N] [--log-level debug|info|warning|error] [--server URL] [--data DIR]"
         " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n",
         kestrow::DrawingUsage());
 }
@@ -75,6 +75,7 @@ bool Parse(int argc, char** argv, Options& o) {
 
 bool ApplyLogLevel(const std::string& level) {
     if (level.empty() || level == "info") engine::Debug::SetMinLevel(engine::LogType::Info);
+    else if (level == "debug") engine::Debug::SetMinLevel(engine::LogType::Debug);
     else if (level == "warning") engine::Debug::SetMinLevel(engine::LogType::Warning);
     else if (level == "error") engine::Debug::SetMinLevel(engine::LogType::Error);
     else return false;
