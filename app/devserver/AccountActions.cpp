@@ -48,11 +48,16 @@ enum : int {
     kMailCollect = 220,
     kMailDelete = 221,
     kSendMail = 437,
+    kQuestReward = 262,
 };
+
+constexpr int64_t kBonusGold = 1;
+// The home quest's reward: gold.
+constexpr int64_t kQuestRewardGold = 500;
 
 }  // namespace
 
-AccountActions::AccountActions() {
+AccountActions::AccountActions(int64_t gold) : m_gold(gold) {
     const int64_t now = NowMs();
     // Gold (kind 1) rewards on the first two; the third is a player's note.
     m_mails = {
@@ -90,10 +95,12 @@ std::optional<std::vector<uint8_t>> AccountActions::Payload(
                 m.received = true;
                 if (!m.bonus.empty())
                     received.aVector().push_back(
-                        Vector(std::vector<int64_t>(m.bonus.begin(), m.bonus.end())));
+                        Vector(Receive(std::vector<int64_t>(m.bonus.begin(), m.bonus.end()))));
             }
             return Bytes(received);
         }
+        case kQuestReward:
+            return Bytes(Vector(Receive({kBonusGold, kQuestRewardGold})));
         case kMailDelete:
             std::erase_if(m_mails, [id](const Mail& m) { return id == -1 || m.id == id; });
             return std::vector<uint8_t>();
@@ -118,6 +125,16 @@ std::optional<std::vector<uint8_t>> AccountActions::Payload(
         default:
             return std::nullopt;
     }
+}
+
+std::vector<int64_t> AccountActions::Receive(const std::vector<int64_t>& reward) {
+    std::vector<int64_t> received;
+    for (size_t i = 0; i + 1 < reward.size(); i += 2) {
+        if (reward[i] != kBonusGold) break;
+        m_gold += reward[i + 1];
+        received.insert(received.end(), {kBonusGold, m_gold, reward[i + 1]});
+    }
+    return received;
 }
 
 void AddAccountLinkRoutes(httplib::Server& server) {

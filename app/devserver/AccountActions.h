@@ -28,7 +28,8 @@ public:
     };
     static constexpr int kRenameCost = 50;
 
-    AccountActions();
+    // gold: the player's gold at login, which claimed rewards add to.
+    explicit AccountActions(int64_t gold = 0);
     // The reply payload for the action and its request payload; nullopt when this is not one of them
     // (an empty vector: a reply without data).
     std::optional<std::vector<uint8_t>> Payload(int actionId,
@@ -38,6 +39,11 @@ private:
     std::mutex m_mutex;
     std::vector<Mail> m_mails;
     int64_t m_gems = 1000;
+    int64_t m_gold = 0;
+
+    // A reward list of gold records [1, amount] in the received form [1, total, added], the player's
+    // gold raised by each; records of other kinds are left out.
+    std::vector<int64_t> Receive(const std::vector<int64_t>& reward);
 };
 
 // The account-linking service: GET /rest/user/ingame/setupEmail (an e-mail and a password) and

@@ -25,6 +25,7 @@
 #include "Fixtures.h"
 #include "AccountActions.h"
 #include "HubReplies.h"
+#include "PlayerState.h"
 #include "SamplePlayer.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -136,13 +137,17 @@ void ShutDownConnection(const httplib::Request& req) {
 }
 
 std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem::path& fixtures,
-                      const SamplePlayer* player, AccountActions& account) {
+                      const SamplePlayer* player, AccountActions& account, PlayerState* kept) {
     pbdson::ResponseData response;
     for (const pbdson::PbAction& asked : request.actions()) {
+        if (kept) kept->Record(asked.actionId());
         if (player && player->IsDropped(asked.actionId())) continue;
         pbdson::PbAction reply;
         reply.set_actionId(asked.actionId());
-        if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
+        if (auto live = kept ? kept->Answer(asked.actionId(), asked.data().value_or(pbdson::Bytes{})) : std::nullopt) {
+            reply.set_actionId(live->actionId);
+            if (!live->payload.empty()) reply.set_data(std::move(live->payload));
+        } else if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
             reply.set_data(std::move(*own));
         } else if (auto mine = account.Payload(asked.actionId(), asked.data())) {
             if (!mine->empty()) reply.set_data(std::move(*mine));
@@ -173,6 +178,20 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         player = SamplePlayer::Load(config.dataDir / "devserver/player" / config.playerFile, &error);
         if (!player) std::cerr << "devserver: no sample player: " << error << "\n";
     }
+    // What the requests change, kept while the server runs.
+    std::shared_ptr<PlayerState> kept;
+    if (!config.dataDir.empty()) {
+        std::string error;
+        kept = PlayerState::Load(config.dataDir, config.playerFile, &error);
+        if (!kept) std::cerr << "devserver: no kept player state: " << error << "\n";
+    }
+    // GET /_player/requests: the action ids asked so far, in order, comma-separated.
+    server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
+        std::string text;
+        if (kept)
+            for (int id : kept->RecordedActions()) text += (text.empty() ? "" : ",") + std::to_string(id);
+        res.set_content(text, "text/plain");
+    });
 
     server.Post(R"(/_fault/([a-z]+))", [state](const httplib::Request& req, httplib::Response& res) {
         auto fault = FaultByName(req.matches[1].str());
@@ -220,10 +239,10 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         res.status = 204;
     });
 
-    auto account = std::make_shared<AccountActions>();
+    auto account = std::make_shared<AccountActions>(player ? player->Gold() : 0);
     AddAccountLinkRoutes(server);
     server.Put(
-        R"(/i/([^/]+)/([^/]+))", [state, fixtures, player, account](const httplib::Request& req, httplib::Response& res) {
+        R"(/i/([^/]+)/([^/]+))", [state, fixtures, player, account, kept](const httplib::Request& req, httplib::Response& res) {
             Fault fault;
             {
                 std::unique_lock lock(state->mutex);
@@ -259,7 +278,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                 return;
             }
             std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures,
-                                         player.get(), *account);
+                                         player.get(), *account, kept.get());
             if (fault == Fault::Truncate && !body.empty()) body.pop_back();
             if (fault == Fault::Reset) {
                 auto shared = std::make_shared<std::string>(std::move(body));

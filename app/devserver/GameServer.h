@@ -17,6 +17,10 @@
 //   garbage   a complete HTTP reply whose body is not a protocol message
 //   empty     a ResponseData without actions
 //
+// The line-up rules (279) and the pets (360-366) answer from the sample player's kept state
+// (PlayerState.h), which the requests change while the server runs; GET /_player/requests lists the
+// action ids asked so far, in order, comma-separated.
+//
 // POST /_player/drop/{ids|none} (ids comma-separated) leaves the sample player's answers to those
 // actions out of the replies until the next such POST (204): a server that answers only part of a batch.
 #include "Routes.h"

@@ -106,6 +106,7 @@ std::shared_ptr<const SamplePlayer> SamplePlayer::Load(const std::filesystem::pa
         };
         const json none = json::array();
         put(100, LoginOf(root));
+        player->m_gold = root.at("user").value("gold", int64_t{0});
         put(200, HeroesOf(root.value("heroes", none)));
         put(250, FlatOf(root.value("equipment", none)));
         put(251, FlatOf(root.value("consumables", none)));

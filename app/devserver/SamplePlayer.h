@@ -35,11 +35,14 @@ public:
     // Actions the server leaves out of its replies (a partial fault); any thread.
     void SetDropped(std::set<int> actionIds) const;
     bool IsDropped(int actionId) const;
+    // The gold of the login reply.
+    int64_t Gold() const { return m_gold; }
 
 private:
     std::map<int, std::vector<uint8_t>> m_payloads;
     mutable std::mutex m_mutex;
     mutable std::set<int> m_dropped;
+    int64_t m_gold = 0;
 };
 
 }  // namespace devserver

@@ -35,8 +35,11 @@
 #include "frame/widgets/KvConsole.h"
 #include "frame/widgets/SpriteTable.h"
 #include "frame/widgets/UICurveRender.h"
+#include "formation/FormationTemplates.h"
+#include "guild/PopupBossGuild.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
+#include "heroes/PopupUnlockHeroConfirm.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -44,10 +47,12 @@
 #include "home/PopupAccountInfo.h"
 #include "home/PopupMailBox.h"
 #include "home/PopupNotifyNew.h"
+#include "home/PopupRename.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
-#include "requests/DataSender.h"
+#include "shop/PopupHandOfMidas.h"
+#include "shop/PopupSpendPelk.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
 #include "startup/LocalNotificationManager.h"
@@ -65,6 +70,7 @@
 #include "startup/VillageScene.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/context/GameContext.h"
+#include "tools/PopupToolBattleTestRecordV2.h"
 
 namespace kestrow {
 
@@ -116,10 +122,18 @@ void StartClient(const StartOptions& options) {
     PopupLevelUp::RegisterTemplate();
     BonusOnlineController::RegisterTemplate();
     HomeMenuTemplates::RegisterAll();
+    // The popups the hubs, their menus and the item sources reach (least forms answer "not available").
+    PopupSpendPelk::RegisterTemplate();
+    PopupHandOfMidas::RegisterTemplate();
+    PopupBossGuild::RegisterTemplate();
+    PopupUnlockHeroConfirm::RegisterTemplate();
+    PopupToolBattleTestRecordV2::RegisterTemplate();
+    PopupRename::RegisterTemplate();
     TutorialStory::RegisterTemplate();
     PopupSuggest::RegisterTemplate();
     PopupMasteringHero::RegisterTemplate();
     PanelInitData::RegisterTemplate();
+    FormationTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.

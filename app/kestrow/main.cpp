@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -19,6 +20,7 @@
 #include "kestrow/HubReplay.h"
 #include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
+#include "kestrow/Walk.h"
 #include "startup/SplashScene.h"
 
 namespace {
@@ -32,6 +34,7 @@ struct Options {
     std::string sdkScript;
     bool autoLogin = false;
     std::string thenReplay;  // battle record played once the home hub has started
+    std::string walk;        // object paths tapped in order once the home hub has started
     kestrow::DrawingOptions drawing;
 };
 
@@ -39,7 +42,7 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: kestrow [--frames N] [--log-level debug|info|warning|error] [--server URL] [--data DIR]"
-        " [--auto-login] [--sdk-script FILE] [--then-replay FILE]%s\n",
+        " [--auto-login] [--sdk-script FILE] [--then-replay FILE] [--walk FILE]%s\n",
         kestrow::DrawingUsage());
 }
 
@@ -63,6 +66,8 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--sdk-script" && value(o.sdkScript)) {
         } else if (a == "--then-replay" && value(o.thenReplay)) {
             if (o.thenReplay.empty()) return false;
+        } else if (a == "--walk" && value(o.walk)) {
+            if (o.walk.empty()) return false;
         } else if (a == "--auto-login") {
             o.autoLogin = true;
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
@@ -103,6 +108,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::vector<std::string> walk;
+    if (!options.walk.empty()) {
+        std::string why;
+        auto paths = kestrow::ReadWalkFile(options.walk, why);
+        if (!paths) {
+            std::fprintf(stderr, "kestrow: --walk: %s\n", why.c_str());
+            return 2;
+        }
+        walk = std::move(*paths);
+    }
+
     engine::EngineConfig config;
     config.appName = "kestrow";
     engine::Engine::Init(config);
@@ -112,6 +128,7 @@ int main(int argc, char** argv) {
     kestrow::PrintScenes();
     if (options.autoLogin) kestrow::StartAutoLogin();
     if (!options.thenReplay.empty()) kestrow::StartHubReplay(options.thenReplay, options.autoLogin);
+    if (!walk.empty()) kestrow::StartWalk(std::move(walk));
     if (!kestrow::StartDrawing(options.drawing)) {
         engine::Engine::Shutdown();
         return 1;
@@ -133,5 +150,5 @@ int main(int argc, char** argv) {
     }
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     kestrow::StopDrawing();
-    return 0;
+    return kestrow::WalkStatus();
 }

@@ -32,8 +32,9 @@ std::shared_ptr<const engine::Template> ResourceHelper::LoadLuaPrefab(const std:
     if (!IsContentKey(name)) return nullptr;
     if (auto tpl = AssetBundleManager::GetInstance().LoadLuaPrefab(AssetBundleManager::BUNDLE_LUA, name))
         return tpl;
-    const std::string path =
-        name.find("EventLua") != std::string::npos ? name : "_Pack2/EventLua/Prefab/" + name;
+    // Built-in features under "_GLua/" (the draw-a-line game) and "EventLua" paths load as they are.
+    const bool asItIs = name.starts_with("_GLua/") || name.find("EventLua") != std::string::npos;
+    const std::string path = asItIs ? name : "_Pack2/EventLua/Prefab/" + name;
     return engine::Resources::TryLoad<engine::Template>(path);
 }
 

@@ -3,26 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Ref.h"
+#include "engine/LiveRegistry.h"
 #include "engine/SceneObject.h"
-#include "engine/Shutdown.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
 namespace {
 
-struct Registry {
-    std::vector<Ref<Collider2D>> all;  // creation order
-    uint64_t nextSerial = 0;
-};
-
-Registry& R() {
-    static Registry r;
-    static const bool hooked = (RegisterShutdownHook([] { R().all.clear(); }), true);
-    (void)hooked;
-    return r;
-}
+using Registry = detail::LiveRegistry<Collider2D>;
 
 float MaxAbsScale(const Transform& t) {
     Vec3 s = t.lossyScale();
@@ -33,31 +22,19 @@ Vec2 World(const Transform& t, Vec2 local) { return t.TransformPoint(Vec3(local.
 
 }  // namespace
 
-Collider2D::Collider2D() : m_serial(++R().nextSerial) { R().all.emplace_back(this); }
+Collider2D::Collider2D() : m_serial(Registry::Get().Add(this)) {}
 
 Collider2D::Collider2D(const Collider2D& other)
-    : Behaviour(other), m_isTrigger(other.m_isTrigger), m_offset(other.m_offset), m_serial(++R().nextSerial) {
-    R().all.emplace_back(this);
-}
+    : Behaviour(other),
+      m_isTrigger(other.m_isTrigger),
+      m_offset(other.m_offset),
+      m_serial(Registry::Get().Add(this)) {}
 
 std::vector<Collider2D*> Collider2D::Live() {
-    Registry& r = R();
-    std::vector<Collider2D*> live;
-    live.reserve(r.all.size());
-    bool anyDead = false;
-    for (const Ref<Collider2D>& ref : r.all) {
-        Collider2D* c = ref.get();
-        if (!c) {
-            anyDead = true;
-            continue;
-        }
-        if (c->isActiveAndEnabled() && !ref.IsDestroying()) live.push_back(c);
-    }
-    if (anyDead) std::erase_if(r.all, [](const Ref<Collider2D>& ref) { return !ref; });
-    return live;
+    return Registry::Get().Live([](const Collider2D& c) { return c.isActiveAndEnabled(); });
 }
 
-bool Collider2D::AnyExist() { return !R().all.empty(); }
+bool Collider2D::AnyExist() { return !Registry::Get().empty(); }
 
 Rect Collider2D::bounds() const {
     thread_local std::vector<Piece> pieces;

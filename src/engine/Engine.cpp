@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/Device.h"
 #include "engine/MainThread.h"
+#include "engine/PhysicsWorld2D.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
@@ -86,6 +87,7 @@ void FixedSteps() {
         S().fixedAccumulator -= step;
         Time::SetInFixedStep(true);
         World::RunEach(&Behaviour::FixedUpdate, "FixedUpdate");
+        detail::PhysicsWorld2D::Step(static_cast<float>(step));
         RunHooks(FramePhase::Fixed);
         Time::SetInFixedStep(false);
     }

@@ -7,11 +7,25 @@
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/SceneObject.h"
+#include "engine/Shutdown.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
 namespace {
+
+struct BodySettings {
+    Vec2 gravity{0, -9.81f};
+    uint32_t matrix[32];
+    BodySettings() { std::fill(std::begin(matrix), std::end(matrix), Physics2D::kAllLayers); }
+};
+
+BodySettings& Settings() {
+    static BodySettings s;
+    static const bool hooked = (RegisterShutdownHook([] { Settings() = BodySettings{}; }), true);
+    (void)hooked;
+    return s;
+}
 
 // Every query is one shape (the caster) against convex pieces grown by a radius. The caster at x
 // touches piece T exactly when x lies in T - C (the Minkowski difference) grown by both radii, so a
@@ -301,6 +315,35 @@ SceneObject* Physics2D::ObjectAtScreenPoint(Vec2 screenPoint) {
         }
     }
     return nearest;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Vec2 Physics2D::gravity() { return Settings().gravity; }
+
+void Physics2D::SetGravity(Vec2 gravity) { Settings().gravity = gravity; }
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+    uint32_t* m = Settings().matrix;
+    if (ignore) {
+        m[layerA] &= ~(1u << layerB);
+        m[layerB] &= ~(1u << layerA);
+    } else {
+        m[layerA] |= 1u << layerB;
+        m[layerB] |= 1u << layerA;
+    }
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return (Settings().matrix[layerA] & (1u << layerB)) == 0;
+}
+
+uint32_t Physics2D::CollisionMaskOf(int layer) {
+    return layer < 0 || layer > 31 ? 0 : Settings().matrix[layer];
 }
 
 }  // namespace engine

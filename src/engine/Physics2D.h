@@ -47,6 +47,16 @@ public:
     // From start to end.
     static Hit2D Linecast(Vec2 start, Vec2 end, uint32_t mask = kAllLayers);
 
+    // The world's gravity for dynamic bodies (Rigidbody2D); (0, -9.81) by default.
+    static Vec2 gravity();
+    static void SetGravity(Vec2 gravity);
+    // The layer matrix of body contacts: every pair of layers (0..31) collides unless ignored. Queries
+    // select by their masks and ignore the matrix.
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    // The layers that layer collides with (bit i = layer i).
+    static uint32_t CollisionMaskOf(int layer);
+
     // What a pointer at the screen point touches in the world through the main camera: the object of
     // the collider nearest the camera (smallest depth in front of it, ties in creation order); null
     // without a main camera or collider there. Pointer dispatch uses it when no UI graphic is hit.

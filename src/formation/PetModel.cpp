@@ -113,6 +113,53 @@ void PetModel::SetRuinLevel(int ruinId, int ruinLevel) {
     }
 }
 
+int PetModel::GetSkillLevel(int skillId) const {
+    switch (skillId) {
+        case 1:
+            return m_Skill1Level;
+        case 2:
+            return m_Skill2Level;
+        case 3:
+            return m_Skill3Level;
+        case 4:
+            return m_Skill4Level;
+        default:
+            return 0;
+    }
+}
+
+void PetModel::SetSkillLevel(int skillId, int level) {
+    switch (skillId) {
+        case 1:
+            m_Skill1Level = level;
+            break;
+        case 2:
+            m_Skill2Level = level;
+            break;
+        case 3:
+            m_Skill3Level = level;
+            break;
+        case 4:
+            m_Skill4Level = level;
+            break;
+        default:
+            break;
+    }
+}
+
+int PetModel::GetRuinLevel(int ruinId) const {
+    switch (ruinId) {
+        case 1:
+            return m_Ruin1Level;
+        case 2:
+            return m_Ruin2Level;
+        case 3:
+            return m_Ruin3Level;
+        default:
+            return 0;
+    }
+}
+
 bool PetModel::HasMaxPetSkillBuff() const {
     return m_Skill1Level >= 30 && m_Skill2Level >= 30 && m_Skill3Level >= 30 && m_Skill4Level >= 30;
 }

@@ -86,6 +86,14 @@ public:
     PassiveList m_ListPassive3Buff = std::make_shared<std::vector<PetPassiveBuff>>();
     PassiveList m_ListPassive4Buff = std::make_shared<std::vector<PetPassiveBuff>>();
 
+    // The level cap of a tier: tier x 30 below MAX_TIER, 180 at it.
+    static int GetMaxLevel(int tier) { return tier >= MAX_TIER ? 180 : tier * 30; }
+    // The level has reached the tier's cap and the tier is below MAX_TIER.
+    bool CanEvolve() const { return m_Level >= GetMaxLevel(m_Tier) && m_Tier < MAX_TIER; }
+    // Levels of skill 1-4 and ruin 1-3 by number; 0 for another number.
+    int GetSkillLevel(int skillId) const;
+    void SetSkillLevel(int skillId, int level);
+    int GetRuinLevel(int ruinId) const;
     // Ruin 1, 2 or 3; any other id is logged and changes nothing.
     void SetRuinLevel(int ruinId, int ruinLevel);
     bool HasMaxPetSkillBuff() const;

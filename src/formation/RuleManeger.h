@@ -10,4 +10,9 @@ class HeroesFormationRule;
 class RuleManeger {
 public:
     std::unordered_map<ModePlay, std::shared_ptr<HeroesFormationRule>> m_LstRule;
+
+    // The rule stored for the mode; null when none is.
+    std::shared_ptr<HeroesFormationRule> GetRule(ModePlay mode) const;
+    // Stores the rule; one stored already is replaced with the warning "Mode Play {mode} override!".
+    void AddRule(ModePlay mode, std::shared_ptr<HeroesFormationRule> rule);
 };

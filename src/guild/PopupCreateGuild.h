@@ -1,6 +1,6 @@
 #pragma once
-// The create-or-join guild popup. This form only opens; creating, searching and joining come with the
-// guild screens.
+// The create-or-join guild popup. Creating, searching and joining come with the guild screens; until
+// then ShowUp answers with the not-available toast and gives null.
 #include "frame/base/BasePopup.h"
 
 class PopupCreateGuild : public BasePopup {

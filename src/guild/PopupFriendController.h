@@ -1,5 +1,6 @@
 #pragma once
-// The friends popup. This form opens on a tab and remembers it; the lists come with the social screens.
+// The friends popup. Its lists come with the social screens; until then ShowYourself answers with the
+// not-available toast and gives null.
 #include "frame/base/BasePopup.h"
 
 class PopupFriendController : public BasePopup {

@@ -15,8 +15,8 @@
 #include "frame/utils/Utils.h"
 #include "guild/PopupFriendController.h"
 #include "home/DailyQuestInfo.h"
-#include "home/HomeGates.h"
 #include "home/HomeWidgets.h"
+#include "home/HubEntries.h"
 #include "requests/DataSender.h"
 #include "startup/PopupEventRaid.h"
 #include "startup/TutorialManager.h"
@@ -116,7 +116,7 @@ void CellDailyQuest::ButtonGoToClick() {
             quest != DAILY_QUEST_CAMPAIGN)
             return;
         tutorial.SetCurrentTutorialCompleted();
-        HomeGates::GoTo(GateWayID::CampaignScene);
+        HubEntries::Go(GateWayID::CampaignScene);
         return;
     }
     engine::Debug::LogError("Quest ID :" + std::to_string(quest));
@@ -125,13 +125,13 @@ void CellDailyQuest::ButtonGoToClick() {
     if (rule->closeMasteringFirst) CloseMasteringPopup();
     switch (rule->kind) {
         case GoToKind::Gateway:
-            HomeGates::GoTo(rule->gateway);
+            HubEntries::Go(rule->gateway);
             break;
         case GoToKind::GatewayAfterCampaign:
             if (StaticData::m_LastCampaignLevelId <= rule->campaignLevel)
                 Toast::ShowToast(Utils::GetTextRequireClearCampagin(rule->campaignLevel));
             else
-                HomeGates::GoTo(rule->gateway);
+                HubEntries::Go(rule->gateway);
             break;
         case GoToKind::FriendPopup:
             PopupFriendController::ShowYourself(0);
@@ -140,7 +140,7 @@ void CellDailyQuest::ButtonGoToClick() {
             PopupEventRaid::ShowUp();
             break;
         case GoToKind::GatewayThenTutorial:
-            HomeGates::GoTo(rule->gateway);
+            HubEntries::Go(rule->gateway);
             TutorialManager::GetInstance().SetCurrentTutorial(rule->tutorialAfter);
             break;
     }

@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "events/EventUtils.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/base/R7EventData.h"
 #include "frame/base/R7EventId.h"
@@ -33,6 +34,7 @@
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
 #include "home/PanelHomeMenu.h"
+#include "home/PopupMailBox.h"
 #include "home/PopupRename.h"
 #include "lua/LuaHotFix.h"
 #include "net/NetworkController.h"
@@ -360,6 +362,12 @@ void Home2Scene::ButtonMenuClick() {
             Utils::LoadPrefabAndInstantiate(PanelHomeMenu::kTemplatePath, sceneObject());
         m_HomeMenu = engine::Ref<PanelHomeMenu>(menu ? menu->Get<PanelHomeMenu>() : nullptr);
         if (!m_HomeMenu) return;
+        // Between the lucky spin, the offers above and the right column, clear of the hero stage.
+        engine::Transform* t = menu->transform();
+        t->SetAnchorMin({0.5f, 0.5f});
+        t->SetAnchorMax({0.5f, 0.5f});
+        t->SetPivot({0.5f, 1});
+        t->SetAnchoredPosition(kMenuPosition);
         m_HomeMenuShown = false;
     }
     m_HomeMenuShown = !m_HomeMenuShown;
@@ -368,6 +376,11 @@ void Home2Scene::ButtonMenuClick() {
     else
         m_HomeMenu->HideMenu();
 }
+
+void Home2Scene::ButtonToolBattleClick() { HubEntries::Go(GateWayID::ToolBattle); }
+void Home2Scene::ButtonCheckInClick() { HubEntries::NotAvailable("PanelCheckinEvent"); }
+void Home2Scene::ButtonEventClick() { HubEntries::Scene(EventUtils::GetNameSceneEvent()); }
+void Home2Scene::ButtonRankClick() { HubEntries::Scene("RankScene"); }
 
 void Home2Scene::OnButtonCrossPuzzesClick() {
     if (auto sender = GameContext::GetIntance().dataSender) sender->GetCrossWordInfo();
@@ -387,6 +400,8 @@ void Home2Scene::ButtonShopClick() {
         return;
     }
     PopupShop* shop = PopupShop::ShowUp(PopupShop::SHOP_PELK);
+    // Without a shop screen the step that waits for it is passed, so the tutorial goes on.
+    if (!shop && CurrentActionId() == TutorialAction::ACT_SHOP_OPEN) DoneTutorialAction();
     if (!currentQuest) return;
     popShop = engine::Ref<PopupShop>(shop);
     // This shop form has loaded once it is open; purchases are not in it yet.
@@ -458,8 +473,16 @@ void Home2Scene::HideShowFeature(std::shared_ptr<HomeQuest> quest) {
 }
 
 void Home2Scene::TutorialTextCompleted11(int tutId) {
-    // The rename popup is not in this client yet.
-    if (tutId == 2) HubEntries::NotAvailable("PopupRename");
+    if (tutId != 2) return;
+    PopupRename* rename = PopupRename::ShowUp(MiscData::m_CostGemRename, false);
+    if (!rename) {
+        HubEntries::NotAvailable("PopupRename");
+        return;
+    }
+    rename->m_RenameSuccessCb = [scene = engine::Ref<Home2Scene>(this)](const std::string& name) {
+        GameContext::GetIntance().m_ScreenName = name;
+        if (scene) scene->LoadCurrentTutorial();
+    };
 }
 
 // ---- Tutorial
@@ -568,9 +591,11 @@ void Home2Scene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
             return;
         case TutorialAction::ACT_CHECK_IN_CLICK_CHECKIN:
         case TutorialAction::ACT_CHECK_IN_CLOSE_POPUP:
-        case TutorialAction::ACT_CHECK_IN_CLICK_RECIEVE_ALL:
-            // The check-in panel and the mail box are not in this client yet: nothing to point at.
+            // The check-in panel is not in this client yet: nothing to point at.
             TutorialManager::GetInstance().Reset();
+            return;
+        case TutorialAction::ACT_CHECK_IN_CLICK_RECIEVE_ALL:
+            StartCoroutine(PointAtMailClaimAll());
             return;
         case TutorialAction::ACT_CHECK_IN_CLOSE_MESSAGE:
             StartCoroutine(WaitMessageShow(0.2f));
@@ -584,6 +609,19 @@ void Home2Scene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
         default:
             return;
     }
+}
+
+engine::Routine Home2Scene::PointAtMailClaimAll() {
+    // The mail box opens from the same tap that ended the step before.
+    co_await engine::NextFrame{};
+    auto* box = engine::SceneObject::FindFirst<PopupMailBox>();
+    engine::Button* button = box ? box->m_BtnClaimAll.get() : nullptr;
+    if (!button) {
+        TutorialManager::GetInstance().Reset();
+        co_return;
+    }
+    m_GoCheckIn = engine::Ref<engine::Button>(button);
+    PointHand(button, -120);
 }
 
 engine::Routine Home2Scene::WaitMessageShow(float timeDelay) {

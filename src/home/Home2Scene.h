@@ -7,6 +7,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Types.h"
 #include "frame/base/BaseScene.h"
 #include "frame/base/IR7UIEventHandler.h"
 
@@ -57,6 +58,8 @@ public:
     static constexpr const char* kQuestNotFoundLog = "--------- Quest not found ";
     // Stand of hero i of the strength order: the strongest in the middle, the weaker towards the edges.
     static constexpr int kStandOrder[6] = {2, 3, 1, 4, 0, 5};
+    // Where the hub puts the fold-out menu's top edge, from the canvas centre.
+    static constexpr engine::Vec2 kMenuPosition{249, 110};
 
     Home2Scene();
 
@@ -77,6 +80,8 @@ public:
     // The end of the naming step (103): the new name, the new-user tracking event, the next step.
     void OnTutorialRenamed(const std::string& newName);
     engine::Routine WaitMessageShow(float timeDelay);
+    // Step 154: the hand on the open mail box's claim-all button.
+    engine::Routine PointAtMailClaimAll();
 
     // Button handlers.
     void ButtonBreedClick();
@@ -91,6 +96,11 @@ public:
     void OnButtonCrossPuzzesClick();
     void OnButtonFirstPurchaseClick();
     void ButtonShopClick();
+    // The header buttons whose screens come with other subsystems.
+    void ButtonToolBattleClick();
+    void ButtonCheckInClick();
+    void ButtonEventClick();
+    void ButtonRankClick();
     // Opens the home menu (made on first use under the hub's canvas), or folds it away again.
     void ButtonMenuClick();
 

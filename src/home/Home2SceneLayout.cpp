@@ -19,6 +19,7 @@
 #include "home/Home2Scene.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
+#include "startup/AvatarFrameSendRequest.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ void Header(TreeBuilder& b) {
         FrameTemplates::BindClick(h, "Header/ImageAvt", &Home2Scene::OnAvatarClick);
         h.Child("ImageAvtFrame", [](TreeBuilder& c) {
             Centered(c, {-150, 0}, {110, 110});
-            c.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            // The frame asks for the player's frames once a session (134).
+            c.Add<engine::Image>([](engine::Image& i) {
+                 i.SetRaycastTarget(false);
+             }).Add<AvatarFrameSendRequest>();
         });
         Label(h, "TextPlayerName", {40, 30});
         Label(h, "TextLv", {40, -10});
@@ -214,13 +218,20 @@ void HubButtons(TreeBuilder& b) {
     Btn(b, "", "ButtonShopIAP", {360, 160}, &Home2Scene::OnButtonFirstPurchaseClick, {100, 80});
     Btn(b, "", "ButtonCrossPuzzes", {250, 160}, &Home2Scene::OnButtonCrossPuzzesClick, {100, 80});
     Btn(b, "", "ButtonSpendPelk", {140, 160}, &Home2Scene::OnClickButtonSpendPelk, {100, 80});
-    // Buttons whose features come with other screens: the layout shows them, tutorial steps point at them.
-    constexpr const char* kShown[] = {"ButtonToolBattle", "ButtonCheckIn", "ButtonEvent", "ButtonRank"};
-    for (int i = 0; i < 4; ++i)
-        b.Child(kShown[i], [i](TreeBuilder& c) {
-            Centered(c, {-63.0f + 45.0f * static_cast<float>(i), 215}, {40, 30});
-            c.Add<engine::Image>().Add<engine::Button>();
-        });
+    // Buttons whose features come with other screens; tutorial steps point at them too.
+    struct Shown {
+        const char* name;
+        void (Home2Scene::*click)();
+    };
+    constexpr Shown kShown[] = {{"ButtonToolBattle", &Home2Scene::ButtonToolBattleClick},
+                                {"ButtonCheckIn", &Home2Scene::ButtonCheckInClick},
+                                {"ButtonEvent", &Home2Scene::ButtonEventClick},
+                                {"ButtonRank", &Home2Scene::ButtonRankClick}};
+    float x = -63;
+    for (const Shown& s : kShown) {
+        Btn(b, "", s.name, {x, 215}, s.click, {40, 30});
+        x += 45;
+    }
     for (const char* name : {"IconBlockFusi", "IconBlockForge"}) Marker(b, name);
     b.Child("AudioWave", [](TreeBuilder& c) {
         c.Add<engine::AudioSource>([](engine::AudioSource& a) { a.SetLoop(true); });

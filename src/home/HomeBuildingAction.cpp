@@ -5,10 +5,10 @@
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "frame/gates/GateWayID.h"
-#include "frame/gates/Teleport.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
+#include "home/HubEntries.h"
 #include "requests/DataSender.h"
 #include "shop/PopupShop.h"
 #include "startup/PopupEventRaid.h"
@@ -85,7 +85,7 @@ void HomeBuildingAction::Start() {
 void HomeBuildingAction::OnClick() {
     for (const GateRule& rule : kGateRules)
         if (rule.building == m_BuildingType) {
-            TeleportEx::Teleport::To(rule.gate);
+            HubEntries::Go(rule.gate);
             return;
         }
     const int level = GameContext::GetIntance().m_PlayerLevel;
@@ -93,7 +93,7 @@ void HomeBuildingAction::OnClick() {
     switch (m_BuildingType) {
         case HomeBuilding::CAMPAINGN:
             CompleteTutorialIfCurrent({13, 23, 5555});
-            TeleportEx::Teleport::To(GateWayID::CampaignScene);
+            HubEntries::Go(GateWayID::CampaignScene);
             break;
         case HomeBuilding::MARKET:
             if (level >= kMarketLevel)
@@ -104,7 +104,7 @@ void HomeBuildingAction::OnClick() {
         case HomeBuilding::ALTAR_HOUSE:
             if (level >= kAltarLevel) {
                 CompleteTutorialIfCurrent({18000});
-                TeleportEx::Teleport::To(GateWayID::AltarScene);
+                HubEntries::Go(GateWayID::AltarScene);
             } else {
                 ToastLevel(kAltarLevel);
             }
@@ -125,6 +125,8 @@ void HomeBuildingAction::OnClick() {
             break;
         case HomeBuilding::SUMMONING_HOUSE:
             engine::Debug::LogError("Scene không tồn tại !");
+            // The summon screens are not built yet: the building says so rather than nothing.
+            HubEntries::NotAvailable("SummonScrollScene");
             break;
         case HomeBuilding::WORLDBOSS:
             engine::Debug::LogError("Scnene không tồn tại");

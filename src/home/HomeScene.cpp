@@ -23,7 +23,9 @@
 #include "frame/utils/Utils.h"
 #include "frame/widgets/SpineDecorObject.h"
 #include "heroes/PlayerAvatar.h"
+#include "home/BonusOnlineController.h"
 #include "home/HomeBuildingAction.h"
+#include "home/HubEntries.h"
 #include "home/PanelHomeMenu.h"
 #include "home/PanelHomeTown.h"
 #include "home/ParallaxLayerMng.h"
@@ -160,7 +162,7 @@ void BuildPanels(engine::TreeBuilder& b) {
         for (const auto& button : kButtons)
             FrameTemplates::BindClick(p, std::string("PanelHomeLeft/GroupButton/") + button.name,
                                       button.click);
-        ImageChild(p, "PointGiftPhone", {120, -200}, {10, 10});
+        ImageChild(p, "PointGiftPhone", {120, -120}, {10, 10});
         ImageChild(p, "PointGiftTablet", {0, -250}, {10, 10});
         ButtonChild(p, "ButtonGift", {0, -250}, {90, 90});
         FrameTemplates::BindClick(p, "PanelHomeLeft/ButtonGift", &PanelHomeLeft::CheckinClick);
@@ -226,6 +228,10 @@ void HomeScene::Start() {
         m_PlayerAvatar->SetClickCallback([] { PopupSettings::ShowUp(); });
     }
     LoadCurrentTutorial();
+    if (bonusOnline && context.bonusOnline) {
+        bonusOnline->sceneObject()->SetActive(true);
+        bonusOnline->FillData();
+    }
     if (m_VIP && context.m_LevelVIP > 0)
         if (auto* text = m_VIP->FindInChildren<engine::Text>(true))
             text->SetText(std::to_string(context.m_LevelVIP));
@@ -389,6 +395,8 @@ void HomeScene::AfterRename(const std::string& newName) {
 void HomeScene::ButtonAddGemClick() { PopupSpendPelk::ShowUp(); }
 void HomeScene::ButtonAddGoldClick() { PopupHandOfMidas::ShowUp(); }
 void HomeScene::AvatarClick() { PopupSettings::ShowUp(); }
+// The check-in panel comes with the event centre.
+void HomeScene::ButtonCheckInClick() { HubEntries::NotAvailable("PanelCheckinEvent"); }
 
 void HomeScene::RegisterScene() {
     using namespace DialogTemplates;
@@ -402,7 +410,7 @@ void HomeScene::RegisterScene() {
         {HomeBuilding::CAMPAINGN, "BuildingCampaign", 610},
         {HomeBuilding::MARKET, "BuildingMarket", 300},
         {HomeBuilding::SUMMONING_HOUSE, "BuildingSummon", 2300},
-        {HomeBuilding::ALTAR_HOUSE, "BuildingAltar", 730},
+        {HomeBuilding::ALTAR_HOUSE, "BuildingAltar", 900},
         {HomeBuilding::TOWER, "BuildingTower", 1685},
         {HomeBuilding::ARENA, "BuildingArena", 1443},
         {HomeBuilding::GUILD, "BuildingGuild", 1900},
@@ -419,6 +427,7 @@ void HomeScene::RegisterScene() {
             .Ref(&HomeScene::m_GoButtonBuyGold, "Header/ButtonBuyGold");
         FrameTemplates::BindClick(b, "Header/ButtonPurchaseGem", &HomeScene::ButtonAddGemClick);
         FrameTemplates::BindClick(b, "Header/ButtonBuyGold", &HomeScene::ButtonAddGoldClick);
+        FrameTemplates::BindClick(b, "Header/ButtonCheckIn", &HomeScene::ButtonCheckInClick);
         b.Child("Town", [](TreeBuilder& town) {
             town.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
             town.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
@@ -456,16 +465,32 @@ void HomeScene::RegisterScene() {
             .Ref(&HomeScene::m_VIP, "Header/ButtonVip")
             .Ref(&HomeScene::m_TextVIP, "Header/ButtonVip/TextVip");
         BuildPanels(b);
+        // The online-bonus widget between the header and the top-right group; hidden until a bonus is
+        // pending.
+        b.Link("", [](engine::SceneObject* root) {
+            auto* scene = root->Get<HomeScene>();
+            auto tpl = engine::Resources::LoadTemplate(BonusOnlineController::kTemplatePath);
+            engine::SceneObject* widget = tpl ? engine::Instantiate(tpl, root) : nullptr;
+            if (!scene || !widget) return false;
+            widget->SetActive(false);
+            engine::Transform* t = widget->transform();
+            t->SetAnchorMin({0.5f, 1});
+            t->SetAnchorMax({0.5f, 1});
+            t->SetAnchoredPosition({142, -90});
+            scene->bonusOnline = engine::Ref<BonusOnlineController>(widget->Get<BonusOnlineController>());
+            return true;
+        });
         b.Child("Header", [](TreeBuilder& h) {
             h.Rect({0, 1}, {0, 1}, {0, 1}, {20, -10}, {600, 120});
-            PlayerAvatar::BuildChild(h, "Header/PlayerAvatar/", {60, -60}, 110);
-            ButtonChild(h, "ButtonCheckIn", {200, -60}, {80, 80});
-            ButtonWith(h, "ButtonVip", {300, -60}, {80, 80}, [](TreeBuilder& vip) {
+            // Placed from the header's centre, in a row from its left edge.
+            PlayerAvatar::BuildChild(h, "Header/PlayerAvatar/", {-240, 0}, 110);
+            ButtonChild(h, "ButtonCheckIn", {-100, 0}, {80, 80});
+            ButtonWith(h, "ButtonVip", {0, 0}, {80, 80}, [](TreeBuilder& vip) {
                 TextChild(vip, "TextVip", {0, -30}, {80, 24}, 18);
             });
-            ImageChild(h, "NotifyFusing", {580, -20}, {24, 24});
-            ButtonChild(h, "ButtonPurchaseGem", {400, -60}, {80, 80});
-            ButtonChild(h, "ButtonBuyGold", {500, -60}, {80, 80});
+            ImageChild(h, "NotifyFusing", {280, 40}, {24, 24});
+            ButtonChild(h, "ButtonPurchaseGem", {100, 0}, {80, 80});
+            ButtonChild(h, "ButtonBuyGold", {200, 0}, {80, 80});
         });
     });
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {

@@ -16,6 +16,7 @@ class Button;
 class SceneObject;
 class Text;
 }  // namespace engine
+class BonusOnlineController;
 class PanelHomeBottom;
 class PanelHomeLeft;
 class PanelHomeMenu;
@@ -52,6 +53,7 @@ public:
     void ButtonAddGemClick();
     void ButtonAddGoldClick();
     void AvatarClick();
+    void ButtonCheckInClick();
 
     engine::Ref<ParallaxLayerMng> m_ParalaxLayerMng;
     engine::Ref<PlayerAvatar> m_PlayerAvatar;
@@ -68,6 +70,7 @@ public:
     engine::Ref<PanelHomeTopRight> m_PanelHomeTopRight;
     std::vector<engine::Ref<SpineDecorObject>> m_LstDecorAnim;
     engine::Ref<engine::SceneObject> m_GoNotifyFusing;
+    engine::Ref<BonusOnlineController> bonusOnline;
     bool m_OnTutorial = false;
 
 private:

@@ -23,6 +23,7 @@
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 #include "startup/HomeQuest.h"
+#include "startup/PopupMasteringHero.h"
 #include "startup/PopupTextInput.h"
 #include "state/context/Constants.h"
 #include "state/context/GameContext.h"
@@ -202,7 +203,7 @@ void PanelHome2BottomLeft::ReadFriendStatus(const std::vector<int64_t>& values) 
     }
 }
 
-void PanelHome2BottomLeft::ButtonAchievementClick() { HubEntries::NotAvailable("PopupMasteringHero"); }
+void PanelHome2BottomLeft::ButtonAchievementClick() { PopupMasteringHero::ShowUp(); }
 void PanelHome2BottomLeft::ButtonChatClick() { HubEntries::NotAvailable("PopupChatNew"); }
 
 // ---- Bottom-right group
@@ -232,7 +233,7 @@ void PanelHome2BottomRight::ButtonLandClick() {
     }
     HubEntries::Go(GateWayID::VillageScene);
 }
-void PanelHome2BottomRight::ButtonAltarClick() { Toast::ShowToast("Comming soon"); }
+void PanelHome2BottomRight::ButtonAltarClick() { Toast::ShowToast(HubEntries::ComingSoonText()); }
 void PanelHome2BottomRight::ButtonForgeClick() { HubEntries::Go(GateWayID::ForgeScene); }
 
 // ---- Centre

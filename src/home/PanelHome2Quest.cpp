@@ -3,6 +3,8 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "content/DbManager.h"
 #include "engine/AnimationState.h"
 #include "engine/CanvasSkeleton.h"
@@ -26,12 +28,16 @@
 #include "state/cells/GameItem.h"
 #include "state/context/Constants.h"
 #include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
 #include "state/items/PlayerInventory.h"
 #include "state/models/HeroModel.h"
 
 using TeleportEx::GateWayID;
 
 namespace {
+
+// The quest id the gates read once the player has no home quest left: past every quest.
+constexpr int64_t kAllQuestsDone = std::numeric_limits<int64_t>::max();
 
 int64_t ValueAt(const std::vector<int64_t>& values, size_t index) {
     return index < values.size() ? values[index] : 0;
@@ -112,6 +118,8 @@ void PanelHome2Quest::OnQuestStatus(const std::vector<int64_t>& values) {
     if (values.empty()) return;
     m_Status = values[0];
     GameContext& context = GameContext::GetIntance();
+    // Every answer moves the quest gates (forge, fusion): no quest left means every quest is behind.
+    StaticData::m_CurrentQuestId = m_Status == 0 ? kAllQuestsDone : ValueAt(values, 1);
     if (m_Status == 0) {
         engine::SettingsStore& settings = engine::SettingsStore::Current();
         if (settings.GetInt(kTutorialCompleteKey, 0) != context.m_UserId) {

@@ -12,6 +12,7 @@
 #include "frame/settings/PopupSettings.h"
 #include "startup/HandTutorial.h"
 #include "startup/PopupEventRaid.h"
+#include "startup/PopupMasteringHero.h"
 #include "state/context/GameContext.h"
 
 void PanelHomeMenu::Start() {
@@ -65,6 +66,17 @@ void PanelHomeMenu::ButtonEventRaidClick() {
     PopupEventRaid::ShowUp();
 }
 
+void PanelHomeMenu::ButtonAchievementClick() {
+    if (m_GoPointHandAchivement) CanvasHelper::ClearChild(m_GoPointHandAchivement.get());
+    PopupMasteringHero::ShowUp();
+}
+
+void PanelHomeMenu::ButtonQuestClick() {
+    if (m_GoPointHandDailyQuest) CanvasHelper::ClearChild(m_GoPointHandDailyQuest.get());
+    // The quests popup opens on its daily-quest tab.
+    PopupMasteringHero::ShowUp();
+}
+
 void PanelHomeMenu::ButtonSettingClick() { PopupSettings::ShowUp(); }
 
 void PanelHomeMenu::ButtonFbClick() { StartCoroutine(OpenGroupPage()); }
@@ -95,9 +107,9 @@ void PanelHomeMenu::RegisterTemplate() {
         engine::Ref<engine::SceneObject> PanelHomeMenu::*handField;
     };
     static const Entry kButtons[] = {
-        {"ButtonAchievement", &PanelHomeMenu::m_ButtonAchievement, nullptr, "PointHand",
-         &PanelHomeMenu::m_GoPointHandAchivement},
-        {"ButtonQuest", &PanelHomeMenu::m_ButtonQuest, nullptr, "PointHand",
+        {"ButtonAchievement", &PanelHomeMenu::m_ButtonAchievement, &PanelHomeMenu::ButtonAchievementClick,
+         "PointHand", &PanelHomeMenu::m_GoPointHandAchivement},
+        {"ButtonQuest", &PanelHomeMenu::m_ButtonQuest, &PanelHomeMenu::ButtonQuestClick, "PointHand",
          &PanelHomeMenu::m_GoPointHandDailyQuest},
         {"ButtonEventRaid", &PanelHomeMenu::m_ButtonEventRaid, &PanelHomeMenu::ButtonEventRaidClick,
          "PointHand", &PanelHomeMenu::m_GoPointHandRaid},
@@ -105,21 +117,24 @@ void PanelHomeMenu::RegisterTemplate() {
         {"ButtonGroupFb", &PanelHomeMenu::m_ButtonGroupFb, &PanelHomeMenu::ButtonFbClick, nullptr, nullptr},
     };
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
-        b.Rect({1, 1}, {1, 1}, {1, 1}, {-20, -100}, {120, 560});
+        // A strip of the buttons that folds down from its top edge; by default under the top-right
+        // group of the town home (a hub may place it elsewhere, Home2Scene does).
+        b.Rect(kDefaultAnchor, kDefaultAnchor, {1, 1}, kDefaultPosition, kStripSize);
         b.Add<PanelHomeMenu>();
         b.Child("GroupMenu", [](engine::TreeBuilder& group) {
             group.Rect({0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-            float y = 220;
+            float x = -2 * kButtonStep;
             for (const Entry& e : kButtons) {
-                group.Child(e.name, [&e, y](engine::TreeBuilder& bt) {
-                    bt.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, y - 280}, {100, 100});
+                group.Child(e.name, [&e, x](engine::TreeBuilder& bt) {
+                    bt.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {kButtonSize, kButtonSize});
                     bt.Add<engine::Image>().Add<engine::Button>();
                     if (e.hand)
                         bt.Child(e.hand, [](engine::TreeBuilder& hand) {
-                            hand.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+                            hand.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                      {kButtonSize, kButtonSize});
                         });
                 });
-                y -= 110;
+                x += kButtonStep;
             }
         });
         b.Ref(&PanelHomeMenu::m_GroupMenu, "GroupMenu");

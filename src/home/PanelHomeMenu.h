@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Types.h"
 
 namespace engine {
 class Button;
@@ -17,6 +18,11 @@ class SceneObject;
 class PanelHomeMenu : public engine::Behaviour {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/Home/PanelHomeMenu";
+    static constexpr float kButtonSize = 70;
+    static constexpr float kButtonStep = 76;
+    static constexpr engine::Vec2 kStripSize{5 * kButtonStep, 80};
+    static constexpr engine::Vec2 kDefaultAnchor{1, 1};
+    static constexpr engine::Vec2 kDefaultPosition{-10, -250};
     // The community group's page.
     static constexpr const char* kGroupUrl = "http://community.kestrow.example/group";
     static constexpr const char* kGroupUrlSecure = "https://community.kestrow.example/group";
@@ -40,6 +46,8 @@ public:
     void LoadHandTutorialOnButtonDailyQuest();
     void LoadHandTutorialOnButtonEventRaid();
     void ButtonEventRaidClick();
+    void ButtonAchievementClick();
+    void ButtonQuestClick();
     void ButtonSettingClick();
     void ButtonFbClick();
 

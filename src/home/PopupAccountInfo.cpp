@@ -39,6 +39,7 @@
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
+#include "startup/AvatarFrameSendRequest.h"
 #include "startup/BoxServers.h"
 #include "startup/PopupSelectServer.h"
 #include "state/context/GameContext.h"
@@ -303,16 +304,18 @@ void PopupAccountInfo::RegisterTemplate() {
             const char* name;
             void (PopupAccountInfo::*click)();
             engine::Vec2 at;
+            engine::Vec2 size = {200, 64};
         } buttons[] = {
-            {"ButtonClose", &PopupAccountInfo::ButtonCloseClick, {420, 260}},
+            // The close button sits inside the panel's top-right corner.
+            {"ButtonClose", &PopupAccountInfo::ButtonCloseClick, {410, 250}, {56, 56}},
             {"ButtonEditName", &PopupAccountInfo::ButtonEditNameClick, {140, 200}},
-            {"ButtonSetting", &PopupAccountInfo::ButtonSettingClick, {-330, -220}},
-            {"ButtonLogOut", &PopupAccountInfo::ButtonLogOutClick, {-110, -220}},
-            {"ButtonLanguages", &PopupAccountInfo::ButtonLanguagesClick, {110, -220}},
-            {"ButtonChangeServer", &PopupAccountInfo::ButtonChangeServerClick, {330, -220}},
-            {"ButtonLinkAccount", &PopupAccountInfo::ButtonLinkAccount, {-330, -140}},
-            {"ButtonDeleteAccount", &PopupAccountInfo::ButtonDeleteAccount, {-110, -140}},
-            {"ButtonFeedback", &PopupAccountInfo::ButtonFeedbackClick, {110, -140}},
+            {"ButtonSetting", &PopupAccountInfo::ButtonSettingClick, {-330, -230}},
+            {"ButtonLogOut", &PopupAccountInfo::ButtonLogOutClick, {-110, -230}},
+            {"ButtonLanguages", &PopupAccountInfo::ButtonLanguagesClick, {110, -230}},
+            {"ButtonChangeServer", &PopupAccountInfo::ButtonChangeServerClick, {330, -230}},
+            {"ButtonLinkAccount", &PopupAccountInfo::ButtonLinkAccount, {-330, -150}},
+            {"ButtonDeleteAccount", &PopupAccountInfo::ButtonDeleteAccount, {-110, -150}},
+            {"ButtonFeedback", &PopupAccountInfo::ButtonFeedbackClick, {110, -150}},
             {"ButtonCoppyID", &PopupAccountInfo::ButtonCoppyIDClick, {330, 120}},
         };
         for (const auto& button : buttons)
@@ -321,7 +324,8 @@ void PopupAccountInfo::RegisterTemplate() {
         FrameTemplates::BindClick(b, "Content/ButtonMusic", &PopupAccountInfo::ButtonMusicClick);
         b.Child("Content", [&buttons](TreeBuilder& c) {
             c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 580});
-            c.Add<engine::Image>();
+            // The avatar's frames, for the picker this popup opens (134, once a session).
+            c.Add<engine::Image>().Add<AvatarFrameSendRequest>();
             PlayerAvatar::BuildChild(c, "Content/PlayerAvatar/", {-330, 170}, 140);
             TextChild(c, "TextPlayername", {-60, 200}, {300, 44}, 28);
             TextChild(c, "TextId", {140, 120}, {300, 36}, 22);
@@ -337,7 +341,7 @@ void PopupAccountInfo::RegisterTemplate() {
                 const bool sound = std::string(name) == "ButtonSound";
                 const std::string at = std::string("Content/") + name;
                 c.Child(name, [&](TreeBuilder& t) {
-                    t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {sound ? -200.f : 200.f, -100},
+                    t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {sound ? -200.f : 200.f, -85},
                            {120, 56});
                     t.Add<engine::Image>().Add<engine::Button>().Add<ToggleScript>();
                     t.Ref(&ToggleScript::m_GoOn, at + "/On").Ref(&ToggleScript::m_GoOff, at + "/Off");
@@ -345,7 +349,7 @@ void PopupAccountInfo::RegisterTemplate() {
                     ImageChild(t, "Off", {0, 0}, {120, 56});
                 });
             }
-            for (const auto& button : buttons) ButtonChild(c, button.name, button.at, {200, 64});
+            for (const auto& button : buttons) ButtonChild(c, button.name, button.at, button.size);
         });
     });
 }

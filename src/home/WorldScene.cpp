@@ -23,7 +23,7 @@
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "guild/PopupCreateGuild.h"
-#include "home/HomeGates.h"
+#include "home/HubEntries.h"
 #include "home/WorldArrowIndicator.h"
 #include "home/WorldSceneNotifyHandler.h"
 #include "modes/CellRaidChallenge.h"
@@ -130,14 +130,14 @@ void WorldScene::PickHeroes() {
         DoneTutorialAction();
 }
 
-void WorldScene::OnArenaClick() { HomeGates::GoTo(GateWayID::ArenaScene); }
-void WorldScene::OnTowerClick() { HomeGates::GoTo(GateWayID::TowerNewScene); }
-void WorldScene::OnIslandClick() { HomeGates::GoTo(GateWayID::CelestialScene); }
+void WorldScene::OnArenaClick() { HubEntries::Go(GateWayID::ArenaScene); }
+void WorldScene::OnTowerClick() { HubEntries::Go(GateWayID::TowerNewScene); }
+void WorldScene::OnIslandClick() { HubEntries::Go(GateWayID::CelestialScene); }
 void WorldScene::OnEventRaidClick() { PopupEventRaid::ShowUp(); }
-void WorldScene::OnTarvenClick() { HomeGates::GoTo(GateWayID::TarvenScene); }
-void WorldScene::OnBraveTrialClick() { HomeGates::GoTo(GateWayID::ZirurerScene); }
-void WorldScene::OnDungeonClick() { HomeGates::GoTo(GateWayID::DungeonScene); }
-void WorldScene::OnSealedLandClick() { HomeGates::GoTo(GateWayID::SealedLand); }
+void WorldScene::OnTarvenClick() { HubEntries::Go(GateWayID::TarvenScene); }
+void WorldScene::OnBraveTrialClick() { HubEntries::Go(GateWayID::ZirurerScene); }
+void WorldScene::OnDungeonClick() { HubEntries::Go(GateWayID::DungeonScene); }
+void WorldScene::OnSealedLandClick() { HubEntries::Go(GateWayID::SealedLand); }
 
 void WorldScene::OnGuildClick() {
     // The answer (427) decides between the guild and its creation.
@@ -165,7 +165,7 @@ void WorldScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
         if (context.m_GuildId < 1)
             PopupCreateGuild::ShowUp();
         else
-            HomeGates::GoTo(GateWayID::GuildScene);
+            HubEntries::Go(GateWayID::GuildScene);
     }
 }
 

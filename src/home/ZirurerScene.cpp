@@ -21,7 +21,7 @@
 #include "frame/utils/UtilsScene.h"
 #include "home/CardZirurer.h"
 #include "home/CardZirurerData.h"
-#include "home/HomeGates.h"
+#include "home/HubEntries.h"
 #include "modes/VuzivadidaScene.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
@@ -132,7 +132,7 @@ void ZirurerScene::FillCards(const std::vector<std::shared_ptr<CardZirurerData>>
 
 void ZirurerScene::OnCardClick(int cardId) {
     for (const CardRule& rule : kCards)
-        if (rule.cardId == cardId) HomeGates::GoTo(rule.gateway);
+        if (rule.cardId == cardId) HubEntries::Go(rule.gateway);
 }
 
 void ZirurerScene::OnClickButtonLockVuzivadida() {

@@ -1,7 +1,11 @@
 #include "lua/CoreTweenHelper.h"
 
+#include <variant>
+
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Ease.h"
+#include "engine/Physics3D.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -103,4 +107,34 @@ engine::Vec2 LuaScreenHelper::WorldToScreenPoint(engine::SceneObject* tfObject) 
     return {p.x, p.y};
 }
 
-engine::SceneObject* LuaScreenHelper::PhysicsRaycast(LuaAny, float) { return nullptr; }
+namespace {
+
+// The entry key of a table value, or null.
+const LuaAny* Field(const LuaAny& table, const char* key) {
+    auto* t = std::get_if<std::shared_ptr<const LuaAny::Table>>(&table.storage());
+    if (!t || !*t) return nullptr;
+    for (const auto& [k, v] : **t)
+        if (k.text() == key) return &v;
+    return nullptr;
+}
+
+// A table {x, y[, z]} read into out; false for anything else.
+bool ReadVector(const LuaAny* v, engine::Vec3& out) {
+    if (!v) return false;
+    const LuaAny *x = Field(*v, "x"), *y = Field(*v, "y"), *z = Field(*v, "z");
+    if (!x || !y) return false;
+    out.x = static_cast<float>(x->number());
+    out.y = static_cast<float>(y->number());
+    out.z = z ? static_cast<float>(z->number()) : 0.f;
+    return true;
+}
+
+}  // namespace
+
+engine::SceneObject* LuaScreenHelper::PhysicsRaycast(LuaAny ray, float maxDistance) {
+    engine::Ray r;
+    if (!ReadVector(Field(ray, "origin"), r.origin) || !ReadVector(Field(ray, "direction"), r.direction))
+        return nullptr;
+    engine::RaycastHit hit = engine::Physics3D::Raycast(r, maxDistance);
+    return hit ? hit.collider->sceneObject() : nullptr;
+}

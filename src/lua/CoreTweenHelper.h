@@ -38,6 +38,7 @@ public:
     // The zero vector when there is no point.
     static engine::Vec2 ScreenPointToLocalPointInRect(engine::SceneObject* rect, engine::Vec2 screenPoint);
     static engine::Vec2 WorldToScreenPoint(engine::SceneObject* tfObject);
-    // The engine has no 3D ray cast yet: always none.
+    // ray: a table {origin = {x, y, z}, direction = {x, y, z}}; the object of the box collider the ray
+    // hits first within maxDistance, or none (also for a ray of another form).
     static engine::SceneObject* PhysicsRaycast(LuaAny ray, float maxDistance);
 };

@@ -32,6 +32,9 @@
 #include "lua/LuaEventRelays.h"
 #include "lua/LuaLibrary.h"
 #include "lua/LuaPlaceholder.h"
+#include "lua/savedog/GameSaveDogControll.h"
+#include "lua/savedog/SDPopupEndGame.h"
+#include "lua/savedog/SaveDogLua.h"
 #include "state/bonus/BonusModel.h"
 #include "state/items/ItemConsumable.h"
 #include "state/models/HeroModel.h"
@@ -397,6 +400,14 @@ const std::vector<LuaBinding> kBindings = {
     {"LuaPlaceholder", "OnClick", Fn<&LuaPlaceholder::OnClick>},
     {"LuaScene", "LoadLuaScene", Fn<&LuaScene::LoadLuaScene>},
     {"LuaScene", "ButtonBackClick", Fn<&LuaScene::ButtonBackClick>},
+
+    // Draw-a-line game.
+    {"SDPopupEndGame", "ShowUp", Fn<&SaveDogLua::ShowUp>},
+    {"SDPopupEndGame", "SetData", Fn<&SaveDogLua::SetData>},
+    {"SDPopupEndGame", "SetButtonAction", Fn<&SaveDogLua::SetButtonAction>},
+    {"GameSaveDogControll", "CountTime", Fn<&SaveDogLua::CountTime>},
+    {"GameSaveDogControll", "mainGameState", Fn<&SaveDogLua::GetMainGameState>, LuaMember::StaticGetter},
+    {"GameSaveDogControll", "mainGameState", Fn<&SaveDogLua::SetMainGameState>, LuaMember::StaticSetter},
 };
 
 const std::vector<LuaClass> kClasses = {
@@ -417,6 +428,8 @@ const std::vector<LuaClass> kClasses = {
     {typeid(engine::Animator), "Animator", "Component"},
     {typeid(LuaPlaceholder), "LuaPlaceholder", "Component"},
     {typeid(LuaScene), "LuaScene", "Component"},
+    {typeid(SDPopupEndGame), "SDPopupEndGame", "Component"},
+    {typeid(GameSaveDogControll), "GameSaveDogControll", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
     {typeid(PaddingInfo), "PaddingInfo", ""},
     {typeid(BonusModel), "BonusModel", ""},

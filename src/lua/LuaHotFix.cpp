@@ -12,6 +12,7 @@
 #include "lua/LuaBehaviour.h"
 #include "lua/LuaEnvStarter.h"
 #include "lua/LuaPlaceholder.h"
+#include "lua/savedog/SaveDogTemplates.h"
 
 namespace {
 // The built-in hot-fix has nothing to mend: it only says it runs.
@@ -42,6 +43,7 @@ namespace LuaTemplates {
 void RegisterAll() {
     LuaEnvStarter::RegisterTemplate();
     LuaScene::RegisterScene();
+    SaveDogTemplates::RegisterAll();
     auto script = engine::TextAsset::FromText("LuaHotFix2", kBuiltInHotFix);
     engine::Resources::Register<engine::TextAsset>(LuaHotFix::kBuiltInScript, script);
     engine::Templates::Register(LuaHotFix::kBuiltInTemplate, [](engine::TreeBuilder& b) {

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/SceneManager.h"
@@ -79,6 +80,7 @@ void LuaScene::RegisterScene() {
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& b) {
         engine::SceneObject* canvas = b.CreateUi("Canvas");
         canvas->Add<engine::Canvas>();
+        canvas->Add<engine::GraphicRaycaster>();
         engine::SceneObject* content = engine::SceneObject::CreateUi("Content", canvas);
         engine::SceneObject* back = engine::SceneObject::CreateUi("ButtonBack", canvas);
         back->Add<engine::Image>();

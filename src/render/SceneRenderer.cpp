@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
+#include "engine/LineRenderer.h"
 #include "engine/Mask.h"
 #include "engine/RawImage.h"
 #include "engine/Renderer.h"
@@ -626,8 +627,47 @@ void DrawGraphic(Picture& pic, engine::Graphic& g) {
     }
 }
 
+// Each segment a band across its length: the width and colour at a pixel follow its place along the
+// whole line.
+void DrawLine(Picture& pic, const engine::LineRenderer& line, const engine::Camera& camera) {
+    const auto& positions = line.positions();
+    if (positions.size() < 2) return;
+    const engine::Transform& t = *line.transform();
+    std::vector<Vec2> pts;
+    std::vector<float> along{0};
+    pts.reserve(positions.size());
+    for (const Vec3& p : positions) {
+        const Vec3 world = line.useWorldSpace() ? p : t.TransformPoint(p);
+        pts.push_back(ToScreen(world, &camera));
+        if (pts.size() > 1) along.push_back(along.back() + (pts.back() - pts[pts.size() - 2]).magnitude());
+    }
+    const float total = along.back();
+    if (total <= 0) return;
+    // Screen pixels per world unit at the line's first point.
+    const Vec3 first = line.useWorldSpace() ? positions[0] : t.TransformPoint(positions[0]);
+    const float unit = (ToScreen(first + Vec3(1, 0, 0), &camera) - ToScreen(first, &camera)).magnitude();
+    const float w0 = line.startWidth() * unit, w1 = line.endWidth() * unit;
+    const engine::Gradient& gradient = line.colorGradient();
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const Vec2 a = pts[i], d = pts[i + 1] - a;
+        const float length = d.magnitude();
+        if (length <= 0) continue;
+        const float s0 = along[i] / total, s1 = along[i + 1] / total;
+        const float wa = w0 + (w1 - w0) * s0, wb = w0 + (w1 - w0) * s1, wmax = std::max(wa, wb);
+        if (wmax <= 0) continue;
+        const Vec2 n(-d.y / length * wmax, d.x / length * wmax);
+        const Quad q{a - n * 0.5f, d, n};
+        pic.FillQuad(q, pic.full(), [&](float u, float v) {
+            const float half = 0.5f * (wa + (wb - wa) * u) / wmax;
+            if (std::fabs(v - 0.5f) > half) return Rgba{0, 0, 0, 0};
+            return ToRgba(gradient.Evaluate(s0 + (s1 - s0) * u), 1);
+        });
+    }
+}
+
 void DrawRenderer(Picture& pic, engine::Renderer& r, const engine::Camera& camera) {
     const engine::Transform& t = *r.transform();
+    if (auto* line = dynamic_cast<engine::LineRenderer*>(&r)) return DrawLine(pic, *line, camera);
     if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(&r)) {
         const auto& sprite = sr->sprite();
         if (!sprite) return;
@@ -764,7 +804,9 @@ void DigestRenderer(Digest& d, const engine::Renderer& r, const engine::Camera& 
     const engine::Transform& t = *r.transform();
     d.Add(reinterpret_cast<uintptr_t>(&r));
     d.Add(QuadOf(t, {0, 0, 1, 1}, &camera));
-    if (auto* sr = dynamic_cast<const engine::SpriteRenderer*>(&r)) {
+    if (auto* line = dynamic_cast<const engine::LineRenderer*>(&r)) {
+        d.Add(line->changeCount());
+    } else if (auto* sr = dynamic_cast<const engine::SpriteRenderer*>(&r)) {
         d.AddSprite(sr->sprite().get());
         d.AddAll(sr->color(), sr->flipX(), sr->flipY());
     } else if (auto* ws = dynamic_cast<const engine::WorldSkeleton*>(&r); ws && ws->skeleton()) {

@@ -5,7 +5,7 @@
 // pose), into a picture of the screen's size, and installs the real font's advances as the engine's text
 // metrics; detached, nothing is drawn and the headless metrics are back.
 //
-// Drawing order: the world's renderers (sprites, world skeletons: Renderer::DrawOrder, through the
+// Drawing order: the world's renderers (sprites, world skeletons, lines: Renderer::DrawOrder, through the
 // main camera) merged by (sorting layer, order) with the Camera and World canvases (each through its
 // camera), then the Overlay canvases: the canvases' graphics come from EventSystem::DrawOrder, so
 // what is drawn on top is what a click hits. Canvas groups' alpha, masks (clipping to the masks'

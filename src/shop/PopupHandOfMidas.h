@@ -1,5 +1,6 @@
 #pragma once
-// The gold-exchange popup. This form only opens; its options and countdown come with the shop screens.
+// The gold-exchange popup. Its options and countdown come with the shop screens; until then ShowUp
+// answers with the not-available toast and gives null.
 #include "frame/base/BasePopup.h"
 
 class PopupHandOfMidas : public BasePopup {

@@ -1,20 +1,18 @@
 #include "shop/PopupShop.h"
 
 #include "frame/base/FrameTemplates.h"
+#include "home/HubEntries.h"
 
-PopupShop* PopupShop::ShowUp(int shopId) {
-    PopupShop* popup = ShowPopup<PopupShop>(kTemplatePath);
-    if (!popup) return nullptr;
-    popup->m_ActiveShopId = shopId;
-    return popup;
+// The goods are not in this form yet: a shop without them would open blank, so every way in answers
+// with the not-available toast until the shop screens come.
+PopupShop* PopupShop::ShowUp(int /*shopId*/) {
+    HubEntries::NotAvailable("PopupShop");
+    return nullptr;
 }
 
-PopupShop* PopupShop::ShowUp(const std::vector<int>& lstShopId) {
-    PopupShop* popup = ShowPopup<PopupShop>(kTemplatePath);
-    if (!popup) return nullptr;
-    popup->m_ListShopId = lstShopId;
-    popup->m_ActiveShopId = lstShopId.empty() ? SHOP_PELK : lstShopId.front();
-    return popup;
+PopupShop* PopupShop::ShowUp(const std::vector<int>& /*lstShopId*/) {
+    HubEntries::NotAvailable("PopupShop");
+    return nullptr;
 }
 
 void PopupShop::RegisterTemplate() { FrameTemplates::RegisterPopup<PopupShop>(kTemplatePath); }

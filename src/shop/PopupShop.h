@@ -1,6 +1,6 @@
 #pragma once
-// The currency shop. This form opens with its tab list and the active tab; the goods come with the
-// shop screens.
+// The currency shop. Its goods come with the shop screens; until then ShowUp logs the not-available
+// line, shows the coming-soon toast and gives null.
 #include <vector>
 
 #include "frame/base/BasePopup.h"

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
 #include "frame/popups/Toast.h"
+#include "home/HubEntries.h"
 
 void LockFeature::Start() {
     if (m_Lock) Excute();
@@ -11,7 +12,7 @@ void LockFeature::Start() {
 void CommingSoonFeature::Excute() {
     if (!m_button) return;
     m_button->onClick.RemoveAllListeners();
-    m_button->onClick.AddListener([] { Toast::ShowToast(MSG_COMMING_SOON); });
+    m_button->onClick.AddListener([] { Toast::ShowToast(HubEntries::ComingSoonText()); });
 }
 
 void HideFeature::Excute() {

@@ -17,10 +17,9 @@ public:
     bool m_Lock = true;
 };
 
-// The button's listeners are dropped; a tap shows "Comming Soon".
+// The button's listeners are dropped; a tap shows the coming-soon toast.
 class CommingSoonFeature : public LockFeature {
 public:
-    static constexpr const char* MSG_COMMING_SOON = "Comming Soon";
     void Excute() override;
     engine::Ref<engine::Button> m_button;
 };

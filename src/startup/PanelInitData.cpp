@@ -14,7 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
-#include "formation/PetModel.h"
+#include "formation/pets/PetList.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -198,17 +198,7 @@ void ReadArtifacts(const engine::Bytes* data) {
     PlayerInventory::GetInstance().SetItemArtifactModels(items);
 }
 
-void ReadPets(const engine::Bytes* data) {
-    auto pets = std::make_shared<PlayerInventory::List<PetModel>>();
-    if (auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data)) {
-        for (const auto& v : msg->aVector()) {
-            const auto& longs = v.aLong();
-            pets->push_back(std::make_shared<PetModel>(LongAt(longs, 0), LongAt(longs, 2), LongAt(longs, 1),
-                                                       LongAt(longs, 10)));
-        }
-    }
-    PlayerInventory::GetInstance().SetPetModels(pets);
-}
+void ReadPets(const engine::Bytes* data) { PetList::ReadIntoInventory(data); }
 
 void ReadGems(const engine::Bytes* data) {
     PlayerInventory::List<ItemGem> gems;

@@ -1,5 +1,6 @@
 #pragma once
-// The event-raid popup. This form only opens; its raid list comes with the challenge modes.
+// The event-raid popup. Its raid list comes with the challenge modes; until then ShowUp answers with
+// the not-available toast and gives null.
 #include "frame/base/BasePopup.h"
 
 class PopupEventRaid : public BasePopup {

@@ -18,6 +18,8 @@
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
+#include "home/BoxGameChallenge.h"
+#include "home/BoxInviteFriend.h"
 #include "home/CellDailyQuest.h"
 #include "startup/PopupDailyQuest.h"
 #include "state/context/ConfigFunction.h"
@@ -61,6 +63,11 @@ void PopupMasteringHero::OnTabActive(int tabId) {
 void PopupMasteringHero::Awake() {
     BasePopup::Awake();
     Instance = engine::Ref<PopupMasteringHero>(this);
+    // The invitation and challenge tabs hold the home menu's boxes.
+    if (m_GoBoxInviteFriend && m_GoBoxInviteFriend->childCount() == 0)
+        Utils::LoadPrefabAndInstantiate(BoxInviteFriend::kTemplatePath, m_GoBoxInviteFriend.get());
+    if (m_GoBoxChallenges && m_GoBoxChallenges->childCount() == 0)
+        Utils::LoadPrefabAndInstantiate(BoxGameChallenge::kTemplatePath, m_GoBoxChallenges.get());
     auto challenges = DbManager::GetInstance().GetFunctionById(kSwitchChallenges);
     if (challenges && challenges->isOpen == 1 && m_TabMng) m_TabMng->HideTabButton({2});
 }
@@ -84,6 +91,8 @@ void PopupMasteringHero::RegisterTemplate() {
     using namespace DialogTemplates;
     using engine::TreeBuilder;
     CellDailyQuest::RegisterTemplate();
+    BoxInviteFriend::RegisterTemplate();
+    BoxGameChallenge::RegisterTemplate();
     RegisterDialog<PopupMasteringHero>(
         kTemplatePath, kContentSize,
         [](TreeBuilder& b) {
@@ -115,7 +124,7 @@ void PopupMasteringHero::RegisterTemplate() {
                 VerticalPoolGroupTemplates::ListChild(box, at + "ListQuest", {0, -90}, {kCellSize.x, 340},
                                                       kCellSize, CellDailyQuest::kTemplatePath);
             });
-            // The invitation and challenge boxes are filled by the home menu's own boxes.
+            // The invitation and challenge boxes take the home menu's own boxes when the popup wakes.
             for (const char* name : {"BoxInviteFriend", "BoxChallenges"})
                 c.Child(name, [](TreeBuilder& box) {
                     box.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {780, 500});

@@ -1,6 +1,7 @@
 #include "startup/VillageBuildingAction.h"
 
 #include "frame/popups/Toast.h"
+#include "home/HubEntries.h"
 #include "startup/PopupEventRaid.h"
 
 void VillageBuildingAction::OnClick() {
@@ -12,7 +13,7 @@ void VillageBuildingAction::OnClick() {
         case VillageBuilding::SCHOOL:
         case VillageBuilding::LAND_WAR:
         case VillageBuilding::MASTER_ZUBO:
-            Toast::ShowToast("Coming Soon");
+            Toast::ShowToast(HubEntries::ComingSoonText());
             break;
         case VillageBuilding::UNKNOW:
             break;

@@ -127,7 +127,7 @@ TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) 
     EXPECT_EQ(inv.m_LstItemEquipment.size(), 2u);
     EXPECT_EQ(inv.m_LstItemArtifact.size(), 1u);
     EXPECT_EQ(inv.m_LstItemShard.size(), 1u);
-    EXPECT_EQ(inv.m_LstPetModel->size(), 1u);
+    EXPECT_EQ(inv.m_LstPetModel->size(), 2u);
     EXPECT_EQ(inv.m_LstItemGem.size(), 1u);
     for (const auto& line : log.Lines())
         EXPECT_EQ(line.text.find(c.m_Session), std::string::npos) << line.text;

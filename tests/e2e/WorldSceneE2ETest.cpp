@@ -26,6 +26,7 @@
 #include "home/BoxGameChallenge.h"
 #include "home/GameChallengeInfo.h"
 #include "home/HomeMenuTemplates.h"
+#include "home/HubEntries.h"
 #include "home/WorldScene.h"
 #include "home/ZirurerScene.h"
 #include "modes/VuzivadidaScene.h"
@@ -112,9 +113,13 @@ TEST_F(WorldSceneE2ETest, TheMapItsGuildButtonAndTheZirurerHubGetTheirAnswers) {
     // The guild lies past the first screen.
     ASSERT_TRUE(Drag("Canvas/ScrollMap", {-500, 0}));
     ASSERT_TRUE(Click("Canvas/ScrollMap/Viewport/Content/BtnGuild"));
-    ASSERT_TRUE(Pump([this] { return Find("PopupCreateGuild(Clone)") != nullptr; }));
+    // No guild: the creation popup is asked for; its screens are not built yet, so it says so.
+    ASSERT_TRUE(Pump([this] {
+        return log.Contains(engine::LogType::Warning,
+                            std::string(HubEntries::kNotAvailableLog) + "PopupCreateGuild");
+    }));
     EXPECT_EQ(GameContext::GetIntance().m_GuildId, 0);
-    engine::Destroy(Find("PopupCreateGuild(Clone)"));
+    EXPECT_EQ(Find("PopupCreateGuild(Clone)"), nullptr);
     RunFrames(1);
 
     ASSERT_TRUE(Click("Canvas/ScrollMap/Viewport/Content/BtnBraveTrial"));

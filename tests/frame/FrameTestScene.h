@@ -14,6 +14,7 @@
 #include "guild/GuildWarScene.h"
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupFriendController.h"
+#include "home/HubEntries.h"
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupSpendPelk.h"
@@ -76,6 +77,10 @@ protected:
     template <class T>
     static int CountOf() {
         return static_cast<int>(engine::SceneObject::FindAll<T>().size());
+    }
+    // The not-available answer of a screen this client does not carry yet was logged.
+    bool NotAvailable(const std::string& what) const {
+        return log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + what);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "frame/utils/Utils.h"
 #include "home/CellDailyQuest.h"
 #include "home/DailyQuestInfo.h"
+#include "home/HubEntries.h"
 #include "requests/DataSender.h"
 #include "startup/TutorialManager.h"
 #include "state/bonus/BonusModel.h"
@@ -139,15 +140,17 @@ TEST_P(DailyQuestPopupTest, OpensInPlaceOfTheMasteringPopup) {
     Fill(GetParam().quest, MissionStatus::NOT_COMPLETED);
     row->Get<CellDailyQuest>()->ButtonGoToClick();
     RunFor(1.f);
-    EXPECT_NE(Find(GetParam().popup), nullptr);
+    // Neither screen is built yet: the row answers that it is not available, in place of the popup.
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + GetParam().popup));
     EXPECT_FALSE(masteringRef);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quests, DailyQuestPopupTest,
-    ::testing::Values(PopupCase{CellDailyQuest::DAILY_QUEST_FRIEND_HEART, "PopupFriend(Clone)"},
-                      PopupCase{CellDailyQuest::DAILY_QUEST_EVENT_RAID, "PopupEventRaid(Clone)"}),
-    [](const auto& info) { return "Quest" + std::to_string(info.param.quest); });
+INSTANTIATE_TEST_SUITE_P(Quests, DailyQuestPopupTest,
+                         ::testing::Values(PopupCase{CellDailyQuest::DAILY_QUEST_FRIEND_HEART, "PopupFriend"},
+                                           PopupCase{CellDailyQuest::DAILY_QUEST_EVENT_RAID,
+                                                     "PopupEventRaid"}),
+                         [](const auto& info) { return "Quest" + std::to_string(info.param.quest); });
 
 TEST_F(CellDailyQuestTest, QuickRewardStartsItsTutorialAndUnknownQuestsDoNothing) {
     TutorialManager::GetInstance().LoadTutorialData();

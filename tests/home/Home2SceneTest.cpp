@@ -20,7 +20,10 @@
 #include "heroes/CanvasHero.h"
 #include "heroes/HeroHome2.h"
 #include "home/PanelHome2Quest.h"
+#include "home/PopupMailBox.h"
+#include "home/PopupRename.h"
 #include "lua/LuaTestSupport.h"
+#include "startup/PopupMasteringHero.h"
 #include "startup/TutorialAction.h"
 
 namespace {
@@ -270,18 +273,19 @@ TEST_F(Home2SceneTest, TheShopOpensFromQuestTenAndNamesQuestNineBefore) {
     const std::string& said = Toast::LastText();
     EXPECT_NE(said.find(" \n9. Quest title 9"), std::string::npos) << said;
     EXPECT_EQ(said.size() - said.find(" \n9. "), std::string(" \n9. Quest title 9").size());
-    EXPECT_EQ(CountOf<PopupShop>(), 0);
+    EXPECT_FALSE(NotAvailableLogged("PopupShop"));
 
+    // Past quest 9 the shop is asked for; its goods are not built yet, so it answers not available.
     Deliver(261, Vector({1, 10}));
     ASSERT_TRUE(Click("Canvas/ButtonShop"));
-    EXPECT_EQ(CountOf<PopupShop>(), 1);
-    EXPECT_TRUE(Hub()->popShop);
+    EXPECT_TRUE(NotAvailableShown("PopupShop"));
+    EXPECT_EQ(CountOf<PopupShop>(), 0);
 }
 
-TEST_F(Home2SceneTest, WithoutAQuestTheShopOpensAtOnce) {
+TEST_F(Home2SceneTest, WithoutAQuestTheShopIsAskedForAtOnce) {
     Enter();
     ASSERT_TRUE(Click("Canvas/ButtonShop"));
-    EXPECT_EQ(CountOf<PopupShop>(), 1);
+    EXPECT_TRUE(NotAvailableShown("PopupShop"));
 }
 
 // ---- home-quest tutorial hooks
@@ -381,6 +385,25 @@ TEST_F(Home2SceneTest, StepsWhoseTargetIsNotOpenResetTheTutorial) {
     }
 }
 
+TEST_F(Home2SceneTest, TheClaimAllStepPointsAtTheOpenMailBoxsButton) {
+    PopupMailBox::RegisterTemplate();
+    Enter();
+    ASSERT_NE(PopupMailBox::ShowUp(), nullptr);
+    RunFor(0.5f);
+    Tutorial(62, TutorialAction::ACT_CHECK_IN_CLICK_RECIEVE_ALL);
+    TutorialManager::GetInstance().SetCurrentTutorial(62);
+    Hub()->LoadCurrentTutorial();
+    RunFrames(3);
+    const std::string hole =
+        "Canvas/PopupMailBox(Clone)/Content/ButtonClaimAll/PanelTutorialKeyHoleNew(Clone)";
+    ASSERT_NE(Find(hole), nullptr);
+    EXPECT_EQ(Hub()->m_GoCheckIn.get(), engine::SceneObject::FindFirst<PopupMailBox>()->m_BtnClaimAll.get());
+    EXPECT_FALSE(TutorialManager::GetInstance().IsTutorialCompleted());
+    Settle();  // the mail list's request answered, so no loading panel covers the box
+    ASSERT_TRUE(Click(hole));
+    EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
+}
+
 TEST_F(Home2SceneTest, TheMessageStepWaitsAndPointsAtTheMessageButton) {
     Tutorial(61, TutorialAction::ACT_CHECK_IN_CLOSE_MESSAGE);
     TutorialManager::GetInstance().SetCurrentTutorial(61);
@@ -435,6 +458,22 @@ TEST_F(Home2SceneTest, TheNewUserEventCarriesTheUserAndSkipsAShortUserName) {
     EXPECT_EQ(CurrentAction(), 9998);
 }
 
+TEST_F(Home2SceneTest, TutorialTextElevenOpensTheUnclosableRenameThatStoresTheName) {
+    PopupRename::RegisterTemplate();
+    Enter();
+    Hub()->TutorialTextCompleted11(1);
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupRename>(), nullptr);
+    Hub()->TutorialTextCompleted11(2);
+    RunFrames(2);
+    auto* rename = engine::SceneObject::FindFirst<PopupRename>();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_FALSE(NotAvailableLogged("PopupRename"));
+    EXPECT_FALSE(rename->m_ButtonClose->activeSelf());
+    ASSERT_TRUE(rename->m_RenameSuccessCb);
+    rename->m_RenameSuccessCb("Mirelle");
+    EXPECT_EQ(GameContext::GetIntance().m_ScreenName, "Mirelle");
+}
+
 // ---- hot fix
 
 TEST_F(Home2SceneTest, TheHotFixObjectComesFromTheBuiltInTemplateOnceAndOutlivesTheHub) {
@@ -486,11 +525,43 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
     ASSERT_TRUE(Click("Canvas/Header/ImageAvt"));
     EXPECT_NE(engine::SceneObject::FindFirst<PopupSettings>(), nullptr);
     Enter();
-    ASSERT_TRUE(Click("Canvas/Header/ButtonAddGold"));
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupHandOfMidas>(), nullptr);
+    // The exchanges and the header's other screens are not built yet: each button says so.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Canvas/Header/ButtonAddGold", "PopupHandOfMidas"},
+        {"Canvas/Header/ButtonAddGem", "PopupSpendPelk"},
+        {"Canvas/ButtonSpendPelk", "PopupSpendPelk"},
+        {"Canvas/ButtonCheckIn", "PanelCheckinEvent"},
+        {"Canvas/ButtonEvent", "KvEventSCene"},
+        {"Canvas/ButtonRank", "RankScene"},
+        {"Canvas/ButtonToolBattle", "ToolBattle"},
+    };
+    for (const auto& [button, screen] : cases) {
+        Enter();
+        log.Clear();
+        ASSERT_TRUE(Click(button)) << button;
+        EXPECT_TRUE(NotAvailableShown(screen)) << button;
+    }
+    EXPECT_EQ(CountOf<PopupHandOfMidas>() + CountOf<PopupSpendPelk>(), 0);
+}
+
+TEST_F(Home2SceneTest, TheAchievementButtonOpensTheQuestsPopupWithItsBoxesInTheTabs) {
+    PopupMasteringHero::RegisterTemplate();
     Enter();
-    ASSERT_TRUE(Click("Canvas/ButtonSpendPelk"));
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupSpendPelk>(), nullptr);
+    ASSERT_TRUE(Click("Canvas/PanelBottomLeft/ButtonAchievement"));
+    RunFrames(2);
+    auto* popup = engine::SceneObject::FindFirst<PopupMasteringHero>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->m_GoBoxInviteFriend->FindChild("BoxInviteFriend(Clone)"), nullptr);
+    EXPECT_NE(popup->m_GoBoxChallenges->FindChild("BoxGameChallenge(Clone)"), nullptr);
+    // Only the daily-quest tab is shown, and its box.
+    EXPECT_TRUE(popup->m_GoBoxDailyQuest->activeSelf());
+    EXPECT_FALSE(popup->m_GoBoxInviteFriend->activeSelf());
+    EXPECT_FALSE(popup->m_GoBoxChallenges->activeSelf());
+    Settle();
+    RunFor(0.5f);
+    ASSERT_TRUE(Click("Canvas/PopupMasteringHero(Clone)/Content/ButtonClose"));
+    RunFor(0.5f);
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupMasteringHero>(), nullptr);
 }
 
 TEST_F(Home2SceneTest, TheBreedButtonIsGatedAt250) {
@@ -564,9 +635,10 @@ TEST_F(Home2SceneShopStepTest, TheShopStepCompletesWhenTheShopHasOpened) {
     Deliver(261, hubtest::Vector({1, 11}));
     const std::string hole = "Canvas/ButtonShop/PanelTutorialKeyHoleNew(Clone)";
     ASSERT_NE(Find(hole), nullptr);
-    // The hand has no step of its own: the tap goes to the shop button, whose opened shop ends the step.
+    // The hand has no step of its own: the tap goes to the shop button. The shop is not built yet, so
+    // its step is passed and the tutorial goes on.
     ASSERT_TRUE(Click(hole));
-    EXPECT_EQ(CountOf<PopupShop>(), 1);
+    EXPECT_TRUE(NotAvailableShown("PopupShop"));
     EXPECT_EQ(CurrentAction(), 9999);
 }
 
@@ -583,10 +655,12 @@ TEST_F(Home2SceneShopStepTest, TheSummonStepMovesOnAndLeavesForTheSummonScene) {
 
 }  // namespace
 
-// The hub at the design size: no piece of one area (header, columns, stage, bottom bar, ...) covers a
-// piece of another, and every piece lies on the canvas.
+// The hub at the design size with its fold-out menu open: no piece of one area (header, columns,
+// stage, bottom bar, menu, ...) covers a piece of another, and every piece lies on the canvas.
 TEST_F(Home2SceneTest, TheAreasOfTheHubDoNotOverlapAtTheDesignSize) {
     Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonMenu"));
+    RunFor(0.5f);
     struct Box {
         float left, bottom, right, top;
     };
@@ -599,6 +673,7 @@ TEST_F(Home2SceneTest, TheAreasOfTheHubDoNotOverlapAtTheDesignSize) {
     };
     const std::string bottom = "Canvas/PanelBottom/GroupButton/";
     const std::string left = "Canvas/PanelLeft/GroupButton/";
+    const std::string menu = "Canvas/PanelHomeMenu(Clone)/GroupMenu/";
     const std::vector<std::pair<std::string, std::vector<std::string>>> areas = {
         {"header",
          {"Canvas/Header/ImageAvtFrame", "Canvas/Header/TextPlayerName", "Canvas/Header/ButtonVip",
@@ -621,6 +696,9 @@ TEST_F(Home2SceneTest, TheAreasOfTheHubDoNotOverlapAtTheDesignSize) {
         {"bottom left", {"Canvas/PanelBottomLeft/ButtonAchievement", "Canvas/PanelBottomLeft/ButtonChat"}},
         {"bottom right", {"Canvas/PanelBottomRight/ButtonWorld", "Canvas/PanelBottomRight/ButtonForge"}},
         {"bottom bar", {bottom + "ButtonCampaign", bottom + "ButtonGuild", bottom + "ButtonForge"}},
+        {"fold-out menu",
+         {menu + "ButtonAchievement", menu + "ButtonQuest", menu + "ButtonEventRaid", menu + "ButtonSetting",
+          menu + "ButtonGroupFb"}},
     };
     const Box canvas = boxOf("Canvas");
     for (size_t a = 0; a < areas.size(); ++a) {
@@ -641,3 +719,18 @@ TEST_F(Home2SceneTest, TheAreasOfTheHubDoNotOverlapAtTheDesignSize) {
         }
     }
 }
+
+namespace {
+
+class Home2SceneFramesTest : public hubtest::HubFixture {};
+
+TEST_F(Home2SceneFramesTest, TheHeaderFrameAsksForTheFramesOnceASession) {
+    Enter();
+    EXPECT_EQ(SentCount(134), 1u);
+    Deliver(134, hubtest::Vector({0}));
+    Enter();
+    EXPECT_EQ(SentCount(134), 1u) << "the answer is kept for the session";
+    EXPECT_EQ(GameContext::GetIntance().m_LstAvatarFrame, (std::vector<int>{0}));
+}
+
+}  // namespace

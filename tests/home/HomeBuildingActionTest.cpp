@@ -10,6 +10,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "home/HomeBuildingAction.h"
+#include "home/HubEntries.h"
 #include "requests/DataSender.h"
 #include "shop/PopupShop.h"
 #include "startup/PopupEventRaid.h"
@@ -76,8 +77,10 @@ TEST_F(HomeBuildingActionTest, MarketAndAltarOpenFromTheirLevelAndToastBelowIt) 
     EXPECT_EQ(ClickOn(HomeBuilding::MARKET),
               "toast:" + I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_LEVEL_2", {"15"}));
     context.m_PlayerLevel = 15;
-    EXPECT_EQ(ClickOn(HomeBuilding::MARKET), "");
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupShop>(), nullptr);
+    // The shop's goods are not built yet: the market answers that it is not available.
+    EXPECT_EQ(ClickOn(HomeBuilding::MARKET), "toast:" + HubEntries::ComingSoonText());
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupShop"));
     context.m_PlayerLevel = 19;
     EXPECT_EQ(ClickOn(HomeBuilding::ALTAR_HOUSE),
               "toast:" + I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_LEVEL_2", {"20"}));
@@ -88,8 +91,9 @@ TEST_F(HomeBuildingActionTest, EventRaidAfterCampaign220GuildAfter61) {
     EXPECT_EQ(ClickOn(HomeBuilding::EVENT_RAID), "toast:" + Utils::GetTextRequireClearCampagin(220));
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupEventRaid>(), nullptr);
     StaticData::m_LastCampaignLevelId = 221;
-    EXPECT_EQ(ClickOn(HomeBuilding::EVENT_RAID), "");
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupEventRaid>(), nullptr);
+    EXPECT_EQ(ClickOn(HomeBuilding::EVENT_RAID), "toast:" + HubEntries::ComingSoonText());
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupEventRaid"));
 
     StaticData::m_LastCampaignLevelId = 61;
     EXPECT_EQ(ClickOn(HomeBuilding::GUILD), "toast:" + Utils::GetTextRequireClearCampagin(61));
@@ -97,6 +101,16 @@ TEST_F(HomeBuildingActionTest, EventRaidAfterCampaign220GuildAfter61) {
     StaticData::m_LastCampaignLevelId = 62;
     EXPECT_EQ(ClickOn(HomeBuilding::GUILD), "");
     EXPECT_EQ(CountSent(DataSender::GUILD_STATUS), 1);
+}
+
+TEST_F(HomeBuildingActionTest, TheSummoningHouseAndTheCampaignSayWhenTheirScreensAreNotHere) {
+    // The summon screens are not built: the error line of the house and the not-available answer.
+    EXPECT_EQ(ClickOn(HomeBuilding::SUMMONING_HOUSE), "toast:" + HubEntries::ComingSoonText());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Scene không tồn tại !"));
+    // The campaign's gate is open and its scene is not in this test: the one entry says so.
+    EXPECT_EQ(ClickOn(HomeBuilding::CAMPAINGN), "toast:" + HubEntries::ComingSoonText());
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "CampaignScene"));
 }
 
 }  // namespace

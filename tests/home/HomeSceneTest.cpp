@@ -9,11 +9,16 @@
 #include "engine/Button.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "home/BonusOnlineController.h"
 #include "home/HomeScene.h"
+#include "home/PanelHomeMenu.h"
 #include "home/ParallaxLayerMng.h"
 #include "requests/DataSender.h"
 #include "startup/TutorialAction.h"
 #include "startup/TutorialManager.h"
+#include "state/bonus/BonusOnlineObject.h"
 #include "state/context/GameContext.h"
 
 namespace {
@@ -99,6 +104,52 @@ TEST_F(HomeSceneTest, GuildStatusStoresTheGuildEvenWithoutOne) {
     Deliver(DataSender::GUILD_STATUS, VectorBytes(Row{{77, 3}, {"Wolves"}}));
     EXPECT_EQ(c.m_GuildId, 77);
     EXPECT_EQ(c.m_GuildName, "Wolves");
+}
+
+}  // namespace
+
+namespace {
+
+class HomeSceneLookTest : public HomeSceneTest {
+protected:
+    void SetUp() override {
+        HomeSceneTest::SetUp();
+        BonusOnlineController::RegisterTemplate();
+        PanelHomeMenu::RegisterTemplate();
+    }
+    bool Apart(const std::string& a, const std::string& b) {
+        engine::SceneObject* p = Find(a);
+        engine::SceneObject* q = Find(b);
+        if (!p || !q) return false;
+        const auto pc = p->transform()->WorldCorners();
+        const auto qc = q->transform()->WorldCorners();
+        return pc[2].x <= qc[0].x || qc[2].x <= pc[0].x || pc[2].y <= qc[0].y || qc[2].y <= pc[0].y;
+    }
+};
+
+TEST_F(HomeSceneLookTest, ThePendingOnlineBonusShowsItsWidgetFilled) {
+    HomeScene* scene = Enter();
+    ASSERT_TRUE(scene && scene->bonusOnline);
+    EXPECT_FALSE(scene->bonusOnline->sceneObject()->activeSelf()) << "no bonus pending";
+
+    GameContext::GetIntance().bonusOnline =
+        std::make_shared<BonusOnlineObject>(TimeStruct(90), std::vector<int64_t>{1, 500});
+    scene = Enter();
+    ASSERT_TRUE(scene && scene->bonusOnline);
+    EXPECT_TRUE(scene->bonusOnline->sceneObject()->activeInHierarchy());
+    RunFrames(2);
+    EXPECT_FALSE(scene->bonusOnline->m_TxtTimeCountdown->text().empty());
+}
+
+TEST_F(HomeSceneLookTest, BuildingsAndButtonsLieApart) {
+    Enter();
+    RunFrames(2);
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Canvas/Town/LayerMain/BuildingCampaign", "Canvas/Town/LayerMain/BuildingAltar"},
+        {"Canvas/PanelHomeLeft/ButtonGift", "Canvas/PanelHomeBottom/GroupButton/ButtonCampaign"},
+        {"Canvas/Header/ButtonBuyGold", "Canvas/PanelHomeTopRight/GroupEventSpecial/ButtonEvent"},
+    };
+    for (const auto& [a, b] : pairs) EXPECT_TRUE(Apart(a, b)) << a << " covers " << b;
 }
 
 }  // namespace

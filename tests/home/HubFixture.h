@@ -17,7 +17,6 @@
 #include "guild/PopupFriendController.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
-#include "home/HomeGates.h"
 #include "home/HubEntries.h"
 #include "home/PanelHomeMenu.h"
 #include "lua/LuaHotFix.h"
@@ -158,7 +157,7 @@ protected:
         return Toast::ShownCount() > 0 && Toast::LastText() == text;
     }
     bool NotAvailableShown(const std::string& what) const {
-        return NotAvailableLogged(what) && ToastSaid(HomeGates::kComingSoon);
+        return NotAvailableLogged(what) && ToastSaid(HubEntries::ComingSoonText());
     }
     bool NotAvailableLogged(const std::string& what) const {
         return log.Contains(engine::LogType::Warning, "---- Feature not available yet: " + what);

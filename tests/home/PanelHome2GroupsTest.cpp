@@ -143,7 +143,7 @@ TEST_F(PanelHome2GroupsTest, CampaignLevelOneAsksTheCampaignStatus) {
 TEST_F(PanelHome2GroupsTest, TheOtherGroupsOpenWhatThisClientHas) {
     Enter();
     ASSERT_TRUE(Click("Canvas/PanelBottomRight/ButtonAltar"));
-    EXPECT_TRUE(ToastSaid("Comming soon"));
+    EXPECT_TRUE(ToastSaid(HubEntries::ComingSoonText()));
     PopupMailBox::RegisterTemplate();
     ASSERT_TRUE(Click("Canvas/PanelTopRight/ButtonMail"));
     EXPECT_FALSE(NotAvailableShown("PopupMailBox"));
@@ -163,7 +163,7 @@ TEST_F(PanelHome2GroupsTest, TheOtherGroupsOpenWhatThisClientHas) {
     EXPECT_EQ(sent[0].aString(), (std::vector<std::string>{"The arena lags at night"}));
     Enter();
     ASSERT_TRUE(Click("Canvas/PanelLeft/GroupButton/ButtonFriend"));
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupFriendController>(), nullptr);
+    EXPECT_TRUE(NotAvailableShown("PopupFriend"));
 }
 
 TEST_F(PanelHome2GroupsTest, TheCommunityPageOpensTheAppLinkAndTheWebOnlyWhenTheAppDidNotTakeOver) {

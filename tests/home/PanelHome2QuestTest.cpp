@@ -7,6 +7,7 @@
 
 #include "HubFixture.h"
 #include "engine/SettingsStore.h"
+#include "frame/gates/GateWay.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/utils/Utils.h"
 #include "home/PanelHome2Quest.h"
@@ -47,6 +48,24 @@ TEST_F(PanelHome2QuestTest, ACompleteQuestLoopsItsEffectAndGoToCollects) {
     ASSERT_TRUE(Click(kPanel + "ButtonGoTo"));
     RunFrames(2);
     EXPECT_EQ(SentCount(262), 1u);
+}
+
+TEST_F(PanelHome2QuestTest, EveryStatusMovesTheQuestGatesAndNoQuestLeftOpensThem) {
+    AddQuests({hubtest::Quest(9, HomeQuestTemplate::QUEST_TOWER)});
+    Enter();
+    // Quest 9 in progress: the fusion gate (past quest 10) and the forge gate (past 14) stay shut.
+    Deliver(261, hubtest::Vector({1, 9}));
+    EXPECT_EQ(StaticData::m_CurrentQuestId, 9);
+    EXPECT_FALSE(TeleportEx::GateWays::PassesUnlock(TeleportEx::GateWayID::FusingHeroScene));
+    // A quest missing from the table still tells where the player is.
+    Deliver(261, hubtest::Vector({1, 12}));
+    EXPECT_EQ(StaticData::m_CurrentQuestId, 12);
+    EXPECT_TRUE(TeleportEx::GateWays::PassesUnlock(TeleportEx::GateWayID::FusingHeroScene));
+    EXPECT_FALSE(TeleportEx::GateWays::PassesUnlock(TeleportEx::GateWayID::ForgeScene));
+    // No home quest left: every quest is behind the player.
+    Deliver(261, hubtest::Vector({0}));
+    EXPECT_TRUE(TeleportEx::GateWays::PassesUnlock(TeleportEx::GateWayID::FusingHeroScene));
+    EXPECT_TRUE(TeleportEx::GateWays::PassesUnlock(TeleportEx::GateWayID::ForgeScene));
 }
 
 TEST_F(PanelHome2QuestTest, NoQuestReportsTheTutorialCompletionOncePerUser) {
@@ -155,7 +174,7 @@ TEST_F(PanelHome2QuestTest, GoToLeadsByTheQuestKind) {
     TutorialManager::GetInstance().Reset();
     Deliver(261, Vector({1, 32}));
     ASSERT_TRUE(Click(kPanel + "ButtonGoTo"));
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupEventRaid>(), nullptr);
+    EXPECT_TRUE(NotAvailableShown("PopupEventRaid"));
 }
 
 TEST(PanelHome2QuestHeroSearch, QuestSeventeenAndTheLevelWalk) {

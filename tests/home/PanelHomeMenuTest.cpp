@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Transform.h"
 #include "frame/settings/PopupSettings.h"
+#include "home/HubEntries.h"
 #include "home/PanelHomeMenu.h"
 #include "startup/HandTutorial.h"
 #include "state/context/GameContext.h"
@@ -103,7 +104,9 @@ TEST_F(PanelHomeMenuTest, HandsGoOnTheirAnchorsAndTheRaidButtonClearsItsHand) {
     Menu()->ButtonEventRaidClick();
     RunFrames(1);
     EXPECT_EQ(menu->FindChild("GroupMenu/ButtonEventRaid/PointHand")->childCount(), 0);
-    EXPECT_NE(Find("PopupEventRaid(Clone)"), nullptr);
+    // The raid list is not built yet: the button answers that it is not available.
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupEventRaid"));
 }
 
 TEST_F(PanelHomeMenuTest, SettingsOpenTheSettingsWindow) {

@@ -10,9 +10,11 @@
 #include "HomeFixture.h"
 #include "content/DbManager.h"
 #include "content/DbTableRecords.h"
+#include "engine/Button.h"
 #include "engine/Clipboard.h"
 #include "engine/SettingsStore.h"
 #include "engine/Slider.h"
+#include "engine/Transform.h"
 #include "frame/base/IR7UIEventHandler.h"
 #include "frame/base/R7EventData.h"
 #include "frame/base/R7UIEventController.h"
@@ -245,6 +247,41 @@ TEST_F(PopupAccountInfoTest, CopyIdAndTheAvatarButtonWithoutAvatars) {
     picker->ButtonCloseClick();
     RunFrames(1);
     EXPECT_TRUE(panel->m_SettingPopup->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupAccountInfoTest, ItsControlsLieApartInsideThePanel) {
+    Open();
+    engine::SceneObject* content = panel->m_SettingPopup.get();
+    ASSERT_NE(content, nullptr);
+    struct Box {
+        float left, bottom, right, top;
+    };
+    auto boxOf = [](engine::SceneObject* o) {
+        const auto c = o->transform()->WorldCorners();
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const Box outer = boxOf(content);
+    std::vector<std::pair<std::string, Box>> controls;
+    for (int i = 0; i < content->childCount(); ++i) {
+        engine::SceneObject* child = content->GetChild(i);
+        if (child->Get<engine::Button>()) controls.emplace_back(child->name(), boxOf(child));
+    }
+    ASSERT_GE(controls.size(), 12u);
+    for (size_t a = 0; a < controls.size(); ++a) {
+        const Box& p = controls[a].second;
+        EXPECT_TRUE(p.left >= outer.left && p.right <= outer.right && p.bottom >= outer.bottom &&
+                    p.top <= outer.top)
+            << controls[a].first << " leaves the panel";
+        for (size_t b = a + 1; b < controls.size(); ++b) {
+            const Box& q = controls[b].second;
+            EXPECT_TRUE(p.right <= q.left || q.right <= p.left || p.top <= q.bottom || q.top <= p.bottom)
+                << controls[a].first << " covers " << controls[b].first;
+        }
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/LanguageSources.h"
 #include "home/CellMail.h"
 #include "home/MailContent.h"
 #include "home/PopupMailBox.h"
@@ -243,6 +244,9 @@ class PopupSendMailTest : public hometest::HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
+        // The shipped texts, so a toast is checked by what it says.
+        LanguageSources::SetFolder(std::string(KESTROW_DATA_DIR) + "/texts");
+        for (const auto& source : LanguageSources::Loaded()) LanguageSources::Add(source);
         PopupSendMail::RegisterTemplate();
         popup = engine::Ref<PopupSendMail>(PopupSendMail::ShowUp(0, false));
         ASSERT_TRUE(popup);
@@ -255,11 +259,11 @@ TEST_F(PopupSendMailTest, RefusedFieldsToastAndSendNothing) {
     struct Case {
         const char* uid;
         const char* text;
-        std::string toast;  // a text key or the text
+        std::string toast;
     } cases[] = {
-        {"", "hello", "MSG_POPUP_SEND_MAIL_ID_EMPTY"},
-        {"  ", "hello", "MSG_POPUP_SEND_MAIL_ID_EMPTY"},
-        {"12", "", "MSG_POPUP_SEND_MAIL_CONTENT_EMPTY"},
+        {"", "hello", "Enter the recipient's ID"},
+        {"  ", "hello", "Enter the recipient's ID"},
+        {"12", "", "Write a message first"},
         {"12ab", "hello", PopupSendMail::kRecipientNotNumber},
         {"99999999999", "hello", PopupSendMail::kRecipientNotNumber},
     };
@@ -271,8 +275,7 @@ TEST_F(PopupSendMailTest, RefusedFieldsToastAndSendNothing) {
         EXPECT_TRUE(Click("Canvas/PopupSendMail(Clone)/Content/ButtonSend"));
         RunFrames(2);
         EXPECT_EQ(Toast::ShownCount(), toasts + 1);
-        const std::string translated = I2LanguagesHelper::GetTranslation(c.toast);
-        EXPECT_TRUE(Toast::LastText() == translated || Toast::LastText() == c.toast) << Toast::LastText();
+        EXPECT_EQ(Toast::LastText(), c.toast);
     }
     EXPECT_EQ(CountSent(DataSender::FRIEND_SEND_MAIL), 0);
 }

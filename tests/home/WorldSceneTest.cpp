@@ -18,6 +18,7 @@
 #include "frame/gates/NoticationController.h"
 #include "frame/settings/SettingManager.h"
 #include "guild/PopupCreateGuild.h"
+#include "home/HubEntries.h"
 #include "home/WorldScene.h"
 #include "modes/CellRaidChallenge.h"
 #include "requests/DataSender.h"
@@ -97,7 +98,8 @@ TEST_F(WorldSceneTest, GuildSkillStateCountsTheFlagsAtEveryFourthPosition) {
 TEST_F(WorldSceneTest, GuildStatusOpensTheCreationOrTheGuild) {
     Enter();
     Deliver(DataSender::GUILD_STATUS, VectorBytes({{0, 2}, {""}}));
-    EXPECT_NE(Find("PopupCreateGuild(Clone)"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             std::string(HubEntries::kNotAvailableLog) + "PopupCreateGuild"));
     EXPECT_EQ(GameContext::GetIntance().m_GuildId, 0);
 
     Deliver(DataSender::GUILD_STATUS, VectorBytes({{25, 3}, {"Owls"}}));
@@ -113,7 +115,8 @@ TEST_F(WorldSceneTest, GuildStatusOpensTheCreationOrTheGuild) {
 TEST_F(WorldSceneTest, AnEmptyGuildStatusReadsAsNoGuild) {
     Enter();
     Deliver(DataSender::GUILD_STATUS, VectorBytes({{}}));
-    EXPECT_NE(Find("PopupCreateGuild(Clone)"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             std::string(HubEntries::kNotAvailableLog) + "PopupCreateGuild"));
     EXPECT_EQ(GameContext::GetIntance().m_GuildName, "");
 }
 

@@ -16,7 +16,7 @@
 #include "frame/utils/Utils.h"
 #include "home/CardZirurer.h"
 #include "home/CardZirurerData.h"
-#include "home/HomeGates.h"
+#include "home/HubEntries.h"
 #include "home/ZirurerScene.h"
 #include "modes/VuzivadidaScene.h"
 #include "requests/DataSender.h"
@@ -152,7 +152,7 @@ TEST_F(ZirurerSceneTest, AModeThisBuildLacksSaysSo) {
     Scene()->OnCardClick(ZirurerScene::CARD_BRAVE_TRIAL);
     RunFrames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), ZirurerScene::kSceneName);
-    EXPECT_EQ(Toast::LastText(), HomeGates::kComingSoon);
+    EXPECT_EQ(Toast::LastText(), HubEntries::ComingSoonText());
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "---- Feature not available yet: BraveTrialScene2"));
 }
 
@@ -160,10 +160,10 @@ TEST_F(ZirurerSceneTest, ShopAndBack) {
     Enter();
     ASSERT_TRUE(Click("Canvas/ButtonShop"));
     RunFrames(1);
-    auto* shop = engine::SceneObject::FindFirst<PopupShop>();
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->m_ListShopId, (std::vector<int>{ZirurerScene::kShopId}));
-    shop->sceneObject()->SetActive(false);
+    // The shop's goods are not built yet: the button answers that it is not available.
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupShop"));
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupShop>(), nullptr);
 
     ASSERT_TRUE(Click("Canvas/ButtonBack"));
     RunFrames(2);

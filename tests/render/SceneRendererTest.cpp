@@ -10,8 +10,10 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Gradient.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
+#include "engine/LineRenderer.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -48,6 +50,11 @@ protected:
         cam->transform()->SetPosition({0, 0, -10});
         SceneObject* hero = SceneObject::Create("Hero");
         hero->Add<engine::SpriteRenderer>()->SetSprite(Checker());
+        line = SceneObject::Create("Line")->Add<engine::LineRenderer>();
+        line->SetPositions({{-1, -1, 0}, {1, -1, 0}});
+        line->SetStartWidth(0.3f);
+        line->SetEndWidth(0.3f);
+        line->SetColorGradient(engine::Gradient::Between({1, 1, 0, 1}, {1, 1, 0, 1}));
 
         canvas = SceneObject::CreateUi("Canvas");
         canvas->Add<engine::Canvas>();
@@ -69,6 +76,7 @@ protected:
     }
 
     engine::Camera* camera = nullptr;
+    engine::LineRenderer* line = nullptr;
     SceneObject* canvas = nullptr;
     SceneObject* panel = nullptr;
     engine::Image* image = nullptr;
@@ -115,6 +123,10 @@ TEST_F(SceneRendererTest, AnUnchangedScreenIsNotDrawnAgainAndEachChangeThatShows
         {"an object leaving", [&] { label->sceneObject()->SetActive(false); }},
         {"the camera", [&] { camera->SetOrthographicSize(2.0f); }},
         {"a world sprite", [&] { SceneObject::Find("Hero")->Get<engine::SpriteRenderer>()->SetFlipX(true); }},
+        {"a line's point",
+         [&] {
+             line->SetPosition(1, {1, 0, 0});
+         }},
     };
     for (const Case& c : cases) {
         const uint64_t before = SceneRenderer::drawCount();

@@ -13,10 +13,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "frame/ServerFeedbackFixture.h"
+#include "home/Home2Scene.h"
 #include "net/NetTestSupport.h"
 #include "net/proto/PbMethodSerializer.h"
 #include "platform/LocalNotifications.h"
-#include "home/Home2Scene.h"
 #include "startup/LocalNotificationManager.h"
 #include "startup/SuggestModel.h"
 

@@ -9,6 +9,7 @@
 #include "engine/testing/LogCapture.h"
 #include "frame/FeedbackFixture.h"
 #include "frame/popups/Toast.h"
+#include "home/HubEntries.h"
 #include "startup/LockFeature.h"
 
 namespace {
@@ -48,7 +49,8 @@ TEST_F(LockFeatureTest, ComingSoonButtonShowsOnlyTheToast) {
     ASSERT_TRUE(Click("Canvas/Feature"));
     EXPECT_EQ(sceneTaps, 0);
     EXPECT_EQ(Toast::ShownCount(), toasts + 1);
-    EXPECT_EQ(Toast::LastText(), "Comming Soon");
+    EXPECT_EQ(Toast::LastText(), HubEntries::ComingSoonText());
+    EXPECT_FALSE(Toast::LastText().empty());
 }
 
 TEST_F(LockFeatureTest, HiddenTitleButtonStaysTappableWithoutEffect) {

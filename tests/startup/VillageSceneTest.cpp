@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "frame/FrameTestScene.h"
 #include "frame/popups/Toast.h"
+#include "home/HubEntries.h"
 #include "startup/HandTutorial.h"
 #include "startup/TutorialManager.h"
 #include "startup/VillageScene.h"
@@ -30,13 +31,14 @@ protected:
 TEST_F(VillageSceneTest, TheMillOpensTheEventRaidAndTheOthersAreComing) {
     Enter();
     EXPECT_TRUE(Click("Canvas/BuildingMill"));
-    EXPECT_NE(Find("PopupEventRaid(Clone)"), nullptr);
+    // The raid list is not built yet: the mill answers that it is not available.
+    EXPECT_TRUE(NotAvailable("PopupEventRaid"));
     for (const char* building :
          {"BuildingSchool", "BuildingTheLand", "BuildingLandWar", "BuildingMasterZubo"}) {
         const int shown = Toast::ShownCount();
         EXPECT_TRUE(Click(std::string("Canvas/") + building));
         EXPECT_EQ(Toast::ShownCount(), shown + 1) << building;
-        EXPECT_EQ(Toast::LastText(), "Coming Soon");
+        EXPECT_EQ(Toast::LastText(), HubEntries::ComingSoonText());
     }
 }
 
@@ -59,7 +61,7 @@ TEST_F(VillageSceneTest, TheEventRaidTutorialPointsAtTheMillAndMovesOnToTheHelpe
 
     EXPECT_TRUE(Click(hole));
     // The mill's own action and the next step, the helper's words.
-    EXPECT_NE(Find("PopupEventRaid(Clone)"), nullptr);
+    EXPECT_TRUE(NotAvailable("PopupEventRaid"));
     EXPECT_EQ(manager.GetCurrentTutorialAction()->m_ActionID, TutorialAction::ACT_NPC_SAY);
     EXPECT_NE(Find("PanelTutorial(Clone)"), nullptr);
     RunFrames(1);

@@ -29,6 +29,11 @@ inline std::optional<int> ParseNumber(std::string_view text) {
     return value;
 }
 
+// The node as a rectangle of that size at position from its parent's centre.
+inline void Centred(engine::TreeBuilder& node, engine::Vec2 position, engine::Vec2 size) {
+    node.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+}
+
 // A text child at position (from the content's centre) of that size, not taking touches.
 inline void TextChild(engine::TreeBuilder& parent, const std::string& name, engine::Vec2 position,
                       engine::Vec2 size, int fontSize = 24) {

@@ -12,6 +12,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/widgets/ToggleScript.h"
 #include "heroes/PlayerAvatar.h"
+#include "home/PopupAccountInfo.h"
 #include "requests/DataSender.h"
 #include "startup/PopupTextInput.h"
 #include "state/context/GameContext.h"
@@ -84,3 +85,5 @@ void PanelSettingAccount::ButtonLogOutClick() {
 void PanelSettingAccount::ButtonChangePassword() { PopupChangePass::ShowUp(); }
 
 void PanelSettingAccount::ButtonFeedbackClick() { OpenFeedbackInput(); }
+
+void PanelSettingAccount::ButtonAccountClick() { PopupAccountInfo::ShowUp(); }

@@ -26,6 +26,8 @@ public:
     void ButtonLogOutClick();
     void ButtonChangePassword();
     void ButtonFeedbackClick();
+    // The account popup: rename, avatar and frame, linking, server change, deletion.
+    void ButtonAccountClick();
 
     engine::Ref<engine::Text> m_TextUsername;
     engine::Ref<PlayerAvatar> m_PlayerAvatar;

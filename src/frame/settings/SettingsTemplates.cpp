@@ -155,6 +155,9 @@ void AccountPanel(TreeBuilder& p, const std::string& path) {
     ButtonChild(p, "ButtonChangePassword", {-280, -150}, {240, 72}, "TextChangePassword");
     ButtonChild(p, "ButtonFeedback", {0, -150}, {240, 72}, "TextFeedback");
     ButtonChild(p, "ButtonLogOut", {280, -150}, {240, 72}, "TextLogOut");
+    ButtonChild(p, "ButtonAccount", {300, 150}, {200, 60}, "TextAccount");
+    Translated(p, path + "ButtonAccount/TextAccount", "LBL_ACCOUNT_INFO");
+    FrameTemplates::BindClick(p, path + "ButtonAccount", &PanelSettingAccount::ButtonAccountClick);
     FrameTemplates::BindClick(p, path + "ButtonSound", &PanelSettingAccount::ButtonSoundClick);
     FrameTemplates::BindClick(p, path + "ButtonMusic", &PanelSettingAccount::ButtonMusicClick);
     FrameTemplates::BindClick(p, path + "ButtonChangePassword", &PanelSettingAccount::ButtonChangePassword);

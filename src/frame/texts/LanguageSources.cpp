@@ -35,6 +35,7 @@ LBL_SECOND=seconds
 LBL_RECENTLY=Recently
 LBL_ONE_MONTH_AGO=A month ago
 MSG_REQUIRE_CAMPAIGN_LEVEL=Clear campaign stage {0}-{1} to unlock
+LBL_COMING_SOON=Coming Soon
 [I2Languages_misc_2]
 MISC_2_LBL_CITY_HALL=City Hall
 [I2Languages_celestialscene]
@@ -61,6 +62,7 @@ LBL_SECOND=giây
 LBL_RECENTLY=Vừa xong
 LBL_ONE_MONTH_AGO=Một tháng trước
 MSG_REQUIRE_CAMPAIGN_LEVEL=Vượt qua ải {0}-{1} để mở khóa
+LBL_COMING_SOON=Sắp ra mắt
 [I2Languages_misc_2]
 MISC_2_LBL_CITY_HALL=Tòa Thị Chính
 [I2Languages_celestialscene]

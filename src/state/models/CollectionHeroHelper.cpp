@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "formation/lineup/HeroRuleModel.h"
 #include "state/models/HeroModel.h"
 
 namespace {
@@ -71,6 +72,32 @@ std::shared_ptr<HeroModel> CollectionHeroHelper::GetHeroModelById(const List& ls
         if (hero && hero->m_HeroId == heroId) return cloneCopy ? hero->Clone() : hero;
     }
     return nullptr;
+}
+
+std::shared_ptr<HeroRuleModel> CollectionHeroHelper::GetHeroModelById(const RuleList& lstHeroModel,
+                                                                      int64_t heroId, bool cloneCopy) {
+    for (const auto& rule : lstHeroModel) {
+        if (rule && rule->m_HeroModel && rule->m_HeroModel->m_HeroId == heroId)
+            return std::make_shared<HeroRuleModel>(cloneCopy ? rule->m_HeroModel->Clone()
+                                                             : rule->m_HeroModel);
+    }
+    return nullptr;
+}
+
+CollectionHeroHelper::RuleList CollectionHeroHelper::FilterByFaction(const RuleList& lstHeroModel,
+                                                                     HeroFaction faction, bool cloneCopy) {
+    RuleList found;
+    for (const auto& rule : lstHeroModel) {
+        if (!rule || !rule->m_HeroModel || rule->m_HeroModel->m_Faction != faction) continue;
+        if (!cloneCopy) {
+            found.push_back(rule);
+            continue;
+        }
+        auto copy = std::make_shared<HeroRuleModel>(*rule);
+        copy->m_HeroModel = rule->m_HeroModel->Clone();
+        found.push_back(std::move(copy));
+    }
+    return found;
 }
 
 std::shared_ptr<HeroModel> CollectionHeroHelper::GetHeroModelByKey(const List& lstHeroModel, int64_t heroKey,
@@ -173,4 +200,6 @@ HeroFactionFusableStatus CollectionHeroHelper::GetStatusFusable(const List& lstH
     return status;
 }
 
-HeroFaction CollectionHeroHelper::ConvertIntToHeroFaction(int value) { return HeroFactionOfServerNumber(value); }
+HeroFaction CollectionHeroHelper::ConvertIntToHeroFaction(int value) {
+    return HeroFactionOfServerNumber(value);
+}

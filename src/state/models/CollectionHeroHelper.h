@@ -8,6 +8,7 @@
 #include "state/models/HeroFaction.h"
 
 class HeroModel;
+class HeroRuleModel;
 
 // Six per-faction "can fuse" flags.
 class HeroFactionFusableStatus {
@@ -58,6 +59,13 @@ public:
     static List RemoveHero10Star(const List& lstHeroModel);
     static List RemoveUnReleasedHero(const List& lstHeroModel);
     static List FilterByKey(const List& lstHeroModel, int64_t heroKey);
+
+    // Over heroes as a line-up rule sees them: a new wrapper around the first hero of the id (a clone
+    // when asked), null when none; the wrappers whose hero has the faction (around clones when asked).
+    using RuleList = std::vector<std::shared_ptr<HeroRuleModel>>;
+    static std::shared_ptr<HeroRuleModel> GetHeroModelById(const RuleList& lstHeroModel, int64_t heroId,
+                                                           bool cloneCopy);
+    static RuleList FilterByFaction(const RuleList& lstHeroModel, HeroFaction faction, bool cloneCopy);
 
     // Always false: the client never works the hint out.
     static bool CheckCanFuseAnyHeroInList(const List& lstHeroModel);

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "frame/FrameTestScene.h"
 #include "frame/gates/GoToShop.h"
+#include "frame/popups/Toast.h"
 #include "frame/widgets/SpriteTable.h"
 #include "state/items/ItemConsumable.h"
 #include "state/items/PlayerInventory.h"
@@ -22,7 +23,8 @@ protected:
         Load("Home2Scene");
     }
     GoToShop* MakeButton(ShopType type, std::vector<ShopType> shops = {}) {
-        engine::SceneObject* button = engine::SceneObject::CreateUi("ShopButton", engine::SceneObject::Find("Canvas"));
+        engine::SceneObject* button =
+            engine::SceneObject::CreateUi("ShopButton", engine::SceneObject::Find("Canvas"));
         engine::SceneObject* badge = engine::SceneObject::CreateUi("Notify", button);
         badge->SetActive(false);
         auto* shop = button->Add<GoToShop>();
@@ -94,18 +96,17 @@ TEST_F(GoToShopTest, ListedShopsTakeNoIconNorBadge) {
 }
 
 TEST_F(GoToShopTest, ClickOpensTheShopOrExactlyTheListedShops) {
-    MakeButton(ShopType::SHOP_ARENA)->OnClick();
-    PopupShop* single = OpenShop();
-    ASSERT_TRUE(single);
-    EXPECT_EQ(single->m_ActiveShopId, 5);
-    EXPECT_TRUE(single->m_ListShopId.empty());
-    engine::DestroyImmediate(single->sceneObject());
-
-    MakeButton(ShopType::SHOP_MARKET, {ShopType::SHOP_GUILD, ShopType::SHOP_ARENA})->OnClick();
-    PopupShop* listed = OpenShop();
-    ASSERT_TRUE(listed);
-    EXPECT_EQ(listed->m_ListShopId, (std::vector<int>{4, 5}));
-    EXPECT_EQ(listed->m_ActiveShopId, 4);
+    // The shop's goods are not built yet: both forms answer that it is not available, none opens blank.
+    for (GoToShop* button :
+         {MakeButton(ShopType::SHOP_ARENA),
+          MakeButton(ShopType::SHOP_MARKET, {ShopType::SHOP_GUILD, ShopType::SHOP_ARENA})}) {
+        log.Clear();
+        const int toasts = Toast::ShownCount();
+        button->OnClick();
+        EXPECT_TRUE(NotAvailable("PopupShop"));
+        EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+        EXPECT_EQ(OpenShop(), nullptr);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "frame/gates/Teleport.h"
 #include "frame/popups/Toast.h"
 #include "guild/PopupCreateGuild.h"
+#include "home/HubEntries.h"
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
 
@@ -231,7 +232,10 @@ TEST_F(TeleportTest, GuildGatewayEntersOnlyAMemberAndAsksOthersToJoin) {
     RunFor(0.5f);  // the box slides in
     ASSERT_TRUE(Click(box + "ButtonAction1"));
     EXPECT_FALSE(Shows("Canvas/PopupMessage(Clone)"));
-    EXPECT_TRUE(Shows("Canvas/PopupCreateGuild(Clone)"));
+    // The guild screens are not built yet: the join button answers that it is not available.
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             std::string(HubEntries::kNotAvailableLog) + "PopupCreateGuild"));
+    EXPECT_FALSE(Shows("Canvas/PopupCreateGuild(Clone)"));
 }
 
 TEST_F(TeleportTest, GuildBoxCloseButtonOpensNothing) {
@@ -241,6 +245,7 @@ TEST_F(TeleportTest, GuildBoxCloseButtonOpensNothing) {
     ASSERT_TRUE(Click("Canvas/PopupMessage(Clone)/Content/ButtonAction2"));
     EXPECT_FALSE(Shows("Canvas/PopupMessage(Clone)"));
     EXPECT_FALSE(Shows("Canvas/PopupCreateGuild(Clone)"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, HubEntries::kNotAvailableLog));
     EXPECT_EQ(ActiveScene(), "StartScene");
 }
 

@@ -16,6 +16,7 @@
 #include "frame/settings/SettingManager.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/widgets/TabManager.h"
+#include "home/PopupAccountInfo.h"
 #include "startup/PopupTextInput.h"
 #include "state/context/ServerInfo.h"
 
@@ -183,6 +184,18 @@ TEST_F(PopupSettingsTest, PasswordButtonsOpenThePasswordChange) {
     ASSERT_TRUE(Click(kContent + "TabBar/TabHelp"));
     ASSERT_TRUE(Click(kHelp + "ButtonChangePassword"));
     EXPECT_TRUE(Shows("Canvas/PopupChangePassword(Clone)"));
+}
+
+TEST_F(PopupSettingsTest, TheAccountButtonOpensTheAccountPopupThatClosesAgain) {
+    PopupAccountInfo::RegisterTemplate();
+    Open();
+    ASSERT_TRUE(Click(kInfo + "ButtonAccount"));
+    RunFor(0.5f);
+    ASSERT_TRUE(Shows("Canvas/PopupAccountInfo(Clone)"));
+    ASSERT_TRUE(Click("Canvas/PopupAccountInfo(Clone)/Content/ButtonClose"));
+    RunFrames(2);
+    EXPECT_EQ(Find("Canvas/PopupAccountInfo(Clone)"), nullptr);
+    EXPECT_TRUE(Shows("Canvas/PopupSettings(Clone)"));
 }
 
 TEST_F(PopupSettingsTest, FeedbackTabsConfirmationRemovesOnlyItsPanel) {

@@ -10,6 +10,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/LanguageSources.h"
 #include "frame/utils/UtilsScene.h"
+#include "home/HubEntries.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -106,20 +107,23 @@ TEST_F(NavigationTest, AClosedGatewayRefusesWithItsToastAndStays) {
 }
 
 TEST_F(NavigationTest, SourcesWithAPopup) {
-    Utils::CompleteMission7Days(D::MARKET);
-    auto* shop = SceneObject::FindFirst<PopupShop>();
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->m_ActiveShopId, PopupShop::SHOP_PELK);
-    Utils::CompleteMission7Days(D::PURCHASE);
-    EXPECT_EQ(CountOf<PopupSpendPelk>(), 1);
-    Utils::CompleteMission7Days(D::BUY_COIN);
-    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 1);
-    Utils::CompleteMission7Days(D::FRIEND);
-    Utils::CompleteMission7Days(D::SCOUT);
-    auto friends = SceneObject::FindAll<PopupFriendController>();
-    ASSERT_EQ(friends.size(), 2u);
-    EXPECT_EQ(friends[0]->m_TabFocus, PopupFriendController::TAB_FRIEND_LIST);
-    EXPECT_EQ(friends[1]->m_TabFocus, PopupFriendController::TAB_SCOUT);
+    // The shop, exchange and friend screens are not built yet: each source says so, none opens blank.
+    const std::pair<D, const char*> cases[] = {{D::MARKET, "PopupShop"},
+                                               {D::PURCHASE, "PopupSpendPelk"},
+                                               {D::BUY_COIN, "PopupHandOfMidas"},
+                                               {D::FRIEND, "PopupFriend"},
+                                               {D::SCOUT, "PopupFriend"}};
+    for (const auto& [source, popup] : cases) {
+        log.Clear();
+        const int toasts = Toast::ShownCount();
+        Utils::CompleteMission7Days(source);
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + popup))
+            << popup;
+        EXPECT_EQ(Toast::ShownCount(), toasts + 1) << popup;
+    }
+    EXPECT_EQ(CountOf<PopupShop>() + CountOf<PopupSpendPelk>() + CountOf<PopupHandOfMidas>() +
+                  CountOf<PopupFriendController>(),
+              0);
 }
 
 TEST_F(NavigationTest, TheEventRaidStartsItsTutorialFromCampaignStage221) {

@@ -34,7 +34,8 @@ protected:
 
     // A label with a text and an icon carrying a counter of that type and format (started next frame).
     AutoUpdateResource* MakeCounter(ResourceType type, AutoUpdateResource::FormatType format) {
-        engine::SceneObject* label = engine::SceneObject::CreateUi("Counter", engine::SceneObject::Find("Canvas"));
+        engine::SceneObject* label =
+            engine::SceneObject::CreateUi("Counter", engine::SceneObject::Find("Canvas"));
         engine::Text* text = label->Add<engine::Text>();
         engine::SceneObject* icon = engine::SceneObject::CreateUi("Icon", label);
         AutoUpdateResource* counter = label->Add<AutoUpdateResource>();
@@ -95,7 +96,8 @@ TEST_F(AutoUpdateResourceTest, IconComesFromTheTable) {
     AutoUpdateResource* gold = MakeCounter(ResourceType::GOLD, AutoUpdateResource::FormatType::NORMAL);
     AutoUpdateResource* leaf = MakeCounter(ResourceType::LEAF_PELK, AutoUpdateResource::FormatType::NORMAL);
     AutoUpdateResource* heart = MakeCounter(ResourceType::HEART, AutoUpdateResource::FormatType::NORMAL);
-    AutoUpdateResource* unknown = MakeCounter(static_cast<ResourceType>(0), AutoUpdateResource::FormatType::NORMAL);
+    AutoUpdateResource* unknown =
+        MakeCounter(static_cast<ResourceType>(0), AutoUpdateResource::FormatType::NORMAL);
     RunFrames(1);
     ASSERT_TRUE(gold->m_iconField->sprite());
     EXPECT_EQ(gold->m_iconField->sprite()->name(), "icon_gold");
@@ -109,10 +111,15 @@ TEST_F(AutoUpdateResourceTest, IconComesFromTheTable) {
 TEST_F(AutoUpdateResourceTest, PlusOpensTheExchangeOfGoldAndGems) {
     MakeCounter(ResourceType::HEART, AutoUpdateResource::FormatType::NORMAL)->AddClick();
     EXPECT_EQ(CountOf<PopupHandOfMidas>() + CountOf<PopupSpendPelk>(), 0);
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, HubEntries::kNotAvailableLog));
+    // Both exchanges come with the shop screens; until then the plus says they are not available.
     MakeCounter(ResourceType::GOLD, AutoUpdateResource::FormatType::NORMAL)->AddClick();
-    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             std::string(HubEntries::kNotAvailableLog) + "PopupHandOfMidas"));
     MakeCounter(ResourceType::GEM, AutoUpdateResource::FormatType::NORMAL)->AddClick();
-    EXPECT_EQ(CountOf<PopupSpendPelk>(), 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupSpendPelk"));
+    EXPECT_EQ(CountOf<PopupHandOfMidas>() + CountOf<PopupSpendPelk>(), 0);
 }
 
 TEST_F(AutoUpdateResourceTest, WithoutATextNothingIsRead) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "formation/lineup/HeroRuleModel.h"
 #include "state/DbFixture.h"
 #include "state/models/CollectionHeroHelper.h"
 #include "state/models/FusingHeroSet.h"
@@ -96,6 +97,34 @@ TEST_F(CollectionHeroHelperTest, LookUpsByIdAndKey) {
     ASSERT_NE(zero, nullptr);
     EXPECT_NE(zero, list[0]);
     EXPECT_EQ(zero->m_HeroId, -1);
+}
+
+TEST_F(CollectionHeroHelperTest, RuleModelLookUpAndFactionFilterWrapOrCloneTheHeroes) {
+    C::RuleList rules;
+    for (auto [id, faction] :
+         {std::pair{int64_t{1} << 40, HeroFaction::DARK}, std::pair{int64_t{2}, HeroFaction::FOREST},
+          std::pair{int64_t{3}, HeroFaction::DARK}}) {
+        rules.push_back(std::make_shared<HeroRuleModel>(Hero({.id = id, .faction = faction})));
+        rules.back()->stage = HeroRuleModel::SP;
+    }
+    auto found = C::GetHeroModelById(rules, int64_t{1} << 40, false);
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, rules[0]);  // a new wrapper
+    EXPECT_EQ(found->m_HeroModel, rules[0]->m_HeroModel);
+    auto cloned = C::GetHeroModelById(rules, 3, true);
+    EXPECT_NE(cloned->m_HeroModel, rules[2]->m_HeroModel);
+    EXPECT_EQ(cloned->m_HeroModel->m_HeroId, 3);
+    EXPECT_EQ(C::GetHeroModelById(rules, 4, false), nullptr);
+
+    const auto dark = C::FilterByFaction(rules, HeroFaction::DARK, false);
+    ASSERT_EQ(dark.size(), 2u);
+    EXPECT_EQ(dark[0], rules[0]);
+    EXPECT_EQ(dark[1], rules[2]);
+    const auto copies = C::FilterByFaction(rules, HeroFaction::DARK, true);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(copies[0]->m_HeroModel, rules[0]->m_HeroModel);
+    EXPECT_EQ(copies[0]->stage, HeroRuleModel::SP);
+    EXPECT_TRUE(C::FilterByFaction(rules, HeroFaction::LIGHT, false).empty());
 }
 
 // ---- Filters

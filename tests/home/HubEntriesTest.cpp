@@ -7,30 +7,30 @@
 #include "HomeFixture.h"
 #include "engine/SceneManager.h"
 #include "frame/popups/Toast.h"
-#include "home/HomeGates.h"
+#include "home/HubEntries.h"
 
 namespace {
 
 using TeleportEx::GateWayID;
 
-class HomeGatesTest : public hometest::HomeFixture {};
+class HubEntriesTest : public hometest::HomeFixture {};
 
-TEST_F(HomeGatesTest, LockedMissingAndPresentFeatures) {
+TEST_F(HubEntriesTest, LockedMissingAndPresentFeatures) {
     // The tavern opens past campaign level 100 and has no screen in this test.
     StaticData::m_LastCampaignLevelId = 100;
     const int toasts = Toast::ShownCount();
-    EXPECT_TRUE(HomeGates::GoTo(GateWayID::TarvenScene));
+    EXPECT_TRUE(HubEntries::Go(GateWayID::TarvenScene));
     EXPECT_EQ(Toast::ShownCount(), toasts + 1);
-    EXPECT_NE(Toast::LastText(), HomeGates::kComingSoon) << "the gateway's own refusal";
+    EXPECT_NE(Toast::LastText(), HubEntries::ComingSoonText()) << "the gateway's own refusal";
     EXPECT_FALSE(log.Contains(engine::LogType::Warning, "---- Feature not available yet"));
 
     StaticData::m_LastCampaignLevelId = 101;
-    EXPECT_FALSE(HomeGates::GoTo(GateWayID::TarvenScene));
-    EXPECT_EQ(Toast::LastText(), HomeGates::kComingSoon);
+    EXPECT_FALSE(HubEntries::Go(GateWayID::TarvenScene));
+    EXPECT_EQ(Toast::LastText(), HubEntries::ComingSoonText());
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "---- Feature not available yet: TarvenScene"));
 
     frametest::RegisterScene("TarvenScene");
-    EXPECT_TRUE(HomeGates::GoTo(GateWayID::TarvenScene));
+    EXPECT_TRUE(HubEntries::Go(GateWayID::TarvenScene));
     RunFrames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "TarvenScene");
 }

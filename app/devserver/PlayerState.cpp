@@ -1,0 +1,336 @@
+#include "PlayerState.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <span>
+
+#include "net/proto/Envelope.h"
+#include "net/proto/PbMethodSerializer.h"
+
+namespace devserver {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kPush = 1;
+constexpr int kRewardGold = 1;
+constexpr int kRewardGem = 2;
+constexpr int kRewardMaterial = 3;
+constexpr int kMaterialConsumable = 1;
+constexpr int kGoldItem = 1001;
+constexpr int kMaxTier = 4;
+constexpr int kMaxSkillLevel = 30;
+constexpr int kMaxRuinLevel = 60;
+
+json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return json();
+    return json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), nullptr, false);
+}
+
+int64_t Cell(const json& row, const char* key) {
+    auto it = row.find(key);
+    return it != row.end() && it->is_number() ? it->get<int64_t>() : 0;
+}
+
+std::vector<uint8_t> Bytes(const pbdson::Message& message) {
+    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
+    return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>();
+}
+
+std::vector<uint8_t> Numbers(std::vector<int64_t> numbers) {
+    pbdson::CommonVector v;
+    v.aLong() = std::move(numbers);
+    return Bytes(v);
+}
+
+int LevelCap(int tier) { return tier >= kMaxTier ? 180 : tier * 30; }
+
+}  // namespace
+
+std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& dataDir,
+                                               const std::string& playerFile, std::string* error) {
+    const json root = ReadJson(dataDir / "devserver/player" / playerFile);
+    if (!root.is_object() || !root.contains("user")) {
+        if (error) *error = "no player object in " + playerFile;
+        return nullptr;
+    }
+    auto state = std::make_shared<PlayerState>();
+    try {
+        const json& user = root.at("user");
+        state->m_gold = user.value("gold", int64_t{0});
+        state->m_gem = user.value("gem", int64_t{0});
+        state->m_pelk = user.value("pelk", int64_t{0});
+        for (const auto& h : root.value("heroes", json::array()))
+            state->m_heroes.push_back(Hero{h.value("id", int64_t{0}), h.value("heroId", 0),
+                                           h.value("level", 1), h.value("star", 1), h.value("tier", 0)});
+        // [kind, key, count]; kind 1 is a consumable.
+        for (const auto& c : root.value("consumables", json::array()))
+            if (c.size() >= 3 && c[0].get<int>() == kMaterialConsumable)
+                state->m_consumables[c[1].get<int>()] = c[2].get<int64_t>();
+        // The client's gold counter is the gold item of the consumables list when it has one.
+        if (auto gold = state->m_consumables.find(kGoldItem); gold != state->m_consumables.end()) {
+            state->m_gold = gold->second;
+            state->m_consumables.erase(gold);
+        }
+        // [id, level, tier, skill 1-4, ruin 1-3, power], as the pet list carries them.
+        for (const auto& p : root.value("pets", json::array())) {
+            Pet pet;
+            auto at = [&](size_t i) { return i < p.size() ? p[i].get<int64_t>() : 0; };
+            pet.id = static_cast<int>(at(0));
+            pet.level = static_cast<int>(at(1));
+            pet.tier = static_cast<int>(at(2));
+            for (int s = 0; s < 4; ++s) pet.skills[s] = static_cast<int>(at(3 + s));
+            for (int r = 0; r < 3; ++r) pet.ruins[r] = static_cast<int>(at(7 + r));
+            pet.power = at(10);
+            state->m_pets.push_back(pet);
+        }
+        const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
+        for (const auto& row : ReadJson(tables / "db_pet.json"))
+            if (Cell(row, "released") == 1)
+                state->m_catalogue.push_back(
+                    {static_cast<int>(Cell(row, "id")), static_cast<int>(Cell(row, "fee_unlock"))});
+        for (const auto& row : ReadJson(tables / "db_pet_level_upgrade.json"))
+            state->m_levelPrices[static_cast<int>(Cell(row, "level"))] =
+                LevelPrice{Cell(row, "gold_upgrade"), Cell(row, "soul_stone_upgrade"),
+                           Cell(row, "gold_evolve"), Cell(row, "soul_stone_evolve")};
+        for (const auto& row : ReadJson(tables / "db_pet_passive_upgrade.json")) {
+            SkillPrice price;
+            for (int s = 0; s < 4; ++s) {
+                const std::string n = std::to_string(s + 1);
+                price.gold[s] = Cell(row, ("gold_skill_" + n).c_str());
+                price.chaos[s] = Cell(row, ("chaos_skill_" + n).c_str());
+            }
+            state->m_skillPrices[static_cast<int>(Cell(row, "level"))] = price;
+        }
+        for (const auto& row : ReadJson(tables / "db_pet_ruin_upgrade.json"))
+            state->m_ruinPrices[static_cast<int>(Cell(row, "level"))] =
+                RuinPrice{Cell(row, "gold"), Cell(row, "chaos_stone")};
+        const json rules = ReadJson(dataDir / "devserver/player/rules.json");
+        if (rules.is_object())
+            for (const auto& [mode, vectors] : rules.items())
+                state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
+    } catch (const std::exception& e) {
+        if (error) *error = playerFile + ": " + e.what();
+        return nullptr;
+    }
+    return state;
+}
+
+void PlayerState::Record(int actionId) {
+    std::lock_guard lock(m_mutex);
+    m_recorded.push_back(actionId);
+}
+
+std::vector<int> PlayerState::RecordedActions() const {
+    std::lock_guard lock(m_mutex);
+    return m_recorded;
+}
+
+std::vector<PlayerState::Pet> PlayerState::Pets() const {
+    std::lock_guard lock(m_mutex);
+    return m_pets;
+}
+
+int64_t PlayerState::Gold() const {
+    std::lock_guard lock(m_mutex);
+    return m_gold;
+}
+
+int64_t PlayerState::Gem() const {
+    std::lock_guard lock(m_mutex);
+    return m_gem;
+}
+
+int64_t PlayerState::Consumable(int key) const {
+    std::lock_guard lock(m_mutex);
+    auto it = m_consumables.find(key);
+    return it == m_consumables.end() ? 0 : it->second;
+}
+
+std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (actionId != 279 && (actionId < 360 || actionId > 366)) return std::nullopt;
+    std::vector<int64_t> asked;
+    if (!request.empty()) {
+        auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+            std::span(request.data(), request.size()));
+        if (vector) asked = vector->aLong();
+    }
+    std::lock_guard lock(m_mutex);
+    if (actionId == 279) return Rule(asked);
+    if (actionId == 360) return ListPets();
+    return PetStep(actionId, asked);
+}
+
+PlayerState::Reply PlayerState::Refuse(const std::string& text) const {
+    pbdson::CommonVector v;
+    v.aString() = {text};
+    return Reply{kPush, Bytes(v)};
+}
+
+PlayerState::Reply PlayerState::Rule(const std::vector<int64_t>& asked) const {
+    std::vector<std::vector<int64_t>> vectors = {{1, 0, 0, 6}, {1}, {1}, {}, {0}, {}};
+    if (!asked.empty()) {
+        auto it = m_rules.find(static_cast<int>(asked[0]));
+        if (it != m_rules.end()) vectors = it->second;
+    }
+    pbdson::ListCommonVector list;
+    for (auto& numbers : vectors) {
+        pbdson::CommonVector v;
+        v.aLong() = numbers;
+        list.aVector().push_back(std::move(v));
+    }
+    return Reply{279, Bytes(list)};
+}
+
+PlayerState::Reply PlayerState::ListPets() const {
+    pbdson::ListCommonVector list;
+    for (const Pet& pet : m_pets) {
+        pbdson::CommonVector v;
+        v.aLong() = {pet.id, pet.level, pet.tier};
+        for (int s : pet.skills) v.aLong().push_back(s);
+        for (int r : pet.ruins) v.aLong().push_back(r);
+        v.aLong().push_back(pet.power);
+        list.aVector().push_back(std::move(v));
+    }
+    return Reply{360, Bytes(list)};
+}
+
+PlayerState::Pet* PlayerState::FindPet(int id) {
+    for (Pet& pet : m_pets)
+        if (pet.id == id) return &pet;
+    return nullptr;
+}
+
+int64_t PlayerState::PowerOf(const Pet& pet) {
+    int64_t power = 100 * pet.tier + 10 * pet.level;
+    for (int s : pet.skills) power += 5 * s;
+    for (int r : pet.ruins) power += 8 * r;
+    return power;
+}
+
+std::optional<std::vector<int64_t>> PlayerState::Spend(int64_t gold, int64_t gem,
+                                                       const std::map<int, int64_t>& items) {
+    if (gold > m_gold || gem > m_gem) return std::nullopt;
+    for (const auto& [key, count] : items) {
+        auto it = m_consumables.find(key);
+        if ((it == m_consumables.end() ? 0 : it->second) < count) return std::nullopt;
+    }
+    std::vector<int64_t> reward;
+    if (gold > 0) {
+        m_gold -= gold;
+        reward.insert(reward.end(), {kRewardGold, m_gold, -gold});
+    }
+    if (gem > 0) {
+        m_gem -= gem;
+        reward.insert(reward.end(), {kRewardGem, m_gem, -gem});
+    }
+    for (const auto& [key, count] : items) {
+        if (count <= 0) continue;
+        const int64_t total = m_consumables[key] -= count;
+        reward.insert(reward.end(), {kRewardMaterial, kMaterialConsumable, key, total, -count});
+    }
+    return reward;
+}
+
+std::optional<PlayerState::Reply> PlayerState::PetStep(int actionId, const std::vector<int64_t>& asked) {
+    if (asked.empty()) return Refuse("Pet not given");
+    const int petId = static_cast<int>(asked[0]);
+    auto reply = [&](std::vector<int64_t> head, const std::vector<int64_t>& reward) {
+        head.insert(head.end(), reward.begin(), reward.end());
+        return Reply{actionId, Numbers(std::move(head))};
+    };
+    if (actionId == 361) {
+        const Catalogue* entry = nullptr;
+        for (const auto& c : m_catalogue)
+            if (c.id == petId) entry = &c;
+        if (!entry) return Refuse("Pet not found");
+        if (FindPet(petId)) return Refuse("Pet already activated");
+        auto reward = Spend(0, entry->feeUnlock, {});
+        if (!reward) return Refuse("Not enough gem");
+        Pet pet;
+        pet.id = petId;
+        pet.power = PowerOf(pet);
+        m_pets.push_back(pet);
+        return reply({petId}, *reward);
+    }
+    Pet* pet = FindPet(petId);
+    if (!pet) return Refuse("Pet not activated");
+    const bool atCap = pet->level >= LevelCap(pet->tier);
+    switch (actionId) {
+        case 362: {
+            if (atCap) return Refuse("Pet level max");
+            auto price = m_levelPrices.find(pet->level);
+            if (price == m_levelPrices.end()) return Refuse("No price for this level");
+            auto reward = Spend(price->second.gold, 0, {{kMonsterSoul, price->second.soul}});
+            if (!reward) return Refuse("Not enough resources");
+            ++pet->level;
+            pet->power = PowerOf(*pet);
+            return reply({petId, pet->level}, *reward);
+        }
+        case 363: {
+            if (!atCap || pet->tier >= kMaxTier) return Refuse("Pet can not evolve");
+            auto price = m_levelPrices.find(pet->level);
+            if (price == m_levelPrices.end()) return Refuse("No price for this level");
+            auto reward = Spend(price->second.tierGold, 0, {{kMonsterSoul, price->second.tierSoul}});
+            if (!reward) return Refuse("Not enough resources");
+            ++pet->tier;
+            int& opened = pet->skills[pet->tier - 1];
+            if (opened <= 0) opened = 1;
+            pet->power = PowerOf(*pet);
+            return reply({petId, pet->tier}, *reward);
+        }
+        case 364: {
+            const int64_t skill = asked.size() > 1 ? asked[1] : 0;
+            if (skill < 1 || skill > 4) return Refuse("Invalid skill");
+            int& level = pet->skills[skill - 1];
+            if (level <= 0) return Refuse("Skill not open");
+            if (level >= kMaxSkillLevel) return Refuse("Skill level max");
+            auto price = m_skillPrices.find(level);
+            if (price == m_skillPrices.end()) return Refuse("No price for this level");
+            auto reward =
+                Spend(price->second.gold[skill - 1], 0, {{kChaosStone, price->second.chaos[skill - 1]}});
+            if (!reward) return Refuse("Not enough resources");
+            ++level;
+            bool allMax = true;
+            for (int s : pet->skills) allMax = allMax && s >= kMaxSkillLevel;
+            if (allMax)
+                for (int& r : pet->ruins) r = r > 0 ? r : 1;
+            pet->power = PowerOf(*pet);
+            return reply({petId, skill, level}, *reward);
+        }
+        case 365: {
+            // Gives back the gold the levels cost.
+            int64_t refund = 0;
+            for (int l = 1; l < pet->level; ++l) {
+                auto price = m_levelPrices.find(l);
+                if (price != m_levelPrices.end()) refund += price->second.gold;
+            }
+            *pet = Pet{pet->id};
+            pet->power = PowerOf(*pet);
+            if (refund <= 0) return Reply{actionId, Numbers({})};
+            m_gold += refund;
+            return Reply{actionId, Numbers({kRewardGold, m_gold, refund})};
+        }
+        case 366: {
+            const int64_t index = asked.size() > 1 ? asked[1] : -1;
+            if (index < 0 || index > 2) return Refuse("Invalid ruin");
+            int& level = pet->ruins[index];
+            if (level <= 0) return Refuse("Ruin not open");
+            if (level >= kMaxRuinLevel) return Refuse("Ruin level max");
+            auto price = m_ruinPrices.find(level);
+            if (price == m_ruinPrices.end()) return Refuse("No price for this level");
+            auto reward = Spend(price->second.gold, 0, {{kChaosStone, price->second.chaos}});
+            if (!reward) return Refuse("Not enough resources");
+            ++level;
+            pet->power = PowerOf(*pet);
+            return reply({petId, index, level}, *reward);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace devserver

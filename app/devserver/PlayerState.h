@@ -1,0 +1,104 @@
+#pragma once
+// The sample player as the stand-in game server keeps it while it runs: heroes, consumable items,
+// currencies and pets, read once from the player's file and changed by the requests that spend or
+// raise them, so a change shows in the next list reply. Prices come from the pet tables of
+// dataDir/resources/_Pack/Db_En; a step the player cannot pay (or may not take) is refused with the
+// push 1 and its text, and changes nothing.
+//
+// Answers: 279 (the rule of the mode asked, from dataDir/devserver/player/rules.json: {"<mode>":
+// [[numbers] x 6]}; a mode without an entry gets the default rule), 360 (the pets), 361 activate,
+// 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2). Every action asked
+// is recorded in order.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+class PlayerState {
+public:
+    struct Hero {
+        int64_t id = 0;
+        int heroKey = 0;
+        int level = 1;
+        int star = 1;
+        int tier = 0;
+    };
+    struct Pet {
+        int id = 0;
+        int level = 1;
+        int tier = 1;
+        int skills[4] = {1, 0, 0, 0};
+        int ruins[3] = {0, 0, 0};
+        int64_t power = 0;
+    };
+    // A reply: the action it answers (1 for a refusal) and its payload.
+    struct Reply {
+        int actionId = 0;
+        std::vector<uint8_t> payload;
+    };
+
+    // nullptr (error set) when the player's file cannot be read.
+    static std::shared_ptr<PlayerState> Load(const std::filesystem::path& dataDir,
+                                             const std::string& playerFile, std::string* error);
+
+    // The reply to an action this state answers; nullopt for the others. Any thread.
+    std::optional<Reply> Answer(int actionId, const std::vector<uint8_t>& request);
+    void Record(int actionId);
+    std::vector<int> RecordedActions() const;
+
+    // Read under the lock, for tests and the routes.
+    std::vector<Pet> Pets() const;
+    int64_t Gold() const;
+    int64_t Gem() const;
+    int64_t Consumable(int key) const;
+
+    static constexpr int kMonsterSoul = 11;
+    static constexpr int kChaosStone = 12;
+
+private:
+    struct Catalogue {
+        int id = 0;
+        int feeUnlock = 0;
+    };
+    struct LevelPrice {
+        int64_t gold = 0, soul = 0, tierGold = 0, tierSoul = 0;
+    };
+    struct SkillPrice {
+        int64_t gold[4] = {0, 0, 0, 0};
+        int64_t chaos[4] = {0, 0, 0, 0};
+    };
+    struct RuinPrice {
+        int64_t gold = 0, chaos = 0;
+    };
+
+    Reply Refuse(const std::string& text) const;
+    Reply Rule(const std::vector<int64_t>& asked) const;
+    Reply ListPets() const;
+    std::optional<Reply> PetStep(int actionId, const std::vector<int64_t>& asked);
+    Pet* FindPet(int id);
+    // Spends the costs when every one is held; the reward records of the new totals, else nullopt.
+    std::optional<std::vector<int64_t>> Spend(int64_t gold, int64_t gem, const std::map<int, int64_t>& items);
+    static int64_t PowerOf(const Pet& pet);
+
+    mutable std::mutex m_mutex;
+    std::vector<Hero> m_heroes;
+    std::map<int, int64_t> m_consumables;
+    int64_t m_gold = 0;
+    int64_t m_gem = 0;
+    int64_t m_pelk = 0;
+    std::vector<Pet> m_pets;
+    std::vector<Catalogue> m_catalogue;
+    std::map<int, LevelPrice> m_levelPrices;
+    std::map<int, SkillPrice> m_skillPrices;
+    std::map<int, RuinPrice> m_ruinPrices;
+    std::map<int, std::vector<std::vector<int64_t>>> m_rules;
+    std::vector<int> m_recorded;
+};
+
+}  // namespace devserver

@@ -1,0 +1,164 @@
+#include "kestrow/Walk.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string_view>
+
+#include "engine/Application.h"
+#include "engine/Behaviour.h"
+#include "engine/Button.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/UiGeometry.h"
+#include "frame/base/BasePopup.h"
+#include "home/Home2Scene.h"
+
+namespace kestrow {
+
+namespace {
+
+int g_status = 0;
+
+std::string Trim(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = line.find_last_not_of(" \t\r");
+    return line.substr(first, last - first + 1);
+}
+
+bool IsUnder(const engine::SceneObject* hit, const engine::SceneObject* target) {
+    for (const engine::SceneObject* o = hit; o; o = o->parent())
+        if (o == target) return true;
+    return false;
+}
+
+// Active, not a switched-off button, and what a touch at its centre reaches first.
+bool Tappable(engine::SceneObject* object, engine::Vec2 at) {
+    if (!object || !object->activeInHierarchy()) return false;
+    if (auto* button = object->Get<engine::Button>(); button && !button->interactable()) return false;
+    const auto hits = engine::EventSystem::RaycastAll(at);
+    return !hits.empty() && IsUnder(hits.front().object, object);
+}
+
+class WalkDriver : public engine::Behaviour {
+public:
+    std::vector<std::string> m_Paths;
+
+    void Update() override {
+        const float dt = engine::Time::unscaledDeltaTime();
+        PrintNewPopups();
+        if (m_Releasing) {
+            engine::Input::FeedRelease();
+            m_Releasing = false;
+            return;
+        }
+        if (!m_AtHub) {
+            m_HubShownFor = AtHub() ? m_HubShownFor + dt : 0;
+            m_AtHub = m_HubShownFor > kLook;
+            return;
+        }
+        if (m_Next >= m_Paths.size()) {
+            m_Settle += dt;
+            if (m_Settle > kLook && !m_Done) {
+                m_Done = true;
+                std::printf("walk: done\n");
+                std::fflush(stdout);
+                engine::Application::Quit();
+            }
+            return;
+        }
+        const std::string& path = m_Paths[m_Next];
+        m_Waited += dt;
+        engine::SceneObject* object = engine::SceneObject::Find(path);
+        const engine::Vec2 at = object ? engine::Ui::ScreenCenterOf(*object->transform()) : engine::Vec2{};
+        if (Tappable(object, at)) {
+            // Seen this long in one place first, so an opening animation has placed it.
+            const bool still =
+                m_ShownFor > 0 && std::abs(at.x - m_LastAt.x) < 0.5f && std::abs(at.y - m_LastAt.y) < 0.5f;
+            m_ShownFor = still ? m_ShownFor + dt : dt;
+            m_LastAt = at;
+            if (m_ShownFor < kSeen) return;
+            std::printf("walk: tap %s\n", path.c_str());
+            std::fflush(stdout);
+            engine::Input::FeedPress(at);
+            m_Releasing = true;
+            ++m_Next;
+            m_Waited = m_ShownFor = 0;
+            return;
+        }
+        m_ShownFor = 0;
+        if (m_Waited > kTimeout && !m_Done) {
+            m_Done = true;
+            g_status = 1;
+            std::fprintf(stderr, "walk: not found: %s\n", path.c_str());
+            engine::Application::Quit();
+        }
+    }
+
+private:
+    static constexpr float kLook = 0.5f;
+    static constexpr float kSeen = 0.3f;
+    static constexpr float kTimeout = 10.f;
+    static constexpr const char* kCloneSuffix = "(Clone)";
+
+    static bool AtHub() {
+        return engine::SceneManager::GetActiveScene().name() == Home2Scene::kSceneName &&
+               engine::SceneObject::FindFirst<Home2Scene>() != nullptr;
+    }
+
+    void PrintNewPopups() {
+        std::set<const BasePopup*> now;
+        for (BasePopup* popup : engine::SceneObject::FindAll<BasePopup>()) {
+            now.insert(popup);
+            if (!m_Popups.count(popup)) {
+                std::string name = popup->sceneObject()->name();
+                if (name.ends_with(kCloneSuffix))
+                    name.resize(name.size() - std::string_view(kCloneSuffix).size());
+                std::printf("popup: %s\n", name.c_str());
+                std::fflush(stdout);
+            }
+        }
+        m_Popups = std::move(now);
+    }
+
+    size_t m_Next = 0;
+    bool m_AtHub = false, m_Releasing = false, m_Done = false;
+    float m_HubShownFor = 0, m_Waited = 0, m_ShownFor = 0, m_Settle = 0;
+    engine::Vec2 m_LastAt;
+    std::set<const BasePopup*> m_Popups;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadWalkFile(const std::string& file, std::string& why) {
+    std::ifstream in(file);
+    if (!in) {
+        why = "cannot read " + file;
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    for (std::string line; std::getline(in, line);) {
+        line = Trim(line);
+        if (!line.empty() && line[0] != '#') paths.push_back(line);
+    }
+    if (paths.empty()) {
+        why = file + " names no object path";
+        return std::nullopt;
+    }
+    return paths;
+}
+
+void StartWalk(std::vector<std::string> paths) {
+    engine::SceneObject* go = engine::SceneObject::Create("Walk");
+    go->Add<WalkDriver>()->m_Paths = std::move(paths);
+    engine::DontDestroyOnLoad(go);
+}
+
+int WalkStatus() { return g_status; }
+
+}  // namespace kestrow

@@ -1,0 +1,20 @@
+#pragma once
+// --walk FILE: once the home hub has started, taps the object paths of FILE (one a line; blank lines
+// and lines starting with "#" skipped) in order, each as soon as it is on screen, active, the top of
+// what a touch at its centre hits and still there for 0.3 s. Prints "walk: tap PATH" for each tap and "popup:
+// NAME" for every popup that opens (scenes print through PrintScenes). After the last tap it lets the screen
+// settle and quits with status 0; a path not tappable within 10 s is named ("walk: not found: PATH") and the
+// run ends with status 1.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrow {
+
+// The paths of a walk file; nullopt (why set) when it cannot be read or names nothing.
+std::optional<std::vector<std::string>> ReadWalkFile(const std::string& file, std::string& why);
+void StartWalk(std::vector<std::string> paths);
+// The status the program ends with: 1 once a walk failed, else 0.
+int WalkStatus();
+
+}  // namespace kestrow

@@ -1,0 +1,15 @@
+#include "formation/FormationTemplates.h"
+
+#include "formation/lineup/PopupInformationAuraNew.h"
+#include "formation/lineup/RuleInfomation.h"
+#include "formation/pets/PetTemplates.h"
+
+namespace FormationTemplates {
+
+void RegisterAll() {
+    PetTemplates::RegisterAll();
+    PopupInformationAuraNew::RegisterTemplate();
+    RuleInfomation::RegisterTemplate();
+}
+
+}  // namespace FormationTemplates

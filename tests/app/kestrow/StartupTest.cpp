@@ -1,0 +1,73 @@
+// What the client program puts in place before its first frame: every stored template the client's
+// sources load is registered by the start-up or shipped in the data folder, none only by a test fixture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "engine/Template.h"
+#include "engine/testing/EngineFixture.h"
+#include "kestrow/Startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = KESTROW_DATA_DIR;
+
+// The battle scene's effect and floating-text templates, which come with the battle screens' own
+// registration; until then they are the known gap of this check.
+const std::set<std::string> kWithTheBattleScreens = {
+    "Prefabs/Battle/BattleEffect/BlackVeilEffect",
+    "Prefabs/Battle/BattleEffect/SkillBodyEffect",
+    "Prefabs/Battle/BattleEffect/SkillObject",
+    "Prefabs/Battle/BattleEffect/SkillPrefabEffect",
+    "Prefabs/Battle/BattleEffect/SkillSpineEffect",
+    "Prefabs/Battle/CanvasEffect/StatusEffect",
+    "Prefabs/Battle/KillStreakEffect",
+    "Prefabs/Common/TextEffect",
+};
+
+// "Prefabs/..." paths written out in src/; a path ending in "/" is a folder that code completes.
+std::set<std::string> TemplatePathsOfSources() {
+    static const std::regex kPath(R"re("(Prefabs/[^"]*)")re");
+    std::set<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(kData / ".." / "src")) {
+        // The engine's own comments show example paths.
+        if (entry.path().string().find("/src/engine/") != std::string::npos) continue;
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), kPath), end; it != end; ++it)
+            if (const std::string p = (*it)[1].str(); !p.ends_with("/")) paths.insert(p);
+    }
+    return paths;
+}
+
+bool ShippedInData(const std::string& path) {
+    const fs::path file = kData / "resources" / path;
+    if (!fs::exists(file.parent_path())) return false;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path().stem() == file.filename()) return true;
+    return false;
+}
+
+class StartupTest : public engine::testing::EngineFixture {};
+
+TEST_F(StartupTest, EveryTemplateTheSourcesLoadIsRegisteredOrShipped) {
+    const std::set<std::string> paths = TemplatePathsOfSources();
+    ASSERT_TRUE(paths.count("Prefabs/Home/PopupRename"));
+    kestrow::StartClient({});
+    for (const std::string& path : paths) {
+        if (kWithTheBattleScreens.count(path)) continue;
+        EXPECT_TRUE(engine::Templates::Find(path) || ShippedInData(path))
+            << path << " is neither registered at start-up nor in data/";
+    }
+}
+
+}  // namespace

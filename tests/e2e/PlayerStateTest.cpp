@@ -1,0 +1,147 @@
+// The stand-in server's kept sample player: the rules of 279 by mode, the pet list, and every pet step
+// priced from the tables of data/, refused with push 1 (and nothing changed) when it cannot be paid.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "PlayerState.h"
+#include "net/proto/Envelope.h"
+#include "net/proto/PbMethodSerializer.h"
+
+namespace {
+
+using devserver::PlayerState;
+
+std::vector<uint8_t> Ask(std::vector<int64_t> numbers) {
+    pbdson::CommonVector v;
+    v.aLong() = std::move(numbers);
+    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(v);
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}
+
+std::vector<int64_t> Numbers(const PlayerState::Reply& reply) {
+    auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(std::span(reply.payload));
+    return v ? v->aLong() : std::vector<int64_t>{};
+}
+
+std::vector<std::vector<int64_t>> Vectors(const PlayerState::Reply& reply) {
+    auto list =
+        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ListCommonVector>(std::span(reply.payload));
+    std::vector<std::vector<int64_t>> out;
+    if (list)
+        for (const auto& v : list->aVector()) out.push_back(v.aLong());
+    return out;
+}
+
+class PlayerStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        m_State = PlayerState::Load(KESTROW_DATA_DIR, "player.json", &error);
+        ASSERT_NE(m_State, nullptr) << error;
+    }
+    PlayerState::Reply Step(int action, std::vector<int64_t> numbers) {
+        auto reply = m_State->Answer(action, Ask(std::move(numbers)));
+        EXPECT_TRUE(reply.has_value());
+        return reply.value_or(PlayerState::Reply{});
+    }
+    const PlayerState::Pet* Pet(int id) {
+        m_Pets = m_State->Pets();
+        for (const auto& pet : m_Pets)
+            if (pet.id == id) return &pet;
+        return nullptr;
+    }
+
+    std::shared_ptr<PlayerState> m_State;
+    std::vector<PlayerState::Pet> m_Pets;
+};
+
+TEST_F(PlayerStateTest, TheSamplePlayerHasTwoPetsOneAtItsTiersCap) {
+    const auto pets = Vectors(*m_State->Answer(360, {}));
+    ASSERT_EQ(pets.size(), 2u);
+    EXPECT_EQ(pets[1][0], 2);
+    EXPECT_EQ(pets[1][1], 30);  // level 30 at tier 1
+    EXPECT_EQ(pets[1][2], 1);
+    EXPECT_EQ(pets[0].size(), 11u);
+    EXPECT_FALSE(m_State->Answer(200, {}).has_value());  // not this state's
+}
+
+TEST_F(PlayerStateTest, RulesByModeFromTheFixtureAndTheDefaultOtherwise) {
+    const auto supported = Vectors(Step(279, {13, 1}));
+    ASSERT_EQ(supported.size(), 6u);
+    EXPECT_EQ(supported[5].size(), 10u);  // two support heroes
+    const auto twoTeams = Vectors(Step(279, {14, 1}));
+    ASSERT_EQ(twoTeams.size(), 6u);
+    EXPECT_EQ(twoTeams[0][0], 2);
+    const auto plain = Vectors(Step(279, {2, 5}));
+    ASSERT_EQ(plain.size(), 6u);
+    EXPECT_EQ(plain[0], (std::vector<int64_t>{1, 0, 0, 6}));
+}
+
+TEST_F(PlayerStateTest, ActivatingSpendsTheFeeAndTheNextListHasThePet) {
+    const int64_t gem = m_State->Gem();
+    const auto reply = Step(361, {3});
+    EXPECT_EQ(reply.actionId, 361);
+    // [pet, gem record: kind 2, new total, change]; the fee of pet 3 is its "fee_unlock".
+    EXPECT_EQ(Numbers(reply), (std::vector<int64_t>{3, 2, gem - 320, -320}));
+    EXPECT_EQ(m_State->Gem(), gem - 320);
+    ASSERT_NE(Pet(3), nullptr);
+    EXPECT_EQ(Pet(3)->level, 1);
+    EXPECT_EQ(Vectors(*m_State->Answer(360, {})).size(), 3u);
+    // A second activation is refused with the error push.
+    const auto again = Step(361, {3});
+    EXPECT_EQ(again.actionId, 1);
+    EXPECT_EQ(m_State->Gem(), gem - 320);
+}
+
+TEST_F(PlayerStateTest, LevelEvolveSkillAndRuinStepsFollowTheTables) {
+    const int64_t gold = m_State->Gold();
+    const int64_t soul = m_State->Consumable(PlayerState::kMonsterSoul);
+    auto level = Numbers(Step(362, {1}));
+    // Level 3 -> 4 costs row 3: 300 gold and 3 monster souls.
+    EXPECT_EQ(level, (std::vector<int64_t>{1, 4, 1, gold - 300, -300, 3, 1, 11, soul - 3, -3}));
+    // Pet 2 is at its cap: no level, but an evolve.
+    EXPECT_EQ(Step(362, {2}).actionId, 1);
+    auto evolve = Numbers(Step(363, {2}));
+    ASSERT_GE(evolve.size(), 2u);
+    EXPECT_EQ(evolve[1], 2);
+    EXPECT_EQ(Pet(2)->skills[1], 1);  // skill 2 opens with tier 2
+    auto skill = Numbers(Step(364, {1, 1}));
+    EXPECT_EQ((std::vector<int64_t>(skill.begin(), skill.begin() + 3)), (std::vector<int64_t>{1, 1, 3}));
+    EXPECT_EQ(Step(364, {1, 2}).actionId, 1);  // skill 2 of pet 1 is not open
+    EXPECT_EQ(Step(364, {1, 5}).actionId, 1);
+    EXPECT_EQ(Step(366, {1, 0}).actionId, 1);  // ruins closed
+}
+
+TEST_F(PlayerStateTest, AStepThePlayerCannotPayIsRefusedAndChangesNothing) {
+    // Skill 1 of pet 2 (level 5) costs 100 x level gold: the 5000 the player holds end at level 11.
+    int raised = 0;
+    PlayerState::Reply reply;
+    while ((reply = Step(364, {2, 1})).actionId == 364) ++raised;
+    EXPECT_EQ(reply.actionId, 1);
+    EXPECT_EQ(raised, 6);
+    const int64_t gold = m_State->Gold();
+    const int64_t chaos = m_State->Consumable(PlayerState::kChaosStone);
+    const int skillLevel = Pet(2)->skills[0];
+    EXPECT_EQ(Step(364, {2, 1}).actionId, 1);
+    EXPECT_EQ(m_State->Gold(), gold);
+    EXPECT_EQ(m_State->Consumable(PlayerState::kChaosStone), chaos);
+    EXPECT_EQ(Pet(2)->skills[0], skillLevel);
+}
+
+TEST_F(PlayerStateTest, RebirthReturnsThePetToLevelOneAndGivesTheLevelGoldBack) {
+    const int64_t gold = m_State->Gold();
+    const auto reply = Numbers(Step(365, {2}));
+    // Levels 1-29 cost 100 x level gold.
+    const int64_t refund = 100 * 29 * 30 / 2;
+    EXPECT_EQ(reply, (std::vector<int64_t>{1, gold + refund, refund}));
+    EXPECT_EQ(Pet(2)->level, 1);
+    EXPECT_EQ(Pet(2)->tier, 1);
+}
+
+TEST_F(PlayerStateTest, RequestsAreRecordedInOrder) {
+    for (int id : {100, 360, 361}) m_State->Record(id);
+    EXPECT_EQ(m_State->RecordedActions(), (std::vector<int>{100, 360, 361}));
+}
+
+}  // namespace
