@@ -602,15 +602,34 @@ void DrawSkeleton(Picture& pic, const engine::Skeleton& skeleton, Color tint, fl
     }
 }
 
-void DrawGraphic(Picture& pic, engine::Graphic& g) {
-    if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return;
-    const float alpha = g.drawnAlpha();
-    if (alpha <= 0) return;
+// How a graphic is drawn: none when it is not (inactive, not on a rectangle, transparent, hidden by
+// its own mask).
+struct Placement {
+    float alpha = 0;
+    engine::Camera* camera = nullptr;
+    Clip clip;
+};
+
+std::optional<Placement> PlacementOf(const engine::Graphic& g) {
+    if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return std::nullopt;
+    Placement p;
+    p.alpha = g.drawnAlpha();
+    if (p.alpha <= 0) return std::nullopt;
     const Chain& chain = ChainOf(g);
-    engine::Camera* camera = CameraOf(chain);
+    p.camera = CameraOf(chain);
     bool hidden = false;
-    const Clip clip = MaskClip(g, chain, camera, hidden).Intersect(pic.full());
-    if (hidden || clip.empty()) return;
+    p.clip = MaskClip(g, chain, p.camera, hidden);
+    if (hidden) return std::nullopt;
+    return p;
+}
+
+void DrawGraphic(Picture& pic, engine::Graphic& g) {
+    const auto placement = PlacementOf(g);
+    if (!placement) return;
+    const float alpha = placement->alpha;
+    engine::Camera* camera = placement->camera;
+    const Clip clip = placement->clip.Intersect(pic.full());
+    if (clip.empty()) return;
     const engine::Transform& t = *g.transform();
     const Quad q = QuadOf(t, t.rect(), camera);
     if (auto* image = dynamic_cast<engine::Image*>(&g)) {
@@ -766,19 +785,13 @@ void DigestSkeleton(Digest& d, const engine::Skeleton& skeleton) {
 }
 
 void DigestGraphic(Digest& d, const engine::Graphic& g) {
-    if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return;
-    const float alpha = g.drawnAlpha();
-    if (alpha <= 0) return;
-    const Chain& chain = ChainOf(g);
-    engine::Camera* camera = CameraOf(chain);
-    bool hidden = false;
-    const Clip clip = MaskClip(g, chain, camera, hidden);
-    if (hidden) return;
+    const auto placement = PlacementOf(g);
+    if (!placement) return;
     const engine::Transform& t = *g.transform();
     d.Add(reinterpret_cast<uintptr_t>(&g));
-    d.Add(alpha);
-    d.Add(clip);
-    d.Add(QuadOf(t, t.rect(), camera));
+    d.Add(placement->alpha);
+    d.Add(placement->clip);
+    d.Add(QuadOf(t, t.rect(), placement->camera));
     d.Add(t.rect());
     d.Add(g.color());
     if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
