@@ -8,8 +8,12 @@
 
 #include "content/AssetInfo.h"
 #include "engine/Bundle.h"
+#include "engine/Debug.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Skipped entries are logged; the fuzzer's output stays its own.
+    static const bool quiet = (engine::Debug::SetStderr(false), true);
+    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     auto list = ParseAssetList(text);
     if (!list) return 0;

@@ -6,20 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "DevBundleKey.h"
 #include "content/BundleIntegrity.h"
 #include "engine/Bundle.h"
-#include "engine/SettingsStore.h"
+#include "engine/Debug.h"
 
 namespace {
 
-// The development key of tests/data/bundles, so the signature and digest checks run too.
-const bool kKeySet = [] {
-    engine::SettingsStore::OpenInMemory();
-    engine::SettingsStore::Current().SetString(
-        BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY,
-        "8e88e057ad01607cea54ef745a2bd63df341becebb57cc24303b68019a6337f6");
-    return true;
-}();
+// Refusals are logged; the fuzzer's output stays its own.
+const bool kKeySet = (engine::Debug::SetStderr(false), fuzzsupport::UseDevBundleKey());
 
 }  // namespace
 
@@ -29,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!bundle) return 0;
     for (const std::string& name : bundle->AssetNames()) bundle->LoadAny(name);
     bundle->ReadEntry("manifest.sig");
-    BundleIntegrity::Verify(*bundle, 115);
+    BundleIntegrity::Verify(*bundle, 115, 0);
     bundle->Unload(true);
     return 0;
 }

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
+#include "FuzzSupport.h"
 #include "engine/JsonRecord.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
@@ -20,8 +19,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
-        engine::Engine::Init();
-        engine::Debug::SetMinLevel(engine::LogType::Exception);
+        fuzzsupport::Restart();
         // Every image path gives the same 3 x 2 picture with some transparency.
         auto picture = std::make_shared<engine::Texture2D>(3, 2);
         picture->SetPixels32({{10, 20, 30, 0},

@@ -1,8 +1,13 @@
 #pragma once
 // What the fuzz targets share: a quiet engine for decoders that need one (their log would flood the
 // fuzzer's output), and the input as text or bytes.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/Debug.h"
@@ -11,12 +16,28 @@
 
 namespace fuzzsupport {
 
-// A running engine with its data under /tmp; Restart drops everything the last input left behind.
+// The process's own data folder, so targets run side by side never share files; removed at exit. Kept
+// in a plain array: a static string would be gone before the exit handler runs.
+inline std::string DataFolder() {
+    static char folder[256] = {};
+    if (!folder[0]) {
+        std::snprintf(folder, sizeof folder, "/tmp/kestrow-fuzz-%s-%d", KESTROW_FUZZ_TARGET,
+                      static_cast<int>(::getpid()));
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
+    }
+    return folder;
+}
+
+// A running engine with its data in DataFolder() and no log output; Restart drops everything the last
+// input left behind.
 inline void Restart() {
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     engine::EngineConfig config;
     config.appName = "kestrow-fuzz";
-    config.persistentDataPath = "/tmp/kestrow-fuzz";
+    config.persistentDataPath = DataFolder();
     engine::Engine::Init(config);
     engine::Debug::SetStderr(false);
 }

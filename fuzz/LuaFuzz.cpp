@@ -4,13 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
+#include "FuzzSupport.h"
 #include "engine/SceneObject.h"
 #include "lua/LuaBind.h"
 #include "lua/LuaBindings.h"
@@ -41,7 +39,7 @@ const std::vector<LuaClass> kClasses = {{typeid(engine::SceneObject), "GameObjec
 
 void StartEngine() {
     engine::EngineConfig config;
-    config.persistentDataPath = (std::filesystem::temp_directory_path() / "kestrow-lua-fuzz").string();
+    config.persistentDataPath = fuzzsupport::DataFolder();
     engine::Engine::Init(config);
     engine::Debug::SetStderr(false);
 }

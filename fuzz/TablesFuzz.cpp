@@ -106,6 +106,7 @@ void RoundTrip(std::span<const uint8_t> input, Read read, Write write) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {
         engine::Debug::SetMinLevel(engine::LogType::Exception);
+        engine::Debug::SetStderr(false);
         return true;
     }();
     (void)quiet;

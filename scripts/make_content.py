@@ -142,6 +142,12 @@ def pictures(src, out):
         p("SpriteAtlas/HeroInfo2/fame_%d" % q, q)
         p("SpriteAtlas/HeroInfo2/border_%d" % q, q)
     p("SpriteAtlas/HeroInfo/icon_Hero_NFT", 7)
+    # The splash logo and the loading themes: two backgrounds, the character and the game name.
+    png(os.path.join(out, "SpriteAtlas/LogoGame/icon_splash.png"), colour(11), 64)
+    for i in (1, 2):
+        png(os.path.join(out, "Images/Login/bgrload_%d.png" % i), colour(20 + i), 64)
+    png(os.path.join(out, "Images/Login/character_load.png"), colour(23), 48)
+    png(os.path.join(out, "Images/Login/name_load.png"), colour(24), 32)
     # Sprite tables are numbered pictures: the rank tags (ranks 1, 2, 3, then every other rank) and
     # the button skins by button type.
     for i, rgb in enumerate(((230, 190, 40), (200, 200, 210), (190, 120, 60), (90, 110, 140))):

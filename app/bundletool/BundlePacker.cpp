@@ -29,15 +29,10 @@ struct KindRule {
     const char* kind;
 };
 // Longest suffixes first.
-constexpr KindRule kRules[] = {{".prefab.json", "template"},
-                               {".skel.json", "skeleton"},
-                               {".sound.json", "sound"},
-                               {".video.json", "video"},
-                               {".mp4", "video"},
-                               {".texture.png", "texture"},
-                               {".png", "sprite"},
-                               {".bytes", "bytes"},
-                               {".bin", "bytes"}};
+constexpr KindRule kRules[] = {
+    {".prefab.json", "template"}, {".skel.json", "skeleton"}, {".sound.json", "sound"},
+    {".video.json", "video"},     {".mp4", "video"},          {".texture.png", "texture"},
+    {".png", "sprite"},           {".bytes", "bytes"},        {".bin", "bytes"}};
 
 std::optional<Bytes> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -155,6 +150,7 @@ std::optional<Bytes> Pack(const std::vector<PackedAsset>& assets, const PackOpti
                           std::string* error) {
     nlohmann::json manifest;
     manifest["bundle"] = options.bundleId;
+    manifest["version"] = options.version;
     manifest["assets"] = nlohmann::json::array();
     std::vector<std::pair<std::string, Bytes>> entries;
     for (const auto& asset : assets) {

@@ -1,12 +1,14 @@
 #pragma once
 // Packs a folder into an asset bundle: a zip archive with "manifest.json" naming every asset, its kind,
 // its file and its SHA-256, and, when a signing key is given, "manifest.sig": the detached Ed25519
-// signature of the manifest's bytes. The manifest also names the bundle id it is signed for.
+// signature of the manifest's bytes. The manifest also names the bundle id it is signed for and its
+// version.
 //
 // Kinds follow the file names: "*.prefab.json" template, "*.skel.json" skeleton, "*.sound.json" sound,
-// "*.video.json"/"*.mp4" video, "*.texture.png" texture, "*.png" sprite, "*.bytes"/"*.bin" bytes, "*.meta" text under its full file
-// name, anything else text. The asset name is the file name without that suffix (without its last
-// extension for text), or, with a name prefix, prefix + the path relative to the folder, lower case.
+// "*.video.json"/"*.mp4" video, "*.texture.png" texture, "*.png" sprite, "*.bytes"/"*.bin" bytes, "*.meta"
+// text under its full file name, anything else text. The asset name is the file name without that suffix
+// (without its last extension for text), or, with a name prefix, prefix + the path relative to the folder,
+// lower case.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,6 +28,8 @@ struct PackedAsset {
 
 struct PackOptions {
     int bundleId = 0;
+    // The bundle's version, as the asset list names it.
+    int version = 0;
     // PEM text of an Ed25519 private key; empty: unsigned.
     std::string signingKeyPem;
     // When set, names are prefix + relative path (with extension), lower case.

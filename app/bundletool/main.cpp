@@ -1,5 +1,5 @@
 // bundletool: packs a folder into an asset bundle.
-//   bundletool FOLDER OUT.bundle [--id N] [--sign KEY.pem] [--name-prefix PREFIX]
+//   bundletool FOLDER OUT.bundle [--id N] [--version N] [--sign KEY.pem] [--name-prefix PREFIX]
 // Bundles that carry scripts (115, 124, 500) must be signed for the client to use them.
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +11,8 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: bundletool FOLDER OUT.bundle [--id N] [--sign KEY.pem] [--name-prefix PREFIX]\n";
+        std::cerr << "usage: bundletool FOLDER OUT.bundle [--id N] [--version N] [--sign KEY.pem] "
+                     "[--name-prefix PREFIX]\n";
         return 2;
     }
     bundletool::PackOptions options;
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         const std::string value = argv[i + 1];
         if (arg == "--id") {
             options.bundleId = std::atoi(value.c_str());
+        } else if (arg == "--version") {
+            options.version = std::atoi(value.c_str());
         } else if (arg == "--sign") {
             std::ifstream in(value);
             options.signingKeyPem.assign(std::istreambuf_iterator<char>(in),

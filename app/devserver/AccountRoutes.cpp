@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "Connection.h"
 #include "Routes.h"
 
 namespace devserver {
@@ -50,10 +51,10 @@ struct AccountFault {
     uint64_t serial = 0;
 };
 
-constexpr const char* kModes[] = {"none", "stall", "reset", "truncate", "garbage", "empty"};
+constexpr const char* kModes[] = {"none", "refuse", "stall", "reset", "truncate", "garbage", "empty"};
 
 // Applies the fault to a reply about to be sent; false when the reply is already settled.
-bool ApplyFault(AccountFault& fault, httplib::Response& res, std::string& body) {
+bool ApplyFault(AccountFault& fault, const httplib::Request& req, httplib::Response& res, std::string& body) {
     std::string mode;
     {
         std::unique_lock lock(fault.mutex);
@@ -66,6 +67,10 @@ bool ApplyFault(AccountFault& fault, httplib::Response& res, std::string& body) 
             }
         }
         mode = fault.mode;
+    }
+    if (mode == "refuse") {
+        ShutDownConnection(req);
+        return false;
     }
     if (mode == "garbage")
         body = "<html>not json";
@@ -206,13 +211,14 @@ std::optional<Json> LoginReply(const std::filesystem::path& root, const Json& ac
     return reply;
 }
 
-void Send(AccountFault& fault, httplib::Response& res, const std::optional<Json>& reply) {
+void Send(AccountFault& fault, const httplib::Request& req, httplib::Response& res,
+          const std::optional<Json>& reply) {
     if (!reply) {
         res.status = 500;
         return;
     }
     std::string body = reply->dump();
-    if (ApplyFault(fault, res, body)) res.set_content(body, "application/json");
+    if (ApplyFault(fault, req, res, body)) res.set_content(body, "application/json");
 }
 
 }  // namespace
@@ -248,7 +254,7 @@ void AddAccountRoutes(httplib::Server& server, const Config& config) {
             return;
         }
         const Json guest{{"username", "guest_" + std::to_string(std::hash<std::string>{}(udid) % 1000000)}};
-        Send(*fault, res, LoginReply(root, guest, *sessions, req));
+        Send(*fault, req, res, LoginReply(root, guest, *sessions, req));
     });
 
     server.Get("/login", [root, book, sessions, fault](const httplib::Request& req, httplib::Response& res) {
@@ -263,7 +269,7 @@ void AddAccountRoutes(httplib::Server& server, const Config& config) {
             Fail(res, 2, "Wrong account name or password");
             return;
         }
-        Send(*fault, res, LoginReply(root, *account, *sessions, req));
+        Send(*fault, req, res, LoginReply(root, *account, *sessions, req));
     });
 
     server.Get("/register", [book, fault](const httplib::Request& req, httplib::Response& res) {
@@ -283,7 +289,7 @@ void AddAccountRoutes(httplib::Server& server, const Config& config) {
             reply = Json{{"status", 3}, {"desc", "Account name already taken"}};
         else
             reply = Json{{"status", 0}, {"desc", ""}};
-        Send(*fault, res, reply);
+        Send(*fault, req, res, reply);
     });
 
     // Publisher logins: by a publisher token (the publisher's sign-in), and by a bare publisher id
@@ -303,7 +309,7 @@ void AddAccountRoutes(httplib::Server& server, const Config& config) {
                 Fail(res, 2, "Unknown account");
                 return;
             }
-            Send(*fault, res, LoginReply(root, *account, *sessions, req));
+            Send(*fault, req, res, LoginReply(root, *account, *sessions, req));
         });
     }
 

@@ -51,6 +51,7 @@ std::shared_ptr<Bundles> PackAll(const Config& config) {
         }
         bundletool::PackOptions options;
         options.bundleId = id;
+        options.version = entry.value("v", 0);
         if (IsScriptBundle(id)) options.signingKeyPem = key;
         if (entry.value("namePrefix", std::string()) != "")
             options.namePrefix = entry["namePrefix"].get<std::string>();

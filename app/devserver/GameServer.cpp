@@ -1,9 +1,6 @@
 #include "GameServer.h"
 
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <charconv>
@@ -22,6 +19,7 @@
 #include <string_view>
 
 #include "BattleReplies.h"
+#include "Connection.h"
 #include "Fixtures.h"
 #include "AccountActions.h"
 #include "HubReplies.h"
@@ -110,30 +108,6 @@ std::optional<pbdson::Bytes> ReadPayload(const std::filesystem::path& file) {
     if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return ParseHexPayload(text);
-}
-
-int PortOf(const sockaddr_storage& address) {
-    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
-    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-    return -1;
-}
-
-// The server library keeps the connection's socket to itself; the request's two ports name it.
-// Shutting it down (not closing: the library still owns the descriptor) ends the exchange before any
-// reply byte, as a refused connection does for the client.
-void ShutDownConnection(const httplib::Request& req) {
-    long limit = sysconf(_SC_OPEN_MAX);
-    if (limit <= 0 || limit > 65536) limit = 65536;
-    for (int fd = 0; fd < limit; ++fd) {
-        sockaddr_storage local{}, peer{};
-        socklen_t localSize = sizeof local, peerSize = sizeof peer;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0) continue;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
-        if (PortOf(local) == req.local_port && PortOf(peer) == req.remote_port) {
-            shutdown(fd, SHUT_RDWR);
-            return;
-        }
-    }
 }
 
 std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem::path& fixtures,

@@ -37,8 +37,8 @@ void AddAssetBundleRoutes(httplib::Server& server, const Config& config);
 //   GET /loginWimo, /loginById, /loginFB: the account a publisher token, a publisher id or a social
 //     token maps to in accounts.json (status 2 for none);
 //   GET /sub: "false" (no store review).
-// POST /_account_fault/{none|stall|reset|truncate|garbage|empty} switches how the following login and
-// registration replies end (204; 404 for another mode), as the game server's fault modes do.
+// POST /_account_fault/{none|refuse|stall|reset|truncate|garbage|empty} switches how the following login
+// and registration replies end (204; 404 for another mode), as the game server's fault modes do.
 void AddAccountRoutes(httplib::Server& server, const Config& config);
 // GET /<path> -> the file dataDir/devserver/<path>; 404 when missing or outside that folder.
 void AddFixtureRoutes(httplib::Server& server, const Config& config);

@@ -1,5 +1,6 @@
-// The stand-in server: loopback only, on a free port (or --port N): the game server and fixture files.
-//   devserver [--port N] [--port-file F] [--data DIR] [--bundle-key KEY.pem] [--player FILE]
+// The stand-in server: loopback only, on a free port (or --port N; --port-from N takes N, or the next free
+// port after it, saying so, when N is taken): the game server and fixture files.
+//   devserver [--port N | --port-from N] [--port-file F] [--data DIR] [--bundle-key KEY.pem] [--player FILE]
 // Prints "devserver listening on http://127.0.0.1:PORT" once it accepts connections, and writes the
 // port to F when given. SIGINT or SIGTERM stops it cleanly.
 #include <httplib.h>
@@ -25,7 +26,8 @@
 namespace {
 
 struct Options {
-    int port = 0;  // 0: any free port
+    int port = 0;           // 0: any free port
+    bool nextFree = false;  // port taken: the next free one after it
     std::string portFile;
     devserver::Config config;
 };
@@ -35,11 +37,12 @@ bool ParseArgs(int argc, char** argv, Options& out) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return false;
         std::string value = argv[++i];
-        if (arg == "--port") {
+        if (arg == "--port" || arg == "--port-from") {
             char* end = nullptr;
             long port = std::strtol(value.c_str(), &end, 10);
             if (*end != '\0' || port <= 0 || port > 65535) return false;
             out.port = static_cast<int>(port);
+            out.nextFree = arg == "--port-from";
         } else if (arg == "--port-file") {
             out.portFile = value;
         } else if (arg == "--data") {
@@ -77,8 +80,8 @@ bool WritePortFile(const std::string& path, int port) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseArgs(argc, argv, options)) {
-        std::cerr << "usage: devserver [--port N] [--port-file FILE] [--data DIR] [--bundle-key KEY.pem] "
-                     "[--player FILE]\n";
+        std::cerr << "usage: devserver [--port N | --port-from N] [--port-file FILE] [--data DIR] "
+                     "[--bundle-key KEY.pem] [--player FILE]\n";
         return 2;
     }
 
@@ -107,6 +110,15 @@ int main(int argc, char** argv) {
     int port = options.port;
     if (port == 0) {
         port = server.bind_to_any_port("127.0.0.1");
+    } else if (options.nextFree) {
+        // A few ports on: a second copy, or another program, may hold the first.
+        constexpr int kTries = 100;
+        while (port < options.port + kTries && port <= 65535 && !server.bind_to_port("127.0.0.1", port))
+            ++port;
+        if (port >= options.port + kTries || port > 65535) port = -1;
+        if (port > 0 && port != options.port)
+            std::cerr << "devserver: port " << options.port << " is taken; listening on " << port
+                      << " instead\n";
     } else if (!server.bind_to_port("127.0.0.1", port)) {
         port = -1;
     }

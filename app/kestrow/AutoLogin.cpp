@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "requests/DataSender.h"
+#include "startup/BoxLogin.h"
 #include "startup/BoxServers.h"
 #include "startup/LoginScene.h"
 #include "state/context/GameContext.h"
@@ -20,6 +21,8 @@ bool Shows(engine::SceneObject* o) { return o && o->activeInHierarchy(); }
 // Presses once per appearance of each box, after a short look, as a player would.
 class AutoLoginDriver : public engine::Behaviour {
 public:
+    bool m_Publisher = false;
+
     void Update() override {
         LoginScene* scene = LoginScene::Instance.get();
         if (!scene) {
@@ -31,7 +34,11 @@ public:
         m_serversShownFor = Shows(scene->m_BoxServers.get()) ? m_serversShownFor + dt : 0;
         if (m_loginShownFor > kLook && !m_loginPressed) {
             m_loginPressed = true;
-            if (auto* sender = GameContext::GetIntance().dataSender.get()) sender->LoginNow();
+            if (m_Publisher) {
+                if (auto* box = scene->m_BoxLogin->Get<BoxLogin>()) box->ButtonLoginPublisherClick();
+            } else if (auto* sender = GameContext::GetIntance().dataSender.get()) {
+                sender->LoginNow();
+            }
         }
         if (m_loginShownFor == 0) m_loginPressed = false;
         if (m_serversShownFor > kLook && !m_serversPressed) {
@@ -57,9 +64,9 @@ void PrintScenes() {
     });
 }
 
-void StartAutoLogin() {
+void StartAutoLogin(bool publisher) {
     engine::SceneObject* go = engine::SceneObject::Create("AutoLogin");
-    go->Add<AutoLoginDriver>();
+    go->Add<AutoLoginDriver>()->m_Publisher = publisher;
     engine::DontDestroyOnLoad(go);
 }
 

@@ -22,6 +22,9 @@ bool Shows(const engine::Ref<engine::SceneObject>& o) { return o && o->activeInH
 class HubReplayDriver : public engine::Behaviour {
 public:
     std::string m_Path;
+    // Read before the first frame: a large file never holds one up.
+    std::optional<pbdson::PbListBattleResult> m_Record;
+    std::string m_ReadError;
     bool m_CloseResult = false;
 
     void Update() override {
@@ -53,13 +56,12 @@ private:
 
     void Enter() {
         m_Step = Step::Done;
-        std::string why;
-        auto record = ReadBattleRecord(m_Path, why);
-        if (!record) {
-            engine::Debug::LogError("kestrow: --then-replay: " + why);
+        if (!m_Record) {
+            engine::Debug::LogError("kestrow: --then-replay: " + m_ReadError);
             return;
         }
-        std::shared_ptr<ListBattleData> data = ListBattleData::Parse(*record, false);
+        std::shared_ptr<ListBattleData> data = ListBattleData::Parse(*m_Record, false);
+        m_Record.reset();
         // The battle scene would wait on an empty field for ever.
         if (!data || data->m_LstBattleData.empty()) {
             engine::Debug::LogError("kestrow: --then-replay: " + m_Path + " holds no battle to play");
@@ -92,6 +94,7 @@ void StartHubReplay(const std::string& path, bool closeResult) {
     engine::SceneObject* go = engine::SceneObject::Create("HubReplay");
     auto* driver = go->Add<HubReplayDriver>();
     driver->m_Path = path;
+    driver->m_Record = ReadBattleRecord(path, driver->m_ReadError);
     driver->m_CloseResult = closeResult;
     engine::DontDestroyOnLoad(go);
 }

@@ -1,11 +1,10 @@
 #include "kestrow/ReplayCommand.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "battle/record/BattleData.h"
 #include "battle/record/BattleReplayText.h"
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleReplayRun.h"
@@ -13,6 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/SceneObject.h"
 #include "kestrow/Startup.h"
 #include "net/proto/BattleMessages.h"
@@ -39,6 +39,22 @@ bool LoadTables() {
     return true;
 }
 
+size_t ResolvedUnits(const ListBattleData& decoded) {
+    size_t units = 0;
+    for (const auto& battle : decoded.m_LstBattleData)
+        if (battle) units += battle->m_LstHeroInfo_T1.size() + battle->m_LstHeroInfo_T2.size();
+    return units;
+}
+
+// The content folder of the source tree, which the program is built beside.
+std::string DefaultDataFolder() {
+#ifdef KESTROW_DEFAULT_DATA_DIR
+    return KESTROW_DEFAULT_DATA_DIR;
+#else
+    return {};
+#endif
+}
+
 // Seconds the result screen stays in the window before the program ends.
 constexpr double kWindowResultHold = 3;
 
@@ -61,6 +77,13 @@ int Replay(const std::string& path, const std::string& data, bool window) {
         return 1;
     }
     auto decoded = ListBattleData::Parse(*record, false);
+    // Nothing to play: every unit of the record is left out against these tables.
+    if (decoded && !decoded->m_LstBattleData.empty() && ResolvedUnits(*decoded) == 0) {
+        std::fprintf(stderr, "kestrow: no unit of %s resolves against the content tables of %s\n",
+                     path.c_str(), data.c_str());
+        engine::Engine::Shutdown();
+        return 1;
+    }
     for (const std::string& line : BattleReplayLines(*decoded)) std::printf("%s\n", line.c_str());
     // Then the record played through the battle scene: headless at 1/60 s a frame as fast as the
     // machine allows, or in the window on the real clock at the record's own speed.
@@ -88,12 +111,9 @@ int Replay(const std::string& path, const std::string& data, bool window) {
 }  // namespace
 
 std::optional<pbdson::PbListBattleResult> ReadBattleRecord(const std::string& path, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "cannot read " + path;
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto read = engine::Files::ReadRegular(path, kMaxRecordBytes, why);
+    if (!read) return std::nullopt;
+    const std::vector<uint8_t>& bytes = *read;
     std::string error;
     auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(bytes, &error);
     // A record from the server is never empty and carries no fields we do not know.
@@ -112,6 +132,7 @@ std::optional<int> RunReplayIfAsked(int argc, char** argv) {
     std::string data;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--data") data = argv[i + 1];
+    if (data.empty()) data = DefaultDataFolder();
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) != "--replay") continue;
         if (i + 1 >= argc) {

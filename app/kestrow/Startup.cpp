@@ -1,5 +1,7 @@
 #include "kestrow/Startup.h"
 
+#include <memory>
+
 #include "battle/replay/BattleScene.h"
 #include "battle/ui/BattleScreenTemplates.h"
 #include "battle/units/BattleHero.h"
@@ -49,6 +51,7 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "lua/LuaHotFix.h"
+#include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
 #include "shop/PopupHandOfMidas.h"
@@ -65,6 +68,7 @@
 #include "startup/PopupSelectServer.h"
 #include "startup/PopupSuggest.h"
 #include "startup/PopupTextInput.h"
+#include "startup/SdkBridgePayment.h"
 #include "startup/SplashScene.h"
 #include "startup/TutorialStory.h"
 #include "startup/VillageScene.h"
@@ -142,6 +146,8 @@ void StartClient(const StartOptions& options) {
     if (!options.sdkScript.empty())
         engine::SettingsStore::Current().SetString(platform::PublisherSdk::KEY_SCRIPT_FILE,
                                                    options.sdkScript);
+    // Purchases go to the publisher SDK through its bridge.
+    platform::PublisherPayment::Set(std::make_shared<SdkBridgePayment>());
     // Lives for the whole run, from the first scene on.
     LocalNotificationManager::CreateHolder();
     if (!options.data.empty()) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <set>
 #include <string_view>
 
@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
+#include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -136,11 +137,10 @@ private:
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadWalkFile(const std::string& file, std::string& why) {
-    std::ifstream in(file);
-    if (!in) {
-        why = "cannot read " + file;
-        return std::nullopt;
-    }
+    // A regular file of at most 1 MiB: a device or a huge file is never read.
+    const auto bytes = engine::Files::ReadRegular(file, 1u << 20, why);
+    if (!bytes) return std::nullopt;
+    std::istringstream in(std::string(bytes->begin(), bytes->end()));
     std::vector<std::string> paths;
     for (std::string line; std::getline(in, line);) {
         line = Trim(line);

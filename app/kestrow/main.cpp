@@ -4,23 +4,27 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "content/BundleIntegrity.h"
 #include "engine/Application.h"
+#include "engine/CredentialStore.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/CredentialStore.h"
+#include "engine/Files.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Url.h"
 #include "kestrow/AutoLogin.h"
 #include "kestrow/Drawing.h"
 #include "kestrow/HubReplay.h"
-#include "kestrow/Startup.h"
 #include "kestrow/ReplayCommand.h"
+#include "kestrow/Startup.h"
 #include "kestrow/Walk.h"
+#include "platform/PublisherSdk.h"
 #include "startup/SplashScene.h"
 
 namespace {
@@ -32,9 +36,11 @@ struct Options {
     bool serverGiven = false;
     std::string data;
     std::string sdkScript;
+    std::string devBundleKey;  // file with the hex public key the stand-in signs script bundles with
     bool autoLogin = false;
-    std::string thenReplay;  // battle record played once the home hub has started
-    std::string walk;        // object paths tapped in order once the home hub has started
+    bool publisherLogin = false;  // the auto-login goes through the publisher SDK
+    std::string thenReplay;       // battle record played once the home hub has started
+    std::string walk;             // object paths tapped in order once the home hub has started
     kestrow::DrawingOptions drawing;
 };
 
@@ -42,7 +48,8 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: kestrow [--frames N] [--log-level debug|info|warning|error] [--server URL] [--data DIR]"
-        " [--auto-login] [--sdk-script FILE] [--then-replay FILE] [--walk FILE]%s\n",
+        " [--auto-login [--publisher-login]] [--sdk-script FILE] [--dev-bundle-key FILE]"
+        " [--then-replay FILE] [--walk FILE]%s\n",
         kestrow::DrawingUsage());
 }
 
@@ -64,12 +71,15 @@ bool Parse(int argc, char** argv, Options& o) {
             o.serverGiven = true;
         } else if (a == "--data" && value(o.data)) {
         } else if (a == "--sdk-script" && value(o.sdkScript)) {
+        } else if (a == "--dev-bundle-key" && value(o.devBundleKey)) {
         } else if (a == "--then-replay" && value(o.thenReplay)) {
             if (o.thenReplay.empty()) return false;
         } else if (a == "--walk" && value(o.walk)) {
             if (o.walk.empty()) return false;
         } else if (a == "--auto-login") {
             o.autoLogin = true;
+        } else if (a == "--publisher-login") {
+            o.publisherLogin = true;
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
         } else {
             return false;
@@ -87,6 +97,27 @@ bool ApplyLogLevel(const std::string& level) {
     return true;
 }
 
+// Development builds trust script bundles signed with this key (the stand-in server's) as well.
+bool UseDevBundleKey(const std::string& path) {
+    // A regular file of a few bytes: a device or a huge file is never read.
+    std::string why;
+    const auto bytes = engine::Files::ReadRegular(path, 4096, why);
+    std::string hex;
+    if (bytes) std::istringstream(std::string(bytes->begin(), bytes->end())) >> hex;
+    if (!bytes) {
+        std::fprintf(stderr, "kestrow: --dev-bundle-key refused (%s)\n", why.c_str());
+        return false;
+    }
+    if (hex.size() != 64 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        std::fprintf(stderr, "kestrow: --dev-bundle-key %s holds no 64-digit hex key\n", path.c_str());
+        return false;
+    }
+    if (!BundleIntegrity::IsDevelopmentBuild())
+        std::fprintf(stderr, "kestrow: --dev-bundle-key is ignored outside development builds\n");
+    engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, hex);
+    return true;
+}
+
 // Set by SIGINT or SIGTERM: the loop ends after its frame and the engine shuts down as on a quit.
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -101,11 +132,22 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
-    // It is stored for later runs: only a web address is taken.
-    if (std::string why; options.serverGiven && !engine::IsWebUrl(options.server, &why)) {
-        std::fprintf(stderr, "kestrow: --server refused (%s); it needs an http(s) URL with a host\n",
+    // It is stored for later runs and shown in log lines: only a plain web address is taken.
+    if (std::string why; options.serverGiven && !engine::IsServerUrl(options.server, &why)) {
+        std::fprintf(stderr,
+                     "kestrow: --server refused (%s); it needs an http(s) URL with a host, without user "
+                     "information or query\n",
                      why.c_str());
         return 2;
+    }
+    // The script's path is stored for later runs: it is checked before anything keeps it.
+    if (!options.sdkScript.empty()) {
+        const std::string why =
+            engine::Files::CheckRegular(options.sdkScript, platform::PublisherSdk::kMaxScriptBytes);
+        if (!why.empty()) {
+            std::fprintf(stderr, "kestrow: --sdk-script refused (%s)\n", why.c_str());
+            return 2;
+        }
     }
 
     std::vector<std::string> walk;
@@ -124,9 +166,13 @@ int main(int argc, char** argv) {
     engine::Engine::Init(config);
     engine::CredentialStore::UseDevice(engine::Application::persistentDataPath() + "/secure");
     engine::SettingsStore::OpenFile(engine::Application::persistentDataPath() + "/settings.db");
+    if (!options.devBundleKey.empty() && !UseDevBundleKey(options.devBundleKey)) {
+        engine::Engine::Shutdown();
+        return 2;
+    }
     kestrow::StartClient({options.server, options.data, options.sdkScript});
     kestrow::PrintScenes();
-    if (options.autoLogin) kestrow::StartAutoLogin();
+    if (options.autoLogin) kestrow::StartAutoLogin(options.publisherLogin);
     if (!options.thenReplay.empty()) kestrow::StartHubReplay(options.thenReplay, options.autoLogin);
     if (!walk.empty()) kestrow::StartWalk(std::move(walk));
     if (!kestrow::StartDrawing(options.drawing)) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "battle/JSONClassBridge.h"
+#include "engine/JsonReader.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ JSONClass& JSONClass::operator=(JSONClass&& other) noexcept {
 }
 
 std::optional<JSONClass> JSONClass::Parse(std::string_view text) {
-    Node node = Node::parse(text.begin(), text.end(), nullptr, false);
+    Node node = engine::ReadOrderedJson(text);
     if (!node.is_object()) return std::nullopt;
     JSONClass out;
     out.impl_->node = std::move(node);
@@ -100,7 +101,7 @@ std::optional<JSONClass> JSONClass::Parse(std::string_view text) {
 }
 
 std::vector<JSONClass> JSONClass::ParseArray(std::string_view text) {
-    Node node = Node::parse(text.begin(), text.end(), nullptr, false);
+    Node node = engine::ReadOrderedJson(text);
     std::vector<JSONClass> out;
     if (!node.is_array()) return out;
     for (auto& element : node) {

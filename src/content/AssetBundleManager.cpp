@@ -17,10 +17,22 @@
 #include "engine/Template.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
+#include "engine/Url.h"
 #include "engine/VideoClip.h"
 #include "frame/settings/SettingManager.h"
 
 namespace {
+
+// The list gives sizes in megabytes, rounded: a bundle may pass its figure by half, never reach the cap
+// the cache sets for bundles of no known size.
+uint64_t MaxBytesOf(const AssetInfo& entry) {
+    constexpr double kMegabyte = 1 << 20;
+    if (!(entry.m_Size > 0)) return 0;
+    const double bound = std::max(1.0, static_cast<double>(entry.m_Size) * 1.5) * kMegabyte;
+    return bound >= static_cast<double>(engine::BundleCache::kMaxDownloadBytes)
+               ? 0
+               : static_cast<uint64_t>(bound);
+}
 
 std::unique_ptr<AssetBundleManager>& Instance() {
     static std::unique_ptr<AssetBundleManager> instance;
@@ -92,7 +104,10 @@ void AssetBundleManager::UnloadAllAssetBundle() {
 bool AssetBundleManager::RegisterBundle(int bundleId, BundlePtr bundle, const std::string& bundleName) {
     if (bundle && BundleIntegrity::IsScriptBundle(bundleId)) {
         std::string why;
-        if (!BundleIntegrity::Verify(*bundle, bundleId, &why)) {
+        int listVersion = 0;
+        for (const AssetInfo& entry : m_LstAssetInfo)
+            if (entry.m_BundleId == bundleId) listVersion = std::max(listVersion, entry.m_Version);
+        if (!BundleIntegrity::Verify(*bundle, bundleId, listVersion, &why)) {
             engine::Debug::LogError(
                 fmt::format("---- Bundle {} refused, integrity check failed: {}", bundleId, why));
             bundle->Unload(true);
@@ -129,7 +144,7 @@ engine::Routine AssetBundleManager::DownloadAllAssetBundle() {
     const std::vector<AssetInfo> list = m_LstAssetInfo;
     std::vector<AssetInfo> toDownload;
     for (const AssetInfo& entry : list) {
-        engine::Debug::Log("------- RUN HERE : " + entry.m_AssetUrl);
+        engine::Debug::Log("------- RUN HERE : " + engine::LoggedUrl(entry.m_AssetUrl));
         if (!engine::BundleCache::IsCached(entry.m_AssetUrl, entry.m_Version)) {
             const bool cleared = engine::BundleCache::ClearCachedVersions(entry.GetBundleName());
             engine::Debug::Log(fmt::format("------- Clear cache of bundle {0} success: {1}",
@@ -138,8 +153,9 @@ engine::Routine AssetBundleManager::DownloadAllAssetBundle() {
         } else if (IsIgnored(entry.m_BundleId)) {
             // stays in the cache; its user loads it by itself
         } else {
-            engine::Debug::Log("------ Load caching asset: " + entry.m_AssetUrl);
-            auto load = engine::BundleCache::LoadOrDownload(entry.m_AssetUrl, entry.m_Version);
+            engine::Debug::Log("------ Load caching asset: " + engine::LoggedUrl(entry.m_AssetUrl));
+            auto load =
+                engine::BundleCache::LoadOrDownload(entry.m_AssetUrl, entry.m_Version, MaxBytesOf(entry));
             while (!load->isDone()) co_await engine::NextFrame{};
             RegisterBundle(entry.m_BundleId, load->bundle(), entry.GetBundleName());
         }
@@ -155,8 +171,9 @@ engine::Routine AssetBundleManager::DownloadAllAssetBundle() {
         for (size_t i = 0; i < n; ++i) {
             const AssetInfo& entry = toDownload[i];
             const std::string count = std::to_string(i + 1) + "/" + std::to_string(n);
-            engine::Debug::Log("------ Download asset url: " + entry.m_AssetUrl);
-            auto load = engine::BundleCache::LoadOrDownload(entry.m_AssetUrl, entry.m_Version);
+            engine::Debug::Log("------ Download asset url: " + engine::LoggedUrl(entry.m_AssetUrl));
+            auto load =
+                engine::BundleCache::LoadOrDownload(entry.m_AssetUrl, entry.m_Version, MaxBytesOf(entry));
             while (!load->isDone()) {
                 if (m_DownloadAssetProgressCallback)
                     m_DownloadAssetProgressCallback(entry.m_AssetName, load->progress(), count);
@@ -228,7 +245,8 @@ std::shared_ptr<engine::SkeletonData> AssetBundleManager::LoadSkeletonData(int b
                                                                            const std::string& name) const {
     return LoadTyped<engine::SkeletonData>(*this, bundleId, name);
 }
-std::shared_ptr<engine::VideoClip> AssetBundleManager::LoadVideo(int bundleId, const std::string& name) const {
+std::shared_ptr<engine::VideoClip> AssetBundleManager::LoadVideo(int bundleId,
+                                                                 const std::string& name) const {
     return LoadTyped<engine::VideoClip>(*this, bundleId, name);
 }
 std::shared_ptr<const engine::Template> AssetBundleManager::LoadLuaPrefab(int bundleId,

@@ -3,6 +3,7 @@
 #include "content/DbCells.h"
 #include "engine/Bundle.h"
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 
 AssetInfo::AssetInfo(int bundleId, std::string assetName, std::string assetUrl, int version)
     : m_BundleId(bundleId),
@@ -25,7 +26,7 @@ std::string AssetInfo::GetBundleName() const {
 
 std::optional<std::vector<AssetInfo>> ParseAssetList(const std::string& text, std::string* error) {
     using dbcells::Json;
-    Json json = Json::parse(text, nullptr, false);
+    Json json = engine::ReadJson(text);
     if (!json.is_object()) {
         if (error) *error = "asset list is no JSON object";
         return std::nullopt;
@@ -45,7 +46,8 @@ std::optional<std::vector<AssetInfo>> ParseAssetList(const std::string& text, st
         const std::string file = dbcells::CellText(item, "file");
         const std::string key = file.substr(0, file.find('?'));
         if (!file.empty() && !engine::Bundle::IsSafeEntryName(key.empty() ? file : key)) {
-            engine::Debug::LogError("---- Asset list entry with a refused file name skipped: " + file);
+            engine::Debug::LogError("---- Asset list entry with a refused file name skipped: " +
+                                    engine::Debug::Excerpt(file));
             continue;
         }
         AssetInfo info(dbcells::CellInt(item, "id", 1), dbcells::CellText(item, "name"), prefix + file,

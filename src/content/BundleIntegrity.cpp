@@ -7,6 +7,7 @@
 #include "content/DbCells.h"
 #include "engine/Bundle.h"
 #include "engine/Digest.h"
+#include "engine/JsonReader.h"
 #include "engine/SettingsStore.h"
 
 #ifndef KESTROW_BUNDLE_PUBLIC_KEY
@@ -74,16 +75,21 @@ std::optional<std::array<uint8_t, 32>> BundleIntegrity::TrustedKey() {
     return KeyFromHex(KESTROW_BUNDLE_PUBLIC_KEY);
 }
 
-bool BundleIntegrity::Verify(const engine::Bundle& bundle, int bundleId, std::string* why) {
+bool BundleIntegrity::Verify(const engine::Bundle& bundle, int bundleId, int listVersion, std::string* why) {
     const auto key = TrustedKey();
     if (!key) return Fail(why, "no trusted key");
     const auto manifest = bundle.ReadEntry("manifest.json");
     const auto signature = bundle.ReadEntry("manifest.sig");
     if (!manifest || !signature || signature->size() != 64) return Fail(why, "no signature");
     if (!SignatureHolds(*manifest, *signature, *key)) return Fail(why, "bad signature");
-    const auto json = dbcells::Json::parse(manifest->begin(), manifest->end(), nullptr, false);
+    const auto json = engine::ReadJson(*manifest);
     if (!json.is_object() || dbcells::CellText(json, "bundle") != std::to_string(bundleId))
         return Fail(why, "signed for another bundle");
+    const auto version = json.find("version");
+    if (version == json.end() || !version->is_number_integer()) return Fail(why, "signed without a version");
+    if (version->get<int64_t>() < listVersion)
+        return Fail(why, "signed for version " + std::to_string(version->get<int64_t>()) +
+                             ", older than the list's " + std::to_string(listVersion));
     const auto assets = json.find("assets");
     if (assets == json.end() || !assets->is_array()) return Fail(why, "no asset list");
     for (const auto& item : *assets) {

@@ -134,6 +134,12 @@ bool DbManager::ParseStep(const DbLoadStep& step) {
         }
         second = &it->second;
     }
+    // A kept table whose text is blank stays empty: its parser may refuse the empty text, which then
+    // costs one warning and not the whole load.
+    const bool keptBlank =
+        !wantBytes && IsMissing(first->second) &&
+        (step.whenMissing == DbWhenMissing::Kept || step.whenMissing == DbWhenMissing::KeptLogged);
+    std::string why;
     bool ok = false;
     try {
         const DbParseOp& op = step.parse;
@@ -143,15 +149,19 @@ bool DbManager::ParseStep(const DbLoadStep& step) {
             ok = (this->*op.pair)(first->second.text, second->text);
         else if (op.text)
             ok = (this->*op.text)(first->second.text);
+        if (!ok) why = "table not usable";
     } catch (const std::exception& e) {
-        FailParse(step, e.what());
-        return false;
+        why = e.what();
     } catch (...) {
-        FailParse(step, "unknown error");
-        return false;
+        why = "unknown error";
     }
-    if (!ok) FailParse(step, "table not usable");
-    return ok;
+    if (ok) return true;
+    if (keptBlank) {
+        engine::Debug::LogWarning(fmt::format("------ Db table {} stays empty: its text is blank", step.key));
+        return true;
+    }
+    FailParse(step, why);
+    return false;
 }
 
 bool DbManager::DelayLoadAllDbThread(float starterSliderValue, float amountSliderValue,

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/DbManager.h"
+#include "engine/JsonReader.h"
 #include "lua/LuaPlaceholderInfo.h"
 
 namespace {
@@ -35,7 +36,7 @@ std::shared_ptr<LuaPlaceholderInfo> DbManager::GetLuaPlaceholder(int placeId) co
 
 DbManager::List<LuaPlaceholderInfo> DbManager::ParseLuaPlaceholders(const std::string& json) {
     List<LuaPlaceholderInfo> rows;
-    auto parsed = nlohmann::json::parse(json, nullptr, false);
+    auto parsed = engine::ReadJson(json);
     if (!parsed.is_array()) return rows;
     for (const auto& row : parsed) {
         if (!row.is_object()) continue;

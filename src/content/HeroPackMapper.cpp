@@ -4,6 +4,7 @@
 
 #include "content/DbCells.h"
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 #include "engine/Shutdown.h"
 
 HeroPackMapper& HeroPackMapper::Instance() {
@@ -22,7 +23,7 @@ void HeroPackMapper::ParseMapData(const std::string& dbContent) {
     _dictMapHeroSpineToPack.clear();
     _dictMapFolderNameToPack.clear();
     _listAllPackId.clear();
-    auto rows = dbcells::Json::parse(dbContent, nullptr, false);
+    auto rows = engine::ReadJson(dbContent);
     if (!rows.is_array()) {
         engine::Debug::LogError("---- ERROR: hero pack map is no JSON array");
         return;

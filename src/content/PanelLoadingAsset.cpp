@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/texts/I2LanguagesHelper.h"
 
@@ -72,10 +73,13 @@ void PanelLoadingAsset::DownloadDone(bool hasError) {
         return;
     }
     engine::Ref<PanelLoadingAsset> self(this);
-    PopupMessage::ShowUp(I2LanguagesHelper::GetTranslation("MSG_LOADING_DATA_ERROR"),
-                         I2LanguagesHelper::GetTranslation("ACTION_TRY"), [self] {
-                             if (self) self->LoadAsset();
-                         });
+    auto retry = [self] {
+        if (self) self->LoadAsset();
+    };
+    // The boxes are hidden while bundles download: closing the box any other way retries too.
+    if (PopupMessage* box = PopupMessage::ShowUp(I2LanguagesHelper::GetTranslation("MSG_LOADING_DATA_ERROR"),
+                                                 I2LanguagesHelper::GetTranslation("ACTION_TRY"), retry))
+        box->m_CloseCb = retry;
 }
 
 void PanelLoadingAsset::RegisterTemplate() {
@@ -90,6 +94,7 @@ void PanelLoadingAsset::RegisterTemplate() {
             s.Rect({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 24});
             s.Active(false);
             s.Add<engine::Image>().Add<engine::Slider>();
+            FrameTemplates::ProgressBarFill(s, "SliderProgress");
             s.Child("TextLoading", [](engine::TreeBuilder& t) {
                 t.Rect({0, 1}, {1, 1}, {0.5f, 0}, {0, 4}, {0, 32});
                 t.Add<engine::Text>();

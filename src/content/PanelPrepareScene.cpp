@@ -1,11 +1,14 @@
 #include "content/PanelPrepareScene.h"
 
 #include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
+#include "frame/utils/UtilsScene.h"
 #include "startup/SplashTheme.h"
 #include "state/context/StaticData.h"
 
@@ -69,18 +72,39 @@ void PanelPrepareScene::RegisterTemplate() {
         b.Child("GroupThemeReal", [](engine::TreeBuilder& g) {
             g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
             g.Add<engine::Image>().Add<SplashTheme>();
-            g.Ref(&SplashTheme::m_ImageBackground, "GroupThemeReal")
-                .Ref(&SplashTheme::m_GameLogo, "GroupThemeReal/Logo");
+            g.Ref(&SplashTheme::m_ImageBgr, "GroupThemeReal")
+                .Ref(&SplashTheme::m_ImageCharacter, "GroupThemeReal/ImageCharacter")
+                .Ref(&SplashTheme::m_ImageName, "GroupThemeReal/ImageName")
+                .Ref(&SplashTheme::m_ImageLogo, "GroupThemeReal/Logo");
+            // The theme's character on the left, the game's name above the bar, the logo on top.
+            const struct {
+                const char* name;
+                const char* sprite;
+                engine::Vec2 anchor;
+                engine::Vec2 at;
+            } pictures[] = {{"ImageCharacter", "Images/Login/character_load", {0.25f, 0.5f}, {0, 0}},
+                            {"ImageName", "Images/Login/name_load", {0.5f, 0}, {0, 160}}};
+            for (const auto& pic : pictures) {
+                g.Child(pic.name, [&pic](engine::TreeBuilder& image) {
+                    image.Rect(pic.anchor, pic.anchor, {0.5f, 0.5f}, pic.at, {100, 100});
+                    image.Add<engine::Image>([sprite = pic.sprite](engine::Image& i) {
+                        i.SetSprite(engine::Resources::TryLoad<engine::Sprite>(sprite));
+                        i.SetRaycastTarget(false);
+                    });
+                });
+            }
             g.Child("Logo", [](engine::TreeBuilder& logo) {
                 logo.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {400, 160});
                 logo.Active(false);
-                logo.Add<engine::Image>();
+                logo.Add<engine::Image>(
+                    [](engine::Image& i) { i.SetSprite(Utils::LoadSprite("LogoGame", "icon_splash")); });
             });
         });
         b.Child("Go18", [](engine::TreeBuilder& g) { g.Rect({1, 1}, {1, 1}, {1, 1}, {-16, -16}, {64, 64}); });
         b.Child("SliderLoading", [](engine::TreeBuilder& s) {
             s.Rect({0.1f, 0}, {0.9f, 0}, {0.5f, 0}, {0, 60}, {0, 24});
             s.Add<engine::Image>().Add<engine::Slider>();
+            FrameTemplates::ProgressBarFill(s, "SliderLoading");
         });
         b.Child("TextTip", [](engine::TreeBuilder& t) {
             t.Rect({0.1f, 0}, {0.9f, 0}, {0.5f, 0}, {0, 100}, {0, 40});

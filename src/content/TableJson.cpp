@@ -4,53 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/JsonReader.h"
+
 namespace tablejson {
 namespace {
-
-// The standard tree builder with a depth check on every object and array it opens.
-template <class J>
-class DepthLimitedSax {
-public:
-    explicit DepthLimitedSax(J& root) : m_dom(root, false) {}
-
-    bool null() { return m_dom.null(); }
-    bool boolean(bool v) { return m_dom.boolean(v); }
-    bool number_integer(J::number_integer_t v) { return m_dom.number_integer(v); }
-    bool number_unsigned(J::number_unsigned_t v) { return m_dom.number_unsigned(v); }
-    bool number_float(J::number_float_t v, const J::string_t& s) { return m_dom.number_float(v, s); }
-    bool string(J::string_t& v) { return m_dom.string(v); }
-    bool binary(J::binary_t& v) { return m_dom.binary(v); }
-    bool start_object(std::size_t n) { return Enter() && m_dom.start_object(n); }
-    bool key(J::string_t& v) { return m_dom.key(v); }
-    bool end_object() {
-        --m_depth;
-        return m_dom.end_object();
-    }
-    bool start_array(std::size_t n) { return Enter() && m_dom.start_array(n); }
-    bool end_array() {
-        --m_depth;
-        return m_dom.end_array();
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
-        m_error = ex.what();
-        return false;
-    }
-
-    const std::string& error() const { return m_error; }
-
-private:
-    bool Enter() {
-        if (++m_depth > kMaxDepth) {
-            m_error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-            return false;
-        }
-        return true;
-    }
-
-    nlohmann::detail::json_sax_dom_parser<J> m_dom;
-    int m_depth = 0;
-    std::string m_error;
-};
 
 std::string_view Trim(std::string_view text) {
     auto blank = [](char c) {
@@ -128,30 +85,19 @@ std::optional<Json> NestedCell(const Json& row, std::string_view key, bool wantA
     return parsed;
 }
 
-template <class J>
-std::optional<J> TryParseAs(std::string_view text, std::string* error) {
-    J root;
-    DepthLimitedSax<J> sax(root);
-    const bool ok =
-        J::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
-    if (!ok || root.is_discarded()) {
-        if (error) *error = sax.error().empty() ? "not JSON" : sax.error();
-        return std::nullopt;
-    }
-    return root;
-}
-
 }  // namespace
 
 std::optional<Json> TryParse(std::string_view text, std::string* error) {
-    return TryParseAs<Json>(text, error);
+    Json root = engine::ReadJson(text, error);
+    if (root.is_discarded()) return std::nullopt;
+    return root;
 }
 
 OrderedJson ParseOrdered(std::string_view text) {
     std::string error;
-    auto parsed = TryParseAs<OrderedJson>(text, &error);
-    if (!parsed) throw TableError(error);
-    return std::move(*parsed);
+    OrderedJson root = engine::ReadOrderedJson(text, &error);
+    if (root.is_discarded()) throw TableError(error.empty() ? "not JSON" : error);
+    return root;
 }
 
 Json Parse(std::string_view text) {

@@ -11,13 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/JsonReader.h"
+
 namespace tablejson {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
-// Deeper documents are refused; the deepest table nests five levels.
-inline constexpr int kMaxDepth = 64;
+// Deeper documents are refused (the one limit of every reader of outside JSON).
+inline constexpr int kMaxDepth = engine::kMaxJsonDepth;
 
 // A table text that cannot be used; its message becomes the step failure.
 class TableError : public std::runtime_error {

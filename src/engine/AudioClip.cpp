@@ -10,6 +10,7 @@
 
 #include "engine/Debug.h"
 #include "engine/FolderList.h"
+#include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
 
@@ -53,7 +54,7 @@ std::optional<float> WavLength(std::ifstream& in) {
 }
 
 std::optional<float> JsonLength(std::ifstream& in) {
-    auto j = nlohmann::json::parse(in, nullptr, false);
+    auto j = ReadJson(std::string(std::istreambuf_iterator<char>(in), {}));
     if (!j.is_object()) return std::nullopt;
     auto it = j.find("length");
     if (it == j.end() || !it->is_number() || it->get<double>() < 0) return std::nullopt;

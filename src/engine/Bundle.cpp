@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <nlohmann/json.hpp>
@@ -9,7 +10,9 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Debug.h"
+#include "engine/Digest.h"
 #include "engine/Image.h"
+#include "engine/JsonReader.h"
 #include "engine/Png.h"
 #include "engine/SkeletonData.h"
 #include "engine/SkeletonJson.h"
@@ -35,9 +38,9 @@ struct KindName {
     const char* name;
     AssetKind kind;
 };
-constexpr KindName kKinds[] = {{"text", AssetKind::Text},        {"bytes", AssetKind::Bytes},
-                               {"sprite", AssetKind::Sprite},    {"texture", AssetKind::Texture},
-                               {"sound", AssetKind::Sound},      {"skeleton", AssetKind::Skeleton},
+constexpr KindName kKinds[] = {{"text", AssetKind::Text},         {"bytes", AssetKind::Bytes},
+                               {"sprite", AssetKind::Sprite},     {"texture", AssetKind::Texture},
+                               {"sound", AssetKind::Sound},       {"skeleton", AssetKind::Skeleton},
                                {"template", AssetKind::Template}, {"video", AssetKind::Video}};
 
 std::optional<AssetKind> KindOf(const std::string& name) {
@@ -156,12 +159,24 @@ std::shared_ptr<Bundle> Bundle::Open(std::unique_ptr<Archive> archive, std::stri
         return nullptr;
     };
     const zip_int64_t count = zip_get_num_entries(archive->zip, 0);
+    uint64_t total = 0;
+    int manifests = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* name = zip_get_name(archive->zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* name = zip_get_name(archive->zip, index, ZIP_FL_ENC_RAW);
         // A directory entry ends with "/"; its name without it must still be a plain key.
         std::string_view entry = name ? std::string_view(name) : std::string_view();
         if (entry.ends_with('/')) entry.remove_suffix(1);
         if (!IsSafeEntryName(entry)) return fail("unsafe entry name in archive");
+        // Two manifests would let a check read one and the loader the other.
+        if (entry == "manifest.json" && ++manifests > 1) return fail("more than one manifest.json");
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive->zip, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+            total += std::min<uint64_t>(st.size, kMaxTotalBytes + 1);
+            if (total > kMaxTotalBytes)
+                return fail("entries declare more than " + std::to_string(kMaxTotalBytes) + " bytes in all");
+        }
     }
     std::shared_ptr<Bundle> bundle(new Bundle());
     bundle->m_archive = std::move(archive);
@@ -169,7 +184,9 @@ std::shared_ptr<Bundle> Bundle::Open(std::unique_ptr<Archive> archive, std::stri
     OpenBundles().fetch_add(1);
     auto manifest = bundle->ReadEntry("manifest.json");
     if (!manifest || manifest->size() > kMaxManifestBytes) return fail("no readable manifest.json");
-    Json json = Json::parse(manifest->begin(), manifest->end(), nullptr, false);
+    std::string why;
+    Json json = ReadJson(*manifest, &why);
+    if (json.is_discarded()) return fail("manifest.json: " + why);
     if (!json.is_object() || !json.contains("assets") || !json["assets"].is_array())
         return fail("manifest.json has no asset list");
     for (const Json& item : json["assets"]) {
@@ -239,6 +256,24 @@ std::optional<Bytes> Bundle::ReadEntry(std::string_view entry) const {
     return data;
 }
 
+bool Bundle::CheckContents(std::string* why) const {
+    for (const auto& entry : m_assets) {
+        auto bytes = ReadEntry(entry.file);
+        if (!bytes) {
+            if (why) *why = "entry " + entry.file + " does not read";
+            return false;
+        }
+        if (entry.extra.empty()) continue;
+        const Json extra = Json::parse(entry.extra, nullptr, false);
+        const auto digest = extra.is_object() ? extra.find("sha256") : extra.end();
+        if (digest != extra.end() && digest->is_string() && *digest != Sha256Hex(*bytes)) {
+            if (why) *why = "entry " + entry.file + " does not match its digest";
+            return false;
+        }
+    }
+    return true;
+}
+
 const AssetEntry* Bundle::Find(std::string_view name) const {
     for (const auto& entry : m_assets)
         if (entry.name == name) return &entry;
@@ -276,7 +311,7 @@ std::shared_ptr<void> Bundle::Decode(const AssetEntry& entry) {
             return texture;
         }
         case AssetKind::Sound: {
-            Json json = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+            Json json = ReadJson(*bytes);
             const float length = json.is_object() && json.contains("length") && json["length"].is_number()
                                      ? json["length"].get<float>()
                                      : 0.f;
@@ -286,7 +321,7 @@ std::shared_ptr<void> Bundle::Decode(const AssetEntry& entry) {
             return SkeletonJson::Read(
                 std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), entry.name);
         case AssetKind::Template: {
-            auto tree = std::make_shared<Json>(Json::parse(bytes->begin(), bytes->end(), nullptr, false));
+            auto tree = std::make_shared<Json>(ReadJson(*bytes));
             if (!tree->is_object()) return nullptr;
             return std::make_shared<Template>(entry.name, [tree](TreeBuilder& b) { BuildNode(b, *tree, 0); });
         }

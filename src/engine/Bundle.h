@@ -7,12 +7,15 @@
 // "sound" (AudioClip from {"length": s}), "skeleton" (SkeletonData in our JSON form), "template"
 // (Template from an object tree in JSON: {"name", "active", "position", "rect", "image", "text",
 // "children"}), "video" (VideoClip from the entry's MP4 header, or from a JSON length file
-// {"length": s, "width", "height"} when the entry's file ends in ".json"). Other members of an entry are kept for the client (AssetEntry::extra).
+// {"length": s, "width", "height"} when the entry's file ends in ".json"). Other members of an entry are kept
+// for the client (AssetEntry::extra).
 //
 // The archive is untrusted input: every name in the manifest and every entry used must be a plain
 // relative key ("..", a leading "/", a backslash or a drive letter refuse the whole bundle), the
 // manifest and each file are read with a size cap (a declared size above it, or more bytes than
-// declared, is refused) and nothing is ever extracted to disk. Main thread only.
+// declared, is refused), the entries' declared sizes are capped in total, a second "manifest.json"
+// refuses the bundle, the manifest is read with the JSON depth limit, and nothing is ever extracted
+// to disk. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,9 +41,10 @@ struct AssetEntry {
 
 class Bundle {
 public:
-    // Caps on what a bundle may make us read into memory.
+    // Caps on what a bundle may make us read into memory: the manifest, each entry, all entries.
     static constexpr uint64_t kMaxManifestBytes = 1u << 20;
     static constexpr uint64_t kMaxFileBytes = 64u << 20;
+    static constexpr uint64_t kMaxTotalBytes = 256u << 20;
 
     // Null (error set) when the file is no readable bundle.
     static std::shared_ptr<Bundle> LoadFromFile(const std::string& path, std::string* error = nullptr);
@@ -61,6 +65,9 @@ public:
     const std::vector<AssetEntry>& Assets() const { return m_assets; }
     // The raw bytes of an archive entry (capped as above); nullopt when missing or refused.
     std::optional<Bytes> ReadEntry(std::string_view entry) const;
+    // Reads every file the manifest names whole (the archive's checksums are checked on the way) and
+    // compares it with the entry's "sha256" when it gives one; false, with why, at the first that fails.
+    bool CheckContents(std::string* why = nullptr) const;
     // The file it was opened from ("" for a bundle in memory).
     const std::string& ArchivePath() const { return m_path; }
 

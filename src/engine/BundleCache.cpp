@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/Application.h"
 #include "engine/Bundle.h"
 #include "engine/Debug.h"
 #include "engine/Digest.h"
+#include "engine/Files.h"
 #include "engine/Shutdown.h"
 #include "engine/WebRequest.h"
 
@@ -41,55 +41,115 @@ bool IsPlainName(const std::string& name) {
 
 // ---- BundleLoad
 
+namespace {
+
+fs::path TempOf(const std::string& folder) {
+    return fs::path(folder) / (std::string(kArchiveName) + ".part");
+}
+
+void WarnNotCached(const std::string& url, const std::string& why) {
+    Debug::LogWarning("BundleCache: cannot cache " + BundleCache::NameOfUrl(url) + " (" + why +
+                      "); it is used from memory for this run");
+}
+
+// What a download that did not enter the cache leaves: nothing, not even its empty folder.
+void DropPartial(const std::string& folder) {
+    std::error_code ec;
+    fs::remove(TempOf(folder), ec);
+    fs::remove(folder, ec);  // only when empty
+}
+
+// Opens an archive and checks every file of it; null with why when it does not hold.
+std::shared_ptr<Bundle> OpenChecked(const std::string& path, std::string& why) {
+    auto bundle = Bundle::LoadFromFile(path, &why);
+    if (bundle && !bundle->CheckContents(&why)) bundle.reset();
+    return bundle;
+}
+
+}  // namespace
+
+void BundleLoad::Start(bool toFile) const {
+    m_request = WebRequest::Get(m_url);
+    m_request->maxBodyBytes = m_maxBytes;
+    m_request->connectTimeoutSeconds = BundleCache::kConnectTimeoutSeconds;
+    m_request->lowSpeedBytes = BundleCache::kLowSpeedBytes;
+    m_request->lowSpeedSeconds = BundleCache::kLowSpeedSeconds;
+    if (toFile) {
+        const std::string folder = BundleCache::FolderOf(m_url, m_version);
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) {
+            WarnNotCached(m_url, Files::WriteErrorText(ec.value()));
+            m_fromMemory = true;
+        } else {
+            m_request->SetBodyFile(TempOf(folder).string());
+        }
+    } else {
+        m_fromMemory = true;
+    }
+    m_request->Send();
+}
+
 void BundleLoad::Finish() const {
-    m_done = true;
     const WebRequest& request = *m_request;
+    if (request.IsBodyFileFailure() && !m_fromMemory) {
+        // The disk, not the peer: the bundle is fetched again and kept in memory.
+        WarnNotCached(m_url, request.error());
+        DropPartial(BundleCache::FolderOf(m_url, m_version));
+        Start(false);
+        return;
+    }
+    m_done = true;
+    const std::string folder = BundleCache::FolderOf(m_url, m_version);
+    const fs::path temp = TempOf(folder);
+    std::error_code ec;
     if (request.IsTransportFailure()) {
         m_error = request.error().empty() ? "download failed" : request.error();
+        DropPartial(folder);
         return;
     }
     if (request.status() < 200 || request.status() >= 300) {
         m_error = "HTTP " + std::to_string(request.status());
+        DropPartial(folder);
         return;
     }
-    m_bytes = request.body().size();
-    if (m_bytes == 0) return;  // no bundle; the caller counts zero bytes itself
-    const std::string folder = BundleCache::FolderOf(m_url, m_version);
-    if (folder.empty()) {
-        m_error = "refused bundle name";
+    m_bytes = request.downloadedBytes();
+    if (m_bytes == 0) {  // no bundle; the caller counts zero bytes itself
+        DropPartial(folder);
         return;
     }
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    const fs::path temp = fs::path(folder) / (std::string(kArchiveName) + ".part");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(request.body().data()),
-                  static_cast<std::streamsize>(m_bytes));
-        if (!out) {
-            m_error = "cannot write the cache";
-            fs::remove(temp, ec);
-            return;
-        }
+    if (request.bodyFile().empty()) {
+        FinishInMemory();
+        return;
     }
     std::string why;
-    auto bundle = Bundle::LoadFromFile(temp.string(), &why);
+    auto bundle = OpenChecked(temp.string(), why);
     if (!bundle) {
         m_error = "downloaded file is no bundle: " + why;
-        fs::remove(temp, ec);
-        fs::remove(folder, ec);
+        DropPartial(folder);
         return;
     }
     bundle->Unload(true);
     const fs::path final = fs::path(folder) / kArchiveName;
     fs::rename(temp, final, ec);
     if (ec) {
-        m_error = "cannot place the download in the cache";
+        m_error = "cannot place the download in the cache: " + Files::WriteErrorText(ec.value());
         fs::remove(temp, ec);
         return;
     }
     m_bundle = Bundle::LoadFromFile(final.string(), &why);
     if (!m_bundle) m_error = "cached bundle cannot be opened: " + why;
+}
+
+void BundleLoad::FinishInMemory() const {
+    std::string why;
+    auto bundle = Bundle::LoadFromMemory(m_request->body(), &why);
+    if (bundle && !bundle->CheckContents(&why)) bundle.reset();
+    if (!bundle) {
+        m_error = "downloaded file is no bundle: " + why;
+        return;
+    }
+    m_bundle = std::move(bundle);
 }
 
 bool BundleLoad::isDone() const {
@@ -138,12 +198,15 @@ bool BundleCache::IsCached(const std::string& url, int version) {
 }
 
 bool BundleCache::ClearCachedVersions(const std::string& name) {
-    if (!IsPlainName(name)) {
+    // A download's folder is named after the last segment of its URL, so a name with folders ("a/b")
+    // clears the folder of "b".
+    const std::string folder = Bundle::IsSafeEntryName(name) ? NameOfUrl(name) : std::string();
+    if (folder.empty()) {
         Debug::LogError("BundleCache: refused bundle name \"" + name + "\"");
         return false;
     }
     std::error_code ec;
-    fs::remove_all(fs::path(Root()) / name, ec);
+    fs::remove_all(fs::path(Root()) / folder, ec);
     return !ec;
 }
 
@@ -166,10 +229,12 @@ std::vector<std::string> BundleCache::ListFolders() {
     return folders;
 }
 
-std::shared_ptr<BundleLoad> BundleCache::LoadOrDownload(const std::string& url, int version) {
+std::shared_ptr<BundleLoad> BundleCache::LoadOrDownload(const std::string& url, int version,
+                                                        uint64_t maxBytes) {
     auto load = std::make_shared<BundleLoad>();
     load->m_url = url;
     load->m_version = version;
+    load->m_maxBytes = maxBytes > 0 ? std::min(maxBytes, kMaxDownloadBytes) : kMaxDownloadBytes;
     if (NameOfUrl(url).empty()) {
         Debug::LogError("BundleCache: refused bundle name of a URL");
         load->m_done = true;
@@ -178,14 +243,18 @@ std::shared_ptr<BundleLoad> BundleCache::LoadOrDownload(const std::string& url, 
     }
     if (IsCached(url, version)) {
         std::string why;
-        load->m_done = true;
-        load->m_bundle =
-            Bundle::LoadFromFile((fs::path(FolderOf(url, version)) / kArchiveName).string(), &why);
-        if (!load->m_bundle) load->m_error = "cached bundle cannot be opened: " + why;
-        return load;
+        const std::string path = (fs::path(FolderOf(url, version)) / kArchiveName).string();
+        if (auto bundle = OpenChecked(path, why)) {
+            load->m_done = true;
+            load->m_bundle = std::move(bundle);
+            return load;
+        }
+        // "cached" means sound, not only there: a damaged copy goes and the network gives it again.
+        Debug::LogWarning("BundleCache: cached " + NameOfUrl(url) + " version " + std::to_string(version) +
+                          " is damaged (" + why + "); it is cleared and downloaded again");
+        ClearCachedVersions(NameOfUrl(url));
     }
-    load->m_request = WebRequest::Get(url);
-    load->m_request->Send();
+    load->Start(true);
     return load;
 }
 

@@ -19,6 +19,7 @@
 
 #include "engine/DamagedFile.h"
 #include "engine/Debug.h"
+#include "engine/Files.h"
 #include "engine/Shutdown.h"
 
 namespace engine {
@@ -141,36 +142,6 @@ void WarnIfOpenToOthers(const fs::path& path, unsigned allowed) {
                       "); it should be " + wanted);
 }
 
-// Writes beside the target, made 0600 from the start, then renames over it: a crash leaves the old file.
-bool WriteOwnerOnly(const fs::path& path, const std::string& data, std::string& error) {
-    const std::string tmp = path.string() + ".tmp";
-    ::unlink(tmp.c_str());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool ok = ::fchmod(fd, 0600) == 0;  // exact mode whatever the umask
-    size_t done = 0;
-    while (ok && done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    ::close(fd);
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
-}
-
 class FileBackend : public MemoryBackend {
 public:
     explicit FileBackend(fs::path folder) : m_folder(std::move(folder)) { Load(); }
@@ -280,7 +251,7 @@ private:
         if (!m_hasKey) {
             crypto_secretbox_keygen(m_key);
             Wiped keyBytes{std::string(reinterpret_cast<const char*>(m_key), sizeof m_key)};
-            if (!WriteOwnerOnly(KeyPath(), keyBytes.bytes, error)) return false;
+            if (!Files::WriteOwnerOnly(KeyPath().string(), keyBytes.bytes, error)) return false;
             m_hasKey = true;
         }
         Wiped plain;
@@ -299,7 +270,7 @@ private:
         crypto_secretbox_easy(reinterpret_cast<unsigned char*>(file.data() + head),
                               reinterpret_cast<const unsigned char*>(plain.bytes.data()), plain.bytes.size(),
                               nonce, m_key);
-        return WriteOwnerOnly(SealedPath(), file, error);
+        return Files::WriteOwnerOnly(SealedPath().string(), file, error);
     }
 
     fs::path m_folder;

@@ -1,8 +1,11 @@
 #include "engine/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -10,6 +13,7 @@
 #include <unordered_set>
 
 #include "engine/Debug.h"
+#include "engine/Files.h"
 
 namespace engine {
 
@@ -32,14 +36,45 @@ struct Transfer {
     Bytes upload;
     size_t uploadPos = 0;
     Bytes received;
-    size_t reportedBytes = 0;  // received bytes last handed to the main thread
+    uint64_t receivedBytes = 0;
+    uint64_t reportedBytes = 0;  // received bytes last handed to the main thread
+    uint64_t maxBody = 0;
+    int file = -1;  // the body's file when it streams to disk
+    std::string filePath;
+    std::string refused;  // why the write callback stopped the body
+    bool fileFailed = false;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() { CloseFile(); }
+    void CloseFile() {
+        if (file >= 0) ::close(file);
+        file = -1;
+    }
+    // A body that did not arrive whole leaves no file behind.
+    void DropFile() {
+        CloseFile();
+        if (!filePath.empty()) ::unlink(filePath.c_str());
+    }
 };
 
+// Held to the bound as it arrives: a reply is never kept beyond it, in memory or on disk.
 size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->received.insert(t->received.end(), data, data + size * count);
-    return size * count;
+    const size_t n = size * count;
+    if (t->receivedBytes + n > t->maxBody) {
+        t->refused = ReplyTooLarge(t->maxBody);
+        return 0;
+    }
+    if (t->file >= 0) {
+        if (!Files::WriteAll(t->file, data, n, t->refused)) {
+            t->fileFailed = true;
+            return 0;
+        }
+    } else {
+        t->received.insert(t->received.end(), data, data + n);
+    }
+    t->receivedBytes += n;
+    return n;
 }
 
 size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
@@ -78,6 +113,7 @@ struct CurlTransport::Impl {
     std::vector<std::unique_ptr<Transfer>> toAdd;
     std::vector<uint64_t> toAbort;
     std::vector<HttpOutcome> done;
+    std::unordered_map<uint64_t, std::string> doneFiles;  // body files of the done ones
     std::unordered_map<uint64_t, HttpProgress> progress;  // in flight or done, until reported
 
     std::unordered_map<uint64_t, std::unique_ptr<Transfer>> transfers;  // network thread only
@@ -87,10 +123,18 @@ struct CurlTransport::Impl {
 
     void Wake() { curl_multi_wakeup(multi.get()); }
 
+    // A finished body file whose outcome is never reported goes (under the lock).
+    void DropDoneFile(uint64_t id) {
+        auto it = doneFiles.find(id);
+        if (it == doneFiles.end()) return;
+        ::unlink(it->second.c_str());
+        doneFiles.erase(it);
+    }
+
     void Run() {
         std::vector<std::unique_ptr<Transfer>> adds;
         std::vector<uint64_t> aborts;
-        std::vector<HttpOutcome> outcomes;
+        std::vector<std::pair<HttpOutcome, std::string>> outcomes;  // with the body file kept
         std::vector<std::pair<uint64_t, HttpProgress>> moved;
         for (;;) {
             {
@@ -102,7 +146,8 @@ struct CurlTransport::Impl {
             for (auto& t : adds) {
                 CURLMcode rc = curl_multi_add_handle(multi.get(), t->easy.get());
                 if (rc != CURLM_OK) {
-                    outcomes.push_back(Failure(t->id, curl_multi_strerror(rc)));
+                    t->DropFile();
+                    outcomes.emplace_back(Failure(t->id, curl_multi_strerror(rc)), std::string());
                     continue;
                 }
                 uint64_t id = t->id;
@@ -113,6 +158,7 @@ struct CurlTransport::Impl {
                 auto it = transfers.find(id);
                 if (it == transfers.end()) continue;
                 Remove(*it->second);
+                it->second->DropFile();
                 transfers.erase(it);
             }
             if (!transfers.empty()) Perform(outcomes, moved);
@@ -121,7 +167,10 @@ struct CurlTransport::Impl {
                 for (auto& [id, p] : moved) progress[id] = p;
                 // Progress sent before the thread saw an abort must not outlive it.
                 for (uint64_t id : aborts) progress.erase(id);
-                for (auto& o : outcomes) done.push_back(std::move(o));
+                for (auto& [o, file] : outcomes) {
+                    if (!file.empty()) doneFiles[o.id] = std::move(file);
+                    done.push_back(std::move(o));
+                }
             }
             aborts.clear();
             outcomes.clear();
@@ -131,12 +180,16 @@ struct CurlTransport::Impl {
             if (rc != CURLM_OK)
                 Debug::LogError(std::string("http: curl_multi_poll: ") + curl_multi_strerror(rc));
         }
-        for (auto& [id, t] : transfers) Remove(*t);
+        for (auto& [id, t] : transfers) {
+            Remove(*t);
+            t->DropFile();
+        }
         transfers.clear();
     }
 
     // Moves every transfer forward; collects the finished ones and the progress of those that received data.
-    void Perform(std::vector<HttpOutcome>& outcomes, std::vector<std::pair<uint64_t, HttpProgress>>& moved) {
+    void Perform(std::vector<std::pair<HttpOutcome, std::string>>& outcomes,
+                 std::vector<std::pair<uint64_t, HttpProgress>>& moved) {
         int running = 0;
         CURLMcode rc = curl_multi_perform(multi.get(), &running);
         if (rc != CURLM_OK)
@@ -154,23 +207,35 @@ struct CurlTransport::Impl {
             transfers.erase(it);
 
             HttpOutcome o;
-            if (result == CURLE_OK) {
+            std::string fileError;
+            if (result == CURLE_OK && finished->file >= 0 && ::fsync(finished->file) != 0)
+                fileError = Files::WriteErrorText(errno);
+            if (result == CURLE_OK && fileError.empty()) {
                 long status = 0;
                 curl_easy_getinfo(finished->easy.get(), CURLINFO_RESPONSE_CODE, &status);
                 o.id = finished->id;
                 o.status = static_cast<int>(status);
                 o.body = std::move(finished->received);
-                moved.emplace_back(o.id, HttpProgress{o.body.size(), static_cast<int64_t>(o.body.size())});
+                o.bodyInFile = finished->file >= 0;
+                o.bodyBytes = finished->receivedBytes;
+                finished->CloseFile();
+                moved.emplace_back(o.id, HttpProgress{o.bodyBytes, static_cast<int64_t>(o.bodyBytes)});
+            } else if (!fileError.empty() || !finished->refused.empty()) {
+                o = Failure(finished->id, fileError.empty() ? finished->refused : fileError);
+                o.bodyFileFailed = !fileError.empty() || finished->fileFailed;
+            } else if (result == CURLE_FILESIZE_EXCEEDED) {
+                o = Failure(finished->id, ReplyTooLarge(finished->maxBody));
             } else {
-                o = Failure(finished->id,
-                            finished->errorText[0] ? finished->errorText : curl_easy_strerror(result));
+                o = Failure(finished->id, finished->errorText[0] ? finished->errorText : curl_easy_strerror(result));
             }
+            if (o.transportFailure) finished->DropFile();
             Remove(*finished);
-            outcomes.push_back(std::move(o));
+            std::string file = o.bodyInFile ? finished->filePath : std::string();
+            outcomes.emplace_back(std::move(o), std::move(file));
         }
         for (auto& [id, t] : transfers) {
-            if (t->received.size() == t->reportedBytes) continue;
-            t->reportedBytes = t->received.size();
+            if (t->receivedBytes == t->reportedBytes) continue;
+            t->reportedBytes = t->receivedBytes;
             HttpProgress p;
             p.downloadedBytes = t->reportedBytes;
             curl_off_t length = -1;
@@ -189,13 +254,17 @@ CurlTransport::CurlTransport() : m_impl(std::make_unique<Impl>()) {
 }
 
 CurlTransport::~CurlTransport() {
-    if (!m_impl->thread.joinable()) return;
-    {
-        std::lock_guard guard(m_impl->lock);
-        m_impl->stopping = true;
+    if (m_impl->thread.joinable()) {
+        {
+            std::lock_guard guard(m_impl->lock);
+            m_impl->stopping = true;
+        }
+        m_impl->Wake();
+        m_impl->thread.join();
     }
-    m_impl->Wake();
-    m_impl->thread.join();
+    // Never reported: what was handed over but not taken, and bodies done but not collected.
+    for (auto& t : m_impl->toAdd) t->DropFile();
+    for (const auto& [id, file] : m_impl->doneFiles) ::unlink(file.c_str());
 }
 
 void CurlTransport::Start(const HttpRequestInfo& request) {
@@ -215,9 +284,27 @@ void CurlTransport::Start(const HttpRequestInfo& request) {
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    if (request.timeoutSeconds > 0) {
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS,
-                         std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+    auto ms = [](double seconds) { return std::max(1L, static_cast<long>(seconds * 1000)); };
+    if (request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms(request.timeoutSeconds));
+    if (request.connectTimeoutSeconds > 0)
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms(request.connectTimeoutSeconds));
+    if (request.lowSpeedBytes > 0 && request.lowSpeedSeconds > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.lowSpeedBytes));
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(request.lowSpeedSeconds)));
+    }
+    // A declared length above the bound is refused before any of the body is read.
+    t->maxBody = request.maxBodyBytes > 0 ? request.maxBodyBytes : UINT64_MAX;
+    if (request.maxBodyBytes > 0)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    if (!request.bodyFile.empty()) {
+        t->filePath = request.bodyFile;
+        t->file = ::open(t->filePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (t->file < 0) {
+            HttpOutcome failed = Failure(request.id, Files::WriteErrorText(errno));
+            failed.bodyFileFailed = true;
+            m_impl->failedAtStart.push_back(std::move(failed));
+            return;
+        }
     }
 
     curl_slist* list = nullptr;
@@ -258,10 +345,16 @@ void CurlTransport::Poll(std::vector<HttpOutcome>& finished) {
     {
         std::lock_guard guard(m_impl->lock);
         arrived.swap(m_impl->done);
-        for (const auto& o : arrived) m_impl->progress.erase(o.id);
+        for (const auto& o : arrived) {
+            m_impl->progress.erase(o.id);
+            if (m_impl->live.contains(o.id))
+                m_impl->doneFiles.erase(o.id);
+            else
+                m_impl->DropDoneFile(o.id);  // aborted after it ended on the network thread
+        }
     }
     for (auto& o : arrived) {
-        if (m_impl->live.erase(o.id) == 0) continue;  // aborted after it ended on the network thread
+        if (m_impl->live.erase(o.id) == 0) continue;
         finished.push_back(std::move(o));
     }
 }
@@ -280,6 +373,7 @@ void CurlTransport::Abort(uint64_t id) {
         m_impl->toAbort.push_back(id);
         m_impl->progress.erase(id);
         std::erase_if(m_impl->done, [id](const HttpOutcome& o) { return o.id == id; });
+        m_impl->DropDoneFile(id);
     }
     m_impl->Wake();
 }

@@ -32,10 +32,14 @@ LogState& State() {
 
 int Rank(LogType t) {
     switch (t) {
-        case LogType::Debug: return -1;
-        case LogType::Info: return 0;
-        case LogType::Warning: return 1;
-        default: return 2;
+        case LogType::Debug:
+            return -1;
+        case LogType::Info:
+            return 0;
+        case LogType::Warning:
+            return 1;
+        default:
+            return 2;
     }
 }
 
@@ -60,12 +64,18 @@ void Deliver(const Line& line) {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Info: return "Info";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Exception: return "Exception";
-        case LogType::Assert: return "Assert";
-        case LogType::Debug: return "Debug";
+        case LogType::Info:
+            return "Info";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Exception:
+            return "Exception";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Debug:
+            return "Debug";
     }
     return "Info";
 }
@@ -156,6 +166,25 @@ bool Guarded(std::string_view where, const std::function<void()>& fn) {
         Debug::Write(LogType::Exception, std::string(where) + ": unknown exception");
     }
     return false;
+}
+
+std::string Debug::Excerpt(std::string_view data, size_t firstBytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = std::to_string(data.size()) + " bytes: \"";
+    for (unsigned char c : data.substr(0, firstBytes)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        }
+    }
+    out += data.size() > firstBytes ? "...\"" : "\"";
+    return out;
 }
 
 }  // namespace engine

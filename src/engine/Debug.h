@@ -27,6 +27,9 @@ public:
     static void LogException(const std::exception& e, std::string_view where = {});
     static void LogAssert(std::string_view text);
     static void Write(LogType type, std::string_view text, std::string_view trace = {});
+    // Outside data as a log line may hold it: its size and its first bytes, escaped
+    // ("12 bytes: \"ab\\x00c\\n...\""), never the whole.
+    static std::string Excerpt(std::string_view data, size_t firstBytes = 64);
 
     static ListenerId AddListener(Listener fn);
     static void RemoveListener(ListenerId id);

@@ -1,5 +1,7 @@
 #pragma once
-// Device facts. The desktop unique id is made once and kept in the persistent data folder.
+// Device facts. The desktop unique id is made once and kept in the persistent data folder's "device_id"
+// (0600, replaced whole); a file there that holds no id is moved aside with a warning. When it cannot be
+// written the id holds for the run, and Reset (engine shutdown) tries the write again.
 #include <string>
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 
 namespace engine::json::detail {
 
@@ -99,10 +100,10 @@ struct Document::Impl {
 };
 
 Document::Document(std::string_view text, bool arrayTop) : m_impl(std::make_unique<Impl>()) {
-    try {
-        m_impl->value = Json::parse(text);
-    } catch (const Json::exception& e) {
-        Fail("", std::string("not valid JSON: ") + e.what());
+    std::string error;
+    m_impl->value = ReadJson(text, &error);
+    if (m_impl->value.is_discarded()) {
+        Fail("", "not valid JSON: " + error);
         m_impl.reset();
         return;
     }

@@ -12,6 +12,7 @@
 #include "engine/Attachment.h"
 #include "engine/Debug.h"
 #include "engine/FolderList.h"
+#include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
 #include "engine/SkeletonData.h"
@@ -234,7 +235,9 @@ FolderList& Folders() {
 
 std::shared_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::string name) {
     try {
-        json root = json::parse(text);
+        std::string error;
+        json root = ReadJson(text, &error);
+        if (root.is_discarded()) throw BadSkeleton(error);
         if (!root.is_object()) throw BadSkeleton("the top level is no object");
         auto data = std::make_shared<SkeletonData>(name);
         ReadBones(root, *data);

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -63,5 +64,31 @@ bool IsWebUrl(std::string_view url, std::string* why) {
         return refuse("the port must be 1-65535");
     return true;
 }
+
+bool IsServerUrl(std::string_view url, std::string* why) {
+    if (!IsWebUrl(url, why)) return false;
+    auto refuse = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    const size_t authority = url.find("://") + 3;
+    const std::string_view host = url.substr(authority, url.find_first_of("/?#", authority) - authority);
+    if (host.find('@') != std::string_view::npos) return refuse("it carries user information");
+    if (url.find('?') != std::string_view::npos) return refuse("it carries a query");
+    if (url.find('#') != std::string_view::npos) return refuse("it carries a fragment");
+    return true;
+}
+
+std::string WithoutUserInfo(std::string_view url) {
+    const size_t scheme = url.find("://");
+    const size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const size_t end = std::min(url.size(), url.find_first_of("/?#", start));
+    // The last "@" of the authority ends the user information; a password may itself hold "@".
+    const size_t at = url.substr(start, end - start).rfind('@');
+    if (at == std::string_view::npos) return std::string(url);
+    return std::string(url.substr(0, start)) + std::string(url.substr(start + at + 1));
+}
+
+std::string LoggedUrl(std::string_view url) { return WithoutUserInfo(url.substr(0, url.find_first_of("?#"))); }
 
 }  // namespace engine

@@ -12,5 +12,13 @@ std::string EscapeURL(std::string_view s);
 // True when url is an absolute http or https URL with a host and, when it names one, a port in 1-65535.
 // Otherwise false with why set to a short reason.
 bool IsWebUrl(std::string_view url, std::string* why = nullptr);
+// IsWebUrl, and no user information, query or fragment: an address kept in the settings and written
+// into log lines with every request.
+bool IsServerUrl(std::string_view url, std::string* why = nullptr);
+
+// url without its user information ("user:password@").
+std::string WithoutUserInfo(std::string_view url);
+// url as a log line may show it: without user information, query or fragment.
+std::string LoggedUrl(std::string_view url);
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/Debug.h"
 #include "engine/FolderList.h"
+#include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
 
@@ -183,7 +184,7 @@ std::shared_ptr<VideoClip> VideoClip::FromFile(const std::string& file) {
     fs::path path(file);
     std::optional<Header> h;
     if (path.extension() == ".json") {
-        h = JsonHeader(nlohmann::json::parse(in, nullptr, false));
+        h = JsonHeader(ReadJson(std::string(std::istreambuf_iterator<char>(in), {})));
     } else {
         FileSource source(in);
         h = Mp4Header(source);
@@ -198,7 +199,7 @@ std::shared_ptr<VideoClip> VideoClip::FromFile(const std::string& file) {
 std::shared_ptr<VideoClip> VideoClip::FromBytes(const std::string& name, const Bytes& bytes, bool json) {
     std::optional<Header> h;
     if (json) {
-        h = JsonHeader(nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false));
+        h = JsonHeader(ReadJson(bytes));
     } else {
         MemorySource source(bytes);
         h = Mp4Header(source);

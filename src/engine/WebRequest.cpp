@@ -1,13 +1,19 @@
 #include "engine/WebRequest.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <map>
 
 #include "engine/CurlTransport.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Shutdown.h"
+#include "engine/Url.h"
 
 namespace engine {
 
@@ -19,15 +25,28 @@ bool SameName(std::string_view a, std::string_view b) {
     });
 }
 
-// Queries can carry tokens: log lines show the URL up to its "?".
-std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find('?')); }
-
-HttpOutcome Aborted(uint64_t id) {
+HttpOutcome Failed(uint64_t id, std::string error) {
     HttpOutcome o;
     o.id = id;
     o.transportFailure = true;
-    o.error = "Request aborted";
+    o.error = std::move(error);
     return o;
+}
+
+HttpOutcome Aborted(uint64_t id) { return Failed(id, "Request aborted"); }
+
+// A transport that hands the body over in memory: it goes to the file here, synced like a streamed one.
+std::string WriteBodyFile(const std::string& path, const Bytes& body) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return Files::WriteErrorText(errno);
+    std::string error;
+    bool ok = Files::WriteAll(fd, body.data(), body.size(), error);
+    if (ok && ::fsync(fd) != 0) {
+        error = Files::WriteErrorText(errno);
+        ok = false;
+    }
+    ::close(fd);
+    return ok ? std::string() : error;
 }
 
 }  // namespace
@@ -74,6 +93,12 @@ struct WebRequestRegistry {
         (void)registered;
     }
 };
+
+std::string ReplyTooLarge(uint64_t maxBytes) {
+    return "reply larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+bool IsReplyTooLarge(const std::string& error) { return error.starts_with("reply larger than "); }
 
 void SetHttpTransport(HttpTransport* transport) {
     WebRequestRegistry::EnsureHooks();
@@ -128,13 +153,17 @@ void WebRequest::SetHeader(std::string name, std::string value) {
 
 void WebRequest::Send() {
     if (m_sent || m_done) {
-        Debug::LogWarning("WebRequest: Send called again for " + std::string(WithoutQuery(m_info.url)));
+        Debug::LogWarning("WebRequest: Send called again for " + LoggedUrl(m_info.url));
         return;
     }
     auto& r = WebRequestRegistry::Instance();
     m_sent = true;
     m_info.id = ++r.nextId;
     m_info.timeoutSeconds = std::max(0.0, timeoutSeconds);
+    m_info.connectTimeoutSeconds = std::max(0.0, connectTimeoutSeconds);
+    m_info.lowSpeedBytes = lowSpeedBytes;
+    m_info.lowSpeedSeconds = std::max(0.0, lowSpeedSeconds);
+    m_info.maxBodyBytes = maxBodyBytes > 0 ? maxBodyBytes : kDefaultMaxBodyBytes;
     m_transport = &r.Current();
     r.inFlight[m_info.id] = this;
     m_transport->Start(m_info);
@@ -150,13 +179,46 @@ void WebRequest::Abort() {
     Finish(Aborted(m_info.id));
 }
 
+void WebRequest::SetBodyFile(std::string path) {
+    if (m_sent || m_done) {
+        Debug::LogWarning("WebRequest: body file set after Send is ignored");
+        return;
+    }
+    m_info.bodyFile = std::move(path);
+}
+
 void WebRequest::Finish(HttpOutcome outcome) {
+    if (!outcome.transportFailure) {
+        // Transports that do not bound the body themselves are held to it here.
+        const uint64_t size = outcome.bodyInFile ? outcome.bodyBytes : outcome.body.size();
+        if (size > m_info.maxBodyBytes) {
+            outcome = Failed(outcome.id, ReplyTooLarge(m_info.maxBodyBytes));
+        } else if (!m_info.bodyFile.empty() && !outcome.bodyInFile) {
+            if (std::string error = WriteBodyFile(m_info.bodyFile, outcome.body); !error.empty()) {
+                outcome = Failed(outcome.id, std::move(error));
+                outcome.bodyFileFailed = true;
+            } else {
+                outcome.bodyBytes = outcome.body.size();
+                outcome.body.clear();
+                outcome.bodyInFile = true;
+            }
+        } else if (!outcome.bodyInFile) {
+            outcome.bodyBytes = outcome.body.size();
+        }
+    }
+    if (outcome.transportFailure) {
+        if (!m_info.bodyFile.empty()) ::unlink(m_info.bodyFile.c_str());
+        if (IsReplyTooLarge(outcome.error))
+            Debug::LogWarning("WebRequest: " + LoggedUrl(m_info.url) + " refused: " + outcome.error);
+    }
     m_transport = nullptr;
     m_done = true;
     m_transportFailure = outcome.transportFailure;
+    m_bodyFileFailure = outcome.transportFailure && outcome.bodyFileFailed;
     m_error = std::move(outcome.error);
     m_status = outcome.transportFailure ? 0 : outcome.status;
     m_body = outcome.transportFailure ? Bytes{} : std::move(outcome.body);
+    m_bodyBytes = outcome.transportFailure ? 0 : outcome.bodyBytes;
 }
 
 float WebRequest::downloadProgress() const {
@@ -168,7 +230,7 @@ float WebRequest::downloadProgress() const {
 }
 
 uint64_t WebRequest::downloadedBytes() const {
-    if (m_done) return m_body.size();
+    if (m_done) return m_bodyBytes;
     return m_transport ? m_transport->Progress(m_info.id).downloadedBytes : 0;
 }
 

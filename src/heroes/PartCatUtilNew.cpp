@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Draw.h"
+#include "engine/JsonReader.h"
 #include "engine/JsonRecord.h"
 #include "engine/Matrix.h"
 #include "engine/Png.h"
@@ -224,7 +225,7 @@ const std::vector<CatPose>& PartCatUtilNew::GetCatPose(int typeClass, int typePo
     const std::string path = "_PackCat/Db/CatPose" + key;
     std::vector<CatPose> poses;
     const std::string text = ZuboResourceHelper::LoadTextContentByPath(path);
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = engine::ReadJson(text);
     bool good = root.is_array();
     for (size_t i = 0; good && i < root.size(); ++i) {
         const nlohmann::json& node = root[i];

@@ -11,6 +11,7 @@
 #include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
+#include "engine/JsonReader.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -314,7 +315,7 @@ void Home2Scene::ShowCrossWord(const engine::Bytes* data) {
 
 void Home2Scene::ShowLinkAccountReply(const engine::Bytes* data) {
     if (!data) return;
-    nlohmann::json reply = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
+    nlohmann::json reply = engine::ReadJson(*data);
     if (!reply.is_object()) {
         engine::Debug::LogError("---- Link account reply is not JSON");
         return;

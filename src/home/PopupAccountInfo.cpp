@@ -41,6 +41,7 @@
 #include "requests/DataSender.h"
 #include "startup/AvatarFrameSendRequest.h"
 #include "startup/BoxServers.h"
+#include "startup/LoginSceneRoad.h"
 #include "startup/PopupSelectServer.h"
 #include "state/context/GameContext.h"
 #include "state/context/MiscData.h"
@@ -145,6 +146,7 @@ void PopupAccountInfo::ProcessKEvent(int eventId, const engine::Bytes* data) {
 
 void PopupAccountInfo::SignOut() {
     NeedProcessChangeServer = false;
+    LoginSceneRoad::SignOutPublisher();
     GameContext::GetIntance().ClearData();
     Utils::LoadScene("LoginScene");
 }

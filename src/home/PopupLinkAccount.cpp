@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Instantiate.h"
+#include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -194,7 +195,7 @@ void PopupLinkAccountOTP::ProcessKEvent(int eventId, const engine::Bytes* data) 
     if (eventId != DataSender::LINK_ACCOUNT_OTP || !data) return;
     const std::string text(data->begin(), data->end());
     engine::Debug::Log(text);
-    const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json reply = engine::ReadJson(text);
     if (!reply.is_object()) return;
     const int code = reply.value("code", 0);
     std::string message;

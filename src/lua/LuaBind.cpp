@@ -1,5 +1,6 @@
 #include "lua/LuaBind.h"
 
+#include <cstdio>
 #include <new>
 
 #include "engine/Component.h"
@@ -30,6 +31,7 @@ int BoxEq(lua_State* L) {
 }
 
 int BoxToString(lua_State* L) {
+    LuaEnv::BridgeScope bridge;
     Box* box = TestBox(L, 1);
     std::string text = box ? box->cls : "?";
     if (box && !box->value) {
@@ -46,9 +48,9 @@ int BoxToString(lua_State* L) {
 }
 
 // Pushes classes[cls][part][key] (nil when absent).
-void LookUp(lua_State* L, const std::string& cls, const char* part, int keyIdx) {
+void LookUp(lua_State* L, const char* cls, const char* part, int keyIdx) {
     lua_getfield(L, LUA_REGISTRYINDEX, "kv.classes");
-    if (lua_getfield(L, -1, cls.c_str()) != LUA_TTABLE) {
+    if (lua_getfield(L, -1, cls) != LUA_TTABLE) {
         lua_pop(L, 2);
         lua_pushnil(L);
         return;
@@ -72,47 +74,51 @@ std::string BaseOf(lua_State* L, const std::string& cls) {
     return base;
 }
 
-int BoxIndex(lua_State* L) {
-    Box* box = TestBox(L, 1);
-    if (!box) return 0;
+// Pushes the member of the box's class (or its bases) under the key at keyIdx, looked for in part
+// first, then in orPart; which of them held it (1 or 2), or 0 with nothing pushed. The look-up's
+// strings are gone when it returns, so the caller may run the member.
+int FindMember(lua_State* L, const Box* box, const char* part, const char* orPart, int keyIdx) {
+    LuaEnv::BridgeScope bridge;
     for (std::string cls = box->cls; !cls.empty(); cls = BaseOf(L, cls)) {
-        LookUp(L, cls, "m", 2);
+        LookUp(L, cls.c_str(), part, keyIdx);
         if (!lua_isnil(L, -1)) return 1;
         lua_pop(L, 1);
-        LookUp(L, cls, "g", 2);
-        if (!lua_isnil(L, -1)) {
-            lua_pushvalue(L, 1);
-            lua_call(L, 1, 1);
-            return 1;
-        }
+        if (!orPart) continue;
+        LookUp(L, cls.c_str(), orPart, keyIdx);
+        if (!lua_isnil(L, -1)) return 2;
         lua_pop(L, 1);
     }
     return 0;
 }
 
+int BoxIndex(lua_State* L) {
+    Box* box = TestBox(L, 1);
+    if (!box) return 0;
+    int found = FindMember(L, box, "m", "g", 2);
+    if (found == 2) {
+        lua_pushvalue(L, 1);
+        lua_call(L, 1, 1);
+    }
+    return found ? 1 : 0;
+}
+
 int BoxNewIndex(lua_State* L) {
     Box* box = TestBox(L, 1);
     if (!box) return 0;
-    for (std::string cls = box->cls; !cls.empty(); cls = BaseOf(L, cls)) {
-        LookUp(L, cls, "s", 2);
-        if (!lua_isnil(L, -1)) {
-            lua_pushvalue(L, 1);
-            lua_pushvalue(L, 3);
-            lua_call(L, 2, 0);
-            return 0;
-        }
-        lua_pop(L, 1);
-    }
-    return luaL_error(L, "no writable member %s of %s", lua_tostring(L, 2) ? lua_tostring(L, 2) : "?",
-                      box->cls.c_str());
+    if (!FindMember(L, box, "s", nullptr, 2))
+        return luaL_error(L, "no writable member %s of %s", lua_tostring(L, 2) ? lua_tostring(L, 2) : "?",
+                          box->cls.c_str());
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, 3);
+    lua_call(L, 2, 0);
+    return 0;
 }
 
-// Static members of a class table.
+// Static members of a class table; the class name stays on the stack while it is used.
 int StaticIndex(lua_State* L) {
     lua_getfield(L, 1, "__name");
-    std::string cls = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
-    lua_pop(L, 1);
-    LookUp(L, cls, "sg", 2);
+    const char* cls = lua_tostring(L, -1);
+    LookUp(L, cls ? cls : "", "sg", 2);
     if (lua_isnil(L, -1)) return 1;
     lua_call(L, 0, 1);
     return 1;
@@ -120,11 +126,10 @@ int StaticIndex(lua_State* L) {
 
 int StaticNewIndex(lua_State* L) {
     lua_getfield(L, 1, "__name");
-    std::string cls = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
-    lua_pop(L, 1);
-    LookUp(L, cls, "ss", 2);
+    const char* cls = lua_tostring(L, -1);
+    LookUp(L, cls ? cls : "", "ss", 2);
     if (lua_isnil(L, -1)) {
-        lua_pop(L, 1);
+        lua_pop(L, 2);
         lua_rawset(L, 1);
         return 0;
     }
@@ -149,6 +154,17 @@ std::string ClassOfObject(const engine::LiveObject* obj) {
 }
 
 }  // namespace
+
+namespace {
+thread_local char t_keptError[512];
+}
+
+void KeepError(const char* what) { std::snprintf(t_keptError, sizeof t_keptError, "%s", what ? what : "?"); }
+
+int RaiseKept(lua_State* L) {
+    lua_pushstring(L, t_keptError);
+    return lua_error(L);
+}
 
 Box* TestBox(lua_State* L, int idx) { return static_cast<Box*>(luaL_testudata(L, idx, kBoxMeta)); }
 

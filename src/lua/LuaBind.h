@@ -269,10 +269,17 @@ int ApplyAndPush(lua_State* L, int first, Callable&& fn) {
     }
 }
 
-// The call itself: conversions and the C++ function, exceptions turned into a message on the stack
-// (-1), so that no C++ frame is alive when Fn raises the Lua error.
+// The message of the last failed call, kept outside any C++ object so that Fn can raise it after
+// every C++ frame of the call has ended.
+void KeepError(const char* what);
+// Raises the kept message as the calling script's Lua error.
+int RaiseKept(lua_State* L);
+
+// The call itself: conversions and the C++ function, exceptions turned into the kept message (-1),
+// so that no C++ frame is alive when Fn raises the Lua error. Its allocations use the host reserve.
 template <auto F>
 int Call(lua_State* L) {
+    LuaEnv::BridgeScope bridge;
     try {
         using T = Traits<decltype(F)>;
         if constexpr (std::is_void_v<typename T::Self>) {
@@ -286,7 +293,7 @@ int Call(lua_State* L) {
             });
         }
     } catch (const std::exception& e) {
-        lua_pushstring(L, e.what());
+        KeepError(e.what());
         return -1;
     }
 }
@@ -294,7 +301,7 @@ int Call(lua_State* L) {
 template <auto F>
 int Fn(lua_State* L) {
     int n = Call<F>(L);
-    if (n < 0) return lua_error(L);
+    if (n < 0) return RaiseKept(L);
     return n;
 }
 
@@ -307,6 +314,7 @@ int ClassInstance(lua_State* L);
 
 template <auto Inst, auto M>
 int SCall(lua_State* L) {
+    LuaEnv::BridgeScope bridge;
     try {
         auto& self = Inst();
         int first = IsClassTable(L, 1) ? 2 : 1;
@@ -314,7 +322,7 @@ int SCall(lua_State* L) {
             return (self.*M)(std::forward<decltype(a)>(a)...);
         });
     } catch (const std::exception& e) {
-        lua_pushstring(L, e.what());
+        KeepError(e.what());
         return -1;
     }
 }
@@ -322,7 +330,7 @@ int SCall(lua_State* L) {
 template <auto Inst, auto M>
 int SFn(lua_State* L) {
     int n = SCall<Inst, M>(L);
-    if (n < 0) return lua_error(L);
+    if (n < 0) return RaiseKept(L);
     return n;
 }
 
@@ -367,21 +375,26 @@ int SetField(lua_State* L) {
 // Read and write of a static variable V.
 template <auto* V>
 int GetStatic(lua_State* L) {
+    LuaEnv::BridgeScope bridge;
     Value<std::decay_t<decltype(*V)>>::Push(L, *V);
     return 1;
 }
 
 template <auto* V>
-int SetStatic(lua_State* L) {
-    using T = std::decay_t<decltype(*V)>;
-    bool failed = false;
+bool StoreStatic(lua_State* L) {
+    LuaEnv::BridgeScope bridge;
     try {
-        *V = Value<T>::Get(L, 1);
+        *V = Value<std::decay_t<decltype(*V)>>::Get(L, 1);
+        return true;
     } catch (const std::exception& e) {
-        lua_pushstring(L, e.what());
-        failed = true;
+        KeepError(e.what());
+        return false;
     }
-    if (failed) return lua_error(L);
+}
+
+template <auto* V>
+int SetStatic(lua_State* L) {
+    if (!StoreStatic<V>(L)) return RaiseKept(L);
     return 0;
 }
 

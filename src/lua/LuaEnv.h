@@ -1,8 +1,14 @@
 #pragma once
 // One sandboxed Lua state: base (no dofile/loadfile, text chunks only), string, table, math, coroutine,
 // utf8 and a reduced os (time, clock, date, difftime); no io, package or debug. Every call from the
-// client runs protected, under an instruction budget and a memory cap, and a failure is a log line
-// that begins with "--- ERROR", never a crash or a frozen frame.
+// client runs protected, under an instruction budget and a wall-clock deadline shared by everything
+// it calls (other states included), and all states together live under one memory budget. A failure
+// is a log line that begins with "--- ERROR", never a crash or a frozen frame. The library tables
+// and the string metatable are read-only to scripts.
+//
+// Lua is the C library here (errors are long jumps): Lua errors are raised only from frames that hold
+// no C++ object with a destructor, and the bridge's C++ frames allocate from the host reserve, so an
+// allocation there does not fail either.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,17 +19,22 @@ struct lua_State;
 
 class LuaEnv : public std::enable_shared_from_this<LuaEnv> {
 public:
-    // Instructions one call from the client may run (loops included) before it is stopped.
+    // Instructions one call from the client may run (loops and library work included) before it is
+    // stopped, and the wall-clock time it may take.
     static constexpr int64_t kInstructionLimit = 10'000'000;
-    // Bytes a state may hold.
+    static constexpr int kDeadlineMs = 200;
+    // Bytes all states together may hold, and how many states may exist at once.
     static constexpr size_t kMemoryLimit = 64u << 20;
+    static constexpr int kMaxStates = 8;
 
     struct Limits {
         int64_t instructions = kInstructionLimit;
-        size_t memory = kMemoryLimit;
+        size_t memory = kMemoryLimit;  // this state's own share, within the common budget
+        int deadlineMs = kDeadlineMs;
     };
 
-    // A new state with the sandboxed library and the client's bindings; null when Lua cannot start.
+    // A new state with the sandboxed library and the client's bindings; null (logged) when Lua cannot
+    // start, kMaxStates are alive or the common memory budget is spent.
     static std::shared_ptr<LuaEnv> Create();
     static std::shared_ptr<LuaEnv> Create(Limits limits);
     // The env a state belongs to.
@@ -58,18 +69,35 @@ public:
     void CollectGarbage();
     int gcRuns() const { return m_gcRuns; }
     size_t memoryUsed() const { return m_used; }
+    // Bytes all states hold together; states alive.
+    static size_t TotalMemoryUsed();
+    static int LiveStates();
+
+    // Charges units of work done inside a library function to the running call; when the call's
+    // instructions or time are spent it raises the stop as a Lua error (so only from frames with no
+    // C++ object alive). Outside any call it does nothing.
+    static void Spend(lua_State* L, int64_t units);
+    // Bytes a script may still allocate.
+    static size_t MemoryLeft(lua_State* L);
+
+    // Marks the bridge's C++ frames: allocations made while one is alive may use the host reserve.
+    struct BridgeScope {
+        BridgeScope();
+        ~BridgeScope();
+        BridgeScope(const BridgeScope&) = delete;
+        BridgeScope& operator=(const BridgeScope&) = delete;
+    };
 
 private:
     explicit LuaEnv(Limits limits);
     static void* Alloc(void* ud, void* ptr, size_t osize, size_t nsize);
     static void CountHook(lua_State* L, struct lua_Debug* ar);
     void OpenSandbox();
+    void LockLibraries();
 
     lua_State* m_L = nullptr;
     Limits m_limits;
     size_t m_used = 0;
-    int64_t m_budget = 0;
-    int m_depth = 0;  // nesting of PCall: only the outermost call refills the budget
-    bool m_limitHit = false;
+    int m_depth = 0;  // nesting of PCall in this state
     int m_gcRuns = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "content/DbManager.h"
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Url.h"
@@ -44,7 +45,7 @@ int64_t AsLong(const LuaAny& v) {
 
 std::vector<int64_t> ParseLongs(const std::string& text) {
     std::vector<int64_t> out;
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = engine::ReadJson(text);
     if (!json.is_array()) return out;
     for (const auto& e : json) {
         if (e.is_number_integer())
@@ -83,15 +84,6 @@ std::vector<int64_t> Longs(const std::optional<std::vector<LuaAny>>& json) {
     return out;
 }
 
-// The store pack whose product id ends with the key's last dot-separated part.
-std::shared_ptr<ItemIAPModel> FindPack(const std::string& keyFind) {
-    std::string last = keyFind.substr(keyFind.rfind('.') == std::string::npos ? 0 : keyFind.rfind('.') + 1);
-    for (const auto& item : DbManager::GetInstance().m_ListItemIAP)
-        if (item && !last.empty() && item->productID.ends_with(last)) return item;
-    engine::Debug::Log("-------- NOT FOUND PACK PRODUCT ID: " + keyFind);
-    return nullptr;
-}
-
 }  // namespace
 
 std::string LuaLibrary::URL_BASE() { return GameContext::GetIntance().m_UrlBase; }
@@ -123,7 +115,7 @@ std::vector<int64_t> LuaLibrary::ConvertJsonArrayToListLong(const std::optional<
 }
 
 LuaAny LuaLibrary::ConvertStringToJsonArray(const std::string& json) {
-    auto parsed = nlohmann::json::parse(json, nullptr, false);
+    auto parsed = engine::ReadJson(json);
     if (!parsed.is_array()) return {};
     return FromJson(parsed, 0);
 }
@@ -254,7 +246,8 @@ void LuaLibrary::BuyPack(int m_NumberPurchaseLeft, const std::string& m_IapData,
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("LBL_OUT_OF_STOCK"));
         return;
     }
-    auto pack = FindPack(std::to_string(m_Price));
+    // The store's own look-up: the whole last "."-part of the product id, packs only.
+    auto pack = DbManager::GetInstance().GetIAPItem(std::to_string(m_Price));
     if (!pack) return;
     engine::Debug::LogError(fmt::format("-------- Purchase product: {0} - {1}", m_Price, pack->productID));
     Utils::callWimoPaymentIAP(pack->productID, m_IapData, std::move(cb));

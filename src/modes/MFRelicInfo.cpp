@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonReader.h"
+
 namespace {
 
 HeroClass ClassOfPointCode(int64_t code) {
@@ -59,7 +61,7 @@ void MFRelicInfo::SetAffectType(int affectType, const std::string* data) {
         return;
     }
     // Not an array of numbers: the target stays as it is (the row's other cells still count).
-    auto array = nlohmann::json::parse(text, nullptr, false, true);
+    auto array = engine::ReadJson(text, nullptr, true);
     if (!array.is_array() || array.empty() || !array[0].is_number()) return;
     const int64_t first =
         array[0].is_number_integer() ? array[0].get<int64_t>() : static_cast<int64_t>(array[0].get<double>());

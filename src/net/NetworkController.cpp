@@ -175,8 +175,7 @@ void NetworkController::StartQueuedRequests() {
             continue;
         }
         ShowCurrentSceneLoading();
-        std::string logged =
-            LoggedText(std::string_view(q.request.m_UrlRequest).substr(0, q.request.m_UrlRequest.find('?')));
+        std::string logged = LoggedText(engine::LoggedUrl(q.request.m_UrlRequest));
         StartCoroutine(GetExchange(std::move(q.request), SessionTag{session, 0}));
         Debug::Log("▲ Request action = " + id + " - " + logged);
     }
@@ -260,7 +259,7 @@ void NetworkController::SendBatch() {
     Debug::Log("▲ Request action = " + JoinIds(request.actions(), actionId, ", "));
     std::string url = target + "/i/" + engine::EscapeURL(JoinIds(request.actions(), actionId, "_")) + "/" +
                       std::to_string(context.m_UserId);
-    Debug::Log("----------------- SEND REQUEST:" + LoggedText(url));
+    Debug::Log("----------------- SEND REQUEST:" + LoggedText(engine::LoggedUrl(url)));
     StartCoroutine(PutExchange(std::move(url), std::move(request), SessionTag{session, CurrentServer()}));
 }
 
@@ -287,7 +286,9 @@ engine::Routine NetworkController::PutExchange(std::string url, pbdson::RequestD
     std::string error;
     auto response = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ResponseData>(web->body(), &error);
     if (!response) {
+        // Ends as an empty reply does, so the screen that asked can be used again.
         Debug::LogError("---- Can not decode the reply to " + ids + ": " + error);
+        ShowFailureToast(ids);
         co_return;
     }
     if (response->aAction().empty()) {

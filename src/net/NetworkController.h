@@ -97,6 +97,8 @@ public:
     std::string m_UrlGameServer;
     // The failure toast, {0} = the ids of the batch or the service id; set when the component is created.
     std::string MSG_ERRROR_SERVICE;
+    // The service-error toast of a failed exchange: MSG_ERRROR_SERVICE naming what failed.
+    void ShowFailureToast(const std::string& what) const;
     // Time-out of every exchange: Constants::CONNECTION_TIMEOUT (tests shorten it to meet a stalled peer).
     double m_TimeoutSeconds;
 
@@ -137,7 +139,6 @@ private:
     uint64_t CurrentServer();
     bool IsCurrent(const SessionTag& tag);
     void AppendReceived(pbdson::PbAction action, const SessionTag& tag);
-    void ShowFailureToast(const std::string& what) const;
     static std::string LoggedText(std::string_view text);
     static void LogParseFailure(std::string_view typeName, const std::string& error);
 

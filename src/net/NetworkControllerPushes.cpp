@@ -1,11 +1,10 @@
 // The client-wide pushes of the game server and the bookkeeping of the web-service JSON replies. Both
 // run once per received action, before any screen sees it.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "content/DbManager.h"
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 #include "engine/SceneManager.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
@@ -88,7 +88,8 @@ std::optional<std::vector<PointModel>> ParsePointsText(std::string_view text) {
         size_t start = 0;
         while (true) {
             size_t comma = text.find(',', start);
-            std::string_view word = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+            std::string_view word =
+                text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
             word = Utils::TrimWhiteSpace(word);
             int value = 0;
             auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -184,7 +185,8 @@ void OnShoppingNotifyMessage(int, const pbdson::CommonVector& msg) {
 
 // Off by default: then the payload is not even read.
 void OnShoppingNotify(int eventId, const Bytes* data) {
-    if (Constants::ENABLE_POPUP_HEN_GIO) Decoded<pbdson::CommonVector, OnShoppingNotifyMessage>(eventId, data);
+    if (Constants::ENABLE_POPUP_HEN_GIO)
+        Decoded<pbdson::CommonVector, OnShoppingNotifyMessage>(eventId, data);
 }
 
 void OnRelogin(int, const Bytes*) {
@@ -204,7 +206,8 @@ void OnTrackingRequest(int, const pbdson::CommonVector& msg) {
     for (const auto& text : texts) joined += (joined.empty() ? "" : ", ") + text;
     Debug::Log("Tracking request: " + joined);
     if (texts.empty()) return;
-    AppsFlyerHelper::Instance()->AFLogEvent(texts[0], std::vector<std::string>(texts.begin() + 1, texts.end()));
+    AppsFlyerHelper::Instance()->AFLogEvent(texts[0],
+                                            std::vector<std::string>(texts.begin() + 1, texts.end()));
 }
 
 void OnChangeAvatar(int eventId, const pbdson::CommonVector& msg) {
@@ -225,14 +228,16 @@ void OnNotifyGame(int, const pbdson::ListCommonVector& msg) {
     NotificationManager::Instance().SetListNotifyId(std::move(lstId));
 }
 
-void OnFeedback(int, const Bytes*) { Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_FEED_BACK_SUSS")); }
+void OnFeedback(int, const Bytes*) {
+    Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_FEED_BACK_SUSS"));
+}
 
 void OnBonusOnline(int eventId, const pbdson::CommonVector& msg) {
     const auto& longs = msg.aLong();
     if (longs.empty()) return LogMalformed(eventId, "empty list");
     if (longs.size() == 1) return;
-    GameContext::GetIntance().bonusOnline =
-        std::make_shared<BonusOnlineObject>(TimeStruct(longs[0]), std::vector<int64_t>(longs.begin() + 1, longs.end()));
+    GameContext::GetIntance().bonusOnline = std::make_shared<BonusOnlineObject>(
+        TimeStruct(longs[0]), std::vector<int64_t>(longs.begin() + 1, longs.end()));
 }
 
 void OnNotifyUpdate(int, const pbdson::ListCommonVector& msg) {
@@ -340,7 +345,9 @@ constexpr PushRule kPushes[] = {
 };
 
 // A JSON value as text: a string as it stands, anything else as written.
-std::string TextOf(const nlohmann::json& node) { return node.is_string() ? node.get<std::string>() : node.dump(); }
+std::string TextOf(const nlohmann::json& node) {
+    return node.is_string() ? node.get<std::string>() : node.dump();
+}
 
 }  // namespace
 
@@ -353,10 +360,13 @@ void NetworkController::PreProcessKEvent(int eventId, const engine::Bytes* data)
 }
 
 void NetworkController::ProcessPackageEvent(int action, const engine::Bytes* byte_data) {
-    if (action == DataSender::GET_LIST_SPECIAL_EVENT || !byte_data) return;
+    // The special-event list has its own reader; the store-review check answers plain text.
+    if (action == DataSender::GET_LIST_SPECIAL_EVENT || action == DataSender::REQUEST_LIST_CHECK_DUMMY ||
+        !byte_data)
+        return;
     const std::string text(byte_data->begin(), byte_data->end());
     if (text.empty()) return;
-    const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json reply = engine::ReadJson(text);
     if (reply.is_discarded()) return;
     if (!reply.is_object()) {
         Debug::LogWarning("---- Web reply is not an object: " + std::to_string(action));
@@ -367,20 +377,22 @@ void NetworkController::ProcessPackageEvent(int action, const engine::Bytes* byt
     if (status != reply.end() && !status->is_null() &&
         !(status->is_number_integer() && status->get<int64_t>() == 0)) {
         const auto desc = reply.find("desc");
-        Toast::ShowToast(ServerLocalization::Instance().BuildMessage(desc == reply.end() ? "" : TextOf(*desc)));
+        Toast::ShowToast(
+            ServerLocalization::Instance().BuildMessage(desc == reply.end() ? "" : TextOf(*desc)));
         return;
     }
     const auto detail = reply.find("detail");
     if (action == DataSender::MOVE || detail == reply.end()) return;
     const std::string detailText = TextOf(*detail);
     Debug::Log("detail:" + detailText);
-    const nlohmann::json list = nlohmann::json::parse(detailText, nullptr, false);
+    const nlohmann::json list = engine::ReadJson(detailText);
     if (list.is_discarded() || !list.is_array() || list.empty()) return;
     std::vector<int64_t> rewards;
     rewards.reserve(list.size());
     for (const auto& element : list) {
         if (!element.is_number_integer()) {
-            Debug::LogWarning("---- Web reply detail holds a value that is not a whole number: " + std::to_string(action));
+            Debug::LogWarning("---- Web reply detail holds a value that is not a whole number: " +
+                              std::to_string(action));
             return;
         }
         rewards.push_back(element.get<int64_t>());

@@ -1,10 +1,10 @@
 #include "platform/PublisherSdk.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/Files.h"
+#include "engine/JsonReader.h"
 #include "engine/MainThread.h"
 #include "engine/SettingsStore.h"
 #include "platform/ServiceSlot.h"
@@ -24,13 +24,13 @@ ScriptedPublisherSdk::ScriptedPublisherSdk() {
 }
 
 bool ScriptedPublisherSdk::LoadScriptFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
+    std::string why;
+    auto bytes = engine::Files::ReadRegular(path, kMaxScriptBytes, why);
+    if (!bytes) {
+        if (error) *error = why;
         return false;
     }
-    return LoadScript(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-                      error);
+    return LoadScript(std::string(bytes->begin(), bytes->end()), error);
 }
 
 bool ScriptedPublisherSdk::LoadScript(const std::string& jsonText, std::string* error) {
@@ -38,7 +38,7 @@ bool ScriptedPublisherSdk::LoadScript(const std::string& jsonText, std::string* 
         if (error) *error = why;
         return false;
     };
-    const nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
+    const nlohmann::json root = engine::ReadJson(jsonText);
     if (!root.is_object()) return fail("the script is no JSON object");
     std::map<std::string, Entry> script;
     for (const auto& [name, value] : root.items()) {
@@ -80,6 +80,11 @@ void ScriptedPublisherSdk::CallStatic(const std::string& method, const std::vect
     auto it = m_script.find(method);
     if (it != m_script.end() && !it->second.error.empty()) throw SdkCallError(it->second.error);
     Answer(method);
+}
+
+bool ScriptedPublisherSdk::CanAnswer(const std::string& action) const {
+    auto it = m_script.find(action);
+    return it != m_script.end() && !it->second.answers.empty();
 }
 
 void ScriptedPublisherSdk::Await(const std::string& action) {

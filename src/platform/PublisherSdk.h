@@ -12,6 +12,7 @@
 // A text is the answer to every call of that name; a list gives one answer per call in turn (its last
 // repeats); {"error": text} makes the call fail with that text. Answers reach the receiver on the main
 // thread at the start of the next frame. The script file is named by the setting KEY_SCRIPT_FILE.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,6 +44,8 @@ class PublisherSdk {
 public:
     using Receiver = std::function<void(const std::string& content)>;
     static constexpr const char* KEY_SCRIPT_FILE = "key_publisher_sdk_script";
+    // The largest script file read.
+    static constexpr uint64_t kMaxScriptBytes = 1u << 20;
 
     virtual ~PublisherSdk() = default;
     // Throws SdkCallError when the call fails.
@@ -51,6 +54,8 @@ public:
     virtual void Await(const std::string& action) = 0;
     // Where answers go; one receiver at a time.
     virtual void SetReceiver(Receiver receiver) = 0;
+    // Whether a flow the SDK runs by itself ("Login") can answer here, so the client offers it.
+    virtual bool CanAnswer(const std::string& action) const = 0;
 
     static PublisherSdk& Current();
     // Null restores the desktop form.
@@ -76,6 +81,8 @@ public:
     void CallStatic(const std::string& method, const std::vector<SdkArg>& args) override;
     void Await(const std::string& action) override;
     void SetReceiver(Receiver receiver) override { *m_receiver = std::move(receiver); }
+    // The script holds answers for it.
+    bool CanAnswer(const std::string& action) const override;
 
     std::vector<Call> calls;  // in call order
     std::vector<std::string> awaited;

@@ -21,9 +21,12 @@
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
+#include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
 #include "startup/LoginDevSwitches.h"
 #include "startup/LoginScene.h"
+#include "startup/LoginSceneRoad.h"
+#include "startup/SdkBrigdeSerivce.h"
 #include "state/context/GameContext.h"
 #include "state/context/ModeLogin.h"
 #include "state/context/StaticData.h"
@@ -127,6 +130,7 @@ void BoxLogin::Start() {
         });
     }
     SetActive(m_GroupAnotherLogin, false);
+    SetActive(m_GoButtonLoginPublisher, platform::PublisherSdk::Current().CanAnswer("Login"));
 }
 
 void BoxLogin::ButtonShowPassClick() {
@@ -194,6 +198,11 @@ void BoxLogin::ButtonLoginWimoClick() {
 #else
     engine::Debug::LogWarning("---- Login by publisher id is for developer builds only");
 #endif
+}
+
+void BoxLogin::ButtonLoginPublisherClick() {
+    StaticData::m_ModeLogin = ModeLogin::NORMAL;
+    SdkBrigdeSerivce::Api()->DoLogin(LoginSceneRoad::OnWimoLoginCallback);
 }
 
 void BoxLogin::ButtonLoginBattleTestV2Click() {
@@ -268,6 +277,7 @@ void BoxLogin::RegisterTemplate() {
         ButtonChild(b, "ButtonLogin", {0, -40}, {260, 64}, "Text");
         ButtonChild(b, "ButtonPlayNow", {-150, -130}, {260, 64}, "Text");
         ButtonChild(b, "ButtonRegister", {150, -130}, {260, 64}, "Text");
+        ButtonChild(b, "ButtonLoginPublisher", {0, -210}, {260, 64}, "Text");
         b.Child("GroupAnotherLogin", [](TreeBuilder& group) {
             group.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -210}, {560, 64});
             ButtonChild(group, "ButtonLoginGoogle", {-180, 0}, {160, 60});
@@ -284,6 +294,7 @@ void BoxLogin::RegisterTemplate() {
             .Ref(&BoxLogin::m_GoBoxBrix, "BoxBrix")
             .Ref(&BoxLogin::m_TabBrixLogin, "TabBar/TabBrix")
             .Ref(&BoxLogin::m_GroupAnotherLogin, "GroupAnotherLogin")
+            .Ref(&BoxLogin::m_GoButtonLoginPublisher, "ButtonLoginPublisher")
             .Ref(&BoxLogin::m_GoButtonLoginGoogle, "GroupAnotherLogin/ButtonLoginGoogle")
             .Ref(&BoxLogin::m_GoButtonLoginApple, "GroupAnotherLogin/ButtonLoginApple")
             .Ref(&BoxLogin::m_GoButtonLoginFacebook, "GroupAnotherLogin/ButtonLoginFacebook");
@@ -292,6 +303,7 @@ void BoxLogin::RegisterTemplate() {
             void (BoxLogin::*click)();
         } clicks[] = {{"ButtonLogin", &BoxLogin::ButtonLoginClick},
                       {"ButtonPlayNow", &BoxLogin::ButtonPlayNowClick},
+                      {"ButtonLoginPublisher", &BoxLogin::ButtonLoginPublisherClick},
                       {"BoxBrix/ButtonLoginWimo", &BoxLogin::ButtonLoginWimoClick},
                       {"BoxBrix/ButtonLoginBattleTest", &BoxLogin::ButtonLoginBattleTestV2Click},
                       {"GroupAnotherLogin/ButtonLoginGoogle", &BoxLogin::ButtonLoginGoogleClick},

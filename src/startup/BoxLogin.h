@@ -42,6 +42,9 @@ public:
     void ButtonPlayNowClick();
     void ButtonLoginFbClick();
     void ButtonLoginWimoClick();
+    // The publisher SDK's own login; its result (LoginSceneRoad::OnWimoLoginCallback) logs in with
+    // the publisher's token.
+    void ButtonLoginPublisherClick();
     void ButtonLoginBattleTestV2Click();
     void ButtonLoginQuickClick();
     void ButtonLoginGoogleClick() {}
@@ -68,6 +71,8 @@ public:
     engine::Ref<engine::SceneObject> m_GoButtonLoginApple;
     engine::Ref<engine::SceneObject> m_GoButtonLoginFacebook;
     engine::Ref<engine::SceneObject> m_GroupAnotherLogin;
+    // Shown only where the publisher SDK can answer a login (on the desktop: its script can).
+    engine::Ref<engine::SceneObject> m_GoButtonLoginPublisher;
     std::string googleWebClientId;
     std::string googleWebClientSecret;
 

@@ -7,6 +7,7 @@
 #include "engine/BundleCache.h"
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
+#include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
@@ -57,7 +58,7 @@ engine::Routine LoginBackground::LoadRoutine() {
         std::string url;
         int version = -1;
         if (!stored.empty()) {
-            const nlohmann::json o = nlohmann::json::parse(stored, nullptr, false);
+            const nlohmann::json o = engine::ReadJson(stored);
             if (o.is_object() && o.contains("url") && o["url"].is_string() && o.contains("v") &&
                 o["v"].is_number_integer()) {
                 url = o["url"].get<std::string>();

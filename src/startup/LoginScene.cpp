@@ -6,6 +6,8 @@
 
 #include "content/AssetBundleManager.h"
 #include "content/DbTableRecords.h"
+#include "content/PanelLoadingAsset.h"
+#include "content/PopupConfirmClearAsset.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -31,11 +33,14 @@
 #include "frame/texts/LanguageSources.h"
 #include "home/PopupAccountInfo.h"
 #include "home/PopupNotifyNew.h"
+#include "net/NetworkController.h"
 #include "requests/DataSender.h"
 #include "startup/AppsFlyerHelper.h"
 #include "startup/BoxLogin.h"
 #include "startup/BoxRegister.h"
 #include "startup/BoxServers.h"
+#include "startup/DeviceInfoPanel.h"
+#include "startup/LoginBackground.h"
 #include "startup/LoginDevSwitches.h"
 #include "startup/LoginSceneRoad.h"
 #include "startup/PopupMaintenance.h"
@@ -57,6 +62,12 @@ std::string TextOf(const engine::Bytes* data) {
 }
 
 DataSender* Sender() { return GameContext::GetIntance().dataSender.get(); }
+
+// A reply that is no JSON object tells the player what a failed exchange tells them.
+void ShowServiceError(int eventId) {
+    if (NetworkController* net = NetworkController::GetInstance())
+        net->ShowFailureToast(std::to_string(eventId));
+}
 
 std::string FormatVersion(const char* pattern, const std::string& version) {
     std::string text = pattern;
@@ -146,6 +157,8 @@ void LoginScene::Start() {
             if (block) block->SetActive(false);
         });
     }
+    LoadBackgroundLogin();
+    if (m_PanelLoadingAsset) m_PanelLoadingAsset->sceneObject()->SetActive(true);
     GameContext& context = GameContext::GetIntance();
     context.m_Udid = engine::Device::uniqueId();
     engine::Application::SetTargetFrameRate(60);
@@ -154,6 +167,7 @@ void LoginScene::Start() {
     if (m_TextVersion) m_TextVersion->SetText("v" + Constants::VERSION);
     if (m_TextBuild) m_TextBuild->SetText(Constants::BUILD);
     HideAllBox();
+    if (m_PanelLoadingAsset) m_PanelLoadingAsset->HideSlider();
     if (PopupAccountInfo::NeedProcessChangeServer) {
         if (!SwitchServer()) ShowBoxLogin();
     } else {
@@ -166,6 +180,7 @@ void LoginScene::Start() {
     if (context.m_MusicOn) SoundManager::GetInstance().PlayBackgroundMusicHome();
     context.m_NeedUpdateNotify = true;
     Instance = engine::Ref<LoginScene>(this);
+    SetAssetManagerHooks();
     LockFeature();
     SetActive(m_GoSelectBoxDomain, false);
     // The domain box moves the service addresses between networks: developer builds only.
@@ -173,6 +188,56 @@ void LoginScene::Start() {
                                  SettingManager::LoadIntValue(SettingManager::KEY_BOX_DOMAIN, 0) == 1);
     StartCoroutine(DelayStoreReviewCheck());
     StartCoroutine(FitLoginBox());
+}
+
+void LoginScene::SetAssetManagerHooks() {
+    auto& hooks = AssetBundleManager::GetInstance().m_LoginScene;
+    hooks.isCurrentScene = [] { return static_cast<bool>(LoginScene::Instance); };
+    hooks.showBoxServers = [] {
+        if (LoginScene::Instance) LoginSceneRoad::ShowBoxServers(*LoginScene::Instance.get());
+    };
+    hooks.showBoxLogin = [] {
+        if (LoginScene::Instance) LoginScene::Instance->ShowBoxLogin();
+    };
+    hooks.loadBackground = [] {
+        if (LoginScene::Instance) LoginScene::Instance->LoadBackgroundLogin();
+    };
+    hooks.unloadBackground = [] {
+        if (LoginScene::Instance) LoginScene::Instance->UnloadAssetBackgroundTheme();
+    };
+}
+
+void LoginScene::LoadBackgroundLogin() { LoginBackground::Of(*this)->LoadBackgroundLogin(); }
+
+void LoginScene::UnloadAssetBackgroundTheme() { LoginBackground::Of(*this)->UnloadAssetBackgroundTheme(); }
+
+void LoginScene::ButtonClearAssetClick() { PopupConfirmClearAsset::ShowUp(); }
+
+void LoginScene::ButtonInfoClick() {
+    std::shared_ptr<const engine::Template> tpl = engine::Resources::LoadTemplate(kDeviceInfoPath);
+    if (!tpl)
+        tpl = AssetBundleManager::GetInstance().LoadLuaPrefab(AssetBundleManager::BUNDLE_LUA_MISC,
+                                                              kDeviceInfoName);
+    if (!tpl) {
+        engine::Debug::LogError("---- ERRROR: No LuaDeviceInfo found!");
+        return;
+    }
+    engine::Instantiate(tpl);
+}
+
+void LoginScene::OnClickBattleTest() {
+#ifdef KESTROW_DEV_LOGIN
+    engine::SceneManager::LoadScene(kBattleTestScene);
+#endif
+}
+
+void LoginScene::LoadTestAssetBundle() {
+#ifdef KESTROW_DEV_LOGIN
+    // The desktop's streaming assets sit in the data folder.
+    AssetBundleManager::GetInstance().SetAssetBundle(
+        AssetBundleManager::BUNDLE_CAT_EX,
+        engine::Application::persistentDataPath() + "/StreamingAssets/cat_ex");
+#endif
 }
 
 engine::Routine LoginScene::FitLoginBox() {
@@ -297,6 +362,7 @@ void LoginScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
             auto reply = AccountReply::Parse(TextOf(data));
             if (!reply) {
                 engine::Debug::LogError("---- Registration reply is not a JSON object");
+                ShowServiceError(eventId);
                 break;
             }
             if (!reply->IsSuccess()) {
@@ -338,6 +404,7 @@ void LoginScene::ProcessLoginAccount(int eventId, const engine::Bytes* data) {
     if (!reply) {
         // Never the body: it may carry the session.
         engine::Debug::LogError("---- Login reply is not a JSON object: " + std::to_string(eventId));
+        ShowServiceError(eventId);
         ShowBoxLogin();
         return;
     }
@@ -450,6 +517,9 @@ void LoginScene::RegisterScene() {
     BoxLogin::RegisterTemplate();
     BoxRegister::RegisterTemplate();
     PopupMaintenance::RegisterTemplate();
+    PanelLoadingAsset::RegisterTemplate();
+    PopupConfirmClearAsset::RegisterTemplate();
+    DeviceInfoPanel::RegisterTemplate(kDeviceInfoPath);
     engine::SceneManager::Register(SCENE_NAME, [](engine::SceneBuilder& b) {
         engine::SceneObject* canvas = SceneLayout::CreateCanvas(b);
         auto box = [canvas](const char* name, const char* templatePath) {
@@ -502,7 +572,30 @@ void LoginScene::RegisterScene() {
                 if (owner) (owner.get()->*click)();
             });
         }
-        engine::SceneObject* clear = engine::SceneObject::CreateUi("ButtonClearAsset", canvas);
+        // The asset download panel: its bar shows only while bundles download.
+        engine::SceneObject* assets = nullptr;
+        if (auto tpl = engine::Resources::LoadTemplate(PanelLoadingAsset::kTemplatePath))
+            assets = engine::Instantiate(tpl, canvas);
+        // The scene's own buttons in the upper-left corner, bound once the scene component exists.
+        std::vector<std::pair<engine::SceneObject*, void (LoginScene::*)()>> sceneButtons;
+        auto cornerButton = [&](const char* name, float x, void (LoginScene::*click)()) {
+            engine::SceneObject* o = engine::SceneObject::CreateUi(name, canvas);
+            engine::Transform* t = o->transform();
+            t->SetAnchorMin({0, 1});
+            t->SetAnchorMax({0, 1});
+            t->SetPivot({0, 1});
+            t->SetAnchoredPosition({x, -12});
+            t->SetSizeDelta({72, 72});
+            o->Add<engine::Image>();
+            o->Add<engine::Button>();
+            sceneButtons.emplace_back(o, click);
+            return o;
+        };
+        engine::SceneObject* clear = cornerButton("ButtonClearAsset", 12, &LoginScene::ButtonClearAssetClick);
+        cornerButton("ButtonInfo", 96, &LoginScene::ButtonInfoClick);
+#ifdef KESTROW_DEV_LOGIN
+        cornerButton("ButtonBattleTest", 180, &LoginScene::OnClickBattleTest);
+#endif
         // The version and build labels sit in the lower-left corner and take no touches.
         auto label = [canvas](const char* name, float y) {
             engine::SceneObject* o = engine::SceneObject::CreateUi(name, canvas);
@@ -530,6 +623,14 @@ void LoginScene::RegisterScene() {
         scene->m_BoxRegister = engine::Ref<engine::SceneObject>(reg);
         scene->m_BoxServers = engine::Ref<engine::SceneObject>(servers);
         scene->m_GoButtonClearAsset = engine::Ref<engine::SceneObject>(clear);
+        if (assets)
+            scene->m_PanelLoadingAsset = engine::Ref<PanelLoadingAsset>(assets->Get<PanelLoadingAsset>());
+        for (const auto& [button, click] : sceneButtons) {
+            engine::Ref<LoginScene> owner(scene);
+            button->Get<engine::Button>()->onClick.AddListener([owner, click] {
+                if (owner) (owner.get()->*click)();
+            });
+        }
         scene->m_TextVersion = engine::Ref<engine::Text>(version->Get<engine::Text>());
         scene->m_TextBuild = engine::Ref<engine::Text>(build->Get<engine::Text>());
         scene->m_GoPanelBlock = engine::Ref<engine::SceneObject>(block);

@@ -19,6 +19,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 class BoxServers;
+class PanelLoadingAsset;
 
 class LoginScene : public BaseScene {
 public:
@@ -37,6 +38,10 @@ public:
         "New version was available {0}. You need to update to experience the latest features!";
     static constexpr const char* MSG_RECOMMEND_UPDATE =
         "New version was available {0}. Do you want to update to experience the latest features?";
+    // The device-information view: built in, else the template of that name in bundle 124.
+    static constexpr const char* kDeviceInfoPath = "_Pack2/EventLua/LuaMisc/Prefabs/LuaDeviceInfo";
+    static constexpr const char* kDeviceInfoName = "LuaDeviceInfo";
+    static constexpr const char* kBattleTestScene = "BattleTest";
 
     static engine::Ref<LoginScene> Instance;
 
@@ -58,6 +63,17 @@ public:
     void HideAllBox();
     void ProcessLoginAccount(int eventId, const engine::Bytes* data);
     void RequestToOpenDummyGame();
+    // Opens the clear-downloaded-assets confirmation.
+    void ButtonClearAssetClick();
+    // Opens the device-information view at the scene root ("---- ERRROR: No LuaDeviceInfo found!"
+    // when there is none).
+    void ButtonInfoClick();
+    // The login background (from the built-in template or the cached bundle), and its unloading.
+    void LoadBackgroundLogin();
+    void UnloadAssetBackgroundTheme();
+    // Developer builds: the battle test scene, and "cat_ex" of the streaming assets as bundle 201.
+    void OnClickBattleTest();
+    void LoadTestAssetBundle();
 
     // The scene as the engine opens it: the canvas, the three boxes and the clear-asset button.
     static void RegisterScene();
@@ -66,6 +82,7 @@ public:
     engine::Ref<engine::SceneObject> m_BoxRegister;
     engine::Ref<engine::SceneObject> m_BoxServers;
     engine::Ref<engine::SceneObject> m_GoButtonClearAsset;
+    engine::Ref<PanelLoadingAsset> m_PanelLoadingAsset;
     engine::Ref<engine::SceneObject> m_GoPanelBlock;
     engine::Ref<engine::Image> m_ImageLogo18Plus;
     engine::Ref<engine::Text> m_TextVersion;
@@ -91,6 +108,8 @@ private:
     void ContinueAfterLogin(const AccountReply& reply);
     void ContinueToAssetsOrServers();
     void ProcessServiceFailed(const engine::Bytes* data);
+    // What the asset manager asks of this scene: whether it is current, its background, its boxes.
+    void SetAssetManagerHooks();
     engine::Routine DelayStoreReviewCheck();
     // At the end of the first frame: a login box taller than the canvas is scaled to fit.
     engine::Routine FitLoginBox();

@@ -18,7 +18,6 @@
 #include "net/proto/Messages.h"
 #include "requests/DataSender.h"
 #include "startup/AppsFlyerHelper.h"
-#include "startup/LoginBackground.h"
 #include "startup/LoginScene.h"
 #include "startup/PanelInitData.h"
 #include "startup/SdkBrigdeSerivce.h"
@@ -84,7 +83,8 @@ void ProcessAssetList(LoginScene& scene, const engine::Bytes* data) {
     std::string error;
     auto list = ParseAssetList(body, &error);
     if (!list) {
-        engine::Debug::LogError("---- Asset list unreadable: " + error + " body: " + body);
+        engine::Debug::LogError("---- Asset list unreadable: " + error +
+                                " body: " + engine::Debug::Excerpt(body));
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("MISC_2_LOGIN_ERROR_2"));
         ShowBoxServers(scene);
         return;
@@ -96,17 +96,6 @@ void ProcessAssetList(LoginScene& scene, const engine::Bytes* data) {
     scene.HideAllBox();
     AssetBundleManager& manager = AssetBundleManager::GetInstance();
     manager.m_LstAssetInfo = std::move(*list);
-    manager.m_LoginScene.showBoxServers = [] {
-        if (LoginScene::Instance) ShowBoxServers(*LoginScene::Instance.get());
-    };
-    manager.m_LoginScene.isCurrentScene = [] { return static_cast<bool>(LoginScene::Instance); };
-    manager.m_LoginScene.loadBackground = [] {
-        if (LoginScene::Instance) LoginBackground::Of(*LoginScene::Instance.get())->LoadBackgroundLogin();
-    };
-    manager.m_LoginScene.unloadBackground = [] {
-        if (LoginScene::Instance)
-            LoginBackground::Of(*LoginScene::Instance.get())->UnloadAssetBackgroundTheme();
-    };
     PanelLoadingAsset* panel = FindOrCreateAssetPanel();
     if (!panel) {
         ShowBoxServers(scene);
@@ -198,6 +187,13 @@ void OnWimoLoginCallback(bool isSuccess, const std::map<std::string, std::string
     };
     GameContext::GetIntance().m_WimoUsername = read("username");
     if (DataSender* sender = Sender()) sender->LoginWimo(read("accesstoken"));
+}
+
+void SignOutPublisher() {
+    if (GameContext::GetIntance().m_WimoUsername.empty()) return;
+    SdkBrigdeSerivce::Api()->DoLogout([](bool isSuccess, const std::map<std::string, std::string>&) {
+        engine::Debug::Log(isSuccess ? "---- Publisher logout done" : "---- Publisher logout failed");
+    });
 }
 
 }  // namespace LoginSceneRoad

@@ -37,4 +37,8 @@ void ApplyUser(const pbdson::PbUser& user, GameContext& context);
 // The publisher SDK's login result.
 void OnWimoLoginCallback(bool isSuccess, const std::map<std::string, std::string>& data);
 
+// At a logout: a player who came in through the publisher SDK is signed out of it too (the SDK's
+// answer is only logged). Call it before the session is cleared.
+void SignOutPublisher();
+
 }  // namespace LoginSceneRoad

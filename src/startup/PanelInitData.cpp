@@ -10,12 +10,14 @@
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "formation/pets/PetList.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/Language.h"
@@ -253,7 +255,7 @@ void ReadDataConfig(const engine::Bytes* data) {
 void ReadClientConfig(const engine::Bytes* data) {
     auto msg = NetworkController::ParsePb<pbdson::CommonVector>(data);
     if (!msg || msg->aString().size() < 2 || msg->aString()[1].empty()) return;
-    const nlohmann::json o = nlohmann::json::parse(msg->aString()[1], nullptr, false);
+    const nlohmann::json o = engine::ReadJson(msg->aString()[1]);
     if (!o.is_object()) {
         engine::Debug::LogError("---- Client configuration is not a JSON object");
         return;
@@ -435,9 +437,13 @@ engine::Routine PanelInitData::CheckDataLoaded() {
 
 void PanelInitData::ShowLoadError(const std::string& text) {
     engine::Ref<PanelInitData> self(this);
-    PopupMessage::ShowUp(text, I2LanguagesHelper::GetTranslation("ACTION_TRY"), [self] {
+    auto retry = [self] {
         if (self) self->StartLoadData();
-    });
+    };
+    // Closed any other way it retries too: the load has no other way on.
+    if (PopupMessage* box =
+            PopupMessage::ShowUp(text, I2LanguagesHelper::GetTranslation("ACTION_TRY"), retry))
+        box->m_CloseCb = retry;
 }
 
 std::vector<int> PanelInitData::GetListUnloadService() const {
@@ -524,6 +530,7 @@ void PanelInitData::RegisterTemplate() {
             bar.Child("SliderProgress", [](engine::TreeBuilder& s) {
                 s.Rect({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-200, 24});
                 s.Add<engine::Image>().Add<engine::Slider>();
+                FrameTemplates::ProgressBarFill(s, "ImageBottomBar/SliderProgress");
             });
             bar.Child("TextProgress", [](engine::TreeBuilder& t) {
                 t.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 32});

@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/TextUtf8.h"
+#include "engine/Url.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
@@ -68,7 +69,7 @@ void PopupTextInput::ButtonActionClick() {
     const std::string s(Utils::TrimWhiteSpace(m_InputText ? m_InputText->text() : std::string()));
     const std::string word = LowerAscii(s);
     if (word.starts_with("fb:") || word.starts_with("http")) {
-        engine::Debug::Log("-- Open url: " + s);
+        engine::Debug::Log("-- Open url: " + engine::WithoutUserInfo(s));
         engine::Application::OpenURL(s);
         return;
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -35,7 +36,7 @@ std::optional<int> StatusOf(const nlohmann::json& value) {
 std::optional<SdkBridgeMessage> SdkBridgeMessage::Parse(const std::string& content) {
     const size_t split = content.find(';');
     if (split == std::string::npos) return std::nullopt;
-    const nlohmann::json o = nlohmann::json::parse(content.substr(split + 1), nullptr, false);
+    const nlohmann::json o = engine::ReadJson(content.substr(split + 1));
     if (!o.is_object()) return std::nullopt;
     SdkBridgeMessage message;
     message.ActionName = content.substr(0, split);

@@ -2,20 +2,24 @@
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "frame/utils/Utils.h"
 
 void SplashTheme::LoadRandomTheme() {
-    if (m_ListTheme.empty()) return;
-    const int count = static_cast<int>(m_ListTheme.size());
-    int index = Utils::RandomInt(0, count);
-    if (index < 0 || index >= count) index = 0;
-    const std::string& name = m_ListTheme[static_cast<size_t>(index)];
+    if (m_LstThemeName.empty()) return;
+    const std::string name = Utils::RandomListValue(m_LstThemeName);
     engine::Debug::Log("------------ Load theme: " + name);
-    if (m_ImageBackground)
-        m_ImageBackground->SetSprite(engine::Resources::TryLoad<engine::Sprite>("Images/Login/" + name));
+    LoadTheme(name);
+}
+
+void SplashTheme::LoadTheme(const std::string& themeName) {
+    if (m_ImageBgr)
+        m_ImageBgr->SetSprite(engine::Resources::TryLoad<engine::Sprite>(kThemeFolder + themeName));
+    if (m_ImageCharacter) m_ImageCharacter->SetNativeSize();
+    if (m_ImageName) m_ImageName->SetNativeSize();
 }
 
 void SplashTheme::ShowGameLogo(bool show) {
-    if (m_GameLogo) m_GameLogo->SetActive(show);
+    if (m_ImageLogo) m_ImageLogo->sceneObject()->SetActive(show);
 }

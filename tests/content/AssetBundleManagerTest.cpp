@@ -12,8 +12,10 @@
 
 namespace {
 
+using bundles::B;
 using bundles::Pack;
 using bundles::Texts;
+using bundles::Zip;
 using engine::LogType;
 
 class Runner : public engine::Behaviour {};
@@ -254,9 +256,9 @@ TEST_F(AssetBundleManagerTest, AlteredScriptAssetFailsItsDigest) {
         nullptr);
     ASSERT_TRUE(tampered);
     std::string why;
-    EXPECT_FALSE(BundleIntegrity::Verify(*engine::Bundle::LoadFromMemory(*tampered), 500, &why));
+    EXPECT_FALSE(BundleIntegrity::Verify(*engine::Bundle::LoadFromMemory(*tampered), 500, 0, &why));
     EXPECT_EQ(why, "asset common.lua.txt altered");
-    EXPECT_TRUE(BundleIntegrity::Verify(*signedBundle, 500, &why));
+    EXPECT_TRUE(BundleIntegrity::Verify(*signedBundle, 500, 0, &why));
 }
 
 TEST_F(AssetBundleManagerTest, WithoutATrustedKeyNoScriptBundleVerifies) {
@@ -267,10 +269,82 @@ TEST_F(AssetBundleManagerTest, WithoutATrustedKeyNoScriptBundleVerifies) {
     }()));
     ASSERT_TRUE(bundle);
     std::string why;
-    EXPECT_FALSE(BundleIntegrity::Verify(*bundle, 115, &why));  // the built-in key is empty in test builds
+    EXPECT_FALSE(BundleIntegrity::Verify(*bundle, 115, 0, &why));  // the built-in key is empty in test builds
     EXPECT_EQ(why, "no trusted key");
     EXPECT_TRUE(BundleIntegrity::IsScriptBundle(124));
     EXPECT_FALSE(BundleIntegrity::IsScriptBundle(120));
+}
+
+// Bundles as an attacker (or a broken server) serves them, each through the download run: refused with
+// one error line that says why, nothing registered, no crash.
+TEST_F(AssetBundleManagerTest, HostileBundlesAreRefusedWithOneLogLine) {
+    const std::string manifest = R"({"assets":[{"name":"a","kind":"text","file":"a.txt"}])";
+    const std::string deep =
+        manifest + R"(,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string twoManifests = Zip({{"manifest.json", B(manifest + "}")}, {"manifesX.json", B("{}")}});
+    bundles::RenameEntry(twoManifests, "manifesX.json", "manifest.json");
+    std::vector<std::pair<std::string, bundletool::Bytes>> many = {{"manifest.json", B(manifest + "}")}};
+    for (int i = 0; i < 5; ++i) many.emplace_back("f" + std::to_string(i), B("x"));
+    std::string oversize = Zip(many);
+    for (int i = 0; i < 5; ++i) bundles::PatchDeclaredSize(oversize, "f" + std::to_string(i), 60u << 20);
+    std::string bomb = Zip({{"manifest.json", B(manifest + "}")}, {"a.txt", B(std::string(4096, 'a'))}});
+    bundles::PatchDeclaredSize(bomb, "a.txt", 1u << 30);
+    // Signed properly, but by a manifest that names no version.
+    const std::string script = "print(1)";
+    const std::string unversioned =
+        R"({"bundle":115,"assets":[{"name":"main","kind":"text","file":"main.lua",)"
+        R"("sha256":")" +
+        bundletool::Sha256Hex(B(script)) + R"("}]})";
+    const std::string signedUnversioned =
+        Zip({{"manifest.json", B(unversioned)},
+             {"manifest.sig", bundletool::Sign(B(unversioned), bundles::DevKeyPem())},
+             {"main.lua", B(script)}});
+    const std::string otherKey =
+        bundles::ReadText(std::string(KESTROW_TEST_DATA) + "/bundles/other-signing-key.pem");
+    const auto scripts = Texts({{"main.lua", script}});
+    struct Case {
+        const char* name;
+        int id;
+        std::string body;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"manifest nested 100,000 deep", 120, Zip({{"manifest.json", B(deep)}, {"a.txt", B("a")}}),
+         "nested deeper than 64 levels"},
+        {"two manifests", 120, twoManifests, "more than one manifest.json"},
+        {"five entries of 60 MiB declared", 120, oversize, "bytes in all"},
+        {"an entry of 1 GiB declared", 120, bomb, "bytes in all"},
+        {"a name that climbs out", 120, Zip({{"manifest.json", B(manifest + "}")}, {"../x", B("x")}}),
+         "unsafe entry name"},
+        {"not an archive", 120, "PK but not really", "no bundle"},
+        {"signed for an older version", 115, Pack(scripts, 115, true, bundles::DevKeyPem(), 1),
+         "signed for version 1, older than the list's 2"},
+        {"signed without a version", 115, signedUnversioned, "signed without a version"},
+        {"unsigned", 115, Pack(scripts, 115, false, bundles::DevKeyPem(), 2), "no signature"},
+        {"signed by another key", 115, Pack(scripts, 115, true, otherKey, 2), "bad signature"},
+    };
+    ASSERT_LT(deep.size(), engine::Bundle::kMaxManifestBytes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::BundleCache::ClearAll();
+        log.Clear();
+        Manager().m_LstAssetInfo = {
+            Entry(c.id, "hostile_" + std::to_string(&c - cases) + ".bundle", 2, c.body)};
+        EXPECT_TRUE(RunDownload().has_value());
+        EXPECT_FALSE(Manager().IsRegistered(c.id));
+        std::vector<std::string> errors;
+        for (const auto& line : log.Lines())
+            if (line.type == LogType::Error) errors.push_back(line.text);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+        Manager().UnloadAllAssetBundle();
+    }
+    // A list entry signed for the list's own version still passes.
+    engine::BundleCache::ClearAll();
+    Manager().m_LstAssetInfo = {
+        Entry(115, "fine.bundle", 2, Pack(scripts, 115, true, bundles::DevKeyPem(), 2))};
+    EXPECT_EQ(RunDownload(), false);
+    EXPECT_TRUE(Manager().IsRegistered(115));
 }
 
 TEST_F(AssetBundleManagerTest, TypedLoadsByRegistration) {

@@ -2,6 +2,7 @@
 // Bundles made with the packer for tests, a stand-in bundle server on loopback and the development
 // signing key kept under tests/data/bundles.
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -44,14 +45,47 @@ inline std::vector<bundletool::PackedAsset> Texts(const std::map<std::string, st
 }
 
 inline std::string Pack(const std::vector<bundletool::PackedAsset>& assets, int bundleId, bool sign,
-                        const std::string& keyPem = DevKeyPem()) {
+                        const std::string& keyPem = DevKeyPem(), int version = 1) {
     bundletool::PackOptions options;
     options.bundleId = bundleId;
+    options.version = version;
     if (sign) options.signingKeyPem = keyPem;
     std::string error;
     auto bytes = bundletool::Pack(assets, options, &error);
     EXPECT_TRUE(bytes) << error;
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+// A zip of (entry name, data) as text.
+inline std::string Zip(const std::vector<std::pair<std::string, bundletool::Bytes>>& entries) {
+    std::string error;
+    auto bytes = bundletool::ZipEntries(entries, &error);
+    EXPECT_TRUE(bytes) << error;
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+// Rewrites the size an entry declares, in its local header and in the central directory.
+inline void PatchDeclaredSize(std::string& zip, const std::string& name, uint32_t size) {
+    auto patch = [&](uint32_t signature, size_t sizeOffset, size_t nameLengthOffset, size_t nameOffset) {
+        for (size_t at = 0; at + nameOffset < zip.size(); ++at) {
+            uint32_t sig;
+            std::memcpy(&sig, zip.data() + at, 4);
+            if (sig != signature) continue;
+            uint16_t nameLength;
+            std::memcpy(&nameLength, zip.data() + at + nameLengthOffset, 2);
+            if (zip.compare(at + nameOffset, nameLength, name) != 0) continue;
+            std::memcpy(zip.data() + at + sizeOffset, &size, 4);
+        }
+    };
+    patch(0x04034b50, 22, 26, 30);  // local file header
+    patch(0x02014b50, 24, 28, 46);  // central directory
+}
+
+// Renames every entry called from to the name to (of the same length), which the archive tool itself
+// would refuse when to is taken.
+inline void RenameEntry(std::string& zip, const std::string& from, const std::string& to) {
+    for (size_t at = zip.find(from); at != std::string::npos; at = zip.find(from, at + to.size()))
+        zip.replace(at, from.size(), to);
 }
 
 }  // namespace bundles

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "BundleFixture.h"
 #include "engine/AudioClip.h"
+#include "engine/Files.h"
+#include "engine/HttpTransport.h"
 #include "engine/Png.h"
 #include "engine/SceneObject.h"
 #include "engine/SkeletonData.h"
@@ -20,18 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using bundles::B;
+using bundles::PatchDeclaredSize;
+using bundles::Zip;
 
 class BundleTest : public BundleFixture {};
 
 std::shared_ptr<engine::Bundle> Open(const std::string& archive, std::string* error = nullptr) {
     return engine::Bundle::LoadFromMemory(engine::Bytes(archive.begin(), archive.end()), error);
-}
-
-std::string Zip(const std::vector<std::pair<std::string, bundletool::Bytes>>& entries) {
-    std::string error;
-    auto bytes = bundletool::ZipEntries(entries, &error);
-    EXPECT_TRUE(bytes) << error;
-    return std::string(bytes->begin(), bytes->end());
 }
 
 const std::string kManifest = R"({"assets":[{"name":"a","kind":"text","file":"a.txt"}]})";
@@ -204,30 +203,26 @@ TEST_F(BundleTest, VideoClipsAreReadFromTheirBytesInTheBundle) {
 }
 
 // Rewrites the uncompressed size of every entry named name in the local and central headers.
-void PatchDeclaredSize(std::string& zip, const std::string& name, uint32_t size) {
-    auto patch = [&](uint32_t signature, size_t sizeOffset, size_t nameLengthOffset, size_t nameOffset) {
-        for (size_t at = 0; at + nameOffset < zip.size(); ++at) {
-            uint32_t sig;
-            std::memcpy(&sig, zip.data() + at, 4);
-            if (sig != signature) continue;
-            uint16_t nameLength;
-            std::memcpy(&nameLength, zip.data() + at + nameLengthOffset, 2);
-            if (zip.compare(at + nameOffset, nameLength, name) != 0) continue;
-            std::memcpy(zip.data() + at + sizeOffset, &size, 4);
-        }
-    };
-    patch(0x04034b50, 22, 26, 30);  // local file header
-    patch(0x02014b50, 24, 28, 46);  // central directory
-}
-
-TEST_F(BundleTest, AZipBombOfOneGibDeclaredIsRefusedWithoutReadingIt) {
+TEST_F(BundleTest, AnEntryDeclaredAboveItsCapIsRefusedWithoutReadingIt) {
     std::string zip = Zip({{"manifest.json", B(kManifest)}, {"a.txt", B(std::string(4096, 'a'))}});
-    PatchDeclaredSize(zip, "a.txt", 1u << 30);
+    PatchDeclaredSize(zip, "a.txt", 100u << 20);
     auto bundle = Open(zip);
-    ASSERT_TRUE(bundle);  // the manifest is fine
+    ASSERT_TRUE(bundle);  // the manifest is fine, and the total is within its cap
     EXPECT_EQ(bundle->Load<engine::TextAsset>("a"), nullptr);
     EXPECT_EQ(bundle->ReadEntry("a.txt"), std::nullopt);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "declares 1073741824 bytes, refused"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "declares 104857600 bytes, refused"));
+}
+
+TEST_F(BundleTest, EntriesAreCappedInTotal) {
+    std::vector<std::pair<std::string, bundletool::Bytes>> entries = {{"manifest.json", B(kManifest)}};
+    for (int i = 0; i < 5; ++i) entries.emplace_back("f" + std::to_string(i), B("x"));
+    std::string zip = Zip(entries);
+    for (int i = 0; i < 4; ++i) PatchDeclaredSize(zip, "f" + std::to_string(i), 60u << 20);
+    std::string error;
+    EXPECT_TRUE(Open(zip));  // 240 MiB
+    PatchDeclaredSize(zip, "f4", 60u << 20);
+    EXPECT_FALSE(Open(zip, &error));  // 300 MiB
+    EXPECT_EQ(error, "entries declare more than 268435456 bytes in all");
 }
 
 TEST_F(BundleTest, AnEntryLongerThanDeclaredIsRefused) {
@@ -299,8 +294,19 @@ TEST_F(BundleTest, FailedDownloadsNeverEnterTheCache) {
     EXPECT_FALSE(engine::BundleCache::IsCached(empty, 1));
 }
 
+TEST_F(BundleTest, ClearingFindsTheFolderOfANameWithFolders) {
+    const std::string url = "http://h/x/sub/db.bundle?t=1";
+    const fs::path folder = engine::BundleCache::FolderOf(url, 3);
+    ASSERT_EQ(folder.parent_path().filename(), "db.bundle");
+    WriteFile(folder / "bundle.zip", B("x"));
+    ASSERT_TRUE(engine::BundleCache::IsCached(url, 3));
+    EXPECT_TRUE(engine::BundleCache::ClearCachedVersions("sub/db.bundle"));
+    EXPECT_FALSE(engine::BundleCache::IsCached(url, 3));
+    EXPECT_FALSE(fs::exists(folder.parent_path()));
+}
+
 TEST_F(BundleTest, CacheNamesAreKeysNotPaths) {
-    for (const char* name : {"..", "../db", "a/b", "/db", "a\\b", "C:db", ""}) {
+    for (const char* name : {"..", "../db", "a/../b", "/db", "a\\b", "C:db", "", "a/"}) {
         EXPECT_FALSE(engine::BundleCache::ClearCachedVersions(name)) << name;
     }
     EXPECT_EQ(engine::BundleCache::NameOfUrl("http://h/x/db.bundle?v=..%2F"), "db.bundle");
@@ -309,6 +315,88 @@ TEST_F(BundleTest, CacheNamesAreKeysNotPaths) {
     EXPECT_TRUE(load->isDone());
     EXPECT_NE(load->error(), "");
     EXPECT_TRUE(fs::exists(fs::path(dataPath())));  // the cache root's parent is untouched
+}
+
+TEST_F(BundleTest, ADamagedCachedBundleIsClearedAndDownloadedAgainWithOneWarning) {
+    const std::string url =
+        Serve("db.bundle", bundles::Pack(bundles::Texts({{"db_buff", "[1,2,3]"}}), 1, false));
+    auto first = engine::BundleCache::LoadOrDownload(url, 1);
+    ASSERT_TRUE(RunUntilLoaded([&] { return first->isDone(); }));
+    ASSERT_TRUE(first->bundle());
+    first->bundle()->Unload(true);
+    const fs::path archive = fs::path(engine::BundleCache::FolderOf(url, 1)) / "bundle.zip";
+    const auto whole = fs::file_size(archive);
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"cut to 100 bytes", [&] { fs::resize_file(archive, 100); }},
+        {"emptied", [&] { fs::resize_file(archive, 0); }},
+        {"a byte of a file changed",
+         [&] {
+             // The first byte of the entry's data, after its local header (30 bytes, name, extra field).
+             std::string bytes = bundles::ReadText(archive.string());
+             auto u16 = [&](size_t at) {
+                 return static_cast<size_t>(static_cast<uint8_t>(bytes[at]) |
+                                            static_cast<uint8_t>(bytes[at + 1]) << 8);
+             };
+             const std::string name = "db_buff.txt";
+             size_t header = bytes.find("PK\x03\x04");
+             while (header != std::string::npos && bytes.compare(header + 30, name.size(), name) != 0)
+                 header = bytes.find("PK\x03\x04", header + 4);
+             ASSERT_NE(header, std::string::npos);
+             bytes[header + 30 + u16(header + 26) + u16(header + 28)] ^= 0x01;
+             std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+    };
+    size_t downloads = RequestsTo("/b/db.bundle");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        log.Clear();
+        ASSERT_TRUE(engine::BundleCache::IsCached(url, 1));
+        auto load = engine::BundleCache::LoadOrDownload(url, 1);
+        ASSERT_TRUE(RunUntilLoaded([&] { return load->isDone(); }));
+        EXPECT_EQ(load->error(), "");
+        ASSERT_TRUE(load->bundle());
+        EXPECT_EQ(load->bundle()->Load<engine::TextAsset>("db_buff")->text(), "[1,2,3]");
+        EXPECT_EQ(RequestsTo("/b/db.bundle"), ++downloads);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "db.bundle version 1 is damaged"));
+        EXPECT_EQ(fs::file_size(archive), whole);
+        load->bundle()->Unload(true);
+    }
+}
+
+TEST_F(BundleTest, ABundleTheDiskCannotKeepIsUsedFromMemoryForTheRun) {
+    const std::string url = Serve("db.bundle", bundles::Pack(bundles::Texts({{"db_buff", "[]"}}), 1, false));
+    engine::Files::FailWritesForTesting(ENOSPC);
+    auto load = engine::BundleCache::LoadOrDownload(url, 1);
+    ASSERT_TRUE(RunUntilLoaded([&] { return load->isDone(); }));
+    engine::Files::FailWritesForTesting(0);
+    EXPECT_EQ(load->error(), "");
+    EXPECT_TRUE(load->fromMemory());
+    ASSERT_TRUE(load->bundle());
+    EXPECT_EQ(load->bundle()->Load<engine::TextAsset>("db_buff")->text(), "[]");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "cannot cache db.bundle (disk full)"));
+    EXPECT_FALSE(engine::BundleCache::IsCached(url, 1));
+    EXPECT_FALSE(fs::exists(fs::path(engine::BundleCache::FolderOf(url, 1)) / "bundle.zip.part"));
+}
+
+TEST_F(BundleTest, ADownloadPastItsBoundIsRefusedAndLeavesNoFile) {
+    const std::string url = Serve("big.bundle", std::string(64u << 10, 'x'));
+    const std::string flood = peer.url() + "/b/flood.bundle";
+    peer.Route("GET", "/b/flood.bundle", 200, "", {0, engine::testing::LoopbackMode::Flood});
+    for (const auto& [u, bound] : {std::pair{url, uint64_t{1} << 10}, std::pair{flood, uint64_t{1} << 20}}) {
+        SCOPED_TRACE(u);
+        auto load = engine::BundleCache::LoadOrDownload(u, 1, bound);
+        ASSERT_TRUE(RunUntilLoaded([&] { return load->isDone(); }));
+        EXPECT_EQ(load->error(), engine::ReplyTooLarge(bound));
+        EXPECT_FALSE(engine::BundleCache::IsCached(u, 1));
+        EXPECT_FALSE(fs::exists(fs::path(engine::BundleCache::FolderOf(u, 1)) / "bundle.zip.part"));
+    }
+    EXPECT_TRUE(engine::BundleCache::ListFolders().empty());
 }
 
 }  // namespace

@@ -124,6 +124,16 @@ TEST_F(ContentPanelsTest, AFailedRunOffersAnotherAttempt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"servers"}));
 }
 
+TEST_F(ContentPanelsTest, AFailedRunsMessageClosedWithItsCloseButtonTriesAgainToo) {
+    auto* panel = OpenPanel();
+    panel->DownloadDone(true);
+    RunFor(0.5f);  // the box's opening animation
+    ASSERT_TRUE(Click(kMessage + "ButtonClose"));
+    RunFor(0.5f);
+    EXPECT_EQ(Find("Canvas/PopupMessage(Clone)"), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"servers"})) << "the download ran again and ended";
+}
+
 TEST_F(ContentPanelsTest, FiveTapsWithinThreeSecondsSendOneListRequest) {
     PopupConfirmClearAsset::ShowUp();
     RunFor(0.5f);  // the popup's open animation
@@ -221,7 +231,7 @@ TEST_F(ContentPanelsTest, PrepareSceneTipIsEachOfTheThreeOrEmptyForTheFakeGame) 
         EXPECT_EQ(panel->m_TextTip->text(), tips[index]);
         EXPECT_TRUE(panel->m_GroupThemeReal->activeSelf());
         EXPECT_FALSE(panel->m_GroupThemeFk->activeSelf());
-        EXPECT_TRUE(panel->m_Theme->m_GameLogo->activeSelf());
+        EXPECT_TRUE(panel->m_Theme->m_ImageLogo->sceneObject()->activeSelf());
         EXPECT_FLOAT_EQ(panel->m_SliderLoading->value(), 0.f);
         panel->RunToValue(0.4f);
         RunFor(0.2f);

@@ -84,11 +84,10 @@ TEST_F(DbItemTablesTest, ConsumablePreviewsAndTheirWholeNumbers) {
     EXPECT_EQ(box->m_TypeConsume, ItemConsumable::TYPE_CONSUME_CHOOSE_ONE);
     EXPECT_EQ(box->m_ShortDesc, "");  // no "short_desc": the default
     for (int key : {2, 3, 4}) EXPECT_FALSE(db().GetItemConsumable(key)->HasPreview()) << key;
-    // A value above 2^31 reaches the reward decoder whole (it used to read as 0); the decoder then
-    // takes the amount's low 32 bits as its own rule says: 2^32 + 100 -> 100.
+    // A value above 2^31 reaches the reward decoder whole, and the consumable's amount stays whole.
     auto big = db().GetItemConsumable(5);
     ASSERT_TRUE(big->HasPreview());
-    EXPECT_EQ(big->m_BonusPreview->m_LstBonusConsumable[0].m_NumberAdd, 100);
+    EXPECT_EQ(big->m_BonusPreview->m_LstBonusConsumable[0].m_NumberAdd, 4294967396);
 }
 
 TEST_F(DbItemTablesTest, ShardRowsAndTheTwoHeroBuiltShards) {

@@ -173,6 +173,32 @@ TEST_F(DbManagerLoadTest, EachWhenMissingRule) {
     }
 }
 
+// Every kept table: an empty or blank text leaves it empty and the load goes on, with at most one
+// warning for the table.
+TEST_F(DbManagerLoadTest, KeptTablesWithABlankTextStayEmptyAndTheLoadGoesOn) {
+    for (const DbLoadStep& step : DbManager::ParseSteps()) {
+        if (step.whenMissing != DbWhenMissing::Kept || step.form != DbFileForm::Text) continue;
+        for (const char* text : {"", " \n\t "}) {
+            SCOPED_TRACE(std::string(step.key) + " with \"" + text + "\"");
+            DbManager::ClearInstance();
+            engine::Resources::Reset();
+            log.Clear();
+            PutAllFiles({step.file});
+            dbloader::PutFile(dbloader::BuiltInPath(step, step.file), text);
+            auto& db = DbManager::GetInstance();
+            ReadAll(db);
+            ASSERT_EQ(db.dicFileDb.count(step.key), 1u);
+            EXPECT_TRUE(db.LoadAllDb2(nullptr, 0.3f, 0.3f, {}));
+            EXPECT_TRUE(db.HasInitDb());
+            EXPECT_FALSE(log.Contains(LogType::Error, "Error parsing db step"));
+            size_t warnings = 0;
+            for (const auto& line : log.Lines())
+                warnings += line.type == LogType::Warning && line.text.find(step.key) != std::string::npos;
+            EXPECT_LE(warnings, 1u);
+        }
+    }
+}
+
 TEST_F(DbManagerLoadTest, SecondFileOfAPairMissingFailsItsStep) {
     PutAllFiles({"db_hero_buff_effects"});
     auto& db = DbManager::GetInstance();

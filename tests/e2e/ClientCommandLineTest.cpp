@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,7 +88,8 @@ TEST_F(ClientCommandLineTest, FramesMustBeAWholeNumberInRange) {
 
 TEST_F(ClientCommandLineTest, AServerThatIsNoWebAddressIsRefusedAndNothingIsSaved) {
     for (const char* server : {"", "file:///etc/passwd", "game.example.com", "ftp://host/", "http://",
-                               "http://127.0.0.1:0", "http://127.0.0.1:70000", "https://:443/"}) {
+                               "http://127.0.0.1:0", "http://127.0.0.1:70000", "https://:443/",
+                               "http://user:password@127.0.0.1:8080/", "http://127.0.0.1:8080/?token=1"}) {
         SCOPED_TRACE(server);
         const Outcome out = Run({"--server", server, "--frames", "1"});
         EXPECT_EQ(out.status, 2);
@@ -99,4 +101,19 @@ TEST_F(ClientCommandLineTest, AServerThatIsNoWebAddressIsRefusedAndNothingIsSave
     ASSERT_EQ(Run({"--server", "http://127.0.0.1:8080", "--frames", "1"}).status, 0);
     ASSERT_TRUE(engine::SettingsStore::OpenFile(SettingsFile()));
     EXPECT_EQ(engine::SettingsStore::Current().GetString("key_account_service"), "http://127.0.0.1:8080");
+}
+
+TEST_F(ClientCommandLineTest, ADevBundleKeyFileWithoutAKeyIsRefused) {
+    const fs::path bad = m_home / "bad-key.hex";
+    for (const char* text : {"", "not hex at all", "0123abcd"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(bad) << text;
+        const Outcome out = Run({"--dev-bundle-key", bad.string(), "--frames", "1"});
+        EXPECT_EQ(out.status, 2);
+        EXPECT_TRUE(out.err.starts_with("kestrow: --dev-bundle-key")) << out.err;
+    }
+    EXPECT_EQ(Run({"--dev-bundle-key", (m_home / "missing.hex").string(), "--frames", "1"}).status, 2);
+    EXPECT_EQ(
+        Run({"--dev-bundle-key", KESTROW_TEST_DATA "/bundles/dev-public-key.hex", "--frames", "1"}).status,
+        0);
 }

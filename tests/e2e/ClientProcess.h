@@ -3,11 +3,18 @@
 // folder of the test and no desktop session to ask, one of its output streams on a pipe.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,8 +35,9 @@ struct ClientProcess {
 };
 
 // Spawns the client with args; the stream not captured goes to /dev/null (Both: the two share the pipe).
+// A wrapper (a program and its arguments, found on PATH) runs the client as its last arguments.
 inline ClientProcess SpawnClient(std::vector<std::string> args, const std::filesystem::path& home,
-                                 Captured captured) {
+                                 Captured captured, std::vector<std::string> wrapper = {}) {
     std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(),
                                     "XDG_RUNTIME_DIR=" + home.string()};
     for (char** e = environ; *e; ++e) {
@@ -51,18 +59,82 @@ inline ClientProcess SpawnClient(std::vector<std::string> args, const std::files
         posix_spawn_file_actions_addopen(&actions, dropped, "/dev/null", O_WRONLY, 0);
     const std::string binary = ClientBinary().string();
     args.insert(args.begin(), binary);
+    args.insert(args.begin(), wrapper.begin(), wrapper.end());
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     ClientProcess process;
-    EXPECT_EQ(posix_spawn(&process.pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0)
-        << binary;
+    EXPECT_EQ(posix_spawnp(&process.pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()), 0)
+        << args[0];
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     process.fd = pipeFds[0];
     return process;
+}
+
+// What a run printed (stdout and stderr together), how it ended and the most memory it held.
+struct ClientRun {
+    std::string output;
+    bool sawUntil = false;
+    bool exited = false;  // by itself, before it was stopped
+    int exitCode = -1;
+    long peakKilobytes = 0;  // sampled while it ran
+};
+
+// The most memory the process has held so far (VmHWM), in kilobytes; 0 once it is gone. Read from the
+// process itself: a child's rusage would count the spawning test's own memory too.
+inline long PeakKilobytesOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// Runs the client until its output holds `until`, it exits, or `seconds` pass; then stops it.
+inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem::path& home,
+                           const std::string& until, double seconds, std::vector<std::string> wrapper = {}) {
+    const ClientProcess process = SpawnClient(std::move(args), home, Captured::Both, std::move(wrapper));
+    ClientRun run;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    char buffer[4096];
+    pollfd p{process.fd, POLLIN, 0};
+    bool open = true;
+    while (open && !run.sawUntil && std::chrono::steady_clock::now() < limit) {
+        if (::poll(&p, 1, 100) <= 0) continue;
+        const ssize_t n = ::read(process.fd, buffer, sizeof buffer);
+        if (n <= 0)
+            open = false;
+        else
+            run.output.append(buffer, static_cast<size_t>(n));
+        run.sawUntil = !until.empty() && run.output.find(until) != std::string::npos;
+        run.peakKilobytes = std::max(run.peakKilobytes, PeakKilobytesOf(process.pid));
+    }
+    run.peakKilobytes = std::max(run.peakKilobytes, PeakKilobytesOf(process.pid));
+    int status = 0;
+    // Its output closed: it is ending by itself.
+    run.exited = !open && ::waitpid(process.pid, &status, 0) == process.pid;
+    if (!run.exited) {
+        ::kill(process.pid, SIGTERM);
+        ::waitpid(process.pid, &status, 0);
+    }
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    ::close(process.fd);
+    return run;
+}
+
+// The length of the longest line of text.
+inline size_t LongestLine(const std::string& text) {
+    size_t longest = 0, start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
 }
 
 }  // namespace e2e

@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Runs the client until its output holds `until` or 40 s pass; returns what it printed.
-std::string RunClientUntil(std::vector<std::string> args, const std::string& until, const fs::path& home) {
-    const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), home, e2e::Captured::Stdout);
+std::string RunClientUntil(std::vector<std::string> args, const std::string& until, const fs::path& home,
+                           e2e::Captured captured = e2e::Captured::Stdout) {
+    const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), home, captured);
     const pid_t pid = process.pid;
     std::string text;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(40);
@@ -42,17 +43,76 @@ std::string RunClientUntil(std::vector<std::string> args, const std::string& unt
     return text;
 }
 
+// A fresh home folder for the client's data, taken away with the test's shutdown hooks after it.
+class ClientHome {
+public:
+    explicit ClientHome(const std::string& name)
+        : m_path(fs::temp_directory_path() / ("kestrow-" + name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    ~ClientHome() {
+        fs::remove_all(m_path);
+        engine::RunShutdownHooks();
+    }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
 TEST(ClientRunE2ETest, AutoLoginGoesFromTheSplashToTheHomeHubPrintingEachScene) {
     e2e::StandInServer server;
-    const fs::path home = fs::temp_directory_path() / ("kestrow-run-" + std::to_string(::getpid()));
-    fs::remove_all(home);
-    fs::create_directories(home);
-    const std::string out = RunClientUntil(
-        {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"}, "scene: Home2Scene", home);
+    const ClientHome home("run");
+    const std::string out =
+        RunClientUntil({"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"},
+                       "scene: Home2Scene", home.path());
     EXPECT_NE(out.find("scene: SplashScene\nscene: LoginScene\nscene: Home2Scene\n"), std::string::npos)
         << out;
-    fs::remove_all(home);
-    engine::RunShutdownHooks();
+}
+
+// The publisher road: the login box's publisher login, answered by the desktop SDK's script, then the
+// publisher-token login with the account service, the server box and the home hub.
+TEST(ClientRunE2ETest, PublisherLoginWithTheSampleScriptGoesToTheHomeHub) {
+    e2e::StandInServer server;
+    const ClientHome home("pub");
+    const std::string out = RunClientUntil(
+        {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--publisher-login",
+         "--sdk-script", KESTROW_DATA_DIR "/devserver/player/sdk-answers.json"},
+        "scene: Home2Scene", home.path(), e2e::Captured::Both);
+    EXPECT_NE(out.find("scene: Home2Scene"), std::string::npos) << out;
+    EXPECT_NE(out.find("--- Handle native message:Login"), std::string::npos) << "the SDK answered";
+    EXPECT_NE(out.find("loginWimo"), std::string::npos) << "the publisher-token login was sent";
+    EXPECT_EQ(out.find("dev-token-1"), std::string::npos) << "the token stays out of the log";
+}
+
+// Two runs against the same stand-in server (scripts/run keeps its port, so its bundle addresses): the
+// first downloads the sample bundles into the client's cache, the second loads them all from there.
+TEST(ClientRunE2ETest, ASecondRunDownloadsNoBundle) {
+    e2e::StandInServer server;
+    const ClientHome home("twice");
+    // The stand-in's script bundle is signed with the development key: trusted, it stays in the cache.
+    const std::vector<std::string> args = {"--server",
+                                           server.url(),
+                                           "--data",
+                                           KESTROW_DATA_DIR,
+                                           "--auto-login",
+                                           "--dev-bundle-key",
+                                           KESTROW_TEST_DATA "/bundles/dev-public-key.hex"};
+    auto count = [](const std::string& text, const std::string& line) {
+        int n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    const std::string first = RunClientUntil(args, "scene: Home2Scene", home.path(), e2e::Captured::Both);
+    ASSERT_NE(first.find("scene: Home2Scene"), std::string::npos) << first;
+    EXPECT_EQ(count(first, "------ Download asset url: "), 9);
+    const std::string second = RunClientUntil(args, "scene: Home2Scene", home.path(), e2e::Captured::Both);
+    ASSERT_NE(second.find("scene: Home2Scene"), std::string::npos) << second;
+    EXPECT_EQ(count(second, "------ Download asset url: "), 0);
+    EXPECT_EQ(count(second, "------ Load caching asset: "), 8)
+        << "the login background's is loaded by the scene";
+    EXPECT_EQ(count(second, "integrity check failed"), 0);
 }
 
 }  // namespace

@@ -181,6 +181,8 @@ TEST_F(HubReplayE2ETest, AFileThatCannotBePlayedGivesOneErrorLineAndTheClientSta
         const char* why;  // in the error line
     } cases[] = {
         {"missing", (m_home / "no-such.pb").string(), "cannot read"},
+        {"a device", "/dev/zero", "/dev/zero is a device"},
+        {"a folder", m_home.string(), " is a folder"},
         {"garbage", garbage.string(), "is not a battle record"},
         {"empty", empty.string(), "is not a battle record"},
         {"no battles", std::string(KESTROW_TEST_DATA) + "/battles/edge_no_battles.pb",

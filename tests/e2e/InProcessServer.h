@@ -1,13 +1,32 @@
 #pragma once
 // An httplib server of the stand-in routes, run in-process on a free loopback port for one test.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
 
 namespace e2e {
+
+// An address on loopback with no listener: a port bound, never listened on, and closed, so a connection
+// to it is refused at once (a socket left listening would take the connection and answer nothing).
+inline std::string RefusingUrl() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    ::close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
 
 class InProcessServer {
 public:

@@ -191,14 +191,15 @@ TEST_F(LoginE2ETest, StoreReviewCheckIsAnsweredNotUnderReview) {
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Service id error"));
 }
 
-// Every way the guest login can fail on the wire or in its body ends back at a usable login box:
-// a transport failure with the network toast and the failed-request record, a body that is not a
-// reply with the error logged; never the server box, a hang or a crash.
+// Every way the guest login can fail on the wire or in its body ends back at a usable login box with
+// the service-error toast: a transport failure with the failed-request record, a body that is not a
+// reply with the error logged; never the server box, a hang or a crash. "refuse" is a port nobody
+// listens on, "refuse2" the stand-in's own switch that ends the connection before a reply byte.
 TEST_F(LoginE2ETest, FailedGuestLoginsEndAtTheLoginBox) {
     const struct {
         const char* mode;
         bool transport;  // a transport failure (toast and 7895) rather than an unreadable body
-    } cases[] = {{"refuse", true},    {"stall", true},    {"reset", true},
+    } cases[] = {{"refuse", true},    {"refuse2", true},  {"stall", true}, {"reset", true},
                  {"truncate", false}, {"garbage", false}, {"empty", false}};
     NetworkController* net = GameContext::GetIntance().dataSender->m_NetworkController.get();
     ASSERT_NE(net, nullptr);
@@ -207,14 +208,10 @@ TEST_F(LoginE2ETest, FailedGuestLoginsEndAtTheLoginBox) {
         SCOPED_TRACE(c.mode);
         DataSender& sender = *GameContext::GetIntance().dataSender;
         if (std::string(c.mode) == "refuse") {
-            // A port nobody listens on: bound, then closed.
-            httplib::Server closed;
-            const int port = closed.bind_to_any_port("127.0.0.1");
-            closed.stop();
-            sender.URL_SERVER_LOGIN = "http://127.0.0.1:" + std::to_string(port) + "/";
+            sender.URL_SERVER_LOGIN = e2e::RefusingUrl() + "/";
         } else {
             sender.URL_SERVER_LOGIN = server.url() + "/";
-            server.SetFault(c.mode);
+            server.SetFault(std::string(c.mode) == "refuse2" ? "refuse" : c.mode);
         }
         log.Clear();
         const int toasts = Toast::ShownCount();
@@ -223,7 +220,8 @@ TEST_F(LoginE2ETest, FailedGuestLoginsEndAtTheLoginBox) {
             c.transport ? "------- Service id error: 7792" : "Login reply is not a JSON object";
         ASSERT_TRUE(Pump([&] { return log.Contains(engine::LogType::Error, expected); }));
         RunFrames(2);
-        EXPECT_EQ(Toast::ShownCount() > toasts, c.transport);
+        EXPECT_EQ(Toast::ShownCount(), toasts + 1) << "one toast, whatever went wrong";
+        EXPECT_EQ(Toast::LastText(), "Error occurs while sending service:7792");
         EXPECT_TRUE(Shows("Canvas/BoxLogin"));
         EXPECT_FALSE(Shows("Canvas/BoxServers"));
         server.SetFault("none");
@@ -236,14 +234,14 @@ TEST_F(LoginE2ETest, FailedGuestLoginsEndAtTheLoginBox) {
 }
 
 // The account login and the registration, sent from their boxes, against every fault: each ends back
-// at the box it was sent from, usable, with the toast of a transport failure or the error line of an
-// unreadable body; never the server box, a hang or a crash.
+// at the box it was sent from, usable, with the service-error toast (and the failed-request record of a
+// transport failure or the error line of an unreadable body); never the server box, a hang or a crash.
 TEST_F(LoginE2ETest, FailedAccountLoginsAndRegistrationsEndAtTheirBox) {
     RunFor(0.6f);
     NetworkController* net = GameContext::GetIntance().dataSender->m_NetworkController.get();
     ASSERT_NE(net, nullptr);
     net->m_TimeoutSeconds = 1;
-    const char* modes[] = {"stall", "reset", "truncate", "garbage", "empty"};
+    const char* modes[] = {"refuse", "stall", "reset", "truncate", "garbage", "empty"};
     const struct {
         const char* box;
         const char* button;
@@ -271,12 +269,14 @@ TEST_F(LoginE2ETest, FailedAccountLoginsAndRegistrationsEndAtTheirBox) {
             log.Clear();
             const int toasts = Toast::ShownCount();
             ASSERT_TRUE(Click(k.button));
-            const bool transport = std::string(mode) == "stall" || std::string(mode) == "reset";
+            const bool transport =
+                std::string(mode) == "refuse" || std::string(mode) == "stall" || std::string(mode) == "reset";
             const std::string expected =
                 transport ? std::string("------- Service id error: ") + k.service : k.unreadable;
             ASSERT_TRUE(Pump([&] { return log.Contains(engine::LogType::Error, expected); }));
             RunFrames(2);
-            EXPECT_EQ(Toast::ShownCount() > toasts, transport);
+            EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+            EXPECT_EQ(Toast::LastText(), std::string("Error occurs while sending service:") + k.service);
             EXPECT_TRUE(Shows(k.box));
             EXPECT_FALSE(Shows("Canvas/BoxServers"));
             server.SetFault("none");

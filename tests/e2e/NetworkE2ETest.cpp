@@ -275,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, GameServerFaultTest,
     ::testing::Values(FaultCase{"refuse", "--- Error: ", true}, FaultCase{"stall", "--- Error: ", true},
                       FaultCase{"reset", "--- Error: ", true},
-                      FaultCase{"truncate", "---- Can not decode the reply to 200, 5", false},
-                      FaultCase{"garbage", "---- Can not decode the reply to 200, 5", false},
+                      FaultCase{"truncate", "---- Can not decode the reply to 200, 5", true},
+                      FaultCase{"garbage", "---- Can not decode the reply to 200, 5", true},
                       FaultCase{"empty", "---- Received no PbAction", true}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.mode); });
 

@@ -2,6 +2,7 @@
 // The whole stand-in server in-process for one test: the game server with the sample player, the
 // account, asset-list and bundle routes (script bundles signed with the development key) and the
 // fixture files.
+#include <functional>
 #include <string>
 
 #include "GameServer.h"
@@ -12,7 +13,10 @@ namespace e2e {
 
 class StandInServer : public InProcessServer {
 public:
-    StandInServer() {
+    StandInServer() : StandInServer([](httplib::Server&) {}) {}
+    // routesFirst adds routes that take precedence over the stand-in's own (a hostile peer's).
+    explicit StandInServer(const std::function<void(httplib::Server&)>& routesFirst) {
+        routesFirst(m_server);
         devserver::Config config;
         config.dataDir = KESTROW_DATA_DIR;
         config.bundleKeyFile = std::string(KESTROW_TEST_DATA) + "/bundles/dev-signing-key.pem";
@@ -20,8 +24,12 @@ public:
         devserver::AddDevServerRoutes(m_server, config);
         Start();
     }
-    ~StandInServer() { SetGameFault("none"); }  // releases a stalled reply
+    ~StandInServer() {  // releases a stalled reply
+        SetGameFault("none");
+        SetAccountFault("none");
+    }
     void SetGameFault(const std::string& mode) { PostFault("/_fault/", mode); }
+    void SetAccountFault(const std::string& mode) { PostFault("/_account_fault/", mode); }
     // The sample player's answers to these actions ("200,113", or "none") are left out.
     void DropAnswers(const std::string& ids) { PostFault("/_player/drop/", ids); }
 };

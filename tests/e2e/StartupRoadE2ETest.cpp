@@ -1,9 +1,10 @@
 // The real start-up road over real HTTP (curl) against the stand-in server on a free loopback port:
 // splash, guest login, asset list and bundle downloads, the preselected server, the game login, the
-// initial load of the sample player, "Home2Scene". Then every fault mode of the stand-in game server,
-// once on the game login and once on the initial load: each ends in what the player is told (the
-// network toast with the server box still usable, or the load's error naming the missing answers with
-// its retry), never in a hang or a crash, and the road then goes on to the home hub.
+// initial load of the sample player, "Home2Scene". Then every fault mode of the stand-in game server
+// ("refuse" a game-server address with no listener), once on the game login and once on the initial load:
+// each ends in what the player is told (the network toast with the server box still usable, or the load's
+// error naming the missing answers with its retry), never in a hang or a crash, and the road then goes on to
+// the home hub.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -35,6 +36,7 @@
 #include "startup/PopupSelectServer.h"
 #include "startup/SplashScene.h"
 #include "state/context/GameContext.h"
+#include "state/context/ServerInfo.h"
 #include "state/items/PlayerInventory.h"
 
 namespace {
@@ -102,9 +104,20 @@ protected:
         ASSERT_TRUE(Pump([&] { return Shows("Canvas/BoxServers"); })) << "the guest login or the downloads";
     }
     void Enter() { LoginScene::Instance->m_BoxServers->Get<BoxServers>()->ButtonEnterClick(); }
+    // The stand-in game server's fault switch, except "refuse": the game server's address then has no
+    // listener at all, so every connection is refused (any other mode puts the address back).
+    void SetGameFault(const std::string& mode) {
+        GameContext& context = GameContext::GetIntance();
+        if (m_gameUrl.empty() && context.m_ServerGame) m_gameUrl = context.m_ServerGame->m_ServerUrl;
+        const std::string url = mode == "refuse" ? e2e::RefusingUrl() : m_gameUrl;
+        if (context.m_ServerGame) context.m_ServerGame->m_ServerUrl = url;
+        if (!net->m_UrlGameServer.empty()) net->m_UrlGameServer = url;
+        server.SetGameFault(mode == "refuse" ? "none" : mode);
+    }
 
     StandInServer server;
     NetworkController* net = nullptr;
+    std::string m_gameUrl;
 };
 
 TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) {
@@ -136,13 +149,13 @@ TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) 
 TEST_F(StartupRoadE2ETest, AGameLoginThatFailsOnTheWireLeavesAUsableServerBox) {
     const struct {
         const char* mode;
-        bool toast;  // the network toast: a transport failure or a reply without actions
-    } cases[] = {{"refuse", true},    {"stall", true},    {"reset", true},
-                 {"truncate", false}, {"garbage", false}, {"empty", true}};
+        bool toast;  // the network toast: every failure, a reply that does not decode included
+    } cases[] = {{"refuse", true},   {"stall", true},   {"reset", true},
+                 {"truncate", true}, {"garbage", true}, {"empty", true}};
     ReachServerBox();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        server.SetGameFault(c.mode);
+        SetGameFault(c.mode);
         const int toasts = Toast::ShownCount();
         log.Clear();
         Enter();
@@ -154,7 +167,7 @@ TEST_F(StartupRoadE2ETest, AGameLoginThatFailsOnTheWireLeavesAUsableServerBox) {
         EXPECT_EQ(Toast::ShownCount() > toasts, c.toast);
         EXPECT_TRUE(Shows("Canvas/BoxServers"));
         EXPECT_EQ(Panel(), nullptr) << "no load without a login";
-        server.SetGameFault("none");
+        SetGameFault("none");
     }
     Enter();
     ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
@@ -169,7 +182,7 @@ TEST_F(StartupRoadE2ETest, AnInitialLoadThatGetsNoAnswersNamesThemAllAndItsRetry
             ASSERT_TRUE(Pump([&] { return Panel() != nullptr; })) << "the game login";
         }
         // The login is in; every list request from now on meets the fault.
-        server.SetGameFault(mode);
+        SetGameFault(mode);
         if (Message()) {
             Message()->ButtonAction1Click();
             RunFrames(1);
@@ -178,7 +191,7 @@ TEST_F(StartupRoadE2ETest, AnInitialLoadThatGetsNoAnswersNamesThemAllAndItsRetry
         ASSERT_TRUE(Pump([&] { return Message() != nullptr; }));
         EXPECT_EQ(Message()->m_TextMessage->text(), kAllMissing);
         EXPECT_EQ(Scene(), LoginScene::SCENE_NAME);
-        server.SetGameFault("none");
+        SetGameFault("none");
     }
     Message()->ButtonAction1Click();
     ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
@@ -204,6 +217,44 @@ TEST_F(StartupRoadE2ETest, AServerThatLeavesAnswersOutGetsThemNamedInOrder) {
     }
     server.DropAnswers("none");
     Message()->ButtonAction1Click();
+    ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
+}
+
+TEST_F(StartupRoadE2ETest, TheLoadErrorClosedWithItsCloseButtonRetriesAndGoesHome) {
+    ReachServerBox();
+    server.DropAnswers("200");
+    Enter();
+    ASSERT_TRUE(Pump([&] { return Message() != nullptr; }));
+    EXPECT_EQ(Message()->m_TextMessage->text(), "Loading failed [200]");
+    server.DropAnswers("none");
+    RunFor(0.5f);  // the box's opening animation
+    ASSERT_TRUE(Click(Message()->sceneObject()->path() + "/Content/ButtonClose"));
+    ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; })) << "closed, the box retried the load";
+}
+
+TEST_F(StartupRoadE2ETest, EveryAccountServiceFaultEndsInAToastAndTheRetryGoesHome) {
+    engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
+    ASSERT_TRUE(Pump([&] { return Scene() == LoginScene::SCENE_NAME && Shows("Canvas/BoxLogin"); }));
+    DataSender& sender = *GameContext::GetIntance().dataSender;
+    const std::string account = sender.URL_SERVER_LOGIN;
+    for (const char* mode : {"refuse", "refuse2", "stall", "reset", "truncate", "garbage", "empty"}) {
+        SCOPED_TRACE(mode);
+        // "refuse": an account-service address with no listener; "refuse2" the stand-in's own switch.
+        const bool closedPort = std::string(mode) == "refuse";
+        sender.URL_SERVER_LOGIN = closedPort ? e2e::RefusingUrl() + "/" : account;
+        server.SetAccountFault(closedPort ? "none" : std::string(mode) == "refuse2" ? "refuse" : mode);
+        const int toasts = Toast::ShownCount();
+        sender.LoginNow();
+        ASSERT_TRUE(Pump([&] { return Toast::ShownCount() > toasts; })) << "the player is told";
+        RunFrames(3);
+        EXPECT_TRUE(Shows("Canvas/BoxLogin")) << "and can try again";
+        EXPECT_FALSE(Shows("Canvas/BoxServers"));
+        server.SetAccountFault("none");
+    }
+    sender.URL_SERVER_LOGIN = account;
+    sender.LoginNow();
+    ASSERT_TRUE(Pump([&] { return Shows("Canvas/BoxServers"); }));
+    Enter();
     ASSERT_TRUE(Pump([&] { return Scene() == "Home2Scene"; }));
 }
 

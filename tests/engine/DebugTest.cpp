@@ -57,3 +57,18 @@ TEST(Event, ListenerRemovedDuringInvokeStillGetsThisCallAndThrowingOneIsLogged) 
     ev.Invoke(3);
     EXPECT_EQ(seen, 3);
 }
+
+TEST(Debug, AnExcerptHoldsTheSizeAndTheFirstBytesEscaped) {
+    struct Case {
+        std::string data;
+        size_t first;
+        const char* excerpt;
+    };
+    const Case cases[] = {
+        {"", 8, "0 bytes: \"\""},
+        {"{\"a\":1}", 64, "7 bytes: \"{\\\"a\\\":1}\""},
+        {std::string("a\0b\nc\xff\\", 7), 64, "7 bytes: \"a\\x00b\\x0ac\\xff\\\\\""},
+        {std::string(100u << 20, 'x'), 4, "104857600 bytes: \"xxxx...\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Debug::Excerpt(c.data, c.first), c.excerpt);
+}

@@ -168,3 +168,21 @@ TEST_F(DevServerTest, APortAnotherServerListensOnIsRefused) {
     EXPECT_EQ(health->status(), 200);
     EXPECT_EQ(first.Stop(SIGTERM), 0);
 }
+
+TEST_F(DevServerTest, PortFromATakenPortListensOnTheNextFreeOne) {
+    DevServerProcess first({"--data", (m_dir / "data").string()});
+    const std::string prefix = "devserver listening on http://127.0.0.1:";
+    const std::string line = first.ReadLine();
+    ASSERT_TRUE(line.starts_with(prefix)) << line;
+    const int taken = std::stoi(line.substr(prefix.size()));
+
+    DevServerProcess second({"--port-from", std::to_string(taken), "--data", (m_dir / "data").string()});
+    const std::string moved = second.ReadLine();
+    ASSERT_TRUE(moved.starts_with(prefix)) << moved;
+    const int port = std::stoi(moved.substr(prefix.size()));
+    EXPECT_GT(port, taken);
+    EXPECT_LT(port, taken + 100);
+    EXPECT_EQ(Get("http://127.0.0.1:" + std::to_string(port) + "/health")->text(), "ok");
+    EXPECT_EQ(second.Stop(SIGTERM), 0);
+    EXPECT_EQ(first.Stop(SIGTERM), 0);
+}

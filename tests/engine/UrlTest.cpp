@@ -58,3 +58,45 @@ TEST(IsWebUrl, TakesHttpAndHttpsWithAHostAndAValidPortOnly) {
         EXPECT_EQ(why.empty(), c.ok) << c.url << ": " << why;
     }
 }
+
+TEST(IsServerUrl, RefusesUserInformationQueriesAndFragments) {
+    struct Case {
+        const char* url;
+        const char* why;  // "" = taken
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080/", ""},
+        {"https://game.example.com/base/", ""},
+        {"http://user:password@host:8080/", "user information"},
+        {"http://user@host/", "user information"},
+        {"http://host/?token=1", "query"},
+        {"http://host/base?", "query"},
+        {"http://host/#top", "fragment"},
+        {"ftp://host", "scheme"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(engine::IsServerUrl(c.url, &why), std::string(c.why).empty()) << c.url;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.url << ": " << why;
+    }
+}
+
+TEST(LoggedUrl, DropsUserInformationQueryAndFragment) {
+    struct Case {
+        const char* url;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"http://host:1/i/1_2/7", "http://host:1/i/1_2/7"},
+        {"http://user:secret@host:1/i/7", "http://host:1/i/7"},
+        {"http://user:p@ss@host/", "http://host/"},
+        {"https://u@host", "https://host"},
+        {"http://host/login?user=a&pass=b", "http://host/login"},
+        {"http://host/a#frag", "http://host/a"},
+        {"http://host/path@not-user-info", "http://host/path@not-user-info"},
+        {"user:secret@host/x", "host/x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::LoggedUrl(c.url), c.logged) << c.url;
+    EXPECT_EQ(engine::WithoutUserInfo("https://u:p@host/a?b=c#d"), "https://host/a?b=c#d");
+    EXPECT_EQ(engine::WithoutUserInfo("http://host/a?mail=x@y"), "http://host/a?mail=x@y");
+}

@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
 
+#include "TempFolder.h"
 #include "engine/Behaviour.h"
+#include "engine/Files.h"
 #include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
 #include "engine/Time.h"
@@ -271,6 +274,110 @@ TEST_F(WebRequestTest, TimeOutErrorSaysSo) {
     ASSERT_TRUE(Await(req));
     EXPECT_TRUE(req->IsTransportFailure());
     EXPECT_NE(req->error().find("timed out"), std::string::npos) << req->error();
+}
+
+TEST_F(WebRequestTest, RepliesPastTheirBoundEndAtItWithOneWarningAndLeaveNoFile) {
+    constexpr uint64_t kBound = 1u << 20;
+    LoopbackHttpPeer peer;
+    peer.Route("GET", "/flood", 200, "", {.mode = LoopbackHttpPeer::Mode::Flood});
+    peer.Route("GET", "/long", 200, std::string(kBound + 1, 'x'));
+    peer.Route("GET", "/fits", 200, std::string(kBound, 'x'));
+    enginetest::TempFolder folder;
+    struct Case {
+        const char* path;
+        bool toFile;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"/flood", false, true}, {"/flood", true, true},  {"/long", false, true},
+        {"/long", true, true},   {"/fits", false, false}, {"/fits", true, false},
+    };
+    // The address carries user information that no log line may show.
+    const std::string base = "http://user:secret@127.0.0.1:" + std::to_string(peer.port());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.toFile ? " to a file" : " in memory"));
+        engine::testing::LogCapture log;
+        auto req = WebRequest::Get(base + c.path);
+        req->maxBodyBytes = kBound;
+        const std::string file = folder / "body.part";
+        if (c.toFile) req->SetBodyFile(file);
+        req->Send();
+        ASSERT_TRUE(Await(req));
+        EXPECT_EQ(req->IsTransportFailure(), c.refused);
+        EXPECT_LE(req->downloadedBytes(), kBound);
+        EXPECT_LE(req->body().size(), kBound);
+        if (c.refused) {
+            EXPECT_EQ(req->error(), "reply larger than 1048576 bytes");
+            EXPECT_EQ(log.Count(LogType::Warning), 1u);
+            EXPECT_TRUE(
+                log.Contains(LogType::Warning, "http://127.0.0.1:" + std::to_string(peer.port()) + c.path));
+            EXPECT_FALSE(std::filesystem::exists(file));
+        } else {
+            EXPECT_EQ(req->downloadedBytes(), kBound);
+            EXPECT_EQ(req->body().size(), c.toFile ? 0u : kBound);
+            EXPECT_EQ(std::filesystem::exists(file), c.toFile);
+            if (c.toFile) {
+                EXPECT_EQ(std::filesystem::file_size(file), kBound);
+            }
+        }
+        for (const auto& line : log.Lines())
+            EXPECT_EQ(line.text.find("secret"), std::string::npos) << line.text;
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(WebRequestTest, EveryRequestHasABoundEvenWhenItSetsNone) {
+    ScriptedHttp http;
+    auto req = WebRequest::Get("http://web/list");
+    req->Send();
+    ASSERT_EQ(http.Count(), 1u);
+    // A transport that does not bound the body itself is held to the bound when the reply lands.
+    http.Reply(0, 200, std::string(WebRequest::kDefaultMaxBodyBytes + 1, 'x'));
+    WebRequest::PollAll();
+    ASSERT_TRUE(req->isDone());
+    EXPECT_TRUE(req->IsTransportFailure());
+    EXPECT_TRUE(IsReplyTooLarge(req->error())) << req->error();
+}
+
+TEST_F(WebRequestTest, ABodyFileThatCannotBeWrittenIsTheFilesFailureNotThePeers) {
+    enginetest::TempFolder folder;
+    LoopbackHttpPeer peer;
+    peer.Route("GET", "/bundle", 200, "bundle bytes");
+    struct Case {
+        const char* name;
+        std::string file;
+        int fault;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"full disk", folder / "body.part", ENOSPC, "disk full"},
+        {"no folder", folder / "missing/body.part", 0, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files::FailWritesForTesting(c.fault);
+        auto req = WebRequest::Get(peer.url() + "/bundle");
+        req->SetBodyFile(c.file);
+        req->Send();
+        ASSERT_TRUE(Await(req));
+        EXPECT_TRUE(req->IsTransportFailure());
+        EXPECT_TRUE(req->IsBodyFileFailure());
+        EXPECT_EQ(req->error(), c.error);
+        EXPECT_FALSE(std::filesystem::exists(c.file));
+    }
+    Files::FailWritesForTesting(0);
+}
+
+TEST_F(WebRequestTest, APeerThatDripsIsEndedByTheLowSpeedLimit) {
+    LoopbackHttpPeer peer;
+    peer.Route("GET", "/drip", 200, "", {.mode = LoopbackHttpPeer::Mode::Drip, .dripSeconds = 0.2});
+    auto req = WebRequest::Get(peer.url() + "/drip");
+    req->lowSpeedBytes = 100;
+    req->lowSpeedSeconds = 1;
+    req->Send();
+    ASSERT_TRUE(Await(req));
+    EXPECT_TRUE(req->IsTransportFailure());
+    EXPECT_NE(req->error().find("too slow"), std::string::npos) << req->error();
 }
 
 TEST_F(WebRequestTest, AbortEndsARequestInFlightAsATransportFailure) {

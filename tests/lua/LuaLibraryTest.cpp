@@ -182,15 +182,29 @@ TEST_F(LuaLibraryTest, BuyPackWithNothingLeftOnlyToasts) {
 }
 
 TEST_F(LuaLibraryTest, BuyPackFindsThePackByPriceOrStopsAtTheLookUp) {
-    auto pack = std::make_shared<ItemIAPModel>();
-    pack->productID = "com.game.pack99";
-    DbManager::GetInstance().m_ListItemIAP = {pack};
-    LuaLibrary::BuyPack(1, "extra", 99, std::function<void()>());
-    EXPECT_TRUE(log.Contains(LogType::Error, "-------- Purchase product: 99 - com.game.pack99"));
-    log.Clear();
-    LuaLibrary::BuyPack(1, "extra", 5, std::function<void()>());
-    EXPECT_TRUE(log.Contains("-------- NOT FOUND PACK PRODUCT ID: 5"));
-    EXPECT_FALSE(log.Contains("-------- Purchase product"));
+    auto row = [](const char* productId, int typeItem) {
+        auto pack = std::make_shared<ItemIAPModel>();
+        pack->productID = productId;
+        pack->typeItem = typeItem;
+        return pack;
+    };
+    // A month card and a longer price come first: neither may be bought for the price 5.
+    DbManager::GetInstance().m_ListItemIAP = {row("com.game.card.5", 1), row("com.game.15", 0),
+                                              row("com.game.5", 0), row("com.game.pack99", 0)};
+    const std::pair<int, const char*> cases[] = {
+        {5, "com.game.5"}, {15, "com.game.15"}, {99, nullptr}, {25, nullptr}};
+    for (const auto& [price, product] : cases) {
+        SCOPED_TRACE(price);
+        log.Clear();
+        LuaLibrary::BuyPack(1, "extra", price, std::function<void()>());
+        if (product) {
+            EXPECT_TRUE(log.Contains(
+                LogType::Error, "-------- Purchase product: " + std::to_string(price) + " - " + product));
+        } else {
+            EXPECT_TRUE(log.Contains("-------- NOT FOUND PACK PRODUCT ID: " + std::to_string(price)));
+            EXPECT_FALSE(log.Contains("-------- Purchase product"));
+        }
+    }
 }
 
 // ---- through Lua

@@ -397,6 +397,16 @@ TEST_F(GlobalPushesTest, WebReplyRules) {
     }
 }
 
+TEST_F(GlobalPushesTest, TheStoreReviewCheckIsReadAsTextWithoutAWarning) {
+    const int toasts = Toast::ShownCount();
+    for (const char* body : {"false", "true", "1", R"({"status":1,"desc":"x"})"}) {
+        SCOPED_TRACE(body);
+        Web(DataSender::REQUEST_LIST_CHECK_DUMMY, body);
+        EXPECT_FALSE(log.Contains(engine::LogType::Warning, "Web reply")) << "only the login scene reads it";
+    }
+    EXPECT_EQ(Toast::ShownCount(), toasts);
+}
+
 TEST_F(GlobalPushesTest, ScreensStillGetTheWebReplyAfterAFailure) {
     auto* screen = engine::SceneObject::Create("Screen")->Add<nettest::Recorder>();
     Web(8003, R"({"status":2,"desc":"No"})");

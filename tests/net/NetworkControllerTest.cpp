@@ -221,8 +221,12 @@ TEST_F(NetworkControllerTest, BatchFailuresEndAsTheyShould) {
          "Error occurs while sending service:200, 5", "--- Error: Connection refused"},
         {"no actions", [](ScriptedHttp& h, size_t i) { h.Reply(i, 200, ResponseBytes({})); },
          "Error occurs while sending service:200, 5", "---- Received no PbAction"},
-        {"not a ResponseData", [](ScriptedHttp& h, size_t i) { h.Reply(i, 200, "\xff\xff\xff"); }, nullptr,
-         "---- Can not decode the reply to 200, 5"},
+        {"not a ResponseData", [](ScriptedHttp& h, size_t i) { h.Reply(i, 200, "\xff\xff\xff"); },
+         "Error occurs while sending service:200, 5", "---- Can not decode the reply to 200, 5"},
+        // A list whose length prefix says 2 GB.
+        {"a length prefix past the reply",
+         [](ScriptedHttp& h, size_t i) { h.Reply(i, 200, "\x12\xff\xff\xff\xff\x07"); },
+         "Error occurs while sending service:200, 5", "---- Can not decode the reply to 200, 5"},
     };
     Recorder* h = AddRecorder("h");
     size_t index = 0;

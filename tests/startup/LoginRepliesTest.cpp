@@ -270,6 +270,32 @@ TEST_F(LoginRepliesTest, RegistrationFailureShowsDescAsAToast) {
     EXPECT_TRUE(Shows("Canvas/BoxLogin"));
 }
 
+TEST_F(LoginRepliesTest, ABodyThatIsNoJsonObjectShowsTheServiceErrorToastAndLeavesItsBoxUsable) {
+    const struct {
+        int event;
+        std::string body;
+        const char* box;  // the box the reply leaves shown
+    } cases[] = {{7792, "<html>not json", "Canvas/BoxLogin"},
+                 {7891, R"({"status": 0, "username": "ri)", "Canvas/BoxLogin"},
+                 {7795, "", "Canvas/BoxLogin"},
+                 {LoginScene::EVENT_REGISTER, "", "Canvas/BoxRegister"},
+                 {LoginScene::EVENT_REGISTER, "[0]", "Canvas/BoxRegister"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.event) + " " + c.body);
+        if (c.event == LoginScene::EVENT_REGISTER)
+            scene->ShowBoxRegister();
+        else
+            scene->HideAllBox();
+        const int toasts = Toast::ShownCount();
+        Reply(c.event, c.body);
+        EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+        EXPECT_EQ(Toast::LastText(), "Error occurs while sending service:" + std::to_string(c.event));
+        EXPECT_TRUE(Shows(c.box));
+        EXPECT_FALSE(Shows("Canvas/BoxServers"));
+        EXPECT_EQ(Find("Canvas/PopupMessage(Clone)"), nullptr);
+    }
+}
+
 TEST_F(LoginRepliesTest, NoReplyReachesTheLog) {
     engine::testing::LogCapture log;
     Reply(7792, kGood);

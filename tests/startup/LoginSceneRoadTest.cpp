@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "net/proto/Messages.h"
+#include "platform/PublisherSdk.h"
 #include "net/proto/PbMethodSerializer.h"
 #include "startup/BoxServers.h"
 #include "startup/LoginBackground.h"
@@ -92,7 +94,9 @@ TEST_F(LoginSceneRoadTest, AssetListRepliesLeadToTheDownloadOrTheServerBox) {
         if (c.toast) {
             EXPECT_EQ(Toast::LastText(), c.toast);
         }
-        EXPECT_EQ(PanelLoadingAsset::Instance.get() != nullptr, c.download);
+        // The scene's own panel downloads, only when there is something to download.
+        EXPECT_EQ(PanelLoadingAsset::Instance.get(), LoginScene::Instance->m_PanelLoadingAsset.get());
+        EXPECT_EQ(Gets("http://cdn.test/") > 0, c.download);
         if (!c.download) continue;
         const auto& list = AssetBundleManager::GetInstance().m_LstAssetInfo;
         ASSERT_EQ(list.size(), 2u);
@@ -103,6 +107,17 @@ TEST_F(LoginSceneRoadTest, AssetListRepliesLeadToTheDownloadOrTheServerBox) {
         EXPECT_EQ(list[1].m_Size, 1.5f);
         EXPECT_GE(Gets("http://cdn.test/b/db.bundle"), 1) << "the download began";
     }
+}
+
+TEST_F(LoginSceneRoadTest, AnUnreadableAssetListIsLoggedByItsSizeAndFirstBytesOnly) {
+    std::string body = std::string("\x1b[2J\n\xff", 6) + std::string(1u << 20, '{');
+    Deliver(LoginScene::EVENT_ASSET_LIST, Text(body));
+    RunFrames(2);
+    const std::string line =
+        "---- Asset list unreadable: asset list is no JSON object body: 1048582 bytes: "
+        "\"\\x1b[2J\\x0a\\xff{{{";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, line));
+    for (const auto& l : log.Lines()) EXPECT_LT(l.text.size(), 200u) << l.text.substr(0, 200);
 }
 
 TEST_F(LoginSceneRoadTest, AnEmptyAssetListBodyOffersToAskAgain) {
@@ -273,6 +288,34 @@ TEST_F(LoginSceneRoadTest, PublisherLoginResultSendsTheTokenLoginOrWaitsForTheNe
     EXPECT_NE(http->Requests().back().url.find("loginWimo"), std::string::npos);
     EXPECT_NE(http->Requests().back().url.find("tok%3Ben"), std::string::npos) << "the whole token";
     EXPECT_FALSE(sdk->_sdkLoginCallback);
+}
+
+TEST_F(LoginSceneRoadTest, ThePublisherButtonSignsInThroughTheSdkAndALogoutSignsOutOfIt) {
+    auto sdk = std::make_shared<platform::ScriptedPublisherSdk>();
+    ASSERT_TRUE(sdk->LoadScript(
+        R"({"Login": "Login;{\"status\":1,\"username\":\"wimo_rin\",\"accesstoken\":\"tok-1\"}",)"
+        R"( "Logout": "Logout;{\"status\":1}"})"));
+    EXPECT_FALSE(Shows("Canvas/BoxLogin/ButtonLoginPublisher")) << "no SDK login to offer without a script";
+    platform::PublisherSdk::Set(sdk);
+    engine::SceneManager::LoadScene(LoginScene::SCENE_NAME);
+    RunFor(0.6f);  // the start-up blocker
+    ASSERT_TRUE(Shows("Canvas/BoxLogin/ButtonLoginPublisher"));
+    ASSERT_TRUE(Click("Canvas/BoxLogin/ButtonLoginPublisher"));
+    RunFrames(3);
+    EXPECT_EQ(sdk->awaited, (std::vector<std::string>{"Login"}));
+    EXPECT_EQ(GameContext::GetIntance().m_WimoUsername, "wimo_rin");
+    ASSERT_FALSE(http->Requests().empty());
+    EXPECT_NE(http->Requests().back().url.find("loginWimo"), std::string::npos);
+    EXPECT_NE(http->Requests().back().url.find("tok-1"), std::string::npos);
+    // Signed in through the publisher: the logout tells the SDK too, once; a guest's does not.
+    LoginSceneRoad::SignOutPublisher();
+    RunFrames(2);
+    EXPECT_EQ(sdk->awaited, (std::vector<std::string>{"Login", "Logout"}));
+    EXPECT_TRUE(log.Contains("---- Publisher logout done"));
+    GameContext::GetIntance().m_WimoUsername.clear();
+    LoginSceneRoad::SignOutPublisher();
+    EXPECT_EQ(sdk->awaited.size(), 2u);
+    platform::PublisherSdk::Set(nullptr);
 }
 
 TEST_F(LoginSceneRoadTest, LoginBackgroundFromTheBuiltInTemplateOrNothingWithoutACachedBundle) {

@@ -34,6 +34,8 @@ struct Batch {
     float at = 0;
 };
 
+const std::vector<int> kAwaited = {200, 253, 250, 251, 900, 113, 360};
+
 class PanelInitDataTest : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
@@ -87,6 +89,27 @@ protected:
         for (int id : ids) net->QueueReceivedAction(nettest::Action(id, engine::Bytes{}));
         Frame();
     }
+    // One attempt that gets no answers, to its error on the 76th tick of the wait.
+    void ReachTheTimeOut() {
+        StartAndReachFirstStep();
+        const float third = ReachThirdStep();
+        Run(third + 0.4f + 76 * 13 * kFrame + 2 * kFrame - engine::Time::time());
+    }
+    // After a retry: the tables again, every request again in its three steps, then home.
+    void LoadAgainAndGoHome(size_t before) {
+        for (int i = 0; i < 3000 && batches.size() == before; ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        ReachThirdStep();
+        for (int i = 0; i < 200 && batches.size() < before + 3; ++i) Frame();
+        ASSERT_EQ(batches.size(), before + 3);
+        EXPECT_EQ(batches[before].ids, (std::vector<int>{200}));
+        EXPECT_EQ(batches[before + 2].ids.front(), 253);
+        DeliverAnswers(kAwaited);
+        Run(1.f);
+        EXPECT_EQ(SceneName(), "Home2Scene");
+    }
     PopupMessage* Message() const { return engine::SceneObject::FindFirst<PopupMessage>(); }
     std::string SceneName() const { return engine::SceneManager::GetActiveScene().name(); }
 
@@ -94,8 +117,6 @@ protected:
     std::vector<Batch> batches;
     size_t m_seen = 0;
 };
-
-const std::vector<int> kAwaited = {200, 253, 250, 251, 900, 113, 360};
 
 TEST_F(PanelInitDataTest, RequestsGoOutInThreeSteps0_4sApartAndTheFriendListOnlyWhenNotLoaded) {
     for (bool friendsLoaded : {false, true}) {
@@ -220,25 +241,21 @@ TEST_F(PanelInitDataTest, ASecondStartWhileLoadingStartsOverOnce) {
 }
 
 TEST_F(PanelInitDataTest, RetryReadsTheTablesAgainAndSendsEveryRequestAgain) {
-    StartAndReachFirstStep();
-    const float third = ReachThirdStep();
-    Run(third + 0.4f + 76 * 13 * kFrame + 2 * kFrame - engine::Time::time());
+    ReachTheTimeOut();
     ASSERT_NE(Message(), nullptr);
     const size_t before = batches.size();
     Message()->ButtonAction1Click();
     EXPECT_FALSE(DbManager::GetInstance().HasInitDb()) << "the tables are dropped and read again";
-    for (int i = 0; i < 3000 && batches.size() == before; ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    ReachThirdStep();
-    for (int i = 0; i < 200 && batches.size() < before + 3; ++i) Frame();
-    ASSERT_EQ(batches.size(), before + 3);
-    EXPECT_EQ(batches[before].ids, (std::vector<int>{200}));
-    EXPECT_EQ(batches[before + 2].ids.front(), 253);
-    DeliverAnswers(kAwaited);
-    Run(1.f);
-    EXPECT_EQ(SceneName(), "Home2Scene");
+    LoadAgainAndGoHome(before);
+}
+
+TEST_F(PanelInitDataTest, ClosingTheErrorWithItsCloseButtonRetriesAsTryAgainDoes) {
+    ReachTheTimeOut();
+    ASSERT_NE(Message(), nullptr);
+    const size_t before = batches.size();
+    ASSERT_TRUE(Click(Message()->sceneObject()->path() + "/Content/ButtonClose"));
+    EXPECT_FALSE(DbManager::GetInstance().HasInitDb()) << "the load starts again at once";
+    LoadAgainAndGoHome(before);
 }
 
 TEST_F(PanelInitDataTest, ATableThatFailsToParseOffersTheRetryAndSendsNothing) {

@@ -195,6 +195,15 @@ TEST_F(SdkBrigdeSerivceTest, TheScriptAnswersLoginAndPaymentAndAFailingCallIsCau
         EXPECT_FALSE(sdk->LoadScript(bad)) << bad;
 }
 
+TEST_F(SdkBrigdeSerivceTest, TheScriptCanAnswerOnlyTheFlowsItHoldsAnswersFor) {
+    EXPECT_FALSE(sdk->CanAnswer("Login")) << "no script";
+    ASSERT_TRUE(
+        sdk->LoadScript(R"({"Login": [], "Logout": "Logout;{\"status\":1}", "PaymentIAP": {"error": "x"}})"));
+    EXPECT_FALSE(sdk->CanAnswer("Login")) << "an empty list of answers";
+    EXPECT_TRUE(sdk->CanAnswer("Logout"));
+    EXPECT_FALSE(sdk->CanAnswer("PaymentIAP")) << "a failing call answers nothing";
+}
+
 TEST_F(SdkBrigdeSerivceTest, TheSampleScriptAnswersLoginLogoutAndPayment) {
     std::string error;
     ASSERT_TRUE(sdk->LoadScriptFile(KESTROW_DATA_DIR "/devserver/player/sdk-answers.json", &error)) << error;
@@ -206,8 +215,13 @@ TEST_F(SdkBrigdeSerivceTest, TheSampleScriptAnswersLoginLogoutAndPayment) {
     for (const auto& a : answers) EXPECT_TRUE(a.first);
     EXPECT_EQ(answers[0].second.at("accesstoken"), "dev-token-1");
     EXPECT_EQ(answers[2].second.at("message"), R"(["Payment received; thank you"])");
-    EXPECT_FALSE(sdk->LoadScriptFile("/nonexistent/answers.json", &error));
-    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    // A stored path that is no regular file is refused without reading it.
+    for (const auto& [path, why] :
+         {std::pair{"/nonexistent/answers.json", "cannot read"},
+          std::pair{"/dev/zero", "/dev/zero is a device"}, std::pair{"/tmp", "/tmp is a folder"}}) {
+        EXPECT_FALSE(sdk->LoadScriptFile(path, &error)) << path;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+    }
 }
 
 TEST_F(SdkBrigdeSerivceTest, ANewBridgeIsMadeAfterTheOldOneIsDestroyedAndTakesTheAnswers) {

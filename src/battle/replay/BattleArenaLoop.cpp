@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -181,6 +182,18 @@ void BattleArena::Trace(const std::string& what) const {
     m_Trace(at + what);
 }
 
+namespace {
+
+// A value as the record gave it, to the nearest whole number: any float, however large, prints without
+// overflow ("inf" and "nan" as such).
+std::string WholeText(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+    return std::string_view(text) == "-0" ? "0" : text;
+}
+
+}  // namespace
+
 void BattleArena::TraceUnits() const {
     // By team and slot: the drawing order follows the units' heights and says nothing of the match.
     std::vector<const BattleHero*> units;
@@ -194,8 +207,7 @@ void BattleArena::TraceUnits() const {
     for (const BattleHero* hero : units) {
         const HeroBattleInfo& info = *hero->m_HeroBattleInfo;
         line += " T" + std::to_string(info.m_TeamId) + "S" + std::to_string(info.m_BattleSlotIndex) + "=" +
-                std::to_string(std::lround(info.m_Hp)) + "/" + std::to_string(std::lround(info.m_Rage)) +
-                (hero->IsDeath() ? "x" : "");
+                WholeText(info.m_Hp) + "/" + WholeText(info.m_Rage) + (hero->IsDeath() ? "x" : "");
     }
     Trace(line);
 }

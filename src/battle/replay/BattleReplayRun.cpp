@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <thread>
 #include <utility>
 
+#include "battle/actions/BaGenerator.h"
+#include "battle/record/BattleData.h"
+#include "battle/record/HeroBattleInfo.h"
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/replay/BattleScene.h"
+#include "battle/skills/BaseSkill.h"
 #include "battle/ui/PopupBattleEnd.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -75,9 +81,59 @@ Result Run(std::shared_ptr<ListBattleData> record, const std::function<float()>&
     return result;
 }
 
+// Seconds of play the arena's own timings allow, generously: the scene's start, each battle's
+// loading, banners and closing pause, and each event's chain of moves, casts and waits.
+constexpr double kStartSeconds = 30;
+constexpr double kBattleSeconds = 20 + BattleArena::kDelayBeforeFirstEvent + BattleArena::kDelayFightBanner +
+                                  BattleArena::kDelayAfterBattle;
+constexpr double kEventSeconds = BattleArena::kDelayAfterEvent + BaGenerator::DURATION_WAIT_BEFORE_PET_CAST +
+                                 BaGenerator::DURATION_WAIT_AFTER_PET_CAST +
+                                 4 * BaGenerator::DURATION_MOVE_IN_BATTLE;
+constexpr double kChainSeconds =
+    BaGenerator::DURATION_PER_CHAIN_EFFECT + BaGenerator::DURATION_IDLE_BETWEEN_ACTION;
+constexpr double kStreakSeconds =
+    BaGenerator::DURATION_WAIT_BEFORE_STREAK + BaGenerator::DURATION_KILL_STREAK;
+// A cast shorter than this is counted as this long (pets' casts are not in the record); a longer one
+// than the maximum, which no skill has, as the maximum.
+constexpr double kShortestCast = 2;
+constexpr double kLongestCast = 60;
+
+double LongestCast(const BattleData& battle) {
+    double cast = kShortestCast;
+    for (const auto* team : {&battle.m_LstHeroInfo_T1, &battle.m_LstHeroInfo_T2})
+        for (const auto& unit : *team)
+            if (unit && unit->m_ListHeroSkill)
+                for (const auto& skill : *unit->m_ListHeroSkill)
+                    if (skill && std::isfinite(skill->GetDurationCast()))
+                        cast = std::max(cast, static_cast<double>(skill->GetDurationCast()));
+    return std::min(cast, kLongestCast);
+}
+
 }  // namespace
 
+long FrameCap(const ListBattleData& record, float step) {
+    double seconds = kStartSeconds;
+    for (const auto& battle : record.m_LstBattleData) {
+        if (!battle) continue;
+        const double cast = LongestCast(*battle);
+        seconds += kBattleSeconds;
+        // The arena plays at most kMaxLoopPasses events of a battle.
+        const size_t events =
+            std::min(battle->m_LstBattleEvent.size(), static_cast<size_t>(BattleArena::kMaxLoopPasses));
+        for (size_t i = 0; i < events; ++i) {
+            const BattleEvent& event = battle->m_LstBattleEvent[i];
+            seconds += kEventSeconds +
+                       (event.m_ChainListEffect.CountNumOfListEffect() + 2) * (cast + kChainSeconds) +
+                       static_cast<double>(event.m_LstKillStreakData.size()) * kStreakSeconds;
+        }
+    }
+    // Twice that, in frames.
+    const double frames = std::ceil(2 * seconds / std::max(step, 1e-4f));
+    return frames >= static_cast<double>(LONG_MAX) ? LONG_MAX : static_cast<long>(frames);
+}
+
 Result Play(std::shared_ptr<ListBattleData> record, float step, long maxFrames) {
+    if (maxFrames <= 0) maxFrames = record ? FrameCap(*record, step) : 1;
     long frames = 0;
     return Run(
         std::move(record), [&] { return frames++ < maxFrames ? step : -1.f; }, nullptr);
@@ -98,6 +154,11 @@ Pacing RealClock() {
 }
 
 Result PlayPaced(std::shared_ptr<ListBattleData> record, const Pacing& pacing) {
+    const double maxSeconds =
+        pacing.maxSeconds > 0
+            ? pacing.maxSeconds
+            : (record ? static_cast<double>(FrameCap(*record, static_cast<float>(pacing.frameTime))) : 1) *
+                  pacing.frameTime;
     const double start = pacing.now();
     double last = start;
     double frameStart = start;
@@ -105,7 +166,7 @@ Result PlayPaced(std::shared_ptr<ListBattleData> record, const Pacing& pacing) {
     bool first = true;
     auto nextStep = [&]() -> float {
         const double now = pacing.now();
-        if (now - start > pacing.maxSeconds) return -1.f;
+        if (now - start > maxSeconds) return -1.f;
         double step = first ? pacing.frameTime : now - last;
         first = false;
         last = now;

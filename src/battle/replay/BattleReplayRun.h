@@ -21,8 +21,14 @@ struct Result {
     double logicSeconds = 0;  // wall time spent in the frames
 };
 
+// The frames at step that the record can take at most: each battle's loading, banners and pauses, and
+// each event's chain at the longest cast of the battle's units, with room to spare. Every valid record
+// ends well within it.
+long FrameCap(const ListBattleData& record, float step = 1.f / 60);
+
 // The scene, its templates and the unit templates must be registered (the app's start does it).
-Result Play(std::shared_ptr<ListBattleData> record, float step = 1.f / 60, long maxFrames = 60L * 60 * 60);
+// maxFrames 0 takes FrameCap of the record.
+Result Play(std::shared_ptr<ListBattleData> record, float step = 1.f / 60, long maxFrames = 0);
 
 // A real clock and the wait between frames; tests give a clock of their own.
 struct Pacing {
@@ -31,7 +37,7 @@ struct Pacing {
     double frameTime = 1.0 / 60;            // frames are started this far apart
     double maxStep = 0.1;                   // a longer stall (a dragged window) counts as this much
     double holdResult = 0;                  // the result screen stays up this long before returning
-    double maxSeconds = 60.0 * 60;          // gives up after this much real time
+    double maxSeconds = 0;                  // gives up after this much real time; 0: FrameCap's time
 };
 // The steady clock of the machine and a sleeping wait.
 Pacing RealClock();

@@ -55,6 +55,24 @@ struct LoopbackHttpPeer::State {
     std::map<std::pair<std::string, std::string>, RouteEntry> routes;
     std::vector<Request> requests;
 
+    // A body with no end: the provider runs until the client goes or the peer stops.
+    void Stream(httplib::Response& out, const RouteOptions& options) {
+        out.status = 200;
+        const bool drip = options.mode == Mode::Drip;
+        const double interval = options.dripSeconds;
+        out.set_chunked_content_provider(
+            "application/octet-stream", [this, drip, interval](size_t, httplib::DataSink& sink) {
+                static const std::string filler(64 * 1024, 'x');
+                if (!sink.is_writable()) return false;
+                if (!drip) return sink.write(filler.data(), filler.size());
+                std::unique_lock lock(mutex);
+                if (stopping.wait_for(lock, std::chrono::duration<double>(interval), [&] { return stopped; }))
+                    return false;
+                lock.unlock();
+                return sink.write("x", 1);
+            });
+    }
+
     void Handle(const httplib::Request& in, httplib::Response& out) {
         Request r;
         r.method = in.method;
@@ -95,6 +113,10 @@ struct LoopbackHttpPeer::State {
             out.status = 200;
             out.set_content_provider(16, "text/plain",
                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (route.options.mode == Mode::Flood || route.options.mode == Mode::Drip) {
+            Stream(out, route.options);
             return;
         }
         Reply reply = route.handler ? route.handler(r) : Reply{};

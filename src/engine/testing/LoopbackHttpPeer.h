@@ -1,8 +1,9 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 for tests, on a free port chosen at construction. Routes are matched
 // by method and exact path; every request is recorded before its route runs. A route can answer after
-// a delay, drop the connection after the reply's headers (a transport failure for the client), or never
-// answer. The destructor releases waiting routes and stops the server.
+// a delay, drop the connection after the reply's headers (a transport failure for the client), never
+// answer, flood (a chunked body of filler that never ends) or drip (a chunked body of one byte every
+// dripSeconds, never ending). The destructor releases waiting routes and stops the server.
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,11 +38,12 @@ struct LoopbackReply {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
-enum class LoopbackMode { Answer, Drop, Silence };
+enum class LoopbackMode { Answer, Drop, Silence, Flood, Drip };
 
 struct LoopbackRouteOptions {
     double delaySeconds = 0;
     LoopbackMode mode = LoopbackMode::Answer;
+    double dripSeconds = 1;
 };
 
 class LoopbackHttpPeer {

@@ -5,7 +5,9 @@
 #include "engine/Canvas.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
+#include "engine/Slider.h"
 #include "engine/Template.h"
+#include "engine/Transform.h"
 #include "frame/popups/PanelLoading.h"
 #include "frame/popups/PanelLoadingInstant.h"
 #include "frame/popups/PopupBlockTouch.h"
@@ -39,6 +41,26 @@ void RegisterOverlay(const std::string& path, std::function<void(engine::TreeBui
 void FullScreenImage(engine::TreeBuilder& b, engine::Color color) {
     b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     b.Add<engine::Image>([color](engine::Image& image) { image.SetColor(color); });
+}
+
+void ProgressBarFill(engine::TreeBuilder& slider, const std::string& path) {
+    if (auto* image = slider.object()->Get<engine::Image>()) image->SetColor(kProgressBack);
+    slider.Child("FillArea", [](engine::TreeBuilder& area) {
+        area.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        area.Child("Fill", [](engine::TreeBuilder& f) {
+            f.Rect({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+            f.Add<engine::Image>([](engine::Image& image) {
+                image.SetColor(kProgressFill);
+                image.SetRaycastTarget(false);
+            });
+        });
+    });
+    slider.Link(path + "/FillArea/Fill", [owner = slider.object()](engine::SceneObject* target) {
+        auto* bar = owner->Get<engine::Slider>();
+        if (!bar) return false;
+        bar->fillRect = engine::Ref<engine::Transform>(target->transform());
+        return true;
+    });
 }
 
 }  // namespace FrameTemplates

@@ -27,6 +27,13 @@ void RegisterOverlay(const std::string& path, std::function<void(engine::TreeBui
 // every touch that reaches it.
 void FullScreenImage(engine::TreeBuilder& b, engine::Color color);
 
+// The loading bars' colours: the empty track and the filled part.
+inline constexpr engine::Color kProgressBack{0.12f, 0.12f, 0.16f, 1};
+inline constexpr engine::Color kProgressFill{0.95f, 0.75f, 0.2f, 1};
+// Makes the slider node at path (from the template root) a loading bar: its image the track and, drawn
+// over it, a "FillArea/Fill" rectangle wired as its fillRect, so the bar fills with its value.
+void ProgressBarFill(engine::TreeBuilder& slider, const std::string& path);
+
 // Binds the click of the Button at path (from the template root) to method of the nearest T at or
 // above it, for as long as that T lives.
 template <class T>

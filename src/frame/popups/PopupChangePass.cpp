@@ -6,6 +6,7 @@
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/InputField.h"
+#include "engine/JsonReader.h"
 #include "engine/SceneObject.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/popups/PopupMessage.h"
@@ -35,7 +36,7 @@ struct ChangeReply {
 // Success only for a "status" of 0 or none, as every account-service reply reads it.
 std::optional<ChangeReply> ReadReply(const engine::Bytes* data) {
     if (!data) return std::nullopt;
-    nlohmann::json reply = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
+    nlohmann::json reply = engine::ReadJson(*data);
     if (reply.is_discarded() || !reply.is_object()) return std::nullopt;
     ChangeReply result;
     auto status = reply.find("status");

@@ -132,6 +132,13 @@ void PopupMessage::ButtonAction1Click() { RunAndClose(m_Action1Cb); }
 
 void PopupMessage::ButtonAction2Click() { RunAndClose(m_Action2Cb); }
 
+void PopupMessage::ClosePopup() {
+    Callback run = std::move(m_CloseCb);
+    m_CloseCb = {};
+    if (run) run();
+    BasePopup::ClosePopup();
+}
+
 void PopupMessage::RunAndClose(const Callback& callback) {
     // A copy: the callback may fill this very box again before it goes.
     Callback run = callback;

@@ -2,8 +2,8 @@
 // The general message box: a title, a message and up to two buttons, each running the caller's
 // callback (if any) and then closing the box at once. Captions come translated from the caller; an
 // empty caption (blank counts as empty) hides its button, and a box given no caption at all shows one
-// "OK" button. The first button can carry a cost icon. The close control closes through the popup
-// base without running either callback.
+// "OK" button. The first button can carry a cost icon. The close control (or any other ClosePopup)
+// closes through the popup base without running either callback; it runs m_CloseCb when one is set.
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +59,8 @@ public:
     // Run the button's callback, then destroy the box (no closing animation).
     void ButtonAction1Click();
     void ButtonAction2Click();
+    // The close control: m_CloseCb (once), then the popup base's close.
+    void ClosePopup() override;
 
     engine::Ref<engine::Text> m_TextTitle;
     engine::Ref<engine::Text> m_TextMessage;
@@ -72,6 +74,8 @@ public:
     engine::Ref<engine::Text> m_TextIconNum;
     Callback m_Action1Cb;
     Callback m_Action2Cb;
+    // Run when the box is closed without either button (a box whose only way on is a retry sets it).
+    Callback m_CloseCb;
 
 private:
     void SetupAcceptCancel(const std::string& msg, Callback action, int skinIndex,

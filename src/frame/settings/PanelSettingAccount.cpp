@@ -14,6 +14,7 @@
 #include "heroes/PlayerAvatar.h"
 #include "home/PopupAccountInfo.h"
 #include "requests/DataSender.h"
+#include "startup/LoginSceneRoad.h"
 #include "startup/PopupTextInput.h"
 #include "state/context/GameContext.h"
 #include "state/context/ServerInfo.h"
@@ -78,6 +79,7 @@ void PanelSettingAccount::ButtonSoundClick() {
 }
 
 void PanelSettingAccount::ButtonLogOutClick() {
+    LoginSceneRoad::SignOutPublisher();
     GameContext::GetIntance().ClearData();
     TeleportEx::Teleport::To(TeleportEx::GateWayID::LoginScene);
 }

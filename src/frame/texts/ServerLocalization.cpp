@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 #include "engine/Shutdown.h"
 #include "frame/texts/LanguageSources.h"
 #include "frame/utils/Utils.h"
@@ -94,7 +95,7 @@ void ServerLocalization::SetLanguage(Language lang) {
     ClearAll();
     std::string list = LoadDbTextContent(kFileList);
     if (list.empty()) return;
-    nlohmann::json names = nlohmann::json::parse(list, nullptr, false);
+    nlohmann::json names = engine::ReadJson(list);
     if (!names.is_array()) {
         Debug::LogError("------ ERROR loading file list server language!!!");
         return;
@@ -142,7 +143,7 @@ std::string ServerLocalization::GetTermValue(const std::string& key) const {
 std::string ServerLocalization::BuildMessage(std::string_view strInput) {
     if (strInput.empty()) return "";
     if (strInput.front() != '[') return std::string(strInput);
-    nlohmann::json doc = nlohmann::json::parse(strInput, nullptr, false);
+    nlohmann::json doc = engine::ReadJson(strInput);
     if (!doc.is_array() || doc.empty()) return std::string(strInput);
 
     DepthGuard depth(_recursiveDepth);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonReader.h"
 #include "frame/utils/Utils.h"
 
 namespace {
@@ -32,7 +33,7 @@ int64_t ToInt64(const nlohmann::json& v) {
 
 std::vector<int64_t> JSONHelper::ParseArrayLong(std::string_view strJsonArr) {
     if (Utils::IsStringEmpty(strJsonArr)) return {};
-    nlohmann::json doc = nlohmann::json::parse(strJsonArr, nullptr, false);
+    nlohmann::json doc = engine::ReadJson(strJsonArr);
     if (!doc.is_array()) return {};
     std::vector<int64_t> out;
     out.reserve(doc.size());

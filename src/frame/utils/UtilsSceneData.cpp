@@ -1,9 +1,11 @@
 // Data helpers of Utils: the binary object form, the failed-request record and the MD5 text.
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 #include "frame/utils/MD5.h"
 #include "frame/utils/UtilsScene.h"
 #include "net/NetworkController.h"
@@ -14,7 +16,10 @@ namespace Utils {
 std::optional<engine::Bytes> SerializeRecordText(const std::string* jsonText) {
     if (!jsonText) return std::nullopt;
     try {
-        return nlohmann::json::to_cbor(nlohmann::json::parse(*jsonText));
+        std::string why;
+        const nlohmann::json doc = engine::ReadJson(*jsonText, &why);
+        if (doc.is_discarded()) throw std::runtime_error(why);
+        return nlohmann::json::to_cbor(doc);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Failed to serialize. Reason: ") + e.what());
         throw;

@@ -264,18 +264,20 @@ int BonusModel::FetchBonusItemPreview(BonusModel& bm, const std::vector<int64_t>
         case BONUS_EXP:
         case BONUS_PELK:
         case BONUS_RUVO: {
-            int amount = 0;
-            if (!in.Ints(amount)) return CURSOR_RECORD_CUT;
+            // Consumable amounts are whole 64-bit numbers (tables give them so), as in the received form.
+            int64_t amount = 0;
+            if (!in.Long(amount)) return CURSOR_RECORD_CUT;
             Append(bm.m_LstBonusConsumable, BonusItemConsumable(CurrencyKey(kind), amount, -1), rewardIndex);
             break;
         }
         case BONUS_MATERIAL: {
-            int type = 0, key = 0, amount = 0;
-            if (!in.Ints(type, key, amount)) return CURSOR_RECORD_CUT;
+            int type = 0, key = 0;
+            int64_t amount = 0;
+            if (!in.Ints(type, key) || !in.Long(amount)) return CURSOR_RECORD_CUT;
             if (type == MATERIAL_TYPE_CONSUMABLE) {
                 Append(bm.m_LstBonusConsumable, BonusItemConsumable(key, amount, -1), rewardIndex);
             } else if (IsShardMaterial(type)) {
-                Append(bm.m_LstBonusShard, BonusItemShard(key, type, amount, -1), rewardIndex);
+                Append(bm.m_LstBonusShard, BonusItemShard(key, type, Low32(amount), -1), rewardIndex);
             }
             break;
         }
@@ -376,9 +378,8 @@ int BonusModel::FetchBonusItemReceived(BonusModel& bm, const std::vector<int64_t
             // record turns out to be cut.
             TrackingLevelAchieved(context.m_PlayerLevel, level);
             context.m_PlayerLevel = level;
-            int64_t total = 0;
-            int added = 0;
-            if (!in.Long(total) || !in.Ints(added)) return CURSOR_RECORD_CUT;
+            int64_t total = 0, added = 0;
+            if (!in.Long(total) || !in.Long(added)) return CURSOR_RECORD_CUT;
             Append(bm.m_LstBonusConsumable, BonusItemConsumable(ItemConsumable::ITEM_KEY_EXP, added, total),
                    rewardIndex);
             if (addBonusToInventory) context.m_Exp = total;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/JsonReader.h"
 #include "state/bonus/BonusModel.h"
 
 namespace {
@@ -60,7 +61,7 @@ void ReadText(const json& obj, const char* key, std::string& out) {
 }  // namespace
 
 ShopNotification::ShopNotification(const std::string& text) {
-    json obj = json::parse(text, nullptr, false);
+    json obj = engine::ReadJson(text);
     if (!obj.is_object()) {
         engine::Debug::LogError("---- Invalid shop notification: " + text);
         return;
@@ -72,7 +73,7 @@ ShopNotification::ShopNotification(const std::string& text) {
 
     auto items = obj.find("items");
     if (items == obj.end()) return;
-    json list = items->is_string() ? json::parse(items->get<std::string>(), nullptr, false) : *items;
+    json list = items->is_string() ? engine::ReadJson(items->get<std::string>()) : *items;
     if (!list.is_array()) {
         engine::Debug::LogError("---- Invalid shop notification items: " + items->dump());
         return;

@@ -169,6 +169,30 @@ TEST_F(PopupMessageTest, CloseControlClosesWithoutRunningACallback) {
     EXPECT_EQ(runs, 0);
 }
 
+TEST_F(PopupMessageTest, ACloseCallbackRunsOnceOnCloseAndNeverAfterAButton) {
+    const struct {
+        const char* how;
+        int closes;
+    } cases[] = {{"ButtonClose", 1}, {"ButtonAction1", 0}, {"code", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        int closes = 0, retries = 0;
+        Ref<PopupMessage> box(PopupMessage::ShowUp("Failed", "Retry", [&] { ++retries; }));
+        box->m_CloseCb = [&] { ++closes; };
+        Open();
+        if (std::string(c.how) == "code") {
+            box->ClosePopup();
+            box->ClosePopup();  // a second close (the hide animation still runs) runs nothing more
+        } else {
+            ASSERT_TRUE(Click(kContent + c.how));
+        }
+        RunFor(0.5f);
+        EXPECT_FALSE(box);
+        EXPECT_EQ(closes, c.closes);
+        EXPECT_EQ(retries, 1 - c.closes);
+    }
+}
+
 TEST_F(PopupMessageTest, WithoutCloseControlOnlyTheButtonsClose) {
     Ref<PopupMessage> box(PopupMessage::ShowUp("Update now", "Update", {}, "", {}, "", "", "", false, true));
     Open();

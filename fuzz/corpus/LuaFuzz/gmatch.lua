@@ -1,0 +1,1 @@
+for k, v in ('a=1,b=2'):gmatch('(%w+)=(%w+)') do end return ('x'):match('^(x)$')

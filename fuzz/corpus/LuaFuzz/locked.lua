@@ -1,0 +1,1 @@
+string.upper = nil rawset(string, 'x', 1) return getmetatable('')

@@ -1,0 +1,6 @@
+local a = GameObject.New("a")
+local b = GameObject.New("b")
+GameObject.SetParent(b, a)
+GameObject.SetActive(a, false)
+print(GameObject.name(b), GameObject.Find("b"))
+GameObject.Destroy(a)

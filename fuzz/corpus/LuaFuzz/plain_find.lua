@@ -1,0 +1,1 @@
+local s = ('a'):rep(1 << 16) return s:find(('a'):rep(1 << 12) .. 'b', 1, true)

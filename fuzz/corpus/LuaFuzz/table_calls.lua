@@ -1,0 +1,1 @@
+local t = {} for i = 1, 1000 do t[i] = i end table.move(t, 1, 1000, 2) table.sort(t) return table.concat(t, ',') .. string.format('%5.2f', 1)

@@ -1,0 +1,189 @@
+// The client program with damaged files, bad file flags and a full or read-only disk: each case ends
+// in its one line and loses nothing the player had.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ClientProcess.h"
+#include "StandInServer.h"
+#include "engine/Shutdown.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kHub = "scene: Home2Scene";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+class FileAndDiskE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = fs::temp_directory_path() / ("kestrow-files-" + std::to_string(::getpid()));
+        fs::remove_all(home);
+        fs::create_directories(data());
+    }
+    void TearDown() override {
+        fs::remove_all(home);
+        engine::RunShutdownHooks();
+    }
+    fs::path data() const { return home / "kestrow"; }
+
+    e2e::ClientRun ToTheHub(const std::vector<std::string>& wrapper = {}) {
+        return e2e::RunClient({"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"}, home,
+                              kHub, 60, wrapper);
+    }
+
+    // Runs the client in its own mount space where the data folder is `mount` (a shell command on "$0");
+    // none when this machine gives no such space.
+    static bool CanMount() {
+        return std::system("unshare -rm sh -c 'mount -t tmpfs tmpfs /mnt' >/dev/null 2>&1") == 0;
+    }
+    std::vector<std::string> Mounted(const std::string& mount) const {
+        return {"unshare", "-rm", "sh", "-c", mount + " && exec \"$@\"", data().string()};
+    }
+
+    fs::path home;
+    e2e::StandInServer server;
+};
+
+TEST_F(FileAndDiskE2ETest, AShortDeviceIdIsMovedAsideWithOneWarning) {
+    std::ofstream(data() / "device_id") << "short\n";
+    const e2e::ClientRun run = ToTheHub();
+    EXPECT_TRUE(run.sawUntil) << run.output;
+    EXPECT_EQ(Occurrences(run.output, "device_id is unreadable or malformed"), 1u) << run.output;
+    EXPECT_EQ(ReadText(data() / "device_id.damaged-1"), "short\n");
+    EXPECT_EQ(ReadText(data() / "device_id").size(), 33u);
+}
+
+TEST_F(FileAndDiskE2ETest, ADamagedCachedBundleIsFoundClearedAndDownloadedAgain) {
+    ASSERT_TRUE(ToTheHub().sawUntil);
+    const std::string id = ReadText(data() / "device_id");
+    std::vector<fs::path> cached;
+    for (const auto& entry : fs::recursive_directory_iterator(data() / "bundles"))
+        if (entry.path().filename() == "bundle.zip") cached.push_back(entry.path());
+    ASSERT_FALSE(cached.empty());
+    const auto whole = fs::file_size(cached[0]);
+    fs::resize_file(cached[0], 100);
+
+    const e2e::ClientRun run = ToTheHub();
+    EXPECT_TRUE(run.sawUntil) << run.output;
+    EXPECT_EQ(Occurrences(run.output, "is damaged"), 1u) << run.output;
+    EXPECT_EQ(fs::file_size(cached[0]), whole);
+    EXPECT_EQ(ReadText(data() / "device_id"), id);
+}
+
+TEST_F(FileAndDiskE2ETest, AFullDiskAtTheFirstStartSaysSoAndLeavesNoEmptyDeviceId) {
+    if (!CanMount()) GTEST_SKIP() << "no mount namespace here";
+    // A small file system, filled before the client starts.
+    const e2e::ClientRun run = e2e::RunClient(
+        {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"}, home,
+        "cannot keep the device id", 60,
+        Mounted(
+            "mount -t tmpfs -o size=64k tmpfs \"$0\" && (cat /dev/zero > \"$0/filler\" 2>/dev/null; true)"));
+    EXPECT_TRUE(run.sawUntil) << run.output;
+    EXPECT_NE(
+        run.output.find("cannot keep the device id in " + (data() / "device_id").string() + " (disk full)"),
+        std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(data() / "device_id"));  // the tmpfs is gone with the client's mount space
+}
+
+TEST_F(FileAndDiskE2ETest, AReadOnlyDataFolderKeepsTheIdAndUsesBundlesFromMemory) {
+    if (!CanMount()) GTEST_SKIP() << "no mount namespace here";
+    ASSERT_TRUE(ToTheHub().sawUntil);
+    const std::string id = ReadText(data() / "device_id");
+    fs::remove_all(data() / "bundles");
+
+    const e2e::ClientRun run =
+        ToTheHub(Mounted("mount --bind \"$0\" \"$0\" && mount -o remount,ro,bind \"$0\""));
+    EXPECT_TRUE(run.sawUntil) << "a disk that cannot cache must not hold the player at the login scene\n"
+                              << run.output;
+    EXPECT_NE(run.output.find("it is used from memory for this run"), std::string::npos) << run.output;
+    EXPECT_EQ(ReadText(data() / "device_id"), id);
+    EXPECT_FALSE(fs::exists(data() / "bundles"));
+}
+
+// --then-replay's are in HubReplayE2ETest: the client goes on to the hub and says why there.
+TEST_F(FileAndDiskE2ETest, AFileFlagThatIsNoRegularFileIsRefusedInOneLineAndNothingIsSaved) {
+    const std::string folder = home.string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string line;
+        bool settingsMade;
+    };
+    const Case cases[] = {
+        {{"--replay", "/dev/zero"}, 1, "kestrow: /dev/zero is a device\n", false},
+        {{"--replay", folder}, 1, "kestrow: " + folder + " is a folder\n", false},
+        {{"--sdk-script", "/dev/zero", "--frames", "1"},
+         2,
+         "kestrow: --sdk-script refused (/dev/zero is a device)\n",
+         false},
+        {{"--sdk-script", folder, "--frames", "1"},
+         2,
+         "kestrow: --sdk-script refused (" + folder + " is a folder)\n",
+         false},
+        {{"--walk", "/dev/zero", "--frames", "1"}, 2, "kestrow: --walk: /dev/zero is a device\n", false},
+        {{"--walk", folder, "--frames", "1"}, 2, "kestrow: --walk: " + folder + " is a folder\n", false},
+        // Read once the settings are open, so the settings file is made first.
+        {{"--dev-bundle-key", "/dev/zero", "--frames", "1"},
+         2,
+         "kestrow: --dev-bundle-key refused (/dev/zero is a device)\n",
+         true},
+        {{"--dev-bundle-key", folder, "--frames", "1"},
+         2,
+         "kestrow: --dev-bundle-key refused (" + folder + " is a folder)\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        fs::remove_all(data());
+        const e2e::ClientRun run = e2e::RunClient(c.args, home, "", 20);
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, c.status);
+        EXPECT_EQ(run.output, c.line);
+        EXPECT_EQ(fs::exists(data() / "settings.db"), c.settingsMade);
+    }
+}
+
+TEST_F(FileAndDiskE2ETest, AReplayWithoutDataReadsTheBuiltInContentAndNeedsAUnitThatResolves) {
+    struct Case {
+        std::string record;
+        int status;
+        std::string lastLine;  // "" = no need
+    };
+    const Case cases[] = {
+        {std::string(KESTROW_DATA_DIR) + "/devserver/battles/sample-2v2.pb", 0, ""},
+        {std::string(KESTROW_TEST_DATA) + "/records/unknown_heroes.pb", 1,
+         "kestrow: no unit of " + std::string(KESTROW_TEST_DATA) +
+             "/records/unknown_heroes.pb resolves against the content tables of " + KESTROW_DATA_DIR + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const e2e::ClientRun run = e2e::RunClient({"--replay", c.record}, home, "", 60);
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, c.status) << run.output;
+        if (c.lastLine.empty()) {
+            EXPECT_EQ(run.output.find("battle unit left out"), std::string::npos) << run.output;
+        } else {
+            EXPECT_TRUE(run.output.ends_with(c.lastLine)) << run.output;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The client program's --replay with long and extreme records: each valid record plays to its result
+// screen and the program ends with status 0, and the trace prints HP and rage as the record gives them.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ClientProcess.h"
+#include "battle/BattleRecordGenerator.h"
+#include "net/proto/BattleMessages.h"
+#include "net/proto/PbMethodSerializer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;  // -1: did not exit normally
+    std::string out;
+};
+
+class ReplayRecordsE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_home = fs::temp_directory_path() / ("kestrow-replays-" + std::to_string(::getpid()));
+        fs::remove_all(m_home);
+        fs::create_directories(m_home);
+    }
+    void TearDown() override { fs::remove_all(m_home); }
+
+    std::string Write(const std::string& name, const pbdson::PbListBattleResult& record) {
+        auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(record);
+        EXPECT_TRUE(bytes);
+        const fs::path file = m_home / name;
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+        return file.string();
+    }
+
+    // kestrow --replay FILE --data <the sample content>, its standard output; killed after two minutes.
+    Outcome Replay(const std::string& file) {
+        const e2e::ClientProcess process =
+            e2e::SpawnClient({"--replay", file, "--data", KESTROW_DATA_DIR}, m_home, e2e::Captured::Stdout);
+        Outcome result;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        char buffer[4096];
+        pollfd p{process.fd, POLLIN, 0};
+        ssize_t n = 0;
+        while (std::chrono::steady_clock::now() < limit && ::poll(&p, 1, 1000) >= 0) {
+            if (!(p.revents & (POLLIN | POLLHUP))) continue;
+            if ((n = ::read(process.fd, buffer, sizeof buffer)) <= 0) break;
+            result.out.append(buffer, static_cast<size_t>(n));
+        }
+        ::close(process.fd);
+        int status = 0;
+        if (::waitpid(process.pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() >= limit) {
+            ::kill(process.pid, SIGKILL);
+            ADD_FAILURE() << "still running";
+        }
+        ::waitpid(process.pid, &status, 0);
+        if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+        return result;
+    }
+
+    fs::path m_home;
+};
+
+pbdson::PbListBattleResult Generated(int battles, int turns, uint64_t seed) {
+    battlegen::Options options;
+    options.seed = seed;
+    options.battles = battles;
+    options.turns = turns;
+    return battlegen::Generate(options);
+}
+
+// One battle whose turns are repeated until it holds at least that many attacks.
+pbdson::PbListBattleResult ManyEvents(size_t events) {
+    pbdson::PbListBattleResult record = Generated(1, 30, 3);
+    pbdson::PbBattleResult& battle = record.aBattle()[0];
+    const std::vector<pbdson::PbHeroTurn> turns = battle.aTurn();
+    size_t count = 0;
+    for (const auto& turn : turns) count += turn.aAttack().size();
+    while (count < events) {
+        for (const auto& turn : turns) {
+            battle.aTurn().push_back(turn);
+            count += turn.aAttack().size();
+        }
+    }
+    return record;
+}
+
+// Every unit's HP and rage at the float limit (negative for the second team).
+pbdson::PbListBattleResult Extreme() {
+    pbdson::PbListBattleResult record = Generated(1, 10, 9);
+    for (auto& battle : record.aBattle()) {
+        for (auto* team : {&battle.team1(), &battle.team2()}) {
+            const float sign = team == &battle.team1() ? 1.f : -1.f;
+            for (auto& unit : *team) {
+                auto& point = unit.point();
+                if (point.size() < 5) point.resize(5);
+                point[2] = sign * 3.4e38f;
+                point[4] = sign * 3.4e38f;
+            }
+        }
+    }
+    return record;
+}
+
+}  // namespace
+
+TEST_F(ReplayRecordsE2ETest, LongAndExtremeRecordsPlayToTheirResult) {
+    struct Case {
+        const char* name;
+        std::function<pbdson::PbListBattleResult()> record;
+        std::function<void(const std::string&)> check;  // on the output
+    };
+    const Case cases[] = {
+        {"100 battles", [] { return Generated(100, 30, 5); },
+         [](const std::string& out) { EXPECT_NE(out.find(" battle 100 ended"), std::string::npos); }},
+        {"10,000 events", [] { return ManyEvents(10000); },
+         [](const std::string& out) { EXPECT_NE(out.find(" battle 1 event 1999 "), std::string::npos); }},
+        {"HP and rage at the float limit", Extreme,
+         [](const std::string& out) {
+             // No value wraps around: the first team's stay positive, the second's negative.
+             EXPECT_FALSE(std::regex_search(out, std::regex(" T1S[0-9]=-")));
+             EXPECT_FALSE(std::regex_search(out, std::regex(" T2S[0-9]=[0-9]{19}")));
+             EXPECT_NE(out.find("=-9223372036854775808/-339999995214436424907732413799364296704"),
+                       std::string::npos);
+             // The first team's HP, cut to a whole 64-bit number by the decoder, and its rage as given.
+             EXPECT_NE(out.find("=9223372036854775808/339999995214436424907732413799364296704"),
+                       std::string::npos);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = Replay(Write("record.pb", c.record()));
+        EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() > 2000 ? run.out.size() - 2000 : 0);
+        EXPECT_EQ(run.out.find("unfinished"), std::string::npos);
+        const size_t last = run.out.rfind("\nresult ");
+        EXPECT_NE(last, std::string::npos);
+        c.check(run.out);
+    }
+}
