@@ -10,10 +10,12 @@ it is resolved per language. Output:
   tables name, so every screen has something to show; sprite tables as numbered pictures
   (TableObj/<table>/<n>.png).
 The tables and item pictures are also packed with bundletool into ready bundles for the stand-in
-server (BUNDLES/<name>.bundle, listed in BUNDLES/list.json).
+server (BUNDLES/<name>.bundle, listed in BUNDLES/list.json), and the tables its folder bundles carry
+are copied there, so every bundle holds the tables of data/.
 Usage: make_content.py SRC OUT TABLEGEN [BUNDLETOOL BUNDLES]
 """
 import json
+import math
 import os
 import shutil
 import struct
@@ -35,7 +37,17 @@ PACKED = [(101, "tables_vi", "_Pack/Db"), (108, "items_consumable", "_Pack/ItemC
           (107, "items_artifact", "_Pack/ItemArtifact")]
 
 
+# Tables the stand-in server's folder bundles carry: (table under OUT, file in the bundle folders).
+BUNDLE_TABLES = [("_PackCat/Db/db_gen.json", "cat/_PackCat2/Db/db_gen.txt"),
+                 ("_Pack/Db_En/db_herospine_map_pack.json", "db_en/db_herospine_map_pack.txt")]
+
+
 def pack(bundletool, out, bundles):
+    for table, target in BUNDLE_TABLES:
+        with open(os.path.join(out, table), encoding="utf-8") as f:
+            text = f.read()
+        with open(os.path.join(bundles, target), "w", encoding="utf-8") as f:
+            f.write(text + "\n")
     for bundle_id, name, folder in PACKED:
         subprocess.run([bundletool, os.path.join(out, folder), os.path.join(bundles, name + ".bundle"),
                         "--id", str(bundle_id)], check=True, stdout=subprocess.DEVNULL)
@@ -57,23 +69,87 @@ def write_json(path, data):
         json.dump(data, f, ensure_ascii=False, separators=(",", ":"))
 
 
-def png(path, rgb, size=16):
-    """A solid-colour RGB picture."""
+def write_png(path, width, height, rows, alpha=False):
+    """A PNG from rows of pixel bytes (RGB, or RGBA when alpha is set)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    raw = b"".join(b"\x00" + bytes(rgb) * size for _ in range(size))
+    raw = b"".join(b"\x00" + row for row in rows)
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) +
                 chunk(b"IEND", b""))
 
 
-def skeleton(path, picture):
-    """A one-bone skeleton showing one picture, with the animations the screens play."""
+def png(path, rgb, size=16, height=None):
+    """A solid-colour RGB picture, square unless a height is given."""
+    width, height = size, height or size
+    write_png(path, width, height, [bytes(rgb) * width] * height)
+
+
+def mask_png(path, rgba, size, inside):
+    """A picture of one colour where inside(u, v) holds (u, v in -1..1, v up), clear elsewhere."""
+    rows = []
+    for y in range(size):
+        v = 1 - (y + 0.5) / size * 2
+        rows.append(b"".join(bytes(rgba) if inside((x + 0.5) / size * 2 - 1, v) else b"\x00\x00\x00\x00"
+                             for x in range(size)))
+    write_png(path, size, size, rows, alpha=True)
+
+
+def in_star(u, v):
+    """Inside a five-pointed star."""
+    r, a = math.hypot(u, v), math.atan2(u, v)
+    sector = (a % (2 * math.pi / 5)) / (2 * math.pi / 5)
+    return r <= 0.95 * (0.45 + 0.55 * abs(1 - 2 * sector))
+
+
+def shape_png(path, rgb, n, banner=False, size=64):
+    """A figure on a clear ground: a body with a head (round, square or diamond by n), or a banner
+    with a notch; a darker outline, so figures of one colour family still read apart."""
+    dark = bytes(max(0, c - 90) for c in rgb)
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            u, v = (x + 0.5) / size * 2 - 1, 1 - (y + 0.5) / size * 2  # -1..1, v up
+            if banner:
+                d = max(abs(u) / 0.95, abs(v) / 0.45) - (0.25 if abs(u) > 0.8 and abs(v) < 0.15 else 0)
+            else:
+                body = (u / 0.55) ** 2 + ((v + 0.35) / 0.6) ** 2
+                hu, hv = u / 0.38, (v - 0.5) / 0.38
+                head = (hu * hu + hv * hv, max(abs(hu), abs(hv)), abs(hu) + abs(hv))[n % 3]
+                d = min(body, head)
+            if d <= 0.85:
+                row += bytes(rgb) + b"\xff"
+            elif d <= 1:
+                row += dark + b"\xff"
+            else:
+                row += b"\x00\x00\x00\x00"
+        rows.append(bytes(row))
+    write_png(path, size, size, rows, alpha=True)
+
+
+# What the screens and the battle play: the hub's and popups' loops, and a unit's idle, runs forward
+# and back, hurt and death (its skills play "animation").
+ANIMATIONS = ("Idle", "animation", "In", "Start", "Loop", "Out", "Idling", "Run", "Damage", "Dead", "C_idle",
+              "C_run1_1", "C_run1_2", "C_run1_3", "C_run2_1", "C_run2_2", "C_run2_3", "D_stand_behit1", "C_dead")
+# The battle's own skeletons: the versus board, the result and recommendation marks, the kill-streak
+# label (one animation per label).
+BATTLE_SKELETONS = {"Spine/Battle/BattleVs": ("Fight",),
+                    "Spine/Battle/ResultBattle": ("hit_win", "loop_win", "hit_lose", "loop_lose"),
+                    "Spine/Battle/Recommend": ("hit", "loop"),
+                    "Spine/Battle/KillStreak": ("1", "2", "3", "4", "5", "6"),
+                    # The heal effect the sample records play.
+                    "_Pack/Effects/HpBuff/Buff_mau": ("animation",)}
+
+
+def skeleton(path, picture, animations=ANIMATIONS, n=0, banner=False):
+    """A one-bone skeleton showing one picture, drawn beside it, with the animations the screens play."""
+    shape_png(os.path.join(os.path.dirname(path), picture + ".png"), colour(n), n, banner)
     data = {
         "bones": [{"name": "root"}],
         "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
@@ -81,8 +157,33 @@ def skeleton(path, picture):
             "type": "region", "path": picture, "width": 64, "height": 64}}}}],
         "animations": [{"name": name, "duration": 1.0,
                         "bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 5}]}}}
-                       for name in ("Idle", "animation", "In", "Start", "Loop", "Out", "Idling", "Run", "Damage",
-                                     "Dead")],
+                       for name in animations],
+    }
+    write_json(path + ".json", data)
+
+
+# A cat figure's slots, back to front, with where each part sits (skeleton units) and its size: the
+# slots the figures' equip hooks dress (a part's pictures replace these).
+CAT_SLOTS = [("tail", -34, 8, 24, 24), ("body", 0, 0, 64, 64), ("shirt", 0, -4, 44, 30),
+             ("weapon", 34, 6, 18, 48), ("ear", 0, 44, 44, 20), ("hat", 0, 54, 36, 18),
+             ("eye", 0, 26, 32, 12), ("mouth", 0, 14, 18, 8)]
+
+
+def cat_skeleton(path, n):
+    """A cat figure: one slot per part, each showing a placeholder part drawn beside the file."""
+    folder = os.path.dirname(path)
+    attachments = {}
+    for i, (slot, x, y, w, h) in enumerate(CAT_SLOTS):
+        shape_png(os.path.join(folder, "cat_" + slot + ".png"), colour(n + i), n + i, slot != "body", 32)
+        attachments[slot] = {slot: {"type": "region", "path": "cat_" + slot, "x": x, "y": y, "width": w,
+                                    "height": h}}
+    data = {
+        "bones": [{"name": "root"}],
+        "slots": [{"name": slot, "bone": "root", "attachment": slot} for slot, *_ in CAT_SLOTS],
+        "skins": [{"name": "default", "attachments": attachments}],
+        "animations": [{"name": name, "duration": 1.0,
+                        "bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 5}]}}}
+                       for name in ANIMATIONS],
     }
     write_json(path + ".json", data)
 
@@ -106,10 +207,14 @@ def pictures(src, out):
             p("_Pack/%s/%d" % (folder, art), art)
         p("_Pack/Avatar/%d" % art, art)
         folder = "_PackHeroes/Heroes%d/%d" % (pack_of.get(art, 0), art)
-        skeleton(os.path.join(out, folder, "Hero_%d_SkeletonData" % art), "hero_%d" % art)
-        skeleton(os.path.join(out, "_Pack/Art/Art_%d_SkeletonData" % art), "art_%d" % art)
+        skeleton(os.path.join(out, folder, "Hero_%d_SkeletonData" % art), "hero_%d" % art, n=art)
+        skeleton(os.path.join(out, "_Pack/Art/Art_%d_SkeletonData" % art), "art_%d" % art, n=art)
+    for i, (path, animations) in enumerate(BATTLE_SKELETONS.items()):
+        skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1], animations, 20 + i, True)
+    # A cat's battle figure by its weapon's class folder and pose.
     for c in range(1, 6):
-        skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_1_SkeletonData" % (c, c)), "body_%d" % c)
+        for pose in range(1, 5):
+            cat_skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_%d_SkeletonData" % (c, c, pose)), 10 + c)
     for table, folder in (("db_item_consumable", "ItemConsumable"), ("db_item_equipment", "ItemEquipment"),
                           ("db_item_manh", "ItemShard"), ("db_item_baovat", "ItemArtifact")):
         for row in load(table):
@@ -127,10 +232,36 @@ def pictures(src, out):
         p("_Pack/FrameAvatar/%d" % row["id"], row["id"])
         p("_Pack/FrameAvatar/bgr_%d" % row["background"], row["background"])
     p("_Pack/FrameAvatar/bgr_1", 1)
+    # Battle backgrounds fill the field: 18 x 10.2 world units at 100 pixels a unit.
+    field = lambda rel, n: png(os.path.join(out, rel + ".png"), colour(n), 1800, 1020)
     for row in load("db_background_battle_mode"):
-        p("_Pack/Battle/Background/BattleArena" + row["BackgroundID"], int(row["BackgroundID"]))
+        field("_Pack/Battle/Background/BattleArena" + row["BackgroundID"], int(row["BackgroundID"]))
     for row in load("db_vuotai"):
-        p("_Pack/Battle/Background/BattleArena" + row["background"], row["id"])
+        field("_Pack/Battle/Background/BattleArena" + row["background"], row["id"])
+    # The cat figures: the body part's data and the layer pictures of every part.
+    body = {"mPart": "body", "genID": 0, "mClass": "", "mType": "normal", "poseID": 1,
+            "lstGroupLayer": [{"name": "body", "width": 64, "height": 64,
+                               "lstLayerImage": [{"x": 0, "y": 0, "img": "body"}]}]}
+    write_json(os.path.join(out, "_PackCat/Body/data.json"), body)
+    p("_PackCat/Body/body/body", 3)
+    for table, folder in (("db_gen", "_PackCat/Gen/Gen_%d"), ("db_shirt", "_PackCat/Shirt/%d")):
+        for row in load(table):
+            for group in row["lstGroupLayer"]:
+                for image in group["lstLayerImage"]:
+                    png(os.path.join(out, folder % row["genID"], group["name"], image["img"] + ".png"),
+                        colour(row["genID"]), max(1, group["width"]), max(1, group["height"]))
+    # The battle scene's buttons: speed, skip, buff list, and the plain one of the developer controls.
+    for i, name in enumerate(("ButtonSpeed", "ButtonSkip", "ButtonCounter", "ButtonNextTurn", "button")):
+        mask_png(os.path.join(out, "Images/Battle/%s.png" % name), colour(30 + i) + (255,), 64,
+                 lambda u, v, i=i: max(abs(u), abs(v) * 1.5) <= 0.95 and not (i < 3 and abs(u) < 0.2 * (i + 1) and
+                                                                       abs(v) < 0.25))
+    # The hero stars and the shadow under a figure.
+    mask_png(os.path.join(out, "Images/Common/icon_star.png"), (250, 205, 60, 255), 32, in_star)
+    mask_png(os.path.join(out, "Images/Common/shadow.png"), (0, 0, 0, 110), 64,
+             lambda u, v: u * u + (v * 3.2) ** 2 <= 1)
+    # The notice popup's tab pictures.
+    p("Images/HeroExpert/tab_on_tt", 5)
+    p("Images/HeroExpert/tab_off_tt", 9)
     for name in ("dark", "light", "shadow", "fortress", "forest", "abyss", "unknown"):
         p("SpriteAtlas/HeroFaction/faction_" + name, len(name))
         p("SpriteAtlas/HeroFaction/faction_%s_md" % name, len(name))

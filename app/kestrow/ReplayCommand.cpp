@@ -14,9 +14,12 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/SceneObject.h"
+#include "kestrow/ReplayMoments.h"
 #include "kestrow/Startup.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "render/SceneRenderer.h"
+#include "render/Screenshots.h"
 #include "render/Window.h"
 
 namespace kestrow {
@@ -39,6 +42,33 @@ bool LoadTables() {
     return true;
 }
 
+// Headless with the renderer drawing: a picture of each moment once it has played this long.
+constexpr float kPictureSettle = 0.8f;
+
+BattleReplayRun::Result PlayWithPictures(std::shared_ptr<ListBattleData> record, const std::string& dir) {
+    if (!render::SceneRenderer::Attach()) {
+        std::fprintf(stderr, "kestrow: cannot start the renderer\n");
+        return {};
+    }
+    BattleReplayRun::Result played;
+    {
+        ReplayMoments moments;
+        render::ScreenshotRecorder recorder(
+            dir, [&moments] { return moments.TakeNew(); }, kPictureSettle);
+        played = BattleReplayRun::Play(std::move(record));
+        // The result's picture once it has settled.
+        auto resultTaken = [&] {
+            const auto& written = recorder.written();
+            return !written.empty() && written.back().ends_with("-PopupBattleEnd.png");
+        };
+        for (int frame = 0; frame < 120 && played.finished && !resultTaken(); ++frame)
+            engine::Engine::RunFrame(1.f / 60);
+        for (const std::string& file : recorder.written()) played.lines.push_back("screenshot: " + file);
+    }
+    render::SceneRenderer::Detach();
+    return played;
+}
+
 size_t ResolvedUnits(const ListBattleData& decoded) {
     size_t units = 0;
     for (const auto& battle : decoded.m_LstBattleData)
@@ -58,7 +88,7 @@ std::string DefaultDataFolder() {
 // Seconds the result screen stays in the window before the program ends.
 constexpr double kWindowResultHold = 3;
 
-int Replay(const std::string& path, const std::string& data, bool window) {
+int Replay(const std::string& path, const std::string& data, bool window, const std::string& screenshots) {
     std::string why;
     auto record = ReadBattleRecord(path, why);
     if (!record) {
@@ -97,6 +127,8 @@ int Replay(const std::string& path, const std::string& data, bool window) {
         BattleReplayRun::Pacing pacing = BattleReplayRun::RealClock();
         pacing.holdResult = kWindowResultHold;
         played = BattleReplayRun::PlayPaced(decoded, pacing);
+    } else if (!screenshots.empty()) {
+        played = PlayWithPictures(decoded, screenshots);
     } else {
         played = BattleReplayRun::Play(decoded);
     }
@@ -126,8 +158,11 @@ std::optional<pbdson::PbListBattleResult> ReadBattleRecord(const std::string& pa
 
 std::optional<int> RunReplayIfAsked(int argc, char** argv) {
     bool window = false;
-    for (int i = 1; i < argc; ++i)
+    std::string screenshots;
+    for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--window") window = true;
+        if (std::string(argv[i]) == "--screenshots" && i + 1 < argc) screenshots = argv[i + 1];
+    }
     // The content folder may be given before or after --replay.
     std::string data;
     for (int i = 1; i + 1 < argc; ++i)
@@ -136,10 +171,11 @@ std::optional<int> RunReplayIfAsked(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) != "--replay") continue;
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "usage: kestrow --replay FILE [--data DIR] [--window]\n");
+            std::fprintf(stderr,
+                         "usage: kestrow --replay FILE [--data DIR] [--window | --screenshots DIR]\n");
             return 2;
         }
-        return Replay(argv[i + 1], data, window);
+        return Replay(argv[i + 1], data, window, screenshots);
     }
     return std::nullopt;
 }

@@ -2,12 +2,7 @@
 
 #include <memory>
 
-#include "battle/replay/BattleScene.h"
-#include "battle/ui/BattleScreenTemplates.h"
-#include "battle/units/BattleHero.h"
-#include "battle/units/BattlePet.h"
-#include "battle/units/HealthBar.h"
-#include "battle/video/BaseVideo.h"
+#include "battle/ui/BattleTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
@@ -98,12 +93,7 @@ void StartClient(const StartOptions& options) {
     PopupTestKeyboard::RegisterTemplate();
     ResourceHelper::RegisterBuiltInMaterials();
     ItemCellTemplates::RegisterAll();
-    BattleScreenTemplates::RegisterAll();
-    BattleScene::RegisterScene();
-    BattleHero::RegisterTemplate();
-    HeroVideo::RegisterTemplate();
-    BattlePet::RegisterTemplate();
-    HealthBar::RegisterTemplate();
+    BattleTemplates::RegisterAll();
     CanvasHeroPrefab::RegisterTemplate();
     HeroPrefabDragDrop::RegisterTemplate();
     RevealTemplates::RegisterAll();

@@ -5,8 +5,8 @@
 namespace kestrow {
 
 struct StartOptions {
-    std::string server;  // game-server base URL; empty keeps the stored setting
-    std::string data;    // built-in content folder; empty keeps the default
+    std::string server;     // game-server base URL; empty keeps the stored setting
+    std::string data;       // built-in content folder; empty keeps the default
     std::string sdkScript;  // the desktop publisher SDK's script of answers; empty keeps the setting
 };
 

@@ -44,13 +44,21 @@ struct Options {
     kestrow::DrawingOptions drawing;
 };
 
-void Usage() {
+void Usage(std::FILE* out = stderr) {
     std::fprintf(
-        stderr,
+        out,
         "usage: kestrow [--frames N] [--log-level debug|info|warning|error] [--server URL] [--data DIR]"
         " [--auto-login [--publisher-login]] [--sdk-script FILE] [--dev-bundle-key FILE]"
-        " [--then-replay FILE] [--walk FILE]%s\n",
+        " [--then-replay FILE] [--walk FILE]%s\n"
+        "       kestrow --replay FILE [--data DIR] [--window | --screenshots DIR]\n"
+        "       kestrow --help\n",
         kestrow::DrawingUsage());
+}
+
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") return true;
+    return false;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -89,11 +97,16 @@ bool Parse(int argc, char** argv, Options& o) {
 }
 
 bool ApplyLogLevel(const std::string& level) {
-    if (level.empty() || level == "info") engine::Debug::SetMinLevel(engine::LogType::Info);
-    else if (level == "debug") engine::Debug::SetMinLevel(engine::LogType::Debug);
-    else if (level == "warning") engine::Debug::SetMinLevel(engine::LogType::Warning);
-    else if (level == "error") engine::Debug::SetMinLevel(engine::LogType::Error);
-    else return false;
+    if (level.empty() || level == "info")
+        engine::Debug::SetMinLevel(engine::LogType::Info);
+    else if (level == "debug")
+        engine::Debug::SetMinLevel(engine::LogType::Debug);
+    else if (level == "warning")
+        engine::Debug::SetMinLevel(engine::LogType::Warning);
+    else if (level == "error")
+        engine::Debug::SetMinLevel(engine::LogType::Error);
+    else
+        return false;
     return true;
 }
 
@@ -126,6 +139,10 @@ void OnStopSignal(int) { g_stop = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AsksForHelp(argc, argv)) {
+        Usage(stdout);
+        return 0;
+    }
     if (auto status = kestrow::RunReplayIfAsked(argc, argv)) return *status;
     Options options;
     if (!Parse(argc, argv, options) || !ApplyLogLevel(options.logLevel)) {

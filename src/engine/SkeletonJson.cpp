@@ -17,6 +17,8 @@
 #include "engine/Shutdown.h"
 #include "engine/SkeletonData.h"
 #include "engine/Skin.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -269,11 +271,42 @@ std::shared_ptr<SkeletonData> SkeletonJson::ReadFile(const std::string& file) {
     return Read(text.str(), fs::path(file).stem().string());
 }
 
+namespace {
+
+// A region or mesh without a picture shows the picture of its path beside the skeleton's file
+// ("<folder of path>/<attachment path>"), when the image folders have one.
+void TakePicturesBeside(SkeletonData& data, const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    for (const auto& skin : data.skins()) {
+        if (!skin) continue;
+        for (const Skin::Entry& entry : skin->attachments()) {
+            if (!entry.attachment || entry.attachment->sprite || entry.attachment->path.empty()) continue;
+            auto sprite = Resources::TryLoad<Sprite>(folder + entry.attachment->path);
+            if (!sprite) continue;
+            auto copy = std::make_shared<Attachment>(*entry.attachment);
+            if (const auto& texture = sprite->texture();
+                texture && texture->width() > 0 && texture->height() > 0) {
+                const Rect r = sprite->rect();
+                const float w = static_cast<float>(texture->width()),
+                            h = static_cast<float>(texture->height());
+                copy->uvRect = {r.x / w, r.y / h, r.width / w, r.height / h};
+            }
+            copy->sprite = std::move(sprite);
+            skin->SetAttachment(entry.slotIndex, entry.name, std::move(copy));
+        }
+    }
+}
+
+}  // namespace
+
 void SkeletonJson::AddFolder(std::string resourcesDir) {
     static const bool installed = [] {
         Resources::AddLoader<SkeletonData>([](const std::string& path) -> std::shared_ptr<SkeletonData> {
             std::string file = Folders().Locate(path + ".json");
-            return file.empty() ? nullptr : ReadFile(file);
+            auto data = file.empty() ? nullptr : ReadFile(file);
+            if (data) TakePicturesBeside(*data, path);
+            return data;
         });
         RegisterShutdownHook([] { SkeletonJson::Reset(); });
         return true;

@@ -31,8 +31,9 @@ public:
     static std::shared_ptr<SkeletonData> Read(std::string_view text, std::string name);
     // The data is named after the file (no extension); null plus an error line when unreadable.
     static std::shared_ptr<SkeletonData> ReadFile(const std::string& file);
-    // Serves Resources::Load<SkeletonData>(path) from "<resourcesDir>/<path>.json", newest folder first.
-    // The app adds "<--data DIR>/resources". Engine::Shutdown forgets the folders.
+    // Serves Resources::Load<SkeletonData>(path) from "<resourcesDir>/<path>.json", newest folder first;
+    // an attachment shows the picture Resources gives for its path in the skeleton's folder, when there
+    // is one. The app adds "<--data DIR>/resources". Engine::Shutdown forgets the folders.
     static void AddFolder(std::string resourcesDir);
     static void Reset();
 };

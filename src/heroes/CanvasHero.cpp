@@ -17,6 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/SkeletonData.h"
 #include "engine/Slider.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -50,14 +51,19 @@ void CanvasHero::Build(engine::TreeBuilder& b, const std::string& path, bool cli
     b.Add<CanvasHero>();
     b.Child("Shadow", [](engine::TreeBuilder& shadow) {
         shadow.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 30});
-        shadow.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        shadow.Add<engine::Image>([](engine::Image& i) {
+            i.SetSprite(engine::Resources::TryLoad<engine::Sprite>(kShadowSprite));
+            i.SetRaycastTarget(false);
+        });
     });
     b.Child("Mesh", [path](engine::TreeBuilder& mesh) {
         mesh.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0});
         mesh.Child("Spine", [path](engine::TreeBuilder& spine) {
             spine.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0});
             spine.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& s) { s.SetRaycastTarget(false); });
-            spine.Add<EquipsVisualsComponentGraphic>().Add<EquipSystem>().Add<BattleHeroAvatar>();
+            spine.Add<EquipsVisualsComponentGraphic>()
+                .Add<EquipSystem>([](EquipSystem& e) { e.equippables = EquipSystem::CatFigureHooks(); })
+                .Add<BattleHeroAvatar>();
             const std::string at = path + "Mesh/Spine";
             spine.Ref(&EquipsVisualsComponentGraphic::skeletonAnimation, at)
                 .Ref(&EquipSystem::targetGraphic, at)

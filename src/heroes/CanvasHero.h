@@ -26,6 +26,8 @@ class SliderRunner;
 
 class CanvasHero : public engine::Behaviour {
 public:
+    // The picture under the figure's feet.
+    static constexpr const char* kShadowSprite = "Images/Common/shadow";
     static constexpr float HERO_SCALE_STANDARD = 0.6f;
     static constexpr float HEIGHT_BODY_STANDARD = 1.5f;
     static constexpr float HP_RUN_TIME = 0.2f;

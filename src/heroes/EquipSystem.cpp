@@ -44,6 +44,25 @@ bool EquipTypeOfPart(const std::string& mPart, const std::string& mClass, EquipT
     return false;
 }
 
+std::vector<EquipHook> EquipSystem::CatFigureHooks() {
+    static constexpr KindType kHooked[] = {{"hat", EquipType::Hat},
+                                           {"shirt", EquipType::Shirt},
+                                           {"ear", EquipType::Ear},
+                                           {"tail", EquipType::Tail},
+                                           {"mouth", EquipType::Mouth},
+                                           {"eye", EquipType::Eye},
+                                           {"body", EquipType::Body},
+                                           {"weapon", EquipType::Weapon_Warrior},
+                                           {"weapon", EquipType::Weapon_Ranger},
+                                           {"weapon", EquipType::Weapon_Assassin},
+                                           {"weapon", EquipType::Weapon_Mage},
+                                           {"weapon", EquipType::Weapon_Support}};
+    std::vector<EquipHook> hooks;
+    for (const KindType& entry : kHooked)
+        hooks.push_back({entry.type, "default", {entry.name}, {entry.name}});
+    return hooks;
+}
+
 void EquipSystem::SetCallBack(std::function<void()> callback) {
     if (target) target->m_Callback = callback;
     if (targetGraphic) targetGraphic->m_Callback = callback;

@@ -59,6 +59,11 @@ public:
 
 class EquipSystem : public engine::Behaviour {
 public:
+    // The hooks of the cat figures' skeletons: each part type dresses the slot named after its part
+    // ("ear", "hat", ..., every weapon class "weapon"), through the attachment of that name in the
+    // "default" skin.
+    static std::vector<EquipHook> CatFigureHooks();
+
     std::shared_ptr<const engine::SkeletonData> skeletonDataAsset;
     std::shared_ptr<const engine::Material> sourceMaterial;
     bool applyPMA = true;

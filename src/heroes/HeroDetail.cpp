@@ -33,26 +33,7 @@ void Show(const engine::Ref<T>& ref, bool on) {
 void HeroDetail::Build(engine::TreeBuilder& b, const std::string& path) {
     using namespace DialogTemplates;
     b.Add<HeroDetail>();
-    b.Child("Stars", [path](engine::TreeBuilder& s) {
-        s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {100, 18}).Add<HeroStars>();
-        for (const char* group : {"Star1", "Star6"}) {
-            s.Child(group, [group, path](engine::TreeBuilder& g) {
-                g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-                for (int i = 0; i < 5; ++i)
-                    ImageChild(g, "Star" + std::to_string(i), {-40.f + 20 * i, 0}, {18, 18});
-                g.Link(path + "Stars/" + group, [group](engine::SceneObject* row) {
-                    auto* stars = row->parent()->Get<HeroStars>();
-                    if (!stars) return false;
-                    const bool first = std::string(group) == "Star1";
-                    (first ? stars->m_GroupStar1 : stars->m_GroupStar6) =
-                        engine::Ref<engine::SceneObject>(row);
-                    auto& list = first ? stars->m_LstStar1 : stars->m_LstStar6;
-                    for (int i = 0; i < row->childCount(); ++i) list.emplace_back(row->GetChild(i));
-                    return true;
-                });
-            });
-        }
-    });
+    HeroStars::Build(b, path, {0, 40}, 20);
     ImageChild(b, "Faction", {-70, 12}, {28, 28});
     ImageChild(b, "Wild", {70, 12}, {28, 28});
     TextChild(b, "Level", {-20, 12}, {80, 26}, 18);

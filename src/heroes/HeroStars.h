@@ -1,17 +1,27 @@
 #pragma once
 // The star row of heroes (1-5 and 6-10 as rows of five, 11-15 as a number) and the quality frame.
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Types.h"
 
 namespace engine {
 class SceneObject;
 class Text;
+class TreeBuilder;
 }  // namespace engine
 
 class HeroStars : public engine::Behaviour {
 public:
+    // The star picture of the rows.
+    static constexpr const char* kStarSprite = "Images/Common/icon_star";
+
+    // A "Stars" child of b centred at position: two rows of five stars of starSize, wired to their
+    // HeroStars; path is b's path from the template root ("" or "A/B/").
+    static void Build(engine::TreeBuilder& b, const std::string& path, engine::Vec2 position, float starSize);
+
     // The count is clamped to 1..15 first.
     void SetStarNew(int heroStar);
 

@@ -16,6 +16,7 @@
 #include "frame/base/FrameTemplates.h"
 #include "heroes/CanvasHero.h"
 #include "heroes/HeroHome2.h"
+#include "heroes/HeroStars.h"
 #include "home/Home2Scene.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
@@ -77,7 +78,12 @@ void Header(TreeBuilder& b) {
         Label(h, "TextPlayerName", {40, 30});
         Label(h, "TextLv", {40, -10});
         Btn(h, "Header/", "ButtonVip", {40, -45}, &Home2Scene::ButtonVipClick, {80, 30}, [](TreeBuilder& c) {
-            Label(c, "TextVip", {0, 0}, {80, 30});
+            // Right-aligned, clear of the button's own label at its top left.
+            c.Child("TextVip", [](TreeBuilder& t) {
+                Centered(t, {-4, 0}, {72, 30});
+                t.Add<engine::Text>(
+                    [](engine::Text& text) { text.SetAlignment(engine::TextAnchor::MiddleRight); });
+            });
         });
         Marker(h, "NotifyLinkAccount");
         Btn(h, "Header/", "ButtonAddGem", {240, 30}, &Home2Scene::ButtonAddGemClick, {40, 40});
@@ -99,14 +105,26 @@ void Stage(TreeBuilder& b) {
                     g.Child("Figure", [at](TreeBuilder& f) {
                         f.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 70});
                         CanvasHero::Build(f, at + "Figure/");
+                        // The stand names its hero once, below the figure.
+                        f.Link(at + "Figure/Name", [](engine::SceneObject* name) {
+                            name->SetActive(false);
+                            return true;
+                        });
                     });
                     Label(g, "TextName", {0, -48}, {140, 24});
-                    Label(g, "TextLevel", {0, 48}, {140, 24});
+                    Label(g, "TextLevel", {10, 48}, {100, 24});
+                    g.Child("ImageFaction", [](TreeBuilder& i) {
+                        i.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-52, 48}, {24, 24});
+                        i.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+                    });
+                    HeroStars::Build(g, at, {0, 66}, 14);
                 });
                 h.Ref(&HeroHome2::m_GroupHero, at.substr(0, at.size() - 1))
                     .Ref(&HeroHome2::m_CanvasHero, at + "Figure")
                     .Ref(&HeroHome2::m_TextHeroName, at + "TextName")
-                    .Ref(&HeroHome2::m_TextLevel, at + "TextLevel");
+                    .Ref(&HeroHome2::m_TextLevel, at + "TextLevel")
+                    .Ref(&HeroHome2::m_ImageFaction, at + "ImageFaction")
+                    .Ref(&HeroHome2::m_HeroStar, at + "Stars");
             });
         }
     });

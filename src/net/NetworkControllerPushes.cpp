@@ -369,7 +369,9 @@ void NetworkController::ProcessPackageEvent(int action, const engine::Bytes* byt
     const nlohmann::json reply = engine::ReadJson(text);
     if (reply.is_discarded()) return;
     if (!reply.is_object()) {
-        Debug::LogWarning("---- Web reply is not an object: " + std::to_string(action));
+        // The store-review reply is plain text ("true" or "false") by design.
+        if (action != DataSender::REQUEST_LIST_CHECK_DUMMY)
+            Debug::LogWarning("---- Web reply is not an object: " + std::to_string(action));
         return;
     }
     // A null "status" reads as none, as the password change reads it: only a value other than 0 fails.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -77,7 +78,11 @@ void ScreenshotRecorder::OnFrame(const Picture& picture) {
         }
         char frame[16];
         std::snprintf(frame, sizeof frame, "%06d", it->frame);
-        std::string path = m_dir + "/" + frame + "-" + FileSafe(it->name) + ".png";
+        // Two openings of one name in one frame each keep their picture.
+        const std::string stem = m_dir + "/" + frame + "-" + FileSafe(it->name);
+        std::string path = stem + ".png";
+        for (int n = 2; std::find(m_written.begin(), m_written.end(), path) != m_written.end(); ++n)
+            path = stem + "-" + std::to_string(n) + ".png";
         if (SavePng(picture, path)) {
             engine::Debug::Log("screenshot: " + path);
             m_written.push_back(path);

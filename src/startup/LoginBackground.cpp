@@ -51,7 +51,9 @@ void LoginBackground::UnloadAssetBackgroundTheme() {
 }
 
 engine::Routine LoginBackground::LoadRoutine() {
-    std::shared_ptr<const engine::Template> tpl = engine::Resources::LoadTemplate(kBuiltInPath);
+    // Usually absent: the login bundle then brings the background.
+    std::shared_ptr<const engine::Template> tpl =
+        engine::Resources::TryLoad<const engine::Template>(kBuiltInPath);
     if (!tpl) {
         const std::string stored =
             engine::SettingsStore::Current().GetString(AssetBundleManager::KEY_URL_ASS_LOGIN_BGR, "");

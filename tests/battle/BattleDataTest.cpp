@@ -235,7 +235,8 @@ TEST_F(BattleDataTest, GeneUnitsAndComposedHeroes) {
     EXPECT_EQ(rebuilt->m_LstHeroInfo_T1[0]->genWeapon, 5);
 }
 
-// Units that cannot be resolved are left out with an error; the rest of the battle decodes.
+// Units that cannot be resolved are left off the field with an error, but keep their statistics for
+// the result and detail screens; the rest of the battle decodes.
 TEST_F(BattleDataTest, UnresolvableUnitsAreLeftOut) {
     struct Case {
         const char* name;
@@ -254,10 +255,24 @@ TEST_F(BattleDataTest, UnresolvableUnitsAreLeftOut) {
     for (const auto& c : cases) {
         pbdson::PbBattleResult record =
             WithTurns({Turn(1, 1, 2, 0, {Attack(1, 2, 0, {{2, 0}}, {List({Effect(2, 0, 3, {1, -1})})})})});
-        record.team1().push_back(c.unit);
+        pbdson::PbBattleHero unit = c.unit;
+        unit.set_totalDamage(7000);
+        unit.set_totalDef(50);
+        unit.set_totalHeal(60);
+        record.team1().front().set_totalDamage(300);
+        record.team1().push_back(unit);
         auto battle = BattleData::ParsePbBattleInfo(record);
         EXPECT_EQ(battle->m_LstHeroInfo_T1.size(), 1u) << c.name;
-        EXPECT_EQ(battle->m_PointDetail->m_LstBattlePointAttacker.size(), 1u) << c.name;
+        const BattlePointDetail& points = *battle->m_PointDetail;
+        ASSERT_EQ(points.m_LstBattlePointAttacker.size(), 2u) << c.name;
+        const auto& left = points.m_LstBattlePointAttacker[1];
+        EXPECT_EQ(left->m_PointDamage, 7000) << c.name;
+        EXPECT_EQ(left->m_PointHurt, 50) << c.name;
+        EXPECT_EQ(left->m_PointHeal, 60) << c.name;
+        ASSERT_NE(left->m_HeroModel, nullptr) << c.name;
+        EXPECT_EQ(left->m_HeroModel->m_Level, 12) << c.name;
+        EXPECT_EQ(points.GetTotalDamageAttacker(), 7300) << c.name;
+        EXPECT_EQ(points.MVPHeroInfo(), left) << c.name;
         EXPECT_EQ(battle->m_LstBattleEvent.size(), 1u) << c.name;
         EXPECT_TRUE(log.Contains(LogType::Error, std::string("team 1 slot 2 hero ") +
                                                      std::to_string(c.unit.heroId()) + ": " + c.why))
@@ -275,6 +290,7 @@ TEST_F(BattleDataTest, UnresolvableUnitsAreLeftOut) {
     record.team2().push_back(gene);
     auto battle = BattleData::ParsePbBattleInfo(record);
     EXPECT_TRUE(battle->m_LstHeroInfo_T2.empty());
+    EXPECT_EQ(battle->m_PointDetail->m_LstBattlePointDefender.size(), 2u);
     EXPECT_TRUE(log.Contains(LogType::Error, "team 2 slot 1 hero 40: no battle description"));
     EXPECT_TRUE(log.Contains(LogType::Error, "team 2 slot 2 hero 0: no hand-skill description"));
 }

@@ -12,11 +12,19 @@
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/replay/BattleArena.h"
 #include "battle/replay/BattleScene.h"
+#include "battle/texts/CanvasBattle.h"
+#include "battle/texts/CanvasTextEffect.h"
 #include "battle/ui/BoardBattleVs.h"
 #include "battle/ui/PopupBattleEnd.h"
 #include "battle/ui/PopupCounter.h"
+#include "battle/video/CanvasVideo.h"
+#include "engine/Attachment.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
+#include "engine/Skin.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
+#include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
@@ -82,8 +90,8 @@ TEST_F(BattleSceneTest, TheSceneStartsAtTheAllowedStoredSpeedAndSavesIt) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->m_TimeScaleLevel, 3);
     EXPECT_EQ(SettingManager::GetLastTimeScale(), 3);
-    EXPECT_TRUE(Find("Canvas/ButtonSpeed/X3")->activeSelf());
-    EXPECT_FALSE(Find("Canvas/ButtonSpeed/X4")->activeSelf());
+    EXPECT_TRUE(Find("Canvas/GroupTopRight/ButtonSpeed/X3")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/GroupTopRight/ButtonSpeed/X4")->activeSelf());
     EXPECT_FLOAT_EQ(Arena()->m_TimeScaleAfterLoad, 3.f);
     // The loading runs at normal speed, the replay at the level's.
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
@@ -105,11 +113,11 @@ TEST_F(BattleSceneTest, TheSpeedButtonCyclesUpToThePlayersLimitWithAToastAtTheWr
         BattleScene* scene = Open(Record(ModePlay::MODE_CAMPAIGN), c.player);
         const int toastsBefore = Toast::ShownCount();
         for (int expected : c.cycle) {
-            EXPECT_TRUE(Click("Canvas/ButtonSpeed"));
+            EXPECT_TRUE(Click("Canvas/GroupTopRight/ButtonSpeed"));
             EXPECT_EQ(scene->m_TimeScaleLevel, expected);
             EXPECT_EQ(SettingManager::GetLastTimeScale(), expected);
             EXPECT_FLOAT_EQ(engine::Time::timeScale(), BattleScene::MapTimeScaleFromTimeScaleLevel(expected));
-            EXPECT_TRUE(Find("Canvas/ButtonSpeed/X" + std::to_string(expected))->activeSelf());
+            EXPECT_TRUE(Find("Canvas/GroupTopRight/ButtonSpeed/X" + std::to_string(expected))->activeSelf());
         }
         if (*c.toast) {
             EXPECT_EQ(Toast::LastText(), c.toast);
@@ -144,7 +152,7 @@ TEST_F(BattleSceneTest, SkipFollowsTheModesRule) {
         SCOPED_TRACE(c.player);
         Open(Record(c.mode, 1, c.replay), c.player);
         const int toasts = Toast::ShownCount();
-        EXPECT_TRUE(Click("Canvas/ButtonSkip"));
+        EXPECT_TRUE(Click("Canvas/GroupTopRight/ButtonSkip"));
         RunFrames(1);
         EXPECT_EQ(Arena()->m_SkipBattle, c.granted);
         EXPECT_EQ(static_cast<int>(engine::SceneObject::FindAll<PopupBattleEnd>().size()), c.granted ? 1 : 0);
@@ -160,7 +168,7 @@ TEST_F(BattleSceneTest, ARecordThatForbidsSkippingHidesTheButton) {
     auto record = Record(ModePlay::NONE);
     record->m_AllowSkipBattle = false;
     Open(record);
-    EXPECT_FALSE(Find("Canvas/ButtonSkip")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/GroupTopRight/ButtonSkip")->activeSelf());
 }
 
 TEST_F(BattleSceneTest, TheBuffListFreezesTheReplayOnlyWhenKeptOpenPastTheDelay) {
@@ -200,13 +208,49 @@ TEST_F(BattleSceneTest, APauseStepHoldsTheReplayUntilTheResumeStep) {
     EXPECT_FALSE(Arena()->m_PauseBattle);
 }
 
-TEST_F(BattleSceneTest, LeavingTheSceneRestoresNormalSpeed) {
+TEST_F(BattleSceneTest, LeavingTheSceneRestoresNormalSpeedAndForgetsTheSkeletonPictures) {
     SettingManager::SaveLastTimeScale(2);
     Open(Record(ModePlay::MODE_CAMPAIGN));
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.3f);
+    // A figure's skin repacked during the battle keeps its source pictures in the runtime's cache.
+    auto picture = std::make_shared<engine::Attachment>("body", engine::AttachmentType::Region);
+    picture->sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4),
+                                             engine::Rect(0, 0, 4, 4), {0.5f, 0.5f});
+    engine::Skin skin("figure");
+    skin.SetAttachment(0, "body", picture);
+    skin.Repack("figure_packed", nullptr);
+    ASSERT_GT(engine::Skeletons::repackCacheSize(), 0u);
     Load("Home2Scene");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_EQ(engine::Skeletons::repackCacheSize(), 0u);
+}
+
+TEST_F(BattleSceneTest, TheSceneHasItsBattleCanvasAndTopGroupsWhichAFakeGameHides) {
+    for (bool fake : {false, true}) {
+        SCOPED_TRACE(fake);
+        StaticData::m_IsFkGame = fake;
+        Open(Record(ModePlay::MODE_CAMPAIGN));
+        engine::SceneObject* battleCanvas = Find("CanvasBattle");
+        ASSERT_NE(battleCanvas, nullptr);
+        EXPECT_EQ(CanvasBattle::m_CanvasBattle, battleCanvas->Get<CanvasBattle>());
+        ASSERT_NE(CanvasVideo::m_CanvasVideo, nullptr);
+        EXPECT_EQ(CanvasVideo::m_CanvasVideo->sceneObject()->parent(), battleCanvas);
+        for (const char* group : {"Canvas/GroupTopLeft", "Canvas/GroupTopRight"}) {
+            ASSERT_NE(Find(group), nullptr) << group;
+            EXPECT_EQ(Find(group)->activeSelf(), !fake) << group;
+        }
+        EXPECT_NE(Find("Canvas/GroupTopLeft/ButtonCounter"), nullptr);
+        // The texts come from the canvas's own pool, drawn on the battle canvas.
+        engine::Templates::Register(std::string(CanvasBattle::PATH_CANVAS_EFFECT) + "TextHpBuff",
+                                    [](engine::TreeBuilder& b) { b.Add<CanvasTextEffect>(); });
+        ASSERT_TRUE(CanvasBattle::m_CanvasBattle->m_PoolBattleCanvas);
+        engine::SceneObject* text =
+            CanvasBattle::m_CanvasBattle->m_PoolBattleCanvas("Prefabs/Battle/CanvasEffect/TextHpBuff");
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->IsChildOf(battleCanvas));
+    }
+    StaticData::m_IsFkGame = false;
 }
 
 // ---- the arena's loading

@@ -38,6 +38,22 @@ TEST_F(BoardBattleVsTest, TheBoardClangsAfterAFifthAndGoesWhenItsAnimationEnds) 
     EXPECT_EQ(Played("sword_clang_2"), 1u);
 }
 
+TEST_F(BoardBattleVsTest, ABoardWhoseSkeletonHasNoFightLeavesAfterItsLength) {
+    const std::string key = std::string(BattleScreenTemplates::kSpineVs) + "_SkeletonData";
+    for (const char* json :
+         {R"({"bones": [{"name": "root"}], "animations": [{"name": "Idle", "duration": 1}]})", ""}) {
+        SCOPED_TRACE(json);
+        engine::Resources::Register<engine::SkeletonData>(
+            key, *json ? engine::SkeletonJson::Read(json, "BattleVs") : nullptr);
+        RunFrames(1);
+        Ref<BoardBattleVs> board(BoardBattleVs::ShowUp("Alice", "Bob"));
+        ASSERT_TRUE(board);
+        const float t0 = engine::Time::time();
+        ASSERT_TRUE(RunUntil([&] { return !board; }, 1000));
+        EXPECT_NEAR(engine::Time::time() - t0, BoardBattleVs::kBoardSeconds, 2 * kFrame);
+    }
+}
+
 TEST_F(BoardBattleVsTest, WithoutACanvasThereIsNoBoard) {
     engine::Destroy(canvas);
     RunFrames(1);

@@ -9,8 +9,11 @@
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Ref.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonJson.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/testing/EngineFixture.h"
@@ -27,6 +30,13 @@ protected:
         auto* camera = SceneObject::Create("MainCamera")->Add<engine::Camera>();
         camera->SetOrthographicSize(5);
         camera->SetIsMain(true);
+        // The label skeleton as content gives it: one animation per label.
+        engine::Resources::Register<engine::SkeletonData>(
+            std::string(KillStreakEffect::PATH_SPINE_STREAK) + "_SkeletonData",
+            engine::SkeletonJson::Read(R"({"bones": [{"name": "root"}], "animations": [
+                {"name": "1", "duration": 1}, {"name": "2", "duration": 1}, {"name": "3", "duration": 1},
+                {"name": "4", "duration": 1}, {"name": "5", "duration": 1}, {"name": "6", "duration": 1}]})",
+                                       "KillStreak"));
         KillStreakEffect::RegisterTemplate();
     }
     void MakeCanvas() { SceneObject::CreateUi("Canvas"); }
@@ -81,7 +91,7 @@ TEST_F(KillStreakEffectTest, TheBannerGoesAfterAboutOnePointFourGameSeconds) {
         EXPECT_GT(lived, 1.2f + 1e-3f) << scale;
         EXPECT_LT(lived, KillStreakEffect::EFFECT_DURATION) << scale;
     }
-    // The template wires every part (the errors are the missing label skeleton and hero model).
+    // The template wires every part (the error left is the missing hero model).
     EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
 }
 

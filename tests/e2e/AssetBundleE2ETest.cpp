@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 
@@ -83,8 +85,16 @@ TEST_F(AssetBundleE2ETest, SignedFixtureBundlesServeEveryLookUp) {
     EXPECT_FALSE(manager.IsRegistered(18));
     EXPECT_TRUE(engine::SettingsStore::Current().HasKey(AssetBundleManager::KEY_URL_ASS_LOGIN_BGR));
 
-    EXPECT_EQ(ResourceHelper::LoadDbTextContent("db_herospine_map_pack"), "[{\"key\":190,\"pack_id\":4}]\n");
-    EXPECT_EQ(ZuboResourceHelper::LoadTextContentByPath("_PackCat/Db/db_gen"), "[]\n");
+    // The bundles hold the tables of the content folder.
+    const auto sameTable = [](const std::string& served, const char* file) {
+        std::ifstream in(std::string(KESTROW_DATA_DIR "/resources/") + file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return !text.empty() && nlohmann::json::parse(served, nullptr, false) == nlohmann::json::parse(text);
+    };
+    EXPECT_TRUE(sameTable(ResourceHelper::LoadDbTextContent("db_herospine_map_pack"),
+                          "_Pack/Db_En/db_herospine_map_pack.json"));
+    EXPECT_TRUE(sameTable(ZuboResourceHelper::LoadTextContentByPath("_PackCat/Db/db_gen"),
+                          "_PackCat/Db/db_gen.json"));
     auto script = ResourceHelper::LoadLuaScript("main.lua");
     ASSERT_TRUE(script);
     EXPECT_NE(script->find("return \"bundle\""), std::string::npos);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ClientProcess.h"
+#include "content/BundleIntegrity.h"
 #include "engine/SettingsStore.h"
 #include "engine/Shutdown.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 struct Outcome {
     int status = -1;  // exit status; -1 when it did not exit normally
-    std::string err;  // what it wrote to stderr
+    std::string err;  // what it wrote to the captured stream (stderr unless asked otherwise)
 };
 
 class ClientCommandLineTest : public ::testing::Test {
@@ -41,8 +42,8 @@ protected:
     }
 
     // Runs the client with its data under a folder of this test and no desktop session to ask.
-    Outcome Run(std::vector<std::string> args) {
-        const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), m_home, e2e::Captured::Stderr);
+    Outcome Run(std::vector<std::string> args, e2e::Captured captured = e2e::Captured::Stderr) {
+        const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), m_home, captured);
         const pid_t pid = process.pid;
         // A run that does not end within the limit (a frame count read as "forever") is killed.
         Outcome out;
@@ -75,6 +76,20 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ClientCommandLineTest, HelpListsEveryFlagAndStartsNothing) {
+    for (const char* ask : {"--help", "-h"}) {
+        SCOPED_TRACE(ask);
+        // Also before or among other flags, --replay's included.
+        const Outcome out = Run({"--replay", "missing.pb", ask}, e2e::Captured::Stdout);
+        EXPECT_EQ(out.status, 0);
+        for (const char* flag :
+             {"--frames", "--log-level", "--server", "--data", "--auto-login", "--sdk-script",
+              "--then-replay", "--screenshots", "--window", "--replay", "--help"})
+            EXPECT_NE(out.err.find(flag), std::string::npos) << flag << " in " << out.err;
+    }
+    EXPECT_FALSE(fs::exists(SettingsFile()));
+}
 
 TEST_F(ClientCommandLineTest, FramesMustBeAWholeNumberInRange) {
     for (const char* frames : {"", "99999999999999999999", "-1", "1x", " 1", "0x10"}) {

@@ -1,7 +1,8 @@
 // The client program with --auto-login and --then-replay FILE against the stand-in server: from the splash
 // to the home hub, into "BattleScene" with the record and back to the hub after the result screen; a file
 // that cannot be played gives one error line and the client stays at the hub. SIGTERM then ends the run
-// with status 0. With KESTROW_DOCS_SCREENS=DIR the road's screenshots for the README are copied there:
+// with status 0; the run as scripts/run starts it logs no fault and no missing content. With
+// KESTROW_DOCS_SCREENS=DIR the road's screenshots for the README are copied there:
 //   KESTROW_DOCS_SCREENS=$PWD/docs/screens ctest -R HubReplayE2E
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -168,6 +169,55 @@ TEST_F(HubReplayE2ETest, FromTheSplashToTheHubIntoTheBattleAndBackToTheHub) {
     EXPECT_EQ(CountLinesStarting(run.out, kErrorStart), 0);
     EXPECT_EQ(run.status, 0) << "SIGTERM ends the run as a quit does";
     if (docs && *docs) CopyDocsScreens(shots, docs);
+}
+
+// The lines of the run that say content is missing or something failed: every error line, and every
+// warning of a resource, template, sprite or skeleton not found. The Parts print three of these lines
+// on purpose in this run: a batch with the notification action (114) shows no loading overlay, and on a
+// fresh install the login theme's bundle is not in the download cache yet (the asset manager fetches it
+// after the login scene has looked).
+std::vector<std::string> FaultLines(const std::string& out) {
+    static const char* const kOnPurpose[] = {"[Error] --------- IGNORE LOADING for sv 114",
+                                             "[Warning] ----- Asset theme not found in caching",
+                                             "[Warning] ----- Login theme not found in caching!!!!"};
+    static const char* const kMissing[] = {
+        "Resources.Load: no ", "template",  "Template", "sprite", "Sprite", "skeleton", "Skeleton",
+        "not found",           "Not found", "Can found"};
+    std::vector<std::string> faults;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (std::find(std::begin(kOnPurpose), std::end(kOnPurpose), line) != std::end(kOnPurpose)) continue;
+        const bool error = line.starts_with("[Error]");
+        const bool missing = line.starts_with("[Warning]") &&
+                             std::any_of(std::begin(kMissing), std::end(kMissing), [&](const char* word) {
+                                 return line.find(word) != std::string::npos;
+                             });
+        if (error || missing) faults.push_back(line);
+    }
+    return faults;
+}
+
+TEST_F(HubReplayE2ETest, TheRunAsScriptsRunStartsItLogsNoFaultAndNoMissingContent) {
+    std::vector<std::string> args = Args(kSampleRecord);
+    for (const std::string& more :
+         {std::string("--sdk-script"), std::string(KESTROW_DATA_DIR "/devserver/player/sdk-answers.json"),
+          std::string("--dev-bundle-key"), std::string(KESTROW_TEST_DATA "/bundles/dev-public-key.hex"),
+          std::string("--log-level"), std::string("info")})
+        args.push_back(more);
+    std::vector<ClientRun> runs;
+    runs.push_back(Start(args, "clean"));
+    // A second back at the hub after the battle, for late lines to show.
+    Drive(
+        runs, [](const std::string& out) { return SceneLines(out).size() >= 5; }, 1.0);
+    const ClientRun& run = runs.front();
+    ASSERT_EQ(SceneLines(run.out).size(), 5u)
+        << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
+    // The signed script bundle is trusted and its scripts run.
+    EXPECT_EQ(run.out.find("Bundle 115 refused"), std::string::npos);
+    const std::vector<std::string> faults = FaultLines(run.out);
+    std::string listed;
+    for (const std::string& line : faults) listed += line + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " lines:\n" << listed;
 }
 
 TEST_F(HubReplayE2ETest, AFileThatCannotBePlayedGivesOneErrorLineAndTheClientStaysAtTheHub) {

@@ -109,6 +109,35 @@ TEST_F(SkeletonTest, ResourcesLoadSkeletonDataFromAFolderAdded) {
     EXPECT_EQ(Resources::Load<SkeletonData>("Spine/Sample/other_SkeletonData"), nullptr);
 }
 
+TEST_F(SkeletonTest, AFolderSkeletonShowsThePicturesBesideItsFile) {
+    enginetest::TempFolder dir;
+    std::filesystem::create_directories(dir.path() / "Spine/Figure");
+    std::ofstream(dir / "Spine/Figure/figure_SkeletonData.json") << R"({
+      "bones": [{"name": "root"}],
+      "slots": [{"name": "body", "bone": "root", "attachment": "body"},
+                {"name": "hat", "bone": "root", "attachment": "hat"}],
+      "skins": [{"name": "default", "attachments": {
+        "body": {"body": {"type": "region", "path": "figure_body", "width": 64, "height": 80}},
+        "hat": {"hat": {"type": "region", "path": "no_such_picture", "width": 10, "height": 10}}}}]})";
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    Resources::Register<Sprite>("Spine/Figure/figure_body",
+                                Sprite::Create(texture, Rect(0, 4, 8, 4), {0.5f, 0.5f}));
+    SkeletonJson::AddFolder(dir.path().string());
+
+    auto data = Resources::Load<SkeletonData>("Spine/Figure/figure_SkeletonData");
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->skins().size(), 1u);
+    const Skin& skin = *data->skins()[0];
+    auto body = skin.GetAttachment(data->FindSlotIndex("body"), "body");
+    ASSERT_TRUE(body && body->sprite);
+    EXPECT_EQ(body->width, 64) << "the skeleton's size is kept";
+    EXPECT_FLOAT_EQ(body->uvRect.y, 0.5f);
+    EXPECT_FLOAT_EQ(body->uvRect.height, 0.5f);
+    auto hat = skin.GetAttachment(data->FindSlotIndex("hat"), "hat");
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->sprite, nullptr);
+}
+
 // --- skeleton --------------------------------------------------------------------------------------
 
 TEST_F(SkeletonTest, BonesHaveSkeletonSpacePositionsAndScaleXMirrors) {

@@ -78,6 +78,21 @@ TEST_F(ScreenshotRecorderTest, ASceneAndAPopupEachGiveOnePictureOnceSettled) {
     }
 }
 
+TEST_F(ScreenshotRecorderTest, TwoOpeningsOfOneNameInOneFrameEachKeepTheirPicture) {
+    render::ScreenshotRecorder recorder(
+        dir.string(), [this] { return std::exchange(opened, {}); }, 0);
+    RunFrames(1);
+    opened = {"PopupMessage", "PopupMessage", "PopupReward"};
+    RunFrames(2);
+    ASSERT_EQ(recorder.written().size(), 3u);
+    const std::string first = fs::path(recorder.written()[0]).filename().string();
+    EXPECT_TRUE(first.ends_with("-PopupMessage.png")) << first;
+    EXPECT_EQ(recorder.written()[1],
+              recorder.written()[0].substr(0, recorder.written()[0].size() - 4) + "-2.png");
+    EXPECT_TRUE(recorder.written()[2].ends_with("-PopupReward.png"));
+    for (const auto& path : recorder.written()) EXPECT_TRUE(fs::exists(path)) << path;
+}
+
 TEST_F(ScreenshotRecorderTest, AnUnwritableFolderIsLoggedNotFatal) {
     fs::create_directories(dir);
     const fs::path file = dir / "plain-file";

@@ -95,7 +95,18 @@ void DecodeTeam(int team, const std::vector<pbdson::PbBattleHero>& units, Battle
         ids += std::to_string(unit.heroId()) + " , ";
         std::shared_ptr<HeroModel> model;
         std::shared_ptr<HeroBattleInfo> info;
-        if (!ResolveUnit(team, unit, model, info)) continue;
+        if (!ResolveUnit(team, unit, model, info)) {
+            // Off the field, but its share of the battle still counts on the result and detail screens.
+            if (!model) {
+                model = std::make_shared<HeroModel>();
+                model->m_HeroKey = static_cast<int32_t>(unit.heroId());
+            }
+            model->m_Level = unit.level();
+            model->m_Star = unit.star();
+            points.push_back(std::make_shared<HeroBattlePointDetail>(model, unit.totalDamage(),
+                                                                     unit.totalDef(), unit.totalHeal()));
+            continue;
+        }
         info->m_HeroKey = static_cast<int32_t>(unit.heroId());
         info->m_TeamId = team;
         model->m_Level = unit.level();

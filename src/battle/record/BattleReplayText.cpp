@@ -73,13 +73,22 @@ std::string BattleLine(const BattleData& battle) {
     auto mvp = points.MVPHeroInfo();
     line += ", mvp ";
     if (!mvp) return line + "none";
-    // The description at the same position is the unit's (both lists skip the same units).
-    for (size_t i = 0; i < points.m_LstBattlePointAttacker.size(); ++i) {
-        if (points.m_LstBattlePointAttacker[i] != mvp || i >= battle.m_LstHeroInfo_T1.size()) continue;
-        const HeroBattleInfo& info = *battle.m_LstHeroInfo_T1[i];
-        return line + Place(1, info.m_BattleSlotIndex) + " " + info.m_HeroName;
+    // The descriptions follow the points in order, without the units left off the field, whose hero
+    // key differs from the next description's (gene figures, without a key, all match).
+    size_t next = 0;
+    auto sameKey = [](int a, int b) { return a == b || (a < 1 && b < 1); };
+    for (const auto& unit : points.m_LstBattlePointAttacker) {
+        const bool placed = next < battle.m_LstHeroInfo_T1.size() && unit && unit->m_HeroModel &&
+                            sameKey(battle.m_LstHeroInfo_T1[next]->m_HeroKey, unit->m_HeroModel->m_HeroKey);
+        if (unit == mvp && placed) {
+            const HeroBattleInfo& info = *battle.m_LstHeroInfo_T1[next];
+            return line + Place(1, info.m_BattleSlotIndex) + " " + info.m_HeroName;
+        }
+        if (placed) ++next;
     }
-    return line + (mvp->m_HeroModel ? mvp->m_HeroModel->m_HeroName : "?");
+    const std::string name = mvp->m_HeroModel ? mvp->m_HeroModel->m_HeroName : std::string();
+    return line + (name.empty() ? "hero " + std::to_string(mvp->m_HeroModel ? mvp->m_HeroModel->m_HeroKey : 0)
+                                : name);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/replay/BattleScene.h"
 
+#include <exception>
 #include <string>
 #include <tuple>
 
@@ -9,11 +10,13 @@
 #include "battle/screens/KvPool.h"
 #include "battle/sides/BattleSide.h"
 #include "battle/sides/BattleSlot.h"
+#include "battle/texts/CanvasBattle.h"
 #include "battle/ui/BoardBattleVs.h"
 #include "battle/ui/BoxAuraInBattle.h"
 #include "battle/ui/PopupCounter.h"
 #include "battle/ui/PopupShowSkillMessage.h"
 #include "battle/units/PetRageBar.h"
+#include "battle/video/CanvasVideo.h"
 #include "content/DbManager.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -25,7 +28,9 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Skeleton.h"
+#include "engine/Skin.h"
 #include "engine/Slider.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -45,6 +50,7 @@
 namespace {
 
 constexpr float kTimeScales[] = {1.3f, 2.3f, 3.0f};
+constexpr const char* kButtonSprite = "Images/Battle/button";
 // World x of the field's left edge, which the camera keeps at the screen's left edge.
 constexpr float kFieldLeftEdge = -9.f;
 
@@ -54,9 +60,32 @@ engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name
     go->transform()->SetAnchorMax({0.5f, 0.5f});
     go->transform()->SetAnchoredPosition(position);
     go->transform()->SetSizeDelta({96, 64});
-    go->Add<engine::Image>();
+    // Its picture is content: "Images/Battle/<name>", or the plain battle button.
+    auto picture = engine::Resources::TryLoad<engine::Sprite>("Images/Battle/" + name);
+    go->Add<engine::Image>()->SetSprite(picture ? picture : engine::Resources::TryLoad<engine::Sprite>(kButtonSprite));
     go->Add<engine::Button>();
     return go;
+}
+
+// A text centred at position from the canvas's centre that takes no touches.
+engine::Text* Label(engine::SceneObject* parent, const std::string& name, engine::Vec2 position,
+                    engine::Vec2 size, int fontSize) {
+    engine::SceneObject* go = engine::SceneObject::CreateUi(name, parent);
+    go->transform()->SetAnchorMin({0.5f, 0.5f});
+    go->transform()->SetAnchorMax({0.5f, 0.5f});
+    go->transform()->SetAnchoredPosition(position);
+    go->transform()->SetSizeDelta(size);
+    auto* text = go->Add<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+void Stretch(engine::SceneObject* go) {
+    go->transform()->SetAnchorMin({0, 0});
+    go->transform()->SetAnchorMax({1, 1});
+    go->transform()->SetSizeDelta({0, 0});
 }
 
 // One half of the field, team 1's for sign -1 (left of the centre), team 2's for +1: six slots, the
@@ -86,6 +115,27 @@ BattleSide* BuildSide(engine::SceneObject* parent, const char* name, float sign)
     side->m_GoPointAttackColumn3 = point("PointAttackColumn3", 1.2f, kColumnY[2]);
     side->m_GoPointPet = point("PointPet", 7.4f, -3.2f);
     return side;
+}
+
+// "CanvasBattle", under the scene's UI: the units' health bars, the floating texts from a pool of their
+// own and the skill-video layer. It is 640 units high with its origin in the middle, as the texts and
+// bars place themselves.
+void BuildBattleCanvas(engine::SceneBuilder& scene) {
+    engine::SceneObject* go = scene.CreateUi(CanvasHelper::CANVASBATTLE);
+    auto* canvas = go->Add<engine::Canvas>();
+    canvas->SetMatch(1);
+    engine::SceneObject* poolGo = engine::SceneObject::CreateUi("PoolText", go);
+    Stretch(poolGo);
+    auto* pool = poolGo->Add<KvPool>();
+    engine::SceneObject* container = engine::SceneObject::CreateUi("Container", poolGo);
+    Stretch(container);
+    pool->m_TransformContainer = engine::Ref<engine::SceneObject>(container);
+    pool->m_TransformPool = engine::Ref<engine::SceneObject>(engine::SceneObject::CreateUi("Rest", poolGo));
+    auto* texts = go->Add<CanvasBattle>();
+    texts->m_PoolBattleCanvas = [ref = engine::Ref<KvPool>(pool)](const std::string& path) {
+        return ref ? ref->GetPooledObject(path) : nullptr;
+    };
+    CanvasVideo::Create(go);
 }
 
 template <class T>
@@ -118,6 +168,7 @@ int BattleScene::TimeScaleLevelAtStart(int storedLevel, int playerLevel) {
 
 void BattleScene::RegisterScene() {
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
+        BuildBattleCanvas(scene);
         engine::SceneObject* canvas = SceneLayout::CreateCanvas(scene);
 
         engine::SceneObject* arenaGo = scene.Create("BattleArena");
@@ -162,8 +213,8 @@ void BattleScene::RegisterScene() {
         engine::SceneObject* leftMost = engine::SceneObject::Create("PointLeftMost", arenaGo);
         leftMost->transform()->SetPosition({kFieldLeftEdge, 0, 0});
         arena->m_GoPointLeftMost = engine::Ref<engine::SceneObject>(leftMost);
-        engine::SceneObject* round = engine::SceneObject::CreateUi("TextRound", canvas);
-        arena->m_TextRound = engine::Ref<engine::Text>(round->Add<engine::Text>());
+        // The round label at the top centre, the frame counter at the bottom left: never on each other.
+        arena->m_TextRound = engine::Ref<engine::Text>(Label(canvas, "TextRound", {0, 280}, {240, 40}, 26));
 
         auto* battleScene = scene.Create("Scene")->Add<BattleScene>();
         battleScene->m_BattleArena = engine::Ref<BattleArena>(arena);
@@ -175,7 +226,14 @@ void BattleScene::RegisterScene() {
             *box = engine::Ref<BoxAuraInBattle>(aura->Add<BoxAuraInBattle>());
             *go = engine::Ref<engine::SceneObject>(aura);
         }
-        engine::SceneObject* speed = Button(canvas, "ButtonSpeed", {480, 260});
+        // The top groups cover the canvas; their buttons sit in their corners.
+        engine::SceneObject* topLeft = engine::SceneObject::CreateUi("GroupTopLeft", canvas);
+        Stretch(topLeft);
+        engine::SceneObject* topRight = engine::SceneObject::CreateUi("GroupTopRight", canvas);
+        Stretch(topRight);
+        battleScene->m_GroupTopLeft = engine::Ref<engine::SceneObject>(topLeft);
+        battleScene->m_GroupTopRight = engine::Ref<engine::SceneObject>(topRight);
+        engine::SceneObject* speed = Button(topRight, "ButtonSpeed", {480, 260});
         auto* marks = speed->Add<ButtonBattleSpeed>();
         engine::Ref<engine::SceneObject>* markRefs[] = {&marks->m_GoImageX1, &marks->m_GoImageX2,
                                                         &marks->m_GoImageX3, &marks->m_GoImageX4};
@@ -185,9 +243,9 @@ void BattleScene::RegisterScene() {
         battleScene->m_ButtonBattleSpeed = engine::Ref<ButtonBattleSpeed>(marks);
         battleScene->m_GoButtonX2 = engine::Ref<engine::SceneObject>(speed);
         battleScene->m_GoButtonSkip =
-            engine::Ref<engine::SceneObject>(Button(canvas, "ButtonSkip", {480, 180}));
+            engine::Ref<engine::SceneObject>(Button(topRight, "ButtonSkip", {480, 180}));
         battleScene->m_GoButtonRestrain =
-            engine::Ref<engine::SceneObject>(Button(canvas, "ButtonCounter", {-480, 260}));
+            engine::Ref<engine::SceneObject>(Button(topLeft, "ButtonCounter", {-480, 260}));
         Bind(speed, battleScene, &BattleScene::ButtonTimeScaleClick);
         Bind(battleScene->m_GoButtonSkip.get(), battleScene, &BattleScene::ButtonSkipClick);
         Bind(battleScene->m_GoButtonRestrain.get(), battleScene, &BattleScene::ButtonCounterClick);
@@ -220,8 +278,8 @@ void BattleScene::RegisterScene() {
         engine::SceneObject* next = Button(canvas, "ButtonNextTurn", {-480, 180});
         Bind(next, battleScene, &BattleScene::ButtonNextTurnClick);
         battleScene->m_GoButtonNextTurn = engine::Ref<engine::SceneObject>(next);
-        engine::SceneObject* fps = engine::SceneObject::CreateUi("TextFps", canvas);
-        battleScene->m_TextFps = engine::Ref<engine::Text>(fps->Add<engine::Text>());
+        battleScene->m_TextFps =
+            engine::Ref<engine::Text>(Label(canvas, "TextFps", {-480, -296}, {160, 32}, 16));
     });
 }
 
@@ -258,10 +316,15 @@ void BattleScene::Start() {
 
     SoundManager::GetInstance().PlayBackgroundMusicFight();
     if (Constants::ENABLE_STORY_MESSAGE) {
-        if (hasRecord) {
-            engine::Debug::Log("Mode " + ModePlayName(StaticData::m_ListBattleData->m_Mode));
-            if (StaticData::m_ListBattleData->m_Mode == ModePlay::MODE_CAMPAIGN)
-                LoadStoryMessage(StaticData::m_CampaignLevel);
+        // A story that fails leaves the battle without one.
+        try {
+            if (hasRecord) {
+                engine::Debug::Log("Mode " + ModePlayName(StaticData::m_ListBattleData->m_Mode));
+                if (StaticData::m_ListBattleData->m_Mode == ModePlay::MODE_CAMPAIGN)
+                    LoadStoryMessage(StaticData::m_CampaignLevel);
+            }
+        } catch (const std::exception& e) {
+            engine::Debug::Log(std::string("------ Error battle chitchat: ") + e.what());
         }
     } else {
         LoadCurrentTutorial();
@@ -283,6 +346,7 @@ void BattleScene::Start() {
 
 void BattleScene::OnDestroy() {
     BaseScene::OnDestroy();
+    engine::Skeletons::ClearRepackCache();
     engine::Resources::UnloadUnusedAssets();
     engine::Time::SetTimeScale(1);
 }

@@ -5,11 +5,13 @@
 #include "battle/texts/CanvasBattle.h"
 #include "battle/texts/FloatingTextUnit.h"
 #include "content/ResourceHelper.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -27,7 +29,14 @@ void KillStreakEffect::RegisterTemplate() {
             .Ref(&KillStreakEffect::m_GoHead, "Head")
             .Ref(&KillStreakEffect::m_ImageHeroHead, "Head/ImageHead");
         b.Child("Streak", [](engine::TreeBuilder& s) {
-            s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {160, 60}).Add<SpineObject>();
+            s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {160, 60});
+            s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& skeleton) {
+                skeleton.SetSkeletonData(engine::Resources::Load<engine::SkeletonData>(
+                    std::string(PATH_SPINE_STREAK) + "_SkeletonData"));
+                skeleton.SetRaycastTarget(false);
+            });
+            s.Add<SpineObject>();
+            s.Ref(&SpineObject::m_SkeletonGraphic, "Streak").Ref(&SpineObject::m_GoMesh, "Streak");
         });
         b.Child("Point1", [](engine::TreeBuilder& p) {
             p.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, -20}, {0, 0});

@@ -19,6 +19,8 @@ class TranslateController;
 class KillStreakEffect : public engine::Behaviour {
 public:
     static constexpr const char* PATH_TEMPLATE = "Prefabs/Battle/KillStreakEffect";
+    // The label's skeleton, with one animation per label "1" to "6".
+    static constexpr const char* PATH_SPINE_STREAK = "Spine/Battle/KillStreak";
     static constexpr float EFFECT_DURATION = 1.5f;
 
     static void RegisterTemplate();

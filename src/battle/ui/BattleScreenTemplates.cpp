@@ -215,7 +215,8 @@ void RegisterBattleEnd() {
             HeroFigure(c, "CanvasHeroMVP", r + "/CanvasHeroMVP", {-300, 60}, {180, 180});
             ButtonChild(c, "ButtonBattleDetail", {300, -230}, {160, 56});
             ButtonChild(c, "ButtonShare", {100, -230}, {160, 56});
-            ButtonChild(c, "ButtonClose", {400, 250}, {56, 56});
+            // Clear of the battle scene's speed button at the top right.
+            ButtonChild(c, "ButtonClose", {380, 220}, {56, 56});
             SpineChild(c, "SkeletonResultBattle", {0, 150}, {300, 120}, kSpineResultBattle,
                        r + "/SkeletonResultBattle");
             SpineChild(c, "SkeletonRecommend", {0, 60}, {200, 160}, kSpineRecommend,

@@ -4,6 +4,7 @@
 #include "engine/CanvasSkeleton.h"
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/utils/UtilsScene.h"
@@ -29,8 +30,22 @@ void BoardBattleVs::Start() {
 void BoardBattleVs::SetData(const std::string& playerName1, const std::string& playerName2) {
     if (m_TextPlayerName1) m_TextPlayerName1->SetText(playerName1);
     if (m_TextPlayerName2) m_TextPlayerName2->SetText(playerName2);
-    if (m_SpineVs) m_SpineVs->PlayAnimationOnce("Fight", "");
+    if (HasFightAnimation())
+        m_SpineVs->PlayAnimationOnce(kAnimationFight, "");
+    else
+        StartCoroutine(LeaveAfter(kBoardSeconds));
     StartCoroutine(PlayClang(kClangDelay));
+}
+
+bool BoardBattleVs::HasFightAnimation() const {
+    if (!m_SpineVs || !m_SpineVs->m_SkeletonGraphic) return false;
+    const auto& data = m_SpineVs->m_SkeletonGraphic->skeletonData();
+    return data && data->FindAnimation(kAnimationFight);
+}
+
+engine::Routine BoardBattleVs::LeaveAfter(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    engine::Destroy(sceneObject());
 }
 
 engine::Routine BoardBattleVs::PlayClang(float delay) {

@@ -19,6 +19,9 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/Battle/BattleVs";
     static constexpr const char* kSoundClang = "_Sfx/sword_clang_2";
     static constexpr float kClangDelay = 0.2f;
+    static constexpr const char* kAnimationFight = "Fight";
+    // How long the board stays when its skeleton has no "Fight" to end it.
+    static constexpr float kBoardSeconds = 2.2f;
 
     // Under the scene's main canvas; null when the template or the canvas is missing.
     static BoardBattleVs* ShowUp(const std::string& playerName1, const std::string& playerName2);
@@ -33,6 +36,8 @@ public:
 
 private:
     engine::Routine PlayClang(float delay);
+    engine::Routine LeaveAfter(float seconds);
+    bool HasFightAnimation() const;
 };
 
 class ButtonBattleSpeed : public engine::Behaviour {

@@ -62,7 +62,7 @@ void BattleHero::RegisterTemplate() {
                 spine.Add<engine::WorldSkeleton>(
                     [](engine::WorldSkeleton& s) { s.SetSortingLayer("Character"); });
                 spine.Add<EquipsVisualsComponent>();
-                spine.Add<EquipSystem>();
+                spine.Add<EquipSystem>([](EquipSystem& e) { e.equippables = EquipSystem::CatFigureHooks(); });
                 spine.Add<BattleHeroAvatar>();
                 spine.Ref(&EquipsVisualsComponent::skeletonAnimation, "Mesh/Spine");
                 spine.Ref(&EquipSystem::target, "Mesh/Spine");

@@ -153,26 +153,7 @@ void PopupEnemyInfo::RegisterTemplate() {
         ImageChild(b, "ImageClass", {32, 32}, {28, 28});
         TextChild(b, "TextLevel", {0, -36}, {90, 24}, 18);
         TextChild(b, "TextStarE", {30, -36}, {30, 24}, 18);
-        b.Child("Stars", [](engine::TreeBuilder& s) {
-            s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -48}, {90, 16}).Add<HeroStars>();
-            for (const char* group : {"Star1", "Star6"}) {
-                s.Child(group, [group](engine::TreeBuilder& g) {
-                    g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-                    for (int i = 0; i < 5; ++i)
-                        ImageChild(g, "Star" + std::to_string(i), {-36.f + 18 * i, 0}, {16, 16});
-                    g.Link("", [group](engine::SceneObject* root) {
-                        auto* stars = root->FindChild("Stars")->Get<HeroStars>();
-                        engine::SceneObject* row = root->FindChild(std::string("Stars/") + group);
-                        const bool first = std::string(group) == "Star1";
-                        (first ? stars->m_GroupStar1 : stars->m_GroupStar6) =
-                            engine::Ref<engine::SceneObject>(row);
-                        auto& list = first ? stars->m_LstStar1 : stars->m_LstStar6;
-                        for (int i = 0; i < row->childCount(); ++i) list.emplace_back(row->GetChild(i));
-                        return true;
-                    });
-                });
-            }
-        });
+        HeroStars::Build(b, "", {0, -48}, 18);
         b.Child("Check", [](engine::TreeBuilder& c) { c.Active(false); });
         b.Child("Lock", [](engine::TreeBuilder& c) { c.Active(false); });
         b.Ref(&HeroHeadUI::m_ImageHead, "ImageHead")
