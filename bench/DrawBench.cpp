@@ -2,7 +2,7 @@
 // budget (the "budget" counter). The screen stands in for the home hub until it exists: a top bar of
 // resource counters, a grid of 24 hero cards with pictures and texts, a side menu, a masked chat list
 // of rich texts and a popup over a dimmed screen. The frame benchmarks compare a whole frame with and
-// without the renderer attached.
+// without the renderer attached, on an unchanged screen and on one that changes every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -134,14 +134,21 @@ void DrawBusyScreen(benchmark::State& state) {
 }
 BENCHMARK(DrawBusyScreen)->Unit(benchmark::kMillisecond);
 
+// renderer: 0 none; 1 attached, the screen unchanged (nothing is drawn again after the first frame);
+// 2 attached, one counter text changing every frame (each frame drawn).
 void FrameOfBusyScreen(benchmark::State& state) {
     BuildBusyScreen();
     const bool drawing = state.range(0) != 0;
+    engine::Text* counter = state.range(0) == 2 ? SceneObject::FindFirst<engine::Text>() : nullptr;
     if (drawing) render::SceneRenderer::Attach();
-    for (auto _ : state) engine::Engine::RunFrame(1.f / 60);
+    int n = 0;
+    for (auto _ : state) {
+        if (counter) counter->SetText(std::to_string(++n));
+        engine::Engine::RunFrame(1.f / 60);
+    }
     if (drawing) render::SceneRenderer::Detach();
     engine::Engine::Shutdown();
 }
-BENCHMARK(FrameOfBusyScreen)->Arg(0)->Arg(1)->ArgNames({"renderer"})->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfBusyScreen)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"renderer"})->Unit(benchmark::kMillisecond);
 
 }  // namespace

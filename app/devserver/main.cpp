@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
     // One request per connection: a stop would otherwise wait out the keep-alive time of idle
     // connections; on loopback a new connection costs next to nothing.
     server.set_keep_alive_max_count(1);
+    // A reply's head and body go out at once: with Nagle's rule the body waits for the client's
+    // delayed acknowledgement (about 40 ms a request on loopback).
+    server.set_tcp_nodelay(true);
     // Without the library's SO_REUSEPORT: a port another server listens on is refused, not shared.
     server.set_socket_options([](int sock) {
         int yes = 1;

@@ -45,13 +45,14 @@ struct Options {
 };
 
 void Usage(std::FILE* out = stderr) {
-    std::fprintf(out,
-                 "usage: kestrow [--frames N] [--log-level info|warning|error] [--server URL] [--data DIR]"
-                 " [--auto-login [--publisher-login]] [--sdk-script FILE] [--dev-bundle-key FILE]"
-                 " [--then-replay FILE] [--walk FILE]%s\n"
-                 "       kestrow --replay FILE [--data DIR] [--window | --screenshots DIR]\n"
-                 "       kestrow --help\n",
-                 kestrow::DrawingUsage());
+    std::fprintf(
+        out,
+        "usage: kestrow [--frames N] [--log-level debug|info|warning|error] [--server URL] [--data DIR]"
+        " [--auto-login [--publisher-login]] [--sdk-script FILE] [--dev-bundle-key FILE]"
+        " [--then-replay FILE] [--walk FILE]%s\n"
+        "       kestrow --replay FILE [--data DIR] [--window | --screenshots DIR]\n"
+        "       kestrow --help\n",
+        kestrow::DrawingUsage());
 }
 
 bool AsksForHelp(int argc, char** argv) {
@@ -98,6 +99,8 @@ bool Parse(int argc, char** argv, Options& o) {
 bool ApplyLogLevel(const std::string& level) {
     if (level.empty() || level == "info")
         engine::Debug::SetMinLevel(engine::LogType::Info);
+    else if (level == "debug")
+        engine::Debug::SetMinLevel(engine::LogType::Debug);
     else if (level == "warning")
         engine::Debug::SetMinLevel(engine::LogType::Warning);
     else if (level == "error")

@@ -31,8 +31,9 @@ constexpr std::array kAuraOrder = {10, 11, 13, 14, 15, 16, 12, 1, 2, 3, 4, 5, 6,
 
 std::vector<std::shared_ptr<HeroBattleInfo>> BattleHeroRows(const std::string& json) {
     std::vector<std::shared_ptr<HeroBattleInfo>> rows;
-    for (const auto& row : dbcells::ParseTable(json))
-        rows.push_back(std::make_shared<HeroBattleInfo>(MakeJSONClass(row)));
+    // Parsed in key order and taken over row by row: the rows are read where they were parsed.
+    for (auto& row : tablejson::ParseOrdered(json))
+        rows.push_back(std::make_shared<HeroBattleInfo>(MakeJSONClass(std::move(row))));
     engine::Debug::Log("---- Count hero battle read from db: " + std::to_string(rows.size()));
     return rows;
 }
@@ -95,7 +96,7 @@ bool DbManager::LoadDbBattlePets(const std::string& json) {
     // The registry keeps its built-in pets; the rows are read and dropped.
     (void)DbBattlePets::GetInstance();
     std::vector<PetBattleInfo> rows;
-    for (const auto& row : dbcells::ParseTable(json)) rows.emplace_back(MakeJSONClass(row));
+    for (auto& row : tablejson::ParseOrdered(json)) rows.emplace_back(MakeJSONClass(std::move(row)));
     return true;
 }
 
@@ -103,7 +104,7 @@ bool DbManager::LoadDbHeroBattleEffects(const std::string& json, const std::stri
     // The mapper keeps its built-in table; the rows are read and dropped.
     (void)BattleEffectMapper::GetInstance();
     std::vector<BattleEffectMapItem> effects;
-    for (const auto& row : dbcells::ParseTable(json)) effects.emplace_back(MakeJSONClass(row));
+    for (auto& row : tablejson::ParseOrdered(json)) effects.emplace_back(MakeJSONClass(std::move(row)));
     std::vector<int> buffIds;
     for (const auto& value : dbcells::ParseTable(jsonBuff)) buffIds.push_back(tablejson::ValueInt(value));
     return true;

@@ -93,6 +93,13 @@ std::optional<Json> TryParse(std::string_view text, std::string* error) {
     return root;
 }
 
+OrderedJson ParseOrdered(std::string_view text) {
+    std::string error;
+    OrderedJson root = engine::ReadOrderedJson(text, &error);
+    if (root.is_discarded()) throw TableError(error.empty() ? "not JSON" : error);
+    return root;
+}
+
 Json Parse(std::string_view text) {
     std::string error;
     auto parsed = TryParse(text, &error);

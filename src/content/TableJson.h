@@ -16,6 +16,7 @@
 namespace tablejson {
 
 using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 
 // Deeper documents are refused (the one limit of every reader of outside JSON).
 inline constexpr int kMaxDepth = engine::kMaxJsonDepth;
@@ -30,6 +31,8 @@ public:
 std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
 // As TryParse; throws TableError.
 Json Parse(std::string_view text);
+// As Parse, each object keeping its keys in the order of the text (rows the battle code reads in place).
+OrderedJson ParseOrdered(std::string_view text);
 // The table's rows: the text must be a JSON array (of anything); throws TableError otherwise.
 Json ParseRows(std::string_view text, std::string_view table);
 

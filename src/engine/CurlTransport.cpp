@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Debug.h"
 #include "engine/Files.h"
@@ -35,6 +37,7 @@ struct Transfer {
     size_t uploadPos = 0;
     Bytes received;
     uint64_t receivedBytes = 0;
+    uint64_t reportedBytes = 0;  // received bytes last handed to the main thread
     uint64_t maxBody = 0;
     int file = -1;  // the body's file when it streams to disk
     std::string filePath;
@@ -97,24 +100,171 @@ HttpOutcome Failure(uint64_t id, std::string error) {
 
 }  // namespace
 
+// The multi handle and every easy handle added to it belong to the network thread; the main thread
+// prepares a transfer, hands it over under the lock and wakes the thread, which sends outcomes and
+// progress back under the same lock. Poll only collects what arrived.
 struct CurlTransport::Impl {
     std::unique_ptr<CURLM, MultiDeleter> multi;
-    std::unordered_map<uint64_t, std::unique_ptr<Transfer>> transfers;
     std::vector<HttpOutcome> failedAtStart;  // reported by the next Poll, like any other outcome
+    std::unordered_set<uint64_t> live;       // started, not yet reported or aborted (main thread)
+
+    std::mutex lock;  // guards the hand-over below
+    bool stopping = false;
+    std::vector<std::unique_ptr<Transfer>> toAdd;
+    std::vector<uint64_t> toAbort;
+    std::vector<HttpOutcome> done;
+    std::unordered_map<uint64_t, std::string> doneFiles;  // body files of the done ones
+    std::unordered_map<uint64_t, HttpProgress> progress;  // in flight or done, until reported
+
+    std::unordered_map<uint64_t, std::unique_ptr<Transfer>> transfers;  // network thread only
+    std::thread thread;
 
     void Remove(Transfer& t) { curl_multi_remove_handle(multi.get(), t.easy.get()); }
+
+    void Wake() { curl_multi_wakeup(multi.get()); }
+
+    // A finished body file whose outcome is never reported goes (under the lock).
+    void DropDoneFile(uint64_t id) {
+        auto it = doneFiles.find(id);
+        if (it == doneFiles.end()) return;
+        ::unlink(it->second.c_str());
+        doneFiles.erase(it);
+    }
+
+    void Run() {
+        std::vector<std::unique_ptr<Transfer>> adds;
+        std::vector<uint64_t> aborts;
+        std::vector<std::pair<HttpOutcome, std::string>> outcomes;  // with the body file kept
+        std::vector<std::pair<uint64_t, HttpProgress>> moved;
+        for (;;) {
+            {
+                std::lock_guard guard(lock);
+                if (stopping) break;
+                adds.swap(toAdd);
+                aborts.swap(toAbort);
+            }
+            for (auto& t : adds) {
+                CURLMcode rc = curl_multi_add_handle(multi.get(), t->easy.get());
+                if (rc != CURLM_OK) {
+                    t->DropFile();
+                    outcomes.emplace_back(Failure(t->id, curl_multi_strerror(rc)), std::string());
+                    continue;
+                }
+                uint64_t id = t->id;
+                transfers.emplace(id, std::move(t));
+            }
+            adds.clear();
+            for (uint64_t id : aborts) {
+                auto it = transfers.find(id);
+                if (it == transfers.end()) continue;
+                Remove(*it->second);
+                it->second->DropFile();
+                transfers.erase(it);
+            }
+            if (!transfers.empty()) Perform(outcomes, moved);
+            if (!outcomes.empty() || !moved.empty() || !aborts.empty()) {
+                std::lock_guard guard(lock);
+                for (auto& [id, p] : moved) progress[id] = p;
+                // Progress sent before the thread saw an abort must not outlive it.
+                for (uint64_t id : aborts) progress.erase(id);
+                for (auto& [o, file] : outcomes) {
+                    if (!file.empty()) doneFiles[o.id] = std::move(file);
+                    done.push_back(std::move(o));
+                }
+            }
+            aborts.clear();
+            outcomes.clear();
+            moved.clear();
+            // Returns on socket activity, curl's own timers (time-outs), a wake-up, or after a second.
+            CURLMcode rc = curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+            if (rc != CURLM_OK)
+                Debug::LogError(std::string("http: curl_multi_poll: ") + curl_multi_strerror(rc));
+        }
+        for (auto& [id, t] : transfers) {
+            Remove(*t);
+            t->DropFile();
+        }
+        transfers.clear();
+    }
+
+    // Moves every transfer forward; collects the finished ones and the progress of those that received data.
+    void Perform(std::vector<std::pair<HttpOutcome, std::string>>& outcomes,
+                 std::vector<std::pair<uint64_t, HttpProgress>>& moved) {
+        int running = 0;
+        CURLMcode rc = curl_multi_perform(multi.get(), &running);
+        if (rc != CURLM_OK)
+            Debug::LogError(std::string("http: curl_multi_perform: ") + curl_multi_strerror(rc));
+
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi.get(), &queued)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            Transfer* t = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+            CURLcode result = msg->data.result;
+            auto it = transfers.find(t->id);
+            if (it == transfers.end()) continue;
+            std::unique_ptr<Transfer> finished = std::move(it->second);
+            transfers.erase(it);
+
+            HttpOutcome o;
+            std::string fileError;
+            if (result == CURLE_OK && finished->file >= 0 && ::fsync(finished->file) != 0)
+                fileError = Files::WriteErrorText(errno);
+            if (result == CURLE_OK && fileError.empty()) {
+                long status = 0;
+                curl_easy_getinfo(finished->easy.get(), CURLINFO_RESPONSE_CODE, &status);
+                o.id = finished->id;
+                o.status = static_cast<int>(status);
+                o.body = std::move(finished->received);
+                o.bodyInFile = finished->file >= 0;
+                o.bodyBytes = finished->receivedBytes;
+                finished->CloseFile();
+                moved.emplace_back(o.id, HttpProgress{o.bodyBytes, static_cast<int64_t>(o.bodyBytes)});
+            } else if (!fileError.empty() || !finished->refused.empty()) {
+                o = Failure(finished->id, fileError.empty() ? finished->refused : fileError);
+                o.bodyFileFailed = !fileError.empty() || finished->fileFailed;
+            } else if (result == CURLE_FILESIZE_EXCEEDED) {
+                o = Failure(finished->id, ReplyTooLarge(finished->maxBody));
+            } else {
+                o = Failure(finished->id, finished->errorText[0] ? finished->errorText : curl_easy_strerror(result));
+            }
+            if (o.transportFailure) finished->DropFile();
+            Remove(*finished);
+            std::string file = o.bodyInFile ? finished->filePath : std::string();
+            outcomes.emplace_back(std::move(o), std::move(file));
+        }
+        for (auto& [id, t] : transfers) {
+            if (t->receivedBytes == t->reportedBytes) continue;
+            t->reportedBytes = t->receivedBytes;
+            HttpProgress p;
+            p.downloadedBytes = t->reportedBytes;
+            curl_off_t length = -1;
+            if (curl_easy_getinfo(t->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) {
+                p.expectedBytes = length;
+            }
+            moved.emplace_back(id, p);
+        }
+    }
 };
 
 CurlTransport::CurlTransport() : m_impl(std::make_unique<Impl>()) {
     GlobalInit();
     m_impl->multi.reset(curl_multi_init());
+    if (m_impl->multi) m_impl->thread = std::thread([impl = m_impl.get()] { impl->Run(); });
 }
 
 CurlTransport::~CurlTransport() {
-    for (auto& [id, t] : m_impl->transfers) {
-        m_impl->Remove(*t);
-        t->DropFile();
+    if (m_impl->thread.joinable()) {
+        {
+            std::lock_guard guard(m_impl->lock);
+            m_impl->stopping = true;
+        }
+        m_impl->Wake();
+        m_impl->thread.join();
     }
+    // Never reported: what was handed over but not taken, and bodies done but not collected.
+    for (auto& t : m_impl->toAdd) t->DropFile();
+    for (const auto& [id, file] : m_impl->doneFiles) ::unlink(file.c_str());
 }
 
 void CurlTransport::Start(const HttpRequestInfo& request) {
@@ -178,79 +328,54 @@ void CurlTransport::Start(const HttpRequestInfo& request) {
     if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
 
-    CURLMcode rc = curl_multi_add_handle(m_impl->multi.get(), e);
-    if (rc != CURLM_OK) {
-        m_impl->failedAtStart.push_back(Failure(request.id, curl_multi_strerror(rc)));
-        return;
+    m_impl->live.insert(request.id);
+    {
+        std::lock_guard guard(m_impl->lock);
+        m_impl->toAdd.push_back(std::move(t));
     }
-    m_impl->transfers.emplace(request.id, std::move(t));
+    m_impl->Wake();
 }
 
 void CurlTransport::Poll(std::vector<HttpOutcome>& finished) {
     for (auto& o : m_impl->failedAtStart) finished.push_back(std::move(o));
     m_impl->failedAtStart.clear();
-    if (m_impl->transfers.empty()) return;
+    if (m_impl->live.empty()) return;
 
-    int running = 0;
-    CURLMcode rc = curl_multi_perform(m_impl->multi.get(), &running);
-    if (rc != CURLM_OK) Debug::LogError(std::string("http: curl_multi_perform: ") + curl_multi_strerror(rc));
-
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m_impl->multi.get(), &queued)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
-        CURLcode result = msg->data.result;
-        auto it = m_impl->transfers.find(t->id);
-        if (it == m_impl->transfers.end()) continue;
-        std::unique_ptr<Transfer> done = std::move(it->second);
-        m_impl->transfers.erase(it);
-
-        HttpOutcome o;
-        std::string fileError;
-        if (result == CURLE_OK && done->file >= 0 && ::fsync(done->file) != 0)
-            fileError = Files::WriteErrorText(errno);
-        if (result == CURLE_OK && fileError.empty()) {
-            long status = 0;
-            curl_easy_getinfo(done->easy.get(), CURLINFO_RESPONSE_CODE, &status);
-            o.id = done->id;
-            o.status = static_cast<int>(status);
-            o.body = std::move(done->received);
-            o.bodyInFile = done->file >= 0;
-            o.bodyBytes = done->receivedBytes;
-            done->CloseFile();
-        } else if (!fileError.empty() || !done->refused.empty()) {
-            o = Failure(done->id, fileError.empty() ? done->refused : fileError);
-            o.bodyFileFailed = !fileError.empty() || done->fileFailed;
-        } else if (result == CURLE_FILESIZE_EXCEEDED) {
-            o = Failure(done->id, ReplyTooLarge(done->maxBody));
-        } else {
-            o = Failure(done->id, done->errorText[0] ? done->errorText : curl_easy_strerror(result));
+    std::vector<HttpOutcome> arrived;
+    {
+        std::lock_guard guard(m_impl->lock);
+        arrived.swap(m_impl->done);
+        for (const auto& o : arrived) {
+            m_impl->progress.erase(o.id);
+            if (m_impl->live.contains(o.id))
+                m_impl->doneFiles.erase(o.id);
+            else
+                m_impl->DropDoneFile(o.id);  // aborted after it ended on the network thread
         }
-        if (o.transportFailure) done->DropFile();
-        m_impl->Remove(*done);
+    }
+    for (auto& o : arrived) {
+        if (m_impl->live.erase(o.id) == 0) continue;
         finished.push_back(std::move(o));
     }
 }
 
 HttpProgress CurlTransport::Progress(uint64_t id) const {
-    HttpProgress p;
-    auto it = m_impl->transfers.find(id);
-    if (it == m_impl->transfers.end()) return p;
-    p.downloadedBytes = it->second->receivedBytes;
-    curl_off_t length = -1;
-    if (curl_easy_getinfo(it->second->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) {
-        p.expectedBytes = length;
-    }
-    return p;
+    if (!m_impl->live.contains(id)) return {};
+    std::lock_guard guard(m_impl->lock);
+    auto it = m_impl->progress.find(id);
+    return it == m_impl->progress.end() ? HttpProgress{} : it->second;
 }
 
 void CurlTransport::Abort(uint64_t id) {
-    auto it = m_impl->transfers.find(id);
-    if (it == m_impl->transfers.end()) return;
-    m_impl->Remove(*it->second);
-    it->second->DropFile();
-    m_impl->transfers.erase(it);
+    if (m_impl->live.erase(id) == 0) return;
+    {
+        std::lock_guard guard(m_impl->lock);
+        m_impl->toAbort.push_back(id);
+        m_impl->progress.erase(id);
+        std::erase_if(m_impl->done, [id](const HttpOutcome& o) { return o.id == id; });
+        m_impl->DropDoneFile(id);
+    }
+    m_impl->Wake();
 }
 
 }  // namespace engine

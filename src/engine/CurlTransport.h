@@ -1,5 +1,7 @@
 #pragma once
-// The app's HTTP transport: libcurl's multi interface, many exchanges in flight, polled without blocking.
+// The app's HTTP transport: libcurl's multi interface on a network thread of its own, many exchanges
+// in flight. The thread waits in curl_multi_poll and is woken when a request is added or aborted; Poll
+// only collects what it finished, so a reply is delivered in the first frame after it arrived.
 // TLS is verified (curl's defaults); redirects are not followed.
 #include <memory>
 

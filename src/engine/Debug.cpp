@@ -32,6 +32,8 @@ LogState& State() {
 
 int Rank(LogType t) {
     switch (t) {
+        case LogType::Debug:
+            return -1;
         case LogType::Info:
             return 0;
         case LogType::Warning:
@@ -72,6 +74,8 @@ const char* LogTypeName(LogType type) {
             return "Exception";
         case LogType::Assert:
             return "Assert";
+        case LogType::Debug:
+            return "Debug";
     }
     return "Info";
 }
@@ -89,6 +93,8 @@ void Debug::Write(LogType type, std::string_view text, std::string_view trace) {
     }
     if (onMain) Deliver(line);
 }
+
+void Debug::LogDebug(std::string_view text) { Write(LogType::Debug, text); }
 
 void Debug::Log(std::string_view text) { Write(LogType::Info, text); }
 void Debug::LogWarning(std::string_view text) { Write(LogType::Warning, text); }

@@ -1,6 +1,7 @@
 #pragma once
-// The log: three levels plus exceptions and asserts, listeners, a minimum level and a stderr sink.
-// Thread-safe: lines logged off the main thread reach listeners at the next DeliverPending (frame begin).
+// The log: debug, info, warning and error levels plus exceptions and asserts, listeners, a minimum level and
+// a stderr sink. Thread-safe: lines logged off the main thread reach listeners at the next DeliverPending
+// (frame begin).
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -9,7 +10,8 @@
 
 namespace engine {
 
-enum class LogType { Info, Warning, Error, Exception, Assert };
+// Debug ranks below Info: dropped at the default minimum level.
+enum class LogType { Info, Warning, Error, Exception, Assert, Debug };
 
 const char* LogTypeName(LogType type);
 
@@ -18,6 +20,7 @@ public:
     using Listener = std::function<void(const std::string& text, const std::string& trace, LogType type)>;
     using ListenerId = uint64_t;
 
+    static void LogDebug(std::string_view text);
     static void Log(std::string_view text);
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);

@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <stop_token>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <variant>
 
@@ -38,9 +42,17 @@ constexpr int kBusyTimeoutMs = 50;
 
 // The value column has no declared type, so each value keeps its storage class, which tells the kinds
 // apart: INTEGER is an int, REAL a float, TEXT a text.
+// synchronous=NORMAL in WAL mode: a commit appends to the log without waiting for the disk. A killed
+// run keeps every committed write (it is in the system's cache); a power cut may lose the last writes
+// but never corrupts the file. Only checkpoints sync, and they run on the store's own thread, so the
+// automatic checkpoint in the committing call is off.
 constexpr const char* kSchema =
-    "PRAGMA synchronous=FULL;"
+    "PRAGMA synchronous=NORMAL;"
+    "PRAGMA wal_autocheckpoint=0;"
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value);";
+
+// Log pages after which the checkpoint thread copies the log into the file (about 1 MB).
+constexpr int kCheckpointPages = 256;
 
 std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
@@ -65,11 +77,66 @@ bool EnableWal(sqlite3* db) {
     return st && sqlite3_step(st.get()) == SQLITE_ROW && ColumnText(st.get(), 0) == "wal";
 }
 
+// Copies the write-ahead log into the database file on a thread of its own, with its own connection,
+// whenever the main connection's log has grown past kCheckpointPages. Passive: it never blocks a writer.
+class Checkpointer {
+public:
+    explicit Checkpointer(std::string path) : m_path(std::move(path)) {
+        m_thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    void Request() {
+        {
+            std::lock_guard guard(m_lock);
+            m_requested = true;
+        }
+        m_wake.notify_one();
+    }
+
+    // sqlite3_wal_hook's callback, after each commit on the main connection.
+    static int OnCommit(void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kCheckpointPages) static_cast<Checkpointer*>(self)->Request();
+        return SQLITE_OK;
+    }
+
+private:
+    void Run(std::stop_token stop) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(m_path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        Db db(raw);
+        if (rc != SQLITE_OK) {
+            Debug::LogWarning("SettingsStore: no checkpoint connection to " + m_path + ": " + ErrorOf(raw));
+            return;
+        }
+        for (;;) {
+            {
+                std::unique_lock guard(m_lock);
+                if (!m_wake.wait(guard, stop, [&] { return m_requested; })) return;
+                m_requested = false;
+            }
+            const int result =
+                sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (result != SQLITE_OK && result != SQLITE_BUSY) {
+                Debug::LogWarning("SettingsStore: checkpoint of " + m_path + " failed: " + ErrorOf(db.get()));
+            }
+        }
+    }
+
+    std::string m_path;
+    std::mutex m_lock;
+    std::condition_variable_any m_wake;
+    bool m_requested = false;
+    std::jthread m_thread;  // last: stopped and joined first
+};
+
 }  // namespace
 
 struct SettingsStore::Impl {
     std::unordered_map<std::string, Value> values;
     Db db;
+    std::unique_ptr<Checkpointer> checkpointer;  // after db: stopped before the main connection closes
     std::string path;
     int saveCount = 0;
 
@@ -191,6 +258,8 @@ struct SettingsStore::Impl {
             }
         }
         if (rcStep != SQLITE_DONE) return fail(raw, ErrorOf(raw));
+        impl.checkpointer = std::make_unique<Checkpointer>(path);
+        sqlite3_wal_hook(raw, &Checkpointer::OnCommit, impl.checkpointer.get());
         return a;
     }
 

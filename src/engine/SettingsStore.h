@@ -1,7 +1,9 @@
 #pragma once
 // Persistent key-value settings: 32-bit ints, floats and texts under text keys.
 // The current store is in memory until the app opens a file; the file is SQLite in WAL mode and every
-// write is committed at once, so a value survives the application being killed right after. Reads come
+// write is committed at once, so a value survives the application being killed right after. A commit
+// does not wait for the disk (synchronous=NORMAL): a power cut may lose the last writes, never corrupt
+// the file; the log is copied into the file by a checkpoint thread of the store's own. Reads come
 // from an in-memory copy, so a failed write (logged, never thrown) still leaves the value readable for
 // this run. Main thread only.
 #include <memory>

@@ -77,6 +77,7 @@ void Texture2D::Resize(int width, int height) {
     m_height = height;
     m_pixels.assign(size_t(width) * height, Color32{0, 0, 0, 0});
     m_dirty = true;
+    ++m_version;
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
@@ -93,6 +94,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     m_pixels[size_t(y) * m_width + x] = ToColor32(c);
     m_dirty = true;
+    ++m_version;
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -124,6 +126,7 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels) {
     }
     m_pixels = std::move(pixels);
     m_dirty = true;
+    ++m_version;
 }
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY) {
@@ -149,6 +152,7 @@ void Texture2D::ReadPixels(const RenderTexture& from, Rect source, int destX, in
         }
     }
     m_dirty = true;
+    ++m_version;
 }
 
 void Texture2D::Apply() { m_dirty = false; }

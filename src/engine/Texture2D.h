@@ -1,6 +1,7 @@
 #pragma once
 // A CPU-side picture: width x height pixels, rows bottom first (y up, like the canvas).
 // A texture made from a PNG file knows its size from the file header and decodes its pixels on first use.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     // Hands the pixel changes to drawing; dirty() says whether any are pending.
     void Apply();
     bool dirty() const { return m_dirty; }
+    // Changes with every change of the pixels, applied or not (drawing reads them either way).
+    uint64_t version() const { return m_version; }
     // False for a file-backed texture whose pixels have not been needed yet.
     bool decoded() const { return m_path.empty(); }
 
@@ -67,6 +70,7 @@ private:
     FilterMode m_filter = FilterMode::Bilinear;
     std::string m_name;
     bool m_dirty = false;
+    uint64_t m_version = 0;
     // Lazy decoding mutates these from const readers; main thread only.
     mutable std::vector<Color32> m_pixels;
     mutable std::string m_path;  // PNG still to decode; empty once decoded

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Attachment.h"
@@ -31,6 +34,7 @@
 #include "engine/TextUtf8.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/WorldSkeleton.h"
 #include "render/Fonts.h"
 
@@ -49,6 +53,9 @@ constexpr float kWorldSkeletonUnit = 0.01f;  // skeleton units per world unit: 1
 struct State {
     bool attached = false;
     Picture last;
+    bool drawn = false;  // last holds a drawing of the scene whose digest is `digest`
+    uint64_t digest = 0;
+    uint64_t drawCount = 0;
     std::vector<std::pair<uint64_t, std::function<void(const Picture&)>>> listeners;
     uint64_t nextId = 0;
 };
@@ -60,12 +67,33 @@ State& S() {
 
 // ---- geometry -------------------------------------------------------------------------------------
 
-// The camera a canvas graphic is seen through (null: world units are screen pixels).
-engine::Camera* CameraOf(const engine::SceneObject& object) {
-    for (const engine::SceneObject* o = &object; o; o = o->parent())
-        if (engine::Canvas* c = o->Get<engine::Canvas>(); c && c->enabled()) return c->eventCamera();
-    return nullptr;
+// What a walk up from a graphic finds, kept while the tree stays the same (World::TreeVersion: shape,
+// active and enabled flags, components): its nearest enabled canvas and the masks at or above it.
+struct Chain {
+    engine::Canvas* canvas = nullptr;
+    std::vector<std::pair<const engine::SceneObject*, engine::Mask*>> masks;  // nearest first
+};
+
+const Chain& ChainOf(const engine::Graphic& g) {
+    static uint64_t version = 0;
+    static std::unordered_map<const engine::Graphic*, Chain> chains;
+    if (version != engine::detail::World::TreeVersion()) {
+        chains.clear();
+        version = engine::detail::World::TreeVersion();
+    }
+    auto [it, added] = chains.try_emplace(&g);
+    if (added) {
+        for (const engine::SceneObject* o = g.sceneObject(); o; o = o->parent()) {
+            if (engine::Canvas* c = o->Get<engine::Canvas>(); c && c->enabled() && !it->second.canvas)
+                it->second.canvas = c;
+            for (engine::Mask* m : o->GetAll<engine::Mask>()) it->second.masks.emplace_back(o, m);
+        }
+    }
+    return it->second;
 }
+
+// The camera a canvas graphic is seen through (null: world units are screen pixels).
+engine::Camera* CameraOf(const Chain& chain) { return chain.canvas ? chain.canvas->eventCamera() : nullptr; }
 
 Vec2 ToScreen(Vec3 world, const engine::Camera* camera) {
     return camera ? camera->WorldToScreenPoint(world).xy() : world.xy();
@@ -84,24 +112,23 @@ Quad SubQuad(const Quad& q, float u0, float v0, float u1, float v1) {
     return {q.origin + q.uAxis * u0 + q.vAxis * v0, q.uAxis * (u1 - u0), q.vAxis * (v1 - v0)};
 }
 
-Clip MaskClip(const engine::Graphic& g, const engine::Camera* camera, bool& hiddenByMask) {
+Clip MaskClip(const engine::Graphic& g, const Chain& chain, const engine::Camera* camera,
+              bool& hiddenByMask) {
     Clip clip{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
     hiddenByMask = false;
-    for (const engine::SceneObject* o = g.sceneObject(); o; o = o->parent()) {
-        for (engine::Mask* m : o->GetAll<engine::Mask>()) {
-            if (!m->enabled() || !o->transform()->IsRect()) continue;
-            if (o == g.sceneObject() && !m->showMaskGraphic()) hiddenByMask = true;
-            Quad q = QuadOf(*o->transform(), o->transform()->rect(), camera);
-            // Pixels whose centres lie inside the mask's rectangle.
-            Clip b = q.Bounds();
-            const Vec2 pts[] = {q.origin, q.origin + q.uAxis + q.vAxis};
-            float x0 = std::min(pts[0].x, pts[1].x), x1 = std::max(pts[0].x, pts[1].x);
-            float y0 = std::min(pts[0].y, pts[1].y), y1 = std::max(pts[0].y, pts[1].y);
-            if (q.uAxis.y == 0 && q.vAxis.x == 0)
-                b = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                     static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
-            clip = clip.Intersect(b);
-        }
+    for (const auto& [o, m] : chain.masks) {
+        if (!m->enabled() || !o->transform()->IsRect()) continue;
+        if (o == g.sceneObject() && !m->showMaskGraphic()) hiddenByMask = true;
+        Quad q = QuadOf(*o->transform(), o->transform()->rect(), camera);
+        // Pixels whose centres lie inside the mask's rectangle.
+        Clip b = q.Bounds();
+        const Vec2 pts[] = {q.origin, q.origin + q.uAxis + q.vAxis};
+        float x0 = std::min(pts[0].x, pts[1].x), x1 = std::max(pts[0].x, pts[1].x);
+        float y0 = std::min(pts[0].y, pts[1].y), y1 = std::max(pts[0].y, pts[1].y);
+        if (q.uAxis.y == 0 && q.vAxis.x == 0)
+            b = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                 static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+        clip = clip.Intersect(b);
     }
     return clip;
 }
@@ -575,14 +602,34 @@ void DrawSkeleton(Picture& pic, const engine::Skeleton& skeleton, Color tint, fl
     }
 }
 
-void DrawGraphic(Picture& pic, engine::Graphic& g) {
-    if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return;
-    const float alpha = g.drawnAlpha();
-    if (alpha <= 0) return;
-    engine::Camera* camera = CameraOf(*g.sceneObject());
+// How a graphic is drawn: none when it is not (inactive, not on a rectangle, transparent, hidden by
+// its own mask).
+struct Placement {
+    float alpha = 0;
+    engine::Camera* camera = nullptr;
+    Clip clip;
+};
+
+std::optional<Placement> PlacementOf(const engine::Graphic& g) {
+    if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return std::nullopt;
+    Placement p;
+    p.alpha = g.drawnAlpha();
+    if (p.alpha <= 0) return std::nullopt;
+    const Chain& chain = ChainOf(g);
+    p.camera = CameraOf(chain);
     bool hidden = false;
-    const Clip clip = MaskClip(g, camera, hidden).Intersect(pic.full());
-    if (hidden || clip.empty()) return;
+    p.clip = MaskClip(g, chain, p.camera, hidden);
+    if (hidden) return std::nullopt;
+    return p;
+}
+
+void DrawGraphic(Picture& pic, engine::Graphic& g) {
+    const auto placement = PlacementOf(g);
+    if (!placement) return;
+    const float alpha = placement->alpha;
+    engine::Camera* camera = placement->camera;
+    const Clip clip = placement->clip.Intersect(pic.full());
+    if (clip.empty()) return;
     const engine::Transform& t = *g.transform();
     const Quad q = QuadOf(t, t.rect(), camera);
     if (auto* image = dynamic_cast<engine::Image*>(&g)) {
@@ -673,8 +720,116 @@ struct SortKey {
     int layer, order;
 };
 
-void DrawScene(Picture& pic) {
-    pic.Fill(kBackground);
+// ---- what a frame would draw --------------------------------------------------------------------
+
+// A digest of every input DrawScene reads, taken in the same order with the same early outs: while it
+// stays the same the last picture is still right and the frame is not drawn again. Pictures enter by
+// identity and their textures' pixel versions; texts by their characters.
+class Digest {
+public:
+    // Scalars and structs of floats only: padding bytes would make the digest vary.
+    template <typename T>
+    void Add(const T& value) {
+        static_assert(!std::is_pointer_v<T>, "pictures go through AddSprite and AddTexture");
+        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T> ||
+                      std::is_same_v<T, Color> || std::is_same_v<T, Vec2> || std::is_same_v<T, engine::Rect>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(T); ++i) Byte(bytes[i]);
+    }
+    template <typename... T>
+    void AddAll(const T&... values) {
+        (Add(values), ...);
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        for (char c : text) Byte(static_cast<unsigned char>(c));
+    }
+    void Add(const Quad& q) {
+        Add(q.origin);
+        Add(q.uAxis);
+        Add(q.vAxis);
+    }
+    void AddTexture(const engine::Texture2D* texture) {
+        Add(reinterpret_cast<uintptr_t>(texture));
+        if (texture) Add(texture->version());
+    }
+    void AddSprite(const engine::Sprite* sprite) {
+        Add(reinterpret_cast<uintptr_t>(sprite));
+        if (!sprite) return;
+        const auto b = sprite->border();
+        AddAll(sprite->rect(), sprite->pivot(), sprite->pixelsPerUnit(), b.left, b.bottom, b.right, b.top);
+        Add(std::string_view(sprite->name()));
+        AddTexture(sprite->texture().get());
+    }
+    uint64_t value() const { return m_hash; }
+
+private:
+    void Byte(unsigned char b) { m_hash = (m_hash ^ b) * 0x100000001b3ull; }  // FNV-1a
+    uint64_t m_hash = 0xcbf29ce484222325ull;
+};
+
+void DigestSkeleton(Digest& d, const engine::Skeleton& skeleton) {
+    d.Add(skeleton.color());
+    const auto& bones = skeleton.bones();
+    for (const engine::Slot& slot : skeleton.slots()) {
+        const engine::Attachment* att = slot.attachment.get();
+        if (!att || slot.bone < 0 || static_cast<size_t>(slot.bone) >= bones.size()) continue;
+        const engine::Bone& b = bones[static_cast<size_t>(slot.bone)];
+        d.Add(reinterpret_cast<uintptr_t>(att));  // identity; what it shows follows
+        d.AddAll(b.a, b.b, b.c, b.d, b.worldX, b.worldY, slot.color);
+        d.AddAll(att->x, att->y, att->rotation, att->scaleX, att->scaleY, att->width, att->height, att->color,
+                 att->uvRect);
+        d.Add(std::string_view(att->path.empty() ? att->name : att->path));
+        d.AddSprite(att->sprite.get());
+    }
+}
+
+void DigestGraphic(Digest& d, const engine::Graphic& g) {
+    const auto placement = PlacementOf(g);
+    if (!placement) return;
+    const engine::Transform& t = *g.transform();
+    d.Add(reinterpret_cast<uintptr_t>(&g));
+    d.Add(placement->alpha);
+    d.Add(placement->clip);
+    d.Add(QuadOf(t, t.rect(), placement->camera));
+    d.Add(t.rect());
+    d.Add(g.color());
+    if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
+        d.AddSprite(image->activeSprite().get());
+        if (!image->activeSprite()) d.Add(std::string_view(g.sceneObject()->name()));
+        d.AddAll(image->type(), image->fillMethod(), image->fillOrigin(), image->fillClockwise(),
+                 image->fillAmount(), image->preserveAspect());
+    } else if (auto* raw = dynamic_cast<const engine::RawImage*>(&g)) {
+        d.AddTexture(raw->texture().get());
+        d.Add(raw->uvRect());
+        if (!raw->texture()) d.Add(std::string_view(g.sceneObject()->name()));
+    } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
+        d.Add(std::string_view(text->text()));
+        d.Add(reinterpret_cast<uintptr_t>(text->font().get()));
+        d.AddAll(text->fontSize(), text->alignment(), text->richText(), text->horizontalOverflow(),
+                 text->verticalOverflow(), text->lineSpacing());
+    } else if (auto* sk = dynamic_cast<const engine::CanvasSkeleton*>(&g); sk && sk->skeleton()) {
+        DigestSkeleton(d, *sk->skeleton());
+    }
+}
+
+void DigestRenderer(Digest& d, const engine::Renderer& r, const engine::Camera& camera) {
+    const engine::Transform& t = *r.transform();
+    d.Add(reinterpret_cast<uintptr_t>(&r));
+    d.Add(QuadOf(t, {0, 0, 1, 1}, &camera));
+    if (auto* line = dynamic_cast<const engine::LineRenderer*>(&r)) {
+        d.Add(line->changeCount());
+    } else if (auto* sr = dynamic_cast<const engine::SpriteRenderer*>(&r)) {
+        d.AddSprite(sr->sprite().get());
+        d.AddAll(sr->color(), sr->flipX(), sr->flipY());
+    } else if (auto* ws = dynamic_cast<const engine::WorldSkeleton*>(&r); ws && ws->skeleton()) {
+        DigestSkeleton(d, *ws->skeleton());
+    }
+}
+
+// Walks what is drawn in drawing order: the world's renderers merged with the canvases' graphics.
+template <typename OnRenderer, typename OnGraphic>
+void WalkScene(OnRenderer&& onRenderer, OnGraphic&& onGraphic) {
     std::vector<engine::Renderer*> world;
     engine::Camera* main = engine::Camera::Main();
     if (main)
@@ -695,7 +850,7 @@ void DrawScene(Picture& pic) {
             SortKey k = keyOf(world[next]);
             if (limit && (k.layer > limit->layer || (k.layer == limit->layer && k.order > limit->order)))
                 break;
-            DrawRenderer(pic, *world[next], *main);
+            onRenderer(*world[next], *main);
             ++next;
         }
     };
@@ -709,16 +864,39 @@ void DrawScene(Picture& pic) {
             SortKey k{domain->sortingLayerIndex(), domain->sortingOrder()};
             flushUpTo(&k);
         }
-        DrawGraphic(pic, *g);
+        onGraphic(*g);
     }
     flushUpTo(nullptr);
 }
 
+void DrawScene(Picture& pic) {
+    pic.Fill(kBackground);
+    WalkScene([&](engine::Renderer& r, const engine::Camera& camera) { DrawRenderer(pic, r, camera); },
+              [&](engine::Graphic& g) { DrawGraphic(pic, g); });
+}
+
+uint64_t SceneDigest() {
+    Digest d;
+    d.Add(engine::Screen::width());
+    d.Add(engine::Screen::height());
+    WalkScene([&](engine::Renderer& r, const engine::Camera& camera) { DigestRenderer(d, r, camera); },
+              [&](engine::Graphic& g) { DigestGraphic(d, g); });
+    return d.value();
+}
+
 void DrawFrame() {
     State& s = S();
-    if (s.last.width() != engine::Screen::width() || s.last.height() != engine::Screen::height())
+    const uint64_t digest = SceneDigest();
+    if (s.last.width() != engine::Screen::width() || s.last.height() != engine::Screen::height()) {
         s.last = Picture(engine::Screen::width(), engine::Screen::height());
-    DrawScene(s.last);
+        s.drawn = false;
+    }
+    if (!s.drawn || digest != s.digest) {
+        DrawScene(s.last);
+        s.drawn = true;
+        s.digest = digest;
+        ++s.drawCount;
+    }
     auto listeners = s.listeners;
     for (auto& [id, fn] : listeners)
         if (fn) fn(s.last);
@@ -747,6 +925,7 @@ void SceneRenderer::Detach() {
     engine::TextMetrics::Reset();
     S().attached = false;
     S().last = Picture();
+    S().drawn = false;
 }
 
 bool SceneRenderer::attached() { return S().attached; }
@@ -763,6 +942,8 @@ void SceneRenderer::DrawInto(Picture& picture) {
 }
 
 const Picture& SceneRenderer::lastFrame() { return S().last; }
+
+uint64_t SceneRenderer::drawCount() { return S().drawCount; }
 
 uint64_t SceneRenderer::AddFrameListener(std::function<void(const Picture&)> fn) {
     uint64_t id = ++S().nextId;

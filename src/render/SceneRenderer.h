@@ -1,6 +1,8 @@
 #pragma once
-// The software renderer of the scene. Attached, it draws every frame (phase 11, after the layouts)
-// into a picture of the screen's size and installs the real font's advances as the engine's text
+// The software renderer of the scene. Attached, it draws in each frame (phase 11, after the layouts)
+// whose scene would look different from the last drawn one (anything drawn moved, changed or came or
+// went: a transform, a graphic, a text, a canvas group, a camera, a picture's pixels, a skeleton's
+// pose), into a picture of the screen's size, and installs the real font's advances as the engine's text
 // metrics; detached, nothing is drawn and the headless metrics are back.
 //
 // Drawing order: the world's renderers (sprites, world skeletons, lines: Renderer::DrawOrder, through the
@@ -32,8 +34,10 @@ public:
     static void DrawInto(Picture& picture);
     // The last frame's picture while attached (empty before the first).
     static const Picture& lastFrame();
+    // How many times an attached frame drew the scene; a frame that would draw the same picture does not.
+    static uint64_t drawCount();
 
-    // fn runs after each attached frame's drawing; ids remove them.
+    // fn runs after each attached frame, drawn or not; ids remove them.
     static uint64_t AddFrameListener(std::function<void(const Picture&)> fn);
     static void RemoveFrameListener(uint64_t id);
 };

@@ -22,6 +22,8 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureW = 0, textureH = 0;
+    uint64_t uploaded = 0;  // the renderer's drawCount the texture holds
+    bool exposed = false;   // the window system asked for the picture again
     uint64_t listener = 0;
     float scale = 1;
     bool textInput = false;
@@ -67,7 +69,8 @@ void Type(const SDL_Event& e) {
 void Present(const Picture& picture) {
     State& s = S();
     if (!s.renderer || picture.width() <= 0) return;
-    if (!s.texture || s.textureW != picture.width() || s.textureH != picture.height()) {
+    const bool fresh = !s.texture || s.textureW != picture.width() || s.textureH != picture.height();
+    if (fresh) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                       picture.width(), picture.height());
@@ -76,7 +79,15 @@ void Present(const Picture& picture) {
         SDL_RenderSetLogicalSize(s.renderer, picture.width(), picture.height());
     }
     if (!s.texture) return;
-    SDL_UpdateTexture(s.texture, nullptr, picture.pixels().data(), picture.width() * 4);
+    // An unchanged scene is not drawn again; its picture is shown again only when the window system
+    // lost it (exposed, resized, restored): copying a screen each frame costs a good part of a core.
+    const bool changed = fresh || s.uploaded != SceneRenderer::drawCount();
+    if (!changed && !s.exposed) return;
+    if (changed) {
+        SDL_UpdateTexture(s.texture, nullptr, picture.pixels().data(), picture.width() * 4);
+        s.uploaded = SceneRenderer::drawCount();
+    }
+    s.exposed = false;
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);
@@ -160,6 +171,10 @@ void Window::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    s.exposed = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 engine::Input::FeedPress(ToScreen(e.button.x, e.button.y), e.button.button == SDL_BUTTON_RIGHT

@@ -20,6 +20,19 @@ TEST(Debug, MinLevelDropsLowerLines) {
     EXPECT_TRUE(log.Contains(LogType::Error, "louder"));
 }
 
+TEST(Debug, DebugLinesShowOnlyBelowTheDefaultLevel) {
+    engine::testing::LogCapture log;
+    Debug::LogDebug("detail");
+    Debug::Log("info");
+    EXPECT_FALSE(log.Contains("detail"));
+    EXPECT_TRUE(log.Contains(LogType::Info, "info"));
+    Debug::SetMinLevel(LogType::Debug);
+    Debug::LogDebug("detail shown");
+    Debug::Reset();
+    EXPECT_TRUE(log.Contains(LogType::Debug, "detail shown"));
+    EXPECT_STREQ(LogTypeName(LogType::Debug), "Debug");
+}
+
 TEST(Debug, OtherThreadLinesArriveOnDelivery) {
     engine::testing::LogCapture log;
     std::thread([] { Debug::Log("from worker"); }).join();

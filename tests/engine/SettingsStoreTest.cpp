@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -127,6 +130,37 @@ TEST_F(SettingsStoreTest, DeleteKeyAndDeleteAllReachTheFile) {
     EXPECT_FALSE(store().HasKey("b"));
     EXPECT_FALSE(store().HasKey("c"));
     EXPECT_EQ(log.Count(LogType::Error), 0u);
+}
+
+TEST_F(SettingsStoreTest, ARunKilledRightAfterItsWritesLeavesEveryValueReadable) {
+    const std::string path = temp / "settings.db";
+    // Enough writes for the log to pass its checkpoint size many times while they go on.
+    constexpr int kWrites = 3000;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!SettingsStore::OpenFile(path)) _exit(2);
+        for (int i = 0; i < kWrites; ++i) {
+            SettingsStore::Current().SetString("k" + std::to_string(i % 500), "value " + std::to_string(i));
+            SettingsStore::Current().SetInt("count", i);
+        }
+        SettingsStore::Current().DeleteKey("k0");
+        raise(SIGKILL);  // no close, no final checkpoint
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with " << status;
+
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    EXPECT_EQ(store().GetInt("count", -1), kWrites - 1);
+    EXPECT_FALSE(store().HasKey("k0"));
+    for (int k = 1; k < 500; ++k) {
+        const int last = kWrites - 500 + k;
+        ASSERT_EQ(store().GetString("k" + std::to_string(k)), "value " + std::to_string(last)) << k;
+    }
+    EXPECT_EQ(RawDb(path).One("PRAGMA quick_check"), "ok");
+    EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0u);
 }
 
 TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedLeavesTheCurrentStoreAnswering) {

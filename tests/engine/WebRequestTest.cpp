@@ -4,10 +4,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "TempFolder.h"
@@ -524,6 +526,132 @@ TEST_F(WebRequestTest, ReplacingOrResettingTheTransportAbortsRequestsInFlight) {
     EXPECT_TRUE(other->isDone());
     EXPECT_TRUE(other->IsTransportFailure());
     EXPECT_EQ(dynamic_cast<ScriptedHttp*>(&CurrentHttpTransport()), nullptr);
+}
+
+// The network thread: the exchange moves on while the main thread does not poll at all, and what it
+// finished reaches callers only through PollAll, on the calling thread.
+class WebRequestNetworkThreadTest : public WebRequestTest {
+protected:
+    // Waits without polling until pred holds; the limit only guards a hang.
+    static bool WaitWithoutPolling(const std::function<bool()>& pred) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!pred() && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return pred();
+    }
+};
+
+TEST_F(WebRequestNetworkThreadTest, AReplyThatArrivedBetweenPollsIsDeliveredByTheNextPoll) {
+    LoopbackHttpPeer peer;
+    const std::string body(100000, 'k');
+    peer.Route("GET", "/big", 200, body);
+    auto req = WebRequest::Get(peer.url() + "/big");
+    req->Send();
+    // Progress is handed over as it arrives; the outcome waits for the poll.
+    ASSERT_TRUE(WaitWithoutPolling([&] { return req->downloadedBytes() == body.size(); }));
+    EXPECT_FALSE(req->isDone());
+    EXPECT_FLOAT_EQ(req->downloadProgress(), 1.0f);
+
+    WebRequest::PollAll();
+    ASSERT_TRUE(req->isDone());
+    EXPECT_EQ(req->status(), 200);
+    EXPECT_EQ(req->text(), body);
+}
+
+TEST_F(WebRequestNetworkThreadTest, RepliesKeepTheirOrderAcrossPollsAndTheSendOrderWithinOne) {
+    LoopbackHttpPeer peer;
+    peer.Route("GET", "/slow", 200, "slow", {.delaySeconds = 0.3});
+    peer.Route("GET", "/fast", 200, "fast");
+    {
+        // Polled every few milliseconds: the later, faster request is done first.
+        auto slow = WebRequest::Get(peer.url() + "/slow");
+        auto fast = WebRequest::Get(peer.url() + "/fast");
+        slow->Send();
+        fast->Send();
+        std::vector<std::string> order;
+        for (int i = 0; i < 10000 && order.size() < 2; ++i) {
+            WebRequest::PollAll();
+            for (auto* r : {&slow, &fast}) {
+                if ((*r)->isDone() && std::find(order.begin(), order.end(), (*r)->text()) == order.end()) {
+                    order.push_back((*r)->text());
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"fast", "slow"}));
+    }
+    {
+        // Both ended before anyone polled: one poll delivers both.
+        auto slow = WebRequest::Get(peer.url() + "/slow");
+        auto fast = WebRequest::Get(peer.url() + "/fast");
+        slow->Send();
+        fast->Send();
+        ASSERT_TRUE(
+            WaitWithoutPolling([&] { return slow->downloadedBytes() == 4 && fast->downloadedBytes() == 4; }));
+        WebRequest::PollAll();
+        EXPECT_TRUE(slow->isDone());
+        EXPECT_TRUE(fast->isDone());
+        EXPECT_EQ(slow->text() + fast->text(), "slowfast");
+    }
+}
+
+TEST_F(WebRequestNetworkThreadTest, TimeOutsRunOutWhileNobodyPolls) {
+    LoopbackHttpPeer peer;
+    peer.Route("GET", "/silent", 200, "never", {.mode = LoopbackHttpPeer::Mode::Silence});
+    auto req = WebRequest::Get(peer.url() + "/silent");
+    req->timeoutSeconds = 0.2;
+    req->Send();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_FALSE(req->isDone());
+    WebRequest::PollAll();
+    ASSERT_TRUE(req->isDone());
+    EXPECT_TRUE(req->IsTransportFailure());
+    EXPECT_NE(req->error().find("timed out"), std::string::npos) << req->error();
+}
+
+TEST_F(WebRequestNetworkThreadTest, AbortAfterTheReplyArrivedIsNeverReportedAndTheThreadCarriesOn) {
+    LoopbackHttpPeer peer;
+    peer.Route("GET", "/x", 200, "reply");
+    auto req = WebRequest::Get(peer.url() + "/x");
+    req->Send();
+    ASSERT_TRUE(WaitWithoutPolling([&] { return req->downloadedBytes() == 5; }));
+    req->Abort();
+    EXPECT_EQ(req->downloadedBytes(), 0u);
+    WebRequest::PollAll();
+    EXPECT_EQ(req->error(), "Request aborted");
+    EXPECT_TRUE(req->body().empty());
+
+    auto dropped = WebRequest::Get(peer.url() + "/x");
+    dropped->Send();
+    dropped.reset();  // aborted with its last owner, possibly before the thread took it
+    auto next = WebRequest::Get(peer.url() + "/x");
+    next->Send();
+    ASSERT_TRUE(Await(next));
+    EXPECT_EQ(next->text(), "reply");
+    EXPECT_EQ(WebRequest::InFlightCount(), 0u);
+}
+
+TEST_F(WebRequestNetworkThreadTest, ShutdownWithRequestsInFlightEndsThemAndStopsTheThread) {
+    LoopbackHttpPeer peer;
+    peer.Route("GET", "/silent", 200, "never", {.mode = LoopbackHttpPeer::Mode::Silence});
+    std::vector<std::shared_ptr<WebRequest>> reqs;
+    for (int i = 0; i < 4; ++i) {
+        reqs.push_back(WebRequest::Get(peer.url() + "/silent"));
+        reqs.back()->Send();
+    }
+    ASSERT_TRUE(WaitWithoutPolling([&] { return peer.RequestCount() == 4; }));
+    RunShutdownHooks();
+    for (const auto& r : reqs) {
+        EXPECT_TRUE(r->isDone());
+        EXPECT_EQ(r->error(), "Request aborted");
+    }
+    // A fresh transport (and thread) serves the next run.
+    peer.Route("GET", "/x", 200, "again");
+    auto next = WebRequest::Get(peer.url() + "/x");
+    next->Send();
+    ASSERT_TRUE(Await(next));
+    EXPECT_EQ(next->text(), "again");
 }
 
 namespace {

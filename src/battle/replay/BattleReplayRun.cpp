@@ -41,7 +41,10 @@ Result Run(std::shared_ptr<ListBattleData> record, const std::function<float()>&
     engine::SceneManager::LoadScene(BattleScene::kSceneName);
     const auto started = std::chrono::steady_clock::now();
     bool traced = false;
-    PopupBattleEnd* popup = nullptr;
+    engine::Ref<PopupBattleEnd> popup;
+    const auto shown = PopupBattleEnd::Shown().AddListener([&popup](PopupBattleEnd* p) {
+        if (!popup) popup = p;
+    });
     for (;;) {
         if (engine::Engine::QuitRequested()) {
             result.quit = true;
@@ -60,12 +63,9 @@ Result Run(std::shared_ptr<ListBattleData> record, const std::function<float()>&
                 result.lines.push_back(line);
             };
         }
-        auto popups = engine::SceneObject::FindAll<PopupBattleEnd>();
-        if (!popups.empty()) {
-            popup = popups.front();
-            break;
-        }
+        if (popup) break;
     }
+    PopupBattleEnd::Shown().RemoveListener(shown);
     result.logicSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (BattleArena::m_Instance) BattleArena::m_Instance->m_Trace = nullptr;
     if (!popup) {

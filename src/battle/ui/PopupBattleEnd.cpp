@@ -108,8 +108,15 @@ BattleEndRule BattleEndRuleOf(ModePlay mode) {
 PopupBattleEnd* PopupBattleEnd::ShowUp(std::shared_ptr<BattleResultInfo> resultInfo,
                                        std::shared_ptr<BattlePointDetail> battlePoint) {
     PopupBattleEnd* popup = ShowPopup<PopupBattleEnd>(kTemplatePath);
-    if (popup) popup->ShowResult(std::move(resultInfo), std::move(battlePoint));
+    if (!popup) return nullptr;
+    popup->ShowResult(std::move(resultInfo), std::move(battlePoint));
+    Shown().Invoke(popup);
     return popup;
+}
+
+engine::Event<PopupBattleEnd*>& PopupBattleEnd::Shown() {
+    static engine::Event<PopupBattleEnd*> shown;
+    return shown;
 }
 
 PopupBattleEnd* PopupBattleEnd::ShowUp(const ListBattleData& lstBattleData,

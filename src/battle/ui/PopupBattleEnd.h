@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/record/ListBattleData.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "frame/base/BasePopup.h"
@@ -51,6 +52,8 @@ public:
                                   std::shared_ptr<BattlePointDetail> battlePoint);
     static PopupBattleEnd* ShowUp(const ListBattleData& lstBattleData,
                                   std::shared_ptr<BattlePointDetail> battlePoint);
+    // Invoked by ShowUp once the popup shows its result (listeners remove themselves when done).
+    static engine::Event<PopupBattleEnd*>& Shown();
 
     void ShowResult(std::shared_ptr<BattleResultInfo> resultInfo,
                     std::shared_ptr<BattlePointDetail> battlePoint);

@@ -372,7 +372,7 @@ void HeroModel::ImportFromPbHero(const pbdson::PbHero& pbHero) {
             Utils::IsStringEmpty(bodyPart->name()) ? "Zubo " + std::to_string(m_HeroId) : bodyPart->name();
         TakeBodyGenes(*this, *bodyPart);
     } else {
-        engine::Debug::Log("--------- BODEY PART NULL ROI");
+        engine::Debug::LogDebug("--------- BODEY PART NULL ROI");
     }
 
     // Family: breed count, two parents, creation time; a short list gives only what it holds.

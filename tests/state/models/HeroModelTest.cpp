@@ -301,7 +301,12 @@ TEST_F(HeroModelTest, ImportWithoutBodyPartLogsAndKeepsNameAndGenes) {
     EXPECT_EQ(hero->m_HeroName, "Fern");
     EXPECT_EQ(hero->genEar, 5);
     EXPECT_EQ(hero->m_Faction, HeroFaction::FOREST);
-    EXPECT_TRUE(log.Contains(LogType::Info, "--------- BODEY PART NULL ROI"));
+    // One line per hero: at debug level, so not shown by default.
+    EXPECT_FALSE(log.Contains("BODEY PART NULL ROI"));
+    engine::Debug::SetMinLevel(LogType::Debug);
+    hero->ImportFromPbHero(Pb());
+    engine::Debug::SetMinLevel(LogType::Info);
+    EXPECT_TRUE(log.Contains(LogType::Debug, "--------- BODEY PART NULL ROI"));
 }
 
 TEST_F(HeroModelTest, ImportActiveExtraSkillsOnlyAboveTenStars) {

@@ -1,0 +1,165 @@
+// The attached renderer draws a frame only when the scene would look different: an unchanged screen
+// keeps its picture without drawing, and every kind of change that shows is drawn in its frame.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Gradient.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
+#include "engine/LineRenderer.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Texture2D.h"
+#include "engine/Tween.h"
+#include "engine/testing/Screenshot.h"
+#include "engine/testing/UiBox.h"
+#include "engine/testing/UiTesting.h"
+#include "render/SceneRenderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using render::SceneRenderer;
+
+std::shared_ptr<engine::Sprite> Checker() {
+    auto tex = std::make_shared<engine::Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, (x + y) % 2 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+    tex->Apply();
+    return engine::Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f});
+}
+
+class SceneRendererTest : public engine::testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        SceneObject* cam = SceneObject::Create("Camera");
+        camera = cam->Add<engine::Camera>();
+        camera->SetIsMain(true);
+        camera->SetOrthographicSize(3.2f);
+        cam->transform()->SetPosition({0, 0, -10});
+        SceneObject* hero = SceneObject::Create("Hero");
+        hero->Add<engine::SpriteRenderer>()->SetSprite(Checker());
+        line = SceneObject::Create("Line")->Add<engine::LineRenderer>();
+        line->SetPositions({{-1, -1, 0}, {1, -1, 0}});
+        line->SetStartWidth(0.3f);
+        line->SetEndWidth(0.3f);
+        line->SetColorGradient(engine::Gradient::Between({1, 1, 0, 1}, {1, 1, 0, 1}));
+
+        canvas = SceneObject::CreateUi("Canvas");
+        canvas->Add<engine::Canvas>();
+        canvas->Add<engine::GraphicRaycaster>();
+        panel = engine::testing::Box("Panel", canvas, {100, 100, 300, 200});
+        panel->Add<engine::CanvasGroup>();
+        image = engine::testing::Box("Picture", panel, {10, 10, 120, 120})->Add<engine::Image>();
+        image->SetSprite(Checker());
+        image->SetType(engine::Image::Type::Sliced);
+        label = engine::testing::Box("Label", panel, {60, 10, 150, 40})  // over the picture
+                    ->Add<engine::Text>();
+        label->SetText("Hub");
+        label->SetFontSize(24);
+    }
+
+    // The picture kept is the one a fresh drawing of the scene gives.
+    void ExpectCurrent(const std::string& what) {
+        EXPECT_EQ(SceneRenderer::lastFrame().pixels(), SceneRenderer::DrawNow().pixels()) << what;
+    }
+
+    engine::Camera* camera = nullptr;
+    engine::LineRenderer* line = nullptr;
+    SceneObject* canvas = nullptr;
+    SceneObject* panel = nullptr;
+    engine::Image* image = nullptr;
+    engine::Text* label = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SceneRendererTest, AnUnchangedScreenIsNotDrawnAgainAndEachChangeThatShowsIs) {
+    engine::testing::DrawingScope drawing;
+    ASSERT_TRUE(drawing.ok());
+    RunFrames(1);
+    const uint64_t first = SceneRenderer::drawCount();
+    EXPECT_GE(first, 1u);
+    RunFrames(30);
+    EXPECT_EQ(SceneRenderer::drawCount(), first) << "nothing changed";
+    ExpectCurrent("idle");
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a transform",
+         [&] {
+             panel->transform()->SetAnchoredPosition({20, 30});
+         }},
+        {"a graphic's colour",
+         [&] {
+             image->SetColor({1, 0, 0, 1});
+         }},
+        {"a text", [&] { label->SetText("Hub!"); }},
+        {"a canvas group", [&] { panel->Get<engine::CanvasGroup>()->SetAlpha(0.5f); }},
+        {"a picture's pixels, not yet applied",
+         [&] {
+             image->sprite()->texture()->SetPixel(0, 0, {1, 1, 1, 1});
+         }},
+        {"a sprite's border",
+         [&] {
+             std::const_pointer_cast<engine::Sprite>(image->sprite())->SetBorder({1, 1, 1, 1});
+         }},
+        {"an image's type", [&] { image->SetType(engine::Image::Type::Tiled); }},
+        {"the drawing order", [&] { image->sceneObject()->MoveToLast(); }},
+        {"an object leaving", [&] { label->sceneObject()->SetActive(false); }},
+        {"the camera", [&] { camera->SetOrthographicSize(2.0f); }},
+        {"a world sprite", [&] { SceneObject::Find("Hero")->Get<engine::SpriteRenderer>()->SetFlipX(true); }},
+        {"a line's point",
+         [&] {
+             line->SetPosition(1, {1, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = SceneRenderer::drawCount();
+        const std::vector<uint32_t> picture = SceneRenderer::lastFrame().pixels();
+        c.change();
+        RunFrames(1);
+        EXPECT_EQ(SceneRenderer::drawCount(), before + 1) << c.what;
+        EXPECT_NE(SceneRenderer::lastFrame().pixels(), picture) << c.what;
+        ExpectCurrent(c.what);
+        RunFrames(5);
+        EXPECT_EQ(SceneRenderer::drawCount(), before + 1) << c.what << ", then nothing";
+    }
+
+    // A change undone within the frame draws nothing.
+    const uint64_t before = SceneRenderer::drawCount();
+    image->SetColor({0, 1, 0, 1});
+    image->SetColor({1, 0, 0, 1});
+    RunFrames(1);
+    EXPECT_EQ(SceneRenderer::drawCount(), before);
+}
+
+TEST_F(SceneRendererTest, ARunningTweenIsDrawnEveryFrameUntilItEnds) {
+    engine::testing::DrawingScope drawing;
+    ASSERT_TRUE(drawing.ok());
+    RunFrames(2);
+    const uint64_t before = SceneRenderer::drawCount();
+    engine::tween::LocalMoveX(panel->transform(), 400, 10 / 64.f);
+    RunFrames(10);
+    EXPECT_GE(SceneRenderer::drawCount(), before + 9);
+    ExpectCurrent("mid-tween");
+    RunFrames(3);
+    const uint64_t ended = SceneRenderer::drawCount();
+    RunFrames(10);
+    EXPECT_EQ(SceneRenderer::drawCount(), ended);
+    ExpectCurrent("after the tween");
+}
