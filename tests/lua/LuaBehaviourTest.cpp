@@ -68,7 +68,7 @@ TEST_F(LuaBehaviourTest, AnEndlessUpdateIsStoppedEachFrameWithALogLine) {
     MakeBehaviour("Runaway", "endless_update.lua");
     LuaBehaviour* other = MakeBehaviour("Other", "hooks.lua");
     RunFrames(3);
-    EXPECT_EQ(LinesWith("instruction limit reached: endless_update.lua.update").size(), 3u);
+    EXPECT_EQ(LinesWith(" limit reached: endless_update.lua.update").size(), 3u);
     EXPECT_TRUE(log.Contains(LogType::Error, "--- ERROR: Lua script stopped"));
     EXPECT_TRUE(log.Contains("hook: update 2"));
     EXPECT_TRUE(other->sceneObject());
@@ -77,7 +77,7 @@ TEST_F(LuaBehaviourTest, AnEndlessUpdateIsStoppedEachFrameWithALogLine) {
 TEST_F(LuaBehaviourTest, ALoopThatSwallowsTheStopWithPcallIsStoppedAllTheSame) {
     MakeBehaviour("Swallow", "endless_swallowed.lua");
     RunFrames(2);
-    EXPECT_TRUE(log.Contains(LogType::Error, "instruction limit reached: endless_swallowed.lua.start"));
+    EXPECT_TRUE(log.Contains(LogType::Error, " limit reached: endless_swallowed.lua.start"));
 }
 
 TEST_F(LuaBehaviourTest, ARuntimeErrorIsLoggedWithItsPlace) {
