@@ -19,16 +19,9 @@ namespace fs = std::filesystem;
 
 const fs::path kData = KESTROW_DATA_DIR;
 
-// The battle scene's effect and floating-text templates, which come with the battle screens' own
-// registration; until then they are the known gap of this check.
+// The frame's floating text, whose template no screen of this client builds yet: the known gap of this
+// check.
 const std::set<std::string> kWithTheBattleScreens = {
-    "Prefabs/Battle/BattleEffect/BlackVeilEffect",
-    "Prefabs/Battle/BattleEffect/SkillBodyEffect",
-    "Prefabs/Battle/BattleEffect/SkillObject",
-    "Prefabs/Battle/BattleEffect/SkillPrefabEffect",
-    "Prefabs/Battle/BattleEffect/SkillSpineEffect",
-    "Prefabs/Battle/CanvasEffect/StatusEffect",
-    "Prefabs/Battle/KillStreakEffect",
     "Prefabs/Common/TextEffect",
 };
 
