@@ -625,9 +625,10 @@ void LoginScene::RegisterScene() {
         scene->m_GoButtonClearAsset = engine::Ref<engine::SceneObject>(clear);
         if (assets)
             scene->m_PanelLoadingAsset = engine::Ref<PanelLoadingAsset>(assets->Get<PanelLoadingAsset>());
-        for (const auto& [button, click] : sceneButtons) {
+        for (const auto& entry : sceneButtons) {
             engine::Ref<LoginScene> owner(scene);
-            button->Get<engine::Button>()->onClick.AddListener([owner, click] {
+            const auto click = entry.second;
+            entry.first->Get<engine::Button>()->onClick.AddListener([owner, click] {
                 if (owner) (owner.get()->*click)();
             });
         }
