@@ -133,8 +133,9 @@ void RuleInfomation::RegisterTemplate() {
                     grid.SetSpacing({8, 8});
                 });
             });
-            for (auto [name, y] : {std::pair{"BoxFaction", -110.f}, std::pair{"BoxClass", -175.f}}) {
-                c.Child(name, [y](engine::TreeBuilder& row) {
+            for (const auto& entry : {std::pair{"BoxFaction", -110.f}, std::pair{"BoxClass", -175.f}}) {
+                const float y = entry.second;
+                c.Child(entry.first, [y](engine::TreeBuilder& row) {
                     row.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {620, 56});
                     row.Add<engine::HorizontalLayoutGroup>(
                         [](engine::HorizontalLayoutGroup& h) { h.SetSpacing(10); });
