@@ -18,13 +18,14 @@
 #include <string>
 #include <string_view>
 
+#include "AccountActions.h"
 #include "BattleReplies.h"
 #include "Connection.h"
 #include "Fixtures.h"
-#include "AccountActions.h"
 #include "HubReplies.h"
 #include "PlayerState.h"
 #include "SamplePlayer.h"
+#include "StoreRoutes.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 
@@ -159,6 +160,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         kept = PlayerState::Load(config.dataDir, config.playerFile, &error);
         if (!kept) std::cerr << "devserver: no kept player state: " << error << "\n";
     }
+    AddStoreRoutes(server, kept);
     // GET /_player/requests: the action ids asked so far, in order, comma-separated.
     server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
         std::string text;

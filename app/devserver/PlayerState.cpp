@@ -115,6 +115,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         for (const auto& row : ReadJson(tables / "db_pet_ruin_upgrade.json"))
             state->m_ruinPrices[static_cast<int>(Cell(row, "level"))] =
                 RuinPrice{Cell(row, "gold"), Cell(row, "chaos_stone")};
+        state->LoadStore(dataDir);
         const json rules = ReadJson(dataDir / "devserver/player/rules.json");
         if (rules.is_object())
             for (const auto& [mode, vectors] : rules.items())
@@ -158,7 +159,11 @@ int64_t PlayerState::Consumable(int key) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
-    if (actionId != 279 && actionId != kEnemyGems && actionId != kHeroInfo && (actionId < 360 || actionId > 366)) return std::nullopt;
+    const bool store =
+        actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
+    if (!store && actionId != 279 && actionId != kEnemyGems && actionId != kHeroInfo &&
+        (actionId < 360 || actionId > 366))
+        return std::nullopt;
     std::vector<int64_t> asked;
     if (!request.empty()) {
         auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
@@ -166,6 +171,7 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         if (vector) asked = vector->aLong();
     }
     std::lock_guard lock(m_mutex);
+    if (store) return StoreAnswer(actionId, asked);
     if (actionId == 279) return Rule(asked);
     if (actionId == 360) return ListPets();
     if (actionId == kEnemyGems) return RivalGems(asked);

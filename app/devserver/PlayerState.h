@@ -11,6 +11,12 @@
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
 // zeros ask for nothing), 207 (the kept heroes of the asked ids, in the asked order; unknown ids give
 // nothing). Every action asked is recorded in order.
+//
+// The store (PlayerStateStore.cpp, prices from dataDir/devserver/player/store.json and the store table
+// "cfg_iap_store"): 620 (the packs with their buys left), 621 (1 while the pack may be bought, else 0),
+// 1002 (the token swap rates), 1003 (a swap at one of those rates), 116 (the reward of the oldest
+// purchase the store told of: 622 for a pack checked by 621, else 116 with the store item's gems; an
+// empty 116 when nothing waits). NoticePurchase is the store's notice of a completed purchase.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -62,6 +68,17 @@ public:
     int64_t Gem() const;
     int64_t Consumable(int key) const;
 
+    // The store's notice of a completed purchase; false (why set) for a transaction told before or a
+    // product the store does not sell. Any thread.
+    bool NoticePurchase(const std::string& productId, const std::string& transactionId, std::string* why);
+    struct TopUp {
+        bool firstGoldTopup = false;
+        bool monCard100000 = false;
+        bool monCard200000 = false;
+    };
+    TopUp TopUpInfo() const;
+    int64_t Pelk() const;
+
     static constexpr int kMonsterSoul = 11;
     static constexpr int kChaosStone = 12;
 
@@ -91,6 +108,28 @@ private:
     // Spends the costs when every one is held; the reward records of the new totals, else nullopt.
     std::optional<std::vector<int64_t>> Spend(int64_t gold, int64_t gem, const std::map<int, int64_t>& items);
     static int64_t PowerOf(const Pet& pet);
+    void LoadStore(const std::filesystem::path& dataDir);
+    std::optional<Reply> StoreAnswer(int actionId, const std::vector<int64_t>& asked);
+
+    struct Pack {
+        int64_t itemId = 0;
+        int pack = 0;
+        int64_t left = 0;
+        int64_t gem = 0;
+    };
+    struct StoreItem {
+        std::string productId;
+        int64_t gem = 0;
+        int type = 0;  // 0 gems, 1 small month card, 2 big month card
+    };
+    std::vector<Pack> m_packs;
+    std::vector<std::pair<int64_t, int64_t>> m_swaps;  // [tokens, gems] in the file's order
+    std::vector<StoreItem> m_storeItems;
+    int64_t m_checkedPack = -1;          // the item id 621 allowed last
+    std::vector<int64_t> m_packGrants;   // item ids of paid packs, oldest first
+    std::vector<int64_t> m_storeGrants;  // gems of paid store items, oldest first
+    std::vector<std::string> m_transactions;
+    TopUp m_topUp;
 
     mutable std::mutex m_mutex;
     std::vector<Hero> m_heroes;

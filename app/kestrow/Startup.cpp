@@ -15,6 +15,7 @@
 #include "engine/SkeletonJson.h"
 #include "engine/TextAsset.h"
 #include "engine/VideoClip.h"
+#include "formation/FormationTemplates.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
 #include "frame/popups/PopupBuyItem.h"
@@ -32,7 +33,6 @@
 #include "frame/widgets/KvConsole.h"
 #include "frame/widgets/SpriteTable.h"
 #include "frame/widgets/UICurveRender.h"
-#include "formation/FormationTemplates.h"
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
@@ -48,12 +48,14 @@
 #include "home/PopupMailBox.h"
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
+#include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupSpendPelk.h"
+#include "shop/store/StoreTemplates.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
 #include "startup/LocalNotificationManager.h"
@@ -144,6 +146,9 @@ void StartClient(const StartOptions& options) {
                                                    options.sdkScript);
     // Purchases go to the publisher SDK through its bridge.
     platform::PublisherPayment::Set(std::make_shared<SdkBridgePayment>());
+    // The in-app store and the pack shop over it (after the script's path is stored).
+    InstallDesktopStore();
+    StoreTemplates::RegisterAll();
     // Lives for the whole run, from the first scene on.
     LocalNotificationManager::CreateHolder();
     if (!options.data.empty()) {

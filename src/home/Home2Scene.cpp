@@ -44,6 +44,8 @@
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupSpendPelk.h"
+#include "shop/store/PanelLoadStoreProducts.h"
+#include "shop/store/PopupShopFish.h"
 #include "startup/HandTutorial.h"
 #include "startup/HomeQuest.h"
 #include "startup/PopupLevelUp.h"
@@ -388,9 +390,18 @@ void Home2Scene::OnButtonCrossPuzzesClick() {
 }
 
 void Home2Scene::OnButtonFirstPurchaseClick() {
-    // The fish shop and the store-products panel are not in this client yet.
-    HubEntries::NotAvailable(GameContext::GetIntance().m_IsStoreProductsAvailable ? "PopupShopFish"
-                                                                                  : "PanelLoadStoreProducts");
+    if (GameContext::GetIntance().m_IsStoreProductsAvailable) {
+        PopupShopFish::ShowUp();
+        return;
+    }
+    PanelLoadStoreProducts* loader = PanelLoadStoreProducts::ShowUp();
+    if (!loader) return;
+    loader->m_LoadingCompletedCb = [](bool success, const std::string&) {
+        if (success)
+            PopupShopFish::ShowUp();
+        else
+            PopupMessage::ShowUp("Fish shop is not avaiable in your country");
+    };
 }
 
 void Home2Scene::ButtonShopClick() {

@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "events/GameFirstPurchaseEvent.h"
 #include "frame/pools/PaddingInfo.h"
 #include "frame/popups/Toast.h"
 #include "lua/ClipEventDispatcher.h"
@@ -35,6 +36,11 @@
 #include "lua/savedog/GameSaveDogControll.h"
 #include "lua/savedog/SDPopupEndGame.h"
 #include "lua/savedog/SaveDogLua.h"
+#include "shop/store/PanelBenefit.h"
+#include "shop/store/PanelStore.h"
+#include "shop/store/PopupBenefitPelk.h"
+#include "shop/store/PopupFirstPurchase.h"
+#include "shop/store/PopupNap.h"
 #include "state/bonus/BonusModel.h"
 #include "state/items/ItemConsumable.h"
 #include "state/models/HeroModel.h"
@@ -150,6 +156,23 @@ int MoveGameObject(lua_State* L) {
 }
 
 using BuyPackLua = void (*)(int, const std::string&, int, LuaFunction);
+
+// ---- Store entry points: the top-up chooser's callbacks and the first-purchase tiers in script form.
+PopupNap* ShowNap(LuaFunction iap, LuaFunction url) {
+    return PopupNap::ShowYoursefl(
+        [iap](const std::string*) { iap.Call("PopupNap"); },
+        [url](const std::string* link) { url.Call("PopupNap", LuaAny::Text(link ? *link : std::string())); });
+}
+// One reward JSON array per tier.
+PopupFirstPurchase* ShowFirstPurchase(const std::vector<std::string>& rewards) {
+    GameFirstPurchaseEvent event;
+    for (const std::string& reward : rewards) {
+        accumulatedRewardList tier;
+        tier.m_Reward = reward;
+        event.lstAcc.push_back(std::move(tier));
+    }
+    return PopupFirstPurchase::ShowUp(event);
+}
 
 // ---- Script-facing component members.
 std::vector<LuaAny> InjectionsOf(LuaBehaviour* b) {
@@ -401,6 +424,16 @@ const std::vector<LuaBinding> kBindings = {
     {"LuaScene", "LoadLuaScene", Fn<&LuaScene::LoadLuaScene>},
     {"LuaScene", "ButtonBackClick", Fn<&LuaScene::ButtonBackClick>},
 
+    // Store and token packs.
+    {"PanelStore", "StartUpdateBonus", Fn<&PanelStore::StartUpdateBonus>},
+    {"PanelStore", "CBEventIAPFailed", Fn<&PanelStore::CBEventIAPFailed>},
+    {"PanelStore", "isVnOperator", Fn<&PanelStore::isVnOperator>},
+    {"PanelStore", "checkConditionPurchase", Fn<&PanelStore::checkConditionPurchase>},
+    {"PanelBenefit", "InitPanel", Fn<&PanelBenefit::InitPanel>},
+    {"PopupNap", "ShowYoursefl", Fn<&ShowNap>},
+    {"PopupFirstPurchase", "ShowUp", Fn<&ShowFirstPurchase>},
+    {"PopupBenefitPelk", "ShowUp", Fn<&PopupBenefitPelk::ShowUp>},
+
     // Draw-a-line game.
     {"SDPopupEndGame", "ShowUp", Fn<&SaveDogLua::ShowUp>},
     {"SDPopupEndGame", "SetData", Fn<&SaveDogLua::SetData>},
@@ -430,6 +463,11 @@ const std::vector<LuaClass> kClasses = {
     {typeid(LuaScene), "LuaScene", "Component"},
     {typeid(SDPopupEndGame), "SDPopupEndGame", "Component"},
     {typeid(GameSaveDogControll), "GameSaveDogControll", "Component"},
+    {typeid(PanelStore), "PanelStore", "Component"},
+    {typeid(PanelBenefit), "PanelBenefit", "Component"},
+    {typeid(PopupNap), "PopupNap", "Component"},
+    {typeid(PopupFirstPurchase), "PopupFirstPurchase", "Component"},
+    {typeid(PopupBenefitPelk), "PopupBenefitPelk", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
     {typeid(PaddingInfo), "PaddingInfo", ""},
     {typeid(BonusModel), "BonusModel", ""},

@@ -42,6 +42,8 @@ bool ScriptedPublisherSdk::LoadScript(const std::string& jsonText, std::string* 
     if (!root.is_object()) return fail("the script is no JSON object");
     std::map<std::string, Entry> script;
     for (const auto& [name, value] : root.items()) {
+        // The store's desktop form reads its own entry of the same file.
+        if (name == kStoreEntry) continue;
         Entry entry;
         if (value.is_string()) {
             entry.answers.push_back(value.get<std::string>());

@@ -11,7 +11,8 @@
 //    "AFTrackingEvent": {"error": "no such method"}}
 // A text is the answer to every call of that name; a list gives one answer per call in turn (its last
 // repeats); {"error": text} makes the call fail with that text. Answers reach the receiver on the main
-// thread at the start of the next frame. The script file is named by the setting KEY_SCRIPT_FILE.
+// thread at the start of the next frame. The script file is named by the setting KEY_SCRIPT_FILE; its
+// "Store" entry belongs to the in-app store's desktop form (ScriptedInAppPurchasing.h).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -46,6 +47,8 @@ public:
     static constexpr const char* KEY_SCRIPT_FILE = "key_publisher_sdk_script";
     // The largest script file read.
     static constexpr uint64_t kMaxScriptBytes = 1u << 20;
+    // The entry of the same file that the in-app store's desktop form answers from.
+    static constexpr const char* kStoreEntry = "Store";
 
     virtual ~PublisherSdk() = default;
     // Throws SdkCallError when the call fails.

@@ -424,7 +424,15 @@ void LoginScene::ProcessLoginAccount(int eventId, const engine::Bytes* data) {
     lstDataNotifyNew = reply->notices;
     context.m_Notice = reply->notice;
     context.listShowBuyIAP.clear();
-    for (const auto& [title, url] : reply->topUrls) context.listShowBuyIAP[title] = url;
+    for (const auto& [title, url] : reply->topUrls) {
+        // A title given twice keeps its first place and its last link.
+        auto it = std::find_if(context.listShowBuyIAP.begin(), context.listShowBuyIAP.end(),
+                               [&](const auto& entry) { return entry.first == title; });
+        if (it == context.listShowBuyIAP.end())
+            context.listShowBuyIAP.emplace_back(title, url);
+        else
+            it->second = url;
+    }
     SaveCredentials(eventId, *reply);
     URL_BASE = reply->apiEventRoot;
     URL_EVENT_LIST = reply->apiEventListUrl;

@@ -106,7 +106,8 @@ TEST_F(LoginRepliesTest, SuccessfulLoginFillsTheSessionAndOpensTheServerBox) {
     EXPECT_EQ(scene->lstDataNotifyNew[0].strBadgeTab, "New");
     EXPECT_EQ(scene->lstDataNotifyNew[0].dataTextBanner, "B0");
     EXPECT_EQ(scene->lstDataNotifyNew[1].indexTab, 1);
-    EXPECT_EQ(c.listShowBuyIAP.at("Top"), "https://top.test");
+    EXPECT_EQ(c.listShowBuyIAP,
+              (std::vector<std::pair<std::string, std::string>>{{"Top", "https://top.test"}}));
     // A server with a level: the box looks for the remembered one, then the first with a character.
     ASSERT_TRUE(c.m_ServerGame);
     EXPECT_EQ(c.m_ServerGame->m_ServerId, 2);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -140,7 +141,8 @@ public:
     std::shared_ptr<UserFriendModel> m_UserFriend;
     std::shared_ptr<CelestialModel> m_CelestialIsland;
     std::unordered_map<int, DataCache> cacheData;
-    std::unordered_map<std::string, std::string> listShowBuyIAP;
+    // Top-up titles and their links, in the login reply's order.
+    std::vector<std::pair<std::string, std::string>> listShowBuyIAP;
     std::shared_ptr<BonusOnlineObject> bonusOnline;
     std::vector<int64_t> listNotify;
     bool m_NeedUpdateNotify = false;

@@ -4,6 +4,7 @@
 #include "formation/RuleManeger.h"
 #include "frame/settings/CacheManager.h"
 #include "guild/ChatDataManager.h"
+#include "platform/InAppPurchasing.h"
 #include "tools/DataCacheToServe.h"
 
 std::string StaticData::URL_GAME_PREFIX;
@@ -57,8 +58,8 @@ ModePlay StaticData::m_ModeSave;
 ModeButtonFormation StaticData::m_ModeButton;
 int StaticData::m_PlayerLevelCache;
 std::vector<std::shared_ptr<ItemIAPModel>> StaticData::m_IAPs;
-std::shared_ptr<StoreController> StaticData::m_StoreController;
-std::shared_ptr<StoreExtensionProvider> StaticData::m_StoreExtensionProvider;
+std::shared_ptr<platform::StoreController> StaticData::m_StoreController;
+std::shared_ptr<platform::StoreExtensionProvider> StaticData::m_StoreExtensionProvider;
 std::shared_ptr<BonusModel> StaticData::m_BonusArenaReward;
 int StaticData::m_StaminaClaimed;
 std::shared_ptr<HeroBattleToolData> StaticData::m_ToolBattle;

@@ -28,10 +28,12 @@ class MFDataSlotItemForDelayProcess;
 class MFStateLast;
 class RuleManeger;
 class ShopNotification;
-class StoreController;
-class StoreExtensionProvider;
 class SwitchServerData;
 class TeamCachedInfor;
+namespace platform {
+class StoreController;
+class StoreExtensionProvider;
+}  // namespace platform
 
 class StaticData {
 public:
@@ -87,8 +89,9 @@ public:
     static ModeButtonFormation m_ModeButton;
     static int m_PlayerLevelCache;
     static std::vector<std::shared_ptr<ItemIAPModel>> m_IAPs;  // empty = not loaded
-    static std::shared_ptr<StoreController> m_StoreController;
-    static std::shared_ptr<StoreExtensionProvider> m_StoreExtensionProvider;
+    // The in-app store as the token packs initialised it; later popups reuse it.
+    static std::shared_ptr<platform::StoreController> m_StoreController;
+    static std::shared_ptr<platform::StoreExtensionProvider> m_StoreExtensionProvider;
     static std::shared_ptr<BonusModel> m_BonusArenaReward;
     static int m_StaminaClaimed;
     static std::shared_ptr<HeroBattleToolData> m_ToolBattle;
