@@ -163,6 +163,7 @@ struct ScriptedInAppPurchasing::State : std::enable_shared_from_this<State> {
             engine::Debug::LogWarning("---- Store: confirmation of no pending purchase");
             return;
         }
+        engine::Debug::Log("---- Store: purchase of " + it->productId + " confirmed");
         confirmed.push_back(*it);
         pending.erase(it);
     }

@@ -1,0 +1,79 @@
+// The real client program walked with --walk against the stand-in server through the pack shop: the
+// hub's first-purchase button, the store-products loader, the pack list (620), the server's check
+// (621), the desktop store's payment and its notice to the server, the reward (622 with the next 116)
+// and the list again (620); the store hears the purchase confirmed only after the reward.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "WalkSupport.h"
+#include "engine/Shutdown.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kStoreScript =
+    R"({"Store": {"initialize": "ok", "purchases": ["complete"], "products": [
+  {"id": "kestrow.pack.1", "price": "$0.99"}, {"id": "kestrow.pack.3", "price": "$2.99"},
+  {"id": "kestrow.pack.5", "price": "$4.99"}, {"id": "kestrow.pack.10", "price": "$9.99"}]}})";
+
+constexpr const char* kPackWalk[] = {
+    "ButtonShopIAP",                 // the hub's first-purchase button: loader, then the pack shop
+    "Container/Pack0/ButtonActive",  // the first pack: 621, then the store's payment
+    "GroupAction/ButtonClose",       // the reward of 622
+    "PopupShopFish(Clone)/Content/ButtonClose",  // back to the hub
+};
+
+class StoreWalkE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_home = fs::temp_directory_path() / ("kestrow-storewalk-" + std::to_string(::getpid()));
+        fs::remove_all(m_home);
+        fs::create_directories(m_home);
+        std::ofstream(m_home / "sdk.json") << kStoreScript;
+    }
+    void TearDown() override {
+        fs::remove_all(m_home);
+        engine::RunShutdownHooks();
+    }
+    e2e::WalkRun Walk(const std::vector<std::string>& paths) {
+        return e2e::RunWalk(m_server, m_home, e2e::WriteWalkFile(m_home, paths),
+                            {"--sdk-script", (m_home / "sdk.json").string()});
+    }
+    // The store's and the shop's requests among the recorded ones, in order.
+    std::vector<int> StoreRequests() const {
+        std::vector<int> ids;
+        for (int id : e2e::RecordedRequests(m_server))
+            if (id == 116 || id == 620 || id == 621 || id == 1002 || id == 1003) ids.push_back(id);
+        return ids;
+    }
+    static size_t LineAt(const std::string& out, const std::string& text) { return out.find(text); }
+
+    e2e::StandInServer m_server;
+    fs::path m_home;
+};
+
+TEST_F(StoreWalkE2ETest, TheFirstPurchaseButtonsPackShopBuysAPackConfirmedOnlyOnceGranted) {
+    const e2e::WalkRun run = Walk({std::begin(kPackWalk), std::end(kPackWalk)});
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: tap ").size(), std::size(kPackWalk));
+    EXPECT_EQ(StoreRequests(), (std::vector<int>{620, 621, 116, 620})) << run.out;
+    const size_t paid = LineAt(run.out, "OnPurchaseSuccess. Product: 'kestrow.pack.1'");
+    const size_t granted = LineAt(run.out, "---- Pack reward: 2,");
+    const size_t confirmed = LineAt(run.out, "---- Store: purchase of kestrow.pack.1 confirmed");
+    ASSERT_NE(paid, std::string::npos) << run.out;
+    ASSERT_NE(granted, std::string::npos) << run.out;
+    ASSERT_NE(confirmed, std::string::npos) << run.out;
+    EXPECT_LT(paid, granted);
+    EXPECT_LT(granted, confirmed);
+    const auto scenes = e2e::LinesStarting(run.out, "scene: ");
+    EXPECT_EQ(scenes.back(), "Home2Scene");
+}
+
+}  // namespace
