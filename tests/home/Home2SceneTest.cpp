@@ -525,11 +525,15 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
     ASSERT_TRUE(Click("Canvas/Header/ImageAvt"));
     EXPECT_NE(engine::SceneObject::FindFirst<PopupSettings>(), nullptr);
     Enter();
-    // The exchanges and the header's other screens are not built yet: each button says so.
+    // Both gem buttons open the token swap.
+    for (const char* button : {"Canvas/Header/ButtonAddGem", "Canvas/ButtonSpendPelk"}) {
+        Enter();
+        ASSERT_TRUE(Click(button)) << button;
+        EXPECT_EQ(CountOf<PopupSpendPelk>(), 1) << button;
+    }
+    // The gold exchange and the header's other screens are not built yet: each button says so.
     const std::pair<const char*, const char*> cases[] = {
         {"Canvas/Header/ButtonAddGold", "PopupHandOfMidas"},
-        {"Canvas/Header/ButtonAddGem", "PopupSpendPelk"},
-        {"Canvas/ButtonSpendPelk", "PopupSpendPelk"},
         {"Canvas/ButtonCheckIn", "PanelCheckinEvent"},
         {"Canvas/ButtonEvent", "KvEventSCene"},
         {"Canvas/ButtonRank", "RankScene"},
@@ -541,7 +545,7 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
         ASSERT_TRUE(Click(button)) << button;
         EXPECT_TRUE(NotAvailableShown(screen)) << button;
     }
-    EXPECT_EQ(CountOf<PopupHandOfMidas>() + CountOf<PopupSpendPelk>(), 0);
+    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 0);
 }
 
 TEST_F(Home2SceneTest, TheAchievementButtonOpensTheQuestsPopupWithItsBoxesInTheTabs) {

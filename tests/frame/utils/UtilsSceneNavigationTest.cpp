@@ -107,9 +107,11 @@ TEST_F(NavigationTest, AClosedGatewayRefusesWithItsToastAndStays) {
 }
 
 TEST_F(NavigationTest, SourcesWithAPopup) {
-    // The shop, exchange and friend screens are not built yet: each source says so, none opens blank.
+    // The token swap opens; the shop, gold exchange and friend screens are not built yet: each source
+    // says so, none opens blank.
+    Utils::CompleteMission7Days(D::PURCHASE);
+    EXPECT_EQ(CountOf<PopupSpendPelk>(), 1);
     const std::pair<D, const char*> cases[] = {{D::MARKET, "PopupShop"},
-                                               {D::PURCHASE, "PopupSpendPelk"},
                                                {D::BUY_COIN, "PopupHandOfMidas"},
                                                {D::FRIEND, "PopupFriend"},
                                                {D::SCOUT, "PopupFriend"}};
@@ -121,9 +123,7 @@ TEST_F(NavigationTest, SourcesWithAPopup) {
             << popup;
         EXPECT_EQ(Toast::ShownCount(), toasts + 1) << popup;
     }
-    EXPECT_EQ(CountOf<PopupShop>() + CountOf<PopupSpendPelk>() + CountOf<PopupHandOfMidas>() +
-                  CountOf<PopupFriendController>(),
-              0);
+    EXPECT_EQ(CountOf<PopupShop>() + CountOf<PopupHandOfMidas>() + CountOf<PopupFriendController>(), 0);
 }
 
 TEST_F(NavigationTest, TheEventRaidStartsItsTutorialFromCampaignStage221) {
