@@ -178,3 +178,52 @@ TEST_F(PlayerStateTest, RequestsAreRecordedInOrder) {
 }
 
 }  // namespace
+
+// ---- the store
+
+TEST_F(PlayerStateTest, APackCheckedAndPaidComesAs622WithTheNext116AndLowersItsLimit) {
+    const auto packs = Vectors(Step(620, {}));
+    ASSERT_GE(packs.size(), 2u);
+    EXPECT_EQ(packs[0], (std::vector<int64_t>{11, 1, 3, 2, 60}));
+    EXPECT_EQ(Numbers(Step(621, {11})), (std::vector<int64_t>{1}));
+    // A limit of 0 is refused.
+    EXPECT_EQ(Numbers(Step(621, {14})), (std::vector<int64_t>{0}));
+    EXPECT_TRUE(m_State->NoticePurchase("kestrow.pack.1", "T-1", nullptr));
+    const int64_t gems = m_State->Gem();
+    const auto granted = Step(116, {});
+    EXPECT_EQ(granted.actionId, 622);
+    EXPECT_EQ(Numbers(granted), (std::vector<int64_t>{2, gems + 60, 60}));
+    EXPECT_EQ(Vectors(Step(620, {}))[0][2], 2);
+    // Nothing waits now: an empty 116.
+    const auto empty = Step(116, {});
+    EXPECT_EQ(empty.actionId, 116);
+    EXPECT_TRUE(Numbers(empty).empty());
+}
+
+TEST_F(PlayerStateTest, AStoreItemIsGrantedWith116AndATransactionCountsOnce) {
+    std::string why;
+    EXPECT_TRUE(m_State->NoticePurchase("kestrow.mc.10", "T-2", &why)) << why;
+    EXPECT_FALSE(m_State->NoticePurchase("kestrow.mc.10", "T-2", &why));
+    EXPECT_EQ(why, "transaction told before");
+    EXPECT_FALSE(m_State->NoticePurchase("kestrow.nothing", "T-3", &why));
+    EXPECT_EQ(why, "no such product");
+    const int64_t gems = m_State->Gem();
+    const auto granted = Step(116, {});
+    EXPECT_EQ(granted.actionId, 116);
+    EXPECT_EQ(Numbers(granted), (std::vector<int64_t>{2, gems + 300, 300}));
+    const auto flags = m_State->TopUpInfo();
+    EXPECT_TRUE(flags.firstGoldTopup);
+    EXPECT_TRUE(flags.monCard100000);
+    EXPECT_FALSE(flags.monCard200000);
+}
+
+TEST_F(PlayerStateTest, SwapsArePricedFromTheFileAndRefusedWhenTheTokensDoNotReach) {
+    EXPECT_EQ(Vectors(Step(1002, {})), (std::vector<std::vector<int64_t>>{{10, 12}, {4, 4}, {8, 9}}));
+    const int64_t pelk = m_State->Pelk();
+    const int64_t gems = m_State->Gem();
+    EXPECT_EQ(Numbers(Step(1003, {10})), (std::vector<int64_t>{12, pelk - 10, -10, 2, gems + 12, 12}));
+    const auto refused = Step(1003, {10});
+    EXPECT_EQ(refused.actionId, 1);
+    EXPECT_EQ(m_State->Pelk(), pelk - 10);
+    EXPECT_EQ(Step(1003, {7}).actionId, 1);  // no such rate
+}
