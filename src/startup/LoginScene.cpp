@@ -424,14 +424,14 @@ void LoginScene::ProcessLoginAccount(int eventId, const engine::Bytes* data) {
     lstDataNotifyNew = reply->notices;
     context.m_Notice = reply->notice;
     context.listShowBuyIAP.clear();
-    for (const auto& [title, url] : reply->topUrls) {
+    for (const auto& top : reply->topUrls) {
         // A title given twice keeps its first place and its last link.
         auto it = std::find_if(context.listShowBuyIAP.begin(), context.listShowBuyIAP.end(),
-                               [&](const auto& entry) { return entry.first == title; });
+                               [&top](const auto& entry) { return entry.first == top.first; });
         if (it == context.listShowBuyIAP.end())
-            context.listShowBuyIAP.emplace_back(title, url);
+            context.listShowBuyIAP.push_back(top);
         else
-            it->second = url;
+            it->second = top.second;
     }
     SaveCredentials(eventId, *reply);
     URL_BASE = reply->apiEventRoot;

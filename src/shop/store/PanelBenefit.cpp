@@ -1,5 +1,7 @@
 #include "shop/store/PanelBenefit.h"
 
+#include <algorithm>
+
 #include "content/DbManager.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
@@ -40,7 +42,9 @@ std::string Line(const char* key, const std::string& value, bool last = false) {
 
 void PanelBenefit::InitPanel(int levelVIP) {
     if (!m_ItemTemplate) m_ItemTemplate = engine::Resources::LoadTemplate(GameItem::kTemplatePath);
-    currLevelVIP = levelVIP == 0 ? 1 : levelVIP;
+    // Level 0 shows level 1; a level past the table shows the last one, so the page stays in range.
+    const int levels = DbManager::GetInstance().CountLevelVIP();
+    currLevelVIP = std::clamp(levelVIP, 1, std::max(1, levels));
     FillData();
 }
 
@@ -48,7 +52,12 @@ void PanelBenefit::FillData() {
     const DbManager& db = DbManager::GetInstance();
     benefitObj = db.GetBenefit(currLevelVIP);
     const int levels = db.CountLevelVIP();
-    if (!benefitObj || currLevelVIP > levels) return;
+    if (!benefitObj || currLevelVIP > levels) {
+        // No page: no arrows either.
+        if (m_PrevBtn) m_PrevBtn->SetActive(false);
+        if (m_NextBtn) m_NextBtn->SetActive(false);
+        return;
+    }
     if (m_PanelContent) m_PanelContent->transform()->SetAnchoredPosition({0, 0});
     if (m_CurrLvlVIP) m_CurrLvlVIP->SetText(std::to_string(benefitObj->level));
     if (currLevelVIP == 1) {

@@ -18,7 +18,8 @@ class PanelBenefit : public engine::Behaviour {
 public:
     static constexpr const char* kValueColor = "#9B492A";
 
-    // Level 0 shows the page of level 1 (an entry point of the Lua layer).
+    // Level 0 shows the page of level 1, a level past the table the last page (an entry point of the
+    // Lua layer).
     void InitPanel(int levelVIP);
     void FillData();
     std::string FormInfoTextBenefit() const;

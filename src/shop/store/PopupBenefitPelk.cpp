@@ -89,7 +89,7 @@ void PopupBenefitPelk::Awake() {
 }
 
 void PopupBenefitPelk::Update() {
-    if (m_RewardPoll.Tick(engine::Time::deltaTime()) && m_DataSender) m_DataSender->UpdateBonus();
+    if (m_PendingPurchases.Tick(engine::Time::deltaTime()) && m_DataSender) m_DataSender->UpdateBonus();
 }
 
 void PopupBenefitPelk::InitializePurchasing() {
@@ -203,21 +203,17 @@ platform::PurchaseProcessingResult PopupBenefitPelk::ProcessPurchase(
                        " -- definitionID: " + args.purchasedProduct->definition.id);
     // Paid, not granted yet: the store keeps it until the server's reward arrives.
     PopupMessage::ShowUp(I2LanguagesHelper::GetTranslation(kKeyPaymentReceived), "OK");
-    m_PendingPurchases.push_back(std::make_shared<platform::Product>(*args.purchasedProduct));
-    m_RewardPoll.Start();
+    m_PendingPurchases.Add(*args.purchasedProduct);
     return platform::PurchaseProcessingResult::Pending;
 }
 
 void PopupBenefitPelk::ProcessKEvent(int eventId, const engine::Bytes* data) {
     BasePopup::ProcessKEvent(eventId, data);
-    if (eventId != EVENT_REWARD_PUSH || m_PendingPurchases.empty()) return;
+    if (eventId != EVENT_REWARD_PUSH || m_PendingPurchases.Empty()) return;
     // The global handling applies the reward; a reply without one grants nothing.
     auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
     if (!reply || reply->aLong().empty()) return;
-    if (StaticData::m_StoreController)
-        StaticData::m_StoreController->ConfirmPendingPurchase(m_PendingPurchases.front());
-    m_PendingPurchases.pop_front();
-    if (m_PendingPurchases.empty()) m_RewardPoll.Stop();
+    m_PendingPurchases.ConfirmOldest(StaticData::m_StoreController.get());
 }
 
 void PopupBenefitPelk::OnPurchaseFailed(std::shared_ptr<platform::Product> product,

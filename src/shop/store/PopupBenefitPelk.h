@@ -2,7 +2,6 @@
 // The token packs: the store items of the static store table bought through the in-app store, whose
 // controller StaticData keeps for later popups. A paid pack stays pending with the store until the
 // game server's reward (a 116 reply with a reward) arrives; it is asked for as the store screen does.
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 #include "engine/Ref.h"
 #include "frame/base/BasePopup.h"
 #include "platform/InAppPurchasing.h"
-#include "shop/store/RewardPushPoll.h"
+#include "shop/store/PendingPurchases.h"
 
 namespace engine {
 class SceneObject;
@@ -55,8 +54,8 @@ public:
     std::shared_ptr<const engine::Template> m_TmpItemIAP;
     engine::Ref<PanelLoading> m_PanelLoading;
     std::vector<std::shared_ptr<ItemIAPModel>> m_ItemIAPs;
-    std::deque<std::shared_ptr<platform::Product>> m_PendingPurchases;
-    RewardPushPoll m_RewardPoll;
+    // Paid packs waiting for the server's 116 reward.
+    PendingPurchases m_PendingPurchases;
 
 private:
     bool LoadingShown() const;

@@ -79,7 +79,7 @@ void PopupShopFish::Update() {
             PopupMessage::ShowUp(kMsgCannotLoad);
         }
     }
-    if (m_RewardPoll.Tick(dt) && m_DataSender) m_DataSender->UpdateBonus();
+    if (m_PendingPurchases.Tick(dt) && m_DataSender) m_DataSender->UpdateBonus();
 }
 
 void PopupShopFish::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -247,8 +247,7 @@ platform::PurchaseProcessingResult PopupShopFish::ProcessPurchase(const platform
         fmt::format("OnPurchaseSuccess. Product: '{0}'", args.purchasedProduct->definition.id));
     ShowLoading(false);
     // Paid, not granted yet: it stays pending with the store until the server's 622 arrives.
-    m_PendingPurchases.push_back(std::make_shared<platform::Product>(*args.purchasedProduct));
-    m_RewardPoll.Start();
+    m_PendingPurchases.Add(*args.purchasedProduct);
     return platform::PurchaseProcessingResult::Pending;
 }
 
@@ -271,11 +270,7 @@ void PopupShopFish::OnReward(const engine::Bytes* data) {
     engine::Debug::Log("---- Pack reward: " + Utils::JoinTexts(reply->aLong()));
     PopupShowBonusEffect::ShowUp(bonus);
     // The server granted it: now the store may forget the oldest waiting purchase.
-    if (!m_PendingPurchases.empty()) {
-        if (m_StoreController) m_StoreController->ConfirmPendingPurchase(m_PendingPurchases.front());
-        m_PendingPurchases.pop_front();
-    }
-    if (m_PendingPurchases.empty()) m_RewardPoll.Stop();
+    m_PendingPurchases.ConfirmOldest(m_StoreController.get());
     RequestShopItems();
 }
 

@@ -2,7 +2,6 @@
 // The pack shop: premium packs for real money. The game server lists the packs and their buys left
 // (620) and allows each purchase (621); the in-app store takes the payment; the server grants the pack
 // (622), and only then is the purchase confirmed to the store.
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +11,7 @@
 #include "engine/Ref.h"
 #include "frame/base/BasePopup.h"
 #include "platform/InAppPurchasing.h"
-#include "shop/store/RewardPushPoll.h"
+#include "shop/store/PendingPurchases.h"
 
 namespace engine {
 class SceneObject;
@@ -68,10 +67,8 @@ public:
     std::unordered_map<std::string, std::string> _dictProductPrice;
     std::shared_ptr<ItemShopFishInfo> _itemInTransaction;
     std::function<void()> m_CloseCb;
-    // Paid purchases waiting for the server's 622, oldest first; each keeps its own transaction.
-    std::deque<std::shared_ptr<platform::Product>> m_PendingPurchases;
-    // While a purchase waits, 116 gives the server's 622 a reply to come with.
-    RewardPushPoll m_RewardPoll;
+    // Paid packs waiting for the server's 622; while one waits, 116 gives the 622 a reply to come with.
+    PendingPurchases m_PendingPurchases;
 
 private:
     void OnPackList(const engine::Bytes* data);

@@ -67,6 +67,15 @@ TEST_F(PanelLoadStoreProductsTest, TheStoresProductsReportTrueAFifthOfASecondLat
     EXPECT_EQ(reports.size(), 1u);
 }
 
+TEST_F(PanelLoadStoreProductsTest, APanelGoneBeforeTheDelayedReportLeavesNothingToRun) {
+    PanelLoadStoreProducts* panel = Open(R"({"initialize": "ok", "products": [{"id": "kestrow.pack.1"}]})");
+    RunFrames(2);
+    ASSERT_TRUE(panel->IsInitialized());
+    engine::Destroy(panel->sceneObject());
+    RunFor(1);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(PanelLoadStoreProductsTest, BothFailureFormsReportFalseWithTheReasonAndKeepTheFlag) {
     for (const char* entry : {R"({"initialize": "PurchasingUnavailable"})",
                               R"({"initialize": {"reason": "PurchasingUnavailable", "message": "off"}})"}) {

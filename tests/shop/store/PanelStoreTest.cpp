@@ -182,6 +182,22 @@ TEST_F(PanelStoreTest, VipPagesStepBetweenTheFirstAndLastLevelWithTheirGroupsAnd
     EXPECT_TRUE(popup->m_GroupMax->activeSelf());
 }
 
+TEST_F(PanelStoreTest, AVipLevelPastTheTableShowsTheLastPageAndAnEmptyTableNoArrows) {
+    PopupStoreAndBenefit* popup = Open();
+    PanelBenefit* pages = popup->panelBenefit.get();
+    pages->InitPanel(9);
+    EXPECT_EQ(pages->currLevelVIP, 3);
+    EXPECT_EQ(pages->m_CurrLvlVIP->text(), "3");
+    ASSERT_TRUE(DbManager::GetInstance().LoadDbVipBenefit("[]"));
+    pages->InitPanel(2);
+    EXPECT_FALSE(pages->m_PrevBtn->activeSelf());
+    EXPECT_FALSE(pages->m_NextBtn->activeSelf());
+    pages->NextClick();
+    pages->PrevClick();
+    EXPECT_EQ(pages->currLevelVIP, 1);
+    EXPECT_EQ(pages->FormInfoTextBenefit(), "");
+}
+
 TEST_F(PanelStoreTest, OperatorNamesComeFromTheTextsAndTheLevelGatesPurchases) {
     const std::pair<const char*, bool> cases[] = {
         {"Viettel Mobile", true}, {"MOBIFONE", true}, {"Other Net", false}, {"", false}};
