@@ -16,10 +16,26 @@ class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
+class CellTeam;
 class CellTeamData;
 class HeroHeadUI;
 
+// The seven events a team cell raises, each with the cell; the editor has the same seven and every
+// cell's are forwarded to it.
+struct CellTeamEvents {
+    using CellEvent = engine::Event<CellTeam*>;
+
+    CellEvent OnBeginDragEvent;
+    CellEvent OnEndDragEvent;
+    CellEvent OnDragEvent;
+    CellEvent OnDropEvent;
+    CellEvent OnPointerEnterEvent;
+    CellEvent OnPointerExitEvent;
+    CellEvent OnRightClickEvent;
+};
+
 class CellTeam : public engine::Behaviour,
+                 public CellTeamEvents,
                  public engine::DragBeginReceiver,
                  public engine::DragReceiver,
                  public engine::DragEndReceiver,
@@ -28,8 +44,6 @@ class CellTeam : public engine::Behaviour,
                  public engine::PointerEnterReceiver,
                  public engine::PointerExitReceiver {
 public:
-    using CellEvent = engine::Event<CellTeam*>;
-
     // The caption word becomes the translation of "LBL_LINEUP".
     void Awake() override;
     // A cell switched off in the middle of a drag ends the drag first.
@@ -56,14 +70,6 @@ public:
     int indexTeam = 0;
     std::shared_ptr<CellTeamData> m_data;
     bool isDragging = false;
-
-    CellEvent OnBeginDragEvent;
-    CellEvent OnEndDragEvent;
-    CellEvent OnDragEvent;
-    CellEvent OnDropEvent;
-    CellEvent OnPointerEnterEvent;
-    CellEvent OnPointerExitEvent;
-    CellEvent OnRightClickEvent;
 
 private:
     void SetHighlight(bool on);

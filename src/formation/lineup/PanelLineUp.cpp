@@ -52,36 +52,27 @@ void PanelLineUp::Awake() {
     BasePopup::Awake();
     if (m_Wired) return;
     m_Wired = true;
-    const std::pair<CellEvent CellTeam::*, CellEvent PanelLineUp::*> forwarded[] = {
-        {&CellTeam::OnBeginDragEvent, &PanelLineUp::OnBeginDragEvent},
-        {&CellTeam::OnEndDragEvent, &PanelLineUp::OnEndDragEvent},
-        {&CellTeam::OnDragEvent, &PanelLineUp::OnDragEvent},
-        {&CellTeam::OnDropEvent, &PanelLineUp::OnDropEvent},
-        {&CellTeam::OnPointerEnterEvent, &PanelLineUp::OnPointerEnterEvent},
-        {&CellTeam::OnPointerExitEvent, &PanelLineUp::OnPointerExitEvent},
-        {&CellTeam::OnRightClickEvent, &PanelLineUp::OnRightClickEvent},
+    // Each event of the panel runs its handler, in the events' order; each cell's go to the panel's.
+    const std::pair<CellEvent CellTeamEvents::*, void (PanelLineUp::*)(CellTeam*)> events[] = {
+        {&CellTeamEvents::OnBeginDragEvent, &PanelLineUp::BeginDrag},
+        {&CellTeamEvents::OnEndDragEvent, &PanelLineUp::EndDrag},
+        {&CellTeamEvents::OnDragEvent, &PanelLineUp::Drag},
+        {&CellTeamEvents::OnDropEvent, &PanelLineUp::Drop},
+        {&CellTeamEvents::OnPointerEnterEvent, &PanelLineUp::Enter},
+        {&CellTeamEvents::OnPointerExitEvent, &PanelLineUp::Exit},
+        {&CellTeamEvents::OnRightClickEvent, &PanelLineUp::OnClick},
     };
     const engine::Ref<PanelLineUp> self(this);
-    for (auto& cell : m_SlotCellTeam) {
-        if (!cell) continue;
-        for (auto [fromCell, toPanel] : forwarded)
-            (cell.get()->*fromCell).AddListener([self, toPanel](CellTeam* c) {
-                if (self) (self.get()->*toPanel).Invoke(c);
-            });
-    }
-    const std::pair<CellEvent PanelLineUp::*, void (PanelLineUp::*)(CellTeam*)> handlers[] = {
-        {&PanelLineUp::OnBeginDragEvent, &PanelLineUp::BeginDrag},
-        {&PanelLineUp::OnEndDragEvent, &PanelLineUp::EndDrag},
-        {&PanelLineUp::OnDragEvent, &PanelLineUp::Drag},
-        {&PanelLineUp::OnDropEvent, &PanelLineUp::Drop},
-        {&PanelLineUp::OnPointerEnterEvent, &PanelLineUp::Enter},
-        {&PanelLineUp::OnPointerExitEvent, &PanelLineUp::Exit},
-        {&PanelLineUp::OnRightClickEvent, &PanelLineUp::OnClick},
-    };
-    for (auto [event, handler] : handlers)
+    for (auto [event, handler] : events) {
         (this->*event).AddListener([self, handler](CellTeam* c) {
             if (self) (self.get()->*handler)(c);
         });
+        for (auto& cell : m_SlotCellTeam)
+            if (cell)
+                (cell.get()->*event).AddListener([self, event](CellTeam* c) {
+                    if (self) (self.get()->*event).Invoke(c);
+                });
+    }
     if (dropOutArea)
         dropOutArea->OnDropEvent.AddListener([self] {
             if (self) self->DropOutsideUI();

@@ -7,14 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Event.h"
 #include "engine/Ref.h"
+#include "formation/lineup/CellTeam.h"
 #include "frame/base/BasePopup.h"
 
 namespace engine {
 class SceneObject;
 }
-class CellTeam;
 class CellTeamOpp;
 class DropOutArea;
 class FormationEnemyData;
@@ -22,11 +21,10 @@ class HeroRuleModel;
 class HeroesFormation;
 class HeroesFormationRule;
 
-class PanelLineUp : public BasePopup {
+class PanelLineUp : public BasePopup, public CellTeamEvents {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/Common/PanelLineUp";
     static constexpr int kMaxTeamShow = 5;
-    using CellEvent = engine::Event<CellTeam*>;
     using CloseCallback = std::function<void(const std::vector<int64_t>&)>;
 
     // What the editor reads of the open line-up popup: its enemy (may be absent), its rule (the team
@@ -70,14 +68,6 @@ public:
     engine::Ref<CellTeamOpp> m_cellDrag;
     engine::Ref<DropOutArea> dropOutArea;
     int maxTeamShow = kMaxTeamShow;
-
-    CellEvent OnBeginDragEvent;
-    CellEvent OnEndDragEvent;
-    CellEvent OnDragEvent;
-    CellEvent OnDropEvent;
-    CellEvent OnPointerEnterEvent;
-    CellEvent OnPointerExitEvent;
-    CellEvent OnRightClickEvent;
 
     CloseCallback m_CloseCB;
     engine::Ref<CellTeam> m_currCell;
