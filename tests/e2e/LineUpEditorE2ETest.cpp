@@ -93,16 +93,7 @@ TEST_F(LineUpEditorE2ETest, TheServersHeroesSwapTeamsAndTheirIdsComeBackOnSaving
     const std::string team1 = OnCanvas(kPanel, "/Content/PlayerTeam/CellTeam1");
     EXPECT_EQ(TextOf(team0 + "/Head0/TextLevel"), std::to_string(owned[0]->m_Level));
 
-    const engine::Vec2 from = CenterOf(team1) + engine::Vec2{0, 30};
-    const engine::Vec2 to = CenterOf(team0) + engine::Vec2{0, 30};
-    PressAt(from);
-    RunFrames(1);
-    for (int step = 1; step <= 4; ++step) {
-        MoveTo(from + (to - from) * (static_cast<float>(step) / 4));
-        RunFrames(1);
-    }
-    Release();
-    RunFrames(1);
+    ASSERT_TRUE(Drag(team1, CenterOf(team0) - CenterOf(team1), 4));
     EXPECT_EQ(TextOf(team1 + "/Head0/TextLevel"), std::to_string(owned[0]->m_Level));
 
     ASSERT_TRUE(Click(OnCanvas(kPanel, "/Content/ButtonClose")));

@@ -77,16 +77,8 @@ protected:
     // The screen point at the centre of a path's rectangle, a little off the heads' line.
     engine::Vec2 Centre(const std::string& path) const { return CenterOf(path) + engine::Vec2{0, 30}; }
 
-    void DragBetween(engine::Vec2 from, engine::Vec2 to) {
-        PressAt(from);
-        RunFrames(1);
-        for (int step = 1; step <= 4; ++step) {
-            MoveTo(from + (to - from) * (static_cast<float>(step) / 4));
-            RunFrames(1);
-        }
-        Release();
-        RunFrames(1);
-    }
+    // The team of cell t dragged from its centre to a screen point and released there.
+    void DragTeam(int t, engine::Vec2 to) { ASSERT_TRUE(Drag(Cell(t), to - CenterOf(Cell(t)), 4)); }
 
     HeroesFormationRule rule;
     HeroesFormation formation;
@@ -201,7 +193,7 @@ TEST_F(PanelLineUpTest, ReleasingADraggedTeamOutsideEveryCellChangesNothing) {
         SCOPED_TRACE(c.where);
         MakeLineUp(2);
         PanelLineUp* panel = Open(&enemy);
-        DragBetween(Centre(Cell(1)), c.at());
+        DragTeam(1, c.at());
         EXPECT_EQ(Ids(*CellAt(0)), (std::vector<int64_t>{11, 12, 13, 0, 0, 0}));
         EXPECT_EQ(Ids(*CellAt(1)), (std::vector<int64_t>{21, 22, 23, 0, 0, 0}));
         EXPECT_EQ(log.Contains(engine::LogType::Info, "Drop Ra ngoai roi !"), c.onDropArea);
@@ -235,7 +227,7 @@ TEST_F(PanelLineUpTest, ClosingAsksWhetherToSaveAndOnlyAcceptingHandsOverTheIds)
             called = true;
             handed = ids;
         };
-        if (c.swap) DragBetween(Centre(Cell(0)), Centre(Cell(1)));
+        if (c.swap) DragTeam(0, Centre(Cell(1)));
         ASSERT_TRUE(Click(kContent + "/ButtonClose"));
         RunFor(0.5f);
         EXPECT_FALSE(Shows(kPanel));
