@@ -63,7 +63,9 @@ void PanelLineUp::Awake() {
         {&CellTeamEvents::OnRightClickEvent, &PanelLineUp::OnClick},
     };
     const engine::Ref<PanelLineUp> self(this);
-    for (auto [event, handler] : events) {
+    for (const auto& entry : events) {
+        const auto event = entry.first;
+        const auto handler = entry.second;
         (this->*event).AddListener([self, handler](CellTeam* c) {
             if (self) (self.get()->*handler)(c);
         });
