@@ -12,6 +12,7 @@
 #include "formation/lineup/HeroesFormationRule.h"
 #include "frame/FeedbackFixture.h"
 #include "frame/popups/Toast.h"
+#include "frame/texts/LanguageSources.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/PopupSkillDetailEnemy.h"
 #include "startup/TutorialManager.h"
@@ -28,8 +29,13 @@ protected:
         PlayerInventory::ResetInstance();
         StaticData::Reset();
         TutorialManager::GetInstance().Reset();
-        dbfixture::UseKeyTexts(
-            {"LBL_NEXT", "MSG_FULL_HERO_FORMATION", "MSG_REQUIRE_HERO", "MSG_HERO_IS_DEATH"});
+        // A text with its place holder, as the real one has (the first source holding a key wins).
+        auto source = std::make_shared<LanguageSource>();
+        source->name = "LineUpTestTexts";
+        source->languages = {"English", "Vietnamese"};
+        source->terms["MSG_REQUIRE_HERO"] = {"Need {0} hero", "Need {0} hero"};
+        LanguageSources::Add(source);
+        dbfixture::UseKeyTexts({"LBL_NEXT", "MSG_FULL_HERO_FORMATION", "MSG_HERO_IS_DEATH"});
         CanvasHeroPrefab::RegisterTemplate();
         HeroPrefabDragDrop::RegisterTemplate();
         ItemCellTemplates::RegisterAll();
