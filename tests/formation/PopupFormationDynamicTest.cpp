@@ -22,7 +22,10 @@ protected:
         auto stat = dbfixture::AddHero(1, 5, HeroFaction::DARK, "Static");
         stat->genWeapon = 1;
     }
-    static bool Alive(PopupFormationDynamic* popup) { return popup && !popup->sceneObject()->IsDestroying(); }
+    // Held by a Ref, so a destroyed popup reads as gone.
+    static bool Alive(const engine::Ref<PopupFormationDynamic>& popup) {
+        return popup && !popup->sceneObject()->IsDestroying();
+    }
 };
 
 TEST_F(PopupFormationDynamicTest, TeamsArePaddedOrTrimmedToTheRuleInTheCallersOwnObject) {
@@ -107,6 +110,7 @@ TEST_F(PopupFormationDynamicTest, TheActionButtonWalksTheTeamsThenHandsOverTheSa
     for (int64_t id : {1, 2, 3}) Own(id);
     auto saved = LineUp({{1}, {2}, {3}});
     PopupFormationDynamic* popup = PopupFormationDynamic::ShowUp(saved, nullptr, Rule(3), nullptr);
+    engine::Ref<PopupFormationDynamic> held(popup);
     std::shared_ptr<HeroesFormation> received;
     int calls = 0;
     popup->SetActionCallback("Attack", [&](std::shared_ptr<HeroesFormation> lineUp) {
@@ -128,7 +132,7 @@ TEST_F(PopupFormationDynamicTest, TheActionButtonWalksTheTeamsThenHandsOverTheSa
     popup->ButtonActionClick();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(received, saved);
-    EXPECT_FALSE(Alive(popup));
+    EXPECT_FALSE(Alive(held));
 }
 
 TEST_F(PopupFormationDynamicTest, TheActionButtonRefusesTooLittlePowerAndAnEmptyTeam) {
@@ -137,6 +141,7 @@ TEST_F(PopupFormationDynamicTest, TheActionButtonRefusesTooLittlePowerAndAnEmpty
     rule->limitPower = 1000;
     auto saved = LineUp({{1}, {}});
     PopupFormationDynamic* popup = PopupFormationDynamic::ShowUp(saved, nullptr, rule, nullptr);
+    engine::Ref<PopupFormationDynamic> held(popup);
     int calls = 0;
     popup->SetActionCallback("Attack", [&](std::shared_ptr<HeroesFormation>) { ++calls; });
     Started(popup);
@@ -147,14 +152,15 @@ TEST_F(PopupFormationDynamicTest, TheActionButtonRefusesTooLittlePowerAndAnEmpty
     popup->ButtonActionClick();
     EXPECT_EQ(Toast::LastText(), "Need 1 hero");
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(Alive(popup));
+    EXPECT_TRUE(Alive(held));
 }
 
 TEST_F(PopupFormationDynamicTest, TapsAddAndRemoveHeroesAndAFullTeamToastsItsCount) {
     for (int64_t id = 1; id <= 7; ++id) Own(id);
     auto saved = LineUp({{}});
     PopupFormationDynamic* popup = Started(PopupFormationDynamic::ShowUp(saved, nullptr, Rule(1), nullptr));
-    auto& heroes = PlayerInventory::GetInstance().m_LstHeroModel;
+    // Opening sorts the inventory's list: a copy keeps the order the heroes are tapped in.
+    const auto heroes = PlayerInventory::GetInstance().m_LstHeroModel;
     popup->OnHeroHeadClick(heroes[0]);
     EXPECT_EQ(Slots(*saved, 0)[0], heroes[0]->m_HeroId);
     EXPECT_EQ(popup->m_PanelFormation->CountHeroInFormation(), 1);
@@ -217,12 +223,13 @@ TEST_F(PopupFormationDynamicTest, TheCountdownReadsMinutesAndSecondsAndClosesWit
     StaticData::m_ModeButton = ModeButtonFormation::ATTACK;
     PopupFormationDynamic* popup = PopupFormationDynamic::ShowUp(ModePlay::MODE_CRYSTALCROWN, LineUp({{1}}),
                                                                  nullptr, Rule(1), nullptr, 65.4f + 2.f / 64);
+    engine::Ref<PopupFormationDynamic> held(popup);
     int calls = 0;
     popup->SetActionCallback("Attack", [&](std::shared_ptr<HeroesFormation>) { ++calls; });
     RunFrames(2);
     EXPECT_EQ(TextOf(popup->m_TxtTimer), "01:05");
     RunFor(66);
-    EXPECT_FALSE(Alive(popup));
+    EXPECT_FALSE(Alive(held));
     EXPECT_EQ(calls, 0);
     // Off screen, the popup gives the mode back.
     EXPECT_EQ(StaticData::m_ModeSave, ModePlay::NONE);

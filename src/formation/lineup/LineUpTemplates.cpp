@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
+#include "engine/Slider.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "formation/PetHeadUI.h"
@@ -93,9 +94,19 @@ void RegisterCell() {
         TextChild(b, "TextStamina", {-30, -25}, {50, 24}, 16);
         ImageChild(b, "Stamina", {-45, -25}, {16, 16});
         ImageChild(b, "NFT", {35, 45}, {24, 24});
-        ImageChild(b, "Check", {0, 10}, {48, 48});
-        ImageChild(b, "Lock", {0, 10}, {40, 40});
-        ImageChild(b, "Death", {0, 10}, {60, 60});
+        for (const char* mark : {"Check", "Lock", "Death"})
+            b.Child(mark, [](TreeBuilder& m) {
+                Centred(m, {0, 10}, {48, 48});
+                m.Active(false).Add<engine::Image>(
+                    [](engine::Image& image) { image.SetRaycastTarget(false); });
+            });
+        b.Child("SliderHp", [](TreeBuilder& s) {
+            Centred(s, {0, -42}, {90, 10});
+            s.Add<engine::Image>([](engine::Image& image) {
+                 image.SetRaycastTarget(false);
+             }).Add<engine::Slider>();
+            FrameTemplates::ProgressBarFill(s, "SliderHp");
+        });
         b.Child("CheckTeam", [](TreeBuilder& t) {
             Centred(t, {35, -25}, {28, 28});
             t.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
@@ -127,6 +138,7 @@ void RegisterCell() {
             .Ref(&HeroThumbUI::m_GoCheck, "Check")
             .Ref(&HeroThumbUI::m_GoLock, "Lock")
             .Ref(&HeroThumbUI::m_GoDeath, "Death")
+            .Ref(&HeroThumbUI::m_SliderHp, "SliderHp")
             .Ref(&HeroThumbClickAble::m_HeroThumbUI, "")
             .Ref(&CellHeroThumbFormation::m_HeroThumbClickAble, "")
             .Ref(&CellHeroThumbFormation::m_TxtTeamIndex, "CheckTeam/TextTeam")
