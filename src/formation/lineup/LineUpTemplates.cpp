@@ -154,7 +154,7 @@ void RegisterCell() {
 void FormationPanel(TreeBuilder& c) {
     const std::string at = "Content/PanelFormation";
     c.Child("PanelFormation", [&](TreeBuilder& p) {
-        Centred(p, {-270, 30}, {420, 400});
+        Centred(p, {-270, 70}, {420, 330});
         p.Add<PanelFormation>();
         for (int i = 0; i < kSlots; ++i) {
             const std::string name = "Slot" + std::to_string(i);
@@ -181,7 +181,7 @@ void FormationPanel(TreeBuilder& c) {
 // One copy of the action area: its button (bound to the action), title, marks, cost icons and text.
 void ActionArea(TreeBuilder& parent, const std::string& at, Vec2 position, const std::string& suffix) {
     parent.Child("ButtonAction" + suffix, [&](TreeBuilder& a) {
-        Centred(a, position, {220, 72});
+        Centred(a, position, {200, 70});
         a.Add<engine::Image>().Add<engine::Button>();
         TextChild(a, "TextAction", {0, 8}, {200, 36}, 26);
         ImageChild(a, "Attack", {-90, 8}, {30, 30});
@@ -201,11 +201,11 @@ void RegisterPopup() {
             c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
             FormationPanel(c);
             c.Child("PanelFormationEnemy", [](TreeBuilder& e) {
-                Centred(e, {300, 30}, {400, 500});
+                Centred(e, {300, 70}, {400, 400});
                 PanelFormationEnemy::Build(e, "Content/PanelFormationEnemy");
             });
             c.Child("TeamTabs", [](TreeBuilder& t) {
-                Centred(t, {-270, 275}, {420, 56});
+                Centred(t, {-270, 290}, {420, 50});
                 t.Add<FormationButtonManeger>();
                 t.Child("Group", [](TreeBuilder& g) {
                     g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -228,47 +228,47 @@ void RegisterPopup() {
                     .Ref(&FormationButtonManeger::tbutton, "Content/TeamTabs/Group/Tab");
             });
             c.Child("Aura", [](TreeBuilder& a) {
-                Centred(a, {-270, -200}, {320, 50});
+                Centred(a, {-250, -100}, {300, 50});
                 a.Add<engine::Image>().Add<engine::Button>().Add<AuraNew>();
                 FactionRow<AuraNew>(a, "Content/Aura");
                 ClickTo(a, "Content/Aura", &AuraNew::OnClickInformationNewAura);
             });
             c.Child("AuraEnemy", [](TreeBuilder& a) {
-                Centred(a, {300, -250}, {320, 50});
+                Centred(a, {200, -100}, {300, 50});
                 a.Add<engine::Image>().Add<engine::Button>().Add<BoxAuraInBattle>();
                 FactionRow<BoxAuraInBattle>(a, "Content/AuraEnemy");
                 ClickTo(a, "Content/AuraEnemy", &BoxAuraInBattle::OnClickInformationNewAura);
             });
             c.Child("PetHead", [](TreeBuilder& p) {
-                Centred(p, {-520, 30}, {80, 80});
+                Centred(p, {-520, 70}, {80, 80});
                 p.Add<engine::Image>().Add<engine::Button>().Add<PetHeadUI>();
                 ImageChild(p, "ImagePet", {0, 0}, {72, 72});
                 p.Ref(&PetHeadUI::m_ImagePet, "Content/PetHead/ImagePet");
                 ClickTo(p, "Content/PetHead", &PetHeadUI::OnClick);
             });
-            TextChild(c, "TextPower", {-270, 235}, {300, 32}, 24);
-            ActionArea(c, "Content/ButtonAction", {440, -275}, "");
+            TextChild(c, "TextPower", {-270, 255}, {300, 30}, 24);
+            ActionArea(c, "Content/ButtonAction", {460, -95}, "");
             c.Child("Timer", [](TreeBuilder& t) {
                 Centred(t, {440, 290}, {160, 40});
                 t.Active(false);
                 TextChild(t, "TextTimer", {0, 0}, {160, 40}, 26);
             });
             ImageChild(c, "Pin", {300, 290}, {40, 40});
-            TextChild(c, "TextEnergy", {300, -290}, {120, 30}, 20);
+            TextChild(c, "TextEnergy", {460, -40}, {120, 30}, 20);
             ButtonChild(c, "FlagGuildLeft", {-520, 240}, {50, 60});
             ButtonChild(c, "FlagGuildRight", {520, 240}, {50, 60});
-            ButtonChild(c, "ButtonShowHero", {-480, -275}, {150, 60}, "TextShowHero");
-            ButtonChild(c, "ButtonClear", {-320, -275}, {120, 60}, "TextClear");
+            ButtonChild(c, "ButtonShowHero", {-480, -95}, {150, 60}, "TextShowHero");
+            ButtonChild(c, "ButtonClear", {-20, -95}, {120, 60}, "TextClear");
             ButtonChild(c, "ButtonClose", {530, 295}, {56, 56});
             ImageChild(c, "PointShowBoxHero", {0, -520}, {10, 10});
             c.Child("BoxHero", [](TreeBuilder& box) {
-                Centred(box, {0, -200}, {1136, 240});
+                Centred(box, {0, -225}, {1136, 190});
                 box.Add<engine::Image>();
                 box.Child("PanelHeroList", [](TreeBuilder& list) {
                     list.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                     list.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<FormationHeroList>();
                     const std::string at = "Content/BoxHero/PanelHeroList";
-                    TabTemplates::TabBarChild(list, at + "/TabFaction", {-200, 95}, {540, 40}, {80, 40},
+                    TabTemplates::TabBarChild(list, at + "/TabFaction", {-200, 70}, {540, 40}, {80, 40},
                                               {{"TabLight", FormationHeroList::TAB_BTN_LIGHT, -225},
                                                {"TabDark", FormationHeroList::TAB_BTN_DARK, -135},
                                                {"TabShadow", FormationHeroList::TAB_BTN_SHADOW, -45},
@@ -276,11 +276,11 @@ void RegisterPopup() {
                                                {"TabAbyss", FormationHeroList::TAB_BTN_ABYSS, 135},
                                                {"TabFortress", FormationHeroList::TAB_BTN_FORTRESS, 225}});
                     list.Child("PanelFilter", [](TreeBuilder& f) {
-                        Centred(f, {-200, 95}, {540, 40});
+                        Centred(f, {-200, 70}, {540, 40});
                         f.Active(false);
                     });
                     RevealTemplates::BuildScrollView(
-                        list, at + "/List", {-110, -20}, {900, 150}, RevealTemplates::ScrollAxis::Horizontal,
+                        list, at + "/List", {-110, -25}, {900, 135}, RevealTemplates::ScrollAxis::Horizontal,
                         [](TreeBuilder& content) {
                             content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
                         },
@@ -299,8 +299,8 @@ void RegisterPopup() {
                         .Ref(&FormationHeroList::m_TabClass, at + "/TabFaction")
                         .Ref(&FormationHeroList::m_PanelFilter, at + "/PanelFilter");
                 });
-                ActionArea(box, "Content/BoxHero/ButtonAction2", {460, -20}, "2");
-                ButtonChild(box, "ButtonHideHero", {530, 95}, {50, 40});
+                ActionArea(box, "Content/BoxHero/ButtonAction2", {460, -25}, "2");
+                ButtonChild(box, "ButtonHideHero", {530, 70}, {50, 40});
             });
         });
         const std::string a1 = "Content/ButtonAction/";
