@@ -64,6 +64,14 @@ void ClickWith(TreeBuilder& b, const std::string& path, void (Popup::*method)(in
     });
 }
 
+// The translated text of key on the Text at path.
+void Caption(TreeBuilder& b, const std::string& path, const std::string& key) {
+    b.Link(path, [key](engine::SceneObject* target) {
+        if (auto* text = target->Get<engine::Text>()) text->SetText(I2LanguagesHelper::GetTranslation(key));
+        return true;
+    });
+}
+
 // Six faction icons in a row, each appended to the list of the component T on the node.
 template <class T>
 void FactionRow(TreeBuilder& node, const std::string& at) {
@@ -342,16 +350,8 @@ void RegisterPopup() {
         ClickTo(b, "Content/ButtonClose", &Popup::ClosePopup);
         ClickWith(b, "Content/FlagGuildLeft", &Popup::OnClickDetailGuildSkill, 0);
         ClickWith(b, "Content/FlagGuildRight", &Popup::OnClickDetailGuildSkill, 1);
-        b.Link("Content/ButtonShowHero/TextShowHero", [](engine::SceneObject* t) {
-            if (auto* text = t->Get<engine::Text>())
-                text->SetText(I2LanguagesHelper::GetTranslation("LBL_HEROES"));
-            return true;
-        });
-        b.Link("Content/ButtonClear/TextClear", [](engine::SceneObject* t) {
-            if (auto* text = t->Get<engine::Text>())
-                text->SetText(I2LanguagesHelper::GetTranslation("LBL_CLEAR"));
-            return true;
-        });
+        Caption(b, "Content/ButtonShowHero/TextShowHero", "LBL_HEROES");
+        Caption(b, "Content/ButtonClear/TextClear", "LBL_CLEAR");
     });
 }
 
