@@ -9,9 +9,11 @@
 
 #include "battle/ui/BoxAuraInBattle.h"
 #include "engine/Image.h"
+#include "formation/PetHeadUI.h"
 #include "formation/lineup/FormationEnemyData.h"
 #include "formation/lineup/HeroRuleModel.h"
 #include "formation/lineup/LineUpPopupFixture.h"
+#include "formation/pets/PopupSelectPet.h"
 
 namespace {
 
@@ -274,6 +276,48 @@ TEST_F(PopupFormationDynamicTest, TheCloseControlCallsCbCloseAndGivesTheModesBac
     EXPECT_EQ(actions, 0);
     EXPECT_EQ(StaticData::m_ModeSave, ModePlay::NONE);
     EXPECT_EQ(StaticData::m_ModeButton, ModeButtonFormation::NONE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupFormationDynamicTest, ThePetHeadOpensThePickerWithOtherTeamsPetsRefusedAndStoresTheAnswer) {
+    Own(1);
+    auto saved = LineUp({{1}, {}, {}});
+    saved->m_Team[0].m_PetId = 3;
+    saved->m_Team[1].m_PetId = 5;
+    saved->m_Team[2].m_PetId = -1;
+    PopupFormationDynamic* popup = Started(PopupFormationDynamic::ShowUp(saved, nullptr, Rule(3), nullptr));
+    popup->OnTabActive(0);
+    popup->OnClickPetHead();
+    auto* picker = engine::SceneObject::FindFirst<PopupSelectPet>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->m_SelectedPetId, 3);
+    ASSERT_TRUE(picker->m_LstPetIdNotAllowSelect.has_value());
+    EXPECT_EQ(*picker->m_LstPetIdNotAllowSelect, std::vector<int>{5});
+    for (const auto& [petId, tier] : {std::pair{7, 2}, std::pair{-1, 1}}) {
+        picker->m_PetSelectedCb(petId, tier);
+        EXPECT_EQ(saved->m_Team[0].m_PetId, petId);
+        EXPECT_EQ(popup->m_PetHeadUI->m_PetId, petId);
+        EXPECT_EQ(popup->m_PetHeadUI->m_PetTier, tier);
+    }
+}
+
+TEST_F(PopupFormationDynamicTest, TappingAFigureTakesItsHeroOutOfTheTeam) {
+    Own(1);
+    Own(2);
+    auto saved = LineUp({{1, 2}});
+    PopupFormationDynamic* popup = Started(PopupFormationDynamic::ShowUp(saved, nullptr, Rule(1), nullptr));
+    PanelFormation& panel = *popup->m_PanelFormation;
+    ASSERT_EQ(panel.CountHeroInFormation(), 2);
+    HeroPrefabDragDrop* figure = panel.m_LstHeroHead[0].get();
+    panel.OnHeroPrefabClick(figure);
+    EXPECT_EQ(Slots(*saved, 0), (std::vector<int64_t>{0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(panel.CountHeroInFormation(), 1);
+    RunFrames(1);
+    EXPECT_EQ(panel.m_TransformContainer->childCount(), 1);
+    EXPECT_TRUE(panel.m_LstSlot[0]->GetChild(0)->activeSelf());
 }
 
 }  // namespace
