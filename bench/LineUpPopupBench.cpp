@@ -101,11 +101,17 @@ void Close(PopupFormationDynamic* popup) {
     engine::Engine::RunFrame(kFrame);
 }
 
-// The popup with its first frame run and its picker listed.
-PopupFormationDynamic* Listed() {
+// The popup with its first frame run and its hero box just shown: the next frame lists the picker.
+PopupFormationDynamic* BoxShown() {
     PopupFormationDynamic* popup = Open();
     engine::Engine::RunFrame(kFrame);
     popup->OnClickShowHeroList();
+    return popup;
+}
+
+// The popup with its picker listed.
+PopupFormationDynamic* Listed() {
+    PopupFormationDynamic* popup = BoxShown();
     engine::Engine::RunFrame(kFrame);
     return popup;
 }
@@ -125,27 +131,13 @@ void BM_LineUpFirstFrame(benchmark::State& state) {
 
 void BM_LineUpFirstListing(benchmark::State& state) {
     RunPhase(
-        state,
-        [] {
-            PopupFormationDynamic* popup = Open();
-            engine::Engine::RunFrame(kFrame);
-            popup->OnClickShowHeroList();
-            return popup;
-        },
-        [](PopupFormationDynamic*) { engine::Engine::RunFrame(kFrame); }, Close);
+        state, BoxShown, [](PopupFormationDynamic*) { engine::Engine::RunFrame(kFrame); }, Close);
 }
 
 // The same frame with none of the shown heroes' pictures composed yet (their first showing this run).
 void BM_LineUpFirstListingColdPictures(benchmark::State& state) {
     RunPhase(
-        state,
-        [] {
-            PopupFormationDynamic* popup = Open();
-            engine::Engine::RunFrame(kFrame);
-            popup->OnClickShowHeroList();
-            return popup;
-        },
-        [](PopupFormationDynamic*) { engine::Engine::RunFrame(kFrame); }, Close, false);
+        state, BoxShown, [](PopupFormationDynamic*) { engine::Engine::RunFrame(kFrame); }, Close, false);
 }
 
 void BM_LineUpTapWithRefresh(benchmark::State& state) {

@@ -305,15 +305,11 @@ TEST_F(PopupFormationDynamicTest, ThePetHeadOpensThePickerWithOtherTeamsPetsRefu
 }
 
 TEST_F(PopupFormationDynamicTest, TappingAFigureTakesItsHeroOutOfTheTeam) {
-    Own(1);
-    Own(2);
-    auto saved = LineUp({{1, 2}});
-    PopupFormationDynamic* popup = Started(PopupFormationDynamic::ShowUp(saved, nullptr, Rule(1), nullptr));
+    PopupFormationDynamic* popup = OpenOwning({{1, 2}});
     PanelFormation& panel = *popup->m_PanelFormation;
     ASSERT_EQ(panel.CountHeroInFormation(), 2);
-    HeroPrefabDragDrop* figure = panel.m_LstHeroHead[0].get();
-    panel.OnHeroPrefabClick(figure);
-    EXPECT_EQ(Slots(*saved, 0), (std::vector<int64_t>{0, 2, 0, 0, 0, 0}));
+    panel.OnHeroPrefabClick(panel.m_LstHeroHead[0].get());
+    EXPECT_EQ(Slots(*popup->m_heroformation, 0), (std::vector<int64_t>{0, 2, 0, 0, 0, 0}));
     EXPECT_EQ(panel.CountHeroInFormation(), 1);
     RunFrames(1);
     EXPECT_EQ(panel.m_TransformContainer->childCount(), 1);

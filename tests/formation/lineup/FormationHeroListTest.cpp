@@ -174,17 +174,15 @@ TEST_F(FormationHeroListTest, ADropMovesWithin80UnitsOfAnEmptyMarkElseSnapsBack)
 }
 
 TEST_F(FormationHeroListTest, ASwapReachesThePopupsLineUpAndFiguresAreKeptAcrossRefreshes) {
-    Own(1);
-    Own(2);
-    auto saved = LineUp({{1, 2}});
-    PopupFormationDynamic* popup = Started(PopupFormationDynamic::ShowUp(saved, nullptr, Rule(1), nullptr));
+    PopupFormationDynamic* popup = OpenOwning({{1, 2}});
+    const HeroesFormation& saved = *popup->m_heroformation;
     PanelFormation& panel = *popup->m_PanelFormation;
     ASSERT_EQ(panel.CountHeroInFormation(), 2);
     HeroPrefabDragDrop* first = panel.m_LstHeroHead[0].get();
     HeroPrefabDragDrop* second = panel.m_LstHeroHead[1].get();
     panel.OnHeroprefabDrop(first, panel.m_LstSlot[1]->transform()->anchoredPosition());
     EXPECT_TRUE(panel.m_HasSwapHeroPosition);
-    EXPECT_EQ(Slots(*saved, 0), (std::vector<int64_t>{2, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(Slots(saved, 0), (std::vector<int64_t>{2, 1, 0, 0, 0, 0}));
     RunFor(0.5f);
     EXPECT_EQ(first->m_SlotIndex, 1);
     EXPECT_EQ(second->m_SlotIndex, 0);

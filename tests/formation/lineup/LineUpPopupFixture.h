@@ -84,6 +84,14 @@ protected:
         RunFrames(2);
         return popup;
     }
+    // The player owns every hero of the teams; the popup opened on that line-up and started.
+    PopupFormationDynamic* OpenOwning(std::vector<std::vector<int64_t>> teams, int ruleTeams = 1) {
+        for (const auto& ids : teams)
+            for (int64_t id : ids)
+                if (id > 0 && !PlayerInventory::GetInstance().GetHeroModelById(id)) Own(id);
+        return Started(
+            PopupFormationDynamic::ShowUp(LineUp(std::move(teams)), nullptr, Rule(ruleTeams), nullptr));
+    }
     static std::vector<int64_t> Slots(const HeroesFormation& lineUp, int team) {
         return lineUp.m_Team[static_cast<size_t>(team)].m_LineUpHeroID;
     }
