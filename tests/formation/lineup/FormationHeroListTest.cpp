@@ -11,6 +11,7 @@
 #include "formation/lineup/FormationButtonManeger.h"
 #include "formation/lineup/HeroRuleModel.h"
 #include "formation/lineup/LineUpPopupFixture.h"
+#include "formation/pets/CellHeroThumbFormation.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "heroes/HeroThumbUI.h"
 
@@ -123,8 +124,15 @@ TEST_F(FormationHeroListTest, TapsOfBannedDeadAndOtherTeamHeroesToastAndPlaceNot
     tap(1);
     EXPECT_EQ(Toast::ShownCount(), before) << Toast::LastText();
     EXPECT_EQ(Slots(*saved, 0)[0], 1);
-    EXPECT_TRUE(
-        Cell(popup, static_cast<int>(std::find(order.begin(), order.end(), 1) - order.begin()))->IsChecked());
+    auto cellOf = [&](int64_t id) {
+        return Cell(popup, static_cast<int>(std::find(order.begin(), order.end(), id) - order.begin()));
+    };
+    EXPECT_TRUE(cellOf(1)->IsChecked());
+    // Two teams: a hero of another team shows that team's number; the current team's shows its check.
+    auto* other = cellOf(4)->sceneObject()->Get<CellHeroThumbFormation>();
+    EXPECT_TRUE(other->m_GoCheckTeam->activeSelf());
+    EXPECT_EQ(TextOf(other->m_TxtTeamIndex), "2");
+    EXPECT_FALSE(cellOf(1)->sceneObject()->Get<CellHeroThumbFormation>()->m_GoCheckTeam->activeSelf());
 }
 
 TEST_F(FormationHeroListTest, TeamTabsMarkTeamsWithRoomWithAndWithoutPerTeamMaxima) {
