@@ -1,5 +1,6 @@
 #include "formation/FormationTemplates.h"
 
+#include "formation/lineup/LineUpTemplates.h"
 #include "formation/lineup/PanelLineUp.h"
 #include "formation/lineup/PopupInformationAuraNew.h"
 #include "formation/lineup/RuleInfomation.h"
@@ -11,6 +12,7 @@ void RegisterAll() {
     PetTemplates::RegisterAll();
     PopupInformationAuraNew::RegisterTemplate();
     RuleInfomation::RegisterTemplate();
+    LineUpTemplates::RegisterAll();
     PanelLineUp::RegisterTemplate();
 }
 
