@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/UiGeometry.h"
 #include "formation/HeroesFormation.h"
+#include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/CellTeam.h"
 #include "formation/lineup/CellTeamData.h"
 #include "formation/lineup/DropOutArea.h"
@@ -46,6 +47,12 @@ PanelLineUp* PanelLineUp::ShowUp(const Source& popupmain) {
     auto* panel = ShowPopup<PanelLineUp>(kTemplatePath);
     if (panel) panel->Init(popupmain);
     return panel;
+}
+
+PanelLineUp* PanelLineUp::ShowUp(PopupFormationDynamic* popupmain) {
+    if (!popupmain) return nullptr;
+    return ShowUp(Source{popupmain->m_enemy.get(), popupmain->m_Rule.get(), popupmain->m_heroformation.get(),
+                         &popupmain->m_LstAllHeroRuleModel});
 }
 
 void PanelLineUp::Awake() {

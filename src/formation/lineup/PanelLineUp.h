@@ -20,6 +20,7 @@ class FormationEnemyData;
 class HeroRuleModel;
 class HeroesFormation;
 class HeroesFormationRule;
+class PopupFormationDynamic;
 
 class PanelLineUp : public BasePopup, public CellTeamEvents {
 public:
@@ -38,6 +39,8 @@ public:
 
     // The template under the canvas new UI goes on, filled from the source; null without the template.
     static PanelLineUp* ShowUp(const Source& popupmain);
+    // The same over the open line-up popup: its enemy, rule, line-up and judged heroes as they are now.
+    static PanelLineUp* ShowUp(PopupFormationDynamic* popupmain);
     static void RegisterTemplate();
 
     // Forwards every team cell's events to the panel's and the drop area's to DropOutsideUI.

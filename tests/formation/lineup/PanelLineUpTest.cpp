@@ -18,6 +18,7 @@
 #include "formation/lineup/FormationEnemyData.h"
 #include "formation/lineup/HeroRuleModel.h"
 #include "formation/lineup/HeroesFormationRule.h"
+#include "formation/lineup/LineUpPopupFixture.h"
 #include "formation/lineup/PanelLineUp.h"
 #include "frame/FeedbackFixture.h"
 #include "state/DbFixture.h"
@@ -242,6 +243,37 @@ TEST_F(PanelLineUpTest, ClosingAsksWhetherToSaveAndOnlyAcceptingHandsOverTheIds)
         EXPECT_EQ(formation.m_Team[0].m_LineUpHeroID[0], 11);
         heroes.clear();
     }
+}
+
+// Over the real line-up popup: the editor reads the popup's line-up after the popup cleaned it, its
+// judged heroes and its enemy.
+class PanelLineUpOverPopupTest : public LineUpPopupFixture {
+protected:
+    using engine::testing::UiFixture::TextOf;
+};
+
+TEST_F(PanelLineUpOverPopupTest, ShowsThePopupsCleanedLineUpAndItsEnemy) {
+    PanelLineUp::RegisterTemplate();
+    dbfixture::UseKeyTexts({"LBL_LINEUP", "MSG_SAVE_LINEUP"});
+    Own(11, HeroFaction::DARK, 41);
+    Own(21, HeroFaction::DARK, 42);
+    auto enemies = std::make_shared<FormationEnemyData::HeroList>();
+    for (int i = 0; i < 7; ++i) enemies->push_back(Hero(800 + i));
+    PopupFormationDynamic* popup = Started(PopupFormationDynamic::ShowUp(
+        LineUp({{11, 99}, {0, 21}}), std::make_shared<FormationEnemyData>(enemies, 0, false), Rule(2),
+        nullptr));
+    ASSERT_NE(popup, nullptr);
+    PanelLineUp* panel = PanelLineUp::ShowUp(popup);
+    ASSERT_NE(panel, nullptr);
+    RunFor(0.5f);
+    EXPECT_EQ(panel->CollectHeroIds(), (std::vector<int64_t>{11, 0, 0, 0, 0, 0, 0, 21, 0, 0, 0, 0}))
+        << "hero 99 is not the player's: the popup cleared its slot";
+    EXPECT_EQ(TextOf(Cell(0) + "/Head0/TextLevel"), "41");
+    EXPECT_EQ(TextOf(Cell(1) + "/Head1/TextLevel"), "42");
+    EXPECT_TRUE(Shows(Opp(1)));
+    EXPECT_EQ(TextOf(Opp(1) + "/Head0/TextLevel"), "806");
+    EXPECT_FALSE(Shows(Cell(2)));
+    EXPECT_EQ(PanelLineUp::ShowUp(static_cast<PopupFormationDynamic*>(nullptr)), nullptr);
 }
 
 }  // namespace
