@@ -1,30 +1,31 @@
-// The older line-up editor over the player's own heroes as the stand-in server sends them (200 over
-// real HTTP, in-process, the client started as the program starts it): the teams show those heroes,
-// a team dragged onto another with the pointer swaps places, and accepting the save question hands
-// over the server's hero ids in the new order.
+// The older line-up editor over the real line-up popup, on the player's own heroes as the stand-in
+// server sends them (200 over real HTTP, in-process, the client started as the program starts it): the
+// teams show those heroes, a team dragged onto another with the pointer swaps places, and accepting the
+// save question hands over the server's hero ids in the new order.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "StandInServer.h"
+#include "content/DbManager.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/UiTesting.h"
 #include "formation/HeroesFormation.h"
-#include "formation/lineup/HeroRuleModel.h"
+#include "formation/ModePlay.h"
+#include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/HeroesFormationRule.h"
 #include "formation/lineup/PanelLineUp.h"
 #include "home/Home2Scene.h"
 #include "kestrow/Startup.h"
 #include "net/NetworkController.h"
 #include "requests/DataSender.h"
-#include "state/DbFixture.h"
 #include "state/context/GameContext.h"
 #include "state/items/PlayerInventory.h"
 #include "state/models/HeroModel.h"
@@ -66,25 +67,32 @@ protected:
 TEST_F(LineUpEditorE2ETest, TheServersHeroesSwapTeamsAndTheirIdsComeBackOnSaving) {
     engine::SceneManager::LoadScene(Home2Scene::kSceneName);
     ASSERT_TRUE(Pump([] { return engine::SceneManager::GetActiveScene().name() == Home2Scene::kSceneName; }));
-    // The static rows of the sample player's hero kinds (the initial load reads them in the program).
-    std::ifstream in(std::string(KESTROW_DATA_DIR) + "/devserver/player/player.json");
-    const nlohmann::json player = nlohmann::json::parse(in);
-    for (const auto& hero : player.at("heroes"))
-        dbfixture::AddHero(hero.at("heroId").get<int>(), hero.at("star").get<int>(), HeroFaction::DARK);
+    // The shipped hero table, as the initial load reads it in the program.
+    std::ifstream in(std::string(KESTROW_DATA_DIR) + "/resources/_Pack/Db/db_heroes_bin.bytes",
+                     std::ios::binary);
+    const engine::Bytes table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(DbManager::GetInstance().LoadDbHeroesBin(table));
     GameContext::GetIntance().dataSender->HeroRequestList();
     auto& owned = PlayerInventory::GetInstance().GetListHeroModel(true);
     ASSERT_TRUE(Pump([&] { return owned.size() >= 3; })) << "the sample player's heroes";
 
-    std::vector<std::shared_ptr<HeroRuleModel>> offered;
-    for (const auto& hero : owned) offered.push_back(std::make_shared<HeroRuleModel>(hero));
-    HeroesFormationRule rule;
-    rule.countTeam = 2;
-    HeroesFormation formation;
-    formation.m_Team.assign(2, HeroesTeam{});
-    formation.m_Team[0].m_LineUpHeroID = {owned[0]->m_HeroId, owned[1]->m_HeroId, 0, 0, 0, 0};
-    formation.m_Team[1].m_LineUpHeroID = {0, 0, owned[2]->m_HeroId, 0, 0, 0};
-
-    PanelLineUp* panel = PanelLineUp::ShowUp({nullptr, &rule, &formation, &offered});
+    // The real line-up popup over those heroes (a campaign opening: nobody is dropped for stamina), two
+    // teams, and the editor over it.
+    auto rule = std::make_shared<HeroesFormationRule>();
+    rule->countTeam = 2;
+    auto formation = std::make_shared<HeroesFormation>();
+    formation->m_Team.assign(2, HeroesTeam{});
+    formation->m_Team[0].m_LineUpHeroID = {owned[0]->m_HeroId, owned[1]->m_HeroId, 0, 0, 0, 0};
+    formation->m_Team[1].m_LineUpHeroID = {0, 0, owned[2]->m_HeroId, 0, 0, 0};
+    PopupFormationDynamic* popup =
+        PopupFormationDynamic::ShowUp(ModePlay::MODE_CAMPAIGN, formation, nullptr, rule, nullptr, 0);
+    ASSERT_NE(popup, nullptr);
+    // The popup started and its own request (207, its NFT heroes) answered: the loading overlay no
+    // longer takes the touches.
+    ASSERT_TRUE(Pump([&] {
+        return log.Contains("\u25bc Response action= 207") && !IsActive("Canvas/PanelLoading/PanelBlock");
+    }));
+    PanelLineUp* panel = PanelLineUp::ShowUp(popup);
     ASSERT_NE(panel, nullptr);
     std::vector<int64_t> saved;
     panel->m_CloseCB = [&](const std::vector<int64_t>& ids) { saved = ids; };
