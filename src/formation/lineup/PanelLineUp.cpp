@@ -220,6 +220,26 @@ constexpr float kHeadStep = 70;
 
 float RowY(int t) { return kFirstRowY - kRowStep * static_cast<float>(t); }
 
+// The T at path goes to the end of the list of the node's Owner.
+template <class Owner, class T>
+void Append(engine::TreeBuilder& b, const std::string& path, std::vector<engine::Ref<T>> Owner::*list) {
+    b.Link(path, [owner = b.object(), list](engine::SceneObject* target) {
+        auto* o = owner->Get<Owner>();
+        auto* t = target->Get<T>();
+        if (!o || !t) return false;
+        (o->*list).emplace_back(t);
+        return true;
+    });
+}
+
+// The text at path shows the translation of key.
+void Translated(engine::TreeBuilder& b, const std::string& path, const std::string& key) {
+    b.Link(path, [key](engine::SceneObject* target) {
+        if (auto* text = target->Get<engine::Text>()) text->SetText(I2LanguagesHelper::GetTranslation(key));
+        return true;
+    });
+}
+
 // Six heads along a row cell at path; each is wired into the row's list by add.
 template <class Row>
 void Heads(engine::TreeBuilder& row, const std::string& path, bool passClicks) {
@@ -306,20 +326,8 @@ void PanelLineUp::RegisterTemplate() {
                 .Ref(&PanelLineUp::m_cellDrag, "Content/DragCell");
             for (int t = 0; t < kMaxTeamShow; ++t) {
                 const std::string n = std::to_string(t);
-                b.Link("Content/PlayerTeam/CellTeam" + n, [owner = b.object()](engine::SceneObject* target) {
-                    auto* panel = owner->Get<PanelLineUp>();
-                    auto* cell = target->Get<CellTeam>();
-                    if (!panel || !cell) return false;
-                    panel->m_SlotCellTeam.emplace_back(cell);
-                    return true;
-                });
-                b.Link("Content/OppTeam/CellTeamOpp" + n, [owner = b.object()](engine::SceneObject* target) {
-                    auto* panel = owner->Get<PanelLineUp>();
-                    auto* cell = target->Get<CellTeamOpp>();
-                    if (!panel || !cell) return false;
-                    panel->m_SlotCellOpp.emplace_back(cell);
-                    return true;
-                });
+                Append(b, "Content/PlayerTeam/CellTeam" + n, &PanelLineUp::m_SlotCellTeam);
+                Append(b, "Content/OppTeam/CellTeamOpp" + n, &PanelLineUp::m_SlotCellOpp);
             }
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PanelLineUp::ClosePopup);
         },
@@ -330,11 +338,7 @@ void PanelLineUp::RegisterTemplate() {
                 d.Add<DropOutArea>();
             });
             TextChild(c, "TextTitle", {0, 272}, {400, 40}, 28);
-            c.Link("Content/TextTitle", [](engine::SceneObject* target) {
-                if (auto* text = target->Get<engine::Text>())
-                    text->SetText(I2LanguagesHelper::GetTranslation("LBL_LINEUP"));
-                return true;
-            });
+            Translated(c, "Content/TextTitle", "LBL_LINEUP");
             c.Child("PlayerTeam", [](engine::TreeBuilder& team) {
                 Centred(team, {-kTeamsX, 0}, {kCellSize.x, kContentSize.y});
                 for (int t = 0; t < kMaxTeamShow; ++t) PlayerCell(team, t);
@@ -360,11 +364,7 @@ void PanelLineUp::RegisterTemplate() {
                 }
             });
             DialogTemplates::ButtonChild(c, "ButtonClose", {505, 275}, {56, 56}, "TextClose");
-            c.Link("Content/ButtonClose/TextClose", [](engine::SceneObject* target) {
-                if (auto* text = target->Get<engine::Text>())
-                    text->SetText(I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
-                return true;
-            });
+            Translated(c, "Content/ButtonClose/TextClose", "LBL_CLOSE");
             // Last, so it draws above the cells; touches pass through it to the cell under the finger.
             c.Child("DragCell", [](engine::TreeBuilder& d) {
                 Centred(d, {0, 0}, kCellSize);
