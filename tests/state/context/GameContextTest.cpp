@@ -187,7 +187,7 @@ TEST_F(GameContextTest, ClearDataResetsTheSessionAndKeepsTheRest) {
     g.m_LstAvatar[1] = {3};
     g.m_LstAvatarFrame = {4};
     g.m_LstResAvatarRequire = {5};
-    g.listShowBuyIAP["p"] = "q";
+    g.listShowBuyIAP = {{"p", "q"}};
     g.setDataCache(448, 60);
 
     g.ClearData();
@@ -209,7 +209,7 @@ TEST_F(GameContextTest, ClearDataResetsTheSessionAndKeepsTheRest) {
     EXPECT_TRUE(g.m_LstAvatar.empty());
     EXPECT_TRUE(g.m_LstAvatarFrame.empty());
     EXPECT_EQ(g.m_LstResAvatarRequire, std::vector<int>{5});
-    EXPECT_EQ(g.listShowBuyIAP.at("p"), "q");
+    EXPECT_EQ(g.listShowBuyIAP, (std::vector<std::pair<std::string, std::string>>{{"p", "q"}}));
     EXPECT_NE(g.getDataCache(448), nullptr);
 }
 
