@@ -29,6 +29,7 @@
 #include "home/WorldScene.h"
 #include "kestrow/Startup.h"
 #include "net/NetworkController.h"
+#include "platform/ScriptedInAppPurchasing.h"
 #include "requests/DataSender.h"
 #include "state/DbFixture.h"
 #include "state/context/GameContext.h"
@@ -55,6 +56,11 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         kestrow::StartClient({});
+        // The store answers at once, so the first-purchase button's loader leads to the pack shop.
+        auto store = std::make_shared<platform::ScriptedInAppPurchasing>();
+        ASSERT_TRUE(store->LoadScript(R"({"Store": {"initialize": "ok",
+            "products": [{"id": "kestrow.pack.1", "price": "$0.99"}]}})"));
+        platform::InAppPurchasing::Set(store);
         // The currencies the sample mails carry (the initial load fills the tables in the program).
         dbfixture::AddConsumable(1000, "Gem");
         dbfixture::AddConsumable(1001, "Gold");
