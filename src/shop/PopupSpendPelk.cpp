@@ -20,6 +20,7 @@
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
+#include "shop/store/StoreTemplates.h"
 #include "state/bonus/BonusModel.h"
 #include "state/context/GameContext.h"
 
@@ -131,6 +132,7 @@ void PopupSpendPelk::RegisterTemplate() {
         [](TreeBuilder& root) {
             root.Ref(&PopupSpendPelk::m_TransformLayout, "Content/Rows");
             FrameTemplates::BindClick(root, "Content/ButtonClose", &PopupSpendPelk::ClosePopup);
+            StoreTemplates::Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE");
         },
         [](TreeBuilder& content) {
             content.Child("Rows", [](TreeBuilder& r) {

@@ -27,6 +27,7 @@
 #include "requests/DataSender.h"
 #include "shop/ItemIAPModel.h"
 #include "shop/store/ItemIAPPelk.h"
+#include "shop/store/StoreTemplates.h"
 #include "state/context/StaticData.h"
 
 namespace {
@@ -262,6 +263,7 @@ void PopupBenefitPelk::RegisterTemplate() {
         [](TreeBuilder& root) {
             root.Ref(&PopupBenefitPelk::m_Container, "Content/Container");
             FrameTemplates::BindClick(root, "Content/ButtonClose", &PopupBenefitPelk::ClosePopup);
+            StoreTemplates::Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE");
         },
         [](TreeBuilder& content) {
             content.Child("Container", [](TreeBuilder& c) {

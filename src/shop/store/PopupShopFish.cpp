@@ -25,6 +25,7 @@
 #include "shop/store/AbstractIAPStoreLoader.h"
 #include "shop/store/ItemShopFish.h"
 #include "shop/store/ItemShopFishInfo.h"
+#include "shop/store/StoreTemplates.h"
 #include "state/bonus/BonusModel.h"
 
 namespace {
@@ -337,6 +338,9 @@ void PopupShopFish::RegisterTemplate() {
             root.Ref(&PopupShopFish::m_TfContainer, "Content/Container");
             FrameTemplates::BindClick(root, "Content/ButtonClose", &PopupShopFish::CloseShop);
             FrameTemplates::BindClick(root, "Content/ButtonRestore", &PopupShopFish::RestorePurchases);
+            StoreTemplates::Caption(root, "Content/TextTitle", "LBL_PACK_SHOP");
+            StoreTemplates::Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE");
+            StoreTemplates::Caption(root, "Content/ButtonRestore/TextRestore", "LBL_RESTORE_PURCHASES");
         },
         [](TreeBuilder& content) {
             TextChild(content, "TextTitle", {0, 220}, {600, 50}, 32);

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "shop/store/ItemIAP.h"
 #include "shop/store/PanelBenefit.h"
 #include "shop/store/PanelLoadStoreProducts.h"
@@ -132,6 +133,7 @@ void RegisterStoreAndBenefit() {
                 .Ref(&PopupStoreAndBenefit::m_GroupMax, "Content/GroupMax")
                 .Ref(&PopupStoreAndBenefit::txt_CurrVIP, "Content/TextCurrVIP");
             FrameTemplates::BindClick(root, "Content/ButtonClose", &PopupStoreAndBenefit::ClosePopup);
+            Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE");
         },
         [](TreeBuilder& content) {
             TextChild(content, "TextCurrVIP", {-380, 270}, {200, 36}, 24);
@@ -183,6 +185,8 @@ void RegisterFirstPurchase() {
             FrameTemplates::BindClick(root, "Content/ButtonPurchase",
                                       &PopupFirstPurchase::ButtonPurchaseClick);
             FrameTemplates::BindClick(root, "Content/ButtonClose", &PopupFirstPurchase::ClosePopup);
+            Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE");
+            Caption(root, "Content/ButtonPurchase/TextPurchase", "LBL_ACTION_STORE");
         },
         [](TreeBuilder& content) {
             for (int day = 1; day <= 3; ++day)
@@ -197,6 +201,15 @@ void RegisterFirstPurchase() {
 }
 
 }  // namespace
+
+void Caption(TreeBuilder& b, const std::string& path, const std::string& key) {
+    b.Link(path, [key](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (!text) return false;
+        text->SetText(I2LanguagesHelper::GetTranslation(key));
+        return true;
+    });
+}
 
 void RegisterAll() {
     PopupShopFish::RegisterTemplate();

@@ -1,8 +1,16 @@
 #pragma once
 // The built-in templates of the pack shop, the store-products loader, the token packs, the store popup
 // with its panels and cells, the top-up chooser and the first-purchase offer.
+#include <string>
+
+namespace engine {
+class TreeBuilder;
+}
+
 namespace StoreTemplates {
 
 void RegisterAll();
+// The translation of key on the Text at path (from the template root), once the tree is built.
+void Caption(engine::TreeBuilder& b, const std::string& path, const std::string& key);
 
 }  // namespace StoreTemplates
