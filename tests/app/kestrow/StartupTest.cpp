@@ -73,11 +73,13 @@ TEST_F(StartupTest, TheToolsTemplatesComeWithTheToolsRegistrationOnly) {
     ASSERT_TRUE(paths.count("Prefabs/BattleTest/PopupToolBattleTestRecordV2"));
     kestrow::StartClient({});
     for (const std::string& path : paths)
-        if (path.starts_with("Prefabs/ToolBattle/") || path.starts_with("Prefabs/BattleTest/"))
+        if (path.starts_with("Prefabs/ToolBattle/") || path.starts_with("Prefabs/BattleTest/")) {
             EXPECT_FALSE(engine::Templates::Find(path)) << path;
+        }
     DevTools::Register();
     for (const std::string& path : paths)
-        EXPECT_TRUE(engine::Templates::Find(path) || ShippedInData(path)) << path << " is not registered by the tools";
+        EXPECT_TRUE(engine::Templates::Find(path) || ShippedInData(path))
+            << path << " is not registered by the tools";
 }
 
 }  // namespace
