@@ -4,6 +4,8 @@
 #include "tools/PanelImportCat.h"
 #include "tools/PopupRelics.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
+#include "tools/ToolPanelFormationEnemyV2.h"
+#include "tools/ToolPanelFormationV2.h"
 
 namespace DevTools {
 
@@ -11,6 +13,10 @@ void Register() {
     PanelImportCat::RegisterTemplate();
     PopupRelics::RegisterTemplate();
     PopupToolBattleTestRecordV2::RegisterTemplate();
+    ToolPanelFormationV2::RegisterTemplate();
+    ToolPanelFormation::RegisterTemplate();
+    ToolPanelFormationEnemyV2::RegisterTemplate();
+    ToolPanelFormationEnemy::RegisterTemplate();
     DevHooks::Get().showBattleRecords = [](const DevHooks::BattleList& battles,
                                            const DevHooks::TeamList& teams) {
         PopupToolBattleTestRecordV2::ShowUp(battles, teams);

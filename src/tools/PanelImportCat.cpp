@@ -33,15 +33,15 @@ void PanelImportCat::Awake() {
             if (self) self->OnTextChanged(text);
         });
     }
-    Refresh(0);
+    Refresh(0, true);
 }
 
 void PanelImportCat::OnTextChanged(const std::string& text) {
     content = text;
-    Refresh(static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1);
+    Refresh(static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1, false);
 }
 
-void PanelImportCat::Refresh(int typed) {
+void PanelImportCat::Refresh(int typed, bool opening) {
     const HeroBattleToolStatus* status = Status();
     m_HasStatus = status != nullptr;
     if (!status) {
@@ -52,7 +52,8 @@ void PanelImportCat::Refresh(int typed) {
     }
     const int after = typed + status->NumberHero();
     if (numberHero) numberHero->SetText(std::to_string(after) + "/" + std::to_string(status->MaxHero()));
-    EnableButton(status->MaxHero() >= after);
+    // On opening a full roster has no room; a typed text may fill it exactly.
+    EnableButton(opening ? status->NumberHero() < status->MaxHero() : status->MaxHero() >= after);
 }
 
 void PanelImportCat::EnableButton(bool enableBtn) {

@@ -39,7 +39,7 @@ public:
 private:
     void OnTextChanged(const std::string& text);
     // Shows n / maximum and sets the button; without a status the button stays grey.
-    void Refresh(int typed);
+    void Refresh(int typed, bool opening);
 
     std::string content;
     bool m_HasStatus = false;
