@@ -120,7 +120,8 @@ void PopupRelics::RegisterTemplate() {
         ButtonChild(b, "ButtonSearch", {80, 270}, {120, 56}, "TextSearch");
         b.Child("ToggleRelicUse", [](engine::TreeBuilder& t) {
             Centred(t, {240, 270}, {56, 56});
-            t.Add<engine::Image>().Add<engine::Toggle>();
+            t.Add<engine::Image>().Add<engine::Toggle>(
+                [](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
         });
         ButtonChild(b, "ButtonClose", {420, 280}, {56, 56});
         b.Ref(&PopupRelics::m_PoolRelics, "ListRelics")

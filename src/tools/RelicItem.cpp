@@ -42,7 +42,7 @@ const char* RelicItem::QualityTag(int quality) {
 void RelicItem::Awake() {
     if (!mInput) return;
     engine::Ref<RelicItem> self(this);
-    mInput->onValueChanged.AddListener([self](const std::string&) {
+    mInput->onEndEdit.AddListener([self](const std::string&) {
         if (self) self->NumberChange();
     });
 }

@@ -21,7 +21,8 @@ constexpr float kFigureScale = 0.8f;
 
 void ToolPanelFormationEnemyV2::Awake() {
     if (!tf_GroupSlotEnemy) return;
-    for (int i = 0; i < tf_GroupSlotEnemy->childCount(); ++i) tf_GroupSlotEnemy->GetChild(i)->SetActive(false);
+    for (int i = 0; i < tf_GroupSlotEnemy->childCount(); ++i)
+        tf_GroupSlotEnemy->GetChild(i)->SetActive(false);
 }
 
 void ToolPanelFormationEnemyV2::ShowEnemy() {
@@ -30,10 +31,12 @@ void ToolPanelFormationEnemyV2::ShowEnemy() {
     const int order = canvas ? canvas->sortingOrder() : 0;
     const std::string layer = canvas ? canvas->sortingLayer() : "Default";
     for (int i = 0; i < kSlots; ++i) {
-        if (tf_GroupSlotEnemy && i < tf_GroupSlotEnemy->childCount()) tf_GroupSlotEnemy->GetChild(i)->SetActive(true);
+        if (tf_GroupSlotEnemy && i < tf_GroupSlotEnemy->childCount())
+            tf_GroupSlotEnemy->GetChild(i)->SetActive(true);
         CanvasHeroPrefab* figure = Figure(i);
         if (!figure) continue;
-        std::shared_ptr<HeroModel> hero = i < static_cast<int>(lstHeroModel.size()) ? lstHeroModel[i] : nullptr;
+        std::shared_ptr<HeroModel> hero =
+            i < static_cast<int>(lstHeroModel.size()) ? lstHeroModel[i] : nullptr;
         if (!hero || hero->genWeapon < 1) {
             figure->sceneObject()->SetActive(false);
             continue;
@@ -90,7 +93,8 @@ void ToolPanelFormationEnemyV2::SetClickHero(std::shared_ptr<HeroModel> ahero) {
 void ToolPanelFormationEnemyV2::Hide() {
     if (goPower) goPower->SetActive(false);
     if (!tf_GroupSlotEnemy) return;
-    for (int i = 0; i < tf_GroupSlotEnemy->childCount(); ++i) tf_GroupSlotEnemy->GetChild(i)->SetActive(false);
+    for (int i = 0; i < tf_GroupSlotEnemy->childCount(); ++i)
+        tf_GroupSlotEnemy->GetChild(i)->SetActive(false);
 }
 
 namespace {
@@ -113,7 +117,8 @@ void RegisterEnemyPanel(const char* path) {
                     DialogTemplates::ImageChild(s, "Frame", {0, -30}, {100, 40});
                     s.Child("Highlight", [](engine::TreeBuilder& h) {
                         Centred(h, {0, 0}, {130, 120});
-                        h.Active(false).Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+                        h.Active(false).Add<engine::Image>(
+                            [](engine::Image& image) { image.SetRaycastTarget(false); });
                     });
                 });
                 const std::string at = "GroupSlotEnemy/" + slot;
@@ -136,5 +141,9 @@ void RegisterEnemyPanel(const char* path) {
 
 }  // namespace
 
-void ToolPanelFormationEnemyV2::RegisterTemplate() { RegisterEnemyPanel<ToolPanelFormationEnemyV2>(kTemplatePath); }
-void ToolPanelFormationEnemy::RegisterTemplate() { RegisterEnemyPanel<ToolPanelFormationEnemy>(kTemplatePath); }
+void ToolPanelFormationEnemyV2::RegisterTemplate() {
+    RegisterEnemyPanel<ToolPanelFormationEnemyV2>(kTemplatePath);
+}
+void ToolPanelFormationEnemy::RegisterTemplate() {
+    RegisterEnemyPanel<ToolPanelFormationEnemy>(kTemplatePath);
+}

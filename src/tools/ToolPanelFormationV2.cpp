@@ -94,7 +94,8 @@ void ToolPanelFormationV2::SetHeroFomation(std::shared_ptr<HeroesTeam> team) {
     const std::vector<int64_t> ids = m_team->m_LineUpHeroID;
     for (int i = 0; i < static_cast<int>(ids.size()); ++i) {
         std::shared_ptr<HeroModel> hero;
-        if (ids[i] != 0 && m_LstAllHeroes) hero = CollectionHeroHelper::GetHeroModelById(*m_LstAllHeroes, ids[i], false);
+        if (ids[i] != 0 && m_LstAllHeroes)
+            hero = CollectionHeroHelper::GetHeroModelById(*m_LstAllHeroes, ids[i], false);
         SetHeroPrefab(hero, i);
         if (hero) m_Heroes.push_back(hero);
     }
@@ -184,7 +185,8 @@ void ToolPanelFormationV2::OnHeroprefabDrop(HeroPrefabDragDrop* figure, engine::
     float best = 99999;
     for (int i = 0; i < static_cast<int>(m_LstSlot.size()); ++i) {
         if (!m_LstSlot[i]) continue;
-        const float d = std::sqrt(DistanceSquared(m_LstSlot[i]->transform()->anchoredPosition(), dropPosition));
+        const float d =
+            std::sqrt(DistanceSquared(m_LstSlot[i]->transform()->anchoredPosition(), dropPosition));
         if (d < kDropRadius && d < best) {
             best = d;
             t = i;
@@ -244,7 +246,8 @@ int ToolPanelFormationV2::GetFreeSlot() const {
 void ToolPanelFormationV2::GetHeroesFormation(HeroesTeam& team) const {
     team.Reset();
     for (HeroPrefabDragDrop* f : Figures())
-        if (f->m_HeroModel && f->m_SlotIndex >= 0 && f->m_SlotIndex < static_cast<int>(team.m_LineUpHeroID.size()))
+        if (f->m_HeroModel && f->m_SlotIndex >= 0 &&
+            f->m_SlotIndex < static_cast<int>(team.m_LineUpHeroID.size()))
             team.m_LineUpHeroID[f->m_SlotIndex] = f->m_HeroModel->m_HeroId;
 }
 
@@ -324,7 +327,9 @@ void RegisterPanel(const char* path) {
                 return panel != nullptr;
             });
         }
-        b.Child("Heroes", [](engine::TreeBuilder& h) { h.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}); });
+        b.Child("Heroes", [](engine::TreeBuilder& h) {
+            h.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        });
         b.Ref(&Panel::m_TransformContainer, "Heroes");
     });
 }

@@ -45,7 +45,7 @@ TEST_F(PanelImportCatTest, TheCounterAndTheButtonFollowTheTypedPieces) {
         bool enabled;
     };
     const Case cases[] = {
-        {8, nullptr, "8/10", true}, {8, "5", "9/10", true},      {8, "5,6", "10/10", true},
+        {8, nullptr, "8/10", true},   {8, "5", "9/10", true},        {8, "5,6", "10/10", true},
         {8, "5,6,7", "11/10", false}, {10, nullptr, "10/10", false}, {7, "5,6,", "10/10", true},
     };
     for (const Case& c : cases) {
@@ -107,7 +107,8 @@ TEST_F(PanelImportCatTest, BeforeTheRosterStatusTheButtonStaysGreyAndSaysSo) {
         EXPECT_TRUE(ClickImport());
         EXPECT_EQ(Toast::LastText(), "The roster status has not arrived yet");
         EXPECT_EQ(calls, 0);
-        EXPECT_TRUE(log.Contains(engine::LogType::Error, "----- Import cats before the roster status arrived"));
+        EXPECT_TRUE(
+            log.Contains(engine::LogType::Error, "----- Import cats before the roster status arrived"));
         engine::Destroy(panel->sceneObject());
         RunFrames(1);
     }

@@ -26,8 +26,8 @@ protected:
         DevTools::Register();
     }
 
-    static std::shared_ptr<HeroModel> ToolHero(int64_t id, HeroFaction faction = HeroFaction::DARK, int level = 1,
-                                               int stamina = 0, bool nft = false) {
+    static std::shared_ptr<HeroModel> ToolHero(int64_t id, HeroFaction faction = HeroFaction::DARK,
+                                               int level = 1, int stamina = 0, bool nft = false) {
         auto hero = std::make_shared<HeroModel>();
         hero->m_HeroKey = 11;
         hero->m_HeroId = id;
