@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ResourceHelper.h"
+#include "engine/SceneObject.h"
 #include "frame/FeedbackFixture.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/PopupSkillDetailEnemy.h"
@@ -24,6 +25,11 @@ protected:
         ItemCellTemplates::RegisterAll();
         PopupSkillDetailEnemy::RegisterTemplate();
         DevTools::Register();
+    }
+
+    template <class T>
+    static int CountOf() {
+        return static_cast<int>(engine::SceneObject::FindAll<T>().size());
     }
 
     static std::shared_ptr<HeroModel> ToolHero(int64_t id, HeroFaction faction = HeroFaction::DARK,
