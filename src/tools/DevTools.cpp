@@ -4,6 +4,7 @@
 #include "tools/PanelImportCat.h"
 #include "tools/PopupRelics.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
+#include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
 #include "tools/ToolPanelFormationV2.h"
 
@@ -13,6 +14,8 @@ void Register() {
     PanelImportCat::RegisterTemplate();
     PopupRelics::RegisterTemplate();
     PopupToolBattleTestRecordV2::RegisterTemplate();
+    ToolFormationHeroListV2::RegisterTemplate();
+    ToolFormationHeroList::RegisterTemplate();
     ToolPanelFormationV2::RegisterTemplate();
     ToolPanelFormation::RegisterTemplate();
     ToolPanelFormationEnemyV2::RegisterTemplate();

@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         ToolsFixture::SetUp();
         dbfixture::AddHero(11, 5, HeroFaction::DARK, "H")->genWeapon = 1;
-        panel = engine::Instantiate(engine::Resources::LoadTemplate(ToolPanelFormationEnemyV2::kTemplatePath), canvas)
+        panel = engine::Instantiate(engine::Resources::LoadTemplate(ToolPanelFormationEnemyV2::kTemplatePath),
+                                    canvas)
                     ->Get<ToolPanelFormationEnemyV2>();
         auto placeholder = HeroModel::GenNullHeroModel();
         panel->lstHeroModel = {ToolHero(1), placeholder, ToolHero(3)};

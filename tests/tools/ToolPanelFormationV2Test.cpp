@@ -21,7 +21,9 @@
 namespace {
 
 struct AuraCounter : IR7UIEventHandler {
-    void ProcessR7Event(const R7EventData& e) override { count += e.m_EventId == R7EventId::AURA_NEW ? 1 : 0; }
+    void ProcessR7Event(const R7EventData& e) override {
+        count += e.m_EventId == R7EventId::AURA_NEW ? 1 : 0;
+    }
     int count = 0;
 };
 
@@ -30,8 +32,9 @@ protected:
     void SetUp() override {
         ToolsFixture::SetUp();
         for (int64_t id : {101, 102, 103, 104, 105, 106, 107}) roster->push_back(ToolHero(id));
-        panel = engine::Instantiate(engine::Resources::LoadTemplate(ToolPanelFormationV2::kTemplatePath), canvas)
-                    ->Get<ToolPanelFormationV2>();
+        panel =
+            engine::Instantiate(engine::Resources::LoadTemplate(ToolPanelFormationV2::kTemplatePath), canvas)
+                ->Get<ToolPanelFormationV2>();
         panel->m_AllowRemoveHero = true;
         panel->m_LstAllHeroes = roster;
         R7UIEventController::Instance().RegisterHandler(&aura);
@@ -52,11 +55,16 @@ protected:
         for (int i = 0; i < 6; ++i) out.push_back(Marker(i));
         return out;
     }
-    engine::Vec2 SlotAnchor(int slot) const { return panel->m_LstSlot[slot]->transform()->anchoredPosition(); }
+    engine::Vec2 SlotAnchor(int slot) const {
+        return panel->m_LstSlot[slot]->transform()->anchoredPosition();
+    }
     engine::Vec2 PositionOf(HeroPrefabDragDrop* f) const { return f->transform()->anchoredPosition(); }
-    static bool Near(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; }
+    static bool Near(engine::Vec2 a, engine::Vec2 b) {
+        return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+    }
 
-    std::shared_ptr<ToolPanelFormationV2::HeroList> roster = std::make_shared<ToolPanelFormationV2::HeroList>();
+    std::shared_ptr<ToolPanelFormationV2::HeroList> roster =
+        std::make_shared<ToolPanelFormationV2::HeroList>();
     ToolPanelFormationV2* panel = nullptr;
     AuraCounter aura;
 };
@@ -185,7 +193,8 @@ TEST_F(ToolPanelFormationV2Test, AClickTakesTheHeroOutUnlessRemovalIsOff) {
 TEST_F(ToolPanelFormationV2Test, SlotsPastTheTeamsSixEntriesAreRefusedWithALogLine) {
     // A layout with more slots than the team has entries.
     for (int i = 6; i < 12; ++i) {
-        engine::SceneObject* extra = engine::SceneObject::CreateUi("Extra" + std::to_string(i), panel->sceneObject());
+        engine::SceneObject* extra =
+            engine::SceneObject::CreateUi("Extra" + std::to_string(i), panel->sceneObject());
         extra->transform()->SetAnchoredPosition({400.f + 200 * (i - 6), 0});
         engine::SceneObject::CreateUi("Empty", extra);
         panel->m_LstSlot.emplace_back(extra);

@@ -18,7 +18,7 @@ class ToolsFixture : public FeedbackFixture {
 protected:
     void SetUp() override {
         FeedbackFixture::SetUp();
-        dbfixture::UseKeyTexts();
+        dbfixture::UseKeyTexts({"MSG_HERO_IS_DEATH"});
         ResourceHelper::RegisterBuiltInMaterials();
         CanvasHeroPrefab::RegisterTemplate();
         HeroPrefabDragDrop::RegisterTemplate();
