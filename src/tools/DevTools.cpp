@@ -2,8 +2,10 @@
 
 #include "frame/base/DevHooks.h"
 #include "tools/PanelImportCat.h"
+#include "tools/PanelPickTeamToBattle.h"
 #include "tools/PopupRelics.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
+#include "tools/PopupToolBattleViewRecord.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
 #include "tools/ToolPanelFormationV2.h"
@@ -12,8 +14,10 @@ namespace DevTools {
 
 void Register() {
     PanelImportCat::RegisterTemplate();
+    PanelPickTeamToBattle::RegisterTemplate();
     PopupRelics::RegisterTemplate();
     PopupToolBattleTestRecordV2::RegisterTemplate();
+    PopupToolBattleViewRecord::RegisterTemplate();
     ToolFormationHeroListV2::RegisterTemplate();
     ToolFormationHeroList::RegisterTemplate();
     ToolPanelFormationV2::RegisterTemplate();
