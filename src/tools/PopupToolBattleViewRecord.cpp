@@ -109,12 +109,12 @@ void PopupToolBattleViewRecord::ButtonCloseClick() { engine::Destroy(sceneObject
 void CellToolBattleViewRecord::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
-        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {760, 80});
+        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {760, 44});
         b.Add<engine::Image>().Add<CellToolBattleViewRecord>();
-        ImageChild(b, "ImageResult", {-320, 0}, {60, 60});
-        TextChild(b, "TextName", {-220, 0}, {100, 60}, 26);
-        TextChild(b, "TextResult", {0, 0}, {200, 60}, 26);
-        ButtonChild(b, "ButtonReplay", {300, 0}, {140, 60}, "TextReplay");
+        ImageChild(b, "ImageResult", {-320, 0}, {40, 40});
+        TextChild(b, "TextName", {-220, 0}, {100, 40}, 24);
+        TextChild(b, "TextResult", {0, 0}, {200, 40}, 24);
+        ButtonChild(b, "ButtonReplay", {300, 0}, {140, 40}, "TextReplay");
         b.Ref(&CellToolBattleViewRecord::m_Image, "ImageResult")
             .Ref(&CellToolBattleViewRecord::m_TextName, "TextName")
             .Ref(&CellToolBattleViewRecord::m_TextResult, "TextResult");
@@ -148,8 +148,8 @@ void PopupToolBattleViewRecord::RegisterTemplate() {
                 },
                 [](engine::TreeBuilder& list) {
                     list.Add<GridPoolGroup>([](GridPoolGroup& g) {
-                        g.m_CellSize = {760, 80};
-                        g.m_Spacing = {0, 8};
+                        g.m_CellSize = {760, 44};
+                        g.m_Spacing = {0, 4};
                         g.m_CellPrefabs = {
                             engine::Resources::LoadTemplate(CellToolBattleViewRecord::kTemplatePath)};
                     });
