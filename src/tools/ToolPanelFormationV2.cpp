@@ -198,8 +198,9 @@ void ToolPanelFormationV2::OnHeroprefabDrop(HeroPrefabDragDrop* figure, engine::
         SoundManager::GetInstance().PlaySound(kSoundSelect);
         HeroPrefabDragDrop* g = GetHeroHeadAtSlot(t);
         if (!g) {
-            PlaceAt(figure, GetSlotPosition(t));
-            figure->m_SlotIndex = t;
+            // In the tutorial the figure goes back while markers and team entries move as for a move.
+            PlaceAt(figure, GetSlotPosition(m_OnTutorial ? s : t));
+            if (!m_OnTutorial) figure->m_SlotIndex = t;
             ShowMarker(t, false);
             ShowMarker(s, true);
         } else {

@@ -105,6 +105,18 @@ TEST_F(ToolPanelFormationV2Test, ADropOnAnEmptySlotMovesTheFigureAndExchangesThe
     EXPECT_EQ(aura.count, 1);
 }
 
+TEST_F(ToolPanelFormationV2Test, InTheTutorialAFigureDroppedOnAnEmptySlotGoesBack) {
+    panel->m_OnTutorial = true;
+    panel->SetHeroFomation(Team({101, 0, 0, 0, 0, 0}));
+    RunFrames(1);
+    HeroPrefabDragDrop* a = panel->GetHeroHeadAtSlot(0);
+    a->OnItemDrop(SlotAnchor(2));
+    EXPECT_EQ(a->m_SlotIndex, 0);
+    EXPECT_TRUE(Near(PositionOf(a), panel->GetSlotPosition(0)));
+    EXPECT_EQ(Markers(), (std::vector<bool>{true, true, false, true, true, true}));
+    EXPECT_EQ(panel->m_team->m_LineUpHeroID, (std::vector<int64_t>{0, 0, 101, 0, 0, 0}));
+}
+
 TEST_F(ToolPanelFormationV2Test, ADropOnATakenSlotGlidesBothAndKeepsTheMarkers) {
     panel->SetHeroFomation(Team({101, 102, 0, 0, 0, 0}));
     RunFrames(1);
