@@ -6,6 +6,7 @@
 #include "content/DbManager.h"
 #include "engine/Text.h"
 #include "engine/Types.h"
+#include "items/PopupItemInfo.h"
 #include "state/cells/ItemConsumableUI.h"
 #include "state/items/ItemConsumable.h"
 #include "state/items/PlayerInventory.h"
@@ -28,6 +29,13 @@ void ItemMaterial::SetItemRequirement(int itemConsumeKey, int64_t numberRequire)
     if (m_TextNumber) {
         m_TextNumber->SetColor(numberRequire < 1 || m_NumberInput < numberRequire ? kLacking : kEnough);
     }
+}
+
+void ItemMaterial::Awake() {
+    if (m_ItemConsumableUI)
+        m_ItemConsumableUI->SetClickCallback([](std::shared_ptr<ItemConsumable> item) {
+            PopupItemInfo::ShowUp(std::move(item), HeroFaction::UNKNOWN, HeroClass::UNKNOWN);
+        });
 }
 
 bool ItemMaterial::HasEnoughMaterial() const {

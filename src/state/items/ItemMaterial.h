@@ -12,6 +12,8 @@ class ItemConsumableUI;
 
 class ItemMaterial : public engine::Behaviour {
 public:
+    // A tap on the inner cell opens the consumable's detail.
+    void Awake() override;
     // Counts the inventory's amount of the key against the need; an item the static tables do not know
     // leaves the count and the text as they were.
     void SetItemRequirement(int itemConsumeKey, int64_t numberRequire);

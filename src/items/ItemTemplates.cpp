@@ -1,0 +1,85 @@
+#include "items/ItemTemplates.h"
+
+#include "engine/ContentSizeFitter.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/Template.h"
+#include "frame/pools/GridPoolGroup.h"
+#include "frame/popups/RevealTemplates.h"
+#include "frame/popups/TweenPopup.h"
+
+namespace ItemTemplates {
+
+void BuildDropPanel(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, engine::Vec2 size) {
+    parent.Child(at.substr(at.rfind('/') + 1), [&](engine::TreeBuilder& panel) {
+        panel.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size).Active(false);
+        panel.Add<engine::Image>();
+        panel.Add<TweenPopup>([](TweenPopup& t) {
+            t.m_TypeShow = TweenEnum::Scale;
+            t.m_TypeHide = TweenEnum::Scale;
+            t.duration = 0.2f;
+        });
+        panel.Ref(&TweenPopup::m_RectContent, at);
+        RevealTemplates::BuildScrollView(panel, at + "/ScrollView", {0, 0}, {size.x - 20, size.y - 20},
+                                         RevealTemplates::ScrollAxis::Vertical, [](engine::TreeBuilder& content) {
+                                             content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+                                             content.Add<engine::VerticalLayoutGroup>(
+                                                 [](engine::VerticalLayoutGroup& g) {
+                                                     g.SetSpacing(8);
+                                                     g.SetControlChildWidth(true);
+                                                     g.SetControlChildHeight(false);
+                                                     g.SetChildForceExpandWidth(true);
+                                                     g.SetChildForceExpandHeight(false);
+                                                 });
+                                             content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                                                 f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                                             });
+                                         });
+    });
+}
+
+void BuildItemGrid(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, engine::Vec2 size,
+                   const std::string& cellPath, int columns) {
+    RevealTemplates::BuildScrollView(
+        parent, at, position, size, RevealTemplates::ScrollAxis::Vertical,
+        [](engine::TreeBuilder& content) { content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}); },
+        [at, cellPath, columns](engine::TreeBuilder& list) {
+            list.Add<GridPoolGroup>([cellPath, columns](GridPoolGroup& g) {
+                g.m_CellSize = {120, 120};
+                g.m_Spacing = {0, 0};
+                g.m_ConstraintCount = columns;
+                g.m_CellPrefabs = {engine::Resources::LoadTemplate(cellPath)};
+            });
+            list.Ref(&GridPoolGroup::m_ScrollRect, at);
+        });
+}
+
+void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* container) {
+    if (!panel) return;
+    panel->SetActive(true);
+    engine::SceneObject* view = container && container->parent() ? container->parent()->parent() : nullptr;
+    engine::ScrollView* scroll = view ? view->Get<engine::ScrollView>() : nullptr;
+    engine::Ref<engine::ScrollView> scrollRef(scroll);
+    if (scroll) scroll->SetEnabled(false);
+    auto* tween = panel->Get<TweenPopup>();
+    if (!tween) {
+        if (scroll) scroll->SetEnabled(true);
+        return;
+    }
+    tween->onShow([scrollRef](const std::any&) {
+        if (scrollRef) scrollRef->SetEnabled(true);
+    });
+}
+
+}  // namespace ItemTemplates
+
+#include "items/PopupInfoDropPosition.h"
+#include "items/PopupItemInfo.h"
+
+void ItemTemplates::RegisterAll() {
+    PopupInfoDropPosition::RegisterTemplate();
+    PopupItemInfo::RegisterTemplate();
+}
