@@ -422,7 +422,8 @@ void PopupItemInfo::RegisterTemplate() {
             ButtonChild(c, "ButtonClose", {280, 280}, {56, 56});
             ButtonChild(c, "ButtonUpgrade", {240, 160}, {80, 56});
             ButtonChild(c, "ButtonPreview", {240, 100}, {80, 56});
-            ButtonChild(c, "ButtonDrop", {240, 40}, {80, 56});
-            ItemTemplates::BuildDropPanel(c, "Content/PanelDrop", {0, -30}, {560, 400});
+            ButtonChild(c, "ButtonDrop", {250, 40}, {80, 56});
+            // Beside the drop button, which hides it again.
+            ItemTemplates::BuildDropPanel(c, "Content/PanelDrop", {-40, -40}, {480, 320});
         });
 }
