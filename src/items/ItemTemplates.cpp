@@ -10,6 +10,7 @@
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/TweenPopup.h"
+#include "state/cells/ItemCellTemplates.h"
 
 namespace ItemTemplates {
 
@@ -57,6 +58,13 @@ void BuildItemGrid(engine::TreeBuilder& parent, const std::string& at, engine::V
         });
 }
 
+void GameItemChild(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position) {
+    parent.Child(at.substr(at.rfind('/') + 1), [&](engine::TreeBuilder& g) {
+        ItemCellTemplates::BuildGameItem(g, at);
+        DialogTemplates::Centred(g, position, {120, 120});
+    });
+}
+
 void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* container) {
     if (!panel) return;
     panel->SetActive(true);
@@ -78,8 +86,14 @@ void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* con
 
 #include "items/PopupInfoDropPosition.h"
 #include "items/PopupItemInfo.h"
+#include "items/PopupSellItem.h"
+#include "items/PopupSummonShard.h"
+#include "items/PopupUseItemConsume.h"
 
 void ItemTemplates::RegisterAll() {
     PopupInfoDropPosition::RegisterTemplate();
     PopupItemInfo::RegisterTemplate();
+    PopupSellItem::RegisterTemplate();
+    PopupUseItemConsume::RegisterTemplate();
+    PopupSummonShard::RegisterTemplate();
 }

@@ -1,13 +1,22 @@
 #pragma once
 // The item screens' built-in templates: one registration for the app, and the pieces several of them
 // share (the where-to-get-it panel, the recycling item grid).
+#include <functional>
 #include <string>
+#include <type_traits>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Ref.h"
+#include "engine/Template.h"
 #include "engine/Types.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "items/ItemNumberField.h"
 
 namespace engine {
 class SceneObject;
-class TreeBuilder;
 }  // namespace engine
 
 namespace ItemTemplates {
@@ -25,5 +34,63 @@ void BuildItemGrid(engine::TreeBuilder& parent, const std::string& at, engine::V
 
 // Shows panel and plays its show tween with the scroll view above container off until the tween ends.
 void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* container);
+
+// A universal item cell child at position (from the parent's centre); at is its path from the root.
+void GameItemChild(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position);
+
+// The number field's rules on its events: the edit event runs onEdit, a change turns "0" into "1"
+// and then runs onChange.
+template <class T>
+void BindNumberField(engine::InputField* field, T* owner, void (T::*onEdit)(),
+                     std::type_identity_t<std::function<void(T&)>> onChange = {}) {
+    if (!field || !owner) return;
+    engine::Ref<T> self(owner);
+    field->onEndEdit.AddListener([self, onEdit](const std::string&) {
+        if (self) (self.get()->*onEdit)();
+    });
+    engine::Ref<engine::InputField> input(field);
+    field->onValueChanged.AddListener([self, input, onChange](const std::string&) {
+        if (input) ItemNumberField::OnValueChanged(input.get());
+        if (self && onChange) onChange(*self);
+    });
+}
+
+// An amount popup: title, number field between minus and plus, an action button named action bound to
+// act, and a close button. extra(root, nullptr) wires the popup's own fields, extra(root, &content)
+// adds their children to the content.
+template <class T>
+void RegisterAmountPopup(const std::string& path, const std::string& action, void (T::*act)(),
+                         std::function<void(engine::TreeBuilder&, engine::TreeBuilder*)> extra) {
+    using namespace DialogTemplates;
+    RegisterDialog<T>(
+        path, {560, 460},
+        [=](engine::TreeBuilder& b) {
+            b.Ref(&T::m_GoButtonClose, "Content/ButtonClose")
+                .Ref(&T::m_GoButtonMinus, "Content/ButtonMinus")
+                .Ref(&T::m_GoButtonPlus, "Content/ButtonPlus")
+                .Ref(&T::m_TextTitle, "Content/TextTitle")
+                .Ref(&T::m_InputNumberItem, "Content/InputNumber");
+            FrameTemplates::BindClick(b, "Content/ButtonClose", &T::ClosePopup);
+            FrameTemplates::BindClick(b, "Content/ButtonMinus", &T::ButtonMinusClick);
+            FrameTemplates::BindClick(b, "Content/ButtonPlus", &T::ButtonPlusClick);
+            FrameTemplates::BindClick(b, "Content/" + action, act);
+            extra(b, nullptr);
+        },
+        [=](engine::TreeBuilder& c) {
+            TextChild(c, "TextTitle", {0, 190}, {440, 44}, 28);
+            ButtonChild(c, "ButtonClose", {250, 200}, {56, 56});
+            ButtonChild(c, "ButtonMinus", {-150, -20}, {64, 64}, "Text");
+            ButtonChild(c, "ButtonPlus", {150, -20}, {64, 64}, "Text");
+            c.Child("InputNumber", [](engine::TreeBuilder& in) {
+                Centred(in, {0, -20}, {200, 60});
+                // Any text reaches the popup's rules, which turn what is not a number into the limit.
+                in.Add<engine::Image>().Add<engine::InputField>();
+                TextChild(in, "Text", {0, 0}, {190, 50}, 26);
+                in.Ref(&engine::InputField::textComponent, "Content/InputNumber/Text");
+            });
+            ButtonChild(c, action, {0, -170}, {220, 64}, "Text");
+            extra(c, &c);
+        });
+}
 
 }  // namespace ItemTemplates

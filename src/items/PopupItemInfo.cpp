@@ -389,10 +389,7 @@ void PopupItemInfo::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonDrop", &PopupItemInfo::ButtonInfoDropClick);
         },
         [](engine::TreeBuilder& c) {
-            c.Child("GameItem", [](engine::TreeBuilder& g) {
-                ItemCellTemplates::BuildGameItem(g, "Content/GameItem");
-                Centred(g, {-220, 230}, {120, 120});
-            });
+            ItemTemplates::GameItemChild(c, "Content/GameItem", {-220, 230});
             TextChild(c, "TextTitle", {60, 260}, {420, 44}, 28);
             TextChild(c, "TextInfo", {60, 210}, {420, 60}, 22);
             TextChild(c, "TextDesc", {0, 60}, {560, 180}, 22);
