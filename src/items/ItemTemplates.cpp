@@ -10,6 +10,9 @@
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/TweenPopup.h"
+#include "frame/widgets/TabTemplates.h"
+#include "state/cells/ItemArtifactUI.h"
+#include "state/cells/ItemGemUI.h"
 #include "state/cells/ItemCellTemplates.h"
 
 namespace ItemTemplates {
@@ -65,6 +68,23 @@ void GameItemChild(engine::TreeBuilder& parent, const std::string& at, engine::V
     });
 }
 
+void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, const std::string& prefix,
+               int count) {
+    constexpr float kWidth = 48;
+    std::vector<std::string> names;
+    for (int id = 1; id <= count; ++id) names.push_back(prefix + std::to_string(id));
+    std::vector<TabTemplates::Tab> tabs;
+    for (int id = 1; id <= count; ++id)
+        tabs.push_back({names[id - 1].c_str(), id, (id - (count + 1) / 2.f) * (kWidth + 2)});
+    TabTemplates::TabBarChild(parent, at, position, {(kWidth + 2) * count, kWidth}, {kWidth, kWidth}, tabs);
+}
+
+void GemFilterBars(engine::TreeBuilder& parent, const std::string& typeAt, const std::string& qualityAt,
+                   engine::Vec2 typePosition, engine::Vec2 qualityPosition) {
+    FilterBar(parent, typeAt, typePosition, "Type", 15);
+    FilterBar(parent, qualityAt, qualityPosition, "Quality", 5);
+}
+
 void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* container) {
     if (!panel) return;
     panel->SetActive(true);
@@ -86,14 +106,28 @@ void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* con
 
 #include "items/PopupInfoDropPosition.h"
 #include "items/PopupItemInfo.h"
+#include "items/PopupSelectArtifact.h"
+#include "items/PopupShowAllArtifact.h"
+#include "items/PopupSelectEquipment.h"
+#include "items/PopupSelectGameItem.h"
+#include "items/PopupSelectGem.h"
 #include "items/PopupSellItem.h"
 #include "items/PopupSummonShard.h"
 #include "items/PopupUseItemConsume.h"
 
 void ItemTemplates::RegisterAll() {
+    engine::Templates::Register(kArtifactCellPath, [](engine::TreeBuilder& b) {
+        ItemCellTemplates::BuildArtifactView(b, "");
+    });
+    engine::Templates::Register(kGemCellPath, [](engine::TreeBuilder& b) { ItemCellTemplates::BuildGemView(b, ""); });
     PopupInfoDropPosition::RegisterTemplate();
     PopupItemInfo::RegisterTemplate();
     PopupSellItem::RegisterTemplate();
     PopupUseItemConsume::RegisterTemplate();
     PopupSummonShard::RegisterTemplate();
+    PopupSelectEquipment::RegisterTemplate();
+    PopupSelectArtifact::RegisterTemplate();
+    PopupSelectGem::RegisterTemplate();
+    PopupSelectGameItem::RegisterTemplate();
+    PopupShowAllArtifact::RegisterTemplate();
 }

@@ -18,6 +18,7 @@
 namespace engine {
 class SceneObject;
 }  // namespace engine
+class GridPoolGroup;
 
 namespace ItemTemplates {
 
@@ -90,6 +91,49 @@ void RegisterAmountPopup(const std::string& path, const std::string& action, voi
             });
             ButtonChild(c, action, {0, -170}, {220, 64}, "Text");
             extra(c, &c);
+        });
+}
+
+// A toggle tab row at `at` of count buttons "<prefix><id>", ids 1 to count, side by side.
+void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, const std::string& prefix,
+               int count);
+// The gem set-type (15) and quality (5) rows.
+void GemFilterBars(engine::TreeBuilder& parent, const std::string& typeAt, const std::string& qualityAt,
+                   engine::Vec2 typePosition, engine::Vec2 qualityPosition);
+
+// The path of a picker's grid (a scroll view inside "Content/GroupItems").
+inline constexpr const char* kPickerGrid = "Content/GroupItems/ScrollView";
+
+// The cell templates of the grids: the five item views and the pick-one cell.
+inline constexpr const char* kArtifactCellPath = "Prefabs/ItemInfo/ItemArtifactUI";
+inline constexpr const char* kGemCellPath = "Prefabs/ItemInfo/ItemGemUI";
+
+// An item picker: a title, the grid of cellPath cells in the items group, the empty-state group and a
+// close button bound to ButtonCloseClick; extra(root, nullptr) wires the picker's own fields,
+// extra(root, &content) adds their children.
+template <class T>
+void RegisterPicker(const std::string& path, engine::Ref<GridPoolGroup> T::*grid, const std::string& cellPath,
+                    std::function<void(engine::TreeBuilder&, engine::TreeBuilder*)> extra) {
+    using namespace DialogTemplates;
+    RegisterDialog<T>(
+        path, {820, 600},
+        [=](engine::TreeBuilder& b) {
+            b.Ref(grid, kPickerGrid).Ref(&T::m_GroupItems, "Content/GroupItems").Ref(&T::m_GroupNoItems,
+                                                                                   "Content/GroupNoItems");
+            FrameTemplates::BindClick(b, "Content/ButtonClose", &T::ButtonCloseClick);
+            if (extra) extra(b, nullptr);
+        },
+        [=](engine::TreeBuilder& c) {
+            ButtonChild(c, "ButtonClose", {380, 270}, {56, 56});
+            c.Child("GroupItems", [&](engine::TreeBuilder& g) {
+                g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                BuildItemGrid(g, kPickerGrid, {0, -50}, {740, 420}, cellPath, 6);
+            });
+            c.Child("GroupNoItems", [](engine::TreeBuilder& g) {
+                g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Active(false);
+                TextChild(g, "Text", {0, 0}, {600, 60}, 26);
+            });
+            if (extra) extra(c, &c);
         });
 }
 
