@@ -104,6 +104,7 @@ void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* con
 
 }  // namespace ItemTemplates
 
+#include "items/ItemListScene.h"
 #include "items/PopupInfoDropPosition.h"
 #include "items/PopupItemInfo.h"
 #include "items/PopupSelectArtifact.h"
@@ -130,4 +131,5 @@ void ItemTemplates::RegisterAll() {
     PopupSelectGem::RegisterTemplate();
     PopupSelectGameItem::RegisterTemplate();
     PopupShowAllArtifact::RegisterTemplate();
+    ItemListScene::RegisterScene();
 }
