@@ -95,6 +95,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             state->m_rivalGems.push_back({g.value("longs", std::vector<int64_t>{}),
                                           g.value("strings", std::vector<std::string>{})});
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
+        state->m_bag.Load(root, tables);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
                 state->m_catalogue.push_back(
@@ -158,6 +159,15 @@ int64_t PlayerState::Consumable(int key) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (BagState::Answers(actionId)) {
+        std::vector<int64_t> asked;
+        if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size())))
+            asked = vector->aLong();
+        std::lock_guard lock(m_mutex);
+        BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
     if (actionId != 279 && actionId != kEnemyGems && actionId != kHeroInfo && (actionId < 360 || actionId > 366)) return std::nullopt;
     std::vector<int64_t> asked;
     if (!request.empty()) {
