@@ -39,7 +39,8 @@ constexpr int kMaxSellQuality = 3;
 json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return json::array();
-    json parsed = json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), nullptr, false);
+    json parsed =
+        json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), nullptr, false);
     return parsed.is_discarded() ? json::array() : parsed;
 }
 
@@ -71,7 +72,9 @@ BagState::Reply Numbers(int actionId, std::vector<int64_t> numbers) {
     return {actionId, Bytes(v)};
 }
 
-void Append(std::vector<int64_t>& to, std::initializer_list<int64_t> numbers) { to.insert(to.end(), numbers); }
+void Append(std::vector<int64_t>& to, std::initializer_list<int64_t> numbers) {
+    to.insert(to.end(), numbers);
+}
 
 // The whole asked number when it fits the counts, else nothing.
 std::optional<int64_t> Count(const std::vector<int64_t>& asked, size_t at) {
@@ -96,7 +99,8 @@ void BagState::Load(const json& player, const std::filesystem::path& tables) {
     for (const auto& a : player.value("artifacts", json::array()))
         if (a.size() >= 3) m_artifacts[{a[0].get<int>(), a[1].get<int>()}] += a[2].get<int64_t>();
     for (const auto& g : player.value("gems", json::array()))
-        m_gems.push_back({g.value("longs", std::vector<int64_t>{}), g.value("strings", std::vector<std::string>{})});
+        m_gems.push_back(
+            {g.value("longs", std::vector<int64_t>{}), g.value("strings", std::vector<std::string>{})});
     const json bag = player.value("bag", json::object());
     m_goldPerUse = bag.value("goldPerUse", m_goldPerUse);
     m_gemPrice = bag.value("gemPrice", m_gemPrice);
@@ -156,7 +160,8 @@ BagState::Reply BagState::Answer(int actionId, const std::vector<int64_t>& asked
             const int64_t earned = *n * m_equipmentPrice[key];
             m_equipment[key] -= *n;
             gold += earned;
-            return Numbers(kSellEquipment, {kRewardEquipment, key, m_equipment[key], -*n, kRewardGold, gold, earned});
+            return Numbers(kSellEquipment,
+                           {kRewardEquipment, key, m_equipment[key], -*n, kRewardGold, gold, earned});
         }
         case kSellArtifact: {
             const auto n = Count(asked, 2);
@@ -169,7 +174,8 @@ BagState::Reply BagState::Answer(int actionId, const std::vector<int64_t>& asked
             const int64_t price = star >= 1 && size_t(star) <= prices.size() ? prices[star - 1] : 0;
             it->second -= *n;
             gold += *n * price;
-            return Numbers(kSellArtifact, {kRewardArtifact, key, star, it->second, -*n, kRewardGold, gold, *n * price});
+            return Numbers(kSellArtifact,
+                           {kRewardArtifact, key, star, it->second, -*n, kRewardGold, gold, *n * price});
         }
         case kSellConsumable: {
             const auto n = Count(asked, 1);
@@ -179,8 +185,8 @@ BagState::Reply BagState::Answer(int actionId, const std::vector<int64_t>& asked
             const int64_t earned = *n * m_consumablePrice[key];
             consumables[key] -= *n;
             gold += earned;
-            return Numbers(kSellConsumable,
-                           {kRewardMaterial, kConsumableKind, key, consumables[key], -*n, kRewardGold, gold, earned});
+            return Numbers(kSellConsumable, {kRewardMaterial, kConsumableKind, key, consumables[key], -*n,
+                                             kRewardGold, gold, earned});
         }
         case kChoiceList: {
             if (asked.empty()) return Refuse("No item given");
@@ -213,7 +219,8 @@ BagState::Reply BagState::Answer(int actionId, const std::vector<int64_t>& asked
     }
 }
 
-BagState::Reply BagState::Use(const std::vector<int64_t>& asked, int64_t& gold, std::map<int, int64_t>& consumables) {
+BagState::Reply BagState::Use(const std::vector<int64_t>& asked, int64_t& gold,
+                              std::map<int, int64_t>& consumables) {
     const auto n = Count(asked, 2);
     if (!n || asked.size() < 2) return Refuse("Invalid number");
     const int key = static_cast<int>(asked[1]);
@@ -276,7 +283,8 @@ BagState::Reply BagState::SellGems(const std::vector<int64_t>& asked, int64_t& g
     for (size_t at : sold) m_gems.erase(m_gems.begin() + static_cast<std::ptrdiff_t>(at));
     const int64_t earned = static_cast<int64_t>(sold.size()) * m_gemPrice;
     gold += earned;
-    return Numbers(kSellGem, earned > 0 ? std::vector<int64_t>{kRewardGold, gold, earned} : std::vector<int64_t>{});
+    return Numbers(kSellGem,
+                   earned > 0 ? std::vector<int64_t>{kRewardGold, gold, earned} : std::vector<int64_t>{});
 }
 
 }  // namespace devserver

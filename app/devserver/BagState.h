@@ -11,12 +11,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace devserver {
 
@@ -39,7 +38,8 @@ public:
 
     static bool Answers(int actionId);
     void Load(const nlohmann::json& player, const std::filesystem::path& tables);
-    Reply Answer(int actionId, const std::vector<int64_t>& asked, int64_t& gold, std::map<int, int64_t>& consumables);
+    Reply Answer(int actionId, const std::vector<int64_t>& asked, int64_t& gold,
+                 std::map<int, int64_t>& consumables);
 
     int64_t Equipment(int key) const;
     int64_t Shard(int type, int key) const;
@@ -51,14 +51,14 @@ private:
     Reply Summon(const std::vector<int64_t>& asked);
     Reply SellGems(const std::vector<int64_t>& asked, int64_t& gold);
 
-    std::map<int, int64_t> m_equipment;                    // key -> count
-    std::map<int, int> m_equipmentPrice;                   // key -> gold a piece
-    std::map<std::pair<int, int>, int64_t> m_shards;       // (type, key) -> count
-    std::map<int, int> m_shardMerge;                       // key -> pieces a merge
-    std::map<std::pair<int, int>, int64_t> m_artifacts;    // (key, star) -> count
-    std::map<int, std::vector<int64_t>> m_artifactPrice;   // key -> gold a piece by star
-    std::map<int, int> m_consumablePrice;                  // key -> gold a piece
-    std::map<int, int> m_consumableType;                   // key -> 1 normal, 2 use directly, 3 choose one
+    std::map<int, int64_t> m_equipment;                   // key -> count
+    std::map<int, int> m_equipmentPrice;                  // key -> gold a piece
+    std::map<std::pair<int, int>, int64_t> m_shards;      // (type, key) -> count
+    std::map<int, int> m_shardMerge;                      // key -> pieces a merge
+    std::map<std::pair<int, int>, int64_t> m_artifacts;   // (key, star) -> count
+    std::map<int, std::vector<int64_t>> m_artifactPrice;  // key -> gold a piece by star
+    std::map<int, int> m_consumablePrice;                 // key -> gold a piece
+    std::map<int, int> m_consumableType;                  // key -> 1 normal, 2 use directly, 3 choose one
     std::map<int, Choice> m_choices;
     std::vector<Gem> m_gems;
     int64_t m_goldPerUse = 100;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/DbManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -25,7 +26,6 @@
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
 #include "home/HubEntries.h"
-#include "content/DbManager.h"
 #include "items/ItemTemplates.h"
 #include "items/PopupItemInfo.h"
 #include "items/PopupSelectGameItem.h"
@@ -110,9 +110,10 @@ void ItemListScene::Awake() {
     BaseScene::Awake();
     engine::Ref<ItemListScene> self(this);
     auto bind = [self](GridPoolGroup* grid, auto fill) {
-        if (grid) grid->howToUseCellData([self, fill](engine::SceneObject* go, const PoolItem& data) {
-            if (go && self) fill(*self, *go, data);
-        });
+        if (grid)
+            grid->howToUseCellData([self, fill](engine::SceneObject* go, const PoolItem& data) {
+                if (go && self) fill(*self, *go, data);
+            });
     };
     bind(m_PoolEquipment.get(), [](ItemListScene& scene, engine::SceneObject& go, const PoolItem& data) {
         auto* cell = go.Get<ItemEquipmentUI>();
@@ -257,8 +258,8 @@ void ItemListScene::SetTitleForPanelGem(int setType) {
 }
 
 void ItemListScene::ShowPage(int buttonTabId) {
-    for (auto* group : {m_GroupEquipment.get(), m_GroupConsumable.get(), m_GroupShard.get(), m_GroupArtifact.get(),
-                        m_GroupGem.get()})
+    for (auto* group : {m_GroupEquipment.get(), m_GroupConsumable.get(), m_GroupShard.get(),
+                        m_GroupArtifact.get(), m_GroupGem.get()})
         if (group) group->SetActive(false);
     struct Page {
         int id;
@@ -290,15 +291,17 @@ void ItemListScene::OnTabActive(int tabId, int buttonTabId) {
             ShowPage(buttonTabId);
             break;
         case TAB_GEM_CLASS_SORT:
-            sortByGemClass = buttonTabId >= 1 && buttonTabId <= 5 ? static_cast<HeroClass>(buttonTabId) : HeroClass::UNKNOWN;
+            sortByGemClass = buttonTabId >= 1 && buttonTabId <= 5 ? static_cast<HeroClass>(buttonTabId)
+                                                                  : HeroClass::UNKNOWN;
             break;
         case TAB_GEM_TYPE_SORT:
             sortBySetGemType = buttonTabId;
             SetTitleForPanelGem(buttonTabId >= 1 && buttonTabId <= 15 ? buttonTabId : -1);
             break;
         case TAB_GEM_QUALITY_SORT:
-            sortByGemQuality = buttonTabId >= 1 && buttonTabId <= 5 ? static_cast<EquipmentQuality>(buttonTabId)
-                                                                    : EquipmentQuality::UNKNOWN;
+            sortByGemQuality = buttonTabId >= 1 && buttonTabId <= 5
+                                   ? static_cast<EquipmentQuality>(buttonTabId)
+                                   : EquipmentQuality::UNKNOWN;
             break;
         default:
             break;
@@ -345,13 +348,16 @@ void ItemListScene::ButtonSelectAllGem() {
 
 void ItemListScene::ButtonSellGemAll() {
     engine::Ref<ItemListScene> self(this);
-    PopupMessage::ShowUp("Do you really want to sell all non-nft gem item?", "OK", [self] {
-        if (!self || !self->m_DataSender) return;
-        std::vector<int64_t> ids;
-        for (const auto& gem : self->lstGemFilterNew)
-            if (gem->m_Selected >= 1) ids.push_back(gem->GemId());
-        self->m_DataSender->SellGem(ids);
-    }, I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
+    PopupMessage::ShowUp(
+        "Do you really want to sell all non-nft gem item?", "OK",
+        [self] {
+            if (!self || !self->m_DataSender) return;
+            std::vector<int64_t> ids;
+            for (const auto& gem : self->lstGemFilterNew)
+                if (gem->m_Selected >= 1) ids.push_back(gem->GemId());
+            self->m_DataSender->SellGem(ids);
+        },
+        I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
 }
 
 void ItemListScene::OnEquipmentClick(std::shared_ptr<ItemEquipment> item) {
@@ -374,9 +380,12 @@ void ItemListScene::OnGemClick(std::shared_ptr<ItemGem> item) {
     engine::Ref<ItemListScene> self(this);
     const int64_t id = item->GemId();
     popup->SetAction("Sell", [self, id] {
-        PopupMessage::ShowUp("Do you really want to sell this gem?", "OK", [self, id] {
-            if (self && self->m_DataSender) self->m_DataSender->SellGem(id);
-        }, I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
+        PopupMessage::ShowUp(
+            "Do you really want to sell this gem?", "OK",
+            [self, id] {
+                if (self && self->m_DataSender) self->m_DataSender->SellGem(id);
+            },
+            I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
     });
 }
 
@@ -388,7 +397,8 @@ void ItemListScene::OnConsumableClick(std::shared_ptr<ItemConsumable> item) {
         if (m_DataSender) m_DataSender->GetListItemSpecial(item->m_ItemKey);
     } else if (PopupItemInfo* popup = PopupItemInfo::ShowUp(item, HeroFaction::UNKNOWN, HeroClass::UNKNOWN)) {
         if (item->m_TypeConsume == ItemConsumable::TYPE_CONSUME_USE_DIRECTLY)
-            popup->SetAction(I2LanguagesHelper::GetTranslation("LBL_USE"), [item] { PopupUseItemConsume::ShowUp(item); });
+            popup->SetAction(I2LanguagesHelper::GetTranslation("LBL_USE"),
+                             [item] { PopupUseItemConsume::ShowUp(item); });
     }
     if (item->m_SellPrice < 1) return;
     // A second popup above the first, for the sale.
@@ -409,9 +419,10 @@ void ItemListScene::OnShardClick(std::shared_ptr<ItemShard> item) {
     PopupItemInfo* popup = PopupItemInfo::ShowUp(item, HeroFaction::UNKNOWN, HeroClass::UNKNOWN);
     if (!popup || item->m_Number < item->m_RequireToMerge) return;
     const int type = item->m_ShardType;
-    const char* title = type == ItemShard::TYPE_SHARD_ARTIFACT || type == ItemShard::TYPE_SHARD_GEM ? "Recruit"
-                        : type == ItemShard::TYPE_SHARD_HERO                                        ? "Summon"
-                                                                                                    : "";
+    const char* title = type == ItemShard::TYPE_SHARD_ARTIFACT || type == ItemShard::TYPE_SHARD_GEM
+                            ? "Recruit"
+                        : type == ItemShard::TYPE_SHARD_HERO ? "Summon"
+                                                             : "";
     popup->SetAction(title, [item, type] {
         PopupSummonShard* summon = PopupSummonShard::ShowUp(item, false);
         if (!summon || type < ItemShard::TYPE_SHARD_HERO || type > ItemShard::TYPE_SHARD_GEM) return;
@@ -474,7 +485,8 @@ void ItemListScene::OnChoiceList(const engine::Bytes* data) {
     }
     std::vector<ModelObject> serverRewards;
     if (!rewards.aLong().empty() && !rewards.aString().empty()) {
-        if (auto preview = BonusModel::ParseBonusPreview(rewards.aLong())) serverRewards = preview->ToListModelObject(false);
+        if (auto preview = BonusModel::ParseBonusPreview(rewards.aLong()))
+            serverRewards = preview->ToListModelObject(false);
         if (serverRewards.size() != flags.size()) {
             engine::Debug::Log("Thieu stage of bonus");
             return;
@@ -488,7 +500,8 @@ void ItemListScene::OnChoiceList(const engine::Bytes* data) {
     }
     engine::Debug::Log("Number item in sever: " + std::to_string(serverRewards.size()));
     for (size_t i = 0; i < serverRewards.size(); ++i)
-        list->push_back(std::make_shared<GameItemTickData>(0, serverRewards[i], flags[i] == 1, rewards.aString()[i]));
+        list->push_back(
+            std::make_shared<GameItemTickData>(0, serverRewards[i], flags[i] == 1, rewards.aString()[i]));
     currIC->m_BonusPreviewSpecial = list;
 
     PopupItemInfo* popup = PopupItemInfo::ShowUp(currIC, HeroFaction::UNKNOWN, HeroClass::UNKNOWN);
@@ -500,7 +513,8 @@ void ItemListScene::OnChoiceList(const engine::Bytes* data) {
             PopupSelectGameItem* picker = PopupSelectGameItem::ShowUp(*list, number);
             if (!picker) return;
             picker->m_ItemPickedCb = [self, box, number](int index) {
-                if (self && self->m_DataSender) self->m_DataSender->ItemConsumableUsed2(box->m_ItemKey, number, index);
+                if (self && self->m_DataSender)
+                    self->m_DataSender->ItemConsumableUsed2(box->m_ItemKey, number, index);
             };
         });
     });
@@ -590,7 +604,8 @@ void ItemListScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
                 if (!cell || !cell->m_ItemShard) continue;
                 engine::Debug::Log(std::to_string(cell->m_ItemShard->m_ShardType) + " " +
                                    std::to_string(cell->m_ItemShard->m_ItemKey));
-                if (cell->m_ItemShard->m_ShardType == ItemShard::TYPE_SHARD_HERO && cell->m_ItemShard->m_ItemKey == key) {
+                if (cell->m_ItemShard->m_ShardType == ItemShard::TYPE_SHARD_HERO &&
+                    cell->m_ItemShard->m_ItemKey == key) {
                     hand(go, 0, {});
                     return;
                 }
@@ -615,7 +630,8 @@ void ItemListScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
             for (int i = 0; i < canvas->childCount(); ++i) {
                 engine::SceneObject* child = canvas->GetChild(i);
                 if (child->name() != (info ? "PopupItemInfo(Clone)" : "PopupSummonShard(Clone)")) continue;
-                hand(child->FindChild(info ? "Content/PanelButton/ButtonAction1" : "Content/ButtonSummon"), 0, done);
+                hand(child->FindChild(info ? "Content/PanelButton/ButtonAction1" : "Content/ButtonSummon"), 0,
+                     done);
             }
             break;
         }
@@ -638,7 +654,8 @@ void ItemListScene::RegisterScene() {
          ItemCellTemplates::kEquipmentUIPath},
         {"GroupConsumable", &ItemListScene::m_GroupConsumable, &ItemListScene::m_PoolConsumable,
          ItemCellTemplates::kConsumableUIPath},
-        {"GroupShard", &ItemListScene::m_GroupShard, &ItemListScene::m_PoolShard, ItemCellTemplates::kShardUIPath},
+        {"GroupShard", &ItemListScene::m_GroupShard, &ItemListScene::m_PoolShard,
+         ItemCellTemplates::kShardUIPath},
         {"GroupArtifact", &ItemListScene::m_GroupArtifact, &ItemListScene::m_PoolArtifact,
          ItemTemplates::kArtifactCellPath},
         {"GroupGem", &ItemListScene::m_GroupGem, &ItemListScene::m_PoolGem, ItemTemplates::kGemCellPath},
@@ -691,8 +708,9 @@ void ItemListScene::RegisterScene() {
             const bool gem = page.grid == &ItemListScene::m_PoolGem;
             b.Child(page.group, [&](TreeBuilder& g) {
                 g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Active(false);
-                ItemTemplates::BuildItemGrid(g, std::string(page.group) + "/ScrollView", {0, gem ? -150.f : -60.f},
-                                             {1000, gem ? 280.f : 460.f}, page.cell, 8);
+                ItemTemplates::BuildItemGrid(g, std::string(page.group) + "/ScrollView",
+                                             {0, gem ? -150.f : -60.f}, {1000, gem ? 280.f : 460.f},
+                                             page.cell, 8);
                 if (!gem) return;
                 ItemTemplates::FilterBar(g, "GroupGem/TabClass", {0, 170}, "Class", 5);
                 ItemTemplates::GemFilterBars(g, "GroupGem/TabType", "GroupGem/TabQuality", {0, 115}, {0, 60});

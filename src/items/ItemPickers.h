@@ -41,9 +41,12 @@ void OfferItem(std::shared_ptr<ItemModel> item, const std::string& useLog, std::
 template <class Picker, class Item>
 void Offer(Picker* picker, std::shared_ptr<Item> item, const std::string& useLog) {
     engine::Ref<Picker> self(picker);
-    OfferItem(item, useLog, [self, item] {
-        if (self && self->m_ItemSelectedCb) self->m_ItemSelectedCb(item);
-    }, engine::Ref<engine::SceneObject>(picker->sceneObject()));
+    OfferItem(
+        item, useLog,
+        [self, item] {
+            if (self && self->m_ItemSelectedCb) self->m_ItemSelectedCb(item);
+        },
+        engine::Ref<engine::SceneObject>(picker->sceneObject()));
 }
 
 // Each grid cell's View shows its Item with fill (count shown) and hands taps to the picker's

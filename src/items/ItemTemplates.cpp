@@ -12,12 +12,13 @@
 #include "frame/popups/TweenPopup.h"
 #include "frame/widgets/TabTemplates.h"
 #include "state/cells/ItemArtifactUI.h"
-#include "state/cells/ItemGemUI.h"
 #include "state/cells/ItemCellTemplates.h"
+#include "state/cells/ItemGemUI.h"
 
 namespace ItemTemplates {
 
-void BuildDropPanel(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, engine::Vec2 size) {
+void BuildDropPanel(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
+                    engine::Vec2 size) {
     parent.Child(at.substr(at.rfind('/') + 1), [&](engine::TreeBuilder& panel) {
         panel.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size).Active(false);
         panel.Add<engine::Image>();
@@ -27,29 +28,31 @@ void BuildDropPanel(engine::TreeBuilder& parent, const std::string& at, engine::
             t.duration = 0.2f;
         });
         panel.Ref(&TweenPopup::m_RectContent, at);
-        RevealTemplates::BuildScrollView(panel, at + "/ScrollView", {0, 0}, {size.x - 20, size.y - 20},
-                                         RevealTemplates::ScrollAxis::Vertical, [](engine::TreeBuilder& content) {
-                                             content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-                                             content.Add<engine::VerticalLayoutGroup>(
-                                                 [](engine::VerticalLayoutGroup& g) {
-                                                     g.SetSpacing(8);
-                                                     g.SetControlChildWidth(true);
-                                                     g.SetControlChildHeight(false);
-                                                     g.SetChildForceExpandWidth(true);
-                                                     g.SetChildForceExpandHeight(false);
-                                                 });
-                                             content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                                                 f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                                             });
-                                         });
+        RevealTemplates::BuildScrollView(
+            panel, at + "/ScrollView", {0, 0}, {size.x - 20, size.y - 20},
+            RevealTemplates::ScrollAxis::Vertical, [](engine::TreeBuilder& content) {
+                content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+                content.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) {
+                    g.SetSpacing(8);
+                    g.SetControlChildWidth(true);
+                    g.SetControlChildHeight(false);
+                    g.SetChildForceExpandWidth(true);
+                    g.SetChildForceExpandHeight(false);
+                });
+                content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                    f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                });
+            });
     });
 }
 
-void BuildItemGrid(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, engine::Vec2 size,
-                   const std::string& cellPath, int columns) {
+void BuildItemGrid(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
+                   engine::Vec2 size, const std::string& cellPath, int columns) {
     RevealTemplates::BuildScrollView(
         parent, at, position, size, RevealTemplates::ScrollAxis::Vertical,
-        [](engine::TreeBuilder& content) { content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}); },
+        [](engine::TreeBuilder& content) {
+            content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+        },
         [at, cellPath, columns](engine::TreeBuilder& list) {
             list.Add<GridPoolGroup>([cellPath, columns](GridPoolGroup& g) {
                 g.m_CellSize = {120, 120};
@@ -68,8 +71,8 @@ void GameItemChild(engine::TreeBuilder& parent, const std::string& at, engine::V
     });
 }
 
-void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, const std::string& prefix,
-               int count) {
+void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
+               const std::string& prefix, int count) {
     constexpr float kWidth = 48;
     std::vector<std::string> names;
     for (int id = 1; id <= count; ++id) names.push_back(prefix + std::to_string(id));
@@ -108,19 +111,19 @@ void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* con
 #include "items/PopupInfoDropPosition.h"
 #include "items/PopupItemInfo.h"
 #include "items/PopupSelectArtifact.h"
-#include "items/PopupShowAllArtifact.h"
 #include "items/PopupSelectEquipment.h"
 #include "items/PopupSelectGameItem.h"
 #include "items/PopupSelectGem.h"
 #include "items/PopupSellItem.h"
+#include "items/PopupShowAllArtifact.h"
 #include "items/PopupSummonShard.h"
 #include "items/PopupUseItemConsume.h"
 
 void ItemTemplates::RegisterAll() {
-    engine::Templates::Register(kArtifactCellPath, [](engine::TreeBuilder& b) {
-        ItemCellTemplates::BuildArtifactView(b, "");
-    });
-    engine::Templates::Register(kGemCellPath, [](engine::TreeBuilder& b) { ItemCellTemplates::BuildGemView(b, ""); });
+    engine::Templates::Register(kArtifactCellPath,
+                                [](engine::TreeBuilder& b) { ItemCellTemplates::BuildArtifactView(b, ""); });
+    engine::Templates::Register(kGemCellPath,
+                                [](engine::TreeBuilder& b) { ItemCellTemplates::BuildGemView(b, ""); });
     PopupInfoDropPosition::RegisterTemplate();
     PopupItemInfo::RegisterTemplate();
     PopupSellItem::RegisterTemplate();

@@ -27,11 +27,12 @@ void RegisterAll();
 
 // A panel named after the last part of at, with a show tween and a vertical scroll view of rows
 // ("<at>/ScrollView/Viewport/Content").
-void BuildDropPanel(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, engine::Vec2 size);
+void BuildDropPanel(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
+                    engine::Vec2 size);
 // A scroll view named after the last part of at carrying a GridPoolGroup of item cells (the template at
 // cellPath), columns cells a row.
-void BuildItemGrid(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, engine::Vec2 size,
-                   const std::string& cellPath, int columns);
+void BuildItemGrid(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
+                   engine::Vec2 size, const std::string& cellPath, int columns);
 
 // Shows panel and plays its show tween with the scroll view above container off until the tween ends.
 void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* container);
@@ -95,8 +96,8 @@ void RegisterAmountPopup(const std::string& path, const std::string& action, voi
 }
 
 // A toggle tab row at `at` of count buttons "<prefix><id>", ids 1 to count, side by side.
-void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position, const std::string& prefix,
-               int count);
+void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
+               const std::string& prefix, int count);
 // The gem set-type (15) and quality (5) rows.
 void GemFilterBars(engine::TreeBuilder& parent, const std::string& typeAt, const std::string& qualityAt,
                    engine::Vec2 typePosition, engine::Vec2 qualityPosition);
@@ -118,8 +119,9 @@ void RegisterPicker(const std::string& path, engine::Ref<GridPoolGroup> T::*grid
     RegisterDialog<T>(
         path, {820, 600},
         [=](engine::TreeBuilder& b) {
-            b.Ref(grid, kPickerGrid).Ref(&T::m_GroupItems, "Content/GroupItems").Ref(&T::m_GroupNoItems,
-                                                                                   "Content/GroupNoItems");
+            b.Ref(grid, kPickerGrid)
+                .Ref(&T::m_GroupItems, "Content/GroupItems")
+                .Ref(&T::m_GroupNoItems, "Content/GroupNoItems");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &T::ButtonCloseClick);
             if (extra) extra(b, nullptr);
         },

@@ -25,9 +25,12 @@ void PopupInfoDropPosition::SetData(std::shared_ptr<ItemModel> item) {
     m_ItemData = std::move(item);
     if (!m_ItemData) return;
     if (m_Title)
-        m_Title->SetText(I2LanguagesHelper::GetTranslation("MISC_2_CACH_NHAN") + " " + m_ItemData->m_ItemName);
-    if (!m_ItemPositon) m_ItemPositon = engine::Resources::LoadTemplate(ItemPositionController::kTemplatePath);
-    engine::SceneObject* container = m_LayoutElementPosition ? m_LayoutElementPosition->sceneObject() : nullptr;
+        m_Title->SetText(I2LanguagesHelper::GetTranslation("MISC_2_CACH_NHAN") + " " +
+                         m_ItemData->m_ItemName);
+    if (!m_ItemPositon)
+        m_ItemPositon = engine::Resources::LoadTemplate(ItemPositionController::kTemplatePath);
+    engine::SceneObject* container =
+        m_LayoutElementPosition ? m_LayoutElementPosition->sceneObject() : nullptr;
     ItemPositionController::FillRows(container, m_ItemPositon, *m_ItemData);
     ItemTemplates::ShowPanelWithScrollOff(m_PanelDrop.get(), container);
 }

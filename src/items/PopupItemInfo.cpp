@@ -98,7 +98,9 @@ std::string PopupItemInfo::RankOf(int quality) {
     return quality >= 1 && quality <= 7 ? kRanks[quality - 1] : "SSR";
 }
 
-std::string PopupItemInfo::GetSetName(int setType) { return DbManager::GetInstance().GetSetGemNameById(setType); }
+std::string PopupItemInfo::GetSetName(int setType) {
+    return DbManager::GetInstance().GetSetGemNameById(setType);
+}
 
 void PopupItemInfo::Start() {
     BasePopup::Start();
@@ -138,18 +140,21 @@ bool PopupItemInfo::Fill(const std::shared_ptr<ItemModel>& item, bool hideAction
 void PopupItemInfo::FillEquipment(bool hideActions) {
     auto item = std::dynamic_pointer_cast<ItemEquipment>(m_ItemData);
     if (!item) return;
-    SetTexts(Upper(item->m_ItemName), item->GetItemTypeInString(), (item->lstPoint ? JoinLines(*item->lstPoint) : "") + item->m_TagInfo);
+    SetTexts(Upper(item->m_ItemName), item->GetItemTypeInString(),
+             (item->lstPoint ? JoinLines(*item->lstPoint) : "") + item->m_TagInfo);
     if (m_GameItem) m_GameItem->SetItem(ModelObject(item), false);
     auto set = DbManager::GetInstance().GetEquipmentSet(item->m_ItemKey);
     ShowSetBlock(set != nullptr);
     if (set) {
         if (m_TextEquipmentSet)
-            m_TextEquipmentSet->SetText(I2LanguagesHelper::GetTranslation("LBL_POPUP_ITEM_INFO_EQUIPMENT_SET") +
-                                        " " + set->m_SetName);
+            m_TextEquipmentSet->SetText(
+                I2LanguagesHelper::GetTranslation("LBL_POPUP_ITEM_INFO_EQUIPMENT_SET") + " " +
+                set->m_SetName);
         for (size_t i = 0; i < m_LstTextEquipmentSetEffect.size(); ++i)
             if (engine::Text* line = m_LstTextEquipmentSetEffect[i].get()) {
                 line->sceneObject()->SetActive(true);
-                line->SetText(i < set->m_LstPointEffect.size() ? set->m_LstPointEffect[i].getPointDesc() : "");
+                line->SetText(i < set->m_LstPointEffect.size() ? set->m_LstPointEffect[i].getPointDesc()
+                                                               : "");
             }
     }
     ShowPreviewButton(false);
@@ -198,7 +203,8 @@ void PopupItemInfo::FillArtifact(bool hideActions) {
     auto item = std::dynamic_pointer_cast<ItemArtifact>(m_ItemData);
     if (!item) return;
     SetTexts(Upper(item->m_ItemName), "Artifact",
-             "Increase " + item->GetArtifactEffect(m_HeroFactionEquipItem, m_HeroClassEquipItem) + item->m_TagInfo);
+             "Increase " + item->GetArtifactEffect(m_HeroFactionEquipItem, m_HeroClassEquipItem) +
+                 item->m_TagInfo);
     if (m_GameItem) m_GameItem->SetItem(ModelObject(item), false);
     ShowSetBlock(false);
     ShowPreviewButton(false);
@@ -257,7 +263,8 @@ int PopupItemInfo::HeroShardKey() const {
 
 void PopupItemInfo::SetDetailButton(int button, int heroKey) {
     Action detail = [heroKey] {
-        if (auto hero = DbManager::GetInstance().GetHeroMaxModelCopy(heroKey)) PopupHeroBriefInfo::ShowUp(hero);
+        if (auto hero = DbManager::GetInstance().GetHeroMaxModelCopy(heroKey))
+            PopupHeroBriefInfo::ShowUp(hero);
     };
     const std::string title = I2LanguagesHelper::GetTranslation("LBL_DETAIL");
     if (button == 1) {
@@ -296,8 +303,10 @@ void PopupItemInfo::SetAction(const std::string& title1, Action action1, const s
 }
 
 void PopupItemInfo::ReloadItemInfo() {
-    if (std::dynamic_pointer_cast<ItemEquipment>(m_ItemData) || std::dynamic_pointer_cast<ItemConsumable>(m_ItemData) ||
-        std::dynamic_pointer_cast<ItemShard>(m_ItemData) || std::dynamic_pointer_cast<ItemArtifact>(m_ItemData))
+    if (std::dynamic_pointer_cast<ItemEquipment>(m_ItemData) ||
+        std::dynamic_pointer_cast<ItemConsumable>(m_ItemData) ||
+        std::dynamic_pointer_cast<ItemShard>(m_ItemData) ||
+        std::dynamic_pointer_cast<ItemArtifact>(m_ItemData))
         Fill(m_ItemData, false);
 }
 
@@ -340,8 +349,10 @@ void PopupItemInfo::ButtonInfoDropClick() {
         m_PanelDrop->SetActive(false);
         return;
     }
-    if (!m_ItemPositon) m_ItemPositon = engine::Resources::LoadTemplate(ItemPositionController::kTemplatePath);
-    engine::SceneObject* container = m_LayoutElementPosition ? m_LayoutElementPosition->sceneObject() : nullptr;
+    if (!m_ItemPositon)
+        m_ItemPositon = engine::Resources::LoadTemplate(ItemPositionController::kTemplatePath);
+    engine::SceneObject* container =
+        m_LayoutElementPosition ? m_LayoutElementPosition->sceneObject() : nullptr;
     ItemPositionController::FillRows(container, m_ItemPositon, *m_ItemData);
     ItemTemplates::ShowPanelWithScrollOff(m_PanelDrop.get(), container);
 }
@@ -371,7 +382,8 @@ void PopupItemInfo::RegisterTemplate() {
                 .Ref(&PopupItemInfo::m_ButtonDrop, "Content/ButtonDrop")
                 .Ref(&PopupItemInfo::m_GoButtonPreview, "Content/ButtonPreview")
                 .Ref(&PopupItemInfo::m_PanelDrop, "Content/PanelDrop")
-                .Ref(&PopupItemInfo::m_LayoutElementPosition, "Content/PanelDrop/ScrollView/Viewport/Content");
+                .Ref(&PopupItemInfo::m_LayoutElementPosition,
+                     "Content/PanelDrop/ScrollView/Viewport/Content");
             engine::SceneObject* root = b.object();
             for (int i = 0; i < kSetEffectLines; ++i)
                 b.Link("Content/GroupSet/TextEffect" + std::to_string(i), [root](engine::SceneObject* t) {
@@ -382,8 +394,10 @@ void PopupItemInfo::RegisterTemplate() {
                     return true;
                 });
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupItemInfo::ButtonCloseClick);
-            FrameTemplates::BindClick(b, "Content/PanelButton/ButtonAction1", &PopupItemInfo::ButtonAction1Click);
-            FrameTemplates::BindClick(b, "Content/PanelButton/ButtonAction2", &PopupItemInfo::ButtonAction2Click);
+            FrameTemplates::BindClick(b, "Content/PanelButton/ButtonAction1",
+                                      &PopupItemInfo::ButtonAction1Click);
+            FrameTemplates::BindClick(b, "Content/PanelButton/ButtonAction2",
+                                      &PopupItemInfo::ButtonAction2Click);
             FrameTemplates::BindClick(b, "Content/ButtonUpgrade", &PopupItemInfo::ButtonUpgradeClick);
             FrameTemplates::BindClick(b, "Content/ButtonPreview", &PopupItemInfo::ButtonPreviewClick);
             FrameTemplates::BindClick(b, "Content/ButtonDrop", &PopupItemInfo::ButtonInfoDropClick);

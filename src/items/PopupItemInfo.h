@@ -40,8 +40,8 @@ public:
     static std::string GetSetName(int setType);
 
     void Start() override;
-    void SetAction(const std::string& title1, Action action1, const std::string& title2 = "", Action action2 = {},
-                   bool closedAfterAction = true);
+    void SetAction(const std::string& title1, Action action1, const std::string& title2 = "",
+                   Action action2 = {}, bool closedAfterAction = true);
     // Fills again from the item (equipment, consumable, shard, artifact) keeping the action buttons.
     void ReloadItemInfo();
     void HideActions();

@@ -3,8 +3,8 @@
 #include "engine/Debug.h"
 #include "items/ItemPickers.h"
 #include "items/ItemTemplates.h"
-#include "state/cells/ItemCellTemplates.h"
 #include "state/cells/ItemArtifactUI.h"
+#include "state/cells/ItemCellTemplates.h"
 #include "state/items/ItemArtifact.h"
 
 PopupSelectArtifact* PopupSelectArtifact::ShowUp(std::shared_ptr<List> lstEquipment) {
@@ -15,8 +15,10 @@ PopupSelectArtifact* PopupSelectArtifact::ShowUp(std::shared_ptr<List> lstEquipm
 
 void PopupSelectArtifact::Start() {
     BasePopup::Start();
-    ItemPickers::BindCells<ItemArtifact, ItemArtifactUI>(m_PoolEquipment.get(), this, &ItemArtifactUI::SetItemArtifact);
-    StartCoroutine(ItemPickers::ShowListLater(m_PoolEquipment, m_GroupItems, m_GroupNoItems, m_LstItemArtifact));
+    ItemPickers::BindCells<ItemArtifact, ItemArtifactUI>(m_PoolEquipment.get(), this,
+                                                         &ItemArtifactUI::SetItemArtifact);
+    StartCoroutine(
+        ItemPickers::ShowListLater(m_PoolEquipment, m_GroupItems, m_GroupNoItems, m_LstItemArtifact));
 }
 
 void PopupSelectArtifact::OnItemClick(std::shared_ptr<ItemArtifact> item) {

@@ -19,8 +19,10 @@ void PopupSelectEquipment::Start() {
     BasePopup::Start();
     if (m_GoScrollView)
         if (auto* image = m_GoScrollView->Get<engine::Image>()) image->SetEnabled(false);
-    ItemPickers::BindCells<ItemEquipment, ItemEquipmentUI>(m_PoolEquipment.get(), this, &ItemEquipmentUI::SetItemEquipment);
-    StartCoroutine(ItemPickers::ShowListLater(m_PoolEquipment, m_GroupItems, m_GroupNoItems, m_LstItemEquipment));
+    ItemPickers::BindCells<ItemEquipment, ItemEquipmentUI>(m_PoolEquipment.get(), this,
+                                                           &ItemEquipmentUI::SetItemEquipment);
+    StartCoroutine(
+        ItemPickers::ShowListLater(m_PoolEquipment, m_GroupItems, m_GroupNoItems, m_LstItemEquipment));
 }
 
 void PopupSelectEquipment::OnItemClick(std::shared_ptr<ItemEquipment> item) {

@@ -62,7 +62,9 @@ void PopupSelectGameItem::LoadItems(const List& lstItemObject, int n) {
         m_LstGameItemTick.push_back(
             std::make_shared<GameItemTickData>(index++, entry->m_ItemObject, entry->m_isOpen, entry->m_log));
     }
-    if (m_PoolGrid) m_PoolGrid->setAdapter(std::vector<PoolItem>(m_LstGameItemTick.begin(), m_LstGameItemTick.end()), true);
+    if (m_PoolGrid)
+        m_PoolGrid->setAdapter(std::vector<PoolItem>(m_LstGameItemTick.begin(), m_LstGameItemTick.end()),
+                               true);
 }
 
 void PopupSelectGameItem::SetTitle(const std::string& title) {

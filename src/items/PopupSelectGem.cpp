@@ -59,14 +59,16 @@ void PopupSelectGem::OnTabActive(int tabId, int buttonTabId) {
         if (sortByGemQuality <= 9998 && static_cast<int>(gem->m_Quality) != sortByGemQuality) continue;
         lstGemFilterNew.push_back(gem);
     }
-    if (m_PoolGem) m_PoolGem->setAdapter(std::vector<PoolItem>(lstGemFilterNew.begin(), lstGemFilterNew.end()), true);
+    if (m_PoolGem)
+        m_PoolGem->setAdapter(std::vector<PoolItem>(lstGemFilterNew.begin(), lstGemFilterNew.end()), true);
     engine::Debug::Log("------------ Gem Count All: " + std::to_string(m_LstItemGem->size()));
     engine::Debug::Log("------------ Gem Count After Sort: " + std::to_string(lstGemFilterNew.size()));
 }
 
 void PopupSelectGem::OnItemClick(std::shared_ptr<ItemGem> item) {
     if (!item) return;
-    engine::Debug::Log("------ Click on item: Name: " + item->m_ItemName + " - Set ID: " + std::to_string(item->m_SetType));
+    engine::Debug::Log("------ Click on item: Name: " + item->m_ItemName +
+                       " - Set ID: " + std::to_string(item->m_SetType));
     ItemPickers::Offer(this, item, "------- Use item");
 }
 
@@ -83,6 +85,7 @@ void PopupSelectGem::RegisterTemplate() {
                 return;
             }
             DialogTemplates::TextChild(*content, "TextTitle", {0, 270}, {500, 44}, 28);
-            ItemTemplates::GemFilterBars(*content, "Content/TabType", "Content/TabQuality", {0, 215}, {0, 170});
+            ItemTemplates::GemFilterBars(*content, "Content/TabType", "Content/TabQuality", {0, 215},
+                                         {0, 170});
         });
 }

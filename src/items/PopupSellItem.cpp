@@ -97,21 +97,17 @@ void PopupSellItem::ProcessKEvent(int eventId, const engine::Bytes* data) {
 }
 
 void PopupSellItem::RegisterTemplate() {
-    ItemTemplates::RegisterAmountPopup<PopupSellItem>(kTemplatePath, "ButtonSell", &PopupSellItem::ButtonSellClick,
-                                                      [](engine::TreeBuilder& b, engine::TreeBuilder* content) {
-                                                          if (!content) {
-                                                              b.Ref(&PopupSellItem::m_GameItem, "Content/GameItem")
-                                                                  .Ref(&PopupSellItem::m_TextSellValue,
-                                                                       "Content/TextSellValue")
-                                                                  .Ref(&PopupSellItem::m_ImgSellCurrency,
-                                                                       "Content/ImageCurrency");
-                                                              return;
-                                                          }
-                                                          ItemTemplates::GameItemChild(*content, "Content/GameItem",
-                                                                                       {0, 110});
-                                                          DialogTemplates::TextChild(*content, "TextSellValue",
-                                                                                     {30, -80}, {200, 40}, 24);
-                                                          DialogTemplates::ImageChild(*content, "ImageCurrency",
-                                                                                      {-90, -80}, {40, 40});
-                                                      });
+    ItemTemplates::RegisterAmountPopup<PopupSellItem>(
+        kTemplatePath, "ButtonSell", &PopupSellItem::ButtonSellClick,
+        [](engine::TreeBuilder& b, engine::TreeBuilder* content) {
+            if (!content) {
+                b.Ref(&PopupSellItem::m_GameItem, "Content/GameItem")
+                    .Ref(&PopupSellItem::m_TextSellValue, "Content/TextSellValue")
+                    .Ref(&PopupSellItem::m_ImgSellCurrency, "Content/ImageCurrency");
+                return;
+            }
+            ItemTemplates::GameItemChild(*content, "Content/GameItem", {0, 110});
+            DialogTemplates::TextChild(*content, "TextSellValue", {30, -80}, {200, 40}, 24);
+            DialogTemplates::ImageChild(*content, "ImageCurrency", {-90, -80}, {40, 40});
+        });
 }

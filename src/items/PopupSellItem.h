@@ -21,12 +21,13 @@ class ItemModel;
 class PopupSellItem : public BasePopup {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/ItemInfo/PopupSellItem";
-    static PopupSellItem* ShowUp(std::shared_ptr<ItemModel> itemSell, int64_t number, ShopCurrencyType currencyType,
-                                 int unitPrice);
+    static PopupSellItem* ShowUp(std::shared_ptr<ItemModel> itemSell, int64_t number,
+                                 ShopCurrencyType currencyType, int unitPrice);
     static void RegisterTemplate();
 
     void Start() override;
-    void SetData(std::shared_ptr<ItemModel> item, int64_t number, ShopCurrencyType currencyType, int unitPrice);
+    void SetData(std::shared_ptr<ItemModel> item, int64_t number, ShopCurrencyType currencyType,
+                 int unitPrice);
     void SetItemNumber(int64_t number);
     void ClosePopup() override;
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;

@@ -29,7 +29,9 @@ const std::vector<PointModel>* LinesAtStar(const ItemArtifact& a) {
 
 }  // namespace
 
-PopupShowAllArtifact* PopupShowAllArtifact::ShowUp() { return ShowPopup<PopupShowAllArtifact>(kTemplatePath); }
+PopupShowAllArtifact* PopupShowAllArtifact::ShowUp() {
+    return ShowPopup<PopupShowAllArtifact>(kTemplatePath);
+}
 
 void PopupShowAllArtifact::Start() {
     BasePopup::Start();
@@ -47,11 +49,12 @@ void PopupShowAllArtifact::Start() {
     m_LstArtifactMax = DbManager::GetInstance().GetAllArtifactMaxStar();
     for (auto& artifact : m_LstArtifactMax) artifact->m_Star = 1;
     // NONE (7) is the highest type here, so it comes first.
-    std::stable_sort(m_LstArtifactMax.begin(), m_LstArtifactMax.end(), [](const auto& a, const auto& b) {
-        return TypeRank(*a, false) > TypeRank(*b, false);
-    });
+    std::stable_sort(m_LstArtifactMax.begin(), m_LstArtifactMax.end(),
+                     [](const auto& a, const auto& b) { return TypeRank(*a, false) > TypeRank(*b, false); });
     engine::Debug::Log("Danh sach bao vat " + std::to_string(m_LstArtifactMax.size()));
-    if (m_PoolGroup) m_PoolGroup->setAdapter(std::vector<PoolItem>(m_LstArtifactMax.begin(), m_LstArtifactMax.end()), true);
+    if (m_PoolGroup)
+        m_PoolGroup->setAdapter(std::vector<PoolItem>(m_LstArtifactMax.begin(), m_LstArtifactMax.end()),
+                                true);
 }
 
 void PopupShowAllArtifact::OnItemArtifactClick(std::shared_ptr<ItemArtifact> artifact) {
@@ -92,7 +95,7 @@ void PopupShowAllArtifact::RegisterTemplate() {
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 260}, {600, 44}, 28);
             ButtonChild(c, "ButtonClose", {400, 270}, {56, 56});
-            ItemTemplates::BuildItemGrid(c, "Content/ScrollView", {0, -30}, {780, 480}, ItemTemplates::kArtifactCellPath,
-                                         6);
+            ItemTemplates::BuildItemGrid(c, "Content/ScrollView", {0, -30}, {780, 480},
+                                         ItemTemplates::kArtifactCellPath, 6);
         });
 }

@@ -60,7 +60,9 @@ void PopupSummonShard::SetData(std::shared_ptr<ItemShard> shard, bool forTutoria
     if (single && m_Limit > 0) SetItemNumber(1);
 }
 
-void PopupSummonShard::SetItemNumber(int64_t number) { ItemNumberField::Set(m_InputNumberItem.get(), number); }
+void PopupSummonShard::SetItemNumber(int64_t number) {
+    ItemNumberField::Set(m_InputNumberItem.get(), number);
+}
 
 void PopupSummonShard::SetLimitMax(int maxLimit) {
     if (maxLimit >= m_Limit) return;
@@ -73,7 +75,9 @@ void PopupSummonShard::ClosePopup() {
     if (m_CloseClickCb) m_CloseClickCb();
 }
 
-void PopupSummonShard::ButtonPlusClick() { ItemNumberField::Plus(m_InputNumberItem.get(), m_Limit, m_LimitMax); }
+void PopupSummonShard::ButtonPlusClick() {
+    ItemNumberField::Plus(m_InputNumberItem.get(), m_Limit, m_LimitMax);
+}
 void PopupSummonShard::ButtonMinusClick() { ItemNumberField::Minus(m_InputNumberItem.get(), m_Limit); }
 void PopupSummonShard::NumberItemChanged() { ItemNumberField::OnEdit(m_InputNumberItem.get(), m_Limit); }
 

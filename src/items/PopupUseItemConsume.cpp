@@ -40,10 +40,13 @@ void PopupUseItemConsume::SetData(std::shared_ptr<ItemConsumable> item, std::fun
     if (m_ItemConsumeUI) m_ItemConsumeUI->SetItemConsumable(m_ItemConsume);
     if (m_TextTitle) m_TextTitle->SetText(m_ItemConsume->m_ItemName);
     m_Limit = ItemNumberField::ToLimit(m_ItemConsume->m_Number);
-    SetItemNumber(m_ItemConsume->m_TypeConsume == ItemConsumable::TYPE_CONSUME_CHOOSE_ONE ? valueDefault : m_Limit);
+    SetItemNumber(m_ItemConsume->m_TypeConsume == ItemConsumable::TYPE_CONSUME_CHOOSE_ONE ? valueDefault
+                                                                                          : m_Limit);
 }
 
-void PopupUseItemConsume::SetItemNumber(int64_t number) { ItemNumberField::Set(m_InputNumberItem.get(), number); }
+void PopupUseItemConsume::SetItemNumber(int64_t number) {
+    ItemNumberField::Set(m_InputNumberItem.get(), number);
+}
 
 void PopupUseItemConsume::ClosePopup() {
     BasePopup::ClosePopup();

@@ -26,7 +26,8 @@ std::vector<int64_t> Numbers(const PlayerState::Reply& reply) {
 }
 
 pbdson::ListCommonVector List(const PlayerState::Reply& reply) {
-    auto list = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ListCommonVector>(std::span(reply.payload));
+    auto list =
+        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ListCommonVector>(std::span(reply.payload));
     return list ? *list : pbdson::ListCommonVector{};
 }
 
@@ -85,7 +86,8 @@ TEST_F(BagStateTest, AUsePaysOutAndTheNextUseSeesTheNewCount) {
     EXPECT_EQ(m_State->Consumable(601), 5);
     EXPECT_EQ(Step(254, {1, 601, 6}).actionId, 1);
     // The open reward of the chest: 500 gold a chest.
-    EXPECT_EQ(Numbers(Step(254, {1, 602, 2, 0})), (std::vector<int64_t>{1, gold + 1300, 1000, 3, 1, 602, 1, -2}));
+    EXPECT_EQ(Numbers(Step(254, {1, 602, 2, 0})),
+              (std::vector<int64_t>{1, gold + 1300, 1000, 3, 1, 602, 1, -2}));
 }
 
 TEST_F(BagStateTest, SalesAndSummonsChangeTheBag) {
@@ -98,7 +100,8 @@ TEST_F(BagStateTest, SalesAndSummonsChangeTheBag) {
     // 25 hero shards at 10 a hero: two heroes.
     const auto heroes = Numbers(Step(254, {2, 1, 2}));
     ASSERT_EQ(heroes.size(), 11u);
-    EXPECT_EQ((std::vector<int64_t>(heroes.begin(), heroes.begin() + 5)), (std::vector<int64_t>{3, 2, 1, 5, -20}));
+    EXPECT_EQ((std::vector<int64_t>(heroes.begin(), heroes.begin() + 5)),
+              (std::vector<int64_t>{3, 2, 1, 5, -20}));
     EXPECT_EQ(heroes[5], 5);
     EXPECT_EQ(Step(254, {2, 1, 1}).actionId, 1);
 }

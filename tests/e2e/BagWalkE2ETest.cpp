@@ -1,6 +1,6 @@
 // The real client program walked with --walk against the stand-in server from the hub into the bag:
-// using a consumable (254 and its reward), the gem tab's quality filter, select-all and sale (905, then 900), the artifact
-// catalogue and an artifact's detail, and back to the hub.
+// using a consumable (254 and its reward), the gem tab's quality filter, select-all and sale (905, then 900),
+// the artifact catalogue and an artifact's detail, and back to the hub.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +21,7 @@ constexpr const char* kBagWalk[] = {
     // The coin bag (603): gold, hero exp, magic dust, the pouch and the chest come before it.
     "GroupConsumable/ScrollView/Viewport/Content/item_5",
     "PopupItemInfo(Clone)/Content/PanelButton/ButtonAction1",  // "Use"
-    "PopupUseItemConsume(Clone)/Content/ButtonUse",             // 254, then the reward
+    "PopupUseItemConsume(Clone)/Content/ButtonUse",            // 254, then the reward
     "PopupShowBonusEffect(Clone)/GroupAction/ButtonClose",
     "TabItems/TabGem",
     "GroupGem/TabQuality/Quality3",  // the blue gems: one, not worn
@@ -58,10 +58,12 @@ TEST_F(BagWalkE2ETest, FromTheHubIntoTheBagUseSellGemsSeeTheCatalogueAndBack) {
     const e2e::WalkRun run = e2e::RunWalk(m_server, m_home, e2e::WriteWalkFile(m_home, paths), &timedOut);
     ASSERT_FALSE(timedOut) << run.out;
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "ItemListScene", "Home2Scene"}));
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "scene: "),
+        (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "ItemListScene", "Home2Scene"}));
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
-    for (const char* popup : {"PopupItemInfo", "PopupUseItemConsume", "PopupShowBonusEffect", "PopupShowAllArtifact"})
+    for (const char* popup :
+         {"PopupItemInfo", "PopupUseItemConsume", "PopupShowBonusEffect", "PopupShowAllArtifact"})
         EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
     std::vector<int> bag;
     for (int id : e2e::RecordedRequests(m_server))

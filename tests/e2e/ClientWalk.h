@@ -34,7 +34,8 @@ inline std::vector<std::string> LinesStarting(const std::string& out, const std:
 }
 
 // A walk file of these paths in home.
-inline std::filesystem::path WriteWalkFile(const std::filesystem::path& home, const std::vector<std::string>& paths) {
+inline std::filesystem::path WriteWalkFile(const std::filesystem::path& home,
+                                           const std::vector<std::string>& paths) {
     const std::filesystem::path file = home / "walk.txt";
     std::ofstream out(file);
     out << "# a walk\n\n";

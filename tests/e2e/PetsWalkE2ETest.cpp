@@ -42,7 +42,9 @@ protected:
         fs::remove_all(m_home);
         engine::RunShutdownHooks();
     }
-    fs::path WalkFile(const std::vector<std::string>& paths) const { return e2e::WriteWalkFile(m_home, paths); }
+    fs::path WalkFile(const std::vector<std::string>& paths) const {
+        return e2e::WriteWalkFile(m_home, paths);
+    }
     // Runs the client to its end (at most 90 s), stdout and stderr together.
     WalkRun Walk(const fs::path& file) {
         bool timedOut = false;

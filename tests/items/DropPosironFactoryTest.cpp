@@ -27,10 +27,10 @@ namespace {
 
 using engine::LogType;
 
-const char* const kScenes[] = {"StartScene",    "CampaignScene", "ForgeScene",       "LuckySpinScene",
-                               "TarvenScene",   "TrialOfChampionScene", "SummonScrollScene", "GuildScene",
-                               "CelestialScene", "WorldScene",   "AltarScene",       "BraveTrialScene2",
-                               "ArenaScene",    "TowerNewScene", "KvEventScene"};
+const char* const kScenes[] = {
+    "StartScene",           "CampaignScene",     "ForgeScene", "LuckySpinScene", "TarvenScene",
+    "TrialOfChampionScene", "SummonScrollScene", "GuildScene", "CelestialScene", "WorldScene",
+    "AltarScene",           "BraveTrialScene2",  "ArenaScene", "TowerNewScene",  "KvEventScene"};
 
 class DropPosironFactoryTest : public FeedbackFixture {
 protected:
@@ -64,7 +64,8 @@ protected:
         if (scene != "StartScene") return "scene " + scene;
         const std::string notAvailable = HubEntries::kNotAvailableLog;
         for (const auto& line : log.Lines())
-            if (line.text.rfind(notAvailable, 0) == 0) return "missing " + line.text.substr(notAvailable.size());
+            if (line.text.rfind(notAvailable, 0) == 0)
+                return "missing " + line.text.substr(notAvailable.size());
         if (engine::SceneObject* c = engine::SceneObject::Find("Canvas"))
             for (int i = 0; i < c->childCount(); ++i) {
                 const std::string name = c->GetChild(i)->name();
@@ -140,7 +141,8 @@ TEST_F(DropPosironFactoryTest, EverySourceIdGivesItsEntryTextAndDestination) {
         const std::string outcome = Outcome();
         EXPECT_TRUE(SameDestination(outcome, c.goesTo)) << outcome;
         // Back where the next entry starts.
-        for (auto* popup : engine::SceneObject::FindAll<BasePopup>()) engine::DestroyImmediate(popup->sceneObject());
+        for (auto* popup : engine::SceneObject::FindAll<BasePopup>())
+            engine::DestroyImmediate(popup->sceneObject());
         engine::SceneManager::LoadScene("StartScene");
         RunFrames(1);
     }
@@ -183,8 +185,10 @@ TEST_F(DropPosironFactoryTest, GatedSourcesAnswerWithTheirToastUntilTheirThresho
         DropPosironFactory::GetDropPos(c.type)->GoPoTos();
         const std::string outcome = Outcome();
         EXPECT_TRUE(SameDestination(outcome, c.outcome)) << outcome;
-        for (auto* popup : engine::SceneObject::FindAll<BasePopup>()) engine::DestroyImmediate(popup->sceneObject());
-        for (auto* toast : engine::SceneObject::FindAll<Toast>()) engine::DestroyImmediate(toast->sceneObject());
+        for (auto* popup : engine::SceneObject::FindAll<BasePopup>())
+            engine::DestroyImmediate(popup->sceneObject());
+        for (auto* toast : engine::SceneObject::FindAll<Toast>())
+            engine::DestroyImmediate(toast->sceneObject());
     }
 }
 

@@ -103,13 +103,15 @@ protected:
         HandTutorial::RegisterTemplates();
         ItemTemplates::RegisterAll();
         engine::SceneManager::Register("Home2Scene", [](engine::SceneBuilder&) { MakeCanvas("Canvas"); });
-        UseWords({{"LBL_USE", "Use"}, {"LBL_SELL", "Sell it"}, {"LBL_CLOSE", "Close"}, {"LBL_SELECT", "Select"}});
+        UseWords(
+            {{"LBL_USE", "Use"}, {"LBL_SELL", "Sell it"}, {"LBL_CLOSE", "Close"}, {"LBL_SELECT", "Select"}});
         DbManager::GetInstance().m_ListGemSetInfor.push_back(std::make_shared<GemSetInfor>(2, "Armor"));
         // Gold and gems as rewards.
         for (int key : {ItemConsumable::ITEM_KEY_GEM, ItemConsumable::ITEM_KEY_GOLD})
             DbManager::GetInstance().m_ListItemConsumable.push_back(Consumable(key, -1, 1));
         PlayerInventory& inventory = PlayerInventory::GetInstance();
-        inventory.m_LstItemEquipment = {Piece(1, 2, 2, EquipmentQuality::RED), Piece(2, 1, 0, EquipmentQuality::GREEN),
+        inventory.m_LstItemEquipment = {Piece(1, 2, 2, EquipmentQuality::RED),
+                                        Piece(2, 1, 0, EquipmentQuality::GREEN),
                                         Piece(3, 3, 1, EquipmentQuality::ORANGE)};
         inventory.m_LstItemConsumable = {Consumable(10, 4, 1), Consumable(11, 0, 2), Consumable(12, 5, 2, 30),
                                          Consumable(13, 2, 3)};
@@ -141,7 +143,8 @@ protected:
     static bool HasHand(engine::SceneObject* target) {
         if (!target) return false;
         for (int i = 0; i < target->childCount(); ++i)
-            if (target->GetChild(i)->Get<PanelTutorialKeyHole>() && !target->GetChild(i)->IsDestroying()) return true;
+            if (target->GetChild(i)->Get<PanelTutorialKeyHole>() && !target->GetChild(i)->IsDestroying())
+                return true;
         return false;
     }
     int Popups(const char* name) const {
@@ -255,7 +258,8 @@ TEST_F(ItemListSceneTest, MalformedChoiceListsAreLoggedAndOpenNothing) {
     };
     const Case cases[] = {
         {"LstCommovecter thieu", ChoiceList({Vector({})})},
-        {"Count of ListCommovector 1 != listcommonvecter 2 ", ChoiceList({Vector({1, 100}, {"a", "b"}), Vector({1})})},
+        {"Count of ListCommovector 1 != listcommonvecter 2 ",
+         ChoiceList({Vector({1, 100}, {"a", "b"}), Vector({1})})},
         {"Thieu stage of bonus", ChoiceList({Vector({1, 100}, {"a", "b"}), Vector({1, 0})})},
     };
     ItemListScene* bag = Enter();
@@ -272,7 +276,8 @@ TEST_F(ItemListSceneTest, MalformedChoiceListsAreLoggedAndOpenNothing) {
 
 TEST_F(ItemListSceneTest, AChoiceIndexCountsTheBoxsOwnRewardsFirst) {
     auto box = PlayerInventory::GetInstance().m_LstItemConsumable[3];
-    box->m_BonusPreview = BonusModel::ParseBonusPreview({BonusModel::BONUS_GOLD, 100, BonusModel::BONUS_GEM, 5});
+    box->m_BonusPreview =
+        BonusModel::ParseBonusPreview({BonusModel::BONUS_GOLD, 100, BonusModel::BONUS_GEM, 5});
     ItemListScene* bag = Enter();
     ClickTab("TabItems/TabConsumable");
     bag->OnConsumableClick(box);
@@ -282,8 +287,9 @@ TEST_F(ItemListSceneTest, AChoiceIndexCountsTheBoxsOwnRewardsFirst) {
     EXPECT_EQ(asked[0].aLong(), (Longs{13}));
     // Two server rewards, the first closed.
     Deliver(DataSender::ITEM_SPECIAL_LIST,
-            NetworkController::Selialize(ChoiceList(
-                {Vector({BonusModel::BONUS_GOLD, 7, BonusModel::BONUS_GEM, 8}, {"Not yet", ""}), Vector({0, 1})})));
+            NetworkController::Selialize(
+                ChoiceList({Vector({BonusModel::BONUS_GOLD, 7, BonusModel::BONUS_GEM, 8}, {"Not yet", ""}),
+                            Vector({0, 1})})));
     RunFor(0.5f);
     ASSERT_EQ(box->m_BonusPreviewSpecial->size(), 4u);
     EXPECT_FALSE((*box->m_BonusPreviewSpecial)[2]->m_isOpen);
@@ -387,8 +393,11 @@ TEST_F(ItemListSceneTest, TutorialHandsPointAtTheirTargets) {
         };
     };
     const Case cases[] = {
-        {"118 on the shard tab", std::make_shared<TutorialAction>(TutorialAction::ACT_SCENE_BAG_OPEN_TAB_SHARD),
-         [](ItemListSceneTest&, ItemListScene&) { return engine::SceneObject::Find("Canvas/TabItems/TabShard"); }},
+        {"118 on the shard tab",
+         std::make_shared<TutorialAction>(TutorialAction::ACT_SCENE_BAG_OPEN_TAB_SHARD),
+         [](ItemListSceneTest&, ItemListScene&) {
+             return engine::SceneObject::Find("Canvas/TabItems/TabShard");
+         }},
         {"120 on the hero's shard", std::make_shared<TutorialCombieShardHero>(21), shardCell(21)},
         {"404 on the shard of the key", std::make_shared<TutorialCombieShardHeroNew>(22), shardCell(22)},
         {"2 on the back button", std::make_shared<TutorialAction>(TutorialAction::ACT_BACK_SCENE),

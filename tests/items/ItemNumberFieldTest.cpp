@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +14,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "frame/ServerFeedbackFixture.h"
-#include "net/NetTestSupport.h"
-#include <functional>
 #include "frame/popups/Toast.h"
 #include "frame/utils/Utils.h"
 #include "items/ItemTemplates.h"
 #include "items/PopupSellItem.h"
 #include "items/PopupSummonShard.h"
 #include "items/PopupUseItemConsume.h"
+#include "net/NetTestSupport.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/items/ItemArtifact.h"
 #include "state/items/ItemConsumable.h"
@@ -118,7 +118,8 @@ std::shared_ptr<ItemConsumable> Consumable(int64_t number, int type) {
     return item;
 }
 
-std::shared_ptr<ItemShard> ShardOf(int key, int64_t number, int require, int type = ItemShard::TYPE_SHARD_HERO) {
+std::shared_ptr<ItemShard> ShardOf(int key, int64_t number, int require,
+                                   int type = ItemShard::TYPE_SHARD_HERO) {
     auto shard = std::make_shared<ItemShard>();
     shard->m_ItemKey = key;
     shard->m_ItemName = "Shard";
@@ -149,26 +150,31 @@ TEST_F(ItemNumberFieldTest, LimitsComeFromTheCountsAndLargeCountsAreCapped) {
         std::string number;
     };
     const Case cases[] = {
-        {"sell: the number given", [] { return PopupSellItem::ShowUp(Piece(7), 7, ShopCurrencyType::GOLD, 3)->m_Limit; },
+        {"sell: the number given",
+         [] { return PopupSellItem::ShowUp(Piece(7), 7, ShopCurrencyType::GOLD, 3)->m_Limit; },
          "PopupSellItem", "7"},
         {"sell: above 32 bits",
          [] { return PopupSellItem::ShowUp(Piece(1), 5000000000LL, ShopCurrencyType::GOLD, 1)->m_Limit; },
          "PopupSellItem", "2147483647"},
         {"use: the whole number", [] { return PopupUseItemConsume::ShowUp(Consumable(12, 2))->m_Limit; },
          "PopupUseItemConsume", "12"},
-        {"use: a choice box starts at one", [] { return PopupUseItemConsume::ShowUp(Consumable(12, 3))->m_Limit; },
-         "PopupUseItemConsume", "1"},
-        {"use: above 32 bits", [] { return PopupUseItemConsume::ShowUp(Consumable(5000000000LL, 2))->m_Limit; },
+        {"use: a choice box starts at one",
+         [] { return PopupUseItemConsume::ShowUp(Consumable(12, 3))->m_Limit; }, "PopupUseItemConsume", "1"},
+        {"use: above 32 bits",
+         [] { return PopupUseItemConsume::ShowUp(Consumable(5000000000LL, 2))->m_Limit; },
          "PopupUseItemConsume", "2147483647"},
-        {"summon: 25 with 10 gives 2", [] { return PopupSummonShard::ShowUp(ShardOf(501, 25, 10), false)->m_Limit; },
-         "PopupSummonShard", "2"},
-        {"summon: 250 starts at the cap", [] { return PopupSummonShard::ShowUp(ShardOf(501, 250, 10), false)->m_Limit; },
-         "PopupSummonShard", "10"},
-        {"summon: no requirement", [] { return PopupSummonShard::ShowUp(ShardOf(501, 25, 0), false)->m_Limit; },
-         "PopupSummonShard", "0"},
-        {"summon: above 32 bits",
-         [] { return PopupSummonShard::ShowUp(ShardOf(501, 5000000000LL, 1), false)->m_Limit; }, "PopupSummonShard",
+        {"summon: 25 with 10 gives 2",
+         [] { return PopupSummonShard::ShowUp(ShardOf(501, 25, 10), false)->m_Limit; }, "PopupSummonShard",
+         "2"},
+        {"summon: 250 starts at the cap",
+         [] { return PopupSummonShard::ShowUp(ShardOf(501, 250, 10), false)->m_Limit; }, "PopupSummonShard",
          "10"},
+        {"summon: no requirement",
+         [] { return PopupSummonShard::ShowUp(ShardOf(501, 25, 0), false)->m_Limit; }, "PopupSummonShard",
+         "0"},
+        {"summon: above 32 bits",
+         [] { return PopupSummonShard::ShowUp(ShardOf(501, 5000000000LL, 1), false)->m_Limit; },
+         "PopupSummonShard", "10"},
     };
     const int expectedLimits[] = {7, 2147483647, 12, 12, 2147483647, 2, 25, 0, 2147483647};
     int i = 0;

@@ -60,8 +60,12 @@ protected:
         return keys;
     }
     static int KeyOf(const ItemGemUI& v) { return v.m_ItemGem ? v.m_ItemGem->m_ItemKey : -1; }
-    static int KeyOf(const ItemEquipmentUI& v) { return v.m_ItemEquipment ? v.m_ItemEquipment->m_ItemKey : -1; }
-    static int KeyOf(const ItemArtifactUI& v) { return v.m_ItemEquipment ? v.m_ItemEquipment->m_ItemKey : -1; }
+    static int KeyOf(const ItemEquipmentUI& v) {
+        return v.m_ItemEquipment ? v.m_ItemEquipment->m_ItemKey : -1;
+    }
+    static int KeyOf(const ItemArtifactUI& v) {
+        return v.m_ItemEquipment ? v.m_ItemEquipment->m_ItemKey : -1;
+    }
 };
 
 std::shared_ptr<ItemGem> GemOf(int key, int set, EquipmentQuality quality) {
@@ -73,9 +77,9 @@ std::shared_ptr<ItemGem> GemOf(int key, int set, EquipmentQuality quality) {
 }
 
 TEST_F(ItemPickersTest, TheGemPickerFiltersBySetThenQualityAndTheTitleFollowsTheSet) {
-    auto gems = std::make_shared<PopupSelectGem::List>(PopupSelectGem::List{
-        GemOf(1, 2, EquipmentQuality::BLUE), GemOf(2, 2, EquipmentQuality::PURPLE), GemOf(3, 5, EquipmentQuality::BLUE),
-        GemOf(4, 5, EquipmentQuality::GREEN)});
+    auto gems = std::make_shared<PopupSelectGem::List>(
+        PopupSelectGem::List{GemOf(1, 2, EquipmentQuality::BLUE), GemOf(2, 2, EquipmentQuality::PURPLE),
+                             GemOf(3, 5, EquipmentQuality::BLUE), GemOf(4, 5, EquipmentQuality::GREEN)});
     PopupSelectGem* picker = PopupSelectGem::ShowUp(gems);
     RunFor(0.5f);
     GridPoolGroup* grid = picker->m_PoolGem.get();
@@ -122,8 +126,8 @@ TEST_F(ItemPickersTest, AnEmptyListShowsTheEmptyStateAndUseHandsThePieceOver) {
 
     auto piece = std::make_shared<ItemEquipment>();
     piece->m_ItemKey = 44;
-    PopupSelectEquipment* picker =
-        PopupSelectEquipment::ShowUp(std::make_shared<PopupSelectEquipment::List>(PopupSelectEquipment::List{piece}));
+    PopupSelectEquipment* picker = PopupSelectEquipment::ShowUp(
+        std::make_shared<PopupSelectEquipment::List>(PopupSelectEquipment::List{piece}));
     std::shared_ptr<ItemEquipment> chosen;
     picker->m_ItemSelectedCb = [&](std::shared_ptr<ItemEquipment> item) { chosen = item; };
     RunFor(0.5f);
@@ -190,9 +194,9 @@ std::shared_ptr<ItemArtifact> ArtifactOf(int key, ArtifactType type, int release
 
 TEST_F(ItemPickersTest, TheCatalogueListsReleasedArtifactsAtOneStarByTypeKeepingTableOrder) {
     auto& table = DbManager::GetInstance().m_ListItemArtifact;
-    table = {ArtifactOf(1, ArtifactType::BLUE, 1, 4),   ArtifactOf(2, ArtifactType::RED, 1, 6),
-             ArtifactOf(3, ArtifactType::BLUE, 1, 4),   ArtifactOf(4, ArtifactType::NONE, 1, 2),
-             ArtifactOf(5, ArtifactType::RED, 0, 6),    ArtifactOf(6, ArtifactType::PURPLE, 1, 5),
+    table = {ArtifactOf(1, ArtifactType::BLUE, 1, 4), ArtifactOf(2, ArtifactType::RED, 1, 6),
+             ArtifactOf(3, ArtifactType::BLUE, 1, 4), ArtifactOf(4, ArtifactType::NONE, 1, 2),
+             ArtifactOf(5, ArtifactType::RED, 0, 6),  ArtifactOf(6, ArtifactType::PURPLE, 1, 5),
              ArtifactOf(7, ArtifactType::RED, 1, 6)};
     PopupShowAllArtifact* popup = PopupShowAllArtifact::ShowUp();
     RunFor(0.5f);

@@ -12,9 +12,9 @@
 #include "content/DbRows.h"
 #include "engine/Image.h"
 #include "engine/Outline.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "frame/FeedbackFixture.h"
 #include "frame/TestWords.h"
@@ -96,7 +96,8 @@ std::shared_ptr<ItemEquipment> Equipment(int key) {
     e->m_ItemName = "Blade";
     e->m_Type = EquipmentType::WEAPON;
     e->m_TagInfo = " [tag]";
-    e->lstPoint = std::make_shared<std::vector<PointModel>>(std::vector<PointModel>{Line({PointModel::ATTACK, 5})});
+    e->lstPoint =
+        std::make_shared<std::vector<PointModel>>(std::vector<PointModel>{Line({PointModel::ATTACK, 5})});
     *e->m_DropPosition = {10};
     return e;
 }
@@ -140,8 +141,8 @@ TEST_F(PopupItemInfoTest, EachItemKindFillsItsOwnWay) {
     const KindCase cases[] = {
         {"equipment of a set", [] { return Equipment(101); }, "BLADE", Equipment(101)->GetItemTypeInString(),
          attack + " [tag]", "Set: Dragon", false, "-"},
-        {"equipment without a set", [] { return Equipment(900); }, "BLADE", Equipment(900)->GetItemTypeInString(),
-         attack + " [tag]", "-", false, "-"},
+        {"equipment without a set", [] { return Equipment(900); }, "BLADE",
+         Equipment(900)->GetItemTypeInString(), attack + " [tag]", "-", false, "-"},
         {"consumable with a preview",
          [] {
              auto c = std::make_shared<ItemConsumable>();
@@ -239,7 +240,8 @@ TEST_F(PopupItemInfoTest, AnActionRunsItsCallbackAndClosesUnlessAskedToStay) {
         SCOPED_TRACE(closes);
         PopupItemInfo* popup = Open(Equipment(900));
         int runs = 0;
-        popup->SetAction("Use", [&] { ++runs; }, "", {}, closes);
+        popup->SetAction(
+            "Use", [&] { ++runs; }, "", {}, closes);
         RunFrames(1);
         EXPECT_TRUE(Shows(kPopup + "PanelButton"));
         ASSERT_TRUE(Click(kPopup + "PanelButton/ButtonAction1"));
@@ -263,8 +265,8 @@ TEST_F(PopupItemInfoTest, OnlyACaseSensitiveRemoveTurnsButtonOneRed) {
         EXPECT_EQ(image->sprite() == red, isRed);
         auto* outline = Find(kPopup + "PanelButton/ButtonAction1/Text")->Get<engine::Outline>();
         ASSERT_NE(outline, nullptr);
-        const engine::Color expected = isRed ? engine::Color{207 / 255.f, 25 / 255.f, 49 / 255.f, 1}
-                                             : engine::Outline().effectColor();
+        const engine::Color expected =
+            isRed ? engine::Color{207 / 255.f, 25 / 255.f, 49 / 255.f, 1} : engine::Outline().effectColor();
         EXPECT_FLOAT_EQ(outline->effectColor().r, expected.r);
         EXPECT_FLOAT_EQ(outline->effectColor().g, expected.g);
         engine::DestroyImmediate(Find("Canvas/PopupItemInfo(Clone)"));

@@ -4,8 +4,8 @@
 #include "engine/SceneObject.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
-#include "items/PopupItemInfo.h"
 #include "frame/utils/UtilsScene.h"
+#include "items/PopupItemInfo.h"
 #include "state/cells/GameItem.h"
 #include "state/cells/GameItemTickData.h"
 
@@ -45,6 +45,7 @@ void GameItemTick::OnClick() {
     if (!popup) return;
     engine::Ref<GameItemTick> self(this);
     popup->SetAction(I2LanguagesHelper::GetTranslation("LBL_SELECT"), [self] {
-        if (self && self->m_ClickCb && self->m_GameItemTickData) self->m_ClickCb(self->m_GameItemTickData->m_ItemIndex);
+        if (self && self->m_ClickCb && self->m_GameItemTickData)
+            self->m_ClickCb(self->m_GameItemTickData->m_ItemIndex);
     });
 }

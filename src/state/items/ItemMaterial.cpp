@@ -13,7 +13,7 @@
 
 namespace {
 constexpr engine::Color kLacking{0xEC / 255.f, 0x39 / 255.f, 0x39 / 255.f, 1};  // "#EC3939"
-constexpr engine::Color kEnough{1, 1, 1, 1};                                     // "#FFFFFF"
+constexpr engine::Color kEnough{1, 1, 1, 1};                                    // "#FFFFFF"
 }  // namespace
 
 void ItemMaterial::SetItemRequirement(int itemConsumeKey, int64_t numberRequire) {
@@ -24,7 +24,8 @@ void ItemMaterial::SetItemRequirement(int itemConsumeKey, int64_t numberRequire)
         item->m_Number = -1;  // the inner view shows no count of its own
         if (m_ItemConsumableUI) m_ItemConsumableUI->SetItemConsumable(item);
         m_NumberInput = std::min(owned, numberRequire);
-        if (m_TextNumber) m_TextNumber->SetText(std::to_string(m_NumberInput) + "/" + std::to_string(numberRequire));
+        if (m_TextNumber)
+            m_TextNumber->SetText(std::to_string(m_NumberInput) + "/" + std::to_string(numberRequire));
     }
     if (m_TextNumber) {
         m_TextNumber->SetColor(numberRequire < 1 || m_NumberInput < numberRequire ? kLacking : kEnough);

@@ -1,28 +1,25 @@
 // The universal cell: which view shows for each class in both forms, none, unknown classes, the count
 // text per class, the action button, the done overlay and clearing the tap actions.
-#include "state/cells/GameItem.h"
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
-#include "items/PopupItemInfo.h"
-#include <functional>
 #include "engine/SceneObject.h"
 #include "frame/FeedbackFixture.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/PopupHeroBriefInfo.h"
 #include "items/ItemTemplates.h"
+#include "items/PopupItemInfo.h"
 #include "state/ItemCellFixture.h"
-#include "state/cells/ItemCellTemplates.h"
-#include "state/items/PlayerInventory.h"
-#include "state/models/HeroModel.h"
+#include "state/cells/GameItem.h"
 #include "state/cells/ItemArtifactUI.h"
 #include "state/cells/ItemAvatarFrameUI.h"
 #include "state/cells/ItemAvatarUI.h"
+#include "state/cells/ItemCellTemplates.h"
 #include "state/cells/ItemConsumableUI.h"
 #include "state/cells/ItemEquipmentUI.h"
 #include "state/cells/ItemGemUI.h"
@@ -36,6 +33,8 @@
 #include "state/items/ItemGem.h"
 #include "state/items/ItemShard.h"
 #include "state/items/ItemVipExp.h"
+#include "state/items/PlayerInventory.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 
@@ -179,8 +178,8 @@ TEST_F(GameItemTest, CountTextPerClass) {
             text->SetColor({0, 0, 1, 1});
             cell->SetTextNumber("x7", c.color);
             EXPECT_EQ(text->text(), "x7") << c.name;
-            const engine::Color expected = c.color == KvColor::NONE ? engine::Color{0, 0, 1, 1}
-                                                                    : GameItem::GetColor(c.color);
+            const engine::Color expected =
+                c.color == KvColor::NONE ? engine::Color{0, 0, 1, 1} : GameItem::GetColor(c.color);
             EXPECT_EQ(text->color(), expected) << c.name;
             EXPECT_FALSE(capture.Contains(engine::LogType::Error, GameItem::kInvalidObject)) << c.name;
         } else {
@@ -247,7 +246,8 @@ protected:
         ItemCellTemplates::RegisterAll();
         ItemTemplates::RegisterAll();
         PopupHeroBriefInfo::RegisterTemplate();
-        engine::SceneObject* go = engine::Instantiate(engine::Resources::LoadTemplate(GameItem::kTemplatePath), canvas);
+        engine::SceneObject* go =
+            engine::Instantiate(engine::Resources::LoadTemplate(GameItem::kTemplatePath), canvas);
         cell = go ? go->Get<GameItem>() : nullptr;
         ASSERT_NE(cell, nullptr);
     }
@@ -282,7 +282,8 @@ TEST_F(GameItemDefaultTapTest, EveryItemViewOpensTheDetailPopupForItsItem) {
         {"equipment", ModelObject(std::make_shared<ItemEquipment>()),
          [](GameItem& c) { c.m_ItemEquipmentUI->OnItemClick(); }},
         {"gem", ModelObject(std::make_shared<ItemGem>()), [](GameItem& c) { c.m_ItemGemUI->OnItemClick(); }},
-        {"shard", ModelObject(std::make_shared<ItemShard>()), [](GameItem& c) { c.m_ItemShardUI->OnItemClick(); }},
+        {"shard", ModelObject(std::make_shared<ItemShard>()),
+         [](GameItem& c) { c.m_ItemShardUI->OnItemClick(); }},
         {"artifact", ModelObject(std::make_shared<ItemArtifact>()),
          [](GameItem& c) { c.m_ItemArtifactUI->OnItemClick(); }},
         // Picture avatars (type 1) take taps.
