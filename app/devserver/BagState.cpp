@@ -8,12 +8,16 @@
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "StateTables.h"
 
 namespace devserver {
 
 namespace {
 
 using json = nlohmann::json;
+using StateTables::Bytes;
+using StateTables::Cell;
+using StateTables::ReadJson;
 
 constexpr int kPush = 1;
 constexpr int kUse = 254;
@@ -36,19 +40,6 @@ constexpr int kRewardEquipment = 6;
 constexpr int kRewardArtifact = 7;
 constexpr int kMaxSellQuality = 3;
 
-json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return json::array();
-    json parsed =
-        json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), nullptr, false);
-    return parsed.is_discarded() ? json::array() : parsed;
-}
-
-int64_t Cell(const json& row, const char* key) {
-    auto it = row.find(key);
-    return it != row.end() && it->is_number() ? it->get<int64_t>() : 0;
-}
-
 // A table cell holding a JSON list as text ("[10, 20]").
 std::vector<int64_t> ListCell(const json& row, const char* key) {
     auto it = row.find(key);
@@ -59,11 +50,6 @@ std::vector<int64_t> ListCell(const json& row, const char* key) {
         for (const auto& v : list)
             if (v.is_number()) out.push_back(v.get<int64_t>());
     return out;
-}
-
-std::vector<uint8_t> Bytes(const pbdson::Message& message) {
-    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
-    return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>();
 }
 
 BagState::Reply Numbers(int actionId, std::vector<int64_t> numbers) {

@@ -8,12 +8,16 @@
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "StateTables.h"
 
 namespace devserver {
 
 namespace {
 
 using json = nlohmann::json;
+using StateTables::Bytes;
+using StateTables::Cell;
+using StateTables::ReadJson;
 
 constexpr int kPush = 1;
 constexpr int kEnemyGems = 906;
@@ -26,22 +30,6 @@ constexpr int kGoldItem = 1001;
 constexpr int kMaxTier = 4;
 constexpr int kMaxSkillLevel = 30;
 constexpr int kMaxRuinLevel = 60;
-
-json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return json();
-    return json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), nullptr, false);
-}
-
-int64_t Cell(const json& row, const char* key) {
-    auto it = row.find(key);
-    return it != row.end() && it->is_number() ? it->get<int64_t>() : 0;
-}
-
-std::vector<uint8_t> Bytes(const pbdson::Message& message) {
-    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
-    return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>();
-}
 
 std::vector<uint8_t> Numbers(std::vector<int64_t> numbers) {
     pbdson::CommonVector v;
