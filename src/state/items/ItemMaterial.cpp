@@ -22,7 +22,13 @@ void ItemMaterial::SetItemRequirement(int itemConsumeKey, int64_t numberRequire)
     if (auto item = DbManager::GetInstance().GetItemConsumableCopy(itemConsumeKey)) {
         const int64_t owned = PlayerInventory::GetInstance().CountItemConsumable(itemConsumeKey);
         item->m_Number = -1;  // the inner view shows no count of its own
-        if (m_ItemConsumableUI) m_ItemConsumableUI->SetItemConsumable(item);
+        if (m_ItemConsumableUI) {
+            m_ItemConsumableUI->SetItemConsumable(item);
+            // A tap on the cell opens the consumable's detail.
+            m_ItemConsumableUI->SetClickCallback([](std::shared_ptr<ItemConsumable> tapped) {
+                PopupItemInfo::ShowUp(std::move(tapped), HeroFaction::UNKNOWN, HeroClass::UNKNOWN);
+            });
+        }
         m_NumberInput = std::min(owned, numberRequire);
         if (m_TextNumber)
             m_TextNumber->SetText(std::to_string(m_NumberInput) + "/" + std::to_string(numberRequire));
@@ -30,13 +36,6 @@ void ItemMaterial::SetItemRequirement(int itemConsumeKey, int64_t numberRequire)
     if (m_TextNumber) {
         m_TextNumber->SetColor(numberRequire < 1 || m_NumberInput < numberRequire ? kLacking : kEnough);
     }
-}
-
-void ItemMaterial::Awake() {
-    if (m_ItemConsumableUI)
-        m_ItemConsumableUI->SetClickCallback([](std::shared_ptr<ItemConsumable> item) {
-            PopupItemInfo::ShowUp(std::move(item), HeroFaction::UNKNOWN, HeroClass::UNKNOWN);
-        });
 }
 
 bool ItemMaterial::HasEnoughMaterial() const {
