@@ -176,6 +176,17 @@ TEST_F(ItemListSceneTest, LoadDataListsWhatIsUnusedOrOwnedInItsOrder) {
     EXPECT_FALSE(Shows("Canvas/GroupGem"));
 }
 
+TEST_F(ItemListSceneTest, TheShardNoticeFollowsWhatCanBeMergedEveryHalfSecond) {
+    Enter();
+    // 250 artifact shards of 10 a merge.
+    EXPECT_TRUE(Shows("Canvas/NotifyShard"));
+    PlayerInventory::GetInstance().m_LstItemShard[2]->m_Number = 3;
+    RunFor(0.3f);
+    EXPECT_TRUE(Shows("Canvas/NotifyShard"));
+    RunFor(0.4f);
+    EXPECT_FALSE(Shows("Canvas/NotifyShard"));
+}
+
 TEST_F(ItemListSceneTest, GemFiltersChainInTheirOrderAndTurnOff) {
     ItemListScene* bag = Enter();
     ClickTab("TabItems/TabGem");
