@@ -48,6 +48,7 @@
 #include "home/PopupMailBox.h"
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
+#include "items/ItemTemplates.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
@@ -139,6 +140,8 @@ void StartClient(const StartOptions& options) {
     PopupMasteringHero::RegisterTemplate();
     PanelInitData::RegisterTemplate();
     FormationTemplates::RegisterAll();
+    // The bag, the item popups and pickers, and where items come from.
+    ItemTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.

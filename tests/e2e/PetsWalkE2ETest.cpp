@@ -3,21 +3,14 @@
 // first skill (364) and back to the hub; the server records the requests in that order. A path that
 // never shows names itself and ends the run with status 1.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ClientProcess.h"
-#include "StandInServer.h"
+#include "ClientWalk.h"
 #include "engine/Shutdown.h"
 
 namespace fs = std::filesystem;
@@ -35,18 +28,8 @@ constexpr const char* kPetWalk[] = {
     "ButtonBack",
 };
 
-struct WalkRun {
-    std::string out;
-    int status = -1;
-};
-
-std::vector<std::string> LinesStarting(const std::string& out, const std::string& start) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with(start)) lines.push_back(line.substr(start.size()));
-    return lines;
-}
+using e2e::LinesStarting;
+using e2e::WalkRun;
 
 class PetsWalkE2ETest : public ::testing::Test {
 protected:
@@ -60,48 +43,16 @@ protected:
         engine::RunShutdownHooks();
     }
     fs::path WalkFile(const std::vector<std::string>& paths) const {
-        const fs::path file = m_home / "walk.txt";
-        std::ofstream out(file);
-        out << "# a walk\n\n";
-        for (const auto& p : paths) out << p << "\n";
-        return file;
+        return e2e::WriteWalkFile(m_home, paths);
     }
     // Runs the client to its end (at most 90 s), stdout and stderr together.
     WalkRun Walk(const fs::path& file) {
-        WalkRun run;
-        e2e::ClientProcess process = e2e::SpawnClient(
-            {"--server", m_server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--walk", file.string()},
-            m_home, e2e::Captured::Both);
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        for (;;) {
-            pollfd p{process.fd, POLLIN, 0};
-            if (::poll(&p, 1, 50) > 0) {
-                char buffer[4096];
-                const ssize_t n = ::read(process.fd, buffer, sizeof buffer);
-                if (n <= 0) break;
-                run.out.append(buffer, static_cast<size_t>(n));
-            }
-            if (std::chrono::steady_clock::now() > limit) {
-                ::kill(process.pid, SIGKILL);
-                ADD_FAILURE() << "the walk did not end";
-                break;
-            }
-        }
-        ::close(process.fd);
-        int status = 0;
-        ::waitpid(process.pid, &status, 0);
-        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+        bool timedOut = false;
+        WalkRun run = e2e::RunWalk(m_server, m_home, file, &timedOut);
+        if (timedOut) ADD_FAILURE() << "the walk did not end";
         return run;
     }
-    std::vector<int> Requests() const {
-        httplib::Client client("127.0.0.1", m_server.port());
-        auto result = client.Get("/_player/requests");
-        std::vector<int> ids;
-        if (!result) return ids;
-        std::istringstream in(result->body);
-        for (std::string id; std::getline(in, id, ',');) ids.push_back(std::stoi(id));
-        return ids;
-    }
+    std::vector<int> Requests() const { return e2e::RecordedRequests(m_server); }
 
     e2e::StandInServer m_server;
     fs::path m_home;

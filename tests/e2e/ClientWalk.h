@@ -1,0 +1,87 @@
+#pragma once
+// Runs the real client program with --walk FILE against a stand-in server and reads what it printed
+// ("scene: ", "popup: ", "walk: tap ") and what the server recorded.
+#include <httplib.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ClientProcess.h"
+#include "StandInServer.h"
+
+namespace e2e {
+
+struct WalkRun {
+    std::string out;
+    int status = -1;
+};
+
+// The rest of every output line that starts with start, in order.
+inline std::vector<std::string> LinesStarting(const std::string& out, const std::string& start) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(start)) lines.push_back(line.substr(start.size()));
+    return lines;
+}
+
+// A walk file of these paths in home.
+inline std::filesystem::path WriteWalkFile(const std::filesystem::path& home,
+                                           const std::vector<std::string>& paths) {
+    const std::filesystem::path file = home / "walk.txt";
+    std::ofstream out(file);
+    out << "# a walk\n\n";
+    for (const auto& p : paths) out << p << "\n";
+    return file;
+}
+
+// Runs the client to its end (at most limitSeconds), stdout and stderr together; timedOut set when it
+// had to be killed.
+inline WalkRun RunWalk(const StandInServer& server, const std::filesystem::path& home,
+                       const std::filesystem::path& file, bool* timedOut, int limitSeconds = 90) {
+    WalkRun run;
+    ClientProcess process = SpawnClient(
+        {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--walk", file.string()}, home,
+        Captured::Both);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    for (;;) {
+        pollfd p{process.fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) > 0) {
+            char buffer[4096];
+            const ssize_t n = ::read(process.fd, buffer, sizeof buffer);
+            if (n <= 0) break;
+            run.out.append(buffer, static_cast<size_t>(n));
+        }
+        if (std::chrono::steady_clock::now() > limit) {
+            ::kill(process.pid, SIGKILL);
+            if (timedOut) *timedOut = true;
+            break;
+        }
+    }
+    ::close(process.fd);
+    int status = 0;
+    ::waitpid(process.pid, &status, 0);
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    return run;
+}
+
+// The action ids the server was asked, in order.
+inline std::vector<int> RecordedRequests(const StandInServer& server) {
+    httplib::Client client("127.0.0.1", server.port());
+    auto result = client.Get("/_player/requests");
+    std::vector<int> ids;
+    if (!result) return ids;
+    std::istringstream in(result->body);
+    for (std::string id; std::getline(in, id, ',');) ids.push_back(std::stoi(id));
+    return ids;
+}
+
+}  // namespace e2e
