@@ -8,12 +8,16 @@
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "StateTables.h"
 
 namespace devserver {
 
 namespace {
 
 using json = nlohmann::json;
+using StateTables::Bytes;
+using StateTables::Cell;
+using StateTables::ReadJson;
 
 constexpr int kPush = 1;
 constexpr int kEnemyGems = 906;
@@ -26,22 +30,6 @@ constexpr int kGoldItem = 1001;
 constexpr int kMaxTier = 4;
 constexpr int kMaxSkillLevel = 30;
 constexpr int kMaxRuinLevel = 60;
-
-json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return json();
-    return json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), nullptr, false);
-}
-
-int64_t Cell(const json& row, const char* key) {
-    auto it = row.find(key);
-    return it != row.end() && it->is_number() ? it->get<int64_t>() : 0;
-}
-
-std::vector<uint8_t> Bytes(const pbdson::Message& message) {
-    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
-    return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>();
-}
 
 std::vector<uint8_t> Numbers(std::vector<int64_t> numbers) {
     pbdson::CommonVector v;
@@ -95,6 +83,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             state->m_rivalGems.push_back({g.value("longs", std::vector<int64_t>{}),
                                           g.value("strings", std::vector<std::string>{})});
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
+        state->m_bag.Load(root, tables);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
                 state->m_catalogue.push_back(
@@ -159,6 +148,15 @@ int64_t PlayerState::Consumable(int key) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (BagState::Answers(actionId)) {
+        std::vector<int64_t> asked;
+        if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size())))
+            asked = vector->aLong();
+        std::lock_guard lock(m_mutex);
+        BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
     if (!store && actionId != 279 && actionId != kEnemyGems && actionId != kHeroInfo &&

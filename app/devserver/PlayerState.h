@@ -10,7 +10,7 @@
 // 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
 // zeros ask for nothing), 207 (the kept heroes of the asked ids, in the asked order; unknown ids give
-// nothing). Every action asked is recorded in order.
+// nothing), and the bag's requests (BagState). Every action asked is recorded in order.
 //
 // The store (PlayerStateStore.cpp, prices from dataDir/devserver/player/store.json and the store table
 // "cfg_iap_store"): 620 (the packs with their buys left), 621 (1 while the pack may be bought, else 0),
@@ -25,6 +25,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "BagState.h"
 
 namespace devserver {
 
@@ -149,6 +151,7 @@ private:
     std::map<int, RuinPrice> m_ruinPrices;
     std::map<int, std::vector<std::vector<int64_t>>> m_rules;
     std::vector<int> m_recorded;
+    BagState m_bag;
 };
 
 }  // namespace devserver

@@ -48,6 +48,7 @@
 #include "home/PopupMailBox.h"
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
+#include "items/ItemTemplates.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
@@ -74,7 +75,9 @@
 #include "startup/VillageScene.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/context/GameContext.h"
-#include "tools/PopupToolBattleTestRecordV2.h"
+#ifdef KESTROW_DEV_TOOLS
+#include "tools/DevTools.h"
+#endif
 
 namespace kestrow {
 
@@ -129,13 +132,18 @@ void StartClient(const StartOptions& options) {
     PopupHeroBriefInfo::RegisterTemplate();
     PopupSkillDetailEnemy::RegisterTemplate();
     LineUp::RegisterTemplate();
-    PopupToolBattleTestRecordV2::RegisterTemplate();
+#ifdef KESTROW_DEV_TOOLS
+    // Developer-tools builds only: the tools' templates and the hooks the client reaches them by.
+    DevTools::Register();
+#endif
     PopupRename::RegisterTemplate();
     TutorialStory::RegisterTemplate();
     PopupSuggest::RegisterTemplate();
     PopupMasteringHero::RegisterTemplate();
     PanelInitData::RegisterTemplate();
     FormationTemplates::RegisterAll();
+    // The bag, the item popups and pickers, and where items come from.
+    ItemTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.

@@ -16,6 +16,7 @@
 #include "heroes/ButtonSkillInfo.h"
 #include "heroes/SkillInfo.h"
 #include "heroes/SkillTemplates.h"
+#include "items/PopupItemInfo.h"
 #include "net/NetworkController.h"
 #include "net/proto/Messages.h"
 #include "requests/DataSender.h"
@@ -46,6 +47,11 @@ void PopupSkillDetailEnemy::Start() {
     }
     ShowBox(TAP_SKILL_INFOR);
     ShowSkills();
+    for (auto& cell : m_LstGemItem)
+        if (cell)
+            cell->SetClickCallback([](std::shared_ptr<ItemGem> gem) {
+                PopupItemInfo::ShowUp(std::move(gem), HeroFaction::UNKNOWN, HeroClass::UNKNOWN);
+            });
 }
 
 void PopupSkillDetailEnemy::ClosePopup() {

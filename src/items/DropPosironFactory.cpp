@@ -5,12 +5,12 @@
 #include "events/KvEventScene.h"
 #include "events/PopupGameEvents.h"
 #include "frame/gates/GateWayID.h"
-#include "frame/gates/Teleport.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "guild/PopupFriendController.h"
+#include "home/HubEntries.h"
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupSpendPelk.h"
@@ -81,76 +81,116 @@ constexpr int kChallengeMinQuest = 17;
 constexpr int kBraveTrialStoreMinLevel = 71;
 constexpr int kEventRaidTutorialSuggest = 119;
 
-class PosTable final : public DropPositon {
-public:
-    explicit PosTable(const Source& source) : m_Source(source) {}
+const Source* RowOf(DropPositionType type) {
+    for (const Source& source : kSources)
+        if (source.type == type) return &source;
+    return nullptr;
+}
 
-    std::string GetDesc() override { return I2LanguagesHelper::GetTranslation(m_Source.descKey); }
+template <class Entry>
+std::unique_ptr<DropPositon> Make() {
+    return std::make_unique<Entry>();
+}
 
-    void GoPoTos() override {
-        const int arg = m_Source.arg;
-        switch (m_Source.go) {
-            case Go::Gateway:
-                TeleportEx::Teleport::To(static_cast<GateWayID>(arg));
-                break;
-            case Go::Shop:
-                PopupShop::ShowUp(arg);
-                break;
-            case Go::Challenge:
-                if (StaticData::m_CurrentQuestId >= kChallengeMinQuest)
-                    PopupMasteringHero::ShowUp();
-                else
-                    Toast::ShowToast(I2LanguagesHelper::GetTranslationFormat(
-                        "MSG_REQUIRE_QUEST_LEVEL", {std::to_string(kChallengeMinQuest)}));
-                break;
-            case Go::BraveTrialStore:
-                if (StaticData::m_LastCampaignLevelId >= kBraveTrialStoreMinLevel)
-                    PopupShop::ShowUp(arg);
-                else
-                    Toast::ShowToast(Utils::GetTextRequireClearCampagin(kBraveTrialStoreMinLevel - 1));
-                break;
-            case Go::SpendPelk:
-                PopupSpendPelk::ShowUp();
-                break;
-            case Go::DailyQuest:
-                PopupMasteringHero::ShowUp();
-                break;
-            case Go::EventRaid:
-                TeleportEx::Teleport::To(static_cast<GateWayID>(arg));
-                TutorialManager::GetInstance().SetCurrentTutorialSuggest(kEventRaidTutorialSuggest);
-                break;
-            case Go::Friend:
-                PopupFriendController::ShowYourself(arg);
-                break;
-            case Go::BuyCoin:
-                PopupHandOfMidas::ShowUp();
-                break;
-            case Go::EndowEvent:
-                Utils::LoadScene("KvEventScene");
-                break;
-            case Go::EventHostTab:
-                PopupGameEvents::m_IdTab = arg;
-                KvEventScene::ResumeTabId = arg;
-                Utils::LoadScene(EventUtils::GetNameSceneEvent());
-                break;
-        }
-    }
-
-private:
-    const Source& m_Source;
+struct Maker {
+    DropPositionType type;
+    std::unique_ptr<DropPositon> (*make)();
 };
 
-class PosUnknow final : public DropPositon {
-public:
-    void GoPoTos() override {}
-    std::string GetDesc() override { return "Unknow"; }
+constexpr Maker kMakers[] = {
+    {T::CAMPAIGN, &Make<PosCampaign>},
+    {T::MARKET, &Make<PosMarket>},
+    {T::CHALLENGE, &Make<PosChallenge>},
+    {T::FORGE, &Make<PosForge>},
+    {T::CASINO, &Make<PosCasino>},
+    {T::TAVERN, &Make<PosTavern>},
+    {T::BRAVE_TRIAL_STORE, &Make<PosBraveTrialStore>},
+    {T::TRIAL_OF_CHAMPION_STORE, &Make<PosTrialofChampionStore>},
+    {T::PURCHASE, &Make<PosPurchase>},
+    {T::DAILY_QUEST, &Make<PosDailyQuest>},
+    {T::SUMMON_HERO, &Make<PosSummonHero>},
+    {T::GUILD, &Make<PosGuild>},
+    {T::CELESTIAL, &Make<PosCelestial>},
+    {T::EVENT_RAID, &Make<PosEventRaid>},
+    {T::ALTAR, &Make<PosAltar>},
+    {T::GUILD_STORE, &Make<PosGuildStore>},
+    {T::CASINO_STORE, &Make<PosCasinoStore>},
+    {T::ALTAR_STORE, &Make<PosAltarStore>},
+    {T::BRAVE_TRIAL, &Make<PosBraveTrial>},
+    {T::TRIAL_OF_CHAMPION, &Make<PosTrialofChampion>},
+    {T::FRIEND, &Make<PosFriend>},
+    {T::TOWER_OF_OBLIVION, &Make<PosTowerofOblivion>},
+    {T::ARENA, &Make<PosArena>},
+    {T::BUY_COIN, &Make<PosBuyCoin>},
+    {T::ENDOW_EVENT, &Make<PosEndowEvent>},
+    {T::WEEK_EVENT, &Make<PosWeekEvent>},
+    {T::COOL_EVENT, &Make<PosCoolEvent>},
 };
 
 }  // namespace
 
+const char* PosSource::DescKey() const {
+    const Source* row = RowOf(m_Type);
+    return row ? row->descKey : "";
+}
+
+std::string PosSource::GetDesc() { return I2LanguagesHelper::GetTranslation(DescKey()); }
+
+void PosSource::GoPoTos() {
+    const Source* row = RowOf(m_Type);
+    if (!row) return;
+    const int arg = row->arg;
+    switch (row->go) {
+        case Go::Gateway:
+            // A gateway whose screen this client lacks answers as the hub does.
+            HubEntries::Go(static_cast<GateWayID>(arg));
+            break;
+        case Go::Shop:
+            PopupShop::ShowUp(arg);
+            break;
+        case Go::Challenge:
+            if (StaticData::m_CurrentQuestId >= kChallengeMinQuest)
+                PopupMasteringHero::ShowUp();
+            else
+                Toast::ShowToast(I2LanguagesHelper::GetTranslationFormat(
+                    "MSG_REQUIRE_QUEST_LEVEL", {std::to_string(kChallengeMinQuest)}));
+            break;
+        case Go::BraveTrialStore:
+            if (StaticData::m_LastCampaignLevelId >= kBraveTrialStoreMinLevel)
+                PopupShop::ShowUp(arg);
+            else
+                Toast::ShowToast(Utils::GetTextRequireClearCampagin(kBraveTrialStoreMinLevel - 1));
+            break;
+        case Go::SpendPelk:
+            PopupSpendPelk::ShowUp();
+            break;
+        case Go::DailyQuest:
+            PopupMasteringHero::ShowUp();
+            break;
+        case Go::EventRaid:
+            HubEntries::Go(static_cast<GateWayID>(arg));
+            TutorialManager::GetInstance().SetCurrentTutorialSuggest(kEventRaidTutorialSuggest);
+            break;
+        case Go::Friend:
+            PopupFriendController::ShowYourself(arg);
+            break;
+        case Go::BuyCoin:
+            PopupHandOfMidas::ShowUp();
+            break;
+        case Go::EndowEvent:
+            HubEntries::Scene("KvEventScene");
+            break;
+        case Go::EventHostTab:
+            PopupGameEvents::m_IdTab = arg;
+            KvEventScene::ResumeTabId = arg;
+            HubEntries::Scene(EventUtils::GetNameSceneEvent());
+            break;
+    }
+}
+
 std::unique_ptr<DropPositon> DropPosironFactory::GetDropPos(DropPositionType type) {
-    for (const Source& source : kSources)
-        if (source.type == type) return std::make_unique<PosTable>(source);
+    for (const Maker& maker : kMakers)
+        if (maker.type == type) return maker.make();
     engine::Debug::LogError("Invail type of positon");
     return std::make_unique<PosUnknow>();
 }

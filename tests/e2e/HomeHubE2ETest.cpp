@@ -88,7 +88,7 @@ std::string RunClient(const fs::path& home, std::vector<std::string> args) {
     posix_spawn_file_actions_destroy(&actions);
     if (pid <= 0) return {};
     int status = 0;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (::waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > limit) {
             ::kill(pid, SIGKILL);
@@ -108,8 +108,10 @@ TEST(HomeHubRunE2ETest, TheClientGoesFromTheSplashToTheHubAndItsRequestsAreAnswe
     const fs::path home = fs::temp_directory_path() / ("kestrow-hub-" + std::to_string(::getpid()));
     fs::remove_all(home);
     fs::create_directories(home);
+    // The cold road waits about 13 s on its own; 2,000 frames (33 s at 60 a second) leave room for a
+    // loaded machine.
     const std::string out = RunClient(home, {"--server", server.url(), "--data", KESTROW_DATA_DIR,
-                                             "--auto-login", "--log-level", "info", "--frames", "1000"});
+                                             "--auto-login", "--log-level", "info", "--frames", "2000"});
     fs::remove_all(home);
     engine::RunShutdownHooks();
     const size_t hub = out.find("scene: Home2Scene");

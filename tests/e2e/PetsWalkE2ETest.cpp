@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "WalkSupport.h"
+#include "ClientWalk.h"
 #include "engine/Shutdown.h"
 
 namespace fs = std::filesystem;
@@ -45,7 +45,13 @@ protected:
     fs::path WalkFile(const std::vector<std::string>& paths) const {
         return e2e::WriteWalkFile(m_home, paths);
     }
-    WalkRun Walk(const fs::path& file) { return e2e::RunWalk(m_server, m_home, file); }
+    // Runs the client to its end (at most 90 s), stdout and stderr together.
+    WalkRun Walk(const fs::path& file) {
+        bool timedOut = false;
+        WalkRun run = e2e::RunWalk(m_server, m_home, file, &timedOut);
+        if (timedOut) ADD_FAILURE() << "the walk did not end";
+        return run;
+    }
     std::vector<int> Requests() const { return e2e::RecordedRequests(m_server); }
 
     e2e::StandInServer m_server;

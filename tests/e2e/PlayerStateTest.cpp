@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "KeptStateAsk.h"
 #include "PlayerState.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
@@ -13,17 +14,8 @@ namespace {
 
 using devserver::PlayerState;
 
-std::vector<uint8_t> Ask(std::vector<int64_t> numbers) {
-    pbdson::CommonVector v;
-    v.aLong() = std::move(numbers);
-    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(v);
-    return std::vector<uint8_t>(bytes->begin(), bytes->end());
-}
-
-std::vector<int64_t> Numbers(const PlayerState::Reply& reply) {
-    auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(std::span(reply.payload));
-    return v ? v->aLong() : std::vector<int64_t>{};
-}
+using e2e::Ask;
+using e2e::Numbers;
 
 std::vector<std::vector<int64_t>> Vectors(const PlayerState::Reply& reply) {
     auto list =

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "WalkSupport.h"
+#include "ClientWalk.h"
 #include "engine/Shutdown.h"
 
 namespace fs = std::filesystem;
@@ -52,8 +52,11 @@ protected:
         engine::RunShutdownHooks();
     }
     e2e::WalkRun Walk(const std::vector<std::string>& paths) {
-        return e2e::RunWalk(m_server, m_home, e2e::WriteWalkFile(m_home, paths),
-                            {"--sdk-script", (m_home / "sdk.json").string()});
+        bool timedOut = false;
+        e2e::WalkRun run = e2e::RunWalk(m_server, m_home, e2e::WriteWalkFile(m_home, paths), &timedOut, 90,
+                                        {"--sdk-script", (m_home / "sdk.json").string()});
+        if (timedOut) ADD_FAILURE() << "the walk did not end";
+        return run;
     }
     // The store's and the shop's requests among the recorded ones, in order.
     std::vector<int> StoreRequests() const {

@@ -10,6 +10,7 @@
 #include "heroes/ButtonSkillInfo.h"
 #include "heroes/PopupSkillDetailEnemy.h"
 #include "heroes/SkillFixture.h"
+#include "items/ItemTemplates.h"
 #include "net/NetworkController.h"
 #include "net/proto/Messages.h"
 #include "state/cells/ItemCellTemplates.h"
@@ -113,6 +114,19 @@ TEST_F(PopupSkillDetailEnemyTest, AReplyOfFewerGemsFillsThatManyCellsInReplyOrde
     EXPECT_EQ(TextOf(kContent + "/BoxGem/TextGem0"), "Gem Set: Jade");
     EXPECT_EQ(TextOf(kContent + "/BoxGem/TextGem1"), "Gem Set: Ruby");
     EXPECT_FALSE(Shows(kContent + "/BoxGem/TextGem2"));
+}
+
+TEST_F(PopupSkillDetailEnemyTest, AGemCellOpensTheGemsDetailWithItsWholeId) {
+    ItemTemplates::RegisterAll();
+    ASSERT_TRUE(Open(skillfixture::Hero()));
+    ASSERT_TRUE(Click(kContent + "/TabBar/TabGem"));
+    pbdson::ListCommonVector reply;
+    reply.aVector().push_back(GemRecord(kBigGem, 6));
+    Deliver(DataSender::GEM_ENEMEY_INFOR, NetworkController::Selialize(reply));
+    Find(kContent + "/BoxGem/Gem0")->Get<ItemGemUI>()->OnItemClick();
+    RunFrames(2);
+    EXPECT_EQ(TextOf("Canvas/PopupItemInfo(Clone)/Content/TextTitle"),
+              "ID Ingame: " + std::to_string(kBigGem));
 }
 
 TEST_F(PopupSkillDetailEnemyTest, AMalformedGemIsSkippedAndTheRestStillShow) {

@@ -7,6 +7,8 @@
 #include "engine/Transform.h"
 #include "frame/widgets/SpineObject.h"
 #include "heroes/HeroHeadUI.h"
+#include "heroes/PopupHeroBriefInfo.h"
+#include "items/PopupItemInfo.h"
 #include "state/cells/ItemArtifactUI.h"
 #include "state/cells/ItemAvatarFrameUI.h"
 #include "state/cells/ItemAvatarUI.h"
@@ -24,6 +26,7 @@
 #include "state/items/ItemGem.h"
 #include "state/items/ItemShard.h"
 #include "state/items/ItemVipExp.h"
+#include "state/items/PlayerInventory.h"
 
 namespace {
 
@@ -48,7 +51,32 @@ void GameItem::RegisterTemplate() {
                                 [](engine::TreeBuilder& b) { ItemCellTemplates::BuildGameItem(b, ""); });
 }
 
+namespace {
+
+// The default tap of an item view: the item's detail, worded for no particular wearer.
+template <class Item>
+void OpenItemInfo(std::shared_ptr<Item> item) {
+    PopupItemInfo::ShowUp(std::move(item), HeroFaction::UNKNOWN, HeroClass::UNKNOWN);
+}
+
+// The default tap of the hero head: the brief sheet of the inventory's hero of that id, or nothing.
+void OpenHeroBrief(HeroHeadClickable* head) {
+    if (!head || !head->m_HeroModel) return;
+    if (auto hero = PlayerInventory::GetInstance().GetHeroModelById(head->m_HeroModel->m_HeroId))
+        PopupHeroBriefInfo::ShowUp(hero);
+}
+
+}  // namespace
+
 void GameItem::Awake() {
+    if (m_ItemConsumableUI) m_ItemConsumableUI->SetClickCallback(&OpenItemInfo<ItemConsumable>);
+    if (m_ItemEquipmentUI) m_ItemEquipmentUI->SetClickCallback(&OpenItemInfo<ItemEquipment>);
+    if (m_ItemShardUI) m_ItemShardUI->SetClickCallback(&OpenItemInfo<ItemShard>);
+    if (m_ItemArtifactUI) m_ItemArtifactUI->SetClickCallback(&OpenItemInfo<ItemArtifact>);
+    if (m_ItemGemUI) m_ItemGemUI->SetClickCallback(&OpenItemInfo<ItemGem>);
+    if (m_AvatarUI) m_AvatarUI->SetClickCallback(&OpenItemInfo<ItemAvatar>);
+    if (m_AvatarFrameUI) m_AvatarFrameUI->SetClickCallback(&OpenItemInfo<ItemAvatarFrame>);
+    if (m_HeroHead) m_HeroHead->SetClickCallback(&OpenHeroBrief);
     if (m_ActionButton) m_ActionButton->SetActive(false);
 }
 
@@ -185,6 +213,7 @@ void GameItem::ClearItemClickCallback() {
     if (m_AvatarUI) m_AvatarUI->SetClickCallback(nullptr);
     if (m_AvatarFrameUI) m_AvatarFrameUI->SetClickCallback(nullptr);
     if (m_VipExpUI) m_VipExpUI->SetClickCallback(nullptr);
+    if (m_HeroHead) m_HeroHead->SetClickCallback(nullptr);
 }
 
 void GameItem::SetActionClick(std::function<void()> callback) {

@@ -3,7 +3,9 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/UtilsScene.h"
+#include "items/PopupItemInfo.h"
 #include "state/cells/GameItem.h"
 #include "state/cells/GameItemTickData.h"
 
@@ -23,6 +25,27 @@ void GameItemTick::SetItem(std::shared_ptr<GameItemTickData> item, int /*number*
     }
 }
 
-void GameItemTick::OnClickPreview() {
-    if (m_GameItemTickData && !m_GameItemTickData->m_isOpen) Toast::ShowToast(m_GameItemTickData->m_log);
+PopupItemInfo* GameItemTick::OpenPreview() {
+    if (!m_GameItemTickData) return nullptr;
+    const GameItemTickData& data = *m_GameItemTickData;
+    if (!data.m_isOpen) {
+        Toast::ShowToast(data.m_log);
+        return nullptr;
+    }
+    if (auto hero = data.m_ItemObject.Hero()) return PopupItemInfo::ShowUp(hero);
+    if (auto item = data.m_ItemObject.Item())
+        return PopupItemInfo::ShowUp(item, HeroFaction::UNKNOWN, HeroClass::UNKNOWN);
+    return nullptr;
+}
+
+void GameItemTick::OnClickPreview() { OpenPreview(); }
+
+void GameItemTick::OnClick() {
+    PopupItemInfo* popup = OpenPreview();
+    if (!popup) return;
+    engine::Ref<GameItemTick> self(this);
+    popup->SetAction(I2LanguagesHelper::GetTranslation("LBL_SELECT"), [self] {
+        if (self && self->m_ClickCb && self->m_GameItemTickData)
+            self->m_ClickCb(self->m_GameItemTickData->m_ItemIndex);
+    });
 }

@@ -6,13 +6,14 @@
 #include "content/DbManager.h"
 #include "engine/Text.h"
 #include "engine/Types.h"
+#include "items/PopupItemInfo.h"
 #include "state/cells/ItemConsumableUI.h"
 #include "state/items/ItemConsumable.h"
 #include "state/items/PlayerInventory.h"
 
 namespace {
 constexpr engine::Color kLacking{0xEC / 255.f, 0x39 / 255.f, 0x39 / 255.f, 1};  // "#EC3939"
-constexpr engine::Color kEnough{1, 1, 1, 1};                                     // "#FFFFFF"
+constexpr engine::Color kEnough{1, 1, 1, 1};                                    // "#FFFFFF"
 }  // namespace
 
 void ItemMaterial::SetItemRequirement(int itemConsumeKey, int64_t numberRequire) {
@@ -21,9 +22,16 @@ void ItemMaterial::SetItemRequirement(int itemConsumeKey, int64_t numberRequire)
     if (auto item = DbManager::GetInstance().GetItemConsumableCopy(itemConsumeKey)) {
         const int64_t owned = PlayerInventory::GetInstance().CountItemConsumable(itemConsumeKey);
         item->m_Number = -1;  // the inner view shows no count of its own
-        if (m_ItemConsumableUI) m_ItemConsumableUI->SetItemConsumable(item);
+        if (m_ItemConsumableUI) {
+            m_ItemConsumableUI->SetItemConsumable(item);
+            // A tap on the cell opens the consumable's detail.
+            m_ItemConsumableUI->SetClickCallback([](std::shared_ptr<ItemConsumable> tapped) {
+                PopupItemInfo::ShowUp(std::move(tapped), HeroFaction::UNKNOWN, HeroClass::UNKNOWN);
+            });
+        }
         m_NumberInput = std::min(owned, numberRequire);
-        if (m_TextNumber) m_TextNumber->SetText(std::to_string(m_NumberInput) + "/" + std::to_string(numberRequire));
+        if (m_TextNumber)
+            m_TextNumber->SetText(std::to_string(m_NumberInput) + "/" + std::to_string(numberRequire));
     }
     if (m_TextNumber) {
         m_TextNumber->SetColor(numberRequire < 1 || m_NumberInput < numberRequire ? kLacking : kEnough);

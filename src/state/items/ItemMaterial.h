@@ -12,8 +12,8 @@ class ItemConsumableUI;
 
 class ItemMaterial : public engine::Behaviour {
 public:
-    // Counts the inventory's amount of the key against the need; an item the static tables do not know
-    // leaves the count and the text as they were.
+    // Counts the inventory's amount of the key against the need and shows the consumable, whose tap
+    // opens its detail; an item the static tables do not know leaves the count and the text as they were.
     void SetItemRequirement(int itemConsumeKey, int64_t numberRequire);
     // The need is above 0 and the amount counted reaches it.
     bool HasEnoughMaterial() const;

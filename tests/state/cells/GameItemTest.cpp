@@ -1,16 +1,25 @@
 // The universal cell: which view shows for each class in both forms, none, unknown classes, the count
 // text per class, the action button, the done overlay and clearing the tap actions.
-#include "state/cells/GameItem.h"
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/Instantiate.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "frame/FeedbackFixture.h"
+#include "heroes/HeroHeadUI.h"
+#include "heroes/PopupHeroBriefInfo.h"
+#include "items/ItemTemplates.h"
+#include "items/PopupItemInfo.h"
 #include "state/ItemCellFixture.h"
+#include "state/cells/GameItem.h"
 #include "state/cells/ItemArtifactUI.h"
 #include "state/cells/ItemAvatarFrameUI.h"
 #include "state/cells/ItemAvatarUI.h"
+#include "state/cells/ItemCellTemplates.h"
 #include "state/cells/ItemConsumableUI.h"
 #include "state/cells/ItemEquipmentUI.h"
 #include "state/cells/ItemGemUI.h"
@@ -24,6 +33,8 @@
 #include "state/items/ItemGem.h"
 #include "state/items/ItemShard.h"
 #include "state/items/ItemVipExp.h"
+#include "state/items/PlayerInventory.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 
@@ -167,8 +178,8 @@ TEST_F(GameItemTest, CountTextPerClass) {
             text->SetColor({0, 0, 1, 1});
             cell->SetTextNumber("x7", c.color);
             EXPECT_EQ(text->text(), "x7") << c.name;
-            const engine::Color expected = c.color == KvColor::NONE ? engine::Color{0, 0, 1, 1}
-                                                                    : GameItem::GetColor(c.color);
+            const engine::Color expected =
+                c.color == KvColor::NONE ? engine::Color{0, 0, 1, 1} : GameItem::GetColor(c.color);
             EXPECT_EQ(text->color(), expected) << c.name;
             EXPECT_FALSE(capture.Contains(engine::LogType::Error, GameItem::kInvalidObject)) << c.name;
         } else {
@@ -223,6 +234,102 @@ TEST_F(GameItemTest, ClearedTapActionsDoNothing) {
     cell->m_AvatarFrameUI->OnItemClick();
     cell->m_VipExpUI->OnItemClick();
     EXPECT_EQ(taps, 0);
+}
+
+// The built cell as screens get it: each view's tap opens the item's detail, the hero head the brief
+// sheet of the inventory's hero of that id.
+class GameItemDefaultTapTest : public FeedbackFixture {
+protected:
+    void SetUp() override {
+        FeedbackFixture::SetUp();
+        PlayerInventory::ResetInstance();
+        ItemCellTemplates::RegisterAll();
+        ItemTemplates::RegisterAll();
+        PopupHeroBriefInfo::RegisterTemplate();
+        engine::SceneObject* go =
+            engine::Instantiate(engine::Resources::LoadTemplate(GameItem::kTemplatePath), canvas);
+        cell = go ? go->Get<GameItem>() : nullptr;
+        ASSERT_NE(cell, nullptr);
+    }
+    void TearDown() override {
+        PlayerInventory::ResetInstance();
+        FeedbackFixture::TearDown();
+    }
+    int Open(const char* name) const {
+        int count = 0;
+        for (int i = 0; i < canvas->childCount(); ++i)
+            if (canvas->GetChild(i)->name() == name && !canvas->GetChild(i)->IsDestroying()) ++count;
+        return count;
+    }
+    GameItem* cell = nullptr;
+};
+
+std::shared_ptr<ItemAvatar> PictureAvatar() {
+    auto avatar = std::make_shared<ItemAvatar>();
+    avatar->m_TypeAvatar = 1;
+    return avatar;
+}
+
+TEST_F(GameItemDefaultTapTest, EveryItemViewOpensTheDetailPopupForItsItem) {
+    struct Case {
+        const char* name;
+        ModelObject item;
+        std::function<void(GameItem&)> tap;
+    };
+    const Case cases[] = {
+        {"consumable", ModelObject(std::make_shared<ItemConsumable>()),
+         [](GameItem& c) { c.m_ItemConsumableUI->OnItemClick(); }},
+        {"equipment", ModelObject(std::make_shared<ItemEquipment>()),
+         [](GameItem& c) { c.m_ItemEquipmentUI->OnItemClick(); }},
+        {"gem", ModelObject(std::make_shared<ItemGem>()), [](GameItem& c) { c.m_ItemGemUI->OnItemClick(); }},
+        {"shard", ModelObject(std::make_shared<ItemShard>()),
+         [](GameItem& c) { c.m_ItemShardUI->OnItemClick(); }},
+        {"artifact", ModelObject(std::make_shared<ItemArtifact>()),
+         [](GameItem& c) { c.m_ItemArtifactUI->OnItemClick(); }},
+        // Picture avatars (type 1) take taps.
+        {"avatar", ModelObject(PictureAvatar()), [](GameItem& c) { c.m_AvatarUI->OnItemClick(); }},
+        {"avatar frame", ModelObject(std::make_shared<ItemAvatarFrame>()),
+         [](GameItem& c) { c.m_AvatarFrameUI->OnItemClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cell->SetItem(c.item, false);
+        c.tap(*cell);
+        RunFrames(1);
+        auto popups = engine::SceneObject::FindAll<PopupItemInfo>();
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0]->m_HeroFactionEquipItem, HeroFaction::UNKNOWN);
+        EXPECT_EQ(popups[0]->m_HeroClassEquipItem, HeroClass::UNKNOWN);
+        engine::DestroyImmediate(popups[0]->sceneObject());
+    }
+    // The VIP experience view has no default tap.
+    cell->SetItem(ModelObject(std::make_shared<ItemVipExp>()), false);
+    cell->m_VipExpUI->OnItemClick();
+    RunFrames(1);
+    EXPECT_TRUE(engine::SceneObject::FindAll<PopupItemInfo>().empty());
+}
+
+TEST_F(GameItemDefaultTapTest, TheHeroHeadOpensTheInventorysHeroOrNothing) {
+    auto owned = std::make_shared<HeroModel>();
+    owned->m_HeroKey = 12;
+    owned->m_HeroId = 9001;
+    owned->m_HeroName = "Owned";
+    PlayerInventory::GetInstance().AddHeroModel(owned);
+    auto shown = owned->Clone();
+    cell->SetItem(ModelObject(shown), false);
+    cell->m_HeroHead->OnHeroClick();
+    RunFrames(1);
+    auto sheets = engine::SceneObject::FindAll<PopupHeroBriefInfo>();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0]->m_HeroModel, owned);
+    engine::DestroyImmediate(sheets[0]->sceneObject());
+
+    auto stranger = owned->Clone();
+    stranger->m_HeroId = 9002;
+    cell->SetItem(ModelObject(stranger), false);
+    cell->m_HeroHead->OnHeroClick();
+    RunFrames(1);
+    EXPECT_TRUE(engine::SceneObject::FindAll<PopupHeroBriefInfo>().empty());
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 
 #include <string>
 
+#include "engine/Canvas.h"
+#include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "items/ItemTemplates.h"
+#include "items/PopupItemInfo.h"
 #include "state/DbFixture.h"
 #include "state/ItemCellFixture.h"
+#include "state/cells/ItemCellTemplates.h"
 #include "state/cells/ItemConsumableUI.h"
 #include "state/items/ItemMaterial.h"
 #include "state/items/PlayerInventory.h"
@@ -74,6 +79,23 @@ TEST_F(ItemMaterialTest, InnerViewShowsTheIconWithoutACount) {
     material->SetItemRequirement(kKey, 3);
     EXPECT_EQ(SpriteName(inner->m_ImgItem.get()), "material icon");
     EXPECT_EQ(inner->m_TextNumber->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemMaterialTest, ATapOnTheCellOpensTheConsumablesDetail) {
+    ItemCellTemplates::RegisterAll();
+    ItemTemplates::RegisterAll();
+    engine::SceneObject::CreateUi("Canvas")->Add<engine::Canvas>();
+    PlayerInventory::GetInstance().SetItemConsumable(kKey, 2);
+    material->SetItemRequirement(kKey, 3);
+    inner->OnItemClick();
+    RunFrames(1);
+    auto popups = engine::SceneObject::FindAll<PopupItemInfo>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->m_ItemData, inner->m_ItemConsumable);
 }
 
 }  // namespace

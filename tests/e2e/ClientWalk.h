@@ -1,12 +1,13 @@
 #pragma once
-// Running the client program with --walk against the stand-in server: the run's output and status,
-// its lines by prefix, and the game actions the server recorded.
+// Runs the real client program with --walk FILE against a stand-in server and reads what it printed
+// ("scene: ", "popup: ", "walk: tap ") and what the server recorded.
 #include <httplib.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,10 +20,11 @@
 namespace e2e {
 
 struct WalkRun {
-    std::string out;  // stdout and stderr together
+    std::string out;
     int status = -1;
 };
 
+// The rest of every output line that starts with start, in order.
 inline std::vector<std::string> LinesStarting(const std::string& out, const std::string& start) {
     std::vector<std::string> lines;
     std::istringstream in(out);
@@ -31,7 +33,7 @@ inline std::vector<std::string> LinesStarting(const std::string& out, const std:
     return lines;
 }
 
-// A walk file of the paths, after a comment and a blank line.
+// A walk file of these paths in home.
 inline std::filesystem::path WriteWalkFile(const std::filesystem::path& home,
                                            const std::vector<std::string>& paths) {
     const std::filesystem::path file = home / "walk.txt";
@@ -41,14 +43,16 @@ inline std::filesystem::path WriteWalkFile(const std::filesystem::path& home,
     return file;
 }
 
-// Runs the client logged in on the server to its end (at most 90 s); extra arguments come first.
+// Runs the client to its end (at most limitSeconds), stdout and stderr together; timedOut set when it
+// had to be killed. extra: more arguments, before the walk's own.
 inline WalkRun RunWalk(const StandInServer& server, const std::filesystem::path& home,
-                       const std::filesystem::path& file, std::vector<std::string> extra = {}) {
+                       const std::filesystem::path& file, bool* timedOut, int limitSeconds = 90,
+                       std::vector<std::string> extra = {}) {
     WalkRun run;
     extra.insert(extra.end(), {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--walk",
                                file.string()});
     ClientProcess process = SpawnClient(extra, home, Captured::Both);
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
     for (;;) {
         pollfd p{process.fd, POLLIN, 0};
         if (::poll(&p, 1, 50) > 0) {
@@ -59,7 +63,7 @@ inline WalkRun RunWalk(const StandInServer& server, const std::filesystem::path&
         }
         if (std::chrono::steady_clock::now() > limit) {
             ::kill(process.pid, SIGKILL);
-            ADD_FAILURE() << "the walk did not end";
+            if (timedOut) *timedOut = true;
             break;
         }
     }
@@ -70,7 +74,7 @@ inline WalkRun RunWalk(const StandInServer& server, const std::filesystem::path&
     return run;
 }
 
-// The game actions the server was asked, in order.
+// The action ids the server was asked, in order.
 inline std::vector<int> RecordedRequests(const StandInServer& server) {
     httplib::Client client("127.0.0.1", server.port());
     auto result = client.Get("/_player/requests");

@@ -1,0 +1,70 @@
+#pragma once
+// The sample player's bag as the stand-in game server keeps it: equipment, shards, artifacts, gems and
+// the choice boxes' server rewards, read from the player's file ("equipment", "consumables" of kinds
+// 2-4, "artifacts", "gems", "bag") and the item tables of dataDir/resources/_Pack/Db_En, changed by the
+// requests so a change shows in the next reply. Consumables and gold stay the player state's; it hands
+// them in. A use, sale or summon beyond what the player holds is refused with the push 1.
+//
+// Answers: 254 (use [1, key, n] or [1, key, n, index]; summon [type, key, n]), 256 (sell equipment
+// [key, n]), 259 (sell artifact [key, star, n]), 260 (sell consumable [key, n]), 269 (a choice box's
+// server rewards [key]), 900 (the gems), 905 (sell gems [ids]).
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+class BagState {
+public:
+    struct Reply {
+        int actionId = 0;
+        std::vector<uint8_t> payload;
+    };
+    struct Gem {
+        std::vector<int64_t> longs;  // id, market id, hero id, set, class, quality
+        std::vector<std::string> strings;
+    };
+    struct Choice {
+        std::vector<int64_t> rewards;  // reward records in preview form, one per reward
+        std::vector<int> sizes;        // numbers of each reward's record
+        std::vector<std::string> texts;
+        std::vector<int64_t> open;
+    };
+
+    static bool Answers(int actionId);
+    void Load(const nlohmann::json& player, const std::filesystem::path& tables);
+    Reply Answer(int actionId, const std::vector<int64_t>& asked, int64_t& gold,
+                 std::map<int, int64_t>& consumables);
+
+    int64_t Equipment(int key) const;
+    int64_t Shard(int type, int key) const;
+    const std::vector<Gem>& Gems() const { return m_gems; }
+
+private:
+    Reply Refuse(const std::string& text) const;
+    Reply Use(const std::vector<int64_t>& asked, int64_t& gold, std::map<int, int64_t>& consumables);
+    Reply Summon(const std::vector<int64_t>& asked);
+    Reply SellGems(const std::vector<int64_t>& asked, int64_t& gold);
+
+    std::map<int, int64_t> m_equipment;                   // key -> count
+    std::map<int, int> m_equipmentPrice;                  // key -> gold a piece
+    std::map<std::pair<int, int>, int64_t> m_shards;      // (type, key) -> count
+    std::map<int, int> m_shardMerge;                      // key -> pieces a merge
+    std::map<std::pair<int, int>, int64_t> m_artifacts;   // (key, star) -> count
+    std::map<int, std::vector<int64_t>> m_artifactPrice;  // key -> gold a piece by star
+    std::map<int, int> m_consumablePrice;                 // key -> gold a piece
+    std::map<int, int> m_consumableType;                  // key -> 1 normal, 2 use directly, 3 choose one
+    std::map<int, Choice> m_choices;
+    std::vector<Gem> m_gems;
+    int64_t m_goldPerUse = 100;
+    int64_t m_gemPrice = 50;
+    int m_heroShardMerge = 10;
+    int64_t m_nextHeroId = 900000;
+};
+
+}  // namespace devserver

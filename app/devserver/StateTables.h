@@ -1,0 +1,35 @@
+#pragma once
+// What the kept player states share: reading a JSON file (tables and the player's file), a number cell
+// of a table row, and a message as reply bytes.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "net/proto/Envelope.h"
+#include "net/proto/PbMethodSerializer.h"
+
+namespace devserver::StateTables {
+
+// The file's JSON; null when the file is missing (a discarded value when it is not JSON).
+inline nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nlohmann::json();
+    return nlohmann::json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(),
+                                 nullptr, false);
+}
+
+// The row's number at key, 0 when it has none.
+inline int64_t Cell(const nlohmann::json& row, const char* key) {
+    auto it = row.find(key);
+    return it != row.end() && it->is_number() ? it->get<int64_t>() : 0;
+}
+
+inline std::vector<uint8_t> Bytes(const pbdson::Message& message) {
+    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
+    return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>();
+}
+
+}  // namespace devserver::StateTables

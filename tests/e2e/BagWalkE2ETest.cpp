@@ -1,0 +1,75 @@
+// The real client program walked with --walk against the stand-in server from the hub into the bag:
+// using a consumable (254 and its reward), the gem tab's quality filter, select-all and sale (905, then 900),
+// the artifact catalogue and an artifact's detail, and back to the hub.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ClientWalk.h"
+#include "engine/Shutdown.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBagWalk[] = {
+    "PanelBottom/GroupButton/ButtonBag",
+    "TabItems/TabConsumable",
+    // The coin bag (603): gold, hero exp, magic dust, the pouch and the chest come before it.
+    "GroupConsumable/ScrollView/Viewport/Content/item_5",
+    "PopupItemInfo(Clone)/Content/PanelButton/ButtonAction1",  // "Use"
+    "PopupUseItemConsume(Clone)/Content/ButtonUse",            // 254, then the reward
+    "PopupShowBonusEffect(Clone)/GroupAction/ButtonClose",
+    "TabItems/TabGem",
+    "GroupGem/TabQuality/Quality3",  // the blue gems: one, not worn
+    "GroupGem/ButtonSelectAll",
+    "GroupGem/ButtonSellAll",
+    "PopupMessage(Clone)/Content/ButtonAction1",  // 905, the reward, then 900
+    "PopupShowBonusEffect(Clone)/GroupAction/ButtonClose",
+    "TabItems/TabArtifact",
+    "ButtonDictArtifact",
+    "PopupShowAllArtifact(Clone)/Content/ScrollView/Viewport/Content/item_0",
+    "PopupItemInfo(Clone)/Content/ButtonClose",
+    "PopupShowAllArtifact(Clone)/Content/ButtonClose",
+    "ButtonBack",
+};
+
+class BagWalkE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_home = fs::temp_directory_path() / ("kestrow-bagwalk-" + std::to_string(::getpid()));
+        fs::remove_all(m_home);
+        fs::create_directories(m_home);
+    }
+    void TearDown() override {
+        fs::remove_all(m_home);
+        engine::RunShutdownHooks();
+    }
+    e2e::StandInServer m_server;
+    fs::path m_home;
+};
+
+TEST_F(BagWalkE2ETest, FromTheHubIntoTheBagUseSellGemsSeeTheCatalogueAndBack) {
+    const std::vector<std::string> paths(std::begin(kBagWalk), std::end(kBagWalk));
+    bool timedOut = false;
+    const e2e::WalkRun run = e2e::RunWalk(m_server, m_home, e2e::WriteWalkFile(m_home, paths), &timedOut);
+    ASSERT_FALSE(timedOut) << run.out;
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "scene: "),
+        (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "ItemListScene", "Home2Scene"}));
+    const auto popups = e2e::LinesStarting(run.out, "popup: ");
+    for (const char* popup :
+         {"PopupItemInfo", "PopupUseItemConsume", "PopupShowBonusEffect", "PopupShowAllArtifact"})
+        EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
+    std::vector<int> bag;
+    for (int id : e2e::RecordedRequests(m_server))
+        if (id == 254 || id == 900 || id == 905) bag.push_back(id);
+    // The initial load asks for the gems once before the walk.
+    EXPECT_EQ(bag, (std::vector<int>{900, 254, 905, 900}));
+}
+
+}  // namespace

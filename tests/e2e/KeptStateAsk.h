@@ -1,0 +1,28 @@
+#pragma once
+// How the kept-state tests ask the stand-in server's player state and read its replies.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "net/proto/Envelope.h"
+#include "net/proto/Messages.h"
+#include "net/proto/PbMethodSerializer.h"
+
+namespace e2e {
+
+// The request payload of these numbers.
+inline std::vector<uint8_t> Ask(std::vector<int64_t> numbers) {
+    pbdson::CommonVector v;
+    v.aLong() = std::move(numbers);
+    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(v);
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}
+
+// The numbers of a reply read as a CommonVector; none when it is not one.
+template <class Reply>
+std::vector<int64_t> Numbers(const Reply& reply) {
+    auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(std::span(reply.payload));
+    return v ? v->aLong() : std::vector<int64_t>{};
+}
+
+}  // namespace e2e
