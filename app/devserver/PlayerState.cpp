@@ -119,6 +119,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         if (rules.is_object())
             for (const auto& [mode, vectors] : rules.items())
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
+        state->LoadShop(dataDir);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -158,6 +159,14 @@ int64_t PlayerState::Consumable(int key) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (IsShopAction(actionId)) {
+        std::vector<int64_t> asked;
+        if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size())))
+            asked = v->aLong();
+        std::lock_guard lock(m_mutex);
+        return ShopStep(actionId, asked);
+    }
     if (actionId != 279 && actionId != kEnemyGems && actionId != kHeroInfo && (actionId < 360 || actionId > 366)) return std::nullopt;
     std::vector<int64_t> asked;
     if (!request.empty()) {
