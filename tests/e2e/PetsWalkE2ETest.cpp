@@ -3,24 +3,12 @@
 // first skill (364) and back to the hub; the server records the requests in that order. A path that
 // never shows names itself and ends the run with status 1.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ClientProcess.h"
-#include "StandInServer.h"
-#include "engine/Shutdown.h"
-
-namespace fs = std::filesystem;
+#include "WalkSupport.h"
 
 namespace {
 
@@ -35,76 +23,12 @@ constexpr const char* kPetWalk[] = {
     "ButtonBack",
 };
 
-struct WalkRun {
-    std::string out;
-    int status = -1;
-};
+using e2e::LinesStarting;
+using e2e::WalkRun;
 
-std::vector<std::string> LinesStarting(const std::string& out, const std::string& start) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with(start)) lines.push_back(line.substr(start.size()));
-    return lines;
-}
-
-class PetsWalkE2ETest : public ::testing::Test {
+class PetsWalkE2ETest : public e2e::WalkFixture {
 protected:
-    void SetUp() override {
-        m_home = fs::temp_directory_path() / ("kestrow-petswalk-" + std::to_string(::getpid()));
-        fs::remove_all(m_home);
-        fs::create_directories(m_home);
-    }
-    void TearDown() override {
-        fs::remove_all(m_home);
-        engine::RunShutdownHooks();
-    }
-    fs::path WalkFile(const std::vector<std::string>& paths) const {
-        const fs::path file = m_home / "walk.txt";
-        std::ofstream out(file);
-        out << "# a walk\n\n";
-        for (const auto& p : paths) out << p << "\n";
-        return file;
-    }
-    // Runs the client to its end (at most 90 s), stdout and stderr together.
-    WalkRun Walk(const fs::path& file) {
-        WalkRun run;
-        e2e::ClientProcess process = e2e::SpawnClient(
-            {"--server", m_server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--walk", file.string()},
-            m_home, e2e::Captured::Both);
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        for (;;) {
-            pollfd p{process.fd, POLLIN, 0};
-            if (::poll(&p, 1, 50) > 0) {
-                char buffer[4096];
-                const ssize_t n = ::read(process.fd, buffer, sizeof buffer);
-                if (n <= 0) break;
-                run.out.append(buffer, static_cast<size_t>(n));
-            }
-            if (std::chrono::steady_clock::now() > limit) {
-                ::kill(process.pid, SIGKILL);
-                ADD_FAILURE() << "the walk did not end";
-                break;
-            }
-        }
-        ::close(process.fd);
-        int status = 0;
-        ::waitpid(process.pid, &status, 0);
-        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-        return run;
-    }
-    std::vector<int> Requests() const {
-        httplib::Client client("127.0.0.1", m_server.port());
-        auto result = client.Get("/_player/requests");
-        std::vector<int> ids;
-        if (!result) return ids;
-        std::istringstream in(result->body);
-        for (std::string id; std::getline(in, id, ',');) ids.push_back(std::stoi(id));
-        return ids;
-    }
-
-    e2e::StandInServer m_server;
-    fs::path m_home;
+    PetsWalkE2ETest() : WalkFixture("petswalk") {}
 };
 
 TEST_F(PetsWalkE2ETest, FromTheHubIntoThePetSceneActivateLevelRaiseASkillAndBack) {

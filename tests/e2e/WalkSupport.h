@@ -1,0 +1,102 @@
+#pragma once
+// The real client program walked with --walk against the stand-in server: a fixture with its own home
+// folder, the walk file, the run (stdout and stderr together, at most 90 s) and the requests the server
+// recorded.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ClientProcess.h"
+#include "StandInServer.h"
+#include "engine/Shutdown.h"
+
+namespace e2e {
+
+struct WalkRun {
+    std::string out;
+    int status = -1;
+};
+
+inline std::vector<std::string> LinesStarting(const std::string& out, const std::string& start) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(start)) lines.push_back(line.substr(start.size()));
+    return lines;
+}
+
+class WalkFixture : public ::testing::Test {
+protected:
+    explicit WalkFixture(std::string name) : m_name(std::move(name)) {}
+
+    void SetUp() override {
+        m_home =
+            std::filesystem::temp_directory_path() / ("kestrow-" + m_name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_home);
+        std::filesystem::create_directories(m_home);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(m_home);
+        engine::RunShutdownHooks();
+    }
+    std::filesystem::path WalkFile(const std::vector<std::string>& paths) const {
+        const std::filesystem::path file = m_home / "walk.txt";
+        std::ofstream out(file);
+        out << "# a walk\n\n";
+        for (const auto& p : paths) out << p << "\n";
+        return file;
+    }
+    WalkRun Walk(const std::filesystem::path& file, int seconds = 90) {
+        WalkRun run;
+        ClientProcess process = SpawnClient(
+            {"--server", m_server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--walk", file.string()},
+            m_home, Captured::Both);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        for (;;) {
+            pollfd p{process.fd, POLLIN, 0};
+            if (::poll(&p, 1, 50) > 0) {
+                char buffer[4096];
+                const ssize_t n = ::read(process.fd, buffer, sizeof buffer);
+                if (n <= 0) break;
+                run.out.append(buffer, static_cast<size_t>(n));
+            }
+            if (std::chrono::steady_clock::now() > limit) {
+                ::kill(process.pid, SIGKILL);
+                ADD_FAILURE() << "the walk did not end";
+                break;
+            }
+        }
+        ::close(process.fd);
+        int status = 0;
+        ::waitpid(process.pid, &status, 0);
+        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+        return run;
+    }
+    std::vector<int> Requests() const {
+        httplib::Client client("127.0.0.1", m_server.port());
+        auto result = client.Get("/_player/requests");
+        std::vector<int> ids;
+        if (!result) return ids;
+        std::istringstream in(result->body);
+        for (std::string id; std::getline(in, id, ',');) ids.push_back(std::stoi(id));
+        return ids;
+    }
+
+    StandInServer m_server;
+    std::filesystem::path m_home;
+
+private:
+    std::string m_name;
+};
+
+}  // namespace e2e
