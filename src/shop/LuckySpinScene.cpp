@@ -15,6 +15,7 @@
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/timers/TextCountdown.h"
+#include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpineObject.h"
 #include "net/NetworkController.h"
@@ -41,18 +42,9 @@ struct SlotKind {
 };
 constexpr SlotKind kSlotConsumables[] = {{2, 500001}, {3, 500002}, {4, 500000}};
 
-int64_t At(const std::vector<int64_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
-
 std::vector<int64_t> From(const std::vector<int64_t>& v, size_t i) {
     return i < v.size() ? std::vector<int64_t>(v.begin() + static_cast<std::ptrdiff_t>(i), v.end())
                         : std::vector<int64_t>{};
-}
-
-Vectors Longs(const engine::Bytes* data) {
-    Vectors out;
-    if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data))
-        for (const auto& v : list->aVector()) out.push_back(v.aLong());
-    return out;
 }
 
 std::string Wait() { return I2LanguagesHelper::GetTranslation("MISC_2_WAIT_LUCKY_END"); }
@@ -63,14 +55,14 @@ LuckySpinScene::Status LuckySpinScene::ReadStatus(const Vectors& vectors) {
     Status s;
     const std::vector<int64_t> none;
     const std::vector<int64_t>& head = vectors.empty() ? none : vectors[0];
-    s.tickets = At(head, 0);
-    s.costPelk = At(head, 1);
-    s.jar = At(head, 2);
-    s.pelk = At(head, 3);
+    s.tickets = Utils::GetListValue(head, 0);
+    s.costPelk = Utils::GetListValue(head, 1);
+    s.jar = Utils::GetListValue(head, 2);
+    s.pelk = Utils::GetListValue(head, 3);
     if (vectors.size() > 1) s.states = vectors[1];
     for (size_t i = 2; i < vectors.size(); ++i) {
         const std::vector<int64_t>& slot = vectors[i];
-        const int64_t kind = At(slot, 0);
+        const int64_t kind = Utils::GetListValue(slot, 0);
         if (kind == 1) {
             for (ModelObject& m : BonusModel::ParseBonusPreview(From(slot, 1))->ToListModelObject(false))
                 s.items.push_back(std::move(m));
@@ -82,6 +74,25 @@ LuckySpinScene::Status LuckySpinScene::ReadStatus(const Vectors& vectors) {
                     s.items.emplace_back(item);
     }
     return s;
+}
+
+Vectors LuckySpinScene::Longs(const engine::Bytes* data) {
+    Vectors out;
+    if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data))
+        for (const auto& v : list->aVector()) out.push_back(v.aLong());
+    return out;
+}
+
+LuckySpinScene::Spin LuckySpinScene::ReadSpin(const Vectors& v) {
+    const std::vector<int64_t> none;
+    const std::vector<int64_t>& head = v.empty() ? none : v[0];
+    const std::vector<int64_t>& result = v.size() > 1 ? v[1] : none;
+    return Spin{Utils::GetListValue(head, 0),
+                Utils::GetListValue(head, 1),
+                static_cast<int32_t>(Utils::GetListValue(head, 2)),
+                static_cast<int32_t>(Utils::GetListValue(result, 0)),
+                static_cast<int32_t>(Utils::GetListValue(result, 1)),
+                From(result, 2)};
 }
 
 void LuckySpinScene::Start() {
@@ -151,21 +162,17 @@ void LuckySpinScene::ShowStatus(const engine::Bytes* data) {
 }
 
 void LuckySpinScene::ShowSpin(int eventId, const engine::Bytes* data) {
-    const Vectors v = Longs(data);
-    const std::vector<int64_t> none;
-    const std::vector<int64_t>& head = v.empty() ? none : v[0];
-    const std::vector<int64_t>& result = v.size() > 1 ? v[1] : none;
-    m_Ticket = At(head, 0);
+    const Spin spin = ReadSpin(Longs(data));
+    m_Ticket = spin.tickets;
     if (m_TextNumberTicket) m_TextNumberTicket->SetText(std::to_string(m_Ticket));
     if (eventId == DataSender::CASINO_BY_TICKET) {
         PlayerInventory::GetInstance().RemoveItemConsumable(kTicketKey, 1);
     } else {
-        GameContext::GetIntance().m_PelkToken -= At(head, 1);
-        if (m_TextSpinPelk1) m_TextSpinPelk1->SetText(std::to_string(At(head, 1)));
+        GameContext::GetIntance().m_PelkToken -= spin.paid;
+        if (m_TextSpinPelk1) m_TextSpinPelk1->SetText(std::to_string(spin.paid));
     }
     if (m_SpinDisk)
-        m_SpinDisk->SpinIt(static_cast<int32_t>(At(result, 0)), From(result, 2),
-                           static_cast<int32_t>(At(head, 2)), static_cast<int32_t>(At(result, 1)),
+        m_SpinDisk->SpinIt(spin.slot, spin.reward, spin.jar, spin.kind,
                            GameContext::GetIntance().m_PelkToken);
     CheckButton();
 }

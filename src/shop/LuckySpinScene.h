@@ -39,6 +39,18 @@ public:
         std::vector<ModelObject> items;
     };
     static Status ReadStatus(const std::vector<std::vector<int64_t>>& vectors);
+    // A 320 or 321 reply read; missing numbers read as 0.
+    struct Spin {
+        int64_t tickets = 0;
+        int64_t paid = 0;
+        int jar = 0;
+        int slot = 0;
+        int kind = 0;
+        std::vector<int64_t> reward;  // received form
+    };
+    static Spin ReadSpin(const std::vector<std::vector<int64_t>>& vectors);
+    // The long lists of a ListCommonVector reply; empty when it does not decode.
+    static std::vector<std::vector<int64_t>> Longs(const engine::Bytes* data);
 
     // The stop request of an auto run; the disk consumes it. Cleared when a scene starts.
     static bool m_Stop;

@@ -15,6 +15,7 @@
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/timers/Timer.h"
+#include "frame/utils/Utils.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr int kNotifyGoldExchange = 8;
 constexpr engine::Vec2 kContentSize{840, 480};
-
-int64_t At(const std::vector<int64_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
 
 }  // namespace
 
@@ -76,14 +75,14 @@ void GroupHandOfMidas::Build(engine::TreeBuilder& b, const std::string& path) {
 
 PopupHandOfMidas::Status PopupHandOfMidas::ReadStatus(const std::vector<int64_t>& v) {
     Status s;
-    s.goldFree = static_cast<int32_t>(At(v, 0));
-    s.secondsToFree = At(v, 1);
-    s.goldGem0 = static_cast<int32_t>(At(v, 2));
-    s.gem0Available = static_cast<int32_t>(At(v, 3)) > 0;
-    s.feeGem0 = static_cast<int32_t>(At(v, 4));
-    s.goldGem1 = static_cast<int32_t>(At(v, 5));
-    s.gem1Available = static_cast<int32_t>(At(v, 6)) > 0;
-    s.feeGem1 = static_cast<int32_t>(At(v, 7));
+    s.goldFree = static_cast<int32_t>(Utils::GetListValue(v, 0));
+    s.secondsToFree = Utils::GetListValue(v, 1);
+    s.goldGem0 = static_cast<int32_t>(Utils::GetListValue(v, 2));
+    s.gem0Available = static_cast<int32_t>(Utils::GetListValue(v, 3)) > 0;
+    s.feeGem0 = static_cast<int32_t>(Utils::GetListValue(v, 4));
+    s.goldGem1 = static_cast<int32_t>(Utils::GetListValue(v, 5));
+    s.gem1Available = static_cast<int32_t>(Utils::GetListValue(v, 6)) > 0;
+    s.feeGem1 = static_cast<int32_t>(Utils::GetListValue(v, 7));
     return s;
 }
 

@@ -71,8 +71,6 @@ constexpr Field kFields[] = {
     {"FieldVuzivadidaCoin", ResourceType::VUZIVADIDA_COIN, 0},
 };
 
-int64_t At(const std::vector<int64_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
-
 std::vector<int64_t> Tail(const std::vector<int64_t>& v, size_t from, size_t to) {
     from = std::min(from, v.size());
     to = std::clamp(to, from, v.size());
@@ -95,8 +93,8 @@ PopupShop::ShopList PopupShop::ReadShopList(const Vectors& vectors) {
     ShopList list;
     if (vectors.empty()) return list;
     const std::vector<int64_t>& head = vectors[0];
-    list.shopId = static_cast<int32_t>(At(head, 0));
-    list.countdown = static_cast<int32_t>(At(head, 1));
+    list.shopId = static_cast<int32_t>(Utils::GetListValue(head, 0));
+    list.countdown = static_cast<int32_t>(Utils::GetListValue(head, 1));
     if (head.size() > 2)
         list.refreshCost =
             BonusModel::ParseBonusPreview(Tail(head, 2, head.size()))->GetFirstItemConsumable();
@@ -119,9 +117,10 @@ PopupShop::ShopList PopupShop::ReadShopList(const Vectors& vectors) {
             ++list.skippedSlots;
             continue;
         }
-        list.slots.emplace_back(list.shopId, static_cast<int32_t>(At(slot, 0)), std::move(models[0]),
+        list.slots.emplace_back(list.shopId, static_cast<int32_t>(Utils::GetListValue(slot, 0)),
+                                std::move(models[0]),
                                 BonusModel::ParseBonusPreview(price)->GetFirstItemConsumable(),
-                                static_cast<int32_t>(At(slot, 1)));
+                                static_cast<int32_t>(Utils::GetListValue(slot, 1)));
     }
     return list;
 }
@@ -227,7 +226,7 @@ void PopupShop::TickCachedCountdowns() {
 int PopupShop::CachedCountdown(int shopId) const {
     auto it = _cacheShopData.find(shopId);
     if (it == _cacheShopData.end() || it->second.empty()) return -1;
-    return static_cast<int32_t>(At(it->second[0], 1));
+    return static_cast<int32_t>(Utils::GetListValue(it->second[0], 1));
 }
 
 void PopupShop::OnTabActive(int /*tabId*/, int buttonTabId) {
@@ -400,7 +399,7 @@ void PopupShop::ProcessKEvent(int eventId, const engine::Bytes* data) {
             auto reply = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
             if (!reply || reply->aVector().empty()) return;
             Vectors list = LongsOf(*reply);
-            const int shopId = static_cast<int32_t>(At(list[0], 0));
+            const int shopId = static_cast<int32_t>(Utils::GetListValue(list[0], 0));
             _cacheShopData[shopId] = list;
             ShowShopItems(list);
             break;

@@ -16,6 +16,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/timers/TextCountdown.h"
+#include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpineObject.h"
 #include "net/NetworkController.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-int64_t At(const std::vector<int64_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
-
 std::string Wait() { return I2LanguagesHelper::GetTranslation("MISC_2_WAIT_LUCKY_END"); }
 
 }  // namespace
@@ -42,10 +41,10 @@ SuperLuckySpinScene::Status SuperLuckySpinScene::ReadStatus(const engine::Bytes*
     const auto& vectors = list->aVector();
     if (!vectors.empty()) {
         const auto& head = vectors[0].aLong();
-        s.chip1 = At(head, 0);
-        s.chip10 = At(head, 1);
-        s.countdown = At(head, 2);
-        s.gemRefresh = At(head, 3);
+        s.chip1 = Utils::GetListValue(head, 0);
+        s.chip10 = Utils::GetListValue(head, 1);
+        s.countdown = Utils::GetListValue(head, 2);
+        s.gemRefresh = Utils::GetListValue(head, 3);
         const auto& texts = vectors[0].aString();
         if (texts.size() > 0) s.label1 = texts[0];
         if (texts.size() > 1) s.label10 = texts[1];
@@ -129,26 +128,35 @@ void SuperLuckySpinScene::ShowStatus(const engine::Bytes* data) {
     engine::tween::LocalMove(box, home, kSlideSeconds).SetEase(engine::Ease::OutBack);
 }
 
-void SuperLuckySpinScene::ShowSpin(const engine::Bytes* data) {
+SuperLuckySpinScene::Spin SuperLuckySpinScene::ReadSpin(const engine::Bytes* data) {
+    Spin spin;
     auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    if (!list || list->aVector().empty()) return;
+    if (!list || list->aVector().empty()) return spin;
     const auto& head = list->aVector()[0].aLong();
-    const int index = static_cast<int32_t>(At(head, 0));
-    std::vector<int64_t> reward(head.size() > 1 ? head.begin() + 1 : head.end(), head.end());
-    auto bonus = BonusModel::ParseBonusReceived(reward, true);
-    engine::Debug::Log("----- Result index reward: " + std::to_string(index));
+    spin.read = true;
+    spin.slot = static_cast<int32_t>(Utils::GetListValue(head, 0));
+    if (head.size() > 1) spin.reward.assign(head.begin() + 1, head.end());
+    if (list->aVector().size() > 1) spin.extra = list->aVector()[1].aLong();
+    return spin;
+}
+
+void SuperLuckySpinScene::ShowSpin(const engine::Bytes* data) {
+    Spin spin = ReadSpin(data);
+    if (!spin.read) return;
+    auto bonus = BonusModel::ParseBonusReceived(spin.reward, true);
+    engine::Debug::Log("----- Result index reward: " + std::to_string(spin.slot));
     bonus->PrintOut();
     PopupBlockTouch::ShowUp(kBlockSeconds);
-    if (list->aVector().size() > 1) BonusModel::ParseBonusReceived(list->aVector()[1].aLong(), true);
+    if (!spin.extra.empty()) BonusModel::ParseBonusReceived(spin.extra, true);
     if (!m_SpinDisk) return;
     m_SpinDisk->m_RewardAppliedOnReply = true;
-    m_SpinDisk->SpinIt(index, std::move(reward), 0, 0, GameContext::GetIntance().m_PelkToken);
+    m_SpinDisk->SpinIt(spin.slot, std::move(spin.reward), 0, 0, GameContext::GetIntance().m_PelkToken);
 }
 
 void SuperLuckySpinScene::ShowRefresh(const engine::Bytes* data) {
     auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
     if (!reply) return;
-    GameContext::GetIntance().m_Gem = At(reply->aLong(), 0);
+    GameContext::GetIntance().m_Gem = Utils::GetListValue(reply->aLong(), 0);
     engine::Debug::Log("------ New gem: " + std::to_string(GameContext::GetIntance().m_Gem));
     if (m_RefreshEffect) m_RefreshEffect->PlayAnimationOnce("Cast", "");
     SoundManager::GetInstance().PlaySound("_Sfx/refresh");

@@ -37,6 +37,14 @@ public:
         std::vector<std::string> rates;  // empty without a fourth vector
     };
     static Status ReadStatus(const engine::Bytes* data);
+    // A 325 reply read: the slot, its reward and the further reward of a second vector.
+    struct Spin {
+        bool read = false;
+        int slot = 0;
+        std::vector<int64_t> reward;
+        std::vector<int64_t> extra;
+    };
+    static Spin ReadSpin(const engine::Bytes* data);
     // The tag of a reward with its drop rate.
     static std::string RateText(const std::string& rate);
 
