@@ -17,12 +17,6 @@ namespace {
 
 constexpr engine::Vec2 kCellSize{680, 104};
 
-void ShowTag(engine::Image* image, const SpriteTable* table, bool show, int index) {
-    if (!image) return;
-    image->sceneObject()->SetActive(show);
-    if (show && table) image->SetSprite(table->GetSprite(index));
-}
-
 }  // namespace
 
 void CellTopCasino::Awake() {
@@ -36,8 +30,8 @@ void CellTopCasino::SetData(const TopCasino& row) {
     if (m_TextNumPelk) m_TextNumPelk->SetText(std::to_string(row.m_Pelk));
     if (m_TextRank) m_TextRank->SetText(std::to_string(row.m_Rank));
     const bool medal = row.m_Rank >= 1 && row.m_Rank <= 3;
-    ShowTag(m_ImageTagRankTop.get(), m_SpriteTagRank.get(), medal, row.m_Rank - 1);
-    ShowTag(m_ImageTagRank.get(), m_SpriteTagRank.get(), !medal, kOrdinaryTagSprite);
+    CellTopPlayer::ShowTag(m_ImageTagRankTop.get(), m_SpriteTagRank.get(), medal, row.m_Rank - 1);
+    CellTopPlayer::ShowTag(m_ImageTagRank.get(), m_SpriteTagRank.get(), !medal, kOrdinaryTagSprite);
     if (m_PlayerAvatar) m_PlayerAvatar->SetAvatar(row.m_TypeAvatar, row.m_PlayerAvatarId, row.m_PlayerLevel);
 }
 

@@ -2,16 +2,13 @@
 
 #include <utility>
 
-#include "engine/Image.h"
-#include "engine/Mask.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
-#include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
+#include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
@@ -92,26 +89,8 @@ void PopupTopCasino::RegisterTemplate() {
                 Centred(box, {0, 0}, {400, 60});
                 TextChild(box, "Text", {0, 0}, {400, 60}, 24);
             });
-            c.Child("ListTop", [](engine::TreeBuilder& list) {
-                list.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {kCellSize.x, 460});
-                list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetHorizontal(false); });
-                list.Ref(&engine::ScrollView::content, "Content/ListTop/Viewport/Content")
-                    .Ref(&engine::ScrollView::viewport, "Content/ListTop/Viewport");
-                list.Add<VerticalPoolGroup>([](VerticalPoolGroup& g) {
-                    g.m_CellSize = kCellSize;
-                    g.m_Spacing = {0, 8};
-                    g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellTopCasino::kTemplatePath)};
-                });
-                list.Ref(&VerticalPoolGroup::m_ScrollRect, "Content/ListTop");
-                list.Child("Viewport", [](engine::TreeBuilder& viewport) {
-                    viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                    viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                    viewport.Add<engine::Mask>();
-                    viewport.Child("Content", [](engine::TreeBuilder& content) {
-                        content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                    });
-                });
-            });
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListTop", {0, -40}, {kCellSize.x, 460},
+                                                  kCellSize, CellTopCasino::kTemplatePath);
             ButtonChild(c, "ButtonClose", {350, 270}, {56, 56});
         });
 }
