@@ -1,6 +1,6 @@
 // The casino ranking with 10,000 rows: reading the 322 reply, binding the rows to the recycling list
 // (one frame) and scrolling it (one frame per step). Goal: each within a 16.7 ms frame of logic; the
-// counter frame_ms gives the figure of one pass.
+// counter frame_time gives the figure of one pass ("m" = ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -49,9 +49,8 @@ PopupTopCasino* OpenPopup() {
 }
 
 void FrameCounter(benchmark::State& state) {
-    state.counters["frame_ms"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_time"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_ReadReply(benchmark::State& state) {
