@@ -22,6 +22,7 @@
 #include "shop/ShopTestSupport.h"
 #include "state/context/GameContext.h"
 #include "state/items/ItemConsumable.h"
+#include "state/items/PlayerInventory.h"
 
 namespace {
 
@@ -282,6 +283,30 @@ TEST_F(PopupShopTest, ASingleBuyGoesAtOnceOrThroughTheConfirmation) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (std::pair<int, std::vector<int64_t>>{DataSender::SHOP_BUY, {1, 5, 1}}));
     EXPECT_FALSE(Shows("Canvas/PopupBuy(Clone)"));
+}
+
+TEST_F(PopupShopTest, GoodsThatAreNotAnItemConfirmWithTheirCellAndName) {
+    PopupBuy::RegisterTemplate();
+    // A hero in the goods is named by the id of the player's copy.
+    auto hero = dbfixture::AddHero(7, 5, HeroFaction::ABYSS, "Sable");
+    hero->m_HeroId = 77;
+    PlayerInventory::GetInstance().AddHeroModel(hero);
+    PopupShop* shop = Open();
+    ASSERT_TRUE(shop);
+    DeliverList({{1, 0}, {4, 1, 2, 900, -1, 5, 77}});
+    TakeSent();
+    ASSERT_TRUE(shop->GetFirstShopItem()->m_ShopItemInfo.m_ObjModel.Hero());
+    ASSERT_TRUE(Press(kCells + "ShopItem0/ButtonPrice"));
+    RunFrames(1);
+    ASSERT_TRUE(Shows("Canvas/PopupBuy(Clone)"));
+    EXPECT_EQ(TextOf("Canvas/PopupBuy(Clone)/Content/ItemBuyInfo/TextName"), "Sable");
+    EXPECT_EQ(TextOf("Canvas/PopupBuy(Clone)/Content/ItemBuyInfo/TextDesc"), "");
+    EXPECT_EQ(TextOf("Canvas/PopupBuy(Clone)/Content/TextPrice"), "900");
+    ASSERT_TRUE(Press("Canvas/PopupBuy(Clone)/Content/Button0"));
+    RunFrames(2);
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::pair<int, std::vector<int64_t>>{DataSender::SHOP_BUY, {1, 4, 1}}));
 }
 
 TEST_F(PopupShopTest, SoldOutAndPricelessSlotsAreNotBought) {
