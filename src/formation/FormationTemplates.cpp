@@ -1,5 +1,6 @@
 #include "formation/FormationTemplates.h"
 
+#include "formation/lineup/LineUpTemplates.h"
 #include "formation/lineup/PopupInformationAuraNew.h"
 #include "formation/lineup/RuleInfomation.h"
 #include "formation/pets/PetTemplates.h"
@@ -10,6 +11,7 @@ void RegisterAll() {
     PetTemplates::RegisterAll();
     PopupInformationAuraNew::RegisterTemplate();
     RuleInfomation::RegisterTemplate();
+    LineUpTemplates::RegisterAll();
 }
 
 }  // namespace FormationTemplates

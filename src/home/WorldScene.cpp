@@ -20,6 +20,7 @@
 #include "frame/base/CanvasHelper.h"
 #include "frame/base/SceneLayout.h"
 #include "frame/gates/GateWayID.h"
+#include "frame/pools/GridPoolGroup.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "guild/PopupCreateGuild.h"
@@ -289,10 +290,8 @@ engine::Routine WorldScene::CheckTutorial(engine::Ref<engine::SceneObject> clone
 engine::Routine WorldScene::DelayLoadChildObject() {
     co_await engine::WaitForSeconds{0.2f};
     if (popupFormation && popupFormation->m_PanelHeroList && popupFormation->m_PanelHeroList->m_PoolHeroes) {
-        engine::SceneObject* pool = popupFormation->m_PanelHeroList->m_PoolHeroes.get();
-        for (int i = 0; i < pool->childCount(); ++i)
-            if (pool->GetChild(i)->name() == "item_0")
-                HandTutorial::LoadHandSuggest(pool->GetChild(i), 0, kHandScale, {}, true);
+        for (engine::SceneObject* cell : popupFormation->m_PanelHeroList->m_PoolHeroes->getListGoCellActive())
+            if (cell->name() == "item_0") HandTutorial::LoadHandSuggest(cell, 0, kHandScale, {}, true);
     }
     DoneTutorialAction();
 }

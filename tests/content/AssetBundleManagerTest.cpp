@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -263,6 +264,7 @@ TEST_F(AssetBundleManagerTest, AlteredScriptAssetFailsItsDigest) {
 
 TEST_F(AssetBundleManagerTest, WithoutATrustedKeyNoScriptBundleVerifies) {
     engine::SettingsStore::Current().DeleteKey(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY);
+    if (BundleIntegrity::TrustedKey()) GTEST_SKIP() << "this build has a built-in key";
     auto bundle = engine::Bundle::LoadFromMemory(bundletool::Bytes([] {
         std::string s = Pack(Texts({{"main.lua", "x"}}), 115, true);
         return bundletool::Bytes(s.begin(), s.end());
@@ -273,6 +275,16 @@ TEST_F(AssetBundleManagerTest, WithoutATrustedKeyNoScriptBundleVerifies) {
     EXPECT_EQ(why, "no trusted key");
     EXPECT_TRUE(BundleIntegrity::IsScriptBundle(124));
     EXPECT_FALSE(BundleIntegrity::IsScriptBundle(120));
+}
+
+// Only a development build lets the setting replace the built-in key; a release build ignores it.
+TEST_F(AssetBundleManagerTest, TheKeySettingCountsOnlyInADevelopmentBuild) {
+    const std::string other(64, 'a');
+    engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, other);
+    const auto key = BundleIntegrity::TrustedKey();
+    const bool fromSetting =
+        key && std::all_of(key->begin(), key->end(), [](uint8_t b) { return b == 0xaa; });
+    EXPECT_EQ(fromSetting, BundleIntegrity::IsDevelopmentBuild());
 }
 
 // Bundles as an attacker (or a broken server) serves them, each through the download run: refused with

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
@@ -51,15 +52,21 @@
 #include "engine/Transform.h"
 #include "engine/UiGeometry.h"
 #include "engine/testing/UiTesting.h"
+#include "formation/FormationTemplates.h"
 #include "formation/ModePlay.h"
 #include "formation/PopupFormationDynamic.h"
+#include "formation/lineup/HeroRuleModel.h"
+#include "formation/lineup/HeroesFormationRule.h"
 #include "frame/base/BaseScene.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/base/SceneLayout.h"
+#include "frame/pools/GridPoolGroup.h"
 #include "frame/settings/FeedbackTemplates.h"
 #include "frame/settings/SettingsTemplates.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpriteTable.h"
+#include "heroes/CanvasHeroPrefab.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
 #include "home/PopupRename.h"
@@ -79,6 +86,7 @@
 #include "startup/SplashScene.h"
 #include "startup/TutorialAction.h"
 #include "startup/TutorialManager.h"
+#include "state/cells/ItemCellTemplates.h"
 #include "state/context/GameContext.h"
 #include "state/items/PlayerInventory.h"
 
@@ -187,7 +195,7 @@ public:
     void ProcessKEvent(int eventId, const engine::Bytes* data) override {
         BaseScene::ProcessKEvent(eventId, data);
         if (eventId == kModePlay) {
-            OpenLineUp();
+            OpenLineUp(data);
         } else if (eventId == kCampaignBattle) {
             auto record = NetworkController::ParsePb<pbdson::PbListBattleResult>(data);
             if (!record) return;
@@ -212,7 +220,8 @@ public:
                 PointAtNextHero();
                 break;
             case TutorialAction::ACT_CAMP_FIGHT:
-                if (m_ButtonFight) Hand(m_ButtonFight.get(), 0, false);
+                if (popupFormation && popupFormation->m_GoButtonAction)
+                    Hand(popupFormation->m_GoButtonAction->Get<engine::Button>(), 0, false);
                 break;
             default:
                 break;
@@ -222,11 +231,12 @@ public:
     Ref<engine::Button> m_GoPointHandBattle;
     Ref<engine::Button> m_GoButtonBack;
     Ref<PopupFormationDynamic> popupFormation;
-    Ref<engine::Button> m_ButtonFight;
+    // What the walk placed through the picker, in order, and the line-up the popup handed over in its
+    // server form (kept past the scene for the test to read).
+    static inline std::vector<int64_t> s_PlacedHeroes;
+    static inline std::vector<int64_t> s_HandedLineUp;
 
 private:
-    std::vector<int64_t> m_CellHeroIds;
-
     static int CurrentStep() {
         auto step = TutorialManager::GetInstance().GetCurrentTutorialAction();
         return step ? step->m_ActionID : TutorialAction::ACT_NONE;
@@ -241,82 +251,67 @@ private:
         HandTutorial::LoadHandWithAction(button, rotation, 0.5f, cb, true);
     }
 
-    // One cell per hero of the player; a tap places the hero in the first empty slot of team 0.
-    void OpenLineUp() {
+    // The real line-up popup for the campaign under the rule the server sent; the fight request goes
+    // out from its action callback.
+    void OpenLineUp(const engine::Bytes* data) {
         const int openedOn = CurrentStep();
-        SceneObject* popupGo = SceneObject::CreateUi("PopupFormationDynamic", SceneObject::Find("Canvas"));
-        popupGo->transform()->SetSizeDelta({1000, 600});
-        auto* popup = popupGo->Add<PopupFormationDynamic>();
-        auto* panel = SceneObject::CreateUi("PanelFormation", popupGo)->Add<PanelFormation>();
-        panel->m_HeroesFormation.m_Team.resize(1);
-        popup->m_PanelFormation = Ref<PanelFormation>(panel);
-        auto* list = SceneObject::CreateUi("PanelHeroList", popupGo)->Add<FormationHeroList>();
-        SceneObject* pool = SceneObject::CreateUi("PoolHeroes", list->sceneObject());
-        list->m_PoolHeroes = Ref<SceneObject>(pool);
-        popup->m_PanelHeroList = Ref<FormationHeroList>(list);
+        std::shared_ptr<HeroesFormationRule> rule;
+        if (auto reply = NetworkController::ParsePb<pbdson::ListCommonVector>(data))
+            if (auto built = HeroesFormationRule::FromReply(*reply, false))
+                rule = std::make_shared<HeroesFormationRule>(std::move(*built));
+        EXPECT_NE(rule, nullptr) << "the campaign's rule from 279";
+        s_PlacedHeroes.clear();
+        s_HandedLineUp.clear();
+        PopupFormationDynamic* popup = PopupFormationDynamic::ShowUp(
+            ModePlay::MODE_CAMPAIGN, std::make_shared<HeroesFormation>(), nullptr, rule, nullptr, 0);
+        if (!popup) return;
         popupFormation = Ref<PopupFormationDynamic>(popup);
-        const auto& heroes = PlayerInventory::GetInstance().m_LstHeroModel;
         Ref<CampaignScene> self(this);
-        m_CellHeroIds.clear();
-        for (size_t i = 0; i < heroes.size(); ++i) {
-            engine::Button* cell =
-                UiButton(pool, "item_" + std::to_string(i), {-300 + 150.f * static_cast<float>(i), 0});
-            const int64_t heroId = heroes[i]->m_HeroId;
-            m_CellHeroIds.push_back(heroId);
-            cell->onClick.AddListener([self, heroId] {
-                if (!self || !self->popupFormation || self->IsPlaced(heroId)) return;
-                for (int64_t& slot : self->LineUp())
-                    if (slot == 0) {
-                        slot = heroId;
-                        break;
-                    }
-            });
-        }
-        m_ButtonFight = Ref<engine::Button>(UiButton(popupGo, "ButtonAction", {0, -250}));
-        m_ButtonFight->onClick.AddListener([self] {
-            if (!self || !self->popupFormation) return;
-            if (auto* sender = GameContext::GetIntance().dataSender.get())
-                sender->CampaginBattle(self->popupFormation->m_PanelFormation->m_HeroesFormation);
-        });
-        engine::Button* showHero = UiButton(popupGo, "ButtonShowHero", {-450, -250});
-        if (openedOn == TutorialAction::ACT_CAMP_OPEN_FORMATION)
+        popup->m_LoadDataDoneCB = [self] {
+            if (self && CurrentStep() == TutorialAction::ACT_CAMP_PICK_HEROES) self->PointAtNextHero();
+        };
+        popup->SetActionCallback(I2LanguagesHelper::GetTranslation("LBL_TITLE_ATTACK"),
+                                 [](std::shared_ptr<HeroesFormation> lineUp) {
+                                     s_HandedLineUp = lineUp->ToListServerHeroId();
+                                     if (auto* sender = GameContext::GetIntance().dataSender.get())
+                                         sender->CampaginBattle(*lineUp);
+                                 });
+        if (openedOn == TutorialAction::ACT_CAMP_OPEN_FORMATION && popup->m_BtnShowHero)
             HandTutorial::LoadHandWithAction(
-                showHero, 120, 0.5f,
+                popup->m_BtnShowHero.get(), 120, 0.5f,
                 [self] {
                     if (self) self->DoneTutorialAction();
                 },
                 true);
     }
 
-    std::vector<int64_t>& LineUp() {
-        return popupFormation->m_PanelFormation->m_HeroesFormation.m_Team[0].m_LineUpHeroID;
-    }
-    bool IsPlaced(int64_t heroId) {
-        for (int64_t slot : LineUp())
-            if (slot == heroId) return true;
-        return false;
-    }
-
-    // Points at the first hero not yet placed, or is done when every hero is placed.
+    // Points at the picker's first hero not yet placed, or is done when every hero is placed; waits
+    // for the picker's first listing when it has not listed yet.
     void PointAtNextHero() {
-        if (!popupFormation) return;
-        SceneObject* pool = popupFormation->m_PanelHeroList->m_PoolHeroes.get();
-        for (int i = 0; i < pool->childCount() && i < static_cast<int>(m_CellHeroIds.size()); ++i) {
-            if (IsPlaced(m_CellHeroIds[i])) continue;
-            HandTutorial::LoadHandWithAction(
-                pool->GetChild(i)->Get<engine::Button>(), -120, 0.5f,
-                [self = Ref<CampaignScene>(this)] {
-                    if (!self) return;
-                    if (auto step = TutorialManager::GetInstance().GetCurrentTutorialAction())
-                        self->ReciveTutorial(step);
-                    else
-                        self->DoneTutorialAction();
-                },
-                true);
+        if (!popupFormation || !popupFormation->m_PanelHeroList) return;
+        FormationHeroList* list = popupFormation->m_PanelHeroList.get();
+        if (list->lstHeroesFilter.empty() || !list->m_PoolHeroes || list->m_PoolHeroes->adapter.empty())
+            return;
+        const int index = list->GetIndexOfFirstHeroNotSelected();
+        if (index < 0) {
+            engine::Debug::Log("Done tutorial Pick");
+            DoneTutorialAction();
             return;
         }
-        engine::Debug::Log("Done tutorial Pick");
-        DoneTutorialAction();
+        SceneObject* cell = list->m_PoolHeroes->getGameObject(index);
+        if (!cell) return;
+        const int64_t heroId = list->lstHeroesFilter[static_cast<size_t>(index)]->m_HeroModel->m_HeroId;
+        HandTutorial::LoadHandWithAction(
+            cell->Get<engine::Button>(), -120, 0.5f,
+            [self = Ref<CampaignScene>(this), heroId] {
+                s_PlacedHeroes.push_back(heroId);
+                if (!self) return;
+                if (auto step = TutorialManager::GetInstance().GetCurrentTutorialAction())
+                    self->ReciveTutorial(step);
+                else
+                    self->DoneTutorialAction();
+            },
+            true);
     }
 };
 
@@ -358,6 +353,10 @@ protected:
         BattleScreenTemplates::RegisterAll();
         BattleHero::RegisterTemplate();
         BattlePet::RegisterTemplate();
+        CanvasHeroPrefab::RegisterTemplate();
+        HeroPrefabDragDrop::RegisterTemplate();
+        ItemCellTemplates::RegisterAll();
+        FormationTemplates::RegisterAll();
         SplashScene::RegisterScene();
         LoginScene::RegisterScene();
         Home2Scene::RegisterScene();
@@ -519,9 +518,14 @@ TEST_F(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstStepToTheLastAgainstTheS
     // The fight went to the server and its record was played.
     using Requests = std::vector<std::vector<int64_t>>;
     EXPECT_EQ(server->Asked(kModePlay), (Requests{{static_cast<int64_t>(ModePlay::MODE_CAMPAIGN), 1}}));
-    // The line-up the player picked: the three heroes in the order of their cells (the inventory's, last
-    // received first), then three empty slots and no pet.
-    EXPECT_EQ(server->Asked(kCampaignBattle), (Requests{{2003, 2002, 2001, 0, 0, 0, 0}}));
+    // The line-up the player placed through the real picker: its three heroes in the order tapped,
+    // then three empty slots and no pet, as the popup handed it over in the server form.
+    const std::vector<int64_t>& placed = CampaignScene::s_PlacedHeroes;
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(std::set<int64_t>(placed.begin(), placed.end()), (std::set<int64_t>{2001, 2002, 2003}));
+    const std::vector<int64_t> lineUp{placed[0], placed[1], placed[2], 0, 0, 0, 0};
+    EXPECT_EQ(CampaignScene::s_HandedLineUp, lineUp);
+    EXPECT_EQ(server->Asked(kCampaignBattle), (Requests{lineUp}));
     // The stored lists are whole for the next run.
     EXPECT_EQ(TutorialManager::GetInstance().m_DicTutData.at(2).size(), 3u);
     EXPECT_EQ(TutorialManager::GetInstance().m_DicTutData.at(3).size(), 17u);

@@ -14,10 +14,12 @@
 #include "engine/SceneManager.h"
 #include "engine/ScrollView.h"
 #include "engine/Transform.h"
+#include "formation/FormationTemplates.h"
 #include "formation/PopupFormationDynamic.h"
 #include "frame/gates/NoticationController.h"
 #include "frame/settings/SettingManager.h"
 #include "guild/PopupCreateGuild.h"
+#include "heroes/CanvasHeroPrefab.h"
 #include "home/HubEntries.h"
 #include "home/WorldScene.h"
 #include "modes/CellRaidChallenge.h"
@@ -27,6 +29,8 @@
 #include "startup/TutorialManager.h"
 #include "state/context/ConfigFunction.h"
 #include "state/context/GameContext.h"
+#include "state/items/PlayerInventory.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 
@@ -309,12 +313,21 @@ TEST_F(WorldSceneTest, RaidStepsWithoutTheRaidPopupResetTheTutorial) {
 TEST_F(WorldSceneTest, PickingHeroesCompletesAtOnceWhenTheLineUpHoldsAHero) {
     Steps({TutorialAction::ACT_NONE});
     Enter();
-    engine::SceneObject* popupObject = engine::SceneObject::CreateUi("PopupFormationDynamic", Find("Canvas"));
-    auto* popup = popupObject->Add<PopupFormationDynamic>();
-    auto* formation = popupObject->Add<PanelFormation>();
-    formation->m_HeroesFormation.m_Team.resize(1);
-    formation->m_HeroesFormation.m_Team[0].m_LineUpHeroID[2] = 777;
-    popup->m_PanelFormation = engine::Ref<PanelFormation>(formation);
+    FormationTemplates::RegisterAll();
+    HeroPrefabDragDrop::RegisterTemplate();
+    auto hero = std::make_shared<HeroModel>();
+    hero->m_HeroId = 777;
+    hero->m_HeroKey = 1;
+    hero->m_Stamina = 5;
+    hero->m_Class = HeroClass::MAGE;
+    hero->m_Faction = HeroFaction::DARK;
+    PlayerInventory::GetInstance().AddHeroModel(hero);
+    auto lineUp = std::make_shared<HeroesFormation>();
+    lineUp->m_Team.resize(1);
+    lineUp->m_Team[0].m_LineUpHeroID[2] = 777;
+    PopupFormationDynamic* popup = PopupFormationDynamic::ShowUp(lineUp, nullptr, nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    RunFrames(2);
     Scene()->SetPopupFormation(popup);
 
     Steps({TutorialAction::ACT_WORLD_PICK_HEROES, TutorialAction::ACT_NONE, TutorialAction::ACT_NONE});
@@ -322,7 +335,8 @@ TEST_F(WorldSceneTest, PickingHeroesCompletesAtOnceWhenTheLineUpHoldsAHero) {
     EXPECT_EQ(StepsLeft(), 2u);
 
     // An empty line-up points at the first hero instead and completes after the wait.
-    formation->m_HeroesFormation.m_Team[0].m_LineUpHeroID[2] = 0;
+    popup->OnHeroHeadClick(hero);
+    ASSERT_EQ(popup->m_PanelFormation->CountHeroInFormation(), 0);
     Steps({TutorialAction::ACT_WORLD_PICK_HEROES, TutorialAction::ACT_NONE, TutorialAction::ACT_NONE});
     Scene()->PickHeroes();
     EXPECT_EQ(StepsLeft(), 3u);

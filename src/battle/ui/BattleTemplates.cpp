@@ -28,6 +28,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/WorldSkeleton.h"
+#include "frame/widgets/FloatAway.h"
 
 namespace BattleTemplates {
 namespace {
@@ -112,23 +113,24 @@ void RegisterFloatingTexts() {
         {"TextRevine", "Revive", 28, {1, 0.9f, 0.4f, 1}},
     };
     for (const TextLook& look : kTexts) {
-        engine::Templates::Register(std::string(CanvasBattle::PATH_CANVAS_EFFECT) + look.name,
-                                    [look, motion](TreeBuilder& b) {
-                                        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 48});
-                                        b.Add<CanvasTextEffect>();
-                                        motion(b);
-                                        b.Child("Text", [&look](TreeBuilder& t) {
-                                            t.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-                                            t.Add<engine::Text>([&look](engine::Text& text) {
-                                                text.SetText(look.words);
-                                                text.SetFontSize(look.fontSize);
-                                                text.SetColor(look.colour);
-                                                text.SetAlignment(engine::TextAnchor::MiddleCenter);
-                                                text.SetRaycastTarget(false);
-                                            });
-                                        });
-                                        b.Ref(&CanvasTextEffect::m_TextValue, "Text");
-                                    });
+        engine::Templates::Register(
+            std::string(CanvasBattle::PATH_CANVAS_EFFECT) + look.name, [look, motion](TreeBuilder& b) {
+                b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 48});
+                b.Add<CanvasTextEffect>();
+                motion(b);
+                b.Child("Text", [&look](TreeBuilder& t) {
+                    t.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                    t.Add<FloatAway>([](FloatAway& f) { f.m_Seconds = kTextSeconds; });
+                    t.Add<engine::Text>([&look](engine::Text& text) {
+                        text.SetText(look.words);
+                        text.SetFontSize(look.fontSize);
+                        text.SetColor(look.colour);
+                        text.SetAlignment(engine::TextAnchor::MiddleCenter);
+                        text.SetRaycastTarget(false);
+                    });
+                });
+                b.Ref(&CanvasTextEffect::m_TextValue, "Text");
+            });
     }
     engine::Templates::Register(
         std::string(CanvasBattle::PATH_CANVAS_EFFECT) + "StatusEffect", [motion](TreeBuilder& b) {
@@ -137,6 +139,7 @@ void RegisterFloatingTexts() {
             motion(b);
             b.Child("Image", [](TreeBuilder& i) {
                 i.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                i.Add<FloatAway>([](FloatAway& f) { f.m_Seconds = kTextSeconds; });
                 i.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
             });
             b.Ref(&CanvasStatusEffect::m_ImageStatus, "Image");

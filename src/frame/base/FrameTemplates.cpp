@@ -12,6 +12,7 @@
 #include "frame/popups/PanelLoadingInstant.h"
 #include "frame/popups/PopupBlockTouch.h"
 #include "frame/popups/PopupDimScreen.h"
+#include "frame/texts/TextEffect.h"
 
 namespace FrameTemplates {
 
@@ -20,6 +21,7 @@ void RegisterAll() {
     PanelLoadingInstant::RegisterTemplates();
     PopupBlockTouch::RegisterTemplate();
     PopupDimScreen::RegisterTemplate();
+    TextEffect::RegisterTemplate();
     // The 18+ icon: a picture in the top-right corner.
     engine::Templates::Register("Prefabs/Common/Rate18", [](engine::TreeBuilder& b) {
         b.Rect({1, 1}, {1, 1}, {1, 1}, {-16, -16}, {64, 64}).Add<engine::Image>();

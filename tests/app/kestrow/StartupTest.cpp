@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 
 const fs::path kData = KESTROW_DATA_DIR;
 
-// The frame's floating text, whose template no screen of this client builds yet: the known gap of this
-// check.
-const std::set<std::string> kWithTheBattleScreens = {
-    "Prefabs/Common/TextEffect",
-};
-
 // "Prefabs/..." paths written out in src/; a path ending in "/" is a folder that code completes.
 std::set<std::string> TemplatePathsOfSources() {
     static const std::regex kPath(R"re("(Prefabs/[^"]*)")re");
@@ -57,7 +51,6 @@ TEST_F(StartupTest, EveryTemplateTheSourcesLoadIsRegisteredOrShipped) {
     ASSERT_TRUE(paths.count("Prefabs/Home/PopupRename"));
     kestrow::StartClient({});
     for (const std::string& path : paths) {
-        if (kWithTheBattleScreens.count(path)) continue;
         EXPECT_TRUE(engine::Templates::Find(path) || ShippedInData(path))
             << path << " is neither registered at start-up nor in data/";
     }

@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/texts/TextEffect.h"
 
@@ -20,6 +21,23 @@ TEST_F(TextEffectTest, CopiesTheTemplateUnderTheGivenObject) {
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->sceneObject()->parent(), parent);
     EXPECT_EQ(effect->m_Text->text(), "+100");
+}
+
+// The built-in template rises and fades over its time, then the copy goes; the parent stays.
+TEST_F(TextEffectTest, TheBuiltInTemplateRisesFadesAndGoes) {
+    TextEffect::RegisterTemplate();
+    auto* parent = engine::SceneObject::CreateUi("Hero");
+    TextEffect* effect = TextEffect::ShowUp("Level up", parent);
+    ASSERT_NE(effect, nullptr);
+    engine::SceneObject* copy = effect->sceneObject();
+    EXPECT_EQ(effect->m_Text->text(), "Level up");
+    const float startY = copy->transform()->localPosition().y;
+    RunFor(TextEffect::kSeconds / 2);
+    EXPECT_GT(copy->transform()->localPosition().y, startY);
+    EXPECT_LT(effect->m_Text->color().a, 1.f);
+    EXPECT_EQ(parent->childCount(), 1);
+    RunFor(TextEffect::kSeconds);
+    EXPECT_EQ(parent->childCount(), 0);
 }
 
 TEST_F(TextEffectTest, MissingTemplateGivesNothing) {

@@ -1,0 +1,365 @@
+#include "formation/lineup/LineUpTemplates.h"
+
+#include <string>
+
+#include "battle/ui/BoxAuraInBattle.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/Slider.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+#include "formation/PetHeadUI.h"
+#include "formation/PopupFormationDynamic.h"
+#include "formation/lineup/AuraNew.h"
+#include "formation/lineup/FormationButton.h"
+#include "formation/lineup/FormationButtonManeger.h"
+#include "formation/lineup/PanelFormationEnemy.h"
+#include "formation/lineup/RuleUI.h"
+#include "formation/lineup/SlotFormation.h"
+#include "formation/pets/CellHeroThumbFormation.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/pools/GridPoolGroup.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/popups/RevealTemplates.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/widgets/TabManager.h"
+#include "frame/widgets/TabTemplates.h"
+#include "heroes/HeroThumbUI.h"
+
+namespace LineUpTemplates {
+
+namespace {
+
+using DialogTemplates::ButtonChild;
+using DialogTemplates::Centred;
+using DialogTemplates::ImageChild;
+using DialogTemplates::TextChild;
+using engine::TreeBuilder;
+using engine::Vec2;
+using Popup = PopupFormationDynamic;
+
+constexpr int kSlots = 6;
+constexpr Vec2 kCellSize{100, 130};
+
+template <class T>
+void ClickTo(TreeBuilder& b, const std::string& path, void (T::*method)()) {
+    FrameTemplates::BindClick(b, path, method);
+}
+
+// Binds the click of the Button at path to a call of the popup with a fixed argument.
+void ClickWith(TreeBuilder& b, const std::string& path, void (Popup::*method)(int), int argument) {
+    b.Link(path, [method, argument](engine::SceneObject* target) {
+        auto* button = target->Get<engine::Button>();
+        engine::Ref<Popup> owner(target->FindInParents<Popup>());
+        if (!button || !owner) return false;
+        button->onClick.AddListener([owner, method, argument] {
+            if (owner) (owner.get()->*method)(argument);
+        });
+        return true;
+    });
+}
+
+// The translated text of key on the Text at path.
+void Caption(TreeBuilder& b, const std::string& path, const std::string& key) {
+    b.Link(path, [key](engine::SceneObject* target) {
+        if (auto* text = target->Get<engine::Text>()) text->SetText(I2LanguagesHelper::GetTranslation(key));
+        return true;
+    });
+}
+
+// Six faction icons in a row, each appended to the list of the component T on the node.
+template <class T>
+void FactionRow(TreeBuilder& node, const std::string& at) {
+    for (int i = 0; i < kSlots; ++i) {
+        const std::string name = "Faction" + std::to_string(i);
+        ImageChild(node, name, {-125 + i * 50.f, 0}, {44, 44});
+        node.Link(at + "/" + name, [owner = node.object()](engine::SceneObject* target) {
+            auto* box = owner->Get<T>();
+            auto* image = target->Get<engine::Image>();
+            if (!box || !image) return false;
+            box->lstFaction.emplace_back(image);
+            return true;
+        });
+    }
+}
+
+void RegisterCell() {
+    engine::Templates::Register(kCellTemplatePath, [](TreeBuilder& b) {
+        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, kCellSize);
+        b.Add<engine::Image>().Add<engine::Button>();
+        b.Add<HeroThumbUI>().Add<HeroThumbClickAble>().Add<CellHeroThumbFormation>();
+        ImageChild(b, "ImageBgr", {0, 10}, {96, 96});
+        ImageChild(b, "ImageThumb", {0, 10}, {90, 90});
+        ImageChild(b, "ImageBorder", {0, 10}, {100, 100});
+        ImageChild(b, "ImageClass", {-35, 45}, {24, 24});
+        TextChild(b, "TextLevel", {30, -25}, {50, 24}, 16);
+        TextChild(b, "TextName", {0, -55}, {100, 20}, 14);
+        TextChild(b, "TextStamina", {-30, -25}, {50, 24}, 16);
+        ImageChild(b, "Stamina", {-45, -25}, {16, 16});
+        ImageChild(b, "NFT", {35, 45}, {24, 24});
+        for (const char* mark : {"Check", "Lock", "Death"})
+            b.Child(mark, [](TreeBuilder& m) {
+                Centred(m, {0, 10}, {48, 48});
+                m.Active(false).Add<engine::Image>(
+                    [](engine::Image& image) { image.SetRaycastTarget(false); });
+            });
+        b.Child("SliderHp", [](TreeBuilder& s) {
+            Centred(s, {0, -42}, {90, 10});
+            s.Add<engine::Image>([](engine::Image& image) {
+                 image.SetRaycastTarget(false);
+             }).Add<engine::Slider>();
+            FrameTemplates::ProgressBarFill(s, "SliderHp");
+        });
+        b.Child("CheckTeam", [](TreeBuilder& t) {
+            Centred(t, {35, -25}, {28, 28});
+            t.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+            TextChild(t, "TextTeam", {0, 0}, {28, 28}, 16);
+        });
+        b.Child("Rule", [](TreeBuilder& r) {
+            Centred(r, {0, 10}, {100, 100});
+            r.Add<RuleUI>();
+            ImageChild(r, "Faction", {-30, 30}, {30, 30});
+            ImageChild(r, "Class", {30, 30}, {30, 30});
+            ImageChild(r, "Hero", {0, 0}, {40, 40});
+            ImageChild(r, "Support", {30, -30}, {30, 30});
+            ImageChild(r, "NotAuthorized", {0, 0}, {90, 90});
+            r.Ref(&RuleUI::m_ImgFaction, "Rule/Faction")
+                .Ref(&RuleUI::m_ImgClass, "Rule/Class")
+                .Ref(&RuleUI::m_GoHero, "Rule/Hero")
+                .Ref(&RuleUI::m_GoSupport, "Rule/Support")
+                .Ref(&RuleUI::m_GoNotAuthorized, "Rule/NotAuthorized");
+        });
+        b.Ref(&HeroThumbUI::m_ImgBgrThumbHero, "ImageBgr")
+            .Ref(&HeroThumbUI::m_ImgThumbHero, "ImageThumb")
+            .Ref(&HeroThumbUI::m_ImgBorderThumbHero, "ImageBorder")
+            .Ref(&HeroThumbUI::m_ImgClass, "ImageClass")
+            .Ref(&HeroThumbUI::m_TxtLevel, "TextLevel")
+            .Ref(&HeroThumbUI::m_TxtHeroName, "TextName")
+            .Ref(&HeroThumbUI::m_TxtStamina, "TextStamina")
+            .Ref(&HeroThumbUI::m_GoStaminaIcon, "Stamina")
+            .Ref(&HeroThumbUI::m_GoNFTIcon, "NFT")
+            .Ref(&HeroThumbUI::m_GoCheck, "Check")
+            .Ref(&HeroThumbUI::m_GoLock, "Lock")
+            .Ref(&HeroThumbUI::m_GoDeath, "Death")
+            .Ref(&HeroThumbUI::m_SliderHp, "SliderHp")
+            .Ref(&HeroThumbClickAble::m_HeroThumbUI, "")
+            .Ref(&CellHeroThumbFormation::m_HeroThumbClickAble, "")
+            .Ref(&CellHeroThumbFormation::m_TxtTeamIndex, "CheckTeam/TextTeam")
+            .Ref(&CellHeroThumbFormation::m_GoCheckTeam, "CheckTeam")
+            .Ref(&CellHeroThumbFormation::m_GoCheck, "Check")
+            .Ref(&CellHeroThumbFormation::m_RuleUI, "Rule");
+        ClickTo(b, "", &CellHeroThumbFormation::OnClick);
+    });
+}
+
+// The own team: six slot marks (two columns of three, each with its placeholder) and the figures'
+// container over the same rectangle.
+void FormationPanel(TreeBuilder& c) {
+    const std::string at = "Content/PanelFormation";
+    c.Child("PanelFormation", [&](TreeBuilder& p) {
+        Centred(p, {-270, 70}, {420, 330});
+        p.Add<PanelFormation>();
+        for (int i = 0; i < kSlots; ++i) {
+            const std::string name = "Slot" + std::to_string(i);
+            const Vec2 place{(i / 3) * -170.f + 85, 120 - (i % 3) * 120.f};
+            p.Child(name, [&](TreeBuilder& s) {
+                Centred(s, place, {120, 40});
+                s.Add<engine::Image>().Add<engine::Button>();
+                s.Add<SlotFormation>([i](SlotFormation& slot) { slot.m_SlotIndex = i; });
+                ImageChild(s, "Placeholder", {0, 0}, {100, 30});
+            });
+            p.Link(at + "/" + name, [owner = p.object()](engine::SceneObject* target) {
+                auto* panel = owner->Get<PanelFormation>();
+                if (!panel) return false;
+                panel->m_LstSlot.emplace_back(target);
+                return true;
+            });
+            ClickTo(p, at + "/" + name, &SlotFormation::OnClick);
+        }
+        p.Child("Heroes", [](TreeBuilder& h) { h.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}); });
+        p.Ref(&PanelFormation::m_TransformContainer, at + "/Heroes");
+    });
+}
+
+// One copy of the action area: its button (bound to the action), title, marks, cost icons and text.
+void ActionArea(TreeBuilder& parent, const std::string& at, Vec2 position, const std::string& suffix) {
+    parent.Child("ButtonAction" + suffix, [&](TreeBuilder& a) {
+        Centred(a, position, {200, 70});
+        a.Add<engine::Image>().Add<engine::Button>();
+        TextChild(a, "TextAction", {0, 8}, {200, 36}, 26);
+        ImageChild(a, "Attack", {-90, 8}, {30, 30});
+        ImageChild(a, "Next", {90, 8}, {30, 30});
+        ImageChild(a, "IconPvp", {-20, -22}, {24, 24});
+        ImageChild(a, "IconPve", {-20, -22}, {24, 24});
+        TextChild(a, "TextCost", {20, -22}, {60, 24}, 18);
+    });
+    ClickTo(parent, at, &Popup::ButtonActionClick);
+}
+
+void RegisterPopup() {
+    engine::Templates::Register(PopupFormationDynamic::kTemplatePath, [](TreeBuilder& b) {
+        FrameTemplates::FullScreenImage(b, {0, 0, 0, 0.75f});
+        b.Add<Popup>();
+        b.Child("Content", [](TreeBuilder& c) {
+            c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            FormationPanel(c);
+            c.Child("PanelFormationEnemy", [](TreeBuilder& e) {
+                Centred(e, {300, 70}, {400, 400});
+                PanelFormationEnemy::Build(e, "Content/PanelFormationEnemy");
+            });
+            c.Child("TeamTabs", [](TreeBuilder& t) {
+                Centred(t, {-270, 290}, {420, 50});
+                t.Add<FormationButtonManeger>();
+                t.Child("Group", [](TreeBuilder& g) {
+                    g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                    g.Child("Tab", [](TreeBuilder& tab) {
+                        Centred(tab, {-150, 0}, {80, 50});
+                        tab.Add<engine::Image>().Add<engine::Button>().Add<FormationButton>();
+                        ImageChild(tab, "On", {0, 0}, {80, 50});
+                        ImageChild(tab, "Off", {0, 0}, {80, 50});
+                        TextChild(tab, "TextNumber", {0, 0}, {80, 50}, 24);
+                        ImageChild(tab, "Notify", {32, 18}, {16, 16});
+                        const std::string at = "Content/TeamTabs/Group/Tab";
+                        tab.Ref(&FormationButton::txtNumber, at + "/TextNumber")
+                            .Ref(&FormationButton::imgeOn, at + "/On")
+                            .Ref(&FormationButton::imgOff, at + "/Off")
+                            .Ref(&FormationButton::notify, at + "/Notify");
+                        ClickTo(tab, at, &FormationButton::Onclick);
+                    });
+                });
+                t.Ref(&FormationButtonManeger::tf_GroupButton, "Content/TeamTabs/Group")
+                    .Ref(&FormationButtonManeger::tbutton, "Content/TeamTabs/Group/Tab");
+            });
+            c.Child("Aura", [](TreeBuilder& a) {
+                Centred(a, {-250, -100}, {300, 50});
+                a.Add<engine::Image>().Add<engine::Button>().Add<AuraNew>();
+                FactionRow<AuraNew>(a, "Content/Aura");
+                ClickTo(a, "Content/Aura", &AuraNew::OnClickInformationNewAura);
+            });
+            c.Child("AuraEnemy", [](TreeBuilder& a) {
+                Centred(a, {200, -100}, {300, 50});
+                a.Add<engine::Image>().Add<engine::Button>().Add<BoxAuraInBattle>();
+                FactionRow<BoxAuraInBattle>(a, "Content/AuraEnemy");
+                ClickTo(a, "Content/AuraEnemy", &BoxAuraInBattle::OnClickInformationNewAura);
+            });
+            c.Child("PetHead", [](TreeBuilder& p) {
+                Centred(p, {-520, 70}, {80, 80});
+                p.Add<engine::Image>().Add<engine::Button>().Add<PetHeadUI>();
+                ImageChild(p, "ImagePet", {0, 0}, {72, 72});
+                p.Ref(&PetHeadUI::m_ImagePet, "Content/PetHead/ImagePet");
+                ClickTo(p, "Content/PetHead", &PetHeadUI::OnClick);
+            });
+            TextChild(c, "TextPower", {-270, 255}, {300, 30}, 24);
+            ActionArea(c, "Content/ButtonAction", {460, -95}, "");
+            c.Child("Timer", [](TreeBuilder& t) {
+                Centred(t, {440, 290}, {160, 40});
+                t.Active(false);
+                TextChild(t, "TextTimer", {0, 0}, {160, 40}, 26);
+            });
+            ImageChild(c, "Pin", {300, 290}, {40, 40});
+            TextChild(c, "TextEnergy", {460, -40}, {120, 30}, 20);
+            ButtonChild(c, "FlagGuildLeft", {-520, 240}, {50, 60});
+            ButtonChild(c, "FlagGuildRight", {520, 240}, {50, 60});
+            ButtonChild(c, "ButtonShowHero", {-480, -95}, {150, 60}, "TextShowHero");
+            ButtonChild(c, "ButtonClear", {-20, -95}, {120, 60}, "TextClear");
+            ButtonChild(c, "ButtonClose", {530, 295}, {56, 56});
+            ImageChild(c, "PointShowBoxHero", {0, -520}, {10, 10});
+            c.Child("BoxHero", [](TreeBuilder& box) {
+                Centred(box, {0, -225}, {1136, 190});
+                box.Add<engine::Image>();
+                box.Child("PanelHeroList", [](TreeBuilder& list) {
+                    list.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                    list.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<FormationHeroList>();
+                    const std::string at = "Content/BoxHero/PanelHeroList";
+                    TabTemplates::TabBarChild(list, at + "/TabFaction", {-200, 70}, {540, 40}, {80, 40},
+                                              {{"TabLight", FormationHeroList::TAB_BTN_LIGHT, -225},
+                                               {"TabDark", FormationHeroList::TAB_BTN_DARK, -135},
+                                               {"TabShadow", FormationHeroList::TAB_BTN_SHADOW, -45},
+                                               {"TabForest", FormationHeroList::TAB_BTN_FOREST, 45},
+                                               {"TabAbyss", FormationHeroList::TAB_BTN_ABYSS, 135},
+                                               {"TabFortress", FormationHeroList::TAB_BTN_FORTRESS, 225}});
+                    list.Child("PanelFilter", [](TreeBuilder& f) {
+                        Centred(f, {-200, 70}, {540, 40});
+                        f.Active(false);
+                    });
+                    RevealTemplates::BuildScrollView(
+                        list, at + "/List", {-110, -25}, {900, 135}, RevealTemplates::ScrollAxis::Horizontal,
+                        [](TreeBuilder& content) {
+                            content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
+                        },
+                        [at](TreeBuilder& view) {
+                            view.Add<GridPoolGroup>([](GridPoolGroup& g) {
+                                g.m_CellSize = kCellSize;
+                                g.m_Spacing = {8, 0};
+                                g.m_StartAxis = UIHelperEnum::StartAxis::Vertical;
+                                g.m_ConstraintCount = 1;
+                                g.m_CellPrefabs = {engine::Resources::LoadTemplate(kCellTemplatePath)};
+                            });
+                            view.Ref(&GridPoolGroup::m_ScrollRect, at + "/List");
+                        });
+                    list.Ref(&FormationHeroList::m_PoolHeroes, at + "/List")
+                        .Ref(&FormationHeroList::m_GoScrollView, at + "/List")
+                        .Ref(&FormationHeroList::m_TabClass, at + "/TabFaction")
+                        .Ref(&FormationHeroList::m_PanelFilter, at + "/PanelFilter");
+                });
+                ActionArea(box, "Content/BoxHero/ButtonAction2", {460, -25}, "2");
+                ButtonChild(box, "ButtonHideHero", {530, 70}, {50, 40});
+            });
+        });
+        const std::string a1 = "Content/ButtonAction/";
+        const std::string a2 = "Content/BoxHero/ButtonAction2/";
+        b.Ref(&Popup::m_GoContent, "Content")
+            .Ref(&Popup::m_PanelHeroList, "Content/BoxHero/PanelHeroList")
+            .Ref(&Popup::m_PanelFormation, "Content/PanelFormation")
+            .Ref(&Popup::m_PanelFormationEnemy, "Content/PanelFormationEnemy")
+            .Ref(&Popup::m_FormaitonManeger, "Content/TeamTabs")
+            .Ref(&Popup::m_Aura, "Content/Aura")
+            .Ref(&Popup::m_Aura2, "Content/AuraEnemy")
+            .Ref(&Popup::m_PetHeadUI, "Content/PetHead")
+            .Ref(&Popup::m_TxtPower, "Content/TextPower")
+            .Ref(&Popup::m_TxtAction, a1 + "TextAction")
+            .Ref(&Popup::m_TxtAction2, a2 + "TextAction")
+            .Ref(&Popup::go_Attack, a1 + "Attack")
+            .Ref(&Popup::go_Next, a1 + "Next")
+            .Ref(&Popup::go_Attack2, a2 + "Attack")
+            .Ref(&Popup::go_Next2, a2 + "Next")
+            .Ref(&Popup::m_ImgCostPvp, a1 + "IconPvp")
+            .Ref(&Popup::m_ImgCostPvp2, a2 + "IconPvp")
+            .Ref(&Popup::m_GoCostPve, a1 + "IconPve")
+            .Ref(&Popup::m_GoCostPve2, a2 + "IconPve")
+            .Ref(&Popup::m_TxtCost, a1 + "TextCost")
+            .Ref(&Popup::m_TxtCost2, a2 + "TextCost")
+            .Ref(&Popup::m_GoBoxFormationHero, "Content/BoxHero")
+            .Ref(&Popup::m_GoPointShowBoxHero, "Content/PointShowBoxHero")
+            .Ref(&Popup::m_GoButtonAction, "Content/ButtonAction")
+            .Ref(&Popup::m_BtnShowHero, "Content/ButtonShowHero")
+            .Ref(&Popup::m_GoTimer, "Content/Timer")
+            .Ref(&Popup::m_TxtTimer, "Content/Timer/TextTimer")
+            .Ref(&Popup::m_GoPin, "Content/Pin")
+            .Ref(&Popup::m_TxtEnergy, "Content/TextEnergy")
+            .Ref(&Popup::m_ImgGuildSkillLeft, "Content/FlagGuildLeft")
+            .Ref(&Popup::m_ImgGuildSkillRight, "Content/FlagGuildRight");
+        ClickTo(b, "Content/ButtonShowHero", &Popup::OnClickShowHeroList);
+        ClickTo(b, "Content/BoxHero/ButtonHideHero", &Popup::OnClickHideHeroList);
+        ClickTo(b, "Content/ButtonClear", &Popup::OnClikcClear);
+        ClickTo(b, "Content/ButtonClose", &Popup::ClosePopup);
+        ClickWith(b, "Content/FlagGuildLeft", &Popup::OnClickDetailGuildSkill, 0);
+        ClickWith(b, "Content/FlagGuildRight", &Popup::OnClickDetailGuildSkill, 1);
+        Caption(b, "Content/ButtonShowHero/TextShowHero", "LBL_HEROES");
+        Caption(b, "Content/ButtonClear/TextClear", "LBL_CLEAR");
+    });
+}
+
+}  // namespace
+
+void RegisterAll() {
+    RegisterCell();
+    RegisterPopup();
+}
+
+}  // namespace LineUpTemplates
