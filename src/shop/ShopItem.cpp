@@ -34,6 +34,19 @@ int ShopItem::AffordableLimit(int64_t owned, int64_t unitPrice, int maxCanBuy) {
 
 void ShopItem::Start() { StartCoroutine(LoadEffect()); }
 
+std::unique_ptr<engine::Component> ShopItem::Clone(engine::CloneMap& map) const {
+    auto copy = std::make_unique<ShopItem>(*this);
+    map.Remap(copy->m_GameItem);
+    map.Remap(copy->m_GoPrice);
+    map.Remap(copy->m_TextPrice);
+    map.Remap(copy->m_IconPrice);
+    map.Remap(copy->m_GoPriceInactive);
+    map.Remap(copy->m_TextPriceInactive);
+    map.Remap(copy->m_IconPriceInactive);
+    map.Remap(copy->m_SpineEffect);
+    return copy;
+}
+
 engine::Routine ShopItem::LoadEffect() {
     co_await engine::NextFrame{};
     if (!m_SpineEffect) co_return;

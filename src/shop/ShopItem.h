@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Behaviour.h"
+#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "shop/ShopItemInfo.h"
@@ -29,6 +30,7 @@ public:
     static int AffordableLimit(int64_t owned, int64_t unitPrice, int maxCanBuy);
 
     void Start() override;
+    std::unique_ptr<engine::Component> Clone(engine::CloneMap& map) const override;
     void SetData(const ShopItemInfo& info);
     void PlayRefreshAnimation();
     void PurchaseItem();
