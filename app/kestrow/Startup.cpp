@@ -76,7 +76,9 @@
 #include "startup/VillageScene.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/context/GameContext.h"
-#include "tools/PopupToolBattleTestRecordV2.h"
+#ifdef KESTROW_DEV_TOOLS
+#include "tools/DevTools.h"
+#endif
 
 namespace kestrow {
 
@@ -135,7 +137,10 @@ void StartClient(const StartOptions& options) {
     PopupHeroBriefInfo::RegisterTemplate();
     PopupSkillDetailEnemy::RegisterTemplate();
     LineUp::RegisterTemplate();
-    PopupToolBattleTestRecordV2::RegisterTemplate();
+#ifdef KESTROW_DEV_TOOLS
+    // Developer-tools builds only: the tools' templates and the hooks the client reaches them by.
+    DevTools::Register();
+#endif
     PopupRename::RegisterTemplate();
     TutorialStory::RegisterTemplate();
     PopupSuggest::RegisterTemplate();

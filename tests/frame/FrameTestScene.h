@@ -21,7 +21,6 @@
 #include "startup/PanelTutorial.h"
 #include "startup/PopupEventRaid.h"
 #include "startup/PopupLevelUp.h"
-#include "tools/PopupToolBattleTestRecordV2.h"
 
 namespace frametest {
 
@@ -58,7 +57,6 @@ protected:
         PopupShop::RegisterTemplate();
         PopupSpendPelk::RegisterTemplate();
         PopupHandOfMidas::RegisterTemplate();
-        PopupToolBattleTestRecordV2::RegisterTemplate();
         for (const char* name :
              {"LoginScene", "BattleScene", "Home2Scene", "WorldScene", "CampaignScene", "HeroListNewScene"})
             RegisterScene(name);

@@ -8,6 +8,7 @@
 #include "engine/Shutdown.h"
 #include "engine/Time.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/DevHooks.h"
 #include "frame/popups/PanelLoading.h"
 #include "frame/popups/PanelWarningTime.h"
 #include "frame/popups/Toast.h"
@@ -28,7 +29,6 @@
 #include "startup/TutorialManager.h"
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
-#include "tools/PopupToolBattleTestRecordV2.h"
 
 namespace {
 
@@ -213,8 +213,10 @@ void BaseScene::OpenRequestedPopup() {
             PopupBossGuild::ShowUp();
             break;
         case PopupId::PopupHistoryBattleTest:
-            if (auto* group = BattleToolGroup(StaticData::m_CurrentTabLogBattleAllTest))
-                PopupToolBattleTestRecordV2::ShowUp(*group, StaticData::m_ListTeamCachedInfo);
+            // Only builds with the developer tools fill the hook.
+            if (auto* group = BattleToolGroup(StaticData::m_CurrentTabLogBattleAllTest);
+                group && DevHooks::Get().showBattleRecords)
+                DevHooks::Get().showBattleRecords(*group, StaticData::m_ListTeamCachedInfo);
             break;
         default:
             break;

@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/testing/EngineFixture.h"
 #include "kestrow/Startup.h"
+#include "tools/DevTools.h"
 
 namespace {
 
@@ -19,13 +20,15 @@ namespace fs = std::filesystem;
 
 const fs::path kData = KESTROW_DATA_DIR;
 
-// "Prefabs/..." paths written out in src/; a path ending in "/" is a folder that code completes.
-std::set<std::string> TemplatePathsOfSources() {
+// "Prefabs/..." paths written out in src/ (only src/tools with tools, else all but src/tools); a path
+// ending in "/" is a folder that code completes.
+std::set<std::string> TemplatePathsOfSources(bool tools) {
     static const std::regex kPath(R"re("(Prefabs/[^"]*)")re");
     std::set<std::string> paths;
     for (const auto& entry : fs::recursive_directory_iterator(kData / ".." / "src")) {
         // The engine's own comments show example paths.
         if (entry.path().string().find("/src/engine/") != std::string::npos) continue;
+        if ((entry.path().string().find("/src/tools/") != std::string::npos) != tools) continue;
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         std::ifstream in(entry.path());
@@ -47,13 +50,29 @@ bool ShippedInData(const std::string& path) {
 class StartupTest : public engine::testing::EngineFixture {};
 
 TEST_F(StartupTest, EveryTemplateTheSourcesLoadIsRegisteredOrShipped) {
-    const std::set<std::string> paths = TemplatePathsOfSources();
+    const std::set<std::string> paths = TemplatePathsOfSources(false);
     ASSERT_TRUE(paths.count("Prefabs/Home/PopupRename"));
     kestrow::StartClient({});
     for (const std::string& path : paths) {
         EXPECT_TRUE(engine::Templates::Find(path) || ShippedInData(path))
             << path << " is neither registered at start-up nor in data/";
     }
+}
+
+// The developer tools' templates come with their registration only, which the program runs only when
+// built with the developer tools.
+TEST_F(StartupTest, TheToolsTemplatesComeWithTheToolsRegistrationOnly) {
+    const std::set<std::string> paths = TemplatePathsOfSources(true);
+    ASSERT_TRUE(paths.count("Prefabs/BattleTest/PopupToolBattleTestRecordV2"));
+    kestrow::StartClient({});
+    for (const std::string& path : paths)
+        if (path.starts_with("Prefabs/ToolBattle/") || path.starts_with("Prefabs/BattleTest/")) {
+            EXPECT_FALSE(engine::Templates::Find(path)) << path;
+        }
+    DevTools::Register();
+    for (const std::string& path : paths)
+        EXPECT_TRUE(engine::Templates::Find(path) || ShippedInData(path))
+            << path << " is not registered by the tools";
 }
 
 }  // namespace

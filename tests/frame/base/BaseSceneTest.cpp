@@ -18,6 +18,8 @@
 #include "state/bonus/BonusModel.h"
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
+#include "tools/DevTools.h"
+#include "tools/PopupToolBattleTestRecordV2.h"
 
 namespace {
 
@@ -133,6 +135,8 @@ struct PopupCase {
 };
 
 TEST_F(BaseSceneTest, TheRequestedPopupOpensInTheNextSceneAndTheRequestIsConsumed) {
+    // The battle tool's records open through the developer tools' hook.
+    DevTools::Register();
     const PopupCase cases[] = {
         // Popups whose screens are not built yet answer that they are not available.
         {PopupId::PopupEvenRaid, 0, "Home2Scene", [this] { return NotAvailable("PopupEventRaid"); }},
@@ -157,9 +161,12 @@ TEST_F(BaseSceneTest, TheRequestedPopupOpensInTheNextSceneAndTheRequestIsConsume
 }
 
 TEST_F(BaseSceneTest, RequestsThatOpenNothingAreConsumedAllTheSame) {
-    // The guild-war log only in the guild-war scene; battle-tool tab 5 and the raid popup open nothing.
-    const std::pair<PopupId, int> cases[] = {
-        {PopupId::PopupGuildWarLog, 0}, {PopupId::PopupHistoryBattleTest, 5}, {PopupId::PopupGuildRaid, 0}};
+    // The guild-war log only in the guild-war scene; battle-tool tab 5 and the raid popup open nothing,
+    // and neither do the battle tool's records of a valid tab without the developer tools' registration.
+    const std::pair<PopupId, int> cases[] = {{PopupId::PopupGuildWarLog, 0},
+                                             {PopupId::PopupHistoryBattleTest, 5},
+                                             {PopupId::PopupGuildRaid, 0},
+                                             {PopupId::PopupHistoryBattleTest, 4}};
     for (auto [id, tab] : cases) {
         SCOPED_TRACE(static_cast<int>(id));
         StaticData::m_CurrentTabLogBattleAllTest = tab;

@@ -1,0 +1,33 @@
+#include "tools/DevTools.h"
+
+#include "frame/base/DevHooks.h"
+#include "tools/PanelImportCat.h"
+#include "tools/PanelPickTeamToBattle.h"
+#include "tools/PopupRelics.h"
+#include "tools/PopupToolBattleTestRecordV2.h"
+#include "tools/PopupToolBattleViewRecord.h"
+#include "tools/ToolFormationHeroListV2.h"
+#include "tools/ToolPanelFormationEnemyV2.h"
+#include "tools/ToolPanelFormationV2.h"
+
+namespace DevTools {
+
+void Register() {
+    PanelImportCat::RegisterTemplate();
+    PanelPickTeamToBattle::RegisterTemplate();
+    PopupRelics::RegisterTemplate();
+    PopupToolBattleTestRecordV2::RegisterTemplate();
+    PopupToolBattleViewRecord::RegisterTemplate();
+    ToolFormationHeroListV2::RegisterTemplate();
+    ToolFormationHeroList::RegisterTemplate();
+    ToolPanelFormationV2::RegisterTemplate();
+    ToolPanelFormation::RegisterTemplate();
+    ToolPanelFormationEnemyV2::RegisterTemplate();
+    ToolPanelFormationEnemy::RegisterTemplate();
+    DevHooks::Get().showBattleRecords = [](const DevHooks::BattleList& battles,
+                                           const DevHooks::TeamList& teams) {
+        PopupToolBattleTestRecordV2::ShowUp(battles, teams);
+    };
+}
+
+}  // namespace DevTools

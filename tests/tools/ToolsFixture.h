@@ -1,0 +1,48 @@
+#pragma once
+// A UI scene with the developer tools registered: the feedback surfaces, hero figures and the enemy
+// detail popup, a canvas, and tool heroes to place.
+#include <memory>
+#include <string>
+
+#include "content/ResourceHelper.h"
+#include "engine/SceneObject.h"
+#include "frame/FeedbackFixture.h"
+#include "heroes/CanvasHeroPrefab.h"
+#include "heroes/PopupSkillDetailEnemy.h"
+#include "state/DbFixture.h"
+#include "state/cells/ItemCellTemplates.h"
+#include "state/models/HeroModel.h"
+#include "tools/DevTools.h"
+
+class ToolsFixture : public FeedbackFixture {
+protected:
+    void SetUp() override {
+        FeedbackFixture::SetUp();
+        dbfixture::UseKeyTexts({"MSG_HERO_IS_DEATH"});
+        ResourceHelper::RegisterBuiltInMaterials();
+        CanvasHeroPrefab::RegisterTemplate();
+        HeroPrefabDragDrop::RegisterTemplate();
+        ItemCellTemplates::RegisterAll();
+        PopupSkillDetailEnemy::RegisterTemplate();
+        DevTools::Register();
+    }
+
+    template <class T>
+    static int CountOf() {
+        return static_cast<int>(engine::SceneObject::FindAll<T>().size());
+    }
+
+    static std::shared_ptr<HeroModel> ToolHero(int64_t id, HeroFaction faction = HeroFaction::DARK,
+                                               int level = 1, int stamina = 0, bool nft = false) {
+        auto hero = std::make_shared<HeroModel>();
+        hero->m_HeroKey = 11;
+        hero->m_HeroId = id;
+        hero->m_HeroName = "Tool" + std::to_string(id);
+        hero->m_Faction = faction;
+        hero->m_Level = level;
+        hero->m_Stamina = stamina;
+        hero->m_IsHeroNFT = nft;
+        hero->genWeapon = 1;
+        return hero;
+    }
+};
