@@ -53,8 +53,12 @@
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
+#include "shop/LuckySpinScene.h"
+#include "shop/PopupChooseSpin.h"
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupSpendPelk.h"
+#include "shop/PopupTopCasino.h"
+#include "shop/SuperLuckySpinScene.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
 #include "startup/LocalNotificationManager.h"
@@ -125,6 +129,10 @@ void StartClient(const StartOptions& options) {
     // The popups the hubs, their menus and the item sources reach (least forms answer "not available").
     PopupSpendPelk::RegisterTemplate();
     PopupHandOfMidas::RegisterTemplate();
+    PopupTopCasino::RegisterTemplate();
+    PopupChooseSpin::RegisterTemplate();
+    LuckySpinScene::RegisterScene();
+    SuperLuckySpinScene::RegisterScene();
     PopupBossGuild::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();

@@ -107,12 +107,14 @@ TEST_F(NavigationTest, AClosedGatewayRefusesWithItsToastAndStays) {
 }
 
 TEST_F(NavigationTest, SourcesWithAPopup) {
-    // The shop, exchange and friend screens are not built yet: each source says so, none opens blank.
-    const std::pair<D, const char*> cases[] = {{D::MARKET, "PopupShop"},
-                                               {D::PURCHASE, "PopupSpendPelk"},
-                                               {D::BUY_COIN, "PopupHandOfMidas"},
-                                               {D::FRIEND, "PopupFriend"},
-                                               {D::SCOUT, "PopupFriend"}};
+    // The shop and the gold exchange open; the token and friend screens are not built yet: each says so,
+    // none opens blank.
+    Utils::CompleteMission7Days(D::MARKET);
+    EXPECT_EQ(CountOf<PopupShop>(), 1);
+    Utils::CompleteMission7Days(D::BUY_COIN);
+    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 1);
+    const std::pair<D, const char*> cases[] = {
+        {D::PURCHASE, "PopupSpendPelk"}, {D::FRIEND, "PopupFriend"}, {D::SCOUT, "PopupFriend"}};
     for (const auto& [source, popup] : cases) {
         log.Clear();
         const int toasts = Toast::ShownCount();
@@ -121,9 +123,7 @@ TEST_F(NavigationTest, SourcesWithAPopup) {
             << popup;
         EXPECT_EQ(Toast::ShownCount(), toasts + 1) << popup;
     }
-    EXPECT_EQ(CountOf<PopupShop>() + CountOf<PopupSpendPelk>() + CountOf<PopupHandOfMidas>() +
-                  CountOf<PopupFriendController>(),
-              0);
+    EXPECT_EQ(CountOf<PopupSpendPelk>() + CountOf<PopupFriendController>(), 0);
 }
 
 TEST_F(NavigationTest, TheEventRaidStartsItsTutorialFromCampaignStage221) {

@@ -112,14 +112,13 @@ TEST_F(AutoUpdateResourceTest, PlusOpensTheExchangeOfGoldAndGems) {
     MakeCounter(ResourceType::HEART, AutoUpdateResource::FormatType::NORMAL)->AddClick();
     EXPECT_EQ(CountOf<PopupHandOfMidas>() + CountOf<PopupSpendPelk>(), 0);
     EXPECT_FALSE(log.Contains(engine::LogType::Warning, HubEntries::kNotAvailableLog));
-    // Both exchanges come with the shop screens; until then the plus says they are not available.
+    // Gold opens the gold exchange; the gem exchange is not built yet and says so.
     MakeCounter(ResourceType::GOLD, AutoUpdateResource::FormatType::NORMAL)->AddClick();
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                             std::string(HubEntries::kNotAvailableLog) + "PopupHandOfMidas"));
+    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 1);
     MakeCounter(ResourceType::GEM, AutoUpdateResource::FormatType::NORMAL)->AddClick();
     EXPECT_TRUE(
         log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupSpendPelk"));
-    EXPECT_EQ(CountOf<PopupHandOfMidas>() + CountOf<PopupSpendPelk>(), 0);
+    EXPECT_EQ(CountOf<PopupSpendPelk>(), 0);
 }
 
 TEST_F(AutoUpdateResourceTest, WithoutATextNothingIsRead) {
