@@ -17,6 +17,8 @@
 #include "items/DropPosironFactory.h"
 #include "items/ItemPositionController.h"
 #include "items/PopupInfoDropPosition.h"
+#include "shop/PopupHandOfMidas.h"
+#include "shop/PopupShop.h"
 #include "startup/PopupMasteringHero.h"
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
@@ -38,6 +40,8 @@ protected:
         FeedbackFixture::SetUp();
         PopupMasteringHero::RegisterTemplate();
         PopupInfoDropPosition::RegisterTemplate();
+        PopupShop::RegisterTemplate();
+        PopupHandOfMidas::RegisterTemplate();
         for (const char* name : kScenes)
             engine::SceneManager::Register(name, [](engine::SceneBuilder&) { MakeCanvas("Canvas"); });
         UseWords({{"MSG_REQUIRE_QUEST_LEVEL", "Finish quest {0}"},
