@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "StateTables.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
-#include "StateTables.h"
 
 namespace devserver {
 
@@ -55,9 +55,9 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_gem = user.value("gem", int64_t{0});
         state->m_pelk = user.value("pelk", int64_t{0});
         for (const auto& h : root.value("heroes", json::array()))
-            state->m_heroes.push_back(Hero{h.value("id", int64_t{0}), h.value("heroId", 0), h.value("level", 1),
-                                           h.value("star", 1), h.value("tier", 0), h.value("position", -1),
-                                           h.value("nft", false)});
+            state->m_heroes.push_back(Hero{h.value("id", int64_t{0}), h.value("heroId", 0),
+                                           h.value("level", 1), h.value("star", 1), h.value("tier", 0),
+                                           h.value("position", -1), h.value("nft", false)});
         // [kind, key, count]; kind 1 is a consumable.
         for (const auto& c : root.value("consumables", json::array()))
             if (c.size() >= 3 && c[0].get<int>() == kMaterialConsumable)
@@ -80,8 +80,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             state->m_pets.push_back(pet);
         }
         for (const auto& g : root.value("rivalGems", json::array()))
-            state->m_rivalGems.push_back({g.value("longs", std::vector<int64_t>{}),
-                                          g.value("strings", std::vector<std::string>{})});
+            state->m_rivalGems.push_back(
+                {g.value("longs", std::vector<int64_t>{}), g.value("strings", std::vector<std::string>{})});
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
         state->m_bag.Load(root, tables);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
@@ -109,6 +109,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         if (rules.is_object())
             for (const auto& [mode, vectors] : rules.items())
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
+        state->LoadShop(dataDir);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -148,27 +149,24 @@ int64_t PlayerState::Consumable(int key) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
-    if (BagState::Answers(actionId)) {
-        std::vector<int64_t> asked;
+    const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
+    const bool store =
+        actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
+    if (!bag && !shop && !store && actionId != 279 && actionId != kEnemyGems && actionId != kHeroInfo &&
+        (actionId < 360 || actionId > 366))
+        return std::nullopt;
+    // The asked numbers; an empty or unreadable request asks for none.
+    std::vector<int64_t> asked;
+    if (!request.empty())
         if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
                 std::span(request.data(), request.size())))
             asked = vector->aLong();
-        std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_mutex);
+    if (bag) {
         BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};
     }
-    const bool store =
-        actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!store && actionId != 279 && actionId != kEnemyGems && actionId != kHeroInfo &&
-        (actionId < 360 || actionId > 366))
-        return std::nullopt;
-    std::vector<int64_t> asked;
-    if (!request.empty()) {
-        auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
-            std::span(request.data(), request.size()));
-        if (vector) asked = vector->aLong();
-    }
-    std::lock_guard lock(m_mutex);
+    if (shop) return ShopStep(actionId, asked);
     if (store) return StoreAnswer(actionId, asked);
     if (actionId == 279) return Rule(asked);
     if (actionId == 360) return ListPets();

@@ -11,6 +11,8 @@
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
 // zeros ask for nothing), 207 (the kept heroes of the asked ids, in the asked order; unknown ids give
 // nothing), and the bag's requests (BagState). Every action asked is recorded in order.
+// The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
+// 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
 // The store (PlayerStateStore.cpp, prices from dataDir/devserver/player/store.json and the store table
 // "cfg_iap_store"): 620 (the packs with their buys left), 621 (1 while the pack may be bought, else 0),
@@ -84,6 +86,9 @@ public:
     static constexpr int kMonsterSoul = 11;
     static constexpr int kChaosStone = 12;
 
+    // The shop and spin actions PlayerStateShop.cpp answers.
+    static bool IsShopAction(int actionId);
+
 private:
     struct Catalogue {
         int id = 0;
@@ -152,6 +157,54 @@ private:
     std::map<int, std::vector<std::vector<int64_t>>> m_rules;
     std::vector<int> m_recorded;
     BagState m_bag;
+
+    // Shops and spins (PlayerStateShop.cpp).
+    struct ShopSlot {
+        int64_t id = 0, left = 0, startLeft = 0;
+        std::vector<int64_t> price, goods;  // reward-preview form
+    };
+    struct Shop {
+        int64_t id = 0, countdown = -1, cooldown = 0;
+        std::vector<int64_t> refresh;  // reward-preview form; empty: no refresh
+        std::vector<ShopSlot> slots;
+    };
+    struct ShopData {
+        std::vector<Shop> shops;
+        int64_t midasGold[3] = {0, 0, 0}, midasFee[3] = {0, 0, 0}, midasCooldown = 0;
+        int64_t midasGemBuys[2] = {0, 0};
+        int64_t midasFreeAt = 0;  // seconds since the epoch
+        int64_t casinoCost = 0, casinoJar = 0;
+        std::vector<std::vector<int64_t>> casinoSlots, superSlots;
+        std::vector<int64_t> casinoResults;
+        size_t casinoTurn = 0, superTurn = 0;
+        std::vector<std::string> superLabels, superRates;
+        int64_t superChipKey = 0, superChip1 = 0, superChip10 = 0, superCountdown = 0, superGemRefresh = 0;
+        struct Rank {
+            std::string name;
+            int level = 1;
+            std::vector<int32_t> avatar;
+            int64_t pelk = 0, date = 0;
+        };
+        std::vector<Rank> ranking;
+    };
+    void LoadShop(const std::filesystem::path& dataDir);
+    std::optional<Reply> ShopStep(int actionId, const std::vector<int64_t>& asked);
+    Reply ShopList(int64_t shopId) const;
+    Reply ShopBuy(const std::vector<int64_t>& asked);
+    Reply ShopRefresh(const std::vector<int64_t>& asked);
+    Reply MidasStatus() const;
+    Reply MidasReceive(const std::vector<int64_t>& asked);
+    Reply CasinoStatus() const;
+    Reply CasinoSpin(int actionId);
+    Reply CasinoRanking() const;
+    Reply SuperStatus() const;
+    Reply SuperSpin(const std::vector<int64_t>& asked);
+    Reply SuperRefresh();
+    // Spends a price given in reward-preview form times count; the received records, else nullopt.
+    std::optional<std::vector<int64_t>> SpendPreview(const std::vector<int64_t>& price, int64_t count);
+    // Grants goods given in reward-preview form times count; the received records.
+    std::vector<int64_t> GrantPreview(const std::vector<int64_t>& goods, int64_t count);
+    ShopData m_shop;
 };
 
 }  // namespace devserver

@@ -54,8 +54,12 @@
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
+#include "shop/LuckySpinScene.h"
+#include "shop/PopupChooseSpin.h"
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupSpendPelk.h"
+#include "shop/PopupTopCasino.h"
+#include "shop/SuperLuckySpinScene.h"
 #include "shop/store/StoreTemplates.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
@@ -127,6 +131,10 @@ void StartClient(const StartOptions& options) {
     // The popups the hubs, their menus and the item sources reach (least forms answer "not available").
     PopupSpendPelk::RegisterTemplate();
     PopupHandOfMidas::RegisterTemplate();
+    PopupTopCasino::RegisterTemplate();
+    PopupChooseSpin::RegisterTemplate();
+    LuckySpinScene::RegisterScene();
+    SuperLuckySpinScene::RegisterScene();
     PopupBossGuild::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();

@@ -190,9 +190,9 @@ std::shared_ptr<engine::Sprite> PartCatUtilNew::GetCatHeadSprite(const HeroModel
 
 namespace {
 
-// The lossless PNG round trip and the settings of a finished picture.
+// The settings of a finished picture. (A PNG encode and decode would give the same pixels back, at
+// about 5 ms a picture, so the picture is kept as drawn.)
 void Finish(engine::Texture2D& texture) {
-    engine::Png::Decode(engine::Png::Encode(texture), texture);
     texture.SetFilter(engine::FilterMode::Point);
     texture.Apply();
 }

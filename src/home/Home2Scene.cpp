@@ -44,6 +44,7 @@
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupSpendPelk.h"
+#include "shop/ShopItem.h"
 #include "shop/store/PanelLoadStoreProducts.h"
 #include "shop/store/PopupShopFish.h"
 #include "startup/HandTutorial.h"
@@ -412,12 +413,15 @@ void Home2Scene::ButtonShopClick() {
         return;
     }
     PopupShop* shop = PopupShop::ShowUp(PopupShop::SHOP_PELK);
-    // Without a shop screen the step that waits for it is passed, so the tutorial goes on.
-    if (!shop && CurrentActionId() == TutorialAction::ACT_SHOP_OPEN) DoneTutorialAction();
-    if (!currentQuest) return;
+    if (!currentQuest || !shop) return;
     popShop = engine::Ref<PopupShop>(shop);
-    // This shop form has loaded once it is open; purchases are not in it yet.
-    if (shop && CurrentActionId() == TutorialAction::ACT_SHOP_OPEN) DoneTutorialAction();
+    engine::Ref<Home2Scene> scene(this);
+    shop->m_LoadCompleteCb = [scene] {
+        if (scene && CurrentActionId() == TutorialAction::ACT_SHOP_OPEN) scene->DoneTutorialAction();
+    };
+    shop->m_BuyCompleteCb = [scene] {
+        if (scene && CurrentActionId() == TutorialAction::ACT_SHOP_BUY_SUMMON) scene->DoneTutorialAction();
+    };
 }
 
 // ---- Home quest hooks
@@ -576,13 +580,18 @@ void Home2Scene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
         }
         case TutorialAction::ACT_SHOP_BUY_SUMMON: {
             if (!popShop) popShop = engine::Ref<PopupShop>(PopupShop::ShowUp(PopupShop::SHOP_PELK));
-            // This shop form lists no goods, so there is no first item to point at.
-            TutorialManager::GetInstance().Reset();
+            ShopItem* item = popShop ? popShop->GetFirstShopItem() : nullptr;
+            if (!item || !item->m_GoPrice) {
+                TutorialManager::GetInstance().Reset();
+                return;
+            }
+            // The shop's purchase-complete callback ends the step.
+            item->needConfirm = false;
+            HandTutorial::LoadHandWithAction(ButtonOf(item->m_GoPrice), 0, 0.5f, {}, true);
             return;
         }
         case TutorialAction::ACT_SHOP_CLOSE:
-            // The shop form has no back button of its own.
-            TutorialManager::GetInstance().Reset();
+            PointHand(popShop ? ButtonOf(popShop->m_BtnBack) : nullptr, -120);
             return;
         case TutorialAction::ACT_SCENE_HOME_TO_SUMMON:
             if (!m_BtnSummon) {

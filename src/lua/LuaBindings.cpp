@@ -36,6 +36,7 @@
 #include "lua/savedog/GameSaveDogControll.h"
 #include "lua/savedog/SDPopupEndGame.h"
 #include "lua/savedog/SaveDogLua.h"
+#include "shop/PopupChooseSpin.h"
 #include "shop/store/PanelBenefit.h"
 #include "shop/store/PanelStore.h"
 #include "shop/store/PopupBenefitPelk.h"
@@ -329,6 +330,11 @@ const std::vector<LuaBinding> kBindings = {
     {"GenericHelper", "GenerateArrayObject", Fn<&GenericHelper::GenerateArrayObject>},
     {"GenericHelper", "StringFormat", Fn<&GenericHelper::StringFormat>},
 
+    // The spin chooser (its template opens it; nothing else in the client does).
+    {"PopupChooseSpin", "ShowUp", Fn<&PopupChooseSpin::ShowUp>},
+    {"PopupChooseSpin", "CasinoClick", Fn<&PopupChooseSpin::CasinoClick>},
+    {"PopupChooseSpin", "SuperCasinoClick", Fn<&PopupChooseSpin::SuperCasinoClick>},
+
     // Object cache and holders.
     {"KvGameObjectCacher", "Instance", luabind::ClassInstance},
     {"KvGameObjectCacher", "SetLimit", SFn<&Cacher, &KvGameObjectCacher::SetLimit>},
@@ -461,6 +467,7 @@ const std::vector<LuaClass> kClasses = {
     {typeid(engine::Animator), "Animator", "Component"},
     {typeid(LuaPlaceholder), "LuaPlaceholder", "Component"},
     {typeid(LuaScene), "LuaScene", "Component"},
+    {typeid(PopupChooseSpin), "PopupChooseSpin", "Component"},
     {typeid(SDPopupEndGame), "SDPopupEndGame", "Component"},
     {typeid(GameSaveDogControll), "GameSaveDogControll", "Component"},
     {typeid(PanelStore), "PanelStore", "Component"},

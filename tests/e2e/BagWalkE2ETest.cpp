@@ -4,14 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ClientWalk.h"
-#include "engine/Shutdown.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,26 +33,14 @@ constexpr const char* kBagWalk[] = {
     "ButtonBack",
 };
 
-class BagWalkE2ETest : public ::testing::Test {
+class BagWalkE2ETest : public e2e::WalkFixture {
 protected:
-    void SetUp() override {
-        m_home = fs::temp_directory_path() / ("kestrow-bagwalk-" + std::to_string(::getpid()));
-        fs::remove_all(m_home);
-        fs::create_directories(m_home);
-    }
-    void TearDown() override {
-        fs::remove_all(m_home);
-        engine::RunShutdownHooks();
-    }
-    e2e::StandInServer m_server;
-    fs::path m_home;
+    BagWalkE2ETest() : WalkFixture("bagwalk") {}
 };
 
 TEST_F(BagWalkE2ETest, FromTheHubIntoTheBagUseSellGemsSeeTheCatalogueAndBack) {
     const std::vector<std::string> paths(std::begin(kBagWalk), std::end(kBagWalk));
-    bool timedOut = false;
-    const e2e::WalkRun run = e2e::RunWalk(m_server, m_home, e2e::WriteWalkFile(m_home, paths), &timedOut);
-    ASSERT_FALSE(timedOut) << run.out;
+    const e2e::WalkRun run = Walk(WalkFile(paths));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(
         e2e::LinesStarting(run.out, "scene: "),
@@ -66,7 +50,7 @@ TEST_F(BagWalkE2ETest, FromTheHubIntoTheBagUseSellGemsSeeTheCatalogueAndBack) {
          {"PopupItemInfo", "PopupUseItemConsume", "PopupShowBonusEffect", "PopupShowAllArtifact"})
         EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
     std::vector<int> bag;
-    for (int id : e2e::RecordedRequests(m_server))
+    for (int id : Requests())
         if (id == 254 || id == 900 || id == 905) bag.push_back(id);
     // The initial load asks for the gems once before the walk.
     EXPECT_EQ(bag, (std::vector<int>{900, 254, 905, 900}));

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the real client program with --walk FILE against a stand-in server and reads what it printed
-// ("scene: ", "popup: ", "walk: tap ") and what the server recorded.
+// ("scene: ", "popup: ", "walk: tap ") and what the server recorded; WalkFixture gives a test its own
+// home folder and server for that.
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 
 #include "ClientProcess.h"
 #include "StandInServer.h"
+#include "engine/Shutdown.h"
 
 namespace e2e {
 
@@ -84,5 +87,39 @@ inline std::vector<int> RecordedRequests(const StandInServer& server) {
     for (std::string id; std::getline(in, id, ',');) ids.push_back(std::stoi(id));
     return ids;
 }
+
+class WalkFixture : public ::testing::Test {
+protected:
+    explicit WalkFixture(std::string name) : m_name(std::move(name)) {}
+
+    void SetUp() override {
+        m_home =
+            std::filesystem::temp_directory_path() / ("kestrow-" + m_name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_home);
+        std::filesystem::create_directories(m_home);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(m_home);
+        engine::RunShutdownHooks();
+    }
+    std::filesystem::path WalkFile(const std::vector<std::string>& paths) const {
+        return WriteWalkFile(m_home, paths);
+    }
+    // Runs the client to its end (at most seconds); a run that had to be killed fails the test. extra:
+    // more arguments of the client.
+    WalkRun Walk(const std::filesystem::path& file, int seconds = 90, std::vector<std::string> extra = {}) {
+        bool timedOut = false;
+        WalkRun run = RunWalk(m_server, m_home, file, &timedOut, seconds, std::move(extra));
+        if (timedOut) ADD_FAILURE() << "the walk did not end";
+        return run;
+    }
+    std::vector<int> Requests() const { return RecordedRequests(m_server); }
+
+    StandInServer m_server;
+    std::filesystem::path m_home;
+
+private:
+    std::string m_name;
+};
 
 }  // namespace e2e

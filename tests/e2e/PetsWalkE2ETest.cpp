@@ -3,17 +3,12 @@
 // first skill (364) and back to the hub; the server records the requests in that order. A path that
 // never shows names itself and ends the run with status 1.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ClientWalk.h"
-#include "engine/Shutdown.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,31 +26,9 @@ constexpr const char* kPetWalk[] = {
 using e2e::LinesStarting;
 using e2e::WalkRun;
 
-class PetsWalkE2ETest : public ::testing::Test {
+class PetsWalkE2ETest : public e2e::WalkFixture {
 protected:
-    void SetUp() override {
-        m_home = fs::temp_directory_path() / ("kestrow-petswalk-" + std::to_string(::getpid()));
-        fs::remove_all(m_home);
-        fs::create_directories(m_home);
-    }
-    void TearDown() override {
-        fs::remove_all(m_home);
-        engine::RunShutdownHooks();
-    }
-    fs::path WalkFile(const std::vector<std::string>& paths) const {
-        return e2e::WriteWalkFile(m_home, paths);
-    }
-    // Runs the client to its end (at most 90 s), stdout and stderr together.
-    WalkRun Walk(const fs::path& file) {
-        bool timedOut = false;
-        WalkRun run = e2e::RunWalk(m_server, m_home, file, &timedOut);
-        if (timedOut) ADD_FAILURE() << "the walk did not end";
-        return run;
-    }
-    std::vector<int> Requests() const { return e2e::RecordedRequests(m_server); }
-
-    e2e::StandInServer m_server;
-    fs::path m_home;
+    PetsWalkE2ETest() : WalkFixture("petswalk") {}
 };
 
 TEST_F(PetsWalkE2ETest, FromTheHubIntoThePetSceneActivateLevelRaiseASkillAndBack) {

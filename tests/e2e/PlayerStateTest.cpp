@@ -171,6 +171,91 @@ TEST_F(PlayerStateTest, RequestsAreRecordedInOrder) {
 
 }  // namespace
 
+// ---- shops, gold exchange and spins (shop.json)
+
+TEST_F(PlayerStateTest, ShopStepsArePricedFromTheDataAndRefusedWhenTheyCannotBePaid) {
+    struct StepCase {
+        const char* what;
+        int action;
+        std::vector<int64_t> asked;
+        bool refused;
+    };
+    // The sample player holds 860 gems, 5000 gold, 12 Pelk, 6 tickets and 20 super chips.
+    const StepCase steps[] = {
+        {"the last piece of slot 1", 121, {1, 1, 1}, false},
+        {"slot 1 again: sold out", 121, {1, 1, 1}, true},
+        {"slot 9 costs 9000 gold", 121, {1, 9, 1}, true},
+        {"two of slot 2 for 2000 gold", 121, {1, 2, 2}, false},
+        {"more than are left", 121, {1, 4, 4}, true},
+        {"a shop that does not exist", 121, {99, 1, 1}, true},
+        {"the free refresh", 122, {1, 1}, false},
+        {"free again while the countdown runs: paid", 122, {1, 1}, false},
+        {"the sealed-land shop cannot refresh", 122, {10, 0}, true},
+        {"the free gold", 351, {1}, false},
+        {"the free gold again", 351, {1}, true},
+        {"the first gem portion", 351, {2}, false},
+        {"the first gem portion twice", 351, {2}, true},
+        {"option 4", 351, {4}, true},
+        {"a spin for Pelk", 321, {1}, false},
+        {"a second one: 2 Pelk left", 321, {1}, true},
+        {"ten super spins for 9 chips", 325, {10}, false},
+        {"ten more", 325, {10}, false},
+        {"and ten more: 2 chips left", 325, {10}, true},
+        {"a super spin of 3", 325, {3}, true},
+    };
+    for (const StepCase& s : steps) {
+        SCOPED_TRACE(s.what);
+        const int64_t gem = m_State->Gem(), gold = m_State->Gold();
+        const PlayerState::Reply reply = Step(s.action, s.asked);
+        EXPECT_EQ(reply.actionId, s.refused ? 1 : s.action);
+        if (s.refused) {
+            EXPECT_EQ(m_State->Gem(), gem);
+            EXPECT_EQ(m_State->Gold(), gold);
+        }
+    }
+    EXPECT_EQ(m_State->Gem(), 860 - 50 - 20 - 50);
+    // Spent on slot 2, won at the gold exchange, the Pelk spin's first slot and ten super spins' first.
+    EXPECT_EQ(m_State->Gold(), 5000 - 2000 + 5000 + 10000 + 2000 + 10 * 20000);
+}
+
+TEST_F(PlayerStateTest, TheShopListShowsWhatIsLeftAndTheCountdownAfterAFreeRefresh) {
+    auto list = Vectors(Step(128, {1}));
+    ASSERT_EQ(list.size(), 10u);
+    EXPECT_EQ(list[0], (std::vector<int64_t>{1, 0, 2, 20}));
+    EXPECT_EQ(list[1], (std::vector<int64_t>{1, 1, 2, 50, -1, 3, 1, 11, 100}));
+    const auto bought = Numbers(Step(121, {1, 1, 1}));
+    EXPECT_EQ(bought, (std::vector<int64_t>{2, 810, -50, 3, 1, 11, 600, 100}));
+    EXPECT_EQ(Vectors(Step(128, {1}))[1][1], 0);
+    Step(122, {1, 1});
+    list = Vectors(Step(128, {1}));
+    EXPECT_EQ(list[0][1], 7200);
+    EXPECT_EQ(list[1][1], 1);
+}
+
+TEST_F(PlayerStateTest, TheLuckySpinDealsItsResultsInOrderUntilTheTicketsRunOut) {
+    const auto status = Vectors(Step(319, {}));
+    ASSERT_EQ(status.size(), 10u);
+    EXPECT_EQ(status[0], (std::vector<int64_t>{6, 10, 1000, 12}));
+    EXPECT_EQ(status[1], std::vector<int64_t>(8, 1));
+    EXPECT_EQ(status[2], (std::vector<int64_t>{1, 1, 2000}));
+    const int64_t slots[] = {0, 3, 1, 5, 2, 7};
+    for (int i = 0; i < 6; ++i) {
+        const auto spin = Vectors(Step(320, {1}));
+        ASSERT_EQ(spin.size(), 2u);
+        EXPECT_EQ(spin[0][0], 5 - i);
+        EXPECT_EQ(spin[1][0], slots[i]);
+        EXPECT_EQ(spin[1][1], 0);
+    }
+    EXPECT_EQ(Step(320, {1}).actionId, 1);
+    EXPECT_EQ(m_State->Consumable(10), 0);
+
+    const auto reply = Step(322, {2});
+    auto ranking = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListUser>(std::span(reply.payload));
+    ASSERT_TRUE(ranking);
+    ASSERT_EQ(ranking->aUser().size(), 4u);
+    EXPECT_EQ(ranking->aUser()[0].name(), "Ana");
+}
+
 // ---- the store
 
 TEST_F(PlayerStateTest, APackCheckedAndPaidComesAs622WithTheNext116AndLowersItsLimit) {

@@ -4,7 +4,6 @@
 // and the list again (620); the store hears the purchase confirmed only after the reward. Then the
 // hub's add-gem button's token swap: the rates (1002), the cheapest confirmed (1003), its reward.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,9 +12,6 @@
 #include <vector>
 
 #include "ClientWalk.h"
-#include "engine/Shutdown.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,36 +35,24 @@ constexpr const char* kSwapWalk[] = {
     "PopupSpendPelk(Clone)/Content/ButtonClose",  // back to the hub
 };
 
-class StoreWalkE2ETest : public ::testing::Test {
+class StoreWalkE2ETest : public e2e::WalkFixture {
 protected:
+    StoreWalkE2ETest() : WalkFixture("storewalk") {}
     void SetUp() override {
-        m_home = fs::temp_directory_path() / ("kestrow-storewalk-" + std::to_string(::getpid()));
-        fs::remove_all(m_home);
-        fs::create_directories(m_home);
+        WalkFixture::SetUp();
         std::ofstream(m_home / "sdk.json") << kStoreScript;
     }
-    void TearDown() override {
-        fs::remove_all(m_home);
-        engine::RunShutdownHooks();
-    }
     e2e::WalkRun Walk(const std::vector<std::string>& paths) {
-        bool timedOut = false;
-        e2e::WalkRun run = e2e::RunWalk(m_server, m_home, e2e::WriteWalkFile(m_home, paths), &timedOut, 90,
-                                        {"--sdk-script", (m_home / "sdk.json").string()});
-        if (timedOut) ADD_FAILURE() << "the walk did not end";
-        return run;
+        return WalkFixture::Walk(WalkFile(paths), 90, {"--sdk-script", (m_home / "sdk.json").string()});
     }
     // The store's and the shop's requests among the recorded ones, in order.
     std::vector<int> StoreRequests() const {
         std::vector<int> ids;
-        for (int id : e2e::RecordedRequests(m_server))
+        for (int id : Requests())
             if (id == 116 || id == 620 || id == 621 || id == 1002 || id == 1003) ids.push_back(id);
         return ids;
     }
     static size_t LineAt(const std::string& out, const std::string& text) { return out.find(text); }
-
-    e2e::StandInServer m_server;
-    fs::path m_home;
 };
 
 TEST_F(StoreWalkE2ETest, ThePackShopBuysAPackConfirmedOnlyOnceGrantedThenTheAddGemButtonSwapsTokens) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Attachment.h"
+#include "engine/Png.h"
 #include "engine/Skin.h"
 #include "engine/Sprite.h"
 #include "heroes/PartCatUtilNew.h"
@@ -169,6 +170,21 @@ TEST_F(PartCatUtilNewTest, PoseOrderStacksAndUnknownSlotsDrawNothing) {
     auto picture = util().GetCatThumb(1, 5, {&blue, &red}, 1, 1);
     EXPECT_EQ(CoveredBox(*picture), (Box{245, 411, 10, 10}));
     EXPECT_EQ(PixelDown(*picture, 250, 415), kRed);  // the later entry covers
+}
+
+// A finished picture holds 8-bit pixels a PNG keeps exactly, so it is not sent through one.
+TEST_F(PartCatUtilNewTest, AFinishedPictureIsWhatAPngRoundTripWouldGive) {
+    PartCat red = SolidGene(1, "ear_left", 10, 10, Color32{200, 40, 40, 120});
+    PartCat blue = SolidGene(2, "hat", 12, 12, Color32{30, 60, 220, 77});
+    Poses(1, 5, R"([{"x":0,"y":0,"slot":"hat"},{"x":3,"y":2,"slot":"ear_left"}])");
+    for (bool head : {false, true}) {
+        auto picture = head ? util().GetCatHead(1, 5, {&blue, &red}, 1, 1)
+                            : util().GetCatThumb(1, 5, {&blue, &red}, 1, 1);
+        auto again = engine::Png::Decode(engine::Png::Encode(*picture));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->GetPixels32(), picture->GetPixels32()) << (head ? "head" : "thumb");
+        EXPECT_EQ(picture->filter(), engine::FilterMode::Point);
+    }
 }
 
 TEST_F(PartCatUtilNewTest, ImagesAreTintedByTheirName) {

@@ -15,6 +15,7 @@
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
 #include "frame/popups/PopupMessage.h"
+#include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/settings/PopupSettings.h"
 #include "frame/utils/Utils.h"
 #include "heroes/CanvasHero.h"
@@ -23,8 +24,11 @@
 #include "home/PopupMailBox.h"
 #include "home/PopupRename.h"
 #include "lua/LuaTestSupport.h"
+#include "shop/PopupShop.h"
+#include "shop/ShopItem.h"
 #include "startup/PopupMasteringHero.h"
 #include "startup/TutorialAction.h"
+#include "state/DbFixture.h"
 
 namespace {
 
@@ -275,17 +279,21 @@ TEST_F(Home2SceneTest, TheShopOpensFromQuestTenAndNamesQuestNineBefore) {
     EXPECT_EQ(said.size() - said.find(" \n9. "), std::string(" \n9. Quest title 9").size());
     EXPECT_FALSE(NotAvailableLogged("PopupShop"));
 
-    // Past quest 9 the shop is asked for; its goods are not built yet, so it answers not available.
+    // Past quest 9 the shop opens with the tutorial's callbacks.
     Deliver(261, Vector({1, 10}));
     ASSERT_TRUE(Click("Canvas/ButtonShop"));
-    EXPECT_TRUE(NotAvailableShown("PopupShop"));
-    EXPECT_EQ(CountOf<PopupShop>(), 0);
+    EXPECT_FALSE(NotAvailableLogged("PopupShop"));
+    ASSERT_EQ(CountOf<PopupShop>(), 1);
+    auto* shop = engine::SceneObject::FindFirst<PopupShop>();
+    EXPECT_TRUE(shop->m_LoadCompleteCb);
+    EXPECT_TRUE(shop->m_BuyCompleteCb);
 }
 
-TEST_F(Home2SceneTest, WithoutAQuestTheShopIsAskedForAtOnce) {
+TEST_F(Home2SceneTest, WithoutAQuestTheShopOpensAtOnce) {
     Enter();
     ASSERT_TRUE(Click("Canvas/ButtonShop"));
-    EXPECT_TRUE(NotAvailableShown("PopupShop"));
+    ASSERT_EQ(CountOf<PopupShop>(), 1);
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupShop>()->m_ShopId, PopupShop::SHOP_PELK);
 }
 
 // ---- home-quest tutorial hooks
@@ -376,7 +384,7 @@ TEST_F(Home2SceneTest, HandStepsPointAtTheirButtonAndATapMovesOn) {
 }
 
 TEST_F(Home2SceneTest, StepsWhoseTargetIsNotOpenResetTheTutorial) {
-    for (int action : {122, 150, 152, 154}) {
+    for (int action : {123, 150, 152, 154}) {
         SCOPED_TRACE(action);
         Tutorial(60, action);
         TutorialManager::GetInstance().SetCurrentTutorial(60);
@@ -525,15 +533,16 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
     ASSERT_TRUE(Click("Canvas/Header/ImageAvt"));
     EXPECT_NE(engine::SceneObject::FindFirst<PopupSettings>(), nullptr);
     Enter();
+    ASSERT_TRUE(Click("Canvas/Header/ButtonAddGold"));
+    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 1);
     // Both gem buttons open the token swap.
     for (const char* button : {"Canvas/Header/ButtonAddGem", "Canvas/ButtonSpendPelk"}) {
         Enter();
         ASSERT_TRUE(Click(button)) << button;
         EXPECT_EQ(CountOf<PopupSpendPelk>(), 1) << button;
     }
-    // The gold exchange and the header's other screens are not built yet: each button says so.
+    // The header's other screens are not built yet: each button says so.
     const std::pair<const char*, const char*> cases[] = {
-        {"Canvas/Header/ButtonAddGold", "PopupHandOfMidas"},
         {"Canvas/ButtonCheckIn", "PanelCheckinEvent"},
         {"Canvas/ButtonEvent", "KvEventSCene"},
         {"Canvas/ButtonRank", "RankScene"},
@@ -545,7 +554,6 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
         ASSERT_TRUE(Click(button)) << button;
         EXPECT_TRUE(NotAvailableShown(screen)) << button;
     }
-    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 0);
 }
 
 TEST_F(Home2SceneTest, TheAchievementButtonOpensTheQuestsPopupWithItsBoxesInTheTabs) {
@@ -639,11 +647,48 @@ TEST_F(Home2SceneShopStepTest, TheShopStepCompletesWhenTheShopHasOpened) {
     Deliver(261, hubtest::Vector({1, 11}));
     const std::string hole = "Canvas/ButtonShop/PanelTutorialKeyHoleNew(Clone)";
     ASSERT_NE(Find(hole), nullptr);
-    // The hand has no step of its own: the tap goes to the shop button. The shop is not built yet, so
-    // its step is passed and the tutorial goes on.
+    // The hand has no step of its own: the tap goes to the shop button, and the step ends once the
+    // shop has shown its list.
     ASSERT_TRUE(Click(hole));
-    EXPECT_TRUE(NotAvailableShown("PopupShop"));
+    ASSERT_EQ(CountOf<PopupShop>(), 1);
+    EXPECT_EQ(CurrentAction(), TutorialAction::ACT_SHOP_OPEN);
+    RunFor(0.3f);
+    Deliver(128, hubtest::List({hubtest::Longs({1, 0}), hubtest::Longs({4, 1, 2, 50, -1, 3, 1, 11, 10})}));
     EXPECT_EQ(CurrentAction(), 9999);
+}
+
+TEST_F(Home2SceneShopStepTest, TheBuyStepPointsAtTheFirstPriceAndEndsWithThePurchase) {
+    dbfixture::AddConsumable(11, "Soul");
+    AddQuests({hubtest::Quest(11, HomeQuestTemplate::QUEST_TOWER)});
+    TutorialManager::GetInstance().m_DicTutData[72] = {
+        std::make_shared<TutorialAction>(TutorialAction::ACT_SHOP_BUY_SUMMON),
+        std::make_shared<TutorialAction>(TutorialAction::ACT_SHOP_CLOSE),
+        std::make_shared<TutorialAction>(9999)};
+    Enter();
+    Deliver(261, hubtest::Vector({1, 11}));
+    // The shop is opened by its button, then the buy step runs in it.
+    ASSERT_TRUE(Click("Canvas/ButtonShop"));
+    RunFor(0.3f);
+    Deliver(128, hubtest::List({hubtest::Longs({1, 0}), hubtest::Longs({4, 1, 2, 50, -1, 3, 1, 11, 10})}));
+    TutorialManager::GetInstance().SetCurrentTutorial(72);
+    engine::SceneObject::FindFirst<Home2Scene>()->LoadCurrentTutorial();
+    RunFrames(2);
+    auto* shop = engine::SceneObject::FindFirst<PopupShop>();
+    ASSERT_NE(shop, nullptr);
+    ShopItem* first = shop->GetFirstShopItem();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->needConfirm);
+    ASSERT_NE(first->m_GoPrice->FindChild("PanelTutorialKeyHoleNew(Clone)"), nullptr);
+
+    // The purchase's reward closed: the step ends and the next points at the back button.
+    Deliver(121, hubtest::Vector({3, 1, 11, 10, 10}));
+    auto* reveal = engine::SceneObject::FindFirst<PopupShowBonusEffect>();
+    ASSERT_NE(reveal, nullptr);
+    reveal->SkipAnim();
+    reveal->ButtonCloseClick();
+    RunFrames(2);
+    EXPECT_EQ(CurrentAction(), TutorialAction::ACT_SHOP_CLOSE);
+    ASSERT_NE(shop->m_BtnBack->FindChild("PanelTutorialKeyHoleNew(Clone)"), nullptr);
 }
 
 TEST_F(Home2SceneShopStepTest, TheSummonStepMovesOnAndLeavesForTheSummonScene) {

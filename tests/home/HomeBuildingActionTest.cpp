@@ -77,10 +77,10 @@ TEST_F(HomeBuildingActionTest, MarketAndAltarOpenFromTheirLevelAndToastBelowIt) 
     EXPECT_EQ(ClickOn(HomeBuilding::MARKET),
               "toast:" + I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_LEVEL_2", {"15"}));
     context.m_PlayerLevel = 15;
-    // The shop's goods are not built yet: the market answers that it is not available.
-    EXPECT_EQ(ClickOn(HomeBuilding::MARKET), "toast:" + HubEntries::ComingSoonText());
-    EXPECT_TRUE(
-        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupShop"));
+    EXPECT_EQ(ClickOn(HomeBuilding::MARKET), "");
+    auto* shop = engine::SceneObject::FindFirst<PopupShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->m_ShopId, PopupShop::SHOP_PELK);
     context.m_PlayerLevel = 19;
     EXPECT_EQ(ClickOn(HomeBuilding::ALTAR_HOUSE),
               "toast:" + I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_LEVEL_2", {"20"}));

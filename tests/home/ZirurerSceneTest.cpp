@@ -160,10 +160,13 @@ TEST_F(ZirurerSceneTest, ShopAndBack) {
     Enter();
     ASSERT_TRUE(Click("Canvas/ButtonShop"));
     RunFrames(1);
-    // The shop's goods are not built yet: the button answers that it is not available.
-    EXPECT_TRUE(
-        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupShop"));
-    EXPECT_EQ(engine::SceneObject::FindFirst<PopupShop>(), nullptr);
+    // The brave-trial shop alone.
+    auto* shop = engine::SceneObject::FindFirst<PopupShop>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->m_LstTabShopInfo.size(), 1u);
+    EXPECT_EQ(shop->m_LstTabShopInfo[0].m_ShopId, 10);
+    ASSERT_TRUE(Click("Canvas/PopupShop(Clone)/Content/ButtonBack"));
+    RunFrames(2);
 
     ASSERT_TRUE(Click("Canvas/ButtonBack"));
     RunFrames(2);

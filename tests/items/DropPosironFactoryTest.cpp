@@ -17,6 +17,8 @@
 #include "items/DropPosironFactory.h"
 #include "items/ItemPositionController.h"
 #include "items/PopupInfoDropPosition.h"
+#include "shop/PopupHandOfMidas.h"
+#include "shop/PopupShop.h"
 #include "shop/PopupSpendPelk.h"
 #include "startup/PopupMasteringHero.h"
 #include "state/context/GameContext.h"
@@ -39,6 +41,8 @@ protected:
         FeedbackFixture::SetUp();
         PopupMasteringHero::RegisterTemplate();
         PopupInfoDropPosition::RegisterTemplate();
+        PopupShop::RegisterTemplate();
+        PopupHandOfMidas::RegisterTemplate();
         PopupSpendPelk::RegisterTemplate();
         for (const char* name : kScenes)
             engine::SceneManager::Register(name, [](engine::SceneBuilder&) { MakeCanvas("Canvas"); });

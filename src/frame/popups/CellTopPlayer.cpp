@@ -16,14 +16,13 @@ namespace {
 
 constexpr engine::Vec2 kCellSize{680, 104};
 
-// Shows image with sprite index of the tag table (when there is a table), or hides it.
-void ShowTag(engine::Image* image, const SpriteTable* table, bool show, int index) {
+}  // namespace
+
+void CellTopPlayer::ShowTag(engine::Image* image, const SpriteTable* table, bool show, int index) {
     if (!image) return;
     image->sceneObject()->SetActive(show);
     if (show && table) image->SetSprite(table->GetSprite(index));
 }
-
-}  // namespace
 
 void CellTopPlayer::Awake() {
     if (!spriteTagRank) spriteTagRank = engine::Resources::Load<SpriteTable>(kTagRankTablePath);

@@ -29,6 +29,9 @@ public:
     // ending in "/"): the list's cells and a screen's own-row cell share it.
     static void Build(engine::TreeBuilder& b, const std::string& path = "");
 
+    // Shows image with sprite index of the tag table (when there is a table), or hides it.
+    static void ShowTag(engine::Image* image, const SpriteTable* table, bool show, int index);
+
     // Takes the tag table from kTagRankTablePath unless one was given.
     void Awake() override;
     void SetData(const TopPlayer& topPlayer);

@@ -141,7 +141,7 @@ TEST_F(BaseSceneTest, TheRequestedPopupOpensInTheNextSceneAndTheRequestIsConsume
         // Popups whose screens are not built yet answer that they are not available.
         {PopupId::PopupEvenRaid, 0, "Home2Scene", [this] { return NotAvailable("PopupEventRaid"); }},
         {PopupId::PopupFriend, 0, "Home2Scene", [this] { return NotAvailable("PopupFriend"); }},
-        {PopupId::PopupShopHome, 0, "Home2Scene", [this] { return NotAvailable("PopupShop"); }},
+        {PopupId::PopupShopHome, 0, "Home2Scene", [] { return CountOf<PopupShop>() == 1; }},
         {PopupId::PopupBossGuild, 0, "Home2Scene", [] { return CountOf<PopupBossGuild>() == 1; }},
         {PopupId::PopupHistoryBattleTest, 4, "Home2Scene",
          [] { return CountOf<PopupToolBattleTestRecordV2>() == 1; }},
@@ -183,13 +183,12 @@ TEST_F(BaseSceneTest, ARequestSurvivesTheBattleAndLoginScenes) {
     Utils::LoadBattleScene(nullptr, "Home2Scene", PopupId::PopupShopHome);
     RunFrames(1);
     EXPECT_EQ(StaticData::m_PopupIdOpenWhenLoadSceneFix, PopupId::PopupShopHome);
-    EXPECT_FALSE(NotAvailable("PopupShop"));
+    EXPECT_EQ(CountOf<PopupShop>(), 0);
     Load("LoginScene");
     EXPECT_EQ(StaticData::m_PopupIdOpenWhenLoadSceneFix, PopupId::PopupShopHome);
-    EXPECT_FALSE(NotAvailable("PopupShop"));
+    EXPECT_EQ(CountOf<PopupShop>(), 0);
     Load("Home2Scene");
-    // The shop screen is not built yet: the request is answered that way.
-    EXPECT_TRUE(NotAvailable("PopupShop"));
+    EXPECT_EQ(CountOf<PopupShop>(), 1);
     EXPECT_EQ(StaticData::m_PopupIdOpenWhenLoadSceneFix, PopupId::PopupNone);
 }
 

@@ -96,16 +96,24 @@ TEST_F(GoToShopTest, ListedShopsTakeNoIconNorBadge) {
 }
 
 TEST_F(GoToShopTest, ClickOpensTheShopOrExactlyTheListedShops) {
-    // The shop's goods are not built yet: both forms answer that it is not available, none opens blank.
-    for (GoToShop* button :
-         {MakeButton(ShopType::SHOP_ARENA),
-          MakeButton(ShopType::SHOP_MARKET, {ShopType::SHOP_GUILD, ShopType::SHOP_ARENA})}) {
-        log.Clear();
-        const int toasts = Toast::ShownCount();
-        button->OnClick();
-        EXPECT_TRUE(NotAvailable("PopupShop"));
-        EXPECT_EQ(Toast::ShownCount(), toasts + 1);
-        EXPECT_EQ(OpenShop(), nullptr);
+    struct Case {
+        GoToShop* button;
+        std::vector<int> tabs;
+    };
+    const Case cases[] = {
+        // A shop outside the standard tabs opens them on the first one.
+        {MakeButton(ShopType::SHOP_ARENA), {1, 16, 10}},
+        {MakeButton(ShopType::SHOP_MARKET, {ShopType::SHOP_GUILD, ShopType::SHOP_ARENA}), {4, 5}},
+    };
+    for (const Case& c : cases) {
+        c.button->OnClick();
+        PopupShop* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        std::vector<int> tabs;
+        for (const auto& tab : shop->m_LstTabShopInfo) tabs.push_back(tab.m_ShopId);
+        EXPECT_EQ(tabs, c.tabs);
+        EXPECT_EQ(shop->m_ShopId, c.tabs.front());
+        engine::DestroyImmediate(shop->sceneObject());
     }
 }
 

@@ -107,14 +107,15 @@ TEST_F(NavigationTest, AClosedGatewayRefusesWithItsToastAndStays) {
 }
 
 TEST_F(NavigationTest, SourcesWithAPopup) {
-    // The token swap opens; the shop, gold exchange and friend screens are not built yet: each source
+    // The shop, the gold exchange and the token swap open; the friend screens are not built yet: each
     // says so, none opens blank.
+    Utils::CompleteMission7Days(D::MARKET);
+    EXPECT_EQ(CountOf<PopupShop>(), 1);
+    Utils::CompleteMission7Days(D::BUY_COIN);
+    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 1);
     Utils::CompleteMission7Days(D::PURCHASE);
     EXPECT_EQ(CountOf<PopupSpendPelk>(), 1);
-    const std::pair<D, const char*> cases[] = {{D::MARKET, "PopupShop"},
-                                               {D::BUY_COIN, "PopupHandOfMidas"},
-                                               {D::FRIEND, "PopupFriend"},
-                                               {D::SCOUT, "PopupFriend"}};
+    const std::pair<D, const char*> cases[] = {{D::FRIEND, "PopupFriend"}, {D::SCOUT, "PopupFriend"}};
     for (const auto& [source, popup] : cases) {
         log.Clear();
         const int toasts = Toast::ShownCount();
@@ -123,7 +124,7 @@ TEST_F(NavigationTest, SourcesWithAPopup) {
             << popup;
         EXPECT_EQ(Toast::ShownCount(), toasts + 1) << popup;
     }
-    EXPECT_EQ(CountOf<PopupShop>() + CountOf<PopupHandOfMidas>() + CountOf<PopupFriendController>(), 0);
+    EXPECT_EQ(CountOf<PopupFriendController>(), 0);
 }
 
 TEST_F(NavigationTest, TheEventRaidStartsItsTutorialFromCampaignStage221) {

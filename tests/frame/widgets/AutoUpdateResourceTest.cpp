@@ -112,13 +112,11 @@ TEST_F(AutoUpdateResourceTest, PlusOpensTheExchangeOfGoldAndGems) {
     MakeCounter(ResourceType::HEART, AutoUpdateResource::FormatType::NORMAL)->AddClick();
     EXPECT_EQ(CountOf<PopupHandOfMidas>() + CountOf<PopupSpendPelk>(), 0);
     EXPECT_FALSE(log.Contains(engine::LogType::Warning, HubEntries::kNotAvailableLog));
-    // Gems open the token swap; the gold exchange is not built yet and says so.
+    // Gold opens the gold exchange, gems the token swap.
     MakeCounter(ResourceType::GOLD, AutoUpdateResource::FormatType::NORMAL)->AddClick();
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                             std::string(HubEntries::kNotAvailableLog) + "PopupHandOfMidas"));
+    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 1);
     MakeCounter(ResourceType::GEM, AutoUpdateResource::FormatType::NORMAL)->AddClick();
     EXPECT_EQ(CountOf<PopupSpendPelk>(), 1);
-    EXPECT_EQ(CountOf<PopupHandOfMidas>(), 0);
 }
 
 TEST_F(AutoUpdateResourceTest, WithoutATextNothingIsRead) {

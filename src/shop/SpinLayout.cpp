@@ -1,0 +1,63 @@
+#include "shop/SpinLayout.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "frame/widgets/SpineObject.h"
+#include "shop/SpinDisk.h"
+#include "state/cells/GameItem.h"
+
+namespace SpinLayout {
+
+engine::SceneObject* Ui(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                        engine::Vec2 size) {
+    engine::SceneObject* go = engine::SceneObject::CreateUi(name, parent);
+    go->transform()->SetSizeDelta(size);
+    go->transform()->SetAnchoredPosition(position);
+    return go;
+}
+
+engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine::Vec2 position) {
+    auto* text = Ui(name, parent, position, {300, 36})->Add<engine::Text>();
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Button* Button(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                       engine::Vec2 size, std::function<void()> onClick) {
+    engine::SceneObject* go = Ui(name, parent, position, size);
+    go->Add<engine::Image>();
+    auto* button = go->Add<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+SpinDisk* Disk(engine::SceneObject* parent, engine::Vec2 position) {
+    constexpr float kRadius = 190;
+    engine::SceneObject* go = Ui("SpinDisk", parent, position, {500, 500});
+    go->Add<engine::Image>()->SetRaycastTarget(false);
+    auto* disk = go->Add<SpinDisk>();
+    for (int i = 0; i < SpinDisk::kSlotCount; ++i) {
+        // Cell i sits at 45 i degrees on the disk, so the disk angle 90 - 45 i brings it to the top.
+        const double rad = 45.0 * i * std::numbers::pi / 180.0;
+        engine::SceneObject* cell =
+            Ui("Cell" + std::to_string(i), go,
+               {static_cast<float>(kRadius * std::cos(rad)), static_cast<float>(kRadius * std::sin(rad))},
+               {100, 100});
+        disk->m_LstGameItem.emplace_back(cell->Add<GameItem>());
+    }
+    engine::SceneObject* jar = Ui("Jar", parent, position, {160, 160});
+    disk->m_TextJarPelk = engine::Ref<engine::Text>(Label("TextJarPelk", jar, {0, -20}));
+    engine::SceneObject* jarAnimation = Ui("JarAnimation", jar, {0, 0}, {160, 160});
+    disk->m_JarAnimation = engine::Ref<SpineObject>(jarAnimation->Add<SpineObject>());
+    disk->m_TextNumSpin = engine::Ref<engine::Text>(Label("TextNumSpin", jar, {0, 30}));
+    return disk;
+}
+
+}  // namespace SpinLayout
