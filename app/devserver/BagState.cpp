@@ -28,8 +28,8 @@ constexpr int kChoiceList = 269;
 constexpr int kGemList = 900;
 constexpr int kSellGem = 905;
 constexpr int kConsumableKind = 1;
+// Shard kinds: 2 hero, 3 artifact, 4 gem.
 constexpr int kHeroShard = 2;
-constexpr int kArtifactShard = 3;
 constexpr int kGemShard = 4;
 constexpr int kUseDirectly = 2;
 constexpr int kChooseOne = 3;

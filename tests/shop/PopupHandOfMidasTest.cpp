@@ -11,6 +11,7 @@
 #include "requests/DataSender.h"
 #include "shop/PopupHandOfMidas.h"
 #include "shop/ShopTestSupport.h"
+#include "startup/HandTutorial.h"
 
 namespace {
 
@@ -125,6 +126,25 @@ TEST_F(PopupHandOfMidasTest, AChoiceSendsItsIndexPlusOneAndThePayoutAsksAgain) {
     const auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, DataSender::HAND_OF_MIDAS_STATUS);
+}
+
+}  // namespace
+
+namespace {
+
+// The gold-exchange tutorial's text: tutorial 33 puts the hand on the free option's collect point;
+// another tutorial's text puts no hand.
+TEST_F(PopupHandOfMidasTest, TutorialThirtyThreePutsTheHandOnTheCollectPoint) {
+    HandTutorial::RegisterTemplates();
+    for (const auto& [tutorial, hand] : std::vector<std::pair<int, bool>>{{34, false}, {33, true}}) {
+        PopupHandOfMidas* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        popup->TutorialTextCompleted(tutorial);
+        EXPECT_EQ(popup->m_GoPointHandCollect->childCount() > 0, hand) << tutorial;
+        EXPECT_TRUE(log.Contains("------ Tut text done :" + std::to_string(tutorial)));
+        engine::Destroy(popup->sceneObject());
+        RunFrames(1);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/BundleIntegrity.h"
 #include "content/DbManager.h"
 #include "frame/TestWords.h"
 #include "frame/popups/Toast.h"
@@ -137,7 +138,12 @@ TEST_F(PopupBenefitPelkTest, APaidPackSaysPaymentReceivedAndIsConfirmedOnlyByARe
     popup->IapClick("kestrow.pack.5");
     RunFrames(1);
     EXPECT_EQ(Message(), "Payment received");
-    EXPECT_EQ(store->Pending().size(), 1u);
+    ASSERT_EQ(store->Pending().size(), 1u);
+    // The transaction id reaches the log of a development build only.
+    const std::string id = store->Pending()[0].transactionId;
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(log.Contains("TransactionID: " + id), BundleIntegrity::IsDevelopmentBuild());
+    EXPECT_EQ(log.Contains("TransactionID: <hidden>"), !BundleIntegrity::IsDevelopmentBuild());
     RunFor(1.1f);
     EXPECT_EQ(CountSent(116), 1);
     // A reply without a reward grants nothing.
