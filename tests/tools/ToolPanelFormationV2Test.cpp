@@ -228,9 +228,10 @@ TEST_F(ToolPanelFormationV2Test, SlotsPastTheTeamsSixEntriesAreRefusedWithALogLi
 TEST_F(ToolPanelFormationV2Test, RowMovesNeedTwelveOrEighteenSlotsSoSixDoNothing) {
     panel->SetHeroFomation(Team({101, 102, 0, 0, 0, 0}));
     RunFrames(1);
-    for (auto move : {&ToolPanelFormationV2::MoveFormation1Down, &ToolPanelFormationV2::MoveFormation2Down,
-                      &ToolPanelFormationV2::MoveFormation2Up, &ToolPanelFormationV2::MoveFormation3Up})
-        (panel->*move)();
+    panel->MoveFormation1Down();
+    panel->MoveFormation2Down();
+    panel->MoveFormation2Up();
+    panel->MoveFormation3Up();
     EXPECT_EQ(panel->GetHeroHeadAtSlot(0)->m_HeroModel->m_HeroId, 101);
     EXPECT_EQ(panel->GetHeroHeadAtSlot(1)->m_HeroModel->m_HeroId, 102);
 }
