@@ -17,7 +17,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kPush = 1;
 constexpr int kGold = 1, kGem = 2, kMaterial = 3, kPelk = 12;
 constexpr int kConsumable = 1;
 constexpr int kTicket = 10;
