@@ -1,0 +1,3 @@
+#include "heroes/info/HeroPointSlide.h"
+
+void HeroPointSlide::SetStringPoint(const std::string& /*text*/) {}

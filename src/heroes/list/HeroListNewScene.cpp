@@ -1,0 +1,1 @@
+#include "heroes/list/HeroListNewScene.h"
