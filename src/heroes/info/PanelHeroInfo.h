@@ -6,8 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "frame/base/BasePopup.h"
 
+namespace engine {
+class Button;
+}
 class HeroListNewScene;
 class HeroModel;
 
@@ -42,4 +46,10 @@ public:
     std::function<void(bool)> m_ClickBackCallback;
     HeroListNewScene* mScene = nullptr;
     int m_CurrentTabActive = -1;
+
+    // Controls the hero list's tutorial points its hands at.
+    engine::Ref<engine::Button> m_BtnHeroLevelUp;
+    engine::Ref<engine::Button> m_BtnHeroEquip;
+    engine::Ref<engine::Button> m_BtnHeroesQuickEquip;
+    engine::Ref<engine::Button> m_BtnBack;
 };
