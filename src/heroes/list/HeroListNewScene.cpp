@@ -298,6 +298,8 @@ void HeroListNewScene::OnBuyCapacity(const engine::Bytes* data) {
 }
 
 void HeroListNewScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
+    // A hand left up (the level-up step's, which its tap does not remove) goes with its step.
+    if (m_GoHandTutorial) engine::Destroy(m_GoHandTutorial.get());
     BaseScene::ReciveTutorial(tutAct);
     if (!tutAct) return;
     engine::Ref<HeroListNewScene> self(this);

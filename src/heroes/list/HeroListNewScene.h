@@ -97,7 +97,8 @@ public:
     engine::Ref<PanelHeroInfo> m_PanelHeroInfo;
     engine::Ref<engine::Button> m_BtnBack;
     engine::Ref<engine::Image> iconBack;
-    // The last tutorial hand this scene put up (the level-up step's hand stays until its reply).
+    // The last tutorial hand this scene put up; the next step removes it (the level-up step's hand stays
+    // up until the hero screen completes the step on this scene).
     engine::Ref<engine::SceneObject> m_GoHandTutorial;
 
 private:

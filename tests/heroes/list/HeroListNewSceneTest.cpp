@@ -539,14 +539,15 @@ TEST_F(HeroListNewSceneTest, HeroScreenTutorialHandsPointAtItsControls) {
     struct Case {
         int action;
         const char* button;
-        bool endsStep;  // the hand's tap ends the step
+        bool endsStep;   // the hand's tap ends the step
+        bool handStays;  // the hand stays after its tap
     };
     const Case cases[] = {
-        {TutorialAction::ACT_SCENE_HEROES_LIST_UP_LEVEL, "ButtonLevelUp", false},
-        {TutorialAction::ACT_SCENE_HEROES_CHANGE_VIEW_EQUIP, "ButtonEquip", true},
-        {TutorialAction::ACT_SCENE_HEROES_LIST_QUICK_EQUIP, "ButtonQuickEquip", false},
-        {TutorialAction::ACT_SCENE_HEROES_LIST_CLOSE_POPUP, "ButtonBack", true},
-        {TutorialAction::ACT_SCENE_HEROES_LIST_UP_LEVEL_2, "ButtonLevelUp", true},
+        {TutorialAction::ACT_SCENE_HEROES_LIST_UP_LEVEL, "ButtonLevelUp", false, true},
+        {TutorialAction::ACT_SCENE_HEROES_CHANGE_VIEW_EQUIP, "ButtonEquip", true, false},
+        {TutorialAction::ACT_SCENE_HEROES_LIST_QUICK_EQUIP, "ButtonQuickEquip", false, false},
+        {TutorialAction::ACT_SCENE_HEROES_LIST_CLOSE_POPUP, "ButtonBack", true, false},
+        {TutorialAction::ACT_SCENE_HEROES_LIST_UP_LEVEL_2, "ButtonLevelUp", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -565,6 +566,11 @@ TEST_F(HeroListNewSceneTest, HeroScreenTutorialHandsPointAtItsControls) {
         RunFrames(1);
         auto& steps = TutorialManager::GetInstance().m_CurrentTutorial;
         EXPECT_EQ(!steps || steps->empty(), c.endsStep);
+        EXPECT_EQ(HasHand(target), c.handStays);
+        // The hero screen completes the other steps on the scene (470, 203): no hand is left.
+        if (!c.endsStep) scene->DoneTutorialAction();
+        RunFrames(1);
+        EXPECT_FALSE(HasHand(target));
         TutorialManager::GetInstance().m_CurrentTutorial.reset();
     }
 }
