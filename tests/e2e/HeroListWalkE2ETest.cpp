@@ -1,0 +1,42 @@
+// The real client program walked with --walk against the stand-in server from the hub's hero button
+// into the hero list: a sort from the sort menu, a faction tab, the dictionary and back to the owned
+// list, a sync (1004), and back to the hub.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ClientWalk.h"
+
+namespace {
+
+constexpr const char* kHeroListWalk[] = {
+    "PanelBottom/GroupButton/ButtonHeroes",
+    "ButtonSort",
+    "PanelMenuSort/Box/ButtonSortStar",
+    "TabFaction/TabForest",
+    "ButtonDictionary",
+    "ButtonBack",  // the dictionary back to the owned list
+    "ButtonSync",
+    "ButtonBack",
+};
+
+class HeroListWalkE2ETest : public e2e::WalkFixture {
+protected:
+    HeroListWalkE2ETest() : WalkFixture("herolistwalk") {}
+};
+
+TEST_F(HeroListWalkE2ETest, FromTheHubIntoTheHeroListSortFilterTheDictionaryAndBack) {
+    const std::vector<std::string> paths(std::begin(kHeroListWalk), std::end(kHeroListWalk));
+    const e2e::WalkRun run = Walk(WalkFile(paths));
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "HeroListNewScene",
+                                        "Home2Scene"}));
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: not found: "), std::vector<std::string>{});
+    const auto requests = Requests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), 1004), requests.end()) << run.out;
+}
+
+}  // namespace
