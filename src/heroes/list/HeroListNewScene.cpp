@@ -385,6 +385,27 @@ void HeroListNewScene::RegisterScene() {
             {"ButtonBag", &HeroListNewScene::ButtonBagClick},
         };
         for (const Click& click : kClicks) FrameTemplates::BindClick(b, click.path, click.method);
+        struct Caption {
+            const char* path;
+            const char* key;
+        };
+        static constexpr Caption kCaptions[] = {
+            {"ButtonSync/Text", "LBL_HERO_LIST_SYNC"},
+            {"ButtonDictionary/Text", "LBL_HERO_LIST_DICTIONARY"},
+            {"ButtonHelp/Text", "LBL_HELP"},
+            {"ButtonSort/Text", "LBL_HERO_LIST_SORT"},
+            {"ButtonBag/Text", "LBL_HERO_LIST_BAG"},
+            {"MiscInfo/ButtonBuyCapacity/Text", "LBL_BUY"},
+            {"PanelMenuSort/Box/ButtonSortStar/Text", "LBL_HERO_LIST_SORT_STAR"},
+            {"PanelMenuSort/Box/ButtonSortLevel/Text", "LBL_HERO_LIST_SORT_LEVEL"},
+            {"PanelMenuSort/Box/ButtonSortPower/Text", "LBL_HERO_LIST_SORT_POWER"},
+        };
+        for (const Caption& caption : kCaptions)
+            b.Link(caption.path, [key = caption.key](engine::SceneObject* target) {
+                auto* text = target->Get<engine::Text>();
+                if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
+                return text != nullptr;
+            });
 
         TextChild(b, "TextTitle", {0, 290}, {400, 50}, 30);
         b.Child("ButtonBack", [](TreeBuilder& back) {
@@ -396,7 +417,7 @@ void HeroListNewScene::RegisterScene() {
         ButtonChild(b, "ButtonDictionary", {420, 280}, {72, 64}, "Text");
         ButtonChild(b, "ButtonHelp", {320, 280}, {72, 64}, "Text");
         ButtonChild(b, "ButtonSync", {220, 280}, {72, 64}, "Text");
-        ButtonChild(b, "ButtonSort", {470, -280}, {120, 56}, "Text");
+        ButtonChild(b, "ButtonSort", {470, -280}, {140, 56}, "Text");
         TabTemplates::TabBarChild(b, "TabFaction", {0, 220}, {640, 60}, {96, 56},
                                   {{"TabFortress", TAB_BUTTON_FORTRESS, -250},
                                    {"TabAbyss", TAB_BUTTON_ABYSS, -150},
@@ -421,7 +442,7 @@ void HeroListNewScene::RegisterScene() {
         b.Child("MiscInfo", [](TreeBuilder& m) {
             Centred(m, {-360, -280}, {320, 56});
             TextChild(m, "TextHeroCapacity", {-50, 0}, {200, 50}, 26);
-            ButtonChild(m, "ButtonBuyCapacity", {120, 0}, {56, 56}, "Text");
+            ButtonChild(m, "ButtonBuyCapacity", {120, 0}, {80, 56}, "Text");
         });
         b.Child("CellHeroThumb", [](TreeBuilder& c) {
             c.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {120, 150});
