@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchPlayer.h"
 #include "content/DbManager.h"
 #include "content/ResourceHelper.h"
 #include "engine/Debug.h"
@@ -45,28 +46,6 @@ constexpr float kFrame = 1.f / 60;
 constexpr HeroFaction kFactions[] = {HeroFaction::LIGHT,  HeroFaction::DARK,  HeroFaction::SHADOW,
                                      HeroFaction::FOREST, HeroFaction::ABYSS, HeroFaction::FORTRESS};
 
-// The card frames and icons the cells draw, as the shipped art holds them.
-void PutArt() {
-    auto sprite = [](const std::string& name) {
-        auto s =
-            engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
-        s->SetName(name);
-        return s;
-    };
-    auto info = std::make_shared<engine::SpriteAtlas>("HeroInfo2");
-    info->Add(sprite("icon_nft"));
-    for (int i = 1; i <= 6; ++i) {
-        info->Add(sprite("fame_" + std::to_string(i)));
-        info->Add(sprite("border_" + std::to_string(i)));
-    }
-    engine::Resources::Register("SpriteAtlas/HeroInfo2", info);
-    auto factions = std::make_shared<engine::SpriteAtlas>("HeroFaction");
-    for (const char* name :
-         {"class_mage", "class_warrior", "class_support", "class_ranger", "class_assassin"})
-        factions->Add(sprite(name));
-    engine::Resources::Register("SpriteAtlas/HeroFaction", factions);
-}
-
 std::shared_ptr<HeroModel> Hero(int i, int64_t id) {
     auto hero = std::make_shared<HeroModel>();
     hero->m_HeroId = id;
@@ -86,25 +65,7 @@ std::shared_ptr<HeroModel> Hero(int i, int64_t id) {
 void FillPlayer() {
     PlayerInventory& inventory = PlayerInventory::GetInstance();
     for (int i = 0; i < kHeroes; ++i) inventory.m_LstHeroModel.push_back(Hero(i, 1'000'000 + i));
-    for (int i = 0; i < kItems; ++i) {
-        auto e = std::make_shared<ItemEquipment>();
-        e->m_ItemKey = i;
-        e->m_Number = 1 + i % 3;
-        inventory.m_LstItemEquipment.push_back(e);
-        auto c = std::make_shared<ItemConsumable>();
-        c->m_ItemKey = i;
-        c->m_Number = i % 7;
-        inventory.m_LstItemConsumable.push_back(c);
-        auto s = std::make_shared<ItemShard>();
-        s->m_ItemKey = i;
-        s->m_Number = i % 40;
-        inventory.m_LstItemShard.push_back(s);
-        auto g = std::make_shared<ItemGem>();
-        g->m_ItemKey = i;
-        g->m_GemId = i;
-        g->m_Number = 1;
-        inventory.m_LstItemGem.push_back(g);
-    }
+    benchplayer::FillBag(kItems);
     auto& catalogue = DbManager::GetInstance().m_ListHeroModel;
     for (int i = 0; i < kCatalogue; ++i) catalogue.push_back(Hero(i, 0));
 }
@@ -121,7 +82,7 @@ struct Screen {
         engine::Engine::Init();
         engine::Debug::SetStderr(getenv("BENCH_LOG") != nullptr);
         ResourceHelper::RegisterBuiltInMaterials();
-        PutArt();
+        benchplayer::PutHeroCardArt();
         FrameTemplates::RegisterAll();
         FeedbackTemplates::RegisterAll();
         RevealTemplates::RegisterAll();
