@@ -1,9 +1,13 @@
 #pragma once
-// What several benchmarks set up alike: a large bag in the player's inventory, and the hero cards'
-// frame and icon art as the shipped atlases hold it.
+// What several benchmarks set up alike: a large bag in the player's inventory, and an engine with the
+// hero cards' frame and icon art as the shipped atlases hold it.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "content/ResourceHelper.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
@@ -74,6 +78,15 @@ inline void PutHeroCardArt() {
                              "class_warrior", "class_support", "class_ranger", "class_assassin"})
         factions->Add(sprite(name));
     engine::Resources::Register("SpriteAtlas/HeroFaction", factions);
+}
+
+// A fresh engine with the built-in materials and the card art; its log reaches stderr only with
+// BENCH_LOG set (missing art would log every frame).
+inline void InitWithHeroCardArt() {
+    engine::Engine::Init();
+    engine::Debug::SetStderr(std::getenv("BENCH_LOG") != nullptr);
+    ResourceHelper::RegisterBuiltInMaterials();
+    PutHeroCardArt();
 }
 
 }  // namespace benchplayer

@@ -6,7 +6,8 @@
 // cost, the same in every hero list.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -70,19 +71,23 @@ void FillPlayer() {
     for (int i = 0; i < kCatalogue; ++i) catalogue.push_back(Hero(i, 0));
 }
 
-HeroListNewScene* Open() {
+// Loads the scene and runs the frames of its opening; slowestMs (when given) takes the longest frame.
+HeroListNewScene* Open(double* slowestMs = nullptr) {
     engine::SceneManager::LoadScene(HeroListNewScene::kSceneName);
-    for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::Engine::RunFrame(kFrame);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (slowestMs) *slowestMs = std::max(*slowestMs, ms);
+    }
     auto scenes = engine::SceneObject::FindAll<HeroListNewScene>();
     return scenes.empty() ? nullptr : scenes[0];
 }
 
 struct Screen {
     Screen() {
-        engine::Engine::Init();
-        engine::Debug::SetStderr(getenv("BENCH_LOG") != nullptr);
-        ResourceHelper::RegisterBuiltInMaterials();
-        benchplayer::PutHeroCardArt();
+        benchplayer::InitWithHeroCardArt();
         FrameTemplates::RegisterAll();
         FeedbackTemplates::RegisterAll();
         RevealTemplates::RegisterAll();
@@ -129,9 +134,11 @@ void Counters(benchmark::State& state, const Screen& s) {
 
 void BM_HeroListOpen(benchmark::State& state) {
     Screen s;
-    for (auto _ : state) s.scene = Open();
+    double slowest = 0;
+    for (auto _ : state) s.scene = Open(&slowest);
     if (!s.scene) state.SkipWithError("no hero list scene");
     Counters(state, s);
+    state.counters["slowest_frame_ms"] = slowest;
 }
 
 void BM_HeroListSortChange(benchmark::State& state) {

@@ -55,11 +55,7 @@ std::shared_ptr<ToolFormationHeroListV2::HeroList> Roster() {
 
 struct Screen {
     Screen() {
-        engine::Engine::Init();
-        // The figures' missing art would log every frame.
-        engine::Debug::SetStderr(getenv("BENCH_LOG") != nullptr);
-        ResourceHelper::RegisterBuiltInMaterials();
-        benchplayer::PutHeroCardArt();
+        benchplayer::InitWithHeroCardArt();
         CanvasHeroPrefab::RegisterTemplate();
         HeroPrefabDragDrop::RegisterTemplate();
         DevTools::Register();
