@@ -12,6 +12,8 @@
 #include "heroes/info/InfoTabWidgets.h"
 
 namespace {
+constexpr const char* kEffectPath = "Spine/HeroInfo/ESkillCast";
+
 ButtonESkill* ButtonAt(const std::vector<engine::Ref<engine::SceneObject>>& buttons, size_t i) {
     return i < buttons.size() && buttons[i] ? buttons[i]->Get<ButtonESkill>() : nullptr;
 }
@@ -44,7 +46,7 @@ void CellGroupESkills::SetSkillActive(int skillIndex) {
         if (!chosen) continue;
         if (m_SpineEffectActivate && m_LstGoSkill[i]) {
             m_SpineEffectActivate->transform()->SetPosition(m_LstGoSkill[i]->transform()->position());
-            m_SpineEffectActivate->PlayAnimationOnce("Cast", "");
+            PlayEffectOnce(*m_SpineEffectActivate, kEffectPath, "Cast");
         }
         SoundManager::GetInstance().PlaySound("_Sfx/skill_switched");
     }

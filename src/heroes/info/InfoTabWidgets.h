@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Types.h"
+#include "frame/widgets/SpineObject.h"
 
 namespace infotab {
 
@@ -78,3 +80,11 @@ void OnClick(engine::SceneObject* root, const std::string& path, T* owner, std::
 }
 
 }  // namespace infotab
+
+// Plays the effect's animation once, loading its skeleton first when it has none; an effect whose
+// skeleton is missing stays still (its animation is content, not behaviour).
+inline void PlayEffectOnce(SpineObject& effect, const char* path, const char* animation) {
+    if (!effect.m_SkeletonGraphic) return;
+    if (!effect.m_SkeletonGraphic->state()) effect.LoadSpine(path);
+    if (effect.m_SkeletonGraphic->state()) effect.PlayAnimationOnce(animation, "");
+}

@@ -38,6 +38,7 @@ constexpr int kActionPickESkill = 243;
 constexpr int kActionHeroInfo = 207;
 constexpr int kFirstGroupStar = 11;
 constexpr int kStarsWithoutChi = 10;
+constexpr const char* kStarFlashPath = "Spine/HeroInfo/ChiStarFlash";
 
 int ChosenOf(const HeroModel& hero, int group) {
     const auto& chosen = hero.m_ListIndexESkillActive;
@@ -166,7 +167,7 @@ void PopupHeroESkill::SetChiPointActive(int group, int skill, bool playAnimation
     star->transform()->SetPosition(target->transform()->position());
     if (playAnimation && m_SpineStarFlash) {
         m_SpineStarFlash->transform()->SetPosition(target->transform()->position());
-        m_SpineStarFlash->PlayAnimationOnce("Run", "");
+        PlayEffectOnce(*m_SpineStarFlash, kStarFlashPath, "Run");
     }
 }
 
