@@ -39,6 +39,7 @@
 #include "heroes/HeroesLineup.h"
 #include "heroes/PopupHeroBriefInfo.h"
 #include "heroes/PopupSkillDetailEnemy.h"
+#include "heroes/info/PopupHeroESkill.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
@@ -139,6 +140,7 @@ void StartClient(const StartOptions& options) {
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
     PopupSkillDetailEnemy::RegisterTemplate();
+    PopupHeroESkill::RegisterTemplate();
     LineUp::RegisterTemplate();
 #ifdef KESTROW_DEV_TOOLS
     // Developer-tools builds only: the tools' templates and the hooks the client reaches them by.
