@@ -24,22 +24,33 @@ Vectors FullInfo() {
             {80, 15}};
 }
 
-// 268: values, six fee lists, preview, received, flags, caps.
+// 268: the same values and fee lists, then preview, received, flags, caps.
 Vectors FullReroll() {
-    return {{5, 1200, 3, 15, 6, 900, 2, 12, 1300, 16, 950, 13},
-            {11},
-            {12, 13},
-            {14},
-            {21},
-            {22, 23},
-            {24},
-            {2, 100},
-            {1, 9000, 500},
-            {0, 1, 1, 0},
-            {80, 15}};
+    Vectors v = FullInfo();
+    v.resize(7);
+    v.insert(v.end(), {{2, 100}, {1, 9000, 500}, {0, 1, 1, 0}, {80, 15}});
+    return v;
 }
 
-class EpicEquipmentCodecTest : public engine::testing::EngineFixture {};
+struct ShortCase {
+    const char* name;
+    void (*cut)(Vectors&);
+};
+
+class EpicEquipmentCodecTest : public engine::testing::EngineFixture {
+protected:
+    // Each cut of the full reply is refused with a log line.
+    template <class Parse, size_t N>
+    void ExpectRefused(Parse parse, const Vectors& full, const ShortCase (&cases)[N]) {
+        for (const auto& c : cases) {
+            Vectors v = full;
+            c.cut(v);
+            log.Clear();
+            EXPECT_FALSE(parse(v)) << c.name;
+            EXPECT_TRUE(log.Contains(engine::LogType::Warning, "reply too short")) << c.name;
+        }
+    }
+};
 
 TEST_F(EpicEquipmentCodecTest, SingleZeroIsALockedRecordWithNothingElse) {
     auto record = epiccodec::ParseInfo({{0}});
@@ -81,11 +92,6 @@ TEST_F(EpicEquipmentCodecTest, FullInfoFillsEveryFieldByPosition) {
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "------ Epic info vector 7: 1 0 0 1"));
 }
 
-struct ShortCase {
-    const char* name;
-    void (*cut)(Vectors&);
-};
-
 TEST_F(EpicEquipmentCodecTest, ShortInfoRepliesAreLoggedAndGiveNothing) {
     const ShortCase cases[] = {
         {"no vectors", [](Vectors& v) { v.clear(); }},
@@ -100,13 +106,7 @@ TEST_F(EpicEquipmentCodecTest, ShortInfoRepliesAreLoggedAndGiveNothing) {
         {"three flags", [](Vectors& v) { v[7].pop_back(); }},
         {"one cap", [](Vectors& v) { v[8].pop_back(); }},
     };
-    for (const auto& c : cases) {
-        Vectors v = FullInfo();
-        c.cut(v);
-        log.Clear();
-        EXPECT_FALSE(epiccodec::ParseInfo(v)) << c.name;
-        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "reply too short")) << c.name;
-    }
+    ExpectRefused(epiccodec::ParseInfo, FullInfo(), cases);
 }
 
 TEST_F(EpicEquipmentCodecTest, RerollKeepsPreviewAndReceivedApartAndReadsItsOwnFlagAndCapVectors) {
@@ -133,13 +133,7 @@ TEST_F(EpicEquipmentCodecTest, ShortRerollRepliesAreLoggedAndGiveNothing) {
         {"three flags", [](Vectors& v) { v[9].pop_back(); }},
         {"one cap", [](Vectors& v) { v[10].pop_back(); }},
     };
-    for (const auto& c : cases) {
-        Vectors v = FullReroll();
-        c.cut(v);
-        log.Clear();
-        EXPECT_FALSE(epiccodec::ParseReroll(v)) << c.name;
-        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "reply too short")) << c.name;
-    }
+    ExpectRefused(epiccodec::ParseReroll, FullReroll(), cases);
 }
 
 }  // namespace

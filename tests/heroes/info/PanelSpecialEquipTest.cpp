@@ -43,6 +43,23 @@ pbdson::ListCommonVector Reply(const std::vector<std::vector<int64_t>>& vectors)
     return list;
 }
 
+// Reply 268: new values, six fee lists, a preview of 700 gems and 50 gold, gold received (now 9000,
+// 500 added), the flags (enhance-armor set) and, unless cut short, the caps.
+engine::Bytes RerollReply(bool withCaps) {
+    std::vector<std::vector<int64_t>> v = {{8, 20000, 9, 2000, 4, 1000, 13, 30, 0, 0, 0, 0},
+                                           {1},
+                                           {2},
+                                           {3},
+                                           {4},
+                                           {5},
+                                           {6},
+                                           {2, 700, 1, 50},
+                                           {1, 9000, 500},
+                                           {0, 0, 1, 0}};
+    if (withCaps) v.push_back({80, 15});
+    return NetworkController::Selialize(Reply(v));
+}
+
 class PanelSpecialEquipTest : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
@@ -178,18 +195,7 @@ TEST_F(PanelSpecialEquipTest, RerollShowsThePreviewAndAppliesTheReceivedReward) 
     dbfixture::AddConsumable(ItemConsumable::ITEM_KEY_GEM);
     GameContext::GetIntance().m_Gold = 100;
     GameContext::GetIntance().m_Gem = 5;
-    // Preview: 700 gems and 50 gold; received: gold now 9000 (500 added).
-    Deliver(268, NetworkController::Selialize(Reply({{8, 20000, 9, 2000, 4, 1000, 13, 30, 0, 0, 0, 0},
-                                                     {1},
-                                                     {2},
-                                                     {3},
-                                                     {4},
-                                                     {5},
-                                                     {6},
-                                                     {2, 700, 1, 50},
-                                                     {1, 9000, 500},
-                                                     {0, 0, 1, 0},
-                                                     {80, 15}})));
+    Deliver(268, RerollReply(true));
     RunFrames(2);
     EXPECT_EQ(GameContext::GetIntance().m_Gold, 9000);
     EXPECT_EQ(GameContext::GetIntance().m_Gem, 5);  // the preview is not applied
@@ -213,16 +219,7 @@ TEST_F(PanelSpecialEquipTest, AShortRerollChangesNothing) {
     hero->epicEquipment = before;
     panel->SetHeroModel(hero);
     GameContext::GetIntance().m_Gold = 100;
-    Deliver(268, NetworkController::Selialize(Reply({{8, 20000, 9, 2000, 4, 1000, 13, 30, 0, 0, 0, 0},
-                                                     {1},
-                                                     {2},
-                                                     {3},
-                                                     {4},
-                                                     {5},
-                                                     {6},
-                                                     {2, 700},
-                                                     {1, 9000, 500},
-                                                     {0, 0, 1, 0}})));
+    Deliver(268, RerollReply(false));
     RunFrames(2);
     EXPECT_EQ(hero->epicEquipment, before);
     EXPECT_EQ(GameContext::GetIntance().m_Gold, 100);
