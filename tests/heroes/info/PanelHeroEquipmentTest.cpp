@@ -18,7 +18,10 @@
 #include "heroes/info/HeroStoneUI.h"
 #include "heroes/info/PanelHeroEquipment.h"
 #include "heroes/info/PopupHeroEquipmentInfo.h"
+#include "items/PopupItemInfo.h"
+#include "items/PopupSelectArtifact.h"
 #include "items/PopupSelectEquipment.h"
+#include "state/cells/ItemArtifactUI.h"
 #include "state/cells/ItemEquipmentUI.h"
 
 namespace {
@@ -292,6 +295,38 @@ TEST_F(PanelHeroEquipmentTest, TheSetLinesLightOnePerOtherWornPiece) {
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->m_LstItemEquipment->size(), 1u);
     EXPECT_EQ((*picker->m_LstItemEquipment)[0]->m_ItemKey, 11);
+}
+
+TEST_F(PanelHeroEquipmentTest, TheWornArtifactsCellOffersRemovalFromSlotFiveAndReplacement) {
+    auto hero = Hero(77, HeroClass::MAGE);
+    DbManager::GetInstance().m_ListItemArtifact.push_back(Artifact(40, ArtifactType::PURPLE, 1));
+    hero->m_ArtifactKey = 40;
+    hero->m_ArtifactStar = 3;
+    PlayerInventory::GetInstance().m_LstItemArtifact = {Artifact(41, ArtifactType::RED, 2),
+                                                        Artifact(42, ArtifactType::RED, 1, 0)};
+    PanelHeroEquipment* tab = Tab();
+    tab->LoadHeroItemsAndStone(hero);
+    RunFrames(1);
+    ASSERT_TRUE(Click(kTab + "SlotArtifact/ItemArtifactUI"));
+    RunFrames(1);
+    auto* info = engine::SceneObject::FindFirst<PopupItemInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_TextAction1->text(), "Remove");
+    EXPECT_EQ(info->m_TextAction2->text(), "Replace");
+    info->ButtonAction1Click();
+    RunFrames(2);
+    ASSERT_EQ(SentPayloads(DataSender::HERO_UNEQUIP_ITEM).size(), 1u);
+    EXPECT_EQ(SentPayloads(DataSender::HERO_UNEQUIP_ITEM)[0].aLong(), Longs({77, 5}));
+
+    // Replacing offers only artifacts with an unused copy; the choice is sent with its star.
+    PanelHeroEquipment::PickArtifact(77);
+    RunFor(0.3f);
+    auto* picker = engine::SceneObject::FindFirst<PopupSelectArtifact>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->m_LstItemArtifact->size(), 1u);
+    picker->m_ItemSelectedCb((*picker->m_LstItemArtifact)[0]);
+    RunFrames(2);
+    EXPECT_EQ(SentPayloads(DataSender::HERO_EQUIP_ARTIFACT).back().aLong(), Longs({77, 41, 2}));
 }
 
 }  // namespace
