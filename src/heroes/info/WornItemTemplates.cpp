@@ -57,6 +57,22 @@ void SlotNode(TreeBuilder& s, engine::Vec2 position, void (T::*click)()) {
     if (click) FrameTemplates::BindClick(s, PathOf(s), click);
 }
 
+// The slot's item cell (hidden until a piece is set) built by view, and its red dot, wired to the slot.
+template <class Slot, class View>
+void CellAndDot(TreeBuilder& s, const std::string& cellName, void (*view)(TreeBuilder&, const std::string&),
+                engine::Ref<View> Slot::*cellField, engine::Ref<engine::SceneObject> Slot::*cellObject,
+                engine::Ref<engine::SceneObject> Slot::*dot) {
+    const std::string at = PathOf(s);
+    s.Child(cellName, [&](TreeBuilder& cell) {
+        view(cell, Join(at, cellName));
+        cell.Active(false);
+    });
+    Dot(s);
+    s.Ref(cellField, Join(at, cellName))
+        .Ref(cellObject, Join(at, cellName))
+        .Ref(dot, Join(at, "Notification"));
+}
+
 }  // namespace
 
 std::string PathOf(TreeBuilder& b) {
@@ -133,30 +149,18 @@ void SlotEquipmentChild(TreeBuilder& parent, const std::string& name, engine::Ve
     parent.Child(name, [&](TreeBuilder& s) {
         SlotNode<HeroSlotEquipment>(s, position, &HeroSlotEquipment::OnSlotClick);
         s.object()->Get<HeroSlotEquipment>()->m_EquipmentType = type;
-        const std::string at = PathOf(s);
-        s.Child("ItemEquipmentUI", [&](TreeBuilder& cell) {
-            ItemCellTemplates::BuildEquipmentView(cell, Join(at, "ItemEquipmentUI"));
-            cell.Active(false);
-        });
-        Dot(s);
-        s.Ref(&HeroSlotEquipment::m_EquipmentUI, Join(at, "ItemEquipmentUI"))
-            .Ref(&HeroSlotEquipment::m_GoItemEquipment, Join(at, "ItemEquipmentUI"))
-            .Ref(&HeroSlotEquipment::m_GoNotification, Join(at, "Notification"));
+        CellAndDot(s, "ItemEquipmentUI", &ItemCellTemplates::BuildEquipmentView,
+                   &HeroSlotEquipment::m_EquipmentUI, &HeroSlotEquipment::m_GoItemEquipment,
+                   &HeroSlotEquipment::m_GoNotification);
     });
 }
 
 void SlotArtifactChild(TreeBuilder& parent, const std::string& name, engine::Vec2 position) {
     parent.Child(name, [&](TreeBuilder& s) {
         SlotNode<HeroSlotArtifact>(s, position, &HeroSlotArtifact::OnSlotClick);
-        const std::string at = PathOf(s);
-        s.Child("ItemArtifactUI", [&](TreeBuilder& cell) {
-            ItemCellTemplates::BuildArtifactView(cell, Join(at, "ItemArtifactUI"));
-            cell.Active(false);
-        });
-        Dot(s);
-        s.Ref(&HeroSlotArtifact::m_ArtifactUI, Join(at, "ItemArtifactUI"))
-            .Ref(&HeroSlotArtifact::m_GoItemArtifact, Join(at, "ItemArtifactUI"))
-            .Ref(&HeroSlotArtifact::m_GoNotification, Join(at, "Notification"));
+        CellAndDot(s, "ItemArtifactUI", &ItemCellTemplates::BuildArtifactView,
+                   &HeroSlotArtifact::m_ArtifactUI, &HeroSlotArtifact::m_GoItemArtifact,
+                   &HeroSlotArtifact::m_GoNotification);
     });
 }
 
@@ -180,8 +184,7 @@ void SlotGemChild(TreeBuilder& parent, const std::string& name, engine::Vec2 pos
         auto* component = s.object()->Get<HeroSlotGem>();
         component->m_SlotGem = slot;
         component->m_SlotIndex = slotIndex;
-        const std::string at = PathOf(s);
-        s.Link(at, [](engine::SceneObject* go) {
+        s.Link(PathOf(s), [](engine::SceneObject* go) {
             auto* button = go->Get<engine::Button>();
             engine::Ref<HeroSlotGem> owner(go->Get<HeroSlotGem>());
             if (!button || !owner) return false;
@@ -190,14 +193,8 @@ void SlotGemChild(TreeBuilder& parent, const std::string& name, engine::Vec2 pos
             });
             return true;
         });
-        s.Child("ItemGemUI", [&](TreeBuilder& cell) {
-            ItemCellTemplates::BuildGemView(cell, Join(at, "ItemGemUI"));
-            cell.Active(false);
-        });
-        Dot(s);
-        s.Ref(&HeroSlotGem::m_ItemGemUI, Join(at, "ItemGemUI"))
-            .Ref(&HeroSlotGem::m_GoItemGem, Join(at, "ItemGemUI"))
-            .Ref(&HeroSlotGem::m_GoNotification, Join(at, "Notification"));
+        CellAndDot(s, "ItemGemUI", &ItemCellTemplates::BuildGemView, &HeroSlotGem::m_ItemGemUI,
+                   &HeroSlotGem::m_GoItemGem, &HeroSlotGem::m_GoNotification);
     });
 }
 

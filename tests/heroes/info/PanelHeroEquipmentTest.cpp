@@ -88,8 +88,7 @@ TEST_F(PanelHeroEquipmentTest, TheBetterPieceDotFollowsClassAndKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInventory::ResetInstance();
-        DbManager::ClearInstance();
+        FreshStores();
         auto hero = Hero(77, HeroClass::MAGE);
         if (c.wornKey > 0) {
             DbManager::GetInstance().m_ListItemEquipment.push_back(
@@ -104,8 +103,7 @@ TEST_F(PanelHeroEquipmentTest, TheBetterPieceDotFollowsClassAndKey) {
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(DotOn(slot), c.dot);
         EXPECT_EQ(slot->m_GoItemEquipment->activeSelf(), c.wornKey > 0);
-        engine::Destroy(tab->sceneObject()->parent()->parent());
-        RunFrames(1);
+        DropTab(tab);
     }
 }
 
@@ -144,8 +142,7 @@ TEST_F(PanelHeroEquipmentTest, TheArtifactDotComparesTypeThenStar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInventory::ResetInstance();
-        DbManager::ClearInstance();
+        FreshStores();
         auto hero = Hero(77, HeroClass::MAGE);
         if (c.wornType > 0) {
             DbManager::GetInstance().m_ListItemArtifact.push_back(
@@ -161,8 +158,7 @@ TEST_F(PanelHeroEquipmentTest, TheArtifactDotComparesTypeThenStar) {
         if (c.wornType > 0) {
             EXPECT_EQ(tab->m_SlotArtifact->m_ItemArtifact->m_Star, c.wornStar);
         }
-        engine::Destroy(tab->sceneObject()->parent()->parent());
-        RunFrames(1);
+        DropTab(tab);
     }
 }
 
@@ -208,8 +204,7 @@ TEST_F(PanelHeroEquipmentTest, TheStoneSlotLooksAndPressFollowLevelAndNft) {
             EXPECT_EQ(sent.size(), sentBefore);
             EXPECT_EQ(Toast::LastText(), c.toast);
         }
-        engine::Destroy(tab->sceneObject()->parent()->parent());
-        RunFrames(1);
+        DropTab(tab);
     }
 }
 

@@ -46,8 +46,7 @@ TEST_F(PanelHeroGemTest, SlotsOpenAtLevelHundred) {
         EXPECT_EQ(tab->m_LstItemHeroEquiped.size(), c.slots ? 1u : 0u);
         ASSERT_EQ(tab->m_LstSlotGem.size(), 4u);
         EXPECT_EQ(tab->GetSlotGem(SlotGem::SLOT_1)->m_ItemGem != nullptr, c.slots);
-        engine::Destroy(tab->sceneObject()->parent()->parent());
-        RunFrames(1);
+        DropTab(tab);
     }
 }
 

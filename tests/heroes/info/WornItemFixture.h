@@ -30,8 +30,7 @@ class WornItemFixture : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
         ServerFeedbackFixture::SetUp();
-        PlayerInventory::ResetInstance();
-        DbManager::ClearInstance();
+        FreshStores();
         ItemCellTemplates::RegisterAll();
         RevealTemplates::RegisterAll();
         ItemTemplates::RegisterAll();
@@ -43,9 +42,19 @@ protected:
                   {"LBL_UPGRADE", "Upgrade"}});
     }
     void TearDown() override {
+        FreshStores();
+        ServerFeedbackFixture::TearDown();
+    }
+
+    // An empty inventory and static store for the next case of a table.
+    static void FreshStores() {
         PlayerInventory::ResetInstance();
         DbManager::ClearInstance();
-        ServerFeedbackFixture::TearDown();
+    }
+    // Removes the screen holding tab (built by MakeTab) before the next case.
+    void DropTab(engine::Component* tab) {
+        engine::Destroy(tab->sceneObject()->parent()->parent());
+        RunFrames(1);
     }
 
     // The tab built by build under "Screen/Tabs/Content", instantiated on the canvas; its component.
