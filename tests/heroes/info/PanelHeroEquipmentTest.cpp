@@ -18,6 +18,7 @@
 #include "heroes/info/HeroStoneUI.h"
 #include "heroes/info/PanelHeroEquipment.h"
 #include "heroes/info/PopupHeroEquipmentInfo.h"
+#include "heroes/info/PopupHeroStoneInfo.h"
 #include "items/PopupItemInfo.h"
 #include "items/PopupSelectArtifact.h"
 #include "items/PopupSelectEquipment.h"
@@ -192,7 +193,12 @@ TEST_F(PanelHeroEquipmentTest, TheStoneSlotLooksAndPressFollowLevelAndNft) {
         EXPECT_EQ(slot->m_GoLock->activeSelf(), c.lock);
         EXPECT_EQ(slot->m_GoUnlock->activeSelf(), c.unlock);
         EXPECT_EQ(slot->m_StoneUI->sceneObject()->activeSelf(), c.cell);
-        if (c.cell) continue;
+        if (c.cell) {
+            // The worn stone's cell opens its information.
+            ASSERT_TRUE(Click(kTab + "SlotStone/HeroStoneUI"));
+            EXPECT_NE(engine::SceneObject::FindFirst<PopupHeroStoneInfo>(), nullptr);
+            continue;
+        }
         const size_t sentBefore = SentPayloads(DataSender::HERO_UNLOCK_STONE).size();
         ASSERT_TRUE(Click(kTab + "SlotStone"));
         RunFrames(2);

@@ -17,8 +17,11 @@
 #include "heroes/info/PopupUpgradeHeroStone.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkController.h"
+#include "state/DbFixture.h"
+#include "state/cells/GameItem.h"
 #include "state/context/GameContext.h"
 #include "state/context/MiscData.h"
+#include "state/items/ItemConsumable.h"
 
 namespace {
 
@@ -146,6 +149,52 @@ TEST_F(PopupUpgradeHeroStoneTest, ShortPelkSendsNothingAndConvertWaitsForSave) {
     Deliver(DataSender::HERO_SAVE_CONVERTED_STONE);
     RunFor(1.0f);
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupUpgradeHeroStone>(), nullptr);
+}
+
+TEST_F(PopupUpgradeHeroStoneTest, EpicMaterialsOfTheHerosFactionShowRedWhenShort) {
+    PlayerInventory::GetInstance().GetHeroModelById(77)->m_Faction = HeroFaction::FOREST;
+    dbfixture::AddConsumable(501);
+    dbfixture::AddConsumable(502);
+    auto held = std::make_shared<ItemConsumable>();
+    held->m_ItemKey = 502;
+    held->m_Number = 3;
+    PlayerInventory::GetInstance().m_LstItemConsumable = {held};
+    auto& stones = DbManager::GetInstance().m_ListHeroStoneModel;
+    stones[0]->m_LstDataEpic->emplace_back(HeroFaction::FOREST, Longs{3, 1, 501, 5, 3, 1, 502, 2}, Longs{});
+    stones[0]->m_LstDataEpic->emplace_back(HeroFaction::DARK, Longs{3, 1, 501, 9}, Longs{});
+    stones[1]->m_LstDataEpic->emplace_back(HeroFaction::FOREST, Longs{3, 1, 501, 1}, Longs{});
+
+    PopupUpgradeHeroStone* popup = PopupUpgradeHeroStone::ShowUp(77, 1, PopupUpgradeHeroStone::MODE_UPGRADE);
+    ASSERT_NE(popup, nullptr);
+    struct Cell {
+        std::string number;
+        KvColor color;
+    };
+    auto shown = [&] {
+        std::vector<Cell> cells;
+        for (const auto& go : popup->lstGoItemEpicUpgrade) {
+            if (!go->activeSelf()) continue;
+            auto* text = go->FindChild("ItemConsumableUI/TextNumber")->Get<engine::Text>();
+            cells.push_back({text->text(), text->color() == GameItem::GetColor(KvColor::RED)
+                                               ? KvColor::RED
+                                               : KvColor::WHITE});
+        }
+        return cells;
+    };
+    auto cells = shown();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].number, "5");
+    EXPECT_EQ(cells[0].color, KvColor::RED);
+    EXPECT_EQ(cells[1].number, "2");
+    EXPECT_EQ(cells[1].color, KvColor::WHITE);
+    // A shorter list keeps the cells made before and hides the extra one.
+    popup->SetStone1(DbManager::GetInstance().GetHeroStoneModelCopy(2));
+    EXPECT_EQ(popup->lstGoItemEpicUpgrade.size(), 2u);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].number, "1");
+    // A stone without materials for the faction shows none.
+    popup->SetStone1(DbManager::GetInstance().GetHeroStoneModelCopy(3));
+    EXPECT_TRUE(shown().empty());
 }
 
 }  // namespace
