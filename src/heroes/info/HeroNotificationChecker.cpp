@@ -10,6 +10,7 @@
 #include "heroes/EpicEquipment.h"
 #include "heroes/HeroMaxLevel.h"
 #include "heroes/info/HeroAwakenData.h"
+#include "heroes/info/PanelHeroGem.h"
 #include "state/context/GameContext.h"
 #include "state/items/ItemGem.h"
 #include "state/items/PlayerInventory.h"
@@ -201,30 +202,15 @@ bool HeroNotificationChecker::ShouldMakeNotificationOnSpecialEquip() const {
                     epic->haveNotifyEnhanceArmor || epic->haveNotifyUpgradeArmor);
 }
 
-bool HeroNotificationChecker::IsGemSlotFilled(int64_t gemId) {
-    if (gemId <= 0) return false;
-    for (const auto& gem : PlayerInventory::GetInstance().m_LstItemGem)
-        if (gem && gem->GemId() == gemId) return true;
-    return false;
-}
-
-bool HeroNotificationChecker::IsGemFree(const ItemGem& gem) {
-    if (gem.m_Number < 1) return false;
-    const int64_t id = gem.GemId();
-    for (const auto& hero : PlayerInventory::GetInstance().m_LstHeroModel) {
-        if (!hero) continue;
-        auto slots = GemSlots(*hero);
-        if (std::find(slots.begin(), slots.end(), id) != slots.end()) return false;
-    }
-    return true;
-}
-
 bool HeroNotificationChecker::ShouldMakeNotificationOnHeroGem() const {
     if (!_heroModel || _heroModel->m_Level < kLevelGem) return false;
     const HeroModel& hero = *_heroModel;
+    // A worn gem the inventory lacks is an empty slot; a gem worn by any hero is not free.
     auto slots = GemSlots(hero);
-    if (std::all_of(slots.begin(), slots.end(), IsGemSlotFilled)) return false;
+    if (std::all_of(slots.begin(), slots.end(),
+                    [](int64_t id) { return PanelHeroGem::FindGem(id) != nullptr; }))
+        return false;
     for (const auto& gem : PlayerInventory::GetInstance().m_LstItemGem)
-        if (gem && gem->m_Class == hero.m_Class && IsGemFree(*gem)) return true;
+        if (gem && gem->m_Class == hero.m_Class && PanelHeroGem::IsGemFree(*gem)) return true;
     return false;
 }

@@ -12,7 +12,6 @@ namespace engine {
 class SceneObject;
 }
 class HeroModel;
-class ItemGem;
 
 class HeroNotificationChecker {
 public:
@@ -44,11 +43,6 @@ public:
     bool ShouldMakeNotificationOnHeroAwakenProgress() const;
     bool ShouldMakeNotificationOnSpecialEquip() const;
     bool ShouldMakeNotificationOnHeroGem() const;
-
-    // A gem is free only when it has a copy and no hero of the inventory wears it.
-    static bool IsGemFree(const ItemGem& gem);
-    // A worn gem id the inventory lacks is an empty slot.
-    static bool IsGemSlotFilled(int64_t gemId);
 
     engine::Ref<engine::SceneObject> m_GoNotifyPoint;
     engine::Ref<engine::SceneObject> m_GoNotifySuit;

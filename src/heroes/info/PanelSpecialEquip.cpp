@@ -178,7 +178,7 @@ void PanelSpecialEquip::ProcessKEvent(int eventId, const engine::Bytes* data) {
 void PanelSpecialEquip::BuildTab(engine::TreeBuilder& b) {
     using namespace infotab;
     const std::string unlock = I2LanguagesHelper::GetTranslation("LBL_SPECIAL_EQUIP_UNLOCK");
-    const std::string upgrade = I2LanguagesHelper::GetTranslation("LBL_SPECIAL_EQUIP_UPGRADE");
+    const std::string upgrade = I2LanguagesHelper::GetTranslation("LBL_UPGRADE");
     auto piece = [&](float x, const char* picture, const char* name) {
         b.Child(name, [&](engine::TreeBuilder& g) {
             Place(g, {x, 0}, {400, 560});
