@@ -11,6 +11,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Shutdown.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -105,6 +106,8 @@ void PopupHeroESkill::LoadSkillData(std::shared_ptr<HeroModel> hm) {
 
 void PopupHeroESkill::Start() {
     BasePopup::Start();
+    static const bool hooked = (engine::RegisterShutdownHook([] { Instance = nullptr; }), true);
+    (void)hooked;
     Instance = this;
     if (m_GoPanelSkillDetail) {
         m_GoPanelSkillDetail->SetActive(false);
