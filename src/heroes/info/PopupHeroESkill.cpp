@@ -86,8 +86,8 @@ void PopupHeroESkill::LoadSkillData(std::shared_ptr<HeroModel> hm) {
         for (size_t i = 0; i < rows.size(); ++i) {
             auto info = std::make_shared<ESkillInfo>();
             info->m_SkillModel = rows[i];
-            info->m_IsLocked = chosen == -1;
-            info->m_IsActivated = chosen != -1 && static_cast<int>(i) == chosen;
+            info->m_IsLocked = chosen < 0;
+            info->m_IsActivated = chosen >= 0 && static_cast<int>(i) == chosen;
             info->m_IndexSkillGroup = g;
             group->m_LstESkillInfo.push_back(std::move(info));
         }

@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(PopupHeroESkillTest, FiveRowsWithTheirChoicesAndLockedGroups) {
-    auto* popup = Open(12, {1, 0});
+    auto* popup = Open(12, {1, 0, -2});  // a negative entry is no choice, as an absent one
     ASSERT_EQ(popup->m_ListCellSkillGroup.size(), 5u);
     for (int g = 0; g < 5; ++g) {
         auto* row = popup->m_ListCellSkillGroup[static_cast<size_t>(g)].get();
