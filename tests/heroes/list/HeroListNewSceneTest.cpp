@@ -43,7 +43,7 @@ namespace {
 
 using Ids = std::vector<int64_t>;
 
-struct HeroSpec {
+struct HeroRow {
     int64_t id;
     int key;
     HeroFaction faction;
@@ -53,7 +53,7 @@ struct HeroSpec {
     int64_t power;
 };
 
-std::shared_ptr<HeroModel> MakeHero(const HeroSpec& s) {
+std::shared_ptr<HeroModel> MakeHero(const HeroRow& s) {
     auto h = std::make_shared<HeroModel>();
     h->m_HeroId = s.id;
     h->m_HeroKey = s.key;
@@ -93,10 +93,10 @@ protected:
         ServerFeedbackFixture::TearDown();
     }
 
-    static void Own(const std::vector<HeroSpec>& specs) {
+    static void Own(const std::vector<HeroRow>& rows) {
         auto& heroes = PlayerInventory::GetInstance().m_LstHeroModel;
         heroes.clear();
-        for (const HeroSpec& s : specs) heroes.push_back(MakeHero(s));
+        for (const HeroRow& s : rows) heroes.push_back(MakeHero(s));
     }
     // Static hero records: key, faction, star, released.
     static void Catalogue(const std::vector<std::tuple<int, HeroFaction, int, int>>& records) {
@@ -143,7 +143,7 @@ protected:
 };
 
 // One hero of each faction, two of them (ids 2 and 5) forests.
-const std::vector<HeroSpec> kSixFactions = {
+const std::vector<HeroRow> kSixFactions = {
     {1, 11, HeroFaction::FORTRESS, 10, 5, false, 10}, {2, 12, HeroFaction::FOREST, 20, 5, false, 20},
     {3, 13, HeroFaction::SHADOW, 30, 5, false, 30},   {4, 14, HeroFaction::DARK, 40, 5, false, 40},
     {5, 15, HeroFaction::FOREST, 50, 5, false, 50},   {6, 16, HeroFaction::LIGHT, 60, 5, false, 60},
@@ -249,7 +249,7 @@ TEST_F(HeroListNewSceneTest, DictionaryCellsMarkWhatThePlayerLacksAtThatStar) {
                {24, HeroFaction::FOREST, 6, 0}});
     struct Case {
         const char* name;
-        std::vector<HeroSpec> owned;
+        std::vector<HeroRow> owned;
         std::vector<std::pair<int, bool>> marked;  // key, overlays shown, in grid order (star descending)
     };
     const Case cases[] = {
@@ -313,7 +313,7 @@ TEST_F(HeroListNewSceneTest, BackFromTheDictionaryReturnsToTheOwnedListWithItsBu
 TEST_F(HeroListNewSceneTest, TheCapacityTextFollowsTheCountAndThePurchaseReply) {
     struct Case {
         const char* name;
-        std::vector<HeroSpec> owned;
+        std::vector<HeroRow> owned;
         std::vector<int64_t> reply;
         std::string before;
         std::string after;
