@@ -40,6 +40,7 @@
 #include "heroes/PopupHeroBriefInfo.h"
 #include "heroes/PopupSkillDetailEnemy.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
+#include "heroes/info/HeroUpgradeTemplates.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -139,6 +140,7 @@ void StartClient(const StartOptions& options) {
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
     PopupSkillDetailEnemy::RegisterTemplate();
+    HeroUpgradeTemplates::RegisterAll();
     LineUp::RegisterTemplate();
 #ifdef KESTROW_DEV_TOOLS
     // Developer-tools builds only: the tools' templates and the hooks the client reaches them by.

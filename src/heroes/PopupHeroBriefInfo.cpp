@@ -17,6 +17,8 @@
 #include "heroes/HeroHeadUI.h"
 #include "heroes/SkillInfo.h"
 #include "heroes/SkillTemplates.h"
+#include "heroes/info/PanelHeroPoint.h"
+#include "heroes/info/PanelPointDetail.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/models/HeroModel.h"
 
@@ -44,6 +46,7 @@ void PopupHeroBriefInfo::SetHeroModel(std::shared_ptr<HeroModel> model) {
     if (m_HeroHeadUI) m_HeroHeadUI->SetHeroModel(model.get(), false);
     if (m_TextHeroName) m_TextHeroName->SetText(model->m_HeroName);
     if (m_SlotTier) m_SlotTier->SetPoint(model->m_Tier, model->m_MaxTier);
+    if (m_PanelHeroPoint) m_PanelHeroPoint->SetHeroModel(model);
     if (m_TextAttack) m_TextAttack->SetText(Utils::FormatThreeDot(model->mp_Attack));
     if (m_TextHp) m_TextHp->SetText(Utils::FormatThreeDot(model->mp_Hp));
     if (m_TextArmor) m_TextArmor->SetText(Utils::FormatThreeDot(model->mp_Armor));
@@ -72,7 +75,10 @@ void PopupHeroBriefInfo::SetHeroModel(std::shared_ptr<HeroModel> model) {
 }
 
 void PopupHeroBriefInfo::ButtonPointDetailClick() {
-    if (m_GoPanelPointDetail) m_GoPanelPointDetail->SetActive(true);
+    if (!m_GoPanelPointDetail) return;
+    m_GoPanelPointDetail->SetActive(true);
+    auto* panel = m_GoPanelPointDetail->Get<PanelPointDetail>();
+    if (panel && m_HeroModel) panel->LoadHeroPoint(*m_HeroModel);
 }
 
 void PopupHeroBriefInfo::RegisterTemplate() {
@@ -90,6 +96,7 @@ void PopupHeroBriefInfo::RegisterTemplate() {
                 .Ref(&PopupHeroBriefInfo::m_HeroHeadUI, "Content/HeroHead")
                 .Ref(&PopupHeroBriefInfo::m_GoBoxSkillDesc, "Content/BoxSkillDesc")
                 .Ref(&PopupHeroBriefInfo::m_GoPanelPointDetail, "Content/PanelPointDetail")
+                .Ref(&PopupHeroBriefInfo::m_PanelHeroPoint, "Content/PanelHeroPoint")
                 .Ref(&PopupHeroBriefInfo::m_TransfromGroupButtonSkill, "Content/GroupButtonSkill");
             engine::SceneObject* root = b.object();
             for (int i = 0; i < kSkillButtons; ++i)
@@ -130,10 +137,18 @@ void PopupHeroBriefInfo::RegisterTemplate() {
                         "Content/BoxSkillDesc");
             });
             SkillTemplates::SkillDescBoxChild(c, "Content/BoxSkillDesc", {0, 100});
-            c.Child("PanelPointDetail", [](engine::TreeBuilder& p) {
-                Centred(p, {0, 0}, {700, 560});
-                p.Active(false);
+            // The level tab's component with only the level and class: this sheet levels nothing.
+            c.Child("PanelHeroPoint", [](engine::TreeBuilder& p) {
+                Centred(p, {60, 115}, {440, 34});
+                p.Add<PanelHeroPoint>();
+                TextChild(p, "TextLevel", {-140, 0}, {100, 34}, 22);
+                TextChild(p, "TextMaxLevel", {-60, 0}, {100, 34}, 20);
+                TextChild(p, "TextClass", {120, 0}, {180, 34}, 20);
+                p.Ref(&PanelHeroPoint::m_TextLevel, "Content/PanelHeroPoint/TextLevel")
+                    .Ref(&PanelHeroPoint::m_TextMaxLevel, "Content/PanelHeroPoint/TextMaxLevel")
+                    .Ref(&PanelHeroPoint::m_TextClass, "Content/PanelHeroPoint/TextClass");
             });
+            PanelPointDetail::BuildPanel(c, "Content/PanelPointDetail");
             ButtonChild(c, "ButtonPointDetail", {280, 150}, {60, 60});
             ButtonChild(c, "ButtonClose", {350, 280}, {56, 56});
         });
