@@ -123,6 +123,9 @@ void PanelHeroPoint::SetHeroModel(std::shared_ptr<HeroModel> model) {
             } else {
                 SetText(m_TextSpiritCost, "-1");
                 if (m_WarningSpirit) m_WarningSpirit->SetValueRequire(0);
+                // Nothing to pay for: no dot stays lit from an earlier hero.
+                ShowIf(m_GoNotifyLevelUp, false);
+                ShowIf(m_GoNotifyLevelUpX10, false);
             }
         }
     }
@@ -280,25 +283,21 @@ void PanelHeroPoint::BuildTab(engine::TreeBuilder& b) {
         .Ref(&PanelHeroPoint::m_GoBoxHowToGet, at + "BoxHowToGet")
         .Ref(&PanelHeroPoint::m_TransformItemSource, at + "BoxHowToGet/ItemSources");
     engine::SceneObject* self = b.object();
-    auto addTo = [self](auto member) {
-        return [self, member](engine::SceneObject* target) {
+    for (int i = 0; i < kSkillButtons; ++i)
+        b.Link(at + "GroupButtonSkill/ButtonSkill" + std::to_string(i), [self](engine::SceneObject* target) {
             auto* panel = self->Get<PanelHeroPoint>();
             if (!panel) return false;
-            using Item = typename std::remove_reference_t<decltype(panel->*member)>::value_type;
-            if constexpr (std::is_same_v<Item, engine::Ref<engine::SceneObject>>) {
-                (panel->*member).emplace_back(target);
-            } else {
-                auto* c = target->Get<typename Item::element_type>();
-                if (!c) return false;
-                (panel->*member).emplace_back(c);
-            }
+            panel->m_LstSkillButton.emplace_back(target);
             return true;
-        };
-    };
-    for (int i = 0; i < kSkillButtons; ++i)
-        b.Link(at + "GroupButtonSkill/ButtonSkill" + std::to_string(i), addTo(&PanelHeroPoint::m_LstSkillButton));
+        });
     for (const char* hold : {"BoxUpgradeCost/ButtonLevelUp", "BoxUpgradeCost/ButtonLevelUpX10"})
-        b.Link(at + hold, addTo(&PanelHeroPoint::m_LstButtonHold));
+        b.Link(at + hold, [self](engine::SceneObject* target) {
+            auto* panel = self->Get<PanelHeroPoint>();
+            auto* event = target->Get<ButtonHoldEvent>();
+            if (!panel || !event) return false;
+            panel->m_LstButtonHold.emplace_back(event);
+            return true;
+        });
     FrameTemplates::BindClick(b, at + "BoxUpgradeCost/ButtonLevelUp", &PanelHeroPoint::ButtonUpLevelClick);
     FrameTemplates::BindClick(b, at + "BoxUpgradeCost/ButtonLevelUpX10", &PanelHeroPoint::ButtonUpLevelX10Click);
     FrameTemplates::BindClick(b, at + "BoxUpgradeCost/ButtonLevelMax", &PanelHeroPoint::ButtonUpLevelMaxClick);
