@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "formation/pets/PetTemplates.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
@@ -66,12 +67,19 @@ void PanelHeroPoint::Start() {
     MonoEventHandler::Start();
     ShowIf(m_GoBoxSkillDesc, false);
     ShowIf(m_GoNotifyTierUp, false);
+    engine::Ref<PanelHeroPoint> self(this);
     for (auto& hold : m_LstButtonHold) {
         if (!hold) continue;
         hold->MakeEventFiredAtFirstTouch();
         // Releasing ends the repeats; the request in flight stays guarded until its 207 or a toast,
-        // since every tap ends in a release and would otherwise let a second tap through.
-        hold->m_ButtonReleasedCb = [] { engine::Debug::Log("-------- Release button up"); };
+        // since every tap ends in a release and would otherwise let a second tap through. A press the
+        // hold already acted on does not act again through the button's own click on release.
+        hold->m_ButtonReleasedCb = [self] {
+            engine::Debug::Log("-------- Release button up");
+            if (!self) return;
+            if (self->m_HoldFired) self->m_SkipClickFrame = engine::Time::frameCount();
+            self->m_HoldFired = false;
+        };
     }
 }
 
@@ -172,7 +180,16 @@ void PanelHeroPoint::ButtonUpLevelX10Click() {
     UpLevel(10, m_SpiritCostX10, "-------- Button up level x10 click");
 }
 
+bool PanelHeroPoint::IsHoldDown() const {
+    for (const auto& hold : m_LstButtonHold)
+        if (hold && hold->mTouchDown) return true;
+    return false;
+}
+
 void PanelHeroPoint::UpLevel(int count, int spiritCost, const char* logLine) {
+    const bool fromHold = IsHoldDown();
+    if (!fromHold && engine::Time::frameCount() == m_SkipClickFrame) return;
+    m_HoldFired = m_HoldFired || fromHold;
     engine::Debug::Log(logLine);
     if (!m_HeroModel) return;
     if (!m_ReceivedHeroUpLevelData) {

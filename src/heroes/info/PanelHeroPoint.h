@@ -55,6 +55,9 @@ public:
     // No level-up request is in flight.
     bool m_ReceivedHeroUpLevelData = true;
     bool m_CheckItemInPlayerInventory = false;
+    // The held press already acted; its release's click (in that frame) does not act again.
+    bool m_HoldFired = false;
+    int m_SkipClickFrame = -1;
 
     engine::Ref<engine::Text> m_TextPower;
     engine::Ref<engine::Text> m_TextLevel;
@@ -85,6 +88,7 @@ public:
     engine::Ref<engine::SceneObject> m_TransformItemSource;
 
 private:
+    bool IsHoldDown() const;
     void UpLevel(int count, int spiritCost, const char* logLine);
     void OfferSpiritItem(int spiritCost);
     void LoadSkills();
