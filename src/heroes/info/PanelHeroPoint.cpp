@@ -105,7 +105,8 @@ void PanelHeroPoint::SetHeroModel(std::shared_ptr<HeroModel> model) {
 
     level = hero.m_Level;
     maxLevel = hero.m_MaxLevel;
-    engine::Debug::Log("-------- Up hero level/max_lv:" + std::to_string(level) + "/" + std::to_string(maxLevel));
+    engine::Debug::Log("-------- Up hero level/max_lv:" + std::to_string(level) + "/" +
+                       std::to_string(maxLevel));
     const DbManager& db = DbManager::GetInstance();
     auto requirement = db.GetLevelUpgradeRequirement(level + 1);
     // Ten levels ahead, counting levels above the cap that have rows.
@@ -164,11 +165,11 @@ void PanelHeroPoint::LoadSkills() {
         SkillInfo info = *skills[i];
         info.CheckIfSkillActive(hero.m_Star, hero.m_Tier);
         if (!info.m_Active)
-            info.m_SkillDesc = TextFormatHelper::GenCanvasColorText(
-                                   I2LanguagesHelper::GetTranslation("MSG_UNLOCK_WHEN") + " " +
-                                       std::to_string(info.m_TierUnlockSkill),
-                                   "#e1450e") +
-                               "\n" + info.m_SkillDesc;
+            info.m_SkillDesc =
+                TextFormatHelper::GenCanvasColorText(I2LanguagesHelper::GetTranslation("MSG_UNLOCK_WHEN") +
+                                                         " " + std::to_string(info.m_TierUnlockSkill),
+                                                     "#e1450e") +
+                "\n" + info.m_SkillDesc;
         button->SetSkillInfo(info, true);
     }
     if (m_TransformGroupSkill) engine::Layout::RebuildNow(m_TransformGroupSkill->transform());
@@ -316,8 +317,10 @@ void PanelHeroPoint::BuildTab(engine::TreeBuilder& b) {
             return true;
         });
     FrameTemplates::BindClick(b, at + "BoxUpgradeCost/ButtonLevelUp", &PanelHeroPoint::ButtonUpLevelClick);
-    FrameTemplates::BindClick(b, at + "BoxUpgradeCost/ButtonLevelUpX10", &PanelHeroPoint::ButtonUpLevelX10Click);
-    FrameTemplates::BindClick(b, at + "BoxUpgradeCost/ButtonLevelMax", &PanelHeroPoint::ButtonUpLevelMaxClick);
+    FrameTemplates::BindClick(b, at + "BoxUpgradeCost/ButtonLevelUpX10",
+                              &PanelHeroPoint::ButtonUpLevelX10Click);
+    FrameTemplates::BindClick(b, at + "BoxUpgradeCost/ButtonLevelMax",
+                              &PanelHeroPoint::ButtonUpLevelMaxClick);
     FrameTemplates::BindClick(b, at + "BoxMaxLevel/ButtonRankUp", &PanelHeroPoint::ButtonUpTierClick);
     FrameTemplates::BindClick(b, at + "ButtonPointDetail", &PanelHeroPoint::ButtonPointDetailClick);
     FrameTemplates::BindClick(b, at + "BoxHowToGet", &PanelHeroPoint::ButtonOnClickPopupHowGetItem);
@@ -348,22 +351,20 @@ void PanelHeroPoint::BuildTab(engine::TreeBuilder& b) {
         Centred(g, {0, -20}, {440, 100});
         g.Add<engine::HorizontalLayoutGroup>();
         for (int i = 0; i < kSkillButtons; ++i)
-            SkillTemplates::SkillButtonChild(g, at + "GroupButtonSkill/ButtonSkill" + std::to_string(i), {0, 0},
-                                             at + "BoxSkillDesc");
+            SkillTemplates::SkillButtonChild(g, at + "GroupButtonSkill/ButtonSkill" + std::to_string(i),
+                                             {0, 0}, at + "BoxSkillDesc");
     });
     b.Child("BoxUpgradeCost", [&](engine::TreeBuilder& box) {
         Centred(box, {0, -160}, {560, 160});
         box.Child("TextSpiritCost", [](engine::TreeBuilder& t) {
             Centred(t, {-120, 50}, {200, 30});
-            t.Add<engine::Text>().Add<AutoWarningResource>([](AutoWarningResource& w) {
-                w.m_ResouceType = ResourceType::SPIRIT;
-            });
+            t.Add<engine::Text>().Add<AutoWarningResource>(
+                [](AutoWarningResource& w) { w.m_ResouceType = ResourceType::SPIRIT; });
         });
         box.Child("TextGoldCost", [](engine::TreeBuilder& t) {
             Centred(t, {120, 50}, {200, 30});
-            t.Add<engine::Text>().Add<AutoWarningResource>([](AutoWarningResource& w) {
-                w.m_ResouceType = ResourceType::GOLD;
-            });
+            t.Add<engine::Text>().Add<AutoWarningResource>(
+                [](AutoWarningResource& w) { w.m_ResouceType = ResourceType::GOLD; });
         });
         for (auto [name, x] : {std::pair{"ButtonLevelUp", -180.f}, std::pair{"ButtonLevelUpX10", 0.f}}) {
             box.Child(name, [x = x](engine::TreeBuilder& bt) {

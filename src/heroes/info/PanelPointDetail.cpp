@@ -44,12 +44,14 @@ std::string Tenths(float stored) {
 
 void PanelPointDetail::LoadHeroPoint(const HeroModel& model) {
     const std::array<float, kStatCount - 4> tenths{
-        model.mp_SkillDamage, model.mp_Precision,     model.mp_Block,         model.mp_Crit,       model.mp_CritDamage,
-        model.mp_ArmorBreak,  model.mp_ControlImmune, model.mp_ReduceDamage, model.mp_HolyDamage};
+        model.mp_SkillDamage,   model.mp_Precision,    model.mp_Block,
+        model.mp_Crit,          model.mp_CritDamage,   model.mp_ArmorBreak,
+        model.mp_ControlImmune, model.mp_ReduceDamage, model.mp_HolyDamage};
     const std::array<int64_t, 4> whole{model.mp_Attack, model.mp_Hp, model.mp_Armor, model.mp_Speed};
     for (size_t i = 0; i < kStatCount; ++i) {
         if (!m_TextPoints[i]) continue;
-        m_TextPoints[i]->SetText(i < whole.size() ? std::to_string(whole[i]) : Tenths(tenths[i - whole.size()]));
+        m_TextPoints[i]->SetText(i < whole.size() ? std::to_string(whole[i])
+                                                  : Tenths(tenths[i - whole.size()]));
     }
 }
 

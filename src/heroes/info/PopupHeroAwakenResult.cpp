@@ -22,7 +22,8 @@ PopupHeroAwakenResult* PopupHeroAwakenResult::ShowUp(std::shared_ptr<HeroModel> 
     return popup;
 }
 
-void PopupHeroAwakenResult::ShowAwakenInfo(std::shared_ptr<HeroModel> hmFrom, std::shared_ptr<HeroModel> hmTo) {
+void PopupHeroAwakenResult::ShowAwakenInfo(std::shared_ptr<HeroModel> hmFrom,
+                                           std::shared_ptr<HeroModel> hmTo) {
     if (!hmFrom || !hmTo) return;
     auto set = [](const engine::Ref<engine::Text>& text, int64_t value) {
         if (text) text->SetText(std::to_string(value));
@@ -48,8 +49,10 @@ void PopupHeroAwakenResult::RegisterTemplate() {
             b.Ref(&PopupHeroAwakenResult::m_HeroHeadFrom, "Content/HeroHeadFrom")
                 .Ref(&PopupHeroAwakenResult::m_HeroHeadTo, "Content/HeroHeadTo");
             for (auto [from, to, name] :
-                 {std::tuple{&PopupHeroAwakenResult::m_TextLevelFrom, &PopupHeroAwakenResult::m_TextLevelTo, "Level"},
-                  std::tuple{&PopupHeroAwakenResult::m_TextAtkFrom, &PopupHeroAwakenResult::m_TextAtkTo, "Atk"},
+                 {std::tuple{&PopupHeroAwakenResult::m_TextLevelFrom, &PopupHeroAwakenResult::m_TextLevelTo,
+                             "Level"},
+                  std::tuple{&PopupHeroAwakenResult::m_TextAtkFrom, &PopupHeroAwakenResult::m_TextAtkTo,
+                             "Atk"},
                   std::tuple{&PopupHeroAwakenResult::m_TextHpFrom, &PopupHeroAwakenResult::m_TextHpTo, "Hp"},
                   std::tuple{&PopupHeroAwakenResult::m_TextArmorFrom, &PopupHeroAwakenResult::m_TextArmorTo,
                              "Armor"}}) {

@@ -36,7 +36,8 @@ void PopupHeroUpMax::LoadUpgradeInfo(std::shared_ptr<HeroModel> hm) {
     const int maxByStar = HeroModel::GetMaxLevelByStar(hm->m_Star);
     const int limit = heroLevel < kLevelGate && maxByStar >= kLevelGate ? kLevelGate : maxByStar;
     engine::Debug::Log("------ Hero level,star,max,maxCheck: " + std::to_string(heroLevel) + "/" +
-                       std::to_string(hm->m_Star) + "/" + std::to_string(maxByStar) + "/" + std::to_string(limit));
+                       std::to_string(hm->m_Star) + "/" + std::to_string(maxByStar) + "/" +
+                       std::to_string(limit));
 
     const DbManager& db = DbManager::GetInstance();
     const GameContext& context = GameContext::GetIntance();
@@ -75,8 +76,8 @@ void PopupHeroUpMax::ButtonUpgradeClick() {
     engine::Debug::Log("----------- Send quick upgrade - lv:" + std::to_string(heroLevel) + "->" +
                        std::to_string(heroLevelTo) + ", tier:" + std::to_string(heroTier) + "->" +
                        std::to_string(heroTierTo));
-    engine::Debug::Log("----------- Cost:" + std::to_string(totalGoldCost) + " ," + std::to_string(totalSpiritCost) +
-                       ", " + std::to_string(totalPromotionStoneCost));
+    engine::Debug::Log("----------- Cost:" + std::to_string(totalGoldCost) + " ," +
+                       std::to_string(totalSpiritCost) + ", " + std::to_string(totalPromotionStoneCost));
     if (m_DataSender)
         m_DataSender->HeroUpgradeLevelMax(m_HeroModel->m_HeroId, heroLevelTo, heroTierTo, totalGoldCost,
                                           totalSpiritCost, totalPromotionStoneCost);

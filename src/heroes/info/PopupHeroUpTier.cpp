@@ -43,7 +43,8 @@ void PopupHeroUpTier::LoadUpgradeInfo(std::shared_ptr<HeroModel> hm) {
     upLevelDataRequire = DbManager::GetInstance().GetLevelUpgradeRequirement(hm->m_Level + 1);
     m_PromotionCost = upLevelDataRequire ? upLevelDataRequire->m_TierUpgradeStoneCost : 0;
     if (m_TextPromotionCost) m_TextPromotionCost->SetText(std::to_string(m_PromotionCost));
-    if (m_WarningGold) m_WarningGold->SetValueRequire(upLevelDataRequire ? upLevelDataRequire->m_TierGoldCost : 0);
+    if (m_WarningGold)
+        m_WarningGold->SetValueRequire(upLevelDataRequire ? upLevelDataRequire->m_TierGoldCost : 0);
     if (m_WarningPromotionStone) m_WarningPromotionStone->SetValueRequire(m_PromotionCost);
 
     if (m_TextLevelFrom) m_TextLevelFrom->SetText(std::to_string(hm->m_Level));
@@ -51,8 +52,8 @@ void PopupHeroUpTier::LoadUpgradeInfo(std::shared_ptr<HeroModel> hm) {
     if (m_TextAtkFrom) m_TextAtkFrom->SetText(std::to_string(hm->mp_Attack));
     if (m_TextArmorFrom) m_TextArmorFrom->SetText(std::to_string(hm->mp_Armor));
     if (m_TextSpeedFrom) m_TextSpeedFrom->SetText(std::to_string(hm->mp_Speed));
-    TierPreview::Clear({m_TextLevelTo.get(), m_TextAtkTo.get(), m_TextHpTo.get(), m_TextArmorTo.get(),
-                        m_TextSpeedTo.get()});
+    TierPreview::Clear(
+        {m_TextLevelTo.get(), m_TextAtkTo.get(), m_TextHpTo.get(), m_TextArmorTo.get(), m_TextSpeedTo.get()});
 
     TierPreview::ShowSkillUnlock(*hm, m_ButtonSkillUnlock.get(), m_GoBoxSkill.get());
     if (m_TransformBoxInfo) engine::Layout::RebuildNow(m_TransformBoxInfo->transform());
@@ -126,7 +127,8 @@ void PopupHeroUpTier::RegisterTemplate() {
                 }
                 box.Child("BoxSkill", [](engine::TreeBuilder& skill) {
                     Centred(skill, {0, 0}, {600, 110});
-                    SkillTemplates::SkillButtonChild(skill, "Content/BoxInfo/BoxSkill/ButtonSkill", {0, 0}, "");
+                    SkillTemplates::SkillButtonChild(skill, "Content/BoxInfo/BoxSkill/ButtonSkill", {0, 0},
+                                                     "");
                 });
             });
             c.Child("TextPromotionCost", [](engine::TreeBuilder& t) {

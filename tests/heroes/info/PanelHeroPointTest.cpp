@@ -57,7 +57,8 @@ TEST_F(PanelHeroPointTest, CostsAndRedDotsFollowTheRowsAndThePurse) {
         {200, 300, 2, 5000, 0, true, false, false, false, false, "-1"},  // no row 201
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " spirit " << c.spirit << " stones " << c.stones);
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.level << " spirit " << c.spirit << " stones " << c.stones);
         SetPurse(0, c.spirit, c.stones);
         auto* tab = Open(Hero(c.level, c.cap, c.tier));
         ASSERT_NE(tab, nullptr);
