@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Text.h"
+#include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/widgets/AutoWarningResource.h"
 #include "heroes/ButtonSkillInfo.h"
@@ -13,6 +14,7 @@
 #include "heroes/info/PopupHeroUpTier.h"
 #include "items/PopupItemInfo.h"
 #include "items/PopupUseItemConsume.h"
+#include "state/bonus/BonusModel.h"
 #include "state/items/ItemConsumable.h"
 #include "state/items/PlayerInventory.h"
 
@@ -237,6 +239,33 @@ TEST_F(PanelHeroPointTest, LockedSkillsCarryTheirUnlockTierAndThePointDetailOpen
     RunFrames(1);
     EXPECT_TRUE(Shows(kTab + "/PanelPointDetail"));
     EXPECT_EQ(TextOf(kTab + "/PanelPointDetail/TextCrit"), "12.5%");
+}
+
+TEST_F(PanelHeroPointTest, ATierUpReplyReleasesTheHeldButtons) {
+    SetPurse(0, 100000, 0);
+    Open(Hero(10, 100, 1));
+    PressAt(CenterOf(LevelButton()));
+    RunFrames(2);
+    ASSERT_EQ(LevelUps(), 1u);
+    Deliver(205, heroupgrade::Numbers({}));
+    Deliver(207, heroupgrade::Numbers({}));
+    RunFor(0.5f);
+    EXPECT_EQ(LevelUps(), 1u);  // still pressed, but no longer held
+    Release();
+    RunFrames(2);
+}
+
+TEST_F(PanelHeroPointTest, AUsedItemsRewardIsAppliedOnceAndShown) {
+    PopupShowBonusEffect::RegisterTemplate();
+    SetPurse(100, 0, 0);
+    Open(Hero(10, 100, 1));
+    Deliver(254, heroupgrade::Numbers({BonusModel::BONUS_GOLD, 900, 800}));
+    RunFrames(2);
+    EXPECT_EQ(GameContext::GetIntance().m_Gold, 900);
+    EXPECT_NE(Find("Canvas/PopupShowBonusEffect(Clone)"), nullptr);
+    // A reply that is no reward list changes nothing.
+    Deliver(254, engine::Bytes{0xff, 0x01});
+    EXPECT_EQ(GameContext::GetIntance().m_Gold, 900);
 }
 
 }  // namespace
