@@ -55,22 +55,8 @@ void PopupHeroBriefInfo::SetHeroModel(std::shared_ptr<HeroModel> model) {
 
     auto skills = SkillInfo::LoadHeroSkills(*model);
     engine::Debug::Log("------ Num Skill: " + std::to_string(skills.size()));
-    for (size_t i = 0; i < m_LstSkillButton.size(); ++i) {
-        engine::SceneObject* go = m_LstSkillButton[i].get();
-        if (!go) continue;
-        if (i >= skills.size() || !skills[i]) {
-            go->SetActive(false);
-            continue;
-        }
-        go->SetActive(true);
-        auto* button = go->Get<ButtonSkillInfo>();
-        if (!button) continue;
-        button->m_GoBoxSkillDesc = m_GoBoxSkillDesc;
-        button->m_HideBoxSkillDescWhenRelease = false;
-        SkillInfo info = *skills[i];
-        info.SetMaxSkill();
-        button->SetSkillInfo(info, true);
-    }
+    ButtonSkillInfo::FillButtons(m_LstSkillButton, skills, m_GoBoxSkillDesc,
+                                 [](SkillInfo& info) { info.SetMaxSkill(); });
     if (m_TransfromGroupButtonSkill) engine::Layout::RebuildNow(m_TransfromGroupButtonSkill->transform());
 }
 

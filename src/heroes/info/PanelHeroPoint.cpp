@@ -150,28 +150,15 @@ void PanelHeroPoint::SetHeroModel(std::shared_ptr<HeroModel> model) {
 void PanelHeroPoint::LoadSkills() {
     HeroModel& hero = *m_HeroModel;
     auto skills = SkillInfo::LoadHeroSkills(hero);
-    for (size_t i = 0; i < m_LstSkillButton.size(); ++i) {
-        engine::SceneObject* go = m_LstSkillButton[i].get();
-        if (!go) continue;
-        if (i >= skills.size() || !skills[i]) {
-            go->SetActive(false);
-            continue;
-        }
-        go->SetActive(true);
-        auto* button = go->Get<ButtonSkillInfo>();
-        if (!button) continue;
-        button->m_HideBoxSkillDescWhenRelease = false;
-        button->m_GoBoxSkillDesc = m_GoBoxSkillDesc;
-        SkillInfo info = *skills[i];
+    ButtonSkillInfo::FillButtons(m_LstSkillButton, skills, m_GoBoxSkillDesc, [&hero](SkillInfo& info) {
         info.CheckIfSkillActive(hero.m_Star, hero.m_Tier);
-        if (!info.m_Active)
-            info.m_SkillDesc =
-                TextFormatHelper::GenCanvasColorText(I2LanguagesHelper::GetTranslation("MSG_UNLOCK_WHEN") +
-                                                         " " + std::to_string(info.m_TierUnlockSkill),
-                                                     "#e1450e") +
-                "\n" + info.m_SkillDesc;
-        button->SetSkillInfo(info, true);
-    }
+        if (info.m_Active) return;
+        info.m_SkillDesc =
+            TextFormatHelper::GenCanvasColorText(I2LanguagesHelper::GetTranslation("MSG_UNLOCK_WHEN") + " " +
+                                                     std::to_string(info.m_TierUnlockSkill),
+                                                 "#e1450e") +
+            "\n" + info.m_SkillDesc;
+    });
     if (m_TransformGroupSkill) engine::Layout::RebuildNow(m_TransformGroupSkill->transform());
 }
 
