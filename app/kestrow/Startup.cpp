@@ -43,6 +43,7 @@
 #include "heroes/PopupUnlockHeroConfirm.h"
 #include "heroes/list/HeroListNewScene.h"
 #include "heroes/info/WornItemTemplates.h"
+#include "heroes/info/HeroUpgradeTemplates.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -143,6 +144,7 @@ void StartClient(const StartOptions& options) {
     PopupHeroBriefInfo::RegisterTemplate();
     PopupSkillDetailEnemy::RegisterTemplate();
     PopupHeroESkill::RegisterTemplate();
+    HeroUpgradeTemplates::RegisterAll();
     LineUp::RegisterTemplate();
 #ifdef KESTROW_DEV_TOOLS
     // Developer-tools builds only: the tools' templates and the hooks the client reaches them by.
