@@ -471,28 +471,33 @@ TEST_F(HeroListNewSceneTest, TheBackStepsHandLeavesTheSceneAndEndsTheStep) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Home2Scene");
 }
 
-// The hero screen's template as far as the list needs it: the screen and the controls the list's
-// tutorial points at.
+// The hero screen's own template where the screen has one; else a stand-in with the screen and the
+// controls the list's tutorial points at.
+template <class Screen = PanelHeroInfo>
 void RegisterHeroScreen() {
-    engine::Templates::Register(PanelHeroInfo::kTemplatePath, [](engine::TreeBuilder& b) {
-        b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<PanelHeroInfo>();
-        b.Ref(&PanelHeroInfo::m_GoContent, "Content")
-            .Ref(&PanelHeroInfo::m_BtnHeroLevelUp, "Content/ButtonLevelUp")
-            .Ref(&PanelHeroInfo::m_BtnHeroEquip, "Content/ButtonEquip")
-            .Ref(&PanelHeroInfo::m_BtnHeroesQuickEquip, "Content/ButtonQuickEquip")
-            .Ref(&PanelHeroInfo::m_BtnBack, "Content/ButtonBack");
-        b.Child("Content", [](engine::TreeBuilder& c) {
-            c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            float x = -300;
-            for (const char* name : {"ButtonLevelUp", "ButtonEquip", "ButtonQuickEquip", "ButtonBack"}) {
-                c.Child(name, [x](engine::TreeBuilder& bt) {
-                    bt.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {80, 60});
-                    bt.Add<engine::Image>().Add<engine::Button>();
-                });
-                x += 200;
-            }
+    if constexpr (requires { Screen::RegisterTemplate(); }) {
+        Screen::RegisterTemplate();
+    } else {
+        engine::Templates::Register(Screen::kTemplatePath, [](engine::TreeBuilder& b) {
+            b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<Screen>();
+            b.Ref(&Screen::m_GoContent, "Content")
+                .Ref(&Screen::m_BtnHeroLevelUp, "Content/ButtonLevelUp")
+                .Ref(&Screen::m_BtnHeroEquip, "Content/ButtonEquip")
+                .Ref(&Screen::m_BtnHeroesQuickEquip, "Content/ButtonQuickEquip")
+                .Ref(&Screen::m_BtnBack, "Content/ButtonBack");
+            b.Child("Content", [](engine::TreeBuilder& c) {
+                c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                float x = -300;
+                for (const char* name : {"ButtonLevelUp", "ButtonEquip", "ButtonQuickEquip", "ButtonBack"}) {
+                    c.Child(name, [x](engine::TreeBuilder& bt) {
+                        bt.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {80, 60});
+                        bt.Add<engine::Image>().Add<engine::Button>();
+                    });
+                    x += 200;
+                }
+            });
         });
-    });
+    }
 }
 
 TEST_F(HeroListNewSceneTest, HeroClicksKeepOneHeroScreenOverTheCurrentList) {
@@ -536,18 +541,20 @@ TEST_F(HeroListNewSceneTest, HeroClicksKeepOneHeroScreenOverTheCurrentList) {
 TEST_F(HeroListNewSceneTest, HeroScreenTutorialHandsPointAtItsControls) {
     RegisterHeroScreen();
     Own(kSixFactions);
+    using Control = engine::Ref<engine::Button> PanelHeroInfo::*;
     struct Case {
         int action;
-        const char* button;
+        Control button;
         bool endsStep;   // the hand's tap ends the step
         bool handStays;  // the hand stays after its tap
     };
     const Case cases[] = {
-        {TutorialAction::ACT_SCENE_HEROES_LIST_UP_LEVEL, "ButtonLevelUp", false, true},
-        {TutorialAction::ACT_SCENE_HEROES_CHANGE_VIEW_EQUIP, "ButtonEquip", true, false},
-        {TutorialAction::ACT_SCENE_HEROES_LIST_QUICK_EQUIP, "ButtonQuickEquip", false, false},
-        {TutorialAction::ACT_SCENE_HEROES_LIST_CLOSE_POPUP, "ButtonBack", true, false},
-        {TutorialAction::ACT_SCENE_HEROES_LIST_UP_LEVEL_2, "ButtonLevelUp", true, false},
+        {TutorialAction::ACT_SCENE_HEROES_LIST_UP_LEVEL, &PanelHeroInfo::m_BtnHeroLevelUp, false, true},
+        {TutorialAction::ACT_SCENE_HEROES_CHANGE_VIEW_EQUIP, &PanelHeroInfo::m_BtnHeroEquip, true, false},
+        {TutorialAction::ACT_SCENE_HEROES_LIST_QUICK_EQUIP, &PanelHeroInfo::m_BtnHeroesQuickEquip, false,
+         false},
+        {TutorialAction::ACT_SCENE_HEROES_LIST_CLOSE_POPUP, &PanelHeroInfo::m_BtnBack, true, false},
+        {TutorialAction::ACT_SCENE_HEROES_LIST_UP_LEVEL_2, &PanelHeroInfo::m_BtnHeroLevelUp, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -555,14 +562,16 @@ TEST_F(HeroListNewSceneTest, HeroScreenTutorialHandsPointAtItsControls) {
         ASSERT_TRUE(Click("Canvas/ScrollView/Viewport/Content/item_0/ImageThumb"));
         RunFrames(2);
         if (!scene->m_PanelHeroInfo) GTEST_SKIP() << "the hero screen does not open in this build";
+        engine::Button* button = (scene->m_PanelHeroInfo.get()->*c.button).get();
+        ASSERT_NE(button, nullptr);
+        engine::SceneObject* target = button->sceneObject();
+        // The control's tab is the one shown.
+        for (engine::SceneObject* o = target; o; o = o->parent()) o->SetActive(true);
         Step(std::make_shared<TutorialAction>(c.action));
         scene->LoadCurrentTutorial();
-        const std::string button =
-            scene->m_PanelHeroInfo->sceneObject()->path().substr(0) + "/Content/" + c.button;
-        engine::SceneObject* target = Find(button);
-        ASSERT_NE(target, nullptr);
         EXPECT_TRUE(HasHand(target));
-        ASSERT_TRUE(Click(button + "/" + scene->m_GoHandTutorial->name()));
+        ASSERT_TRUE(scene->m_GoHandTutorial);
+        ASSERT_TRUE(Click(target->path() + "/" + scene->m_GoHandTutorial->name()));
         RunFrames(1);
         auto& steps = TutorialManager::GetInstance().m_CurrentTutorial;
         EXPECT_EQ(!steps || steps->empty(), c.endsStep);
