@@ -5,10 +5,10 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "StateTables.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
-#include "StateTables.h"
 
 namespace devserver {
 
@@ -124,6 +124,18 @@ int64_t BagState::Equipment(int key) const {
 int64_t BagState::Shard(int type, int key) const {
     auto it = m_shards.find({type, key});
     return it == m_shards.end() ? 0 : it->second;
+}
+
+int64_t BagState::Artifact(int key, int star) const {
+    auto it = m_artifacts.find({key, star});
+    return it == m_artifacts.end() ? 0 : it->second;
+}
+
+BagState::Gem* BagState::FindGem(int64_t id) {
+    if (id <= 0) return nullptr;
+    for (Gem& gem : m_gems)
+        if (gem.longs.size() >= 6 && gem.longs[0] == id) return &gem;
+    return nullptr;
 }
 
 BagState::Reply BagState::Refuse(const std::string& text) const {

@@ -43,7 +43,11 @@ public:
 
     int64_t Equipment(int key) const;
     int64_t Shard(int type, int key) const;
+    int64_t Artifact(int key, int star) const;
     const std::vector<Gem>& Gems() const { return m_gems; }
+    // The hero requests change who wears a gem (its number 2).
+    std::vector<Gem>& MutableGems() { return m_gems; }
+    Gem* FindGem(int64_t id);
 
 private:
     Reply Refuse(const std::string& text) const;
