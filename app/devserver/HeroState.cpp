@@ -561,8 +561,7 @@ HeroState::Reply HeroState::LevelUpTo(Hero& hero, const std::vector<int64_t>& as
 HeroState::Reply HeroState::TierUp(Hero& hero, Purse& purse) {
     if (hero.tier >= kTopTier) return Refuse("This hero is at its top tier");
     if (hero.level < TierCap(hero.tier)) return Refuse("This hero has not reached the level yet!");
-    const MaxRow* next = RowOfTier(hero.tier + 1);
-    if (!next || next->star > hero.star) return Refuse("Awaken this hero first");
+    if (hero.tier >= MaxTierOfStar(hero.star)) return Refuse("Awaken this hero first");
     auto row = m_levels.find(hero.level + 1);
     if (row == m_levels.end()) return Refuse("No price for this level");
     auto reward = Pay({{kGold, row->second.tierGold}, {kPromotionStone, row->second.tierStones}}, purse);
