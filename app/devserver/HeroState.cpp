@@ -137,8 +137,12 @@ void HeroState::Load(const json& player, const std::filesystem::path& dataDir) {
         s.serverClass = ServerClass(Text(row, "class"));
         s.serverFaction = ServerFaction(Text(row, "type"));
         s.quality = static_cast<int>(Cell(row, "rank"));
-        for (const auto& v : row.value("point", json::array()))
-            if (s.points.size() < kStats && v.is_number()) s.points.push_back(v.get<float>());
+        // The stats are a list, given as text in the table.
+        const json point = row.contains("point") && row["point"].is_string() ? Nested(row, "point")
+                                                                             : row.value("point", json());
+        if (point.is_array())
+            for (const auto& v : point)
+                if (s.points.size() < kStats && v.is_number()) s.points.push_back(v.get<float>());
         s.points.resize(kStats, 0.f);
         m_statics[static_cast<int>(Cell(row, "id"))] = std::move(s);
     }

@@ -69,7 +69,7 @@ TEST_F(BagStateTest, RequestsBeyondWhatThePlayerHoldsAreRefusedWithPushOne) {
     }
     EXPECT_EQ(m_State->Gold(), gold);
     EXPECT_EQ(m_State->Consumable(601), 8);
-    EXPECT_EQ(GemIds().size(), 5u);
+    EXPECT_EQ(GemIds().size(), 8u);
 }
 
 TEST_F(BagStateTest, AUsePaysOutAndTheNextUseSeesTheNewCount) {
@@ -99,10 +99,10 @@ TEST_F(BagStateTest, SalesAndSummonsChangeTheBag) {
 }
 
 TEST_F(BagStateTest, AGemSaleLeavesTheNextGemListWithoutTheSoldGems) {
-    EXPECT_EQ(GemIds(), (std::vector<int64_t>{1, 21474836490, 11, 12, 13}));
+    EXPECT_EQ(GemIds(), (std::vector<int64_t>{1, 21474836490, 11, 12, 13, 14, 15, 16}));
     const int64_t gold = m_State->Gold();
     EXPECT_EQ(Numbers(Step(905, {21474836490, 11})), (std::vector<int64_t>{1, gold + 100, 100}));
-    EXPECT_EQ(GemIds(), (std::vector<int64_t>{1, 12, 13}));
+    EXPECT_EQ(GemIds(), (std::vector<int64_t>{1, 12, 13, 14, 15, 16}));
     // An empty sale sells nothing.
     EXPECT_TRUE(Numbers(Step(905, {})).empty());
 }
