@@ -40,18 +40,15 @@ constexpr int kArtifactSlot = 5;
 constexpr size_t kStats = 14;
 constexpr int kFirstESkillStar = 10;  // group g (1-5) opens at star 10 + g
 
-int ServerClass(const std::string& name) {
-    static const std::pair<const char*, int> kClasses[] = {{"mage", 1},   {"warrior", 2}, {"support", 3},
-                                                           {"priest", 3}, {"ranger", 4},  {"assassin", 5}};
-    for (const auto& [text, code] : kClasses)
-        if (name == text) return code;
-    return 0;
-}
+// The server's codes of the hero table's class and faction names.
+constexpr std::pair<const char*, int> kClasses[] = {{"mage", 1},   {"warrior", 2}, {"support", 3},
+                                                    {"priest", 3}, {"ranger", 4},  {"assassin", 5}};
+constexpr std::pair<const char*, int> kFactions[] = {{"shadow", 1}, {"abyss", 2}, {"fortress", 3},
+                                                     {"forest", 4}, {"dark", 5},  {"light", 6}};
 
-int ServerFaction(const std::string& name) {
-    static const std::pair<const char*, int> kFactions[] = {{"shadow", 1}, {"abyss", 2}, {"fortress", 3},
-                                                            {"forest", 4}, {"dark", 5},  {"light", 6}};
-    for (const auto& [text, code] : kFactions)
+template <size_t N>
+int CodeOf(const std::pair<const char*, int> (&table)[N], const std::string& name) {
+    for (const auto& [text, code] : table)
         if (name == text) return code;
     return 0;
 }
@@ -134,8 +131,8 @@ void HeroState::Load(const json& player, const std::filesystem::path& dataDir) {
     const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
     for (const auto& row : ReadJson(dataDir / "src/tables/db_heroes.json")) {
         Static s;
-        s.serverClass = ServerClass(Text(row, "class"));
-        s.serverFaction = ServerFaction(Text(row, "type"));
+        s.serverClass = CodeOf(kClasses, Text(row, "class"));
+        s.serverFaction = CodeOf(kFactions, Text(row, "type"));
         s.quality = static_cast<int>(Cell(row, "rank"));
         // The stats are a list, given as text in the table.
         const json point = row.contains("point") && row["point"].is_string() ? Nested(row, "point")

@@ -38,10 +38,7 @@ namespace devserver {
 
 class HeroState {
 public:
-    struct Reply {
-        int actionId = 0;
-        std::vector<uint8_t> payload;
-    };
+    using Reply = BagState::Reply;
     struct Epic {
         int64_t attackLevel = 0, attackTier = 0, armorLevel = 0, armorTier = 0;
     };
