@@ -89,6 +89,11 @@ void BagState::Load(const json& player, const std::filesystem::path& tables) {
             {g.value("longs", std::vector<int64_t>{}), g.value("strings", std::vector<std::string>{})});
     const json bag = player.value("bag", json::object());
     m_goldPerUse = bag.value("goldPerUse", m_goldPerUse);
+    const json payouts = bag.value("payouts", json::object());
+    for (const auto& entry : payouts.items())
+        if (entry.value().is_array() && entry.value().size() >= 2)
+            m_payouts[std::stoi(entry.key())] = {entry.value()[0].get<int>(),
+                                                 entry.value()[1].get<int64_t>()};
     m_gemPrice = bag.value("gemPrice", m_gemPrice);
     m_heroShardMerge = bag.value("heroShardMerge", m_heroShardMerge);
     const json boxes = bag.value("choiceBoxes", json::object());
@@ -240,6 +245,11 @@ BagState::Reply BagState::Use(const std::vector<int64_t>& asked, int64_t& gold,
             gold += *n * choice.rewards[at + 1];
             Append(reward, {kRewardGold, gold, *n * choice.rewards[at + 1]});
         }
+    } else if (auto payout = m_payouts.find(key); type == kUseDirectly && payout != m_payouts.end()) {
+        // An item that pays a consumable (the spirit flasks pay spirit).
+        const auto [paidKey, each] = payout->second;
+        const int64_t total = consumables[paidKey] += *n * each;
+        Append(reward, {kRewardMaterial, kConsumableKind, paidKey, total, *n * each});
     } else if (type == kUseDirectly) {
         gold += *n * m_goldPerUse;
         Append(reward, {kRewardGold, gold, *n * m_goldPerUse});

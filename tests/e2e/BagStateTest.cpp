@@ -82,6 +82,16 @@ TEST_F(BagStateTest, AUsePaysOutAndTheNextUseSeesTheNewCount) {
               (std::vector<int64_t>{1, gold + 1300, 1000, 3, 1, 602, 1, -2}));
 }
 
+TEST_F(BagStateTest, SpiritFlasksPaySpiritNotGold) {
+    const int64_t gold = m_State->Gold(), spirit = m_State->Consumable(1);
+    // Flask 67: 500 spirit a flask.
+    EXPECT_EQ(Numbers(Step(254, {1, 67, 2})),
+              (std::vector<int64_t>{3, 1, 1, spirit + 1000, 1000, 3, 1, 67, 1, -2}));
+    EXPECT_EQ(m_State->Consumable(1), spirit + 1000);
+    EXPECT_EQ(m_State->Gold(), gold);
+    EXPECT_EQ(Step(254, {1, 67, 2}).actionId, 1);
+}
+
 TEST_F(BagStateTest, SalesAndSummonsChangeTheBag) {
     const int64_t gold = m_State->Gold();
     // Helmet: 30 gold a piece.
