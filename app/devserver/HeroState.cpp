@@ -128,6 +128,12 @@ bool HeroState::Answers(int actionId) {
 }
 
 void HeroState::Load(const json& player, const std::filesystem::path& dataDir) {
+    LoadTables(dataDir);
+    LoadRules(player);
+    LoadHeroes(player);
+}
+
+void HeroState::LoadTables(const std::filesystem::path& dataDir) {
     const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
     for (const auto& row : ReadJson(dataDir / "src/tables/db_heroes.json")) {
         Static s;
@@ -195,7 +201,9 @@ void HeroState::Load(const json& player, const std::filesystem::path& dataDir) {
         m_artifactQuality[static_cast<int>(Cell(row, "id"))] = static_cast<int>(Cell(row, "quality"));
     for (const auto& row : ReadJson(tables / "db_e_skill.json"))
         ++m_eskillsByStar[static_cast<int>(Cell(row, "hero_level"))];
+}
 
+void HeroState::LoadRules(const json& player) {
     // The capacity and its price as the initial load's configuration tells them to the client.
     const json config = player.value("dataConfig", json::array());
     if (config.is_array() && !config.empty()) {
@@ -217,7 +225,9 @@ void HeroState::Load(const json& player, const std::filesystem::path& dataDir) {
     m_epic.upgradeItemCount = epic.value("upgradeItemCount", int64_t{0});
     m_epic.maxEnhance = epic.value("maxEnhance", 0);
     m_epic.maxUpgrade = epic.value("maxUpgrade", 0);
+}
 
+void HeroState::LoadHeroes(const json& player) {
     for (const auto& g : player.value("gems", json::array())) {
         const auto longs = g.value("longs", std::vector<int64_t>{});
         const auto texts = g.value("strings", std::vector<std::string>{});

@@ -114,6 +114,9 @@ private:
     // A spend or grant: consumable key (1001 gold, 1000 gem, 99999 pelk) and amount.
     using Costs = std::vector<std::pair<int, int64_t>>;
 
+    void LoadTables(const std::filesystem::path& dataDir);
+    void LoadRules(const nlohmann::json& player);
+    void LoadHeroes(const nlohmann::json& player);
     Reply Refuse(const std::string& text) const;
     Hero* Owned(const std::vector<int64_t>& asked);
     std::optional<std::vector<int64_t>> Pay(const Costs& costs, Purse& purse) const;
