@@ -1,6 +1,6 @@
 // The real client program walked with --walk against the stand-in server from the hub's hero button
 // into the hero list: a sort from the sort menu, a faction tab, the dictionary and back to the owned
-// list, a sync (1004), and back to the hub.
+// list, a capacity purchase (234), a sync (1004), and back to the hub.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +18,9 @@ constexpr const char* kHeroListWalk[] = {
     "TabFaction/TabForest",
     "ButtonDictionary",
     "ButtonBack",  // the dictionary back to the owned list
-    "ButtonSync",
+    "MiscInfo/ButtonBuyCapacity",
+    "PopupBuyConfirm(Clone)/Content/ButtonOk",  // 234
+    "ButtonSync",                               // 1004
     "ButtonBack",
 };
 
@@ -35,8 +37,10 @@ TEST_F(HeroListWalkE2ETest, FromTheHubIntoTheHeroListSortFilterTheDictionaryAndB
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "HeroListNewScene",
                                         "Home2Scene"}));
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: not found: "), std::vector<std::string>{});
-    const auto requests = Requests();
-    EXPECT_NE(std::find(requests.begin(), requests.end(), 1004), requests.end()) << run.out;
+    std::vector<int> asked;
+    for (int id : Requests())
+        if (id == 234 || id == 1004) asked.push_back(id);
+    EXPECT_EQ(asked, (std::vector<int>{234, 1004})) << run.out;
 }
 
 }  // namespace
