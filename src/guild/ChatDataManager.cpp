@@ -2,7 +2,9 @@
 
 #include "engine/Time.h"
 
-void ChatCategoryData::MarkNeedRequestChat() { m_TimeSetDataAtClient = engine::Clock::UtcNowMs() - kOneHourMs; }
+void ChatCategoryData::MarkNeedRequestChat() {
+    m_TimeSetDataAtClient = engine::Clock::UtcNowMs() - kOneHourMs;
+}
 
 ChatDataManager& ChatDataManager::Instance() {
     static ChatDataManager instance;

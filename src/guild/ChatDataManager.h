@@ -4,7 +4,14 @@
 #include <cstdint>
 #include <map>
 
-enum class ChatCategory { CHAT_WORLD = 0, CHAT_SERVER = 1, CHAT_RECRUIT = 2, CHAT_GUILD = 3, CHAT_ADMIN = 4, CHAT_HOT = 5 };
+enum class ChatCategory {
+    CHAT_WORLD = 0,
+    CHAT_SERVER = 1,
+    CHAT_RECRUIT = 2,
+    CHAT_GUILD = 3,
+    CHAT_ADMIN = 4,
+    CHAT_HOT = 5
+};
 
 class ChatCategoryData {
 public:

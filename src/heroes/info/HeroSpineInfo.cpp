@@ -110,9 +110,11 @@ void HeroSpineInfo::Build(engine::TreeBuilder& b, const std::string& path) {
     });
     b.Child("EffectAwaken", [&](engine::TreeBuilder& fx) {
         fx.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300}).Active(false);
-        fx.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& s) { s.SetRaycastTarget(false); })
-            .Add<SpineObject>();
-        fx.Ref(&SpineObject::m_SkeletonGraphic, at + "EffectAwaken").Ref(&SpineObject::m_GoMesh, at + "EffectAwaken");
+        fx.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& s) {
+              s.SetRaycastTarget(false);
+          }).Add<SpineObject>();
+        fx.Ref(&SpineObject::m_SkeletonGraphic, at + "EffectAwaken")
+            .Ref(&SpineObject::m_GoMesh, at + "EffectAwaken");
     });
     TextChild(b, "TextName", {0, 250}, {400, 40}, 30);
     ImageChild(b, "ImageFaction", {-230, 250}, {56, 56});

@@ -140,7 +140,8 @@ void SetActive(const engine::Ref<engine::SceneObject>& go, bool active) {
 
 // ---- Opening and loading
 
-PanelHeroInfo* PanelHeroInfo::ShowUp(std::shared_ptr<HeroModel> heroModel, std::shared_ptr<HeroList> lstHeroModel) {
+PanelHeroInfo* PanelHeroInfo::ShowUp(std::shared_ptr<HeroModel> heroModel,
+                                     std::shared_ptr<HeroList> lstHeroModel) {
     auto* screen = ShowPopup<PanelHeroInfo>(kTemplatePath);
     if (!screen) return nullptr;
     screen->SetListHeroModel(std::move(lstHeroModel));
@@ -178,7 +179,8 @@ void PanelHeroInfo::LoadHeroModel(std::shared_ptr<HeroModel> model, bool loadSpi
     }
     if (m_PanelHeroPoint) m_PanelHeroPoint->SetHeroModel(model);
     if (m_PanelHeroAwaken) m_PanelHeroAwaken->SetHeroModel(model);
-    if (m_PanelSpecialEquip && m_CurrentTabActive == TAB_SPECIAL_EQUIP) m_PanelSpecialEquip->SetHeroModel(model);
+    if (m_PanelSpecialEquip && m_CurrentTabActive == TAB_SPECIAL_EQUIP)
+        m_PanelSpecialEquip->SetHeroModel(model);
     if (model->m_HeroId >= 1) {
         if (m_PanelHeroEquipment) m_PanelHeroEquipment->LoadHeroItemsAndStone(model);
         if (m_PanelHeroGem) m_PanelHeroGem->LoadHeroGem(model);
@@ -196,7 +198,7 @@ void PanelHeroInfo::LoadBackground(const HeroModel& model) {
         sprite = it->second;
     } else {
         sprite = engine::Resources::TryLoad<engine::Sprite>(kBackgroundPrefix +
-                                                             std::string(HeroFactionName(model.m_Faction)));
+                                                            std::string(HeroFactionName(model.m_Faction)));
         if (!sprite) sprite = engine::Resources::TryLoad<engine::Sprite>(kBackgroundDefault);
         m_DickSpriteBgr[key] = sprite;
     }
@@ -238,7 +240,8 @@ void PanelHeroInfo::OnTabs() {
 
     engine::Debug::Log("Hide tab: TabESkill + SpecialEquip");
     int selected = TAB_HERO_POINT;
-    if (std::find(shown.begin(), shown.end(), m_CurrentTabActive) != shown.end()) selected = m_CurrentTabActive;
+    if (std::find(shown.begin(), shown.end(), m_CurrentTabActive) != shown.end())
+        selected = m_CurrentTabActive;
     if (TabManager* bar = m_TabManager.get()) {
         bar->ResetTab();
         bar->HideTabButton(hidden);
@@ -392,7 +395,8 @@ void PanelHeroInfo::OnButtonBackClick() {
 
 // ---- Stat changes
 
-PanelHeroInfo::PointChange PanelHeroInfo::ComputePointChange(const HeroModel& before, const pbdson::PbHero& pbHero) {
+PanelHeroInfo::PointChange PanelHeroInfo::ComputePointChange(const HeroModel& before,
+                                                             const pbdson::PbHero& pbHero) {
     PointChange change;
     const std::vector<float>& points = pbHero.point();
     for (const PointRow& row : kPointRows) {
@@ -548,8 +552,8 @@ void PanelHeroInfo::OnReply207(const engine::Bytes* data) {
     if (!reply || !m_CurrentHeroModelClone) return;
     if (!reply->aHero().empty()) CheckForPointChange(m_CurrentHeroModelClone, &reply->aHero().front());
     PlayerInventory& inventory = PlayerInventory::GetInstance();
-    std::shared_ptr<HeroModel> hero =
-        CollectionHeroHelper::GetHeroModelById(inventory.GetListHeroModel(false), m_CurrentHeroModelClone->m_HeroId, false);
+    std::shared_ptr<HeroModel> hero = CollectionHeroHelper::GetHeroModelById(
+        inventory.GetListHeroModel(false), m_CurrentHeroModelClone->m_HeroId, false);
     PanelHeroAwaken* awaken = PanelHeroAwaken::Instance;
     if (awaken && hero && hero->m_Star >= 6 && awaken->m_HeroModelBeforeAwaken) {
         const auto& maxLevels = DbManager::GetInstance().GetListHeroMaxLevel();
@@ -584,7 +588,8 @@ void PanelHeroInfo::OnReply470(const engine::Bytes* data) {
     RequestHero(m_CurrentHeroModelClone->m_HeroId);
     SoundManager::GetInstance().PlaySoundByPath("_Sfx/hero_level_up");
     PlayUpgradeEffect();
-    auto step = std::dynamic_pointer_cast<TutorialUpLevelHeroes>(TutorialManager::GetInstance().GetCurrentTutorialAction());
+    auto step = std::dynamic_pointer_cast<TutorialUpLevelHeroes>(
+        TutorialManager::GetInstance().GetCurrentTutorialAction());
     if (step && step->m_ActionID == TutorialAction::ACT_SCENE_HEROES_LIST_UP_LEVEL &&
         m_CurrentHeroModelClone->m_Level >= step->m_Level && mScene)
         mScene->DoneTutorialAction();
@@ -602,8 +607,8 @@ void PanelHeroInfo::OnReply471(const engine::Bytes* data) {
     if (!m_CurrentHeroModelClone) return;
     engine::Debug::Log("------ Data MAX:" + JoinNumbers(v[0]) + " | " + JoinNumbers(v[1]) + " | " +
                        JoinNumbers(v[2]));
-    PlayerInventory::GetInstance().UpdateHeroLevel(m_CurrentHeroModelClone->m_HeroId, static_cast<int>(v[0][0]),
-                                                   static_cast<int>(v[0][1]));
+    PlayerInventory::GetInstance().UpdateHeroLevel(m_CurrentHeroModelClone->m_HeroId,
+                                                   static_cast<int>(v[0][0]), static_cast<int>(v[0][1]));
     RequestHero(m_CurrentHeroModelClone->m_HeroId);
     BonusModel::ParseBonusReceived(v[1], true);
     ApplyEpicFlags(v[2]);

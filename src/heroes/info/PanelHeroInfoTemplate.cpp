@@ -5,8 +5,10 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
 #include "heroes/PanelHeroList.h"
@@ -36,19 +38,38 @@ struct TabRow {
 
 const std::vector<TabRow>& Tabs() {
     static const std::vector<TabRow> rows = {
-        {PanelHeroInfo::TAB_HERO_POINT, "TabPoint", "PanelHeroPoint", &PanelHeroPoint::BuildTab,
-         &PanelHeroInfo::m_GoPanelHeroPoint, {{"NotifyPoint", &PanelHeroInfo::m_GoNotifyPoint}}},
-        {PanelHeroInfo::TAB_HERO_EQUIPMENT, "TabEquipment", "PanelHeroEquipment", &PanelHeroEquipment::BuildTab,
-         &PanelHeroInfo::m_GoPanelEquipment, {{"NotifyEquipment", &PanelHeroInfo::m_GoNotifyEquipment}}},
-        {PanelHeroInfo::TAB_HERO_AWAKEN, "TabAwaken", "PanelHeroAwaken", &PanelHeroAwaken::BuildTab,
+        {PanelHeroInfo::TAB_HERO_POINT,
+         "TabPoint",
+         "PanelHeroPoint",
+         &PanelHeroPoint::BuildTab,
+         &PanelHeroInfo::m_GoPanelHeroPoint,
+         {{"NotifyPoint", &PanelHeroInfo::m_GoNotifyPoint}}},
+        {PanelHeroInfo::TAB_HERO_EQUIPMENT,
+         "TabEquipment",
+         "PanelHeroEquipment",
+         &PanelHeroEquipment::BuildTab,
+         &PanelHeroInfo::m_GoPanelEquipment,
+         {{"NotifyEquipment", &PanelHeroInfo::m_GoNotifyEquipment}}},
+        {PanelHeroInfo::TAB_HERO_AWAKEN,
+         "TabAwaken",
+         "PanelHeroAwaken",
+         &PanelHeroAwaken::BuildTab,
          &PanelHeroInfo::m_GoPanelHeroAwaken,
          {{"NotifyAwaken", &PanelHeroInfo::m_GoNotifyAwaken},
           {"NotifyBreakThrough", &PanelHeroInfo::m_GoNotifyBreakThrough},
           {"NotifyEnable", &PanelHeroInfo::m_GoNotifyEnable}}},
-        {PanelHeroInfo::TAB_HERO_GEM, "TabGem", "PanelHeroGem", &PanelHeroGem::BuildTab, &PanelHeroInfo::m_GoPanelGem,
+        {PanelHeroInfo::TAB_HERO_GEM,
+         "TabGem",
+         "PanelHeroGem",
+         &PanelHeroGem::BuildTab,
+         &PanelHeroInfo::m_GoPanelGem,
          {{"NotifyGem", &PanelHeroInfo::m_GoNotifyGem}}},
-        {PanelHeroInfo::TAB_SPECIAL_EQUIP, "TabSpecialEquip", "PanelSpecialEquip", &PanelSpecialEquip::BuildTab,
-         &PanelHeroInfo::m_GoPanelSpecialEquip, {{"NotifySpecialEquip", &PanelHeroInfo::m_GoNotifySpecialEquip}}},
+        {PanelHeroInfo::TAB_SPECIAL_EQUIP,
+         "TabSpecialEquip",
+         "PanelSpecialEquip",
+         &PanelSpecialEquip::BuildTab,
+         &PanelHeroInfo::m_GoPanelSpecialEquip,
+         {{"NotifySpecialEquip", &PanelHeroInfo::m_GoNotifySpecialEquip}}},
     };
     return rows;
 }
@@ -125,8 +146,8 @@ void BuildTabContents(TreeBuilder& c, TreeBuilder& root) {
 }
 
 // A button child of the content bound to the screen's method, its object kept when member is given.
-void SideButton(TreeBuilder& c, TreeBuilder& root, const char* name, engine::Vec2 at, void (PanelHeroInfo::*click)(),
-                Member member = nullptr) {
+void SideButton(TreeBuilder& c, TreeBuilder& root, const char* name, engine::Vec2 at,
+                void (PanelHeroInfo::*click)(), Member member = nullptr) {
     DialogTemplates::ButtonChild(c, name, at, {72, 72});
     const std::string path = std::string(kContent) + name;
     FrameTemplates::BindClick(root, path, click);
@@ -138,7 +159,9 @@ void BuildShareBox(TreeBuilder& c, TreeBuilder& root) {
         box.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Active(false);
         box.Child("Background", [](TreeBuilder& bg) {
             bg.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            bg.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.3f}); }).Add<engine::Button>();
+            bg.Add<engine::Image>([](engine::Image& i) {
+                  i.SetColor({0, 0, 0, 0.3f});
+              }).Add<engine::Button>();
         });
         DialogTemplates::ButtonChild(box, "ButtonShareWorld", {-400, 120}, {200, 60}, "Text");
         DialogTemplates::ButtonChild(box, "ButtonShareGuild", {-400, 50}, {200, 60}, "Text");
@@ -148,6 +171,13 @@ void BuildShareBox(TreeBuilder& c, TreeBuilder& root) {
     FrameTemplates::BindClick(root, box + "/Background", &PanelHeroInfo::BoxShareBackgroundClick);
     FrameTemplates::BindClick(root, box + "/ButtonShareWorld", &PanelHeroInfo::ButtonShareToWorldClick);
     FrameTemplates::BindClick(root, box + "/ButtonShareGuild", &PanelHeroInfo::ButtonShareToGuildClick);
+    for (const auto& [button, key] : {std::pair{"/ButtonShareWorld/Text", "LBL_HERO_SHARE_WORLD"},
+                                      std::pair{"/ButtonShareGuild/Text", "LBL_HERO_SHARE_GUILD"}})
+        root.Link(box + button, [key](engine::SceneObject* target) {
+            auto* text = target->Get<engine::Text>();
+            if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
+            return text != nullptr;
+        });
 }
 
 }  // namespace
@@ -180,8 +210,10 @@ void PanelHeroInfo::RegisterTemplate() {
             b.Ref(&PanelHeroInfo::m_PanelHeroList, "Content/PanelHeroList");
             SideButton(c, b, "ButtonBack", {-520, 270}, &PanelHeroInfo::OnButtonBackClick);
             b.Ref(&PanelHeroInfo::m_BtnBack, "Content/ButtonBack");
-            SideButton(c, b, "ButtonPrev", {-500, -20}, &PanelHeroInfo::ButtonPrevClick, &PanelHeroInfo::m_GoButtonPrev);
-            SideButton(c, b, "ButtonNext", {-60, -20}, &PanelHeroInfo::ButtonNextClick, &PanelHeroInfo::m_GoButtonNext);
+            SideButton(c, b, "ButtonPrev", {-500, -20}, &PanelHeroInfo::ButtonPrevClick,
+                       &PanelHeroInfo::m_GoButtonPrev);
+            SideButton(c, b, "ButtonNext", {-60, -20}, &PanelHeroInfo::ButtonNextClick,
+                       &PanelHeroInfo::m_GoButtonNext);
             SideButton(c, b, "ButtonLocked", {-520, 180}, &PanelHeroInfo::ButtonLockedClick,
                        &PanelHeroInfo::m_GoButtonLocked);
             SideButton(c, b, "ButtonNoLock", {-520, 180}, &PanelHeroInfo::ButtonNoLockClick,
@@ -194,7 +226,10 @@ void PanelHeroInfo::RegisterTemplate() {
             c.Child("EffectUpgrade", [](TreeBuilder& fx) {
                 DialogTemplates::Centred(fx, {-280, 0}, {300, 300});
                 fx.Active(false);
-                fx.Add<engine::ParticleSystem>();
+                fx.Add<engine::ParticleSystem>([](engine::ParticleSystem& p) {
+                    p.SetPlayOnAwake(false);
+                    p.SetLoop(false);
+                });
             });
             b.Ref(&PanelHeroInfo::m_GoEffectUpgrade, "Content/EffectUpgrade");
         });
