@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchInventory.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -17,10 +18,6 @@
 #include "net/NetworkController.h"
 #include "net/proto/Messages.h"
 #include "state/cells/ItemCellTemplates.h"
-#include "state/items/ItemArtifact.h"
-#include "state/items/ItemConsumable.h"
-#include "state/items/ItemEquipment.h"
-#include "state/items/ItemGem.h"
 #include "state/items/PlayerInventory.h"
 #include "state/models/HeroModel.h"
 
@@ -47,32 +44,12 @@ std::shared_ptr<PanelHeroInfo::HeroList> FillInventory() {
         inventory.AddHeroModel(h);
         heroes->push_back(h);
     }
-    for (int i = 0; i < kItems; ++i) {
-        auto e = std::make_shared<ItemEquipment>();
-        e->m_ItemKey = i;
-        e->m_Number = 1 + i % 3;
-        e->m_Quality = static_cast<EquipmentQuality>(1 + i % 6);
-        e->m_Star = 1 + i % 5;
-        inventory.m_LstItemEquipment.push_back(e);
-        auto c = std::make_shared<ItemConsumable>();
-        c->m_ItemKey = i;
-        c->m_Number = i % 7;
-        inventory.m_LstItemConsumable.push_back(c);
-        auto a = std::make_shared<ItemArtifact>();
-        a->m_ItemKey = i;
-        a->m_Number = 1;
-        a->m_Type = static_cast<ArtifactType>(1 + i % 7);
-        inventory.m_LstItemArtifact.push_back(a);
-        auto g = std::make_shared<ItemGem>();
-        g->m_ItemKey = i;
-        g->m_GemId = i;
-        g->m_Number = 1;
-        g->m_HeroId = i % 3 == 0 ? i + 1 : -1;
-        g->m_NumberUsed = i % 3 == 0 ? 1 : 0;
-        g->m_SetType = 1 + i % 15;
-        g->m_Class = static_cast<HeroClass>(1 + i % 5);
-        g->m_Quality = static_cast<EquipmentQuality>(1 + i % 5);
-        inventory.m_LstItemGem.push_back(g);
+    benchinventory::FillItems(kItems);
+    // A third of the gems are worn by the hero of their number.
+    for (const auto& g : inventory.m_LstItemGem) {
+        if (g->m_GemId % 3 != 0) continue;
+        g->m_HeroId = g->m_GemId + 1;
+        g->m_NumberUsed = 1;
     }
     return heroes;
 }
@@ -111,7 +88,8 @@ void Budget(benchmark::State& state) {
         kFrameMs / 1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_HeroScreenReloadAfter207(benchmark::State& state) {
+template <class Step>
+void RunScreen(benchmark::State& state, Step step) {
     std::shared_ptr<HeroModel> hero;
     PanelHeroInfo* screen = OpenScreen(hero);
     if (!screen) {
@@ -119,36 +97,30 @@ void BM_HeroScreenReloadAfter207(benchmark::State& state) {
         engine::Engine::Shutdown();
         return;
     }
-    int step = 0;
-    for (auto _ : state) {
-        const engine::Bytes data = Reply207(*hero, step++);
-        // The global handler writes the record first, then the screen reloads and the red dots run.
-        if (auto list = NetworkController::ParsePb<pbdson::PbListHero>(&data))
-            for (const auto& pb : list->aHero()) PlayerInventory::GetInstance().UpdateHeroData(pb);
-        screen->ProcessKEvent(207, &data);
-        screen->_notiChecker.CheckForNotification();
-    }
+    int i = 0;
+    for (auto _ : state) step(*screen, *hero, i++);
     Budget(state);
     engine::Engine::Shutdown();
 }
 
+void BM_HeroScreenReloadAfter207(benchmark::State& state) {
+    RunScreen(state, [](PanelHeroInfo& screen, const HeroModel& hero, int i) {
+        const engine::Bytes data = Reply207(hero, i);
+        // The global handler writes the record first, then the screen reloads and the red dots run.
+        if (auto list = NetworkController::ParsePb<pbdson::PbListHero>(&data))
+            for (const auto& pb : list->aHero()) PlayerInventory::GetInstance().UpdateHeroData(pb);
+        screen.ProcessKEvent(207, &data);
+        screen._notiChecker.CheckForNotification();
+    });
+}
+
 void BM_HeroScreenNewHeroChecks(benchmark::State& state) {
-    std::shared_ptr<HeroModel> hero;
-    PanelHeroInfo* screen = OpenScreen(hero);
-    if (!screen) {
-        state.SkipWithError("no hero screen");
-        engine::Engine::Shutdown();
-        return;
-    }
-    const auto& heroes = PlayerInventory::GetInstance().m_LstHeroModel;
-    size_t i = 0;
-    for (auto _ : state) {
+    RunScreen(state, [](PanelHeroInfo& screen, const HeroModel&, int i) {
         // A hero not shown before: the breakthrough and awakening checks run once for it.
-        screen->_notiChecker.SetHeroModel(heroes[i++ % heroes.size()]);
-        screen->_notiChecker.CheckForNotification();
-    }
-    Budget(state);
-    engine::Engine::Shutdown();
+        const auto& heroes = PlayerInventory::GetInstance().m_LstHeroModel;
+        screen._notiChecker.SetHeroModel(heroes[static_cast<size_t>(i) % heroes.size()]);
+        screen._notiChecker.CheckForNotification();
+    });
 }
 
 }  // namespace

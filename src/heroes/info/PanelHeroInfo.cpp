@@ -628,16 +628,7 @@ void PanelHeroInfo::OnReplyEpic(int eventId, const engine::Bytes* data) {
 void PanelHeroInfo::OnReplyGemList(const engine::Bytes* data) {
     auto reply = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
     if (!reply) return;
-    PlayerInventory::List<ItemGem> gems;
-    for (const auto& record : reply->aVector()) {
-        auto gem = ItemGem::FromRecord(record);
-        if (!gem) {
-            engine::Debug::LogWarning("---- Malformed gem in reply 900");
-            continue;
-        }
-        gems.push_back(std::move(gem));
-    }
-    PlayerInventory::GetInstance().SetItemGemModels(gems);
+    PlayerInventory::GetInstance().SetItemGemModels(ItemGem::FromGemList(*reply));
 }
 
 // ---- Lifecycle
