@@ -387,6 +387,20 @@ TEST_F(PanelHeroInfoTest, UnequipGemForNoHeroToastsAndShortGemRepliesAreIgnored)
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "---- Short reply 901 to the hero screen"));
 }
 
+TEST_F(PanelHeroInfoTest, ShortSpecialEquipmentRepliesChangeNothing) {
+    auto hero = Owned(33, 6, 150);
+    Open(hero);
+    const size_t before = Sent(207);
+    const int toasts = Toast::ShownCount();
+    // Nine vectors are the least a full record has; vector 0 of a full record holds twelve numbers.
+    Deliver(267, Vectors({{1, 2, 3}}));
+    Deliver(264, Vectors({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1}}));
+    RunFrames(1);
+    EXPECT_FALSE(hero->epicEquipment);
+    EXPECT_EQ(Sent(207), before);
+    EXPECT_EQ(Toast::ShownCount(), toasts);
+}
+
 TEST_F(PanelHeroInfoTest, TierUpAppliesTheRewardsFromIndexTwoAndPlaysTheEffect) {
     Open(Owned(8));
     GameContext::GetIntance().m_Gold = 0;
