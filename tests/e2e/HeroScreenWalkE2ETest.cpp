@@ -61,9 +61,9 @@ TEST_F(HeroScreenWalkE2ETest, FromTheHeroListAHeroIsLevelledAndQuickEquippedThen
         "PanelBottom/GroupButton/ButtonHeroes",
         "item_0",
         kLevelText,
-        "ButtonLevelUp",  // 470, then 207
+        "PanelHeroPoint/ButtonLevelUp",  // 470, then 207
         kScreen + "TabBar/TabEquipment",
-        "ButtonQuickEquip",  // 203, then 207
+        "PanelHeroEquipment/ButtonQuickEquip",  // 203, then 207
         kScreen + "TabBar/TabPoint",
         kLevelText,
         kScreen + "ButtonBack",
