@@ -43,6 +43,7 @@
 #include "heroes/info/PopupHeroESkill.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
 #include "heroes/info/WornItemTemplates.h"
+#include "heroes/info/HeroUpgradeTemplates.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -145,6 +146,7 @@ void StartClient(const StartOptions& options) {
     PanelHeroInfo::RegisterTemplate();
     PopupSkillDetailEnemy::RegisterTemplate();
     PopupHeroESkill::RegisterTemplate();
+    HeroUpgradeTemplates::RegisterAll();
     LineUp::RegisterTemplate();
 #ifdef KESTROW_DEV_TOOLS
     // Developer-tools builds only: the tools' templates and the hooks the client reaches them by.
