@@ -61,7 +61,7 @@ TEST_F(HeroScreenWalkE2ETest, FromTheHeroListAHeroIsLevelledAndQuickEquippedThen
         "PanelBottom/GroupButton/ButtonHeroes",
         "item_0",
         kLevelText,
-        "PanelHeroPoint/ButtonLevelUp",  // 470, then 207
+        "PanelHeroPoint/BoxUpgradeCost/ButtonLevelUp",  // 470, then 207
         kScreen + "TabBar/TabEquipment",
         "PanelHeroEquipment/ButtonQuickEquip",  // 203, then 207
         kScreen + "TabBar/TabPoint",

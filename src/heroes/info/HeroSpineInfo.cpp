@@ -1,5 +1,7 @@
 #include "heroes/info/HeroSpineInfo.h"
 
+#include <utility>
+
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/units/BattleHeroAvatar.h"
 #include "content/ResourceHelper.h"
@@ -63,7 +65,6 @@ void HeroSpineInfo::ShowPointSlide(const std::shared_ptr<const engine::Template>
         engine::SceneObject* label = engine::Instantiate(prefab, sceneObject());
         if (!label) return;
         label->SetActive(true);
-        if (auto* t = label->Get<engine::Text>()) t->SetText(text);
         if (auto* slide = label->Get<HeroPointSlide>()) slide->SetStringPoint(text);
         label->transform()->SetAnchoredPosition(at);
         if (step > 0) at.y += step;
@@ -79,15 +80,17 @@ void HeroSpineInfo::ShowEffectHeroAwake() {
 }
 
 void HeroSpineInfo::RegisterTemplates() {
-    for (const char* path : {kPointUpPath, kPointDownPath})
-        engine::Templates::Register(path, [](engine::TreeBuilder& b) {
+    // The rising label moves up, the falling one down.
+    for (const auto& [path, move] : {std::pair{kPointUpPath, 60.f}, std::pair{kPointDownPath, -60.f}})
+        engine::Templates::Register(path, [move](engine::TreeBuilder& b) {
             b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 30});
             b.Add<engine::Text>([](engine::Text& t) {
                 t.SetFontSize(22);
                 t.SetAlignment(engine::TextAnchor::MiddleCenter);
                 t.SetRaycastTarget(false);
             });
-            b.Add<HeroPointSlide>();
+            b.Add<HeroPointSlide>([move](HeroPointSlide& slide) { slide.m_Move = move; });
+            b.Ref(&HeroPointSlide::m_TextPoint, "");
         });
 }
 
