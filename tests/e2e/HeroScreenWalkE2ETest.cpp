@@ -35,6 +35,34 @@ std::vector<int> LevelsShown(const std::string& out) {
     return levels;
 }
 
+// Each of the ids is asked, and the next of 470, 203 and 207 asked after it is 207.
+void ExpectEachFollowedBy207(const std::vector<int>& requests, std::initializer_list<int> upgrades) {
+    const std::vector<int> asked = Only(requests, {470, 203, 207});
+    auto from = asked.begin();
+    for (int id : upgrades) {
+        from = std::find(from, asked.end(), id);
+        ASSERT_NE(from, asked.end()) << id;
+        ASSERT_NE(from + 1, asked.end()) << id;
+        EXPECT_EQ(*(from + 1), 207) << id;
+    }
+}
+
+// The steps on the open screen: the level read, one level up, quick equip, the level read again.
+const std::vector<std::string> kUpgradeSteps = {
+    kLevelText,
+    "PanelHeroPoint/BoxUpgradeCost/ButtonLevelUp",  // 470, then 207
+    kScreen + "TabBar/TabEquipment",
+    "PanelHeroEquipment/ButtonQuickEquip",  // 203, then 207
+    kScreen + "TabBar/TabPoint",
+    kLevelText,
+};
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
 class HeroScreenWalkE2ETest : public e2e::WalkFixture {
 protected:
     HeroScreenWalkE2ETest() : WalkFixture("heroscreenwalk") {}
@@ -56,21 +84,24 @@ TEST_F(HeroScreenWalkE2ETest, AHeroStandOpensTheHeroScreenAndBackReturnsToTheHub
     EXPECT_EQ(Only(Requests(), {900}).size(), 3u);
 }
 
+TEST_F(HeroScreenWalkE2ETest, FromAStandAHeroIsLevelledByOneAndQuickEquipped) {
+    const e2e::WalkRun run = Walk(WalkFile(Concat({{kFirstStand}, kUpgradeSteps, {kScreen + "ButtonBack"}})));
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<int> levels = LevelsShown(run.out);
+    ASSERT_EQ(levels.size(), 2u) << run.out;
+    EXPECT_EQ(levels[1], levels[0] + 1);
+    ExpectEachFollowedBy207(Requests(), {470, 203});
+}
+
 TEST_F(HeroScreenWalkE2ETest, FromTheHeroListAHeroIsLevelledAndQuickEquippedThenAStandOpensItAgain) {
-    const e2e::WalkRun run = Walk(WalkFile({
-        "PanelBottom/GroupButton/ButtonHeroes",
-        "item_0",
-        kLevelText,
-        "PanelHeroPoint/BoxUpgradeCost/ButtonLevelUp",  // 470, then 207
-        kScreen + "TabBar/TabEquipment",
-        "PanelHeroEquipment/ButtonQuickEquip",  // 203, then 207
-        kScreen + "TabBar/TabPoint",
-        kLevelText,
-        kScreen + "ButtonBack",
-        "ButtonBack",  // the hero list's own
-        kFirstStand,
-        kScreen + "ButtonBack",
-    }));
+    const e2e::WalkRun run = Walk(WalkFile(Concat({{"PanelBottom/GroupButton/ButtonHeroes", "item_0"},
+                                                   kUpgradeSteps,
+                                                   {
+                                                       kScreen + "ButtonBack",
+                                                       "ButtonBack",  // the hero list's own
+                                                       kFirstStand,
+                                                       kScreen + "ButtonBack",
+                                                   }})));
     // Until the hero list is in the client its button answers "not available" and the walk stops there.
     if (run.out.find("Feature not available yet: HeroListNewScene") != std::string::npos)
         GTEST_SKIP() << "the hero list scene is not in this client yet";
@@ -80,21 +111,10 @@ TEST_F(HeroScreenWalkE2ETest, FromTheHeroListAHeroIsLevelledAndQuickEquippedThen
                                         "Home2Scene"}));
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
     EXPECT_GE(std::count(popups.begin(), popups.end(), "PanelHeroInfo"), 2) << run.out;
-
     const std::vector<int> levels = LevelsShown(run.out);
     ASSERT_EQ(levels.size(), 2u) << run.out;
     EXPECT_EQ(levels[1], levels[0] + 1);
-
-    // Each upgrade is followed by the hero's fresh record.
-    const std::vector<int> upgrades = Only(Requests(), {470, 203, 207});
-    const auto at470 = std::find(upgrades.begin(), upgrades.end(), 470);
-    ASSERT_NE(at470, upgrades.end());
-    ASSERT_NE(at470 + 1, upgrades.end());
-    EXPECT_EQ(*(at470 + 1), 207);
-    const auto at203 = std::find(at470, upgrades.end(), 203);
-    ASSERT_NE(at203, upgrades.end());
-    ASSERT_NE(at203 + 1, upgrades.end());
-    EXPECT_EQ(*(at203 + 1), 207);
+    ExpectEachFollowedBy207(Requests(), {470, 203});
 }
 
 }  // namespace
