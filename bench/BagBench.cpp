@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "BenchPlayer.h"
+#include "BenchInventory.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -18,12 +18,6 @@
 #include "items/ItemTemplates.h"
 #include "startup/HandTutorial.h"
 #include "state/cells/ItemCellTemplates.h"
-#include "state/items/ItemArtifact.h"
-#include "state/items/ItemConsumable.h"
-#include "state/items/ItemEquipment.h"
-#include "state/items/ItemGem.h"
-#include "state/items/ItemShard.h"
-#include "state/items/PlayerInventory.h"
 
 namespace {
 
@@ -38,7 +32,7 @@ ItemListScene* OpenBag() {
     RevealTemplates::RegisterAll();
     HandTutorial::RegisterTemplates();
     ItemTemplates::RegisterAll();
-    benchplayer::FillBag(kItems);
+    benchinventory::FillItems(kItems);
     engine::SceneManager::LoadScene(ItemListScene::kSceneName);
     for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
     auto scenes = engine::SceneObject::FindAll<ItemListScene>();

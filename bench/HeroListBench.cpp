@@ -11,7 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "BenchPlayer.h"
+#include "BenchHeroCardArt.h"
+#include "BenchInventory.h"
 #include "content/DbManager.h"
 #include "content/ResourceHelper.h"
 #include "engine/Debug.h"
@@ -66,7 +67,7 @@ std::shared_ptr<HeroModel> Hero(int i, int64_t id) {
 void FillPlayer() {
     PlayerInventory& inventory = PlayerInventory::GetInstance();
     for (int i = 0; i < kHeroes; ++i) inventory.m_LstHeroModel.push_back(Hero(i, 1'000'000 + i));
-    benchplayer::FillBag(kItems);
+    benchinventory::FillItems(kItems);
     auto& catalogue = DbManager::GetInstance().m_ListHeroModel;
     for (int i = 0; i < kCatalogue; ++i) catalogue.push_back(Hero(i, 0));
 }
@@ -87,7 +88,7 @@ HeroListNewScene* Open(double* slowestMs = nullptr) {
 
 struct Screen {
     Screen() {
-        benchplayer::InitWithHeroCardArt();
+        benchcards::InitWithHeroCardArt();
         FrameTemplates::RegisterAll();
         FeedbackTemplates::RegisterAll();
         RevealTemplates::RegisterAll();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "BenchPlayer.h"
+#include "BenchHeroCardArt.h"
 #include "content/ResourceHelper.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -55,7 +55,7 @@ std::shared_ptr<ToolFormationHeroListV2::HeroList> Roster() {
 
 struct Screen {
     Screen() {
-        benchplayer::InitWithHeroCardArt();
+        benchcards::InitWithHeroCardArt();
         CanvasHeroPrefab::RegisterTemplate();
         HeroPrefabDragDrop::RegisterTemplate();
         DevTools::Register();

@@ -38,6 +38,7 @@
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroesLineup.h"
 #include "heroes/PopupHeroBriefInfo.h"
+#include "heroes/info/PanelHeroInfo.h"
 #include "heroes/PopupSkillDetailEnemy.h"
 #include "heroes/info/PopupHeroESkill.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
@@ -142,6 +143,8 @@ void StartClient(const StartOptions& options) {
     PopupBossGuild::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
+    // The hero screen (its tabs build themselves inside it).
+    PanelHeroInfo::RegisterTemplate();
     PopupSkillDetailEnemy::RegisterTemplate();
     PopupHeroESkill::RegisterTemplate();
     HeroUpgradeTemplates::RegisterAll();
