@@ -28,6 +28,7 @@
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
+#include "guild/ChatDataManager.h"
 #include "heroes/info/PanelHeroInfo.h"
 #include "heroes/list/CellHeroThumb.h"
 #include "heroes/list/PanelHeroMenuSort.h"
@@ -269,6 +270,14 @@ void HeroListNewScene::SortByStar() {
 void HeroListNewScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
     BaseScene::ProcessKEvent(eventId, data);
     switch (eventId) {
+        // A hero shared to a chat: that chat asks again when next shown (a new category's store is
+        // already due).
+        case DataSender::GLOBAL_CHAT:
+            ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_WORLD).MarkNeedRequestChat();
+            break;
+        case DataSender::CLAN_CHAT:
+            ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_GUILD).MarkNeedRequestChat();
+            break;
         case DataSender::HERO_UPDATE_INFO:
         case DataSender::SYNC_HERO:
             // The global handling has already written the heroes into the inventory.

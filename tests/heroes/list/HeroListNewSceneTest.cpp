@@ -15,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
@@ -24,6 +25,7 @@
 #include "frame/popups/PopupBuyConfirm.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/widgets/TabManager.h"
+#include "guild/ChatDataManager.h"
 #include "heroes/info/PanelHeroInfo.h"
 #include "heroes/list/CellHeroThumb.h"
 #include "heroes/list/HeroListNewScene.h"
@@ -413,6 +415,34 @@ TEST_F(HeroListNewSceneTest, SyncAndHeroRecordsReloadTheList) {
         RunFrames(1);
         EXPECT_EQ(GridIds(*scene), c.ids);
     }
+}
+
+TEST_F(HeroListNewSceneTest, AShareReplyMakesItsChatAskAgain) {
+    struct Case {
+        int action;
+        ChatCategory marked;
+        ChatCategory untouched;
+    };
+    const Case cases[] = {{DataSender::GLOBAL_CHAT, ChatCategory::CHAT_WORLD, ChatCategory::CHAT_GUILD},
+                          {DataSender::CLAN_CHAT, ChatCategory::CHAT_GUILD, ChatCategory::CHAT_WORLD}};
+    Own(kSixFactions);
+    Enter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        ChatDataManager::Clear();
+        const int64_t now = engine::Clock::UtcNowMs();
+        // Both chats were just filled.
+        for (ChatCategory category : {ChatCategory::CHAT_WORLD, ChatCategory::CHAT_GUILD})
+            ChatDataManager::Instance().GetChatData(category).m_TimeSetDataAtClient = now;
+        Deliver(c.action);
+        RunFrames(1);
+        // Back-dated an hour from when the reply arrived.
+        const int64_t marked = ChatDataManager::Instance().GetChatData(c.marked).m_TimeSetDataAtClient;
+        EXPECT_GE(marked, now - ChatCategoryData::kOneHourMs);
+        EXPECT_LE(marked, engine::Clock::UtcNowMs() - ChatCategoryData::kOneHourMs);
+        EXPECT_EQ(ChatDataManager::Instance().GetChatData(c.untouched).m_TimeSetDataAtClient, now);
+    }
+    ChatDataManager::Clear();
 }
 
 TEST_F(HeroListNewSceneTest, HelpAndBagButtonsOpenTheirScreens) {
