@@ -501,37 +501,8 @@ TEST_F(HeroListNewSceneTest, TheBackStepsHandLeavesTheSceneAndEndsTheStep) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Home2Scene");
 }
 
-// The hero screen's own template where the screen has one; else a stand-in with the screen and the
-// controls the list's tutorial points at.
-template <class Screen = PanelHeroInfo>
-void RegisterHeroScreen() {
-    if constexpr (requires { Screen::RegisterTemplate(); }) {
-        Screen::RegisterTemplate();
-    } else {
-        engine::Templates::Register(Screen::kTemplatePath, [](engine::TreeBuilder& b) {
-            b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<Screen>();
-            b.Ref(&Screen::m_GoContent, "Content")
-                .Ref(&Screen::m_BtnHeroLevelUp, "Content/ButtonLevelUp")
-                .Ref(&Screen::m_BtnHeroEquip, "Content/ButtonEquip")
-                .Ref(&Screen::m_BtnHeroesQuickEquip, "Content/ButtonQuickEquip")
-                .Ref(&Screen::m_BtnBack, "Content/ButtonBack");
-            b.Child("Content", [](engine::TreeBuilder& c) {
-                c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-                float x = -300;
-                for (const char* name : {"ButtonLevelUp", "ButtonEquip", "ButtonQuickEquip", "ButtonBack"}) {
-                    c.Child(name, [x](engine::TreeBuilder& bt) {
-                        bt.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {80, 60});
-                        bt.Add<engine::Image>().Add<engine::Button>();
-                    });
-                    x += 200;
-                }
-            });
-        });
-    }
-}
-
 TEST_F(HeroListNewSceneTest, HeroClicksKeepOneHeroScreenOverTheCurrentList) {
-    RegisterHeroScreen();
+    PanelHeroInfo::RegisterTemplate();
     Own(kSixFactions);
     Step(std::make_shared<TutorialAction>(TutorialAction::ACT_SCENE_HEROES_LIST_PICK_HEROES_1));
     HeroListNewScene* scene = Enter();
@@ -539,7 +510,7 @@ TEST_F(HeroListNewSceneTest, HeroClicksKeepOneHeroScreenOverTheCurrentList) {
     ASSERT_TRUE(scene->m_GoHandTutorial);
     ASSERT_TRUE(Click("Canvas/ScrollView/Viewport/Content/item_0/" + scene->m_GoHandTutorial->name()));
     RunFrames(2);
-    if (!scene->m_PanelHeroInfo) GTEST_SKIP() << "the hero screen does not open in this build";
+    ASSERT_TRUE(scene->m_PanelHeroInfo);
     PanelHeroInfo* screen = scene->m_PanelHeroInfo.get();
     EXPECT_FALSE(screen->m_DestroyWhenClickBack);
     EXPECT_EQ(screen->mScene, scene);
@@ -569,7 +540,7 @@ TEST_F(HeroListNewSceneTest, HeroClicksKeepOneHeroScreenOverTheCurrentList) {
 }
 
 TEST_F(HeroListNewSceneTest, HeroScreenTutorialHandsPointAtItsControls) {
-    RegisterHeroScreen();
+    PanelHeroInfo::RegisterTemplate();
     Own(kSixFactions);
     using Control = engine::Ref<engine::Button> PanelHeroInfo::*;
     struct Case {
@@ -591,7 +562,7 @@ TEST_F(HeroListNewSceneTest, HeroScreenTutorialHandsPointAtItsControls) {
         HeroListNewScene* scene = Enter();
         ASSERT_TRUE(Click("Canvas/ScrollView/Viewport/Content/item_0/ImageThumb"));
         RunFrames(2);
-        if (!scene->m_PanelHeroInfo) GTEST_SKIP() << "the hero screen does not open in this build";
+        ASSERT_TRUE(scene->m_PanelHeroInfo);
         engine::Button* button = (scene->m_PanelHeroInfo.get()->*c.button).get();
         ASSERT_NE(button, nullptr);
         engine::SceneObject* target = button->sceneObject();
