@@ -210,7 +210,8 @@ bool HeroNotificationChecker::ShouldMakeNotificationOnHeroGem() const {
     if (std::all_of(slots.begin(), slots.end(),
                     [](int64_t id) { return PanelHeroGem::FindGem(id) != nullptr; }))
         return false;
+    const auto worn = PanelHeroGem::WornGemIds();
     for (const auto& gem : PlayerInventory::GetInstance().m_LstItemGem)
-        if (gem && gem->m_Class == hero.m_Class && PanelHeroGem::IsGemFree(*gem)) return true;
+        if (gem && gem->m_Class == hero.m_Class && PanelHeroGem::IsGemFree(*gem, worn)) return true;
     return false;
 }

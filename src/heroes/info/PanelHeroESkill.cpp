@@ -17,9 +17,7 @@
 #include "state/models/HeroModel.h"
 #include "state/models/SkillModel.h"
 
-namespace {
-constexpr int kMinStar = 10;
-}  // namespace
+namespace {}  // namespace
 
 std::vector<std::shared_ptr<ESkillModel>> PanelHeroESkill::SkillsOfStar(int heroStarOfGroupSkill) {
     std::vector<std::shared_ptr<ESkillModel>> rows;

@@ -19,6 +19,8 @@ class PanelHeroESkill : public MonoEventHandler {
 public:
     static constexpr int kGroups = 5;
     static constexpr int kFirstGroupStar = 11;
+    // Heroes below this star have no e-skills.
+    static constexpr int kMinStar = 10;
 
     // The row with its switch button and detail panel under the node being built, and this component:
     // the hero screen's template calls it for its e-skill object.

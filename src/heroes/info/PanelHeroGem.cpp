@@ -33,23 +33,27 @@ std::shared_ptr<ItemGem> PanelHeroGem::FindGem(int64_t gemId) {
     return nullptr;
 }
 
-bool PanelHeroGem::IsGemFree(const ItemGem& gem) {
-    if (gem.GetNumberUnused() < 1) return false;
-    const int64_t id = gem.GemId();
+bool PanelHeroGem::IsGemFree(const ItemGem& gem) { return IsGemFree(gem, WornGemIds()); }
+
+bool PanelHeroGem::IsGemFree(const ItemGem& gem, const std::unordered_set<int64_t>& worn) {
+    return gem.GetNumberUnused() >= 1 && !worn.contains(gem.GemId());
+}
+
+std::unordered_set<int64_t> PanelHeroGem::WornGemIds() {
+    std::unordered_set<int64_t> worn;
     for (const auto& hero : PlayerInventory::GetInstance().m_LstHeroModel) {
         if (!hero) continue;
-        for (int64_t worn : GemKeysOf(*hero)) {
-            if (worn == id) return false;
-        }
+        for (int64_t id : GemKeysOf(*hero)) worn.insert(id);
     }
-    return true;
+    return worn;
 }
 
 PanelHeroGem::GemList PanelHeroGem::FreeGemsOfClass(HeroClass heroClass) {
     GemList list;
     const auto& gems = PlayerInventory::GetInstance().m_LstItemGem;
+    const auto worn = WornGemIds();
     for (auto it = gems.rbegin(); it != gems.rend(); ++it) {
-        if (*it && (*it)->m_Class == heroClass && IsGemFree(**it)) list.push_back(*it);
+        if (*it && (*it)->m_Class == heroClass && IsGemFree(**it, worn)) list.push_back(*it);
     }
     CollectionItemHelper::SortListGem(list);
     return list;

@@ -2,6 +2,7 @@
 // The gem tab: four gem slots from level 100, the class-filtered picker, auto-equip and unequip-all.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -39,6 +40,9 @@ public:
     static std::shared_ptr<ItemGem> FindGem(int64_t gemId);
     // A gem the player may put on: an unused copy, and no hero of the inventory wears it.
     static bool IsGemFree(const ItemGem& gem);
+    // The same against the ids every hero of the inventory wears (WornGemIds), for checks of many gems.
+    static bool IsGemFree(const ItemGem& gem, const std::unordered_set<int64_t>& worn);
+    static std::unordered_set<int64_t> WornGemIds();
     // The free gems of the class, from the inventory's last to its first, highest quality first.
     static GemList FreeGemsOfClass(HeroClass heroClass);
 

@@ -26,6 +26,7 @@
 #include "heroes/info/EpicEquipmentCodec.h"
 #include "heroes/info/HeroSpineInfo.h"
 #include "heroes/info/PanelHeroAwaken.h"
+#include "heroes/info/PanelHeroESkill.h"
 #include "heroes/info/PanelHeroEquipment.h"
 #include "heroes/info/PanelHeroGem.h"
 #include "heroes/info/PanelHeroPoint.h"
@@ -179,6 +180,10 @@ void PanelHeroInfo::LoadHeroModel(std::shared_ptr<HeroModel> model, bool loadSpi
     }
     if (m_PanelHeroPoint) m_PanelHeroPoint->SetHeroModel(model);
     if (m_PanelHeroAwaken) m_PanelHeroAwaken->SetHeroModel(model);
+    const bool eSkills = model->m_HeroId >= 1 && model->m_Star >= PanelHeroESkill::kMinStar;
+    SetActive(m_GoButtonESkill, eSkills);
+    if (!eSkills) SetActive(m_GoBoxESkill, false);
+    if (m_PanelHeroESkill && eSkills) m_PanelHeroESkill->SetHeroModel(model);
     if (m_PanelSpecialEquip && m_CurrentTabActive == TAB_SPECIAL_EQUIP)
         m_PanelSpecialEquip->SetHeroModel(model);
     if (model->m_HeroId >= 1) {
@@ -189,6 +194,14 @@ void PanelHeroInfo::LoadHeroModel(std::shared_ptr<HeroModel> model, bool loadSpi
     OnTabs();
     UpdateArrows();
 }
+
+void PanelHeroInfo::ButtonESkillClick() {
+    if (!currentHeroModel) return;
+    SetActive(m_GoBoxESkill, true);
+    if (m_PanelHeroESkill) m_PanelHeroESkill->SetHeroModel(currentHeroModel);
+}
+
+void PanelHeroInfo::ButtonCloseESkillClick() { SetActive(m_GoBoxESkill, false); }
 
 void PanelHeroInfo::LoadBackground(const HeroModel& model) {
     const int key = static_cast<int>(model.m_Faction);

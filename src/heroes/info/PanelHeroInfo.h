@@ -29,6 +29,7 @@ class HeroModel;
 class HeroSpineInfo;
 class PanelHeroAwaken;
 class PanelHeroEquipment;
+class PanelHeroESkill;
 class PanelHeroGem;
 class PanelHeroList;
 class PanelHeroPoint;
@@ -88,6 +89,9 @@ public:
     void ButtonBagClick();
     void OnButtonBackClick();
     void OnClickResetHero();
+    // The e-skill row of a hero of 10 stars or more, over the tabs, with its own close button.
+    void ButtonESkillClick();
+    void ButtonCloseESkillClick();
 
     void HideAllTabContent();
     void ShowPanelHeroPoint();
@@ -141,6 +145,9 @@ public:
     engine::Ref<engine::SceneObject> m_GoButtonNext;
     engine::Ref<engine::SceneObject> m_GoButtonPrev;
     engine::Ref<engine::SceneObject> m_GoButtonReset;
+    engine::Ref<engine::SceneObject> m_GoButtonESkill;
+    engine::Ref<engine::SceneObject> m_GoBoxESkill;
+    engine::Ref<PanelHeroESkill> m_PanelHeroESkill;
     engine::Ref<engine::SceneObject> m_GoEffectUpgrade;
     engine::Ref<engine::SceneObject> m_GoNotifyPoint;
     engine::Ref<engine::SceneObject> m_GoNotifyEquipment;

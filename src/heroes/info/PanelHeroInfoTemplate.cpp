@@ -14,11 +14,13 @@
 #include "heroes/PanelHeroList.h"
 #include "heroes/info/HeroSpineInfo.h"
 #include "heroes/info/PanelHeroAwaken.h"
+#include "heroes/info/PanelHeroESkill.h"
 #include "heroes/info/PanelHeroEquipment.h"
 #include "heroes/info/PanelHeroGem.h"
 #include "heroes/info/PanelHeroInfo.h"
 #include "heroes/info/PanelHeroPoint.h"
 #include "heroes/info/PanelSpecialEquip.h"
+#include "shop/store/StoreTemplates.h"
 
 namespace {
 
@@ -180,6 +182,35 @@ void BuildShareBox(TreeBuilder& c, TreeBuilder& root) {
         });
 }
 
+// The e-skill row over the tab area, on a shade that closes it.
+void BuildESkillBox(TreeBuilder& c, TreeBuilder& root) {
+    c.Child("BoxESkill", [](TreeBuilder& box) {
+        box.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Active(false);
+        box.Child("Background", [](TreeBuilder& bg) {
+            bg.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            bg.Add<engine::Image>([](engine::Image& i) {
+                  i.SetColor({0, 0, 0, 0.6f});
+              }).Add<engine::Button>();
+        });
+        box.Child("PanelHeroESkill", [](TreeBuilder& e) {
+            DialogTemplates::Centred(e, {0, 0}, {760, 260});
+            PanelHeroESkill::BuildTab(e);
+        });
+        DialogTemplates::ButtonChild(box, "ButtonClose", {440, 200}, {140, 60}, "Text");
+    });
+    DialogTemplates::ButtonChild(c, "ButtonESkill", {-90, 100}, {120, 60}, "Text");
+    const std::string button = std::string(kContent) + "ButtonESkill";
+    root.Ref(&PanelHeroInfo::m_GoButtonESkill, button);
+    FrameTemplates::BindClick(root, button, &PanelHeroInfo::ButtonESkillClick);
+    StoreTemplates::Caption(root, button + "/Text", "LBL_ESKILL_TITLE");
+    const std::string box = std::string(kContent) + "BoxESkill";
+    StoreTemplates::Caption(root, box + "/ButtonClose/Text", "LBL_CLOSE");
+    root.Ref(&PanelHeroInfo::m_GoBoxESkill, box)
+        .Ref(&PanelHeroInfo::m_PanelHeroESkill, box + "/PanelHeroESkill");
+    FrameTemplates::BindClick(root, box + "/Background", &PanelHeroInfo::ButtonCloseESkillClick);
+    FrameTemplates::BindClick(root, box + "/ButtonClose", &PanelHeroInfo::ButtonCloseESkillClick);
+}
+
 }  // namespace
 
 void PanelHeroInfo::RegisterTemplate() {
@@ -223,6 +254,7 @@ void PanelHeroInfo::RegisterTemplate() {
                        &PanelHeroInfo::m_GoButtonReset);
             SideButton(c, b, "ButtonBag", {-520, -260}, &PanelHeroInfo::ButtonBagClick);
             BuildShareBox(c, b);
+            BuildESkillBox(c, b);
             c.Child("EffectUpgrade", [](TreeBuilder& fx) {
                 DialogTemplates::Centred(fx, {-280, 0}, {300, 300});
                 fx.Active(false);

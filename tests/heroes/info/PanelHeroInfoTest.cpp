@@ -25,6 +25,7 @@
 #include "heroes/EpicEquipment.h"
 #include "heroes/info/HeroPointSlide.h"
 #include "heroes/info/HeroSpineInfo.h"
+#include "heroes/info/PanelHeroESkill.h"
 #include "heroes/info/PanelHeroInfo.h"
 #include "net/proto/Messages.h"
 #include "state/DbFixture.h"
@@ -340,6 +341,33 @@ TEST_F(PanelHeroInfoTest, TheResetButtonShowsAboveLevelOne) {
     EXPECT_FALSE(Shows(kContent + "ButtonReset"));
     PanelHeroInfo::Instance->LoadHeroModel(Owned(2, 5, 2), false);
     EXPECT_TRUE(Shows(kContent + "ButtonReset"));
+}
+
+TEST_F(PanelHeroInfoTest, TheESkillRowOpensForOwnedHeroesOfTenStarsAndClosesAgain) {
+    struct Case {
+        int64_t id;
+        int star;
+        bool button;
+    };
+    for (const Case& c : {Case{1, 9, false}, Case{2, 10, true}, Case{3, 12, true}, Case{0, 12, false}}) {
+        SCOPED_TRACE(c.id);
+        auto hero = c.id > 0 ? Owned(c.id, c.star) : Hero(c.id, c.star);
+        if (PanelHeroInfo::Instance)
+            PanelHeroInfo::Instance->LoadHeroModel(hero, false);
+        else
+            Open(hero);
+        EXPECT_EQ(Shows(kContent + "ButtonESkill"), c.button);
+        EXPECT_FALSE(Shows(kContent + "BoxESkill"));
+        if (!c.button) continue;
+        ASSERT_TRUE(Click(kContent + "ButtonESkill"));
+        EXPECT_TRUE(Shows(kContent + "BoxESkill/PanelHeroESkill"));
+        auto* panel =
+            engine::SceneObject::Find(kContent + "BoxESkill/PanelHeroESkill")->Get<PanelHeroESkill>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->m_HeroModel, hero);
+        ASSERT_TRUE(Click(kContent + "BoxESkill/ButtonClose"));
+        EXPECT_FALSE(Shows(kContent + "BoxESkill"));
+    }
 }
 
 // ---- Replies
