@@ -25,6 +25,10 @@ public:
 };
 
 inline std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
+inline int ValueInt(const Json& value, int fallback = 0);
+inline int64_t ValueLong(const Json& value, int64_t fallback = 0);
+inline double ValueDouble(const Json& value, double fallback = 0);
+inline std::string ValueText(const Json& value);
 
 
 inline std::string_view Trim(std::string_view text) {

@@ -36,9 +36,10 @@ bool SameNumber(double a, double b) {
 
 // A JSON syntax or range error's wording is the parser's own; the rest must match word for word.
 bool SameMessage(const std::string& old, const std::string& now) {
-    if (old.find("json.exception") != std::string::npos)
+    if (old == now) return true;
+    if (old.find("[json.exception.") != std::string::npos)
         return now.find("parse error") != std::string::npos || now.find("number overflow") != std::string::npos;
-    return old == now;
+    return false;
 }
 
 // Both give the same dump, or both throw a table error.

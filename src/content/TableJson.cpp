@@ -2,6 +2,9 @@
 
 #include <simdjson.h>
 
+#include <array>
+#include <nlohmann/detail/conversions/to_chars.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -380,6 +383,8 @@ public:
 std::shared_ptr<const Document> Document::Read(std::string_view text, std::string* error) {
     // A byte order mark at the very start is skipped, as the old reader did.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // A NUL byte ends the text, as it did for the old reader (one inside a text leaves it unclosed).
+    text = text.substr(0, text.find('\0'));
     auto doc = std::make_shared<Document>();
     ParserSlot& slot = *doc->m_slot;
     slot.buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
@@ -429,42 +434,14 @@ const std::vector<const Value*>& EmptyOrder() {
     return empty;
 }
 
-// Writes a double as the old reader's tree did: the shortest digits that read back, fixed notation for
-// decimal exponents from -4 to 15 with at least one digit after the point, otherwise d.ddde+XX.
+// Writes a double as the old reader's tree did, with its own digit generation (not always the
+// shortest digits): fixed notation for decimal exponents from -4 to 15 with at least one digit after the
+// point, otherwise d.ddde+XX.
 std::string FloatText(double value) {
     if (!std::isfinite(value)) return "null";
-    std::string out;
-    if (std::signbit(value)) {
-        out += '-';
-        value = -value;
-    }
-    if (value == 0) return out + "0.0";
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    (void)ec;
-    const std::string_view sci(buf, static_cast<size_t>(end - buf));
-    const size_t e = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, e))
-        if (c != '.') digits += c;
-    int exponent = 0;
-    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
-    const int k = static_cast<int>(digits.size());
-    const int n = exponent + 1;  // position of the decimal point from the first digit
-    constexpr int kMinExp = -4;
-    constexpr int kMaxExp = std::numeric_limits<double>::digits10;
-    if (k <= n && n <= kMaxExp) return out + digits + std::string(static_cast<size_t>(n - k), '0') + ".0";
-    if (0 < n && n <= kMaxExp) return out + digits.substr(0, static_cast<size_t>(n)) + "." + digits.substr(static_cast<size_t>(n));
-    if (kMinExp < n && n <= 0) return out + "0." + std::string(static_cast<size_t>(-n), '0') + digits;
-    out += digits.substr(0, 1);
-    if (k > 1) out += "." + digits.substr(1);
-    int x = n - 1;
-    out += 'e';
-    out += x < 0 ? '-' : '+';
-    if (x < 0) x = -x;
-    if (x < 10) out += '0';
-    out += std::to_string(x);
-    return out;
+    std::array<char, 64> buf{};
+    char* end = nlohmann::detail::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return std::string(buf.data(), end);
 }
 
 void DumpString(std::string_view s, std::string& out) {
