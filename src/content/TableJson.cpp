@@ -137,7 +137,18 @@ bool ReadHex4(const char* p, const char* end, int& out) {
 // The raw text of a string after its opening quote: escapes well formed, surrogates in pairs, no
 // control character unescaped. Returns the closing quote, or null when the string is malformed.
 const char* CheckString(const char* p, const char* end, std::string* why) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHigh = 0x8080808080808080ULL;
+    auto hasZero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
     while (p < end) {
+        // Eight plain bytes at a time (the text is padded, so reading past its end is safe): none is a
+        // quote, a backslash or below 0x20.
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (!(hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\')) | ((word - kOnes * 0x20) & ~word & kHigh))) {
+            p += 8;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(*p);
         if (c == '"') return p;
         if (c < 0x20) {
@@ -345,7 +356,8 @@ private:
         if (!IsJsonNumber(token)) return Fail("parse error: syntax error: invalid literal");
         const char* first = token.data();
         const char* last = first + token.size();
-        const bool decimal = token.find_first_of(".eE") != std::string_view::npos;
+        bool decimal = false;
+        for (char c : token) decimal = decimal || c == '.' || c == 'e' || c == 'E';
         if (!decimal) {
             if (token.front() == '-') {
                 int64_t i = 0;
