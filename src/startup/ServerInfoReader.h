@@ -5,7 +5,7 @@
 #include <vector>
 
 class ServerInfo;
-namespace tablejson {
+namespace engine::jsonindex {
 class Value;
 }
 
@@ -16,7 +16,7 @@ using ServerList = std::vector<std::shared_ptr<ServerInfo>>;
 // One record per array entry that is an object, in array order: "id", "name" (cleaned),
 // "address", "avatar", "level", "screenName", "new". Numbers and flags may come as texts; an absent
 // key reads as 0, "" or false. Anything but an array gives an empty list.
-ServerList ReadList(const tablejson::Value& servers);
+ServerList ReadList(const engine::jsonindex::Value& servers);
 // The same from the array's JSON text; bad JSON gives an empty list.
 ServerList ReadListText(const std::string& text);
 
