@@ -30,7 +30,6 @@ inline int64_t ValueLong(const Json& value, int64_t fallback = 0);
 inline double ValueDouble(const Json& value, double fallback = 0);
 inline std::string ValueText(const Json& value);
 
-
 inline std::string_view Trim(std::string_view text) {
     auto blank = [](char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -107,7 +106,6 @@ inline std::optional<Json> NestedCell(const Json& row, std::string_view key, boo
     return parsed;
 }
 
-
 inline std::optional<Json> TryParse(std::string_view text, std::string* error) {
     Json root = engine::ReadJson(text, error);
     if (root.is_discarded()) return std::nullopt;
@@ -134,7 +132,9 @@ inline Json ParseRows(std::string_view text, std::string_view table) {
     return rows;
 }
 
-inline std::optional<Json> NestedArray(const Json& row, std::string_view key) { return NestedCell(row, key, true); }
+inline std::optional<Json> NestedArray(const Json& row, std::string_view key) {
+    return NestedCell(row, key, true);
+}
 
 inline std::optional<Json> NestedObject(const Json& row, std::string_view key) {
     return NestedCell(row, key, false);
@@ -194,11 +194,8 @@ inline std::vector<int64_t> LongList(const Json& array) {
     return out;
 }
 
-
 // ---- Cells
 namespace cells {
-
-
 
 inline const Json* Cell(const Json& row, std::string_view key) {
     if (!row.is_object()) return nullptr;
@@ -290,7 +287,6 @@ inline Json CellArray(const Json& row, std::string_view key) {
 // A whole table text as JSON, nested at most kMaxDepth deep; throws on malformed text, so the
 // parse step fails.
 inline Json ParseTable(const std::string& text) { return Parse(text); }
-
 
 }  // namespace cells
 

@@ -38,7 +38,8 @@ bool SameNumber(double a, double b) {
 bool SameMessage(const std::string& old, const std::string& now) {
     if (old == now) return true;
     if (old.find("[json.exception.") != std::string::npos)
-        return now.find("parse error") != std::string::npos || now.find("number overflow") != std::string::npos;
+        return now.find("parse error") != std::string::npos ||
+               now.find("number overflow") != std::string::npos;
     return false;
 }
 
@@ -74,7 +75,8 @@ std::string DumpOf(const std::optional<Old>& value) {
 void CompareValue(const legacy::Json& old, const tablejson::Value& now, const std::string& where) {
     Same(legacy::ValueInt(old, -5) == tablejson::ValueInt(now, -5), where + " ValueInt");
     Same(legacy::ValueLong(old, -6) == tablejson::ValueLong(now, -6), where + " ValueLong");
-    Same(SameNumber(legacy::ValueDouble(old, -7.5), tablejson::ValueDouble(now, -7.5)), where + " ValueDouble");
+    Same(SameNumber(legacy::ValueDouble(old, -7.5), tablejson::ValueDouble(now, -7.5)),
+         where + " ValueDouble");
     Same(legacy::ValueText(old) == tablejson::ValueText(now), where + " ValueText");
     Same(legacy::IntList(old) == tablejson::IntList(now), where + " IntList");
     Same(legacy::LongList(old) == tablejson::LongList(now), where + " LongList");
@@ -94,17 +96,20 @@ void CompareRow(const legacy::Json& old, const tablejson::Value& now, const std:
         Same(cells::IsNullText(old, key) == dbcells::IsNullText(now, key), at + " IsNullText");
         Same(cells::CellInt(old, key, -1) == dbcells::CellInt(now, key, -1), at + " CellInt");
         Same(cells::CellLong(old, key, -2) == dbcells::CellLong(now, key, -2), at + " CellLong");
-        Same(SameNumber(cells::CellDecimal(old, key, -3), dbcells::CellDecimal(now, key, -3)), at + " CellDecimal");
+        Same(SameNumber(cells::CellDecimal(old, key, -3), dbcells::CellDecimal(now, key, -3)),
+             at + " CellDecimal");
         Same(SameNumber(cells::CellFloat(old, key, -4), dbcells::CellFloat(now, key, -4)), at + " CellFloat");
         Same(cells::CellArray(old, key).dump() == dbcells::CellArray(now, key).dump(), at + " CellArray");
         Same(legacy::MemberInt(old, key) == tablejson::MemberInt(now, key), at + " MemberInt");
         Same(legacy::MemberText(old, key) == tablejson::MemberText(now, key), at + " MemberText");
-        SameOutcome([&] { return DumpOf<legacy::Json, legacy::Json>(legacy::NestedArray(old, key)); },
-                    [&] { return DumpOf<tablejson::Json, tablejson::Json>(tablejson::NestedArray(now, key)); },
-                    at + " NestedArray");
-        SameOutcome([&] { return DumpOf<legacy::Json, legacy::Json>(legacy::NestedObject(old, key)); },
-                    [&] { return DumpOf<tablejson::Json, tablejson::Json>(tablejson::NestedObject(now, key)); },
-                    at + " NestedObject");
+        SameOutcome(
+            [&] { return DumpOf<legacy::Json, legacy::Json>(legacy::NestedArray(old, key)); },
+            [&] { return DumpOf<tablejson::Json, tablejson::Json>(tablejson::NestedArray(now, key)); },
+            at + " NestedArray");
+        SameOutcome(
+            [&] { return DumpOf<legacy::Json, legacy::Json>(legacy::NestedObject(old, key)); },
+            [&] { return DumpOf<tablejson::Json, tablejson::Json>(tablejson::NestedObject(now, key)); },
+            at + " NestedObject");
         const legacy::Json* oldCell = cells::Cell(old, key);
         const tablejson::Value* newCell = dbcells::Cell(now, key);
         Same((oldCell == nullptr) == (newCell == nullptr), at + " Cell");
@@ -119,9 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string oldError, newError;
     const auto old = legacy::TryParse(text, &oldError);
     const auto now = tablejson::TryParse(text, &newError);
-    Same(old.has_value() == now.has_value(), "accepted by one only: \"" + oldError + "\" / \"" + newError + "\"");
+    Same(old.has_value() == now.has_value(),
+         "accepted by one only: \"" + oldError + "\" / \"" + newError + "\"");
     if (!old) return 0;
-    Same(old->dump() == now->dump(), "documents written back differ: " + old->dump() + " against " + now->dump());
+    Same(old->dump() == now->dump(),
+         "documents written back differ: " + old->dump() + " against " + now->dump());
 
     // The battle tables' rows in key order.
     std::vector<std::string> oldRows, newRows;

@@ -5,12 +5,11 @@
 #include <concepts>
 #include <cstring>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
 
 #include "content/TableJson.h"
 #include "heroes/EpicEquipment.h"

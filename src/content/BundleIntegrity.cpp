@@ -82,8 +82,8 @@ bool BundleIntegrity::Verify(const engine::Bundle& bundle, int bundleId, int lis
     const auto signature = bundle.ReadEntry("manifest.sig");
     if (!manifest || !signature || signature->size() != 64) return Fail(why, "no signature");
     if (!SignatureHolds(*manifest, *signature, *key)) return Fail(why, "bad signature");
-    const auto json = tablejson::TryParse(std::string_view(reinterpret_cast<const char*>(manifest->data()),
-                                                           manifest->size()))
+    const auto json = tablejson::TryParse(
+                          std::string_view(reinterpret_cast<const char*>(manifest->data()), manifest->size()))
                           .value_or(tablejson::Json());
     if (!json.is_object() || dbcells::CellText(json, "bundle") != std::to_string(bundleId))
         return Fail(why, "signed for another bundle");

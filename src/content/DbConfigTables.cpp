@@ -142,11 +142,12 @@ bool DbManager::LoadDbLuaPlaceholder(const std::string& json) {
 }
 
 bool DbManager::LoadDbConfigFunction(const std::string& json) {
-    return ReadRows(json, "db_config_function", m_ListConfigFunction, [](const Value& row, ConfigFunction& f) {
-        f.id = CellInt(row, "id");
-        f.name = CellText(row, "function_name");
-        f.isOpen = CellInt(row, "is_open");
-    });
+    return ReadRows(json, "db_config_function", m_ListConfigFunction,
+                    [](const Value& row, ConfigFunction& f) {
+                        f.id = CellInt(row, "id");
+                        f.name = CellText(row, "function_name");
+                        f.isOpen = CellInt(row, "is_open");
+                    });
 }
 
 // ---- Look-ups

@@ -214,9 +214,9 @@ bool DbManager::LoadDbHeroStone(const std::string& json) {
         if (hasEpic) {
             if (auto epic = tablejson::NestedArray(row, "convert_upgrade_epic")) {
                 for (const auto& entry : *epic) {
-                    stone->m_LstDataEpic->emplace_back(
-                        HeroFactionOfServerNumber(CellInt(entry, "faction")),
-                        LongListOfText(entry, "data_upgrade"), LongListOfText(entry, "data_convert"));
+                    stone->m_LstDataEpic->emplace_back(HeroFactionOfServerNumber(CellInt(entry, "faction")),
+                                                       LongListOfText(entry, "data_upgrade"),
+                                                       LongListOfText(entry, "data_convert"));
                 }
             }
         }

@@ -72,7 +72,9 @@ std::optional<Json> NestedCell(const Value& row, std::string_view key, bool want
 
 }  // namespace
 
-std::optional<Json> TryParse(std::string_view text, std::string* error) { return engine::jsonindex::Read(text, error); }
+std::optional<Json> TryParse(std::string_view text, std::string* error) {
+    return engine::jsonindex::Read(text, error);
+}
 
 Json Parse(std::string_view text) {
     std::string error;
@@ -89,7 +91,9 @@ Json ParseRows(std::string_view text, std::string_view table) {
 
 std::optional<Json> NestedArray(const Value& row, std::string_view key) { return NestedCell(row, key, true); }
 
-std::optional<Json> NestedObject(const Value& row, std::string_view key) { return NestedCell(row, key, false); }
+std::optional<Json> NestedObject(const Value& row, std::string_view key) {
+    return NestedCell(row, key, false);
+}
 
 int ValueInt(const Value& value, int fallback) { return WholeOf<int>(value, fallback); }
 

@@ -2,16 +2,15 @@
 
 #include <simdjson.h>
 
-#include <array>
-#include <nlohmann/detail/conversions/to_chars.hpp>
-
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <nlohmann/detail/conversions/to_chars.hpp>
 #include <stdexcept>
 
 namespace engine::jsonindex {
@@ -146,7 +145,8 @@ const char* CheckString(const char* p, const char* end, std::string* why) {
         // quote, a backslash or below 0x20.
         uint64_t word;
         std::memcpy(&word, p, sizeof word);
-        if (!(hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\')) | ((word - kOnes * 0x20) & ~word & kHigh))) {
+        if (!(hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\')) |
+              ((word - kOnes * 0x20) & ~word & kHigh))) {
             p += 8;
             continue;
         }
@@ -185,8 +185,8 @@ const char* CheckString(const char* p, const char* end, std::string* why) {
                 }
                 if (unit >= 0xD800 && unit <= 0xDBFF) {
                     int low = 0;
-                    if (end - p < 2 || p[0] != '\\' || p[1] != 'u' || !ReadHex4(p + 2, end, low) || low < 0xDC00 ||
-                        low > 0xDFFF) {
+                    if (end - p < 2 || p[0] != '\\' || p[1] != 'u' || !ReadHex4(p + 2, end, low) ||
+                        low < 0xDC00 || low > 0xDFFF) {
                         *why = "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF";
                         return nullptr;
                     }
@@ -237,7 +237,8 @@ public:
             const char* after = token.data() + token.size();
             const char* end = body.data() + body.size();
             for (; after < end; ++after)
-                if (!IsBlankJson(*after)) return Fail("parse error: syntax error: unexpected content after the value");
+                if (!IsBlankJson(*after))
+                    return Fail("parse error: syntax error: unexpected content after the value");
             return true;
         }
         // Past the last token the position reads as out of bounds; a position means trailing content.
@@ -248,7 +249,9 @@ public:
     }
 
 private:
-    bool Fail(simdjson::error_code e) { return Fail(std::string("parse error: ") + simdjson::error_message(e)); }
+    bool Fail(simdjson::error_code e) {
+        return Fail(std::string("parse error: ") + simdjson::error_message(e));
+    }
     bool Fail(std::string_view why) {
         if (m_error) *m_error = std::string(why);
         return false;
@@ -314,7 +317,8 @@ private:
         if (token.empty() || token.front() != '"') return Fail("parse error: invalid string");
         const char* close = CheckString(token.data() + 1, token.data() + token.size(), &why);
         if (!close) return Fail("parse error: " + why);
-        if (close + 1 != token.data() + token.size()) return Fail("parse error: syntax error: unexpected content after a text");
+        if (close + 1 != token.data() + token.size())
+            return Fail("parse error: syntax error: unexpected content after a text");
         return true;
     }
 
@@ -558,7 +562,8 @@ size_t Value::size() const {
 }
 
 const Value& Value::operator[](size_t i) const {
-    if (!is_array() || i >= m_count) throw std::out_of_range("no element " + std::to_string(i) + " in the array");
+    if (!is_array() || i >= m_count)
+        throw std::out_of_range("no element " + std::to_string(i) + " in the array");
     const Value* p = this + 1;
     while (i--) p += p->m_span;
     return *p;

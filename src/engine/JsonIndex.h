@@ -64,7 +64,9 @@ public:
     Kind kind() const { return m_kind; }
     bool is_null() const { return m_kind == Kind::Null; }
     bool is_boolean() const { return m_kind == Kind::Boolean; }
-    bool is_number() const { return m_kind == Kind::Integer || m_kind == Kind::Unsigned || m_kind == Kind::Float; }
+    bool is_number() const {
+        return m_kind == Kind::Integer || m_kind == Kind::Unsigned || m_kind == Kind::Float;
+    }
     bool is_number_integer() const { return m_kind == Kind::Integer || m_kind == Kind::Unsigned; }
     bool is_number_unsigned() const { return m_kind == Kind::Unsigned; }
     bool is_number_float() const { return m_kind == Kind::Float; }
@@ -85,8 +87,12 @@ public:
     // A string's content (empty for anything else).
     std::string_view str() const { return m_kind == Kind::String ? m_text : std::string_view(); }
     bool boolean() const { return m_kind == Kind::Boolean && m_bool; }
-    int64_t integer() const { return m_kind == Kind::Unsigned ? static_cast<int64_t>(m_number.u) : m_number.i; }
-    uint64_t unsignedInteger() const { return m_kind == Kind::Integer ? static_cast<uint64_t>(m_number.i) : m_number.u; }
+    int64_t integer() const {
+        return m_kind == Kind::Unsigned ? static_cast<int64_t>(m_number.u) : m_number.i;
+    }
+    uint64_t unsignedInteger() const {
+        return m_kind == Kind::Integer ? static_cast<uint64_t>(m_number.i) : m_number.u;
+    }
     // Any number as a double; 0 for anything else.
     double number() const;
     // The member of an object with this key (the last when repeated); null when absent or no object.
@@ -128,8 +134,8 @@ private:
 
     Kind m_kind = Kind::Null;
     bool m_bool = false;
-    uint32_t m_count = 0;  // an array's elements, an object's members as written
-    uint32_t m_span = 1;   // nodes of this value with everything inside it
+    uint32_t m_count = 0;          // an array's elements, an object's members as written
+    uint32_t m_span = 1;           // nodes of this value with everything inside it
     mutable int32_t m_order = -1;  // an object's members by key, made when first walked
     std::string_view m_key;
     std::string_view m_text;  // a string's content, a number's text

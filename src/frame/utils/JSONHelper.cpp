@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+
 #include "engine/JsonIndex.h"
 #include "frame/utils/Utils.h"
 
