@@ -407,7 +407,7 @@ std::shared_ptr<const Document> Document::Read(std::string_view text, std::strin
     slot.buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
     if (!text.empty()) std::memcpy(slot.buffer.data(), text.data(), text.size());
     std::memset(slot.buffer.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
-    doc->m_nodes.reserve(text.size() / 8 + 4);
+    doc->m_nodes.reserve(text.size() / 24 + 4);
     od::document d;
     if (auto e = slot.parser.iterate(slot.buffer.data(), text.size(), slot.buffer.size()).get(d)) {
         if (error) *error = std::string("parse error: ") + simdjson::error_message(e);
