@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NestedJson.h"
 #include "engine/JsonIndex.h"
 
 namespace {
@@ -9,14 +10,6 @@ namespace {
 using engine::jsonindex::Json;
 using engine::jsonindex::Read;
 using engine::jsonindex::Value;
-
-std::string Nested(int depth, bool objects) {
-    std::string text;
-    for (int i = 0; i < depth; ++i) text += objects ? "{\"a\":" : "[";
-    text += "1";
-    for (int i = 0; i < depth; ++i) text += objects ? "}" : "]";
-    return text;
-}
 
 TEST(JsonIndexTest, ReadsBackTheCompactTextTheTreeWrote) {
     struct Case {
@@ -92,14 +85,14 @@ TEST(JsonIndexTest, RefusesMalformedTextAnywhereInTheDocument) {
 
 TEST(JsonIndexTest, NestingIsBoundedAtTheLimit) {
     for (bool objects : {false, true}) {
-        EXPECT_TRUE(Read(Nested(engine::kMaxJsonDepth, objects)));
+        EXPECT_TRUE(Read(NestedJson(engine::kMaxJsonDepth, objects)));
         std::string error;
-        EXPECT_FALSE(Read(Nested(engine::kMaxJsonDepth + 1, objects), &error));
+        EXPECT_FALSE(Read(NestedJson(engine::kMaxJsonDepth + 1, objects), &error));
         EXPECT_EQ(error, "nested deeper than 64 levels");
     }
     // Far deeper than any stack would take, inside a member nobody reads.
     std::string error;
-    EXPECT_FALSE(Read("{\"a\":1,\"x\":" + Nested(200000, false) + "}", &error));
+    EXPECT_FALSE(Read("{\"a\":1,\"x\":" + NestedJson(200000, false) + "}", &error));
     EXPECT_EQ(error, "nested deeper than 64 levels");
 }
 
