@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchInventory.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -17,52 +18,11 @@
 #include "items/ItemTemplates.h"
 #include "startup/HandTutorial.h"
 #include "state/cells/ItemCellTemplates.h"
-#include "state/items/ItemArtifact.h"
-#include "state/items/ItemConsumable.h"
-#include "state/items/ItemEquipment.h"
-#include "state/items/ItemGem.h"
-#include "state/items/ItemShard.h"
-#include "state/items/PlayerInventory.h"
 
 namespace {
 
 constexpr int kItems = 5000;
 constexpr float kFrame = 1.f / 60;
-
-void FillInventory() {
-    PlayerInventory& inventory = PlayerInventory::GetInstance();
-    for (int i = 0; i < kItems; ++i) {
-        auto e = std::make_shared<ItemEquipment>();
-        e->m_ItemKey = i;
-        e->m_Number = 1 + i % 3;
-        e->m_Quality = static_cast<EquipmentQuality>(1 + i % 6);
-        e->m_Star = 1 + i % 5;
-        inventory.m_LstItemEquipment.push_back(e);
-        auto c = std::make_shared<ItemConsumable>();
-        c->m_ItemKey = i;
-        c->m_Number = i % 7;
-        inventory.m_LstItemConsumable.push_back(c);
-        auto s = std::make_shared<ItemShard>();
-        s->m_ItemKey = i;
-        s->m_Number = i % 40;
-        s->m_ShardType = 2 + i % 3;
-        inventory.m_LstItemShard.push_back(s);
-        auto a = std::make_shared<ItemArtifact>();
-        a->m_ItemKey = i;
-        a->m_Number = 1;
-        a->m_Type = static_cast<ArtifactType>(1 + i % 7);
-        inventory.m_LstItemArtifact.push_back(a);
-        auto g = std::make_shared<ItemGem>();
-        g->m_ItemKey = i;
-        g->m_GemId = i;
-        g->m_Number = 1;
-        g->m_NftId = i % 10 == 0 ? i : -1;
-        g->m_SetType = 1 + i % 15;
-        g->m_Class = static_cast<HeroClass>(1 + i % 5);
-        g->m_Quality = static_cast<EquipmentQuality>(1 + i % 5);
-        inventory.m_LstItemGem.push_back(g);
-    }
-}
 
 ItemListScene* OpenBag() {
     engine::Engine::Init();
@@ -72,7 +32,7 @@ ItemListScene* OpenBag() {
     RevealTemplates::RegisterAll();
     HandTutorial::RegisterTemplates();
     ItemTemplates::RegisterAll();
-    FillInventory();
+    benchinventory::FillItems(kItems);
     engine::SceneManager::LoadScene(ItemListScene::kSceneName);
     for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
     auto scenes = engine::SceneObject::FindAll<ItemListScene>();

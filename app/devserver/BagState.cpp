@@ -5,10 +5,10 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "StateTables.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
-#include "StateTables.h"
 
 namespace devserver {
 
@@ -89,6 +89,11 @@ void BagState::Load(const json& player, const std::filesystem::path& tables) {
             {g.value("longs", std::vector<int64_t>{}), g.value("strings", std::vector<std::string>{})});
     const json bag = player.value("bag", json::object());
     m_goldPerUse = bag.value("goldPerUse", m_goldPerUse);
+    const json payouts = bag.value("payouts", json::object());
+    for (const auto& entry : payouts.items())
+        if (entry.value().is_array() && entry.value().size() >= 2)
+            m_payouts[std::stoi(entry.key())] = {entry.value()[0].get<int>(),
+                                                 entry.value()[1].get<int64_t>()};
     m_gemPrice = bag.value("gemPrice", m_gemPrice);
     m_heroShardMerge = bag.value("heroShardMerge", m_heroShardMerge);
     const json boxes = bag.value("choiceBoxes", json::object());
@@ -124,6 +129,18 @@ int64_t BagState::Equipment(int key) const {
 int64_t BagState::Shard(int type, int key) const {
     auto it = m_shards.find({type, key});
     return it == m_shards.end() ? 0 : it->second;
+}
+
+int64_t BagState::Artifact(int key, int star) const {
+    auto it = m_artifacts.find({key, star});
+    return it == m_artifacts.end() ? 0 : it->second;
+}
+
+BagState::Gem* BagState::FindGem(int64_t id) {
+    if (id <= 0) return nullptr;
+    for (Gem& gem : m_gems)
+        if (gem.longs.size() >= 6 && gem.longs[0] == id) return &gem;
+    return nullptr;
 }
 
 BagState::Reply BagState::Refuse(const std::string& text) const {
@@ -228,6 +245,11 @@ BagState::Reply BagState::Use(const std::vector<int64_t>& asked, int64_t& gold,
             gold += *n * choice.rewards[at + 1];
             Append(reward, {kRewardGold, gold, *n * choice.rewards[at + 1]});
         }
+    } else if (auto payout = m_payouts.find(key); type == kUseDirectly && payout != m_payouts.end()) {
+        // An item that pays a consumable (the spirit flasks pay spirit).
+        const auto [paidKey, each] = payout->second;
+        const int64_t total = consumables[paidKey] += *n * each;
+        Append(reward, {kRewardMaterial, kConsumableKind, paidKey, total, *n * each});
     } else if (type == kUseDirectly) {
         gold += *n * m_goldPerUse;
         Append(reward, {kRewardGold, gold, *n * m_goldPerUse});

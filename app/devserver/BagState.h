@@ -1,7 +1,8 @@
 #pragma once
 // The sample player's bag as the stand-in game server keeps it: equipment, shards, artifacts, gems and
 // the choice boxes' server rewards, read from the player's file ("equipment", "consumables" of kinds
-// 2-4, "artifacts", "gems", "bag") and the item tables of dataDir/resources/_Pack/Db_En, changed by the
+// 2-4, "artifacts", "gems", "bag": a used item pays goldPerUse gold, or what "payouts" {key: [consumable
+// key, amount]} names) and the item tables of dataDir/resources/_Pack/Db_En, changed by the
 // requests so a change shows in the next reply. Consumables and gold stay the player state's; it hands
 // them in. A use, sale or summon beyond what the player holds is refused with the push 1.
 //
@@ -43,7 +44,11 @@ public:
 
     int64_t Equipment(int key) const;
     int64_t Shard(int type, int key) const;
+    int64_t Artifact(int key, int star) const;
     const std::vector<Gem>& Gems() const { return m_gems; }
+    // The hero requests change who wears a gem (its number 2).
+    std::vector<Gem>& MutableGems() { return m_gems; }
+    Gem* FindGem(int64_t id);
 
 private:
     Reply Refuse(const std::string& text) const;
@@ -62,6 +67,7 @@ private:
     std::map<int, Choice> m_choices;
     std::vector<Gem> m_gems;
     int64_t m_goldPerUse = 100;
+    std::map<int, std::pair<int, int64_t>> m_payouts;  // item key -> the consumable a use pays, and how many
     int64_t m_gemPrice = 50;
     int m_heroShardMerge = 10;
     int64_t m_nextHeroId = 900000;

@@ -21,7 +21,6 @@ using StateTables::ReadJson;
 
 constexpr int kPush = 1;
 constexpr int kEnemyGems = 906;
-constexpr int kHeroInfo = 207;
 constexpr int kRewardGold = 1;
 constexpr int kRewardGem = 2;
 constexpr int kRewardMaterial = 3;
@@ -54,10 +53,6 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_gold = user.value("gold", int64_t{0});
         state->m_gem = user.value("gem", int64_t{0});
         state->m_pelk = user.value("pelk", int64_t{0});
-        for (const auto& h : root.value("heroes", json::array()))
-            state->m_heroes.push_back(Hero{h.value("id", int64_t{0}), h.value("heroId", 0),
-                                           h.value("level", 1), h.value("star", 1), h.value("tier", 0),
-                                           h.value("position", -1), h.value("nft", false)});
         // [kind, key, count]; kind 1 is a consumable.
         for (const auto& c : root.value("consumables", json::array()))
             if (c.size() >= 3 && c[0].get<int>() == kMaterialConsumable)
@@ -84,6 +79,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 {g.value("longs", std::vector<int64_t>{}), g.value("strings", std::vector<std::string>{})});
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
         state->m_bag.Load(root, tables);
+        state->m_heroes.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
                 state->m_catalogue.push_back(
@@ -148,11 +144,18 @@ int64_t PlayerState::Consumable(int key) const {
     return it == m_consumables.end() ? 0 : it->second;
 }
 
+std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
+    std::lock_guard lock(m_mutex);
+    const HeroState::Hero* hero = m_heroes.Find(id);
+    return hero ? std::optional<HeroState::Hero>(*hero) : std::nullopt;
+}
+
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
+    const bool hero = HeroState::Answers(actionId);
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!bag && !shop && !store && actionId != 279 && actionId != kEnemyGems && actionId != kHeroInfo &&
+    if (!bag && !shop && !store && !hero && actionId != 279 && actionId != kEnemyGems &&
         (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
@@ -166,12 +169,16 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};
     }
+    if (hero) {
+        HeroState::Reply reply =
+            m_heroes.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
     if (shop) return ShopStep(actionId, asked);
     if (store) return StoreAnswer(actionId, asked);
     if (actionId == 279) return Rule(asked);
     if (actionId == 360) return ListPets();
     if (actionId == kEnemyGems) return RivalGems(asked);
-    if (actionId == kHeroInfo) return HeroInfo(asked);
     return PetStep(actionId, asked);
 }
 
@@ -210,25 +217,6 @@ PlayerState::Reply PlayerState::RivalGems(const std::vector<int64_t>& asked) con
         }
     }
     return Reply{kEnemyGems, Bytes(list)};
-}
-
-PlayerState::Reply PlayerState::HeroInfo(const std::vector<int64_t>& asked) const {
-    pbdson::PbListHero list;
-    for (int64_t id : asked)
-        for (const Hero& h : m_heroes) {
-            if (h.id != id) continue;
-            pbdson::PbHero hero;
-            hero.set_id(h.id);
-            hero.set_heroId(h.heroKey);
-            hero.set_level(h.level);
-            hero.set_star(h.star);
-            hero.set_tier(h.tier);
-            hero.set_position(h.position);
-            hero.set_nft(h.nft);
-            list.aHero().push_back(std::move(hero));
-            break;
-        }
-    return Reply{kHeroInfo, Bytes(list)};
 }
 
 PlayerState::Reply PlayerState::ListPets() const {

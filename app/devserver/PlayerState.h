@@ -9,8 +9,8 @@
 // [[numbers] x 6]}; a mode without an entry gets the default rule), 360 (the pets), 361 activate,
 // 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
-// zeros ask for nothing), 207 (the kept heroes of the asked ids, in the asked order; unknown ids give
-// nothing), and the bag's requests (BagState). Every action asked is recorded in order.
+// zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
+// them). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -29,20 +29,12 @@
 #include <vector>
 
 #include "BagState.h"
+#include "HeroState.h"
 
 namespace devserver {
 
 class PlayerState {
 public:
-    struct Hero {
-        int64_t id = 0;
-        int heroKey = 0;
-        int level = 1;
-        int star = 1;
-        int tier = 0;
-        int position = -1;
-        bool nft = false;
-    };
     struct Pet {
         int id = 0;
         int level = 1;
@@ -71,6 +63,7 @@ public:
     int64_t Gold() const;
     int64_t Gem() const;
     int64_t Consumable(int key) const;
+    std::optional<HeroState::Hero> HeroOf(int64_t id) const;
 
     // The store's notice of a completed purchase; false (why set) for a transaction told before or a
     // product the store does not sell. Any thread.
@@ -109,7 +102,6 @@ private:
     Reply Rule(const std::vector<int64_t>& asked) const;
     Reply ListPets() const;
     Reply RivalGems(const std::vector<int64_t>& asked) const;
-    Reply HeroInfo(const std::vector<int64_t>& asked) const;
     std::optional<Reply> PetStep(int actionId, const std::vector<int64_t>& asked);
     Pet* FindPet(int id);
     // Spends the costs when every one is held; the reward records of the new totals, else nullopt.
@@ -139,7 +131,7 @@ private:
     TopUp m_topUp;
 
     mutable std::mutex m_mutex;
-    std::vector<Hero> m_heroes;
+    HeroState m_heroes;
     std::map<int, int64_t> m_consumables;
     int64_t m_gold = 0;
     int64_t m_gem = 0;

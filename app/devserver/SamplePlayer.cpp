@@ -4,6 +4,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "HeroState.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -62,22 +63,6 @@ pbdson::Login LoginOf(const json& root) {
     return login;
 }
 
-pbdson::PbListHero HeroesOf(const json& node) {
-    pbdson::PbListHero list;
-    for (const auto& h : node) {
-        pbdson::PbHero hero;
-        hero.set_id(h.value("id", int64_t{0}));
-        hero.set_heroId(h.value("heroId", 0));
-        hero.set_level(h.value("level", 1));
-        hero.set_star(h.value("star", 1));
-        hero.set_tier(h.value("tier", 0));
-        hero.set_position(h.value("position", -1));
-        hero.set_nft(h.value("nft", false));
-        list.aHero().push_back(std::move(hero));
-    }
-    return list;
-}
-
 pbdson::CommonVector ClientConfigOf(const json& node) {
     pbdson::CommonVector v;
     v.aString() = {"client_config", node.dump()};
@@ -108,7 +93,10 @@ std::shared_ptr<const SamplePlayer> SamplePlayer::Load(const std::filesystem::pa
         const json none = json::array();
         put(100, LoginOf(root));
         player->m_gold = root.at("user").value("gold", int64_t{0});
-        put(200, HeroesOf(root.value("heroes", none)));
+        // The file lies in dataDir/devserver/player; the heroes' records come from the tables there.
+        HeroState heroes;
+        heroes.Load(root, file.parent_path().parent_path().parent_path());
+        put(200, heroes.Listed());
         put(250, FlatOf(root.value("equipment", none)));
         put(251, FlatOf(root.value("consumables", none)));
         put(253, FlatOf(root.value("artifacts", none)));

@@ -6,7 +6,7 @@
 //
 //   "user" {id, username, name, level, exp, gold, gem, pelk, avatar [type, id], vipInfo [level, exp],
 //           clanInfo {longs, strings}}      -> Login (with "session")
-//   "heroes" [{id, heroId, level, star, tier, position}]   -> PbListHero
+//   "heroes" [{id, heroId, level, star, ...}] -> PbListHero, the records of HeroState
 //   "equipment" [[key, count, x]], "consumables" [[kind, key, count]], "artifacts" [[key, star, count, x]],
 //   "notifications" [numbers]               -> one CommonVector of the flattened numbers
 //   "pets", "gems", "dataConfig"            -> ListCommonVector, one vector per element ([numbers] or

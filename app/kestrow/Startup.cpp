@@ -38,8 +38,12 @@
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroesLineup.h"
 #include "heroes/PopupHeroBriefInfo.h"
+#include "heroes/info/PanelHeroInfo.h"
 #include "heroes/PopupSkillDetailEnemy.h"
+#include "heroes/info/PopupHeroESkill.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
+#include "heroes/info/WornItemTemplates.h"
+#include "heroes/info/HeroUpgradeTemplates.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -138,7 +142,11 @@ void StartClient(const StartOptions& options) {
     PopupBossGuild::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
+    // The hero screen (its tabs build themselves inside it).
+    PanelHeroInfo::RegisterTemplate();
     PopupSkillDetailEnemy::RegisterTemplate();
+    PopupHeroESkill::RegisterTemplate();
+    HeroUpgradeTemplates::RegisterAll();
     LineUp::RegisterTemplate();
 #ifdef KESTROW_DEV_TOOLS
     // Developer-tools builds only: the tools' templates and the hooks the client reaches them by.
@@ -152,6 +160,8 @@ void StartClient(const StartOptions& options) {
     FormationTemplates::RegisterAll();
     // The bag, the item popups and pickers, and where items come from.
     ItemTemplates::RegisterAll();
+    // The hero screen's stone, worn equipment and gem popups.
+    WornItemTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string_view>
 
 #include "engine/Application.h"
@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/UiGeometry.h"
 #include "frame/base/BasePopup.h"
@@ -75,24 +76,11 @@ public:
         }
         const std::string& path = m_Paths[m_Next];
         m_Waited += dt;
-        engine::SceneObject* object = engine::SceneObject::Find(path);
-        const engine::Vec2 at = object ? engine::Ui::ScreenCenterOf(*object->transform()) : engine::Vec2{};
-        if (Tappable(object, at)) {
-            // Seen this long in one place first, so an opening animation has placed it.
-            const bool still =
-                m_ShownFor > 0 && std::abs(at.x - m_LastAt.x) < 0.5f && std::abs(at.y - m_LastAt.y) < 0.5f;
-            m_ShownFor = still ? m_ShownFor + dt : dt;
-            m_LastAt = at;
-            if (m_ShownFor < kSeen) return;
-            std::printf("walk: tap %s\n", path.c_str());
-            std::fflush(stdout);
-            engine::Input::FeedPress(at);
-            m_Releasing = true;
-            ++m_Next;
-            m_Waited = m_ShownFor = 0;
+        if (path.starts_with(kTextLine)) {
+            if (ReadText(path.substr(std::string_view(kTextLine).size()), dt)) return;
+        } else if (TapWhenShown(path, dt)) {
             return;
         }
-        m_ShownFor = 0;
         if (m_Waited > kTimeout && !m_Done) {
             m_Done = true;
             g_status = 1;
@@ -106,6 +94,49 @@ private:
     static constexpr float kSeen = 0.3f;
     static constexpr float kTimeout = 10.f;
     static constexpr const char* kCloneSuffix = "(Clone)";
+    static constexpr const char* kTextLine = "text ";
+
+    // Prints the object's text once it has been shown still for a moment; true when the line is done or
+    // still waiting on a shown object.
+    bool ReadText(const std::string& path, float dt) {
+        engine::SceneObject* object = engine::SceneObject::Find(path);
+        if (!object || !object->activeInHierarchy()) {
+            m_ShownFor = 0;
+            return false;
+        }
+        m_ShownFor += dt;
+        if (m_ShownFor < kSeen) return true;
+        const engine::Text* text = object->Get<engine::Text>();
+        if (!text) text = object->FindInChildren<engine::Text>();
+        std::printf("walk: text %s = %s\n", path.c_str(), text ? text->text().c_str() : "");
+        std::fflush(stdout);
+        ++m_Next;
+        m_Waited = m_ShownFor = 0;
+        return true;
+    }
+
+    // Taps the object once it is tappable and has stood still; true when the line is done or waiting.
+    bool TapWhenShown(const std::string& path, float dt) {
+        engine::SceneObject* object = engine::SceneObject::Find(path);
+        const engine::Vec2 at = object ? engine::Ui::ScreenCenterOf(*object->transform()) : engine::Vec2{};
+        if (Tappable(object, at)) {
+            // Seen this long in one place first, so an opening animation has placed it.
+            const bool still =
+                m_ShownFor > 0 && std::abs(at.x - m_LastAt.x) < 0.5f && std::abs(at.y - m_LastAt.y) < 0.5f;
+            m_ShownFor = still ? m_ShownFor + dt : dt;
+            m_LastAt = at;
+            if (m_ShownFor < kSeen) return true;
+            std::printf("walk: tap %s\n", path.c_str());
+            std::fflush(stdout);
+            engine::Input::FeedPress(at);
+            m_Releasing = true;
+            ++m_Next;
+            m_Waited = m_ShownFor = 0;
+            return true;
+        }
+        m_ShownFor = 0;
+        return false;
+    }
 
     static bool AtHub() {
         return engine::SceneManager::GetActiveScene().name() == Home2Scene::kSceneName &&

@@ -28,6 +28,28 @@ void BoxSkillDesc::SetSkillData(std::shared_ptr<const engine::Sprite> sprite, co
 
 void BoxSkillDesc::OnClick() { sceneObject()->SetActive(false); }
 
+void ButtonSkillInfo::FillButtons(const std::vector<engine::Ref<engine::SceneObject>>& buttons,
+                                  const std::vector<std::optional<SkillInfo>>& skills,
+                                  const engine::Ref<engine::SceneObject>& box,
+                                  const std::function<void(SkillInfo&)>& adjust) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        engine::SceneObject* go = buttons[i].get();
+        if (!go) continue;
+        if (i >= skills.size() || !skills[i]) {
+            go->SetActive(false);
+            continue;
+        }
+        go->SetActive(true);
+        auto* button = go->Get<ButtonSkillInfo>();
+        if (!button) continue;
+        button->m_GoBoxSkillDesc = box;
+        button->m_HideBoxSkillDescWhenRelease = false;
+        SkillInfo info = *skills[i];
+        if (adjust) adjust(info);
+        button->SetSkillInfo(info, true);
+    }
+}
+
 void ButtonSkillInfo::SetSkillInfo(const SkillInfo& info, bool isSetMatGray) {
     m_SkillInfo = info;
     auto icon = ResourceHelper::LoadHeroSkillSprite(info.m_SkillIconId);

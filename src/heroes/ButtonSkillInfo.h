@@ -2,9 +2,11 @@
 // A hero skill as widgets show it: the skill button (pressed: the description box shows the skill,
 // until release or, when the owner asks, until the box is clicked), the description box, and the skill
 // row of the enemy hero popup.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/PointerEvents.h"
@@ -40,6 +42,12 @@ class ButtonSkillInfo : public engine::Behaviour,
                         public engine::PointerUpReceiver {
 public:
     void SetSkillInfo(const SkillInfo& info, bool isSetMatGray);
+    // Button i shows skill i with the shared box kept open on release, adjusted first; buttons past the
+    // list or whose skill has no record hide.
+    static void FillButtons(const std::vector<engine::Ref<engine::SceneObject>>& buttons,
+                            const std::vector<std::optional<SkillInfo>>& skills,
+                            const engine::Ref<engine::SceneObject>& box,
+                            const std::function<void(SkillInfo&)>& adjust);
     void ShowPanelSkillDesc(const SkillInfo& info);
     void HidePanelSkillDesc();
     void OnPointerDown(const engine::PointerEvent& e) override;

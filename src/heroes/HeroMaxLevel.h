@@ -23,4 +23,10 @@ public:
     int m_Cost = -1;
 
     std::shared_ptr<HeroMaxLevel> Clone() const { return std::make_shared<HeroMaxLevel>(*this); }
+
+    // Paid in promotion stones: the cost type is empty or "icon_promotion_stone".
+    bool IsPromotionStoneCost() const;
+    // The consumable picture the cost type names ("_Pack2/ItemConsumable/" + type); empty, with an error
+    // line, when the type is no plain key (it comes from a downloaded table and becomes a path).
+    std::string ConsumableCostPath() const;
 };

@@ -33,6 +33,10 @@ public:
 
 class HeroStoneModel {
 public:
+    HeroStoneModel() = default;
+    HeroStoneModel(int stoneId, std::string stoneName, int stoneType, int star)
+        : m_StoneId(stoneId), m_StoneName(std::move(stoneName)), m_StoneType(stoneType), m_Star(star) {}
+
     int m_StoneId = -1;  // the next stone of an upgrade has id + 1
     std::string m_StoneName = "Twilight";
     int m_StoneType = 1;  // picks the picture and the frame
@@ -46,6 +50,13 @@ public:
     std::string m_DescEffect;
     std::shared_ptr<std::vector<HeroUpgradeStoneFactionData>> m_LstDataEpic =
         std::make_shared<std::vector<HeroUpgradeStoneFactionData>>();
+
+    // The epic upgrade (conversion) cost of the first entry of the faction; a new empty list when none.
+    std::vector<int64_t> GetListLongUpgradeEpic(HeroFaction faction) const;
+    std::vector<int64_t> GetListLongConvertEpic(HeroFaction faction) const;
+    // An effect in the server's form, one object {"clazz", "faction", "point": [type, value, ...]}, as
+    // its readable line followed by " "; any other text unchanged.
+    static std::string parseDesc(const std::string& desc);
 
     // Member-wise copy: the lists stay shared.
     std::shared_ptr<HeroStoneModel> Clone() const { return std::make_shared<HeroStoneModel>(*this); }

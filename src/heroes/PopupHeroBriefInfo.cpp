@@ -17,6 +17,8 @@
 #include "heroes/HeroHeadUI.h"
 #include "heroes/SkillInfo.h"
 #include "heroes/SkillTemplates.h"
+#include "heroes/info/PanelHeroPoint.h"
+#include "heroes/info/PanelPointDetail.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/models/HeroModel.h"
 
@@ -44,6 +46,7 @@ void PopupHeroBriefInfo::SetHeroModel(std::shared_ptr<HeroModel> model) {
     if (m_HeroHeadUI) m_HeroHeadUI->SetHeroModel(model.get(), false);
     if (m_TextHeroName) m_TextHeroName->SetText(model->m_HeroName);
     if (m_SlotTier) m_SlotTier->SetPoint(model->m_Tier, model->m_MaxTier);
+    if (m_PanelHeroPoint) m_PanelHeroPoint->SetHeroModel(model);
     if (m_TextAttack) m_TextAttack->SetText(Utils::FormatThreeDot(model->mp_Attack));
     if (m_TextHp) m_TextHp->SetText(Utils::FormatThreeDot(model->mp_Hp));
     if (m_TextArmor) m_TextArmor->SetText(Utils::FormatThreeDot(model->mp_Armor));
@@ -52,27 +55,16 @@ void PopupHeroBriefInfo::SetHeroModel(std::shared_ptr<HeroModel> model) {
 
     auto skills = SkillInfo::LoadHeroSkills(*model);
     engine::Debug::Log("------ Num Skill: " + std::to_string(skills.size()));
-    for (size_t i = 0; i < m_LstSkillButton.size(); ++i) {
-        engine::SceneObject* go = m_LstSkillButton[i].get();
-        if (!go) continue;
-        if (i >= skills.size() || !skills[i]) {
-            go->SetActive(false);
-            continue;
-        }
-        go->SetActive(true);
-        auto* button = go->Get<ButtonSkillInfo>();
-        if (!button) continue;
-        button->m_GoBoxSkillDesc = m_GoBoxSkillDesc;
-        button->m_HideBoxSkillDescWhenRelease = false;
-        SkillInfo info = *skills[i];
-        info.SetMaxSkill();
-        button->SetSkillInfo(info, true);
-    }
+    ButtonSkillInfo::FillButtons(m_LstSkillButton, skills, m_GoBoxSkillDesc,
+                                 [](SkillInfo& info) { info.SetMaxSkill(); });
     if (m_TransfromGroupButtonSkill) engine::Layout::RebuildNow(m_TransfromGroupButtonSkill->transform());
 }
 
 void PopupHeroBriefInfo::ButtonPointDetailClick() {
-    if (m_GoPanelPointDetail) m_GoPanelPointDetail->SetActive(true);
+    if (!m_GoPanelPointDetail) return;
+    m_GoPanelPointDetail->SetActive(true);
+    auto* panel = m_GoPanelPointDetail->Get<PanelPointDetail>();
+    if (panel && m_HeroModel) panel->LoadHeroPoint(*m_HeroModel);
 }
 
 void PopupHeroBriefInfo::RegisterTemplate() {
@@ -90,6 +82,7 @@ void PopupHeroBriefInfo::RegisterTemplate() {
                 .Ref(&PopupHeroBriefInfo::m_HeroHeadUI, "Content/HeroHead")
                 .Ref(&PopupHeroBriefInfo::m_GoBoxSkillDesc, "Content/BoxSkillDesc")
                 .Ref(&PopupHeroBriefInfo::m_GoPanelPointDetail, "Content/PanelPointDetail")
+                .Ref(&PopupHeroBriefInfo::m_PanelHeroPoint, "Content/PanelHeroPoint")
                 .Ref(&PopupHeroBriefInfo::m_TransfromGroupButtonSkill, "Content/GroupButtonSkill");
             engine::SceneObject* root = b.object();
             for (int i = 0; i < kSkillButtons; ++i)
@@ -130,10 +123,18 @@ void PopupHeroBriefInfo::RegisterTemplate() {
                         "Content/BoxSkillDesc");
             });
             SkillTemplates::SkillDescBoxChild(c, "Content/BoxSkillDesc", {0, 100});
-            c.Child("PanelPointDetail", [](engine::TreeBuilder& p) {
-                Centred(p, {0, 0}, {700, 560});
-                p.Active(false);
+            // The level tab's component with only the level and class: this sheet levels nothing.
+            c.Child("PanelHeroPoint", [](engine::TreeBuilder& p) {
+                Centred(p, {60, 115}, {440, 34});
+                p.Add<PanelHeroPoint>();
+                TextChild(p, "TextLevel", {-140, 0}, {100, 34}, 22);
+                TextChild(p, "TextMaxLevel", {-60, 0}, {100, 34}, 20);
+                TextChild(p, "TextClass", {120, 0}, {180, 34}, 20);
+                p.Ref(&PanelHeroPoint::m_TextLevel, "Content/PanelHeroPoint/TextLevel")
+                    .Ref(&PanelHeroPoint::m_TextMaxLevel, "Content/PanelHeroPoint/TextMaxLevel")
+                    .Ref(&PanelHeroPoint::m_TextClass, "Content/PanelHeroPoint/TextClass");
             });
+            PanelPointDetail::BuildPanel(c, "Content/PanelPointDetail");
             ButtonChild(c, "ButtonPointDetail", {280, 150}, {60, 60});
             ButtonChild(c, "ButtonClose", {350, 280}, {56, 56});
         });

@@ -1,6 +1,7 @@
 #pragma once
-// A short hero sheet: head, name, tier pips, the main stats and power, and the four skills shown as
-// unlocked; a pressed skill keeps its description open until the box is clicked.
+// A short hero sheet: head, name, tier pips, level and class, the main stats and power, the four skills
+// shown as unlocked (a pressed skill keeps its description open until the box is clicked) and the
+// panel of all thirteen stats.
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@ class Text;
 class HeroHeadUI;
 class HeroModel;
 class HorizontalSlotPoint;
+class PanelHeroPoint;
 
 class PopupHeroBriefInfo : public BasePopup {
 public:
@@ -24,7 +26,7 @@ public:
     static void RegisterTemplate();
 
     void SetHeroModel(std::shared_ptr<HeroModel> model);
-    // The point panel is not part of this sheet yet: the button only shows its object.
+    // Shows the point detail panel filled with the hero.
     void ButtonPointDetailClick();
     void ButtonCloseClicked() { ClosePopup(); }
     void Start() override;
@@ -42,4 +44,5 @@ public:
     engine::Ref<engine::SceneObject> m_GoPanelPointDetail;
     engine::Ref<engine::SceneObject> m_TransfromGroupButtonSkill;
     engine::Ref<HeroHeadUI> m_HeroHeadUI;
+    engine::Ref<PanelHeroPoint> m_PanelHeroPoint;  // may be absent
 };

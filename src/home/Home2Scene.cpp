@@ -31,6 +31,7 @@
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "heroes/HeroHome2.h"
+#include "heroes/info/PanelHeroInfo.h"
 #include "home/HubEntries.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
@@ -124,11 +125,19 @@ void Home2Scene::Start() {
     ApplyMusicToWave();
     PlayerInventory::GetInstance().GetListHeroModel(true);
     LoadCurrentTutorial();
+    engine::Ref<Home2Scene> self(this);
     for (auto& stand : m_ListHeroHome) {
         if (!stand) continue;
-        // The hero screen is not in this client yet.
-        stand->m_HeroHomeClickCb = [](std::shared_ptr<HeroModel>) {
-            HubEntries::NotAvailable("PanelHeroInfo");
+        stand->m_HeroHomeClickCb = [self](std::shared_ptr<HeroModel> hero) {
+            if (!self || !hero) return;
+            auto list = std::make_shared<PanelHeroInfo::HeroList>(self->m_ListHeroModelHome);
+            PanelHeroInfo* screen = PanelHeroInfo::ShowUp(std::move(hero), std::move(list));
+            if (!screen) return;
+            screen->m_ClickBackCallback = [self](bool) {
+                if (!self) return;
+                self->LoadHeroHome();
+                if (self->panelHomeQuest) self->panelHomeQuest->RequestQuestStatus();
+            };
         };
     }
     ShowShopNotice();

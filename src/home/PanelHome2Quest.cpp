@@ -7,6 +7,7 @@
 
 #include "content/DbManager.h"
 #include "engine/AnimationState.h"
+#include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
@@ -16,10 +17,12 @@
 #include "engine/Text.h"
 #include "frame/gates/GateWayID.h"
 #include "frame/popups/PopupShowBonusEffect.h"
+#include "heroes/info/PanelHeroInfo.h"
 #include "home/Home2Scene.h"
 #include "home/HubEntries.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
+#include "startup/HandTutorial.h"
 #include "startup/HomeQuest.h"
 #include "startup/PopupEventRaid.h"
 #include "startup/SdkBrigdeSerivce.h"
@@ -256,8 +259,17 @@ void PanelHome2Quest::GoToHeroQuest(const HomeQuest& quest) {
     }
     HeroPick pick = FindHeroForQuest(quest, PlayerInventory::GetInstance().GetListHeroModel(true));
     if (!pick.hero) return;
-    // The hero screen is not in this client yet.
     engine::Debug::Log("------- Hero for quest: " + std::to_string(pick.hero->m_HeroId) +
                        (pick.levelUp ? " (level up)" : " (tier up)"));
-    HubEntries::NotAvailable("PanelHeroInfo");
+    PanelHeroInfo* screen = PanelHeroInfo::ShowUp(pick.hero, nullptr);
+    if (!screen) return;
+    engine::Ref<PanelHome2Quest> self(this);
+    screen->m_ClickBackCallback = [self](bool) {
+        if (self) self->RequestQuestStatus();
+    };
+    engine::Button* target = pick.levelUp ? screen->m_BtnHeroLevelUp.get() : screen->m_BtnHeroRankUp.get();
+    if (target)
+        HandTutorial::LoadHandSuggest(target->sceneObject(), 0, 0.5f, nullptr, false);
+    else
+        engine::Debug::LogWarning("---- No guidance button on the hero screen for the quest hand");
 }

@@ -523,16 +523,7 @@ void ItemListScene::OnChoiceList(const engine::Bytes* data) {
 void ItemListScene::OnGemList(const engine::Bytes* data) {
     auto reply = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
     if (!reply) return;
-    List<ItemGem> gems;
-    for (const auto& record : reply->aVector()) {
-        auto gem = ItemGem::FromRecord(record);
-        if (!gem) {
-            engine::Debug::LogWarning("---- Malformed gem in reply 900");
-            continue;
-        }
-        gems.push_back(std::move(gem));
-    }
-    PlayerInventory::GetInstance().SetItemGemModels(gems);
+    PlayerInventory::GetInstance().SetItemGemModels(ItemGem::FromGemList(*reply));
     LoadData();
     OnTabActive(TAB_ITEM, TAB_BUTTON_GEM);
     if (m_TabItems) m_TabItems->SetTabActive(TAB_BUTTON_GEM);

@@ -69,7 +69,7 @@ TEST_F(BagStateTest, RequestsBeyondWhatThePlayerHoldsAreRefusedWithPushOne) {
     }
     EXPECT_EQ(m_State->Gold(), gold);
     EXPECT_EQ(m_State->Consumable(601), 8);
-    EXPECT_EQ(GemIds().size(), 5u);
+    EXPECT_EQ(GemIds().size(), 8u);
 }
 
 TEST_F(BagStateTest, AUsePaysOutAndTheNextUseSeesTheNewCount) {
@@ -80,6 +80,16 @@ TEST_F(BagStateTest, AUsePaysOutAndTheNextUseSeesTheNewCount) {
     // The open reward of the chest: 500 gold a chest.
     EXPECT_EQ(Numbers(Step(254, {1, 602, 2, 0})),
               (std::vector<int64_t>{1, gold + 1300, 1000, 3, 1, 602, 1, -2}));
+}
+
+TEST_F(BagStateTest, SpiritFlasksPaySpiritNotGold) {
+    const int64_t gold = m_State->Gold(), spirit = m_State->Consumable(1);
+    // Flask 67: 500 spirit a flask.
+    EXPECT_EQ(Numbers(Step(254, {1, 67, 2})),
+              (std::vector<int64_t>{3, 1, 1, spirit + 1000, 1000, 3, 1, 67, 1, -2}));
+    EXPECT_EQ(m_State->Consumable(1), spirit + 1000);
+    EXPECT_EQ(m_State->Gold(), gold);
+    EXPECT_EQ(Step(254, {1, 67, 2}).actionId, 1);
 }
 
 TEST_F(BagStateTest, SalesAndSummonsChangeTheBag) {
@@ -99,10 +109,10 @@ TEST_F(BagStateTest, SalesAndSummonsChangeTheBag) {
 }
 
 TEST_F(BagStateTest, AGemSaleLeavesTheNextGemListWithoutTheSoldGems) {
-    EXPECT_EQ(GemIds(), (std::vector<int64_t>{1, 21474836490, 11, 12, 13}));
+    EXPECT_EQ(GemIds(), (std::vector<int64_t>{1, 21474836490, 11, 12, 13, 14, 15, 16}));
     const int64_t gold = m_State->Gold();
     EXPECT_EQ(Numbers(Step(905, {21474836490, 11})), (std::vector<int64_t>{1, gold + 100, 100}));
-    EXPECT_EQ(GemIds(), (std::vector<int64_t>{1, 12, 13}));
+    EXPECT_EQ(GemIds(), (std::vector<int64_t>{1, 12, 13, 14, 15, 16}));
     // An empty sale sells nothing.
     EXPECT_TRUE(Numbers(Step(905, {})).empty());
 }

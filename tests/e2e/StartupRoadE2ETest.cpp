@@ -136,13 +136,13 @@ TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) 
     EXPECT_EQ(c.m_LevelVIP, 2);
     EXPECT_EQ(c.m_GuildId, -1);
     const PlayerInventory& inv = PlayerInventory::GetInstance();
-    EXPECT_EQ(inv.m_LstHeroModel.size(), 3u);
+    EXPECT_EQ(inv.m_LstHeroModel.size(), 12u);
     // The sample bag holds every kind.
-    EXPECT_EQ(inv.m_LstItemEquipment.size(), 3u);
+    EXPECT_EQ(inv.m_LstItemEquipment.size(), 4u);
     EXPECT_EQ(inv.m_LstItemArtifact.size(), 2u);
     EXPECT_EQ(inv.m_LstItemShard.size(), 3u);
     EXPECT_EQ(inv.m_LstPetModel->size(), 2u);
-    EXPECT_EQ(inv.m_LstItemGem.size(), 5u);
+    EXPECT_EQ(inv.m_LstItemGem.size(), 8u);
     for (const auto& line : log.Lines())
         EXPECT_EQ(line.text.find(c.m_Session), std::string::npos) << line.text;
 }

@@ -92,4 +92,51 @@ TEST_F(PopupHeroBriefInfoTest, ReleasedSkillKeepsItsDescriptionUntilTheBoxIsClic
     EXPECT_FALSE(Shows(kBox));
 }
 
+TEST_F(PopupHeroBriefInfoTest, ThePointPanelListsAllThirteenStatsAndTheLevelShows) {
+    auto hero = skillfixture::Hero();
+    hero->m_Level = 57;
+    hero->m_MaxLevel = 80;
+    hero->mp_Attack = 1234;
+    hero->mp_Hp = 5;
+    hero->mp_Armor = 0;
+    hero->mp_Speed = 99;
+    hero->mp_SkillDamage = 125;
+    hero->mp_Precision = 0;
+    hero->mp_Block = 7;
+    hero->mp_Crit = 1000;
+    hero->mp_CritDamage = 1;
+    hero->mp_ArmorBreak = 10;
+    hero->mp_ControlImmune = 333;
+    hero->mp_ReduceDamage = 50;
+    hero->mp_HolyDamage = 2;
+    Open(hero);
+    EXPECT_EQ(TextOf(kPopup + "/Content/PanelHeroPoint/TextLevel"), "57");
+    EXPECT_EQ(TextOf(kPopup + "/Content/PanelHeroPoint/TextMaxLevel"), "/80");
+    const std::string panel = kPopup + "/Content/PanelPointDetail";
+    EXPECT_FALSE(Shows(panel));
+    ASSERT_TRUE(Click(kPopup + "/Content/ButtonPointDetail"));
+    RunFrames(1);
+    ASSERT_TRUE(Shows(panel));
+    const std::pair<const char*, const char*> expected[] = {
+        {"Attack", "1234"},
+        {"Hp", "5"},
+        {"Armor", "0"},
+        {"Speed", "99"},
+        {"SkillDamage", "12.5%"},
+        {"Precision", "0.0%"},
+        {"Block", "0.7%"},
+        {"Crit", "100.0%"},
+        {"CritDamage", "0.1%"},
+        {"ArmorBreak", "1.0%"},
+        {"ControlImmune", "33.3%"},
+        {"ReduceDamage", "5.0%"},
+        {"HolyDamage", "0.2%"},
+    };
+    for (auto [name, text] : expected) EXPECT_EQ(TextOf(panel + "/Text" + name), text) << name;
+    RunFor(1);  // the opening animation has ended
+    ASSERT_TRUE(Click(panel + "/ButtonClose"));
+    RunFrames(1);
+    EXPECT_FALSE(Shows(panel));
+}
+
 }  // namespace

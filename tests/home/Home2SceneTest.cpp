@@ -119,15 +119,29 @@ TEST_F(Home2SceneTest, WithoutRealHeroesInTheHomeListTheSortedListFillsTheStageW
     EXPECT_FALSE(Find(Group(1))->activeSelf());
 }
 
-TEST_F(Home2SceneTest, NoHeroesHideEveryStandAndATappedStandSaysTheHeroScreenIsNotHereYet) {
+TEST_F(Home2SceneTest, NoHeroesHideEveryStandAndATappedStandOpensTheHeroScreenOverTheStage) {
     Enter();
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(Find(Group(i))->activeSelf());
     PlayerInventory::ResetInstance();
-    AddHeroes({Hero(7, 50)});
+    AddHeroes({Hero(7, 50), Hero(8, 40)});
     Hub()->LoadHeroHome();
     RunFrames(1);
     ASSERT_TRUE(Click(Group(2) + "/Figure/ClickArea"));
-    EXPECT_TRUE(NotAvailableShown("PanelHeroInfo"));
+    RunFrames(1);
+    EXPECT_FALSE(NotAvailableLogged("PanelHeroInfo"));
+    ASSERT_NE(PanelHeroInfo::Instance, nullptr);
+    EXPECT_EQ(PanelHeroInfo::Instance->currentHeroModel->m_HeroId, 7);
+    // Browsing runs over the stage's heroes.
+    ASSERT_TRUE(PanelHeroInfo::Instance->m_LstHeroModel);
+    EXPECT_EQ(PanelHeroInfo::Instance->m_LstHeroModel->size(), 2u);
+    EXPECT_EQ(TextOf("Canvas/PanelHeroInfo(Clone)/Content/HeroSpineInfo/TextName"), "H7");
+
+    // Back closes it and lays the stage out again.
+    Hub()->m_ListHeroModelHome.clear();
+    ASSERT_TRUE(Click("Canvas/PanelHeroInfo(Clone)/Content/ButtonBack"));
+    RunFrames(1);
+    EXPECT_EQ(PanelHeroInfo::Instance, nullptr);
+    EXPECT_EQ(Hub()->m_ListHeroModelHome.size(), 2u);
 }
 
 // ---- header, switches

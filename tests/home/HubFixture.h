@@ -15,6 +15,7 @@
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingsTemplates.h"
 #include "guild/PopupFriendController.h"
+#include "heroes/info/PanelHeroInfo.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HubEntries.h"
@@ -105,6 +106,7 @@ protected:
         BonusOnlineController::RegisterTemplate();
         Home2Scene::RegisterScene();
         PanelHomeMenu::RegisterTemplate();
+        PanelHeroInfo::RegisterTemplate();
         DbManager& db = DbManager::GetInstance();
         for (int id : {3, 5, 6})
             db.m_ListConfigFunction.push_back(std::make_shared<ConfigFunction>(id, "f", 0));

@@ -177,6 +177,26 @@ TEST_F(PanelHome2QuestTest, GoToLeadsByTheQuestKind) {
     EXPECT_TRUE(NotAvailableShown("PopupEventRaid"));
 }
 
+TEST_F(PanelHome2QuestTest, AHeroQuestOpensTheHeroScreenForTheHeroFoundAndItsBackAsksTheStatusAgain) {
+    AddQuests({Quest(5, HomeQuestTemplate::QUEST_UPGRADE_HERO, {1, 20})});
+    AddHeroes({Hero(61, 10, 10, 25), Hero(62, 5, 10, 7)});
+    Enter();
+    Deliver(261, Vector({1, 5}));
+    ASSERT_TRUE(Click(kPanel + "ButtonGoTo"));
+    RunFor(1);
+    Settle();
+    EXPECT_FALSE(NotAvailableLogged("PanelHeroInfo"));
+    ASSERT_NE(PanelHeroInfo::Instance, nullptr);
+    EXPECT_EQ(PanelHeroInfo::Instance->currentHeroModel->m_HeroId, 62);
+    EXPECT_FALSE(PanelHeroInfo::Instance->m_LstHeroModel);
+    EXPECT_TRUE(log.Contains("------- Hero for quest: 62 (level up)"));
+
+    const size_t asked = SentCount(261);
+    ASSERT_TRUE(Click("Canvas/PanelHeroInfo(Clone)/Content/ButtonBack"));
+    Settle();
+    EXPECT_EQ(SentCount(261), asked + 1);
+}
+
 TEST(PanelHome2QuestHeroSearch, QuestSeventeenAndTheLevelWalk) {
     auto quest17 = Quest(17, HomeQuestTemplate::QUEST_UPGRADE_HERO, {1, 30});
     quest17->m_Status = HomeQuest::STATUS_PROGESS;

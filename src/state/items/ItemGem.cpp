@@ -46,6 +46,19 @@ std::optional<std::vector<PointModel>> ParsePointsText(std::string_view text, It
 
 }  // namespace
 
+std::vector<std::shared_ptr<ItemGem>> ItemGem::FromGemList(const pbdson::ListCommonVector& reply) {
+    std::vector<std::shared_ptr<ItemGem>> gems;
+    for (const auto& record : reply.aVector()) {
+        auto gem = FromRecord(record);
+        if (!gem) {
+            engine::Debug::LogWarning("---- Malformed gem in reply 900");
+            continue;
+        }
+        gems.push_back(std::move(gem));
+    }
+    return gems;
+}
+
 std::shared_ptr<ItemModel> ItemGem::Clone() const { return std::make_shared<ItemGem>(*this); }
 
 std::shared_ptr<ItemGem> ItemGem::FromRecord(const pbdson::CommonVector& record, RecordForm form) {

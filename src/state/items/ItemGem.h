@@ -12,7 +12,8 @@
 
 namespace pbdson {
 class CommonVector;
-}
+class ListCommonVector;
+}  // namespace pbdson
 
 class ItemGem : public ItemModel {
 public:
@@ -44,6 +45,9 @@ public:
     // "type,value,..." in pairs. Worn (used) when the hero id is above 0.
     static std::shared_ptr<ItemGem> FromRecord(const pbdson::CommonVector& record,
                                                RecordForm form = RecordForm::Strict);
+
+    // The gems of a gem-list reply (900), one record a vector; a malformed record is logged and left out.
+    static std::vector<std::shared_ptr<ItemGem>> FromGemList(const pbdson::ListCommonVector& reply);
 
     std::shared_ptr<ItemModel> Clone() const override;
     // A gem has no composed description; its own text stands in.

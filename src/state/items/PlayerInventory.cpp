@@ -1,7 +1,9 @@
 #include "state/items/PlayerInventory.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "content/DbManager.h"
 #include "engine/Debug.h"
@@ -527,44 +529,36 @@ void PlayerInventory::ReturnItemGem(std::shared_ptr<ItemGem> gem, int numberRetu
 // ---- Used counts and rewards
 
 void PlayerInventory::UpdateNumberItemUsed() {
-    std::vector<int> equipmentKeys;
-    std::vector<int64_t> gemIds;
-    std::vector<std::pair<int, int>> artifacts;
+    // How many heroes wear each piece; the first item of a key takes the whole count.
+    std::unordered_map<int, int> equipmentKeys;
+    std::unordered_map<int64_t, int> gemIds;
+    std::map<std::pair<int, int>, int> artifacts;
     for (const auto& hero : m_LstHeroModel) {
         if (!hero) continue;
         for (int key : {hero->m_WeaponKey, hero->m_ArmorKey, hero->m_ShoesKey, hero->m_AccessoryKey}) {
-            if (key >= 1) equipmentKeys.push_back(key);
+            if (key >= 1) ++equipmentKeys[key];
         }
         for (int64_t id :
              {hero->m_GemSlot1Key, hero->m_GemSlot2Key, hero->m_GemSlot3Key, hero->m_GemSlot4Key}) {
-            if (id >= 1) gemIds.push_back(id);
+            if (id >= 1) ++gemIds[id];
         }
-        if (hero->m_ArtifactKey >= 1) artifacts.emplace_back(hero->m_ArtifactKey, hero->m_ArtifactStar);
+        if (hero->m_ArtifactKey >= 1) ++artifacts[{hero->m_ArtifactKey, hero->m_ArtifactStar}];
     }
-
-    for (const auto& item : m_LstItemEquipment) {
-        if (item) item->m_NumberUsed = 0;
-    }
-    for (int key : equipmentKeys) {
-        if (auto item = GetItemEquipment(key)) item->m_NumberUsed += 1;
-    }
-
-    for (const auto& gem : m_LstItemGem) {
-        if (gem) gem->m_NumberUsed = 0;
-    }
-    for (int64_t id : gemIds) {
-        auto gem = FirstWhere(m_LstItemGem, [&](const ItemGem& g) { return g.GemId() == id; });
-        if (gem) gem->m_NumberUsed += 1;
-    }
-
-    for (const auto& item : m_LstItemArtifact) {
-        if (item) item->m_NumberUsed = 0;
-    }
-    for (const auto& [key, star] : artifacts) {
-        auto item = FirstWhere(m_LstItemArtifact,
-                               [&k = key, &s = star](const ItemArtifact& a) { return a.IsSameType(k, s); });
-        if (item) item->m_NumberUsed += 1;
-    }
+    auto mark = [](const auto& items, auto& counts, auto keyOf) {
+        for (const auto& item : items) {
+            if (!item) continue;
+            item->m_NumberUsed = 0;
+            auto it = counts.find(keyOf(*item));
+            if (it == counts.end()) continue;
+            item->m_NumberUsed += it->second;
+            counts.erase(it);
+        }
+    };
+    mark(m_LstItemEquipment, equipmentKeys, [](const ItemEquipment& e) { return e.m_ItemKey; });
+    mark(m_LstItemGem, gemIds, [](const ItemGem& g) { return g.GemId(); });
+    mark(m_LstItemArtifact, artifacts, [](const ItemArtifact& a) {
+        return std::pair{a.m_ItemKey, a.m_Star};
+    });
 }
 
 void PlayerInventory::UpdateFromBonusModel(const BonusModel& bm) {
