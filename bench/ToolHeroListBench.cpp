@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchHeroCardArt.h"
 #include "content/ResourceHelper.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -35,29 +36,6 @@ constexpr float kFrame = 1.f / 60;
 constexpr HeroFaction kFactions[] = {HeroFaction::LIGHT,  HeroFaction::DARK,  HeroFaction::SHADOW,
                                      HeroFaction::FOREST, HeroFaction::ABYSS, HeroFaction::FORTRESS};
 
-// The card frames and icons the thumbs draw, as the shipped art holds them.
-void PutArt() {
-    auto sprite = [](const std::string& name) {
-        auto s =
-            engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
-        s->SetName(name);
-        return s;
-    };
-    auto info = std::make_shared<engine::SpriteAtlas>("HeroInfo2");
-    info->Add(sprite("icon_nft"));
-    for (int i = 1; i <= 6; ++i) {
-        info->Add(sprite("fame_" + std::to_string(i)));
-        info->Add(sprite("border_" + std::to_string(i)));
-    }
-    engine::Resources::Register("SpriteAtlas/HeroInfo2", info);
-    auto factions = std::make_shared<engine::SpriteAtlas>("HeroFaction");
-    for (const char* name : {"faction_unknown", "faction_light", "faction_dark", "faction_shadow",
-                             "faction_forest", "faction_abyss", "faction_fortress", "class_mage",
-                             "class_warrior", "class_support", "class_ranger", "class_assassin"})
-        factions->Add(sprite(name));
-    engine::Resources::Register("SpriteAtlas/HeroFaction", factions);
-}
-
 std::shared_ptr<ToolFormationHeroListV2::HeroList> Roster() {
     auto roster = std::make_shared<ToolFormationHeroListV2::HeroList>();
     for (int i = 0; i < kRoster; ++i) {
@@ -77,11 +55,7 @@ std::shared_ptr<ToolFormationHeroListV2::HeroList> Roster() {
 
 struct Screen {
     Screen() {
-        engine::Engine::Init();
-        // The figures' missing art would log every frame.
-        engine::Debug::SetStderr(getenv("BENCH_LOG") != nullptr);
-        ResourceHelper::RegisterBuiltInMaterials();
-        PutArt();
+        benchcards::InitWithHeroCardArt();
         CanvasHeroPrefab::RegisterTemplate();
         HeroPrefabDragDrop::RegisterTemplate();
         DevTools::Register();

@@ -42,6 +42,7 @@
 #include "heroes/PopupSkillDetailEnemy.h"
 #include "heroes/info/PopupHeroESkill.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
+#include "heroes/list/HeroListNewScene.h"
 #include "heroes/info/WornItemTemplates.h"
 #include "heroes/info/HeroUpgradeTemplates.h"
 #include "home/BonusOnlineController.h"
@@ -160,6 +161,8 @@ void StartClient(const StartOptions& options) {
     FormationTemplates::RegisterAll();
     // The bag, the item popups and pickers, and where items come from.
     ItemTemplates::RegisterAll();
+    // The hero list, from the hub's hero button and gateway 15.
+    HeroListNewScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.

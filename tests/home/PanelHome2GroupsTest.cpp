@@ -10,6 +10,8 @@
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/utils/Utils.h"
+#include "frame/popups/RevealTemplates.h"
+#include "heroes/list/HeroListNewScene.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PopupMailBox.h"
 #include "state/models/UserFriendModel.h"
@@ -48,6 +50,17 @@ TEST_F(PanelHome2GroupsTest, CampaignGatesToastBelowTheirLevelAndOpenAbove) {
         else
             EXPECT_TRUE(ToastSaid(Utils::GetTextRequireClearCampagin(c.gate)));
     }
+}
+
+TEST_F(PanelHome2GroupsTest, TheHeroButtonOpensTheHeroList) {
+    RevealTemplates::RegisterAll();
+    HeroListNewScene::RegisterScene();
+    Enter();
+    log.Clear();
+    ASSERT_TRUE(Click("Canvas/PanelBottom/GroupButton/ButtonHeroes"));
+    RunFrames(3);
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, HubEntries::kNotAvailableLog));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), HeroListNewScene::kSceneName);
 }
 
 TEST_F(PanelHome2GroupsTest, TheGuildButtonAsksTheGuildStatusAbove61) {
