@@ -1,12 +1,15 @@
 #pragma once
 // For .cpp files that already hold nlohmann rows (the static-table loaders): wraps a row as a JSONClass
 // and gives the node behind one. Not for headers.
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/JSONClass.h"
+#include "content/TableJson.h"
 
 struct JSONClass::Impl {
     nlohmann::ordered_json node = nlohmann::ordered_json::object();
@@ -56,4 +59,62 @@ inline JSONClass MakeJSONClass(nlohmann::ordered_json&& row) {
     JSONClass out;
     if (row.is_object()) out.impl().node = std::move(row);
     return out;
+}
+
+// The same value as an insertion-ordered node: a repeated key keeps where it first stood and its last
+// value, as a parse in key order gives.
+inline nlohmann::ordered_json ToOrderedJson(const tablejson::Value& value) {
+    using Kind = tablejson::Value::Kind;
+    switch (value.kind()) {
+        case Kind::Object: {
+            nlohmann::ordered_json out = nlohmann::ordered_json::object();
+            for (const auto* member : tablejson::MembersAsWritten(value))
+                out[std::string(member->key())] = ToOrderedJson(*member);
+            return out;
+        }
+        case Kind::Array: {
+            nlohmann::ordered_json out = nlohmann::ordered_json::array();
+            for (const auto& element : value) out.push_back(ToOrderedJson(element));
+            return out;
+        }
+        case Kind::String:
+            return std::string(value.str());
+        case Kind::Boolean:
+            return value.boolean();
+        case Kind::Integer:
+            return value.integer();
+        case Kind::Unsigned:
+            return value.unsignedInteger();
+        case Kind::Float:
+            return value.number();
+        default:
+            return nullptr;
+    }
+}
+
+// The rows of a parsed table in the order a parse in key order walks them: an array's elements, an
+// object's members where each key first stood, a lone value itself; each row that is an object becomes
+// a JSONClass, any other an empty one.
+inline std::vector<JSONClass> OrderedRows(const tablejson::Value& table) {
+    std::vector<JSONClass> rows;
+    auto add = [&](const tablejson::Value& row) {
+        JSONClass out;
+        if (row.is_object()) out.impl().node = ToOrderedJson(row);
+        rows.push_back(std::move(out));
+    };
+    if (table.is_object()) {
+        std::vector<const tablejson::Value*> firstPlace;
+        for (const auto* member : tablejson::MembersAsWritten(table)) {
+            auto same = std::find_if(firstPlace.begin(), firstPlace.end(),
+                                     [&](const tablejson::Value* m) { return m->key() == member->key(); });
+            if (same == firstPlace.end())
+                firstPlace.push_back(member);
+            else
+                *same = member;
+        }
+        for (const auto* member : firstPlace) add(*member);
+    } else {
+        for (const auto& row : table) add(row);
+    }
+    return rows;
 }

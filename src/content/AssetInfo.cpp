@@ -26,19 +26,20 @@ std::string AssetInfo::GetBundleName() const {
 
 std::optional<std::vector<AssetInfo>> ParseAssetList(const std::string& text, std::string* error) {
     using dbcells::Json;
-    Json json = engine::ReadJson(text);
+    using dbcells::Value;
+    const Json json = tablejson::TryParse(text).value_or(Json());
     if (!json.is_object()) {
         if (error) *error = "asset list is no JSON object";
         return std::nullopt;
     }
-    auto assets = json.find("assets");
-    if (assets == json.end() || !assets->is_array()) {
+    const Value* assets = json.member("assets");
+    if (!assets || !assets->is_array()) {
         if (error) *error = "asset list has no \"assets\" array";
         return std::nullopt;
     }
     const std::string prefix = dbcells::CellText(json, "urlPrefix");
     std::vector<AssetInfo> list;
-    for (const Json& item : *assets) {
+    for (const Value& item : *assets) {
         if (!item.is_object()) {
             engine::Debug::LogWarning("---- Asset list entry is no object, skipped");
             continue;

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstring>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
@@ -20,6 +21,7 @@ namespace BinaryTable {
 namespace {
 
 using tablejson::Json;
+using tablejson::Value;
 // Written in declaration order.
 using OJson = nlohmann::ordered_json;
 
@@ -654,7 +656,7 @@ OJson ToJ(const V& value) {
 }
 
 template <class I>
-I IntegerOf(const Json& j, const std::string& path) {
+I IntegerOf(const Value& j, const std::string& path) {
     if (!j.is_number_integer()) Refuse(path, "expected an integer");
     if (j.is_number_unsigned()) {
         if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<I>::max()))
@@ -667,16 +669,15 @@ I IntegerOf(const Json& j, const std::string& path) {
 }
 
 template <class V>
-void FromJ(const Json& j, V& out, const std::string& path);
+void FromJ(const Value& j, V& out, const std::string& path);
 
 template <Record T>
-void RecordFromJ(const Json& j, T& obj, const std::string& path) {
+void RecordFromJ(const Value& j, T& obj, const std::string& path) {
     if (!j.is_object()) Refuse(path, "expected an object");
     const auto& fields = FieldsOf<T>();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        // Named copies: lambdas may not capture structured bindings everywhere yet.
-        const std::string& key = it.key();
-        const Json& value = it.value();
+    for (const Value& value : j) {
+        // A named copy: lambdas may not capture structured bindings everywhere yet.
+        const std::string key(value.key());
         bool matched = false;
         std::apply(
             [&](const auto&... f) {
@@ -693,7 +694,7 @@ void RecordFromJ(const Json& j, T& obj, const std::string& path) {
 }
 
 template <class V>
-void FromJ(const Json& j, V& out, const std::string& path) {
+void FromJ(const Value& j, V& out, const std::string& path) {
     if constexpr (std::is_same_v<V, bool>) {
         if (!j.is_boolean()) Refuse(path, "expected true or false");
         out = j.get<bool>();

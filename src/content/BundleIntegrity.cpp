@@ -82,16 +82,18 @@ bool BundleIntegrity::Verify(const engine::Bundle& bundle, int bundleId, int lis
     const auto signature = bundle.ReadEntry("manifest.sig");
     if (!manifest || !signature || signature->size() != 64) return Fail(why, "no signature");
     if (!SignatureHolds(*manifest, *signature, *key)) return Fail(why, "bad signature");
-    const auto json = engine::ReadJson(*manifest);
+    const auto json = tablejson::TryParse(
+                          std::string_view(reinterpret_cast<const char*>(manifest->data()), manifest->size()))
+                          .value_or(tablejson::Json());
     if (!json.is_object() || dbcells::CellText(json, "bundle") != std::to_string(bundleId))
         return Fail(why, "signed for another bundle");
-    const auto version = json.find("version");
-    if (version == json.end() || !version->is_number_integer()) return Fail(why, "signed without a version");
+    const auto* version = json.member("version");
+    if (!version || !version->is_number_integer()) return Fail(why, "signed without a version");
     if (version->get<int64_t>() < listVersion)
         return Fail(why, "signed for version " + std::to_string(version->get<int64_t>()) +
                              ", older than the list's " + std::to_string(listVersion));
-    const auto assets = json.find("assets");
-    if (assets == json.end() || !assets->is_array()) return Fail(why, "no asset list");
+    const auto* assets = json.member("assets");
+    if (!assets || !assets->is_array()) return Fail(why, "no asset list");
     for (const auto& item : *assets) {
         const std::string file = dbcells::CellText(item, "file");
         const auto data = bundle.ReadEntry(file);

@@ -20,9 +20,10 @@ using dbcells::CellInt;
 using dbcells::CellLong;
 using dbcells::CellText;
 using dbcells::Json;
+using dbcells::Value;
 
 template <class T, class Fill>
-void ReadRows(const Json& rows, std::vector<std::shared_ptr<T>>& out, Fill&& fill) {
+void ReadRows(const Value& rows, std::vector<std::shared_ptr<T>>& out, Fill&& fill) {
     out.clear();
     if (!rows.is_array()) return;
     for (const auto& row : rows) {
@@ -32,16 +33,16 @@ void ReadRows(const Json& rows, std::vector<std::shared_ptr<T>>& out, Fill&& fil
     }
 }
 
-const Json& ArrayOf(const Json& table, const char* key) {
+const Value& ArrayOf(const Value& table, const char* key) {
     static const Json empty = Json::array();
-    const Json* cell = dbcells::Cell(table, key);
+    const Value* cell = dbcells::Cell(table, key);
     return cell && cell->is_array() ? *cell : empty;
 }
 
 // Arena reward rows: diamonds, magic dust (not for the trial of champions) and glory coins, added even
 // when 0.
-void ReadArenaRewards(const Json& rows, DbManager::List<RewardArenaModel>& out, bool withDust) {
-    ReadRows(rows, out, [&](const Json& row, RewardArenaModel& reward) {
+void ReadArenaRewards(const Value& rows, DbManager::List<RewardArenaModel>& out, bool withDust) {
+    ReadRows(rows, out, [&](const Value& row, RewardArenaModel& reward) {
         reward.rank = CellText(row, "rank");
         reward.limitRank = CellInt(row, "limit_rank");
         reward.bonus = std::make_shared<BonusModel>();
@@ -57,7 +58,7 @@ void ReadArenaRewards(const Json& rows, DbManager::List<RewardArenaModel>& out, 
 }
 
 // The "rewards" cell: required, an array text decoded as a reward preview.
-std::shared_ptr<BonusModel> Rewards(const Json& row, const char* table) {
+std::shared_ptr<BonusModel> Rewards(const Value& row, const char* table) {
     auto list = tablejson::NestedArray(row, "rewards");
     if (!list) throw tablejson::TableError(std::string(table) + ": a row has no \"rewards\" array");
     return BonusModel::ParseBonusPreview(DbManager::ConvertJsonArrToListLong(list->dump()));
@@ -66,7 +67,7 @@ std::shared_ptr<BonusModel> Rewards(const Json& row, const char* table) {
 using dbrows::LastMatch;
 
 template <class T>
-void ReadUpgradeCosts(const Json& row, T& model) {
+void ReadUpgradeCosts(const Value& row, T& model) {
     model.m_ReqGold = CellLong(row, "reqGold");
     model.m_ReqStone = CellInt(row, "reqStoneOfVoid");
 }
@@ -90,7 +91,7 @@ bool DbManager::LoadArenaRewardConfig(const std::string& json) {
 
 bool DbManager::LoadAllStarsPointPerHour(const std::string& json) {
     ReadRows(tablejson::ParseRows(json, "db_allstars_point"), m_ListAllStarsPointPerHour,
-             [](const Json& row, AllStarsPointPerHour& point) {
+             [](const Value& row, AllStarsPointPerHour& point) {
                  point.m_RankRange = CellText(row, "rank");
                  point.m_PointPerHour = CellInt(row, "point_per_hour");
              });
@@ -99,7 +100,7 @@ bool DbManager::LoadAllStarsPointPerHour(const std::string& json) {
 
 bool DbManager::LoadAllStarsSeasonRewards(const std::string& json) {
     ReadRows(tablejson::ParseRows(json, "db_allstars_season_rewards"), m_ListAllStarsSeasonRewards,
-             [](const Json& row, AllStarsSeasonRewards& reward) {
+             [](const Value& row, AllStarsSeasonRewards& reward) {
                  reward.m_PointRange = CellText(row, "point");
                  reward.m_BmRewards = Rewards(row, "db_allstars_season_rewards");
              });
@@ -108,7 +109,7 @@ bool DbManager::LoadAllStarsSeasonRewards(const std::string& json) {
 
 bool DbManager::LoadAllStarsKnockOutRewards(const std::string& json) {
     ReadRows(tablejson::ParseRows(json, "db_allstars_knockout_rewards"), m_ListAllStarKnockOutRewards,
-             [](const Json& row, AllStarsKnockOutRewards& reward) {
+             [](const Value& row, AllStarsKnockOutRewards& reward) {
                  reward.m_Title = CellText(row, "rank");
                  reward.m_BmRewards = Rewards(row, "db_allstars_knockout_rewards");
              });
@@ -118,33 +119,33 @@ bool DbManager::LoadAllStarsKnockOutRewards(const std::string& json) {
 bool DbManager::LoadCelestialUpgradeConfig(const std::string& json) {
     Json table = dbcells::ParseTable(json);
     ReadRows(ArrayOf(table, "upgradeTower"), listConfigTowerUpgrade,
-             [](const Json& row, TowerUpgradeModel& m) {
+             [](const Value& row, TowerUpgradeModel& m) {
                  ReadUpgradeCosts(row, m);
                  m.m_LimitIsland = CellInt(row, "limitCelestialIsland");
                  m.m_LimitCapacityDaffodil = CellInt(row, "limitDaffodils");
                  m.m_LimitPit = CellInt(row, "limitPit");
              });
     ReadRows(ArrayOf(table, "upgradeAgiAndMili"), listConfigTechBuildUpgrade,
-             [](const Json& row, AgiAndMiliUpgradeModel& m) {
+             [](const Value& row, AgiAndMiliUpgradeModel& m) {
                  ReadUpgradeCosts(row, m);
                  m.m_ReqLvlTowerForAgi = CellInt(row, "levelTowerToUpgradeAgi");
                  m.m_ReqLvlTowerForMili = CellInt(row, "levelTowerToUpgradeMili");
              });
     ReadRows(ArrayOf(table, "upgradeTechnology"), listConfigTechUpgrade,
-             [](const Json& row, TechCelestialUpgradeModel& m) {
+             [](const Value& row, TechCelestialUpgradeModel& m) {
                  ReadUpgradeCosts(row, m);
                  m.m_ReqLvlTechBuilding = CellInt(row, "reqTechBuildingLvl");
                  m.m_OutputIncrease = CellInt(row, "outputIncrease");
                  m.m_AtkOrHpIncrease = CellInt(row, "attackOrHpIncrease");
              });
     ReadRows(ArrayOf(table, "upgradeDaffodil"), listConfigDaffodilUpgrade,
-             [](const Json& row, DaffodilUpgradeModel& m) {
+             [](const Value& row, DaffodilUpgradeModel& m) {
                  ReadUpgradeCosts(row, m);
                  m.m_Output = CellInt(row, "outputDaffodil");
                  m.m_ReqLvlTower = CellInt(row, "reqTowerLvl");
              });
     ReadRows(ArrayOf(table, "upgradeMineField"), listConfigMineUpgrade,
-             [](const Json& row, MineUpgradeModel& m) {
+             [](const Value& row, MineUpgradeModel& m) {
                  ReadUpgradeCosts(row, m);
                  m.m_OutputGold = CellInt(row, "outputGold");
                  m.m_GoldCapacity = CellInt(row, "goldCapacity");
@@ -162,7 +163,7 @@ bool DbManager::LoadDbMfRelic(const std::string& json) {
         return true;
     }
     ReadRows(tablejson::ParseRows(json, "db_mf_relic"), m_ListMfRelicInfo,
-             [](const Json& row, MFRelicInfo& relic) {
+             [](const Value& row, MFRelicInfo& relic) {
                  relic.m_RelicId = CellInt(row, "id");
                  relic.m_StrName = CellText(row, "name");
                  relic.m_RelicQuality = CellInt(row, "rrank");
@@ -176,7 +177,7 @@ bool DbManager::LoadDbMfRelic(const std::string& json) {
 
 bool DbManager::LoadDbEarnPelkCampaign(const std::string& json) {
     ReadRows(tablejson::ParseRows(json, "db_earn_pelk"), m_ListEarnPelkCampaign,
-             [](const Json& row, EarnPelkCampaign& tier) {
+             [](const Value& row, EarnPelkCampaign& tier) {
                  tier.m_IdMap = CellInt(row, "id_map");
                  tier.m_LevelCampaignRequire = CellInt(row, "level_campaign_require");
                  tier.m_TextLevelNext = CellText(row, "text_level_next");
@@ -187,7 +188,7 @@ bool DbManager::LoadDbEarnPelkCampaign(const std::string& json) {
 }
 
 bool DbManager::LoadDbRankData(const std::string& json) {
-    ReadRows(tablejson::ParseRows(json, "db_rank"), m_ListRankData, [](const Json& row, RankData& rank) {
+    ReadRows(tablejson::ParseRows(json, "db_rank"), m_ListRankData, [](const Value& row, RankData& rank) {
         rank.m_Id = CellInt(row, "id");
         rank.m_Name = CellText(row, "name");
         rank.m_IsLevel = CellInt(row, "isLevel");

@@ -25,24 +25,25 @@ namespace {
 using dbcells::CellInt;
 using dbcells::CellText;
 using dbcells::Json;
+using dbcells::Value;
 
 // The order the line-up shows its auras in; other ids are left out.
 constexpr std::array kAuraOrder = {10, 11, 13, 14, 15, 16, 12, 1, 2, 3, 4, 5, 6, 9, 7, 8};
 
 std::vector<std::shared_ptr<HeroBattleInfo>> BattleHeroRows(const std::string& json) {
     std::vector<std::shared_ptr<HeroBattleInfo>> rows;
-    // Parsed in key order and taken over row by row: the rows are read where they were parsed.
-    for (auto& row : tablejson::ParseOrdered(json))
-        rows.push_back(std::make_shared<HeroBattleInfo>(MakeJSONClass(std::move(row))));
+    // Each row is copied once from the parse into its battle record, in the text's key order.
+    for (auto& row : OrderedRows(tablejson::Parse(json)))
+        rows.push_back(std::make_shared<HeroBattleInfo>(std::move(row)));
     engine::Debug::Log("---- Count hero battle read from db: " + std::to_string(rows.size()));
     return rows;
 }
 
-std::shared_ptr<LineupAuraInfo> AuraOfRow(const Json& row, const std::string& heading) {
+std::shared_ptr<LineupAuraInfo> AuraOfRow(const Value& row, const std::string& heading) {
     PointModel buff;
     if (auto object = tablejson::NestedObject(row, "buff")) {
         buff.faction = CellInt(*object, "faction");
-        if (auto it = object->find("point"); it != object->end()) buff.points = tablejson::IntList(*it);
+        if (const Value* point = object->member("point")) buff.points = tablejson::IntList(*point);
     }
     const std::string desc = CellText(row, "desc") + "\n" +
                              UIText::StringColor("\n" + heading + "\n", "#c6f509") + buff.getPointDesc() +
@@ -96,7 +97,7 @@ bool DbManager::LoadDbBattlePets(const std::string& json) {
     // The registry keeps its built-in pets; the rows are read and dropped.
     (void)DbBattlePets::GetInstance();
     std::vector<PetBattleInfo> rows;
-    for (auto& row : tablejson::ParseOrdered(json)) rows.emplace_back(MakeJSONClass(std::move(row)));
+    for (auto& row : OrderedRows(tablejson::Parse(json))) rows.emplace_back(std::move(row));
     return true;
 }
 
@@ -104,7 +105,7 @@ bool DbManager::LoadDbHeroBattleEffects(const std::string& json, const std::stri
     // The mapper keeps its built-in table; the rows are read and dropped.
     (void)BattleEffectMapper::GetInstance();
     std::vector<BattleEffectMapItem> effects;
-    for (auto& row : tablejson::ParseOrdered(json)) effects.emplace_back(MakeJSONClass(std::move(row)));
+    for (auto& row : OrderedRows(tablejson::Parse(json))) effects.emplace_back(std::move(row));
     std::vector<int> buffIds;
     for (const auto& value : dbcells::ParseTable(jsonBuff)) buffIds.push_back(tablejson::ValueInt(value));
     return true;

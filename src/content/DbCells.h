@@ -1,6 +1,6 @@
 #pragma once
-// Lenient cell readers for the JSON static tables (for the table parsers' .cpp files only: it brings
-// in nlohmann). A row is a JSON object; a cell is read from its text:
+// Lenient cell readers for the JSON static tables (for the table parsers' .cpp files). A row is a JSON
+// object; a cell is read from its text:
 // - CellText: a string's content, a number's decimal text, "true"/"false", "null" for a JSON null; the
 //   empty text when the key is missing or the cell holds an array or an object (or the row is no object).
 // - CellOptText: the same, but no text at all when the key is missing.
@@ -11,52 +11,51 @@
 // - IsNullText: the cell's text is exactly "null" (a missing key is not).
 #include <charconv>
 #include <cstdint>
-#include <limits>
-#include <nlohmann/json.hpp>
-
-#include "content/TableJson.h"
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "content/TableJson.h"
+
 namespace dbcells {
 
-using Json = nlohmann::json;
+using Json = tablejson::Json;
+using Value = tablejson::Value;
 
-inline const Json* Cell(const Json& row, std::string_view key) {
-    if (!row.is_object()) return nullptr;
-    auto it = row.find(key);
-    return it == row.end() ? nullptr : &*it;
-}
+inline const Value* Cell(const Value& row, std::string_view key) { return row.member(key); }
 
-inline std::string TextOf(const Json& cell) {
-    switch (cell.type()) {
-        case Json::value_t::string:
-            return cell.get_ref<const std::string&>();
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-        case Json::value_t::number_float:
-        case Json::value_t::boolean:
-            return cell.dump();
-        case Json::value_t::null:
+inline std::string TextOf(const Value& cell) {
+    switch (cell.kind()) {
+        case Value::Kind::String:
+            return std::string(cell.str());
+        case Value::Kind::Integer:
+        case Value::Kind::Unsigned:
+        case Value::Kind::Float:
+            return tablejson::NumberText(cell);
+        case Value::Kind::Boolean:
+            return cell.boolean() ? "true" : "false";
+        case Value::Kind::Null:
             return "null";
         default:
             return {};
     }
 }
 
-inline std::string CellText(const Json& row, std::string_view key) {
-    const Json* cell = Cell(row, key);
+inline std::string CellText(const Value& row, std::string_view key) {
+    const Value* cell = Cell(row, key);
     return cell ? TextOf(*cell) : std::string();
 }
 
-inline std::optional<std::string> CellOptText(const Json& row, std::string_view key) {
-    const Json* cell = Cell(row, key);
+inline std::optional<std::string> CellOptText(const Value& row, std::string_view key) {
+    const Value* cell = Cell(row, key);
     if (!cell) return std::nullopt;
     return TextOf(*cell);
 }
 
-inline bool IsNullText(const Json& row, std::string_view key) { return CellOptText(row, key) == "null"; }
+inline bool IsNullText(const Value& row, std::string_view key) {
+    const Value* cell = Cell(row, key);
+    return cell && (cell->is_null() || (cell->is_string() && cell->str() == "null"));
+}
 
 inline std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view space = " \t\r\n";
@@ -85,28 +84,38 @@ inline std::optional<double> ParseDecimal(std::string_view text) {
     return value;
 }
 
-inline int CellInt(const Json& row, std::string_view key, int fallback = 0) {
-    return ParseWhole<int>(CellText(row, key)).value_or(fallback);
+// A cell's text without a copy where it is a string; numbers and the rest go through TextOf.
+template <class R, class Parse>
+R ReadCell(const Value& row, std::string_view key, R fallback, Parse&& parse) {
+    const Value* cell = Cell(row, key);
+    if (!cell) return fallback;
+    if (cell->is_string()) return parse(cell->str()).value_or(fallback);
+    if (cell->is_number()) return parse(tablejson::NumberText(*cell)).value_or(fallback);
+    return fallback;  // true, false, null, arrays and objects read as no number
 }
 
-inline int64_t CellLong(const Json& row, std::string_view key, int64_t fallback = 0) {
-    return ParseWhole<int64_t>(CellText(row, key)).value_or(fallback);
+inline int CellInt(const Value& row, std::string_view key, int fallback = 0) {
+    return ReadCell<int>(row, key, fallback, ParseWhole<int>);
 }
 
-inline double CellDecimal(const Json& row, std::string_view key, double fallback = 0) {
-    return ParseDecimal(CellText(row, key)).value_or(fallback);
+inline int64_t CellLong(const Value& row, std::string_view key, int64_t fallback = 0) {
+    return ReadCell<int64_t>(row, key, fallback, ParseWhole<int64_t>);
 }
 
-inline float CellFloat(const Json& row, std::string_view key, float fallback = 0) {
+inline double CellDecimal(const Value& row, std::string_view key, double fallback = 0) {
+    return ReadCell<double>(row, key, fallback, ParseDecimal);
+}
+
+inline float CellFloat(const Value& row, std::string_view key, float fallback = 0) {
     return static_cast<float>(CellDecimal(row, key, fallback));
 }
 
-inline Json CellArray(const Json& row, std::string_view key) {
-    const Json* cell = Cell(row, key);
+inline Json CellArray(const Value& row, std::string_view key) {
+    const Value* cell = Cell(row, key);
     if (!cell) return Json::array();
-    if (cell->is_array()) return *cell;
+    if (cell->is_array()) return Json(*cell);
     if (!cell->is_string()) return Json::array();
-    auto parsed = tablejson::TryParse(cell->get_ref<const std::string&>());
+    auto parsed = tablejson::TryParse(cell->str());
     return parsed && parsed->is_array() ? std::move(*parsed) : Json::array();
 }
 

@@ -17,10 +17,11 @@ namespace {
 using dbcells::CellInt;
 using dbcells::CellText;
 using dbcells::Json;
+using dbcells::Value;
 
 // The array under key of an object; null when the table is no object or the key holds no array.
-const Json* ArrayOf(const Json& table, const char* key) {
-    const Json* cell = dbcells::Cell(table, key);
+const Value* ArrayOf(const Value& table, const char* key) {
+    const Value* cell = dbcells::Cell(table, key);
     return cell && cell->is_array() ? cell : nullptr;
 }
 
@@ -40,7 +41,7 @@ bool ReadRows(const std::string& json, const char* table, std::vector<std::share
 
 bool DbManager::LoadDbNotification(const std::string& json) {
     return ReadRows(json, "db_message_notification", lstDbNotification,
-                    [](const Json& row, NotificationInfor& info) {
+                    [](const Value& row, NotificationInfor& info) {
                         info.m_Id = CellInt(row, "Index");
                         info.m_Name = CellText(row, "Name");
                         info.m_Message = CellText(row, "Message");
@@ -48,7 +49,7 @@ bool DbManager::LoadDbNotification(const std::string& json) {
 }
 
 bool DbManager::LoadDbPlayerExp(const std::string& json) {
-    return ReadRows(json, "db_player_exp", m_ListPlayerExp, [](const Json& row, PlayerExp& exp) {
+    return ReadRows(json, "db_player_exp", m_ListPlayerExp, [](const Value& row, PlayerExp& exp) {
         exp.m_Level = CellInt(row, "level");
         exp.m_Exp = CellInt(row, "exp");
     });
@@ -57,7 +58,7 @@ bool DbManager::LoadDbPlayerExp(const std::string& json) {
 bool DbManager::LoadHelpUser(const std::string& json) {
     Json table = dbcells::ParseTable(json);
     listHelpUser.clear();
-    if (const Json* topics = ArrayOf(table, "help_user")) {
+    if (const Value* topics = ArrayOf(table, "help_user")) {
         for (const auto& topic : *topics) {
             auto help = std::make_shared<HelpModel>();
             help->header = CellText(topic, "header");
@@ -71,11 +72,11 @@ bool DbManager::LoadHelpUser(const std::string& json) {
 bool DbManager::LoadFAQ(const std::string& json) {
     Json table = dbcells::ParseTable(json);
     listFAQ.clear();
-    if (const Json* sections = ArrayOf(table, "FAQ")) {
+    if (const Value* sections = ArrayOf(table, "FAQ")) {
         for (const auto& section : *sections) {
             auto faq = std::make_shared<FAQModel>();
             faq->header = CellText(section, "header");
-            if (const Json* questions = ArrayOf(section, "list_quest")) {
+            if (const Value* questions = ArrayOf(section, "list_quest")) {
                 for (const auto& q : *questions)
                     faq->listQuest.push_back({CellText(q, "quest"), CellText(q, "anwser")});
             }
@@ -111,7 +112,7 @@ bool DbManager::LoadCfgSpecialEvent(const std::string& json) {
     cfgSpecialEvent->m_PathImgBgr = CellText(table, "img_bgr");
     cfgSpecialEvent->m_TitleEvent = CellText(table, "title");
     cfgSpecialEvent->m_PathImgTitle = CellText(table, "img_title");
-    if (const Json* info = ArrayOf(table, "info"))
+    if (const Value* info = ArrayOf(table, "info"))
         for (const auto& line : *info) cfgSpecialEvent->m_Info.push_back(tablejson::ValueText(line));
     return true;
 }
@@ -120,7 +121,7 @@ bool DbManager::LoadDbHomeQuest(const std::string& jsonTempalte, const std::stri
     std::vector<HomeQuestTemplate> templates;
     for (const auto& row : tablejson::ParseRows(jsonTempalte, "db_home_quest_template"))
         templates.push_back({CellInt(row, "type"), CellText(row, "desc")});
-    return ReadRows(jsonQuest, "db_home_quest", m_ListHomeQuest, [&](const Json& row, HomeQuest& quest) {
+    return ReadRows(jsonQuest, "db_home_quest", m_ListHomeQuest, [&](const Value& row, HomeQuest& quest) {
         quest.m_QuestId = CellInt(row, "id");
         quest.m_TemplateId = CellInt(row, "quest_type");
         quest.m_Title = CellText(row, "title");
@@ -141,11 +142,12 @@ bool DbManager::LoadDbLuaPlaceholder(const std::string& json) {
 }
 
 bool DbManager::LoadDbConfigFunction(const std::string& json) {
-    return ReadRows(json, "db_config_function", m_ListConfigFunction, [](const Json& row, ConfigFunction& f) {
-        f.id = CellInt(row, "id");
-        f.name = CellText(row, "function_name");
-        f.isOpen = CellInt(row, "is_open");
-    });
+    return ReadRows(json, "db_config_function", m_ListConfigFunction,
+                    [](const Value& row, ConfigFunction& f) {
+                        f.id = CellInt(row, "id");
+                        f.name = CellText(row, "function_name");
+                        f.isOpen = CellInt(row, "is_open");
+                    });
 }
 
 // ---- Look-ups

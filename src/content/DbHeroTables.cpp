@@ -27,22 +27,22 @@ using dbcells::CellInt;
 using dbcells::CellOptText;
 using dbcells::CellText;
 using dbcells::Json;
+using dbcells::Value;
 
 // Each effect object becomes one stat line: class, faction and the "point" pairs as they are.
-std::vector<PointModel> PointModelsOf(const Json& effects) {
+std::vector<PointModel> PointModelsOf(const Value& effects) {
     std::vector<PointModel> lines;
     for (const auto& effect : effects) {
         PointModel line;
         line.clazz = CellInt(effect, "clazz");
         line.faction = CellInt(effect, "faction");
-        if (auto it = effect.is_object() ? effect.find("point") : effect.end(); it != effect.end())
-            line.points = tablejson::IntList(*it);
+        if (const Value* point = effect.member("point")) line.points = tablejson::IntList(*point);
         lines.push_back(std::move(line));
     }
     return lines;
 }
 
-std::vector<int64_t> LongListOfText(const Json& row, std::string_view key) {
+std::vector<int64_t> LongListOfText(const Value& row, std::string_view key) {
     auto array = tablejson::NestedArray(row, key);
     return array ? tablejson::LongList(*array) : std::vector<int64_t>{};
 }
@@ -214,9 +214,9 @@ bool DbManager::LoadDbHeroStone(const std::string& json) {
         if (hasEpic) {
             if (auto epic = tablejson::NestedArray(row, "convert_upgrade_epic")) {
                 for (const auto& entry : *epic) {
-                    stone->m_LstDataEpic->emplace_back(
-                        HeroFactionOfServerNumber(CellInt(entry, "faction")),
-                        LongListOfText(entry, "data_upgrade"), LongListOfText(entry, "data_convert"));
+                    stone->m_LstDataEpic->emplace_back(HeroFactionOfServerNumber(CellInt(entry, "faction")),
+                                                       LongListOfText(entry, "data_upgrade"),
+                                                       LongListOfText(entry, "data_convert"));
                 }
             }
         }

@@ -25,17 +25,18 @@ using dbcells::CellInt;
 using dbcells::CellOptText;
 using dbcells::CellText;
 using dbcells::Json;
+using dbcells::Value;
 using tablejson::TableError;
 
 // One stat line per effect object; an odd "point" array is outside the table.
-std::vector<PointModel> EffectLines(const Json& effects, std::string_view where) {
+std::vector<PointModel> EffectLines(const Value& effects, std::string_view where) {
     std::vector<PointModel> lines;
     for (const auto& effect : effects) {
         PointModel line;
         line.clazz = CellInt(effect, "clazz");
         line.faction = CellInt(effect, "faction");
         if (effect.is_object()) {
-            if (auto it = effect.find("point"); it != effect.end()) {
+            if (const Value* it = effect.member("point")) {
                 if (!it->is_array()) throw TableError(std::string(where) + ": \"point\" is not an array");
                 if (it->size() % 2 != 0)
                     throw TableError(std::string(where) + ": \"point\" holds an odd count");
@@ -48,19 +49,19 @@ std::vector<PointModel> EffectLines(const Json& effects, std::string_view where)
 }
 
 // A cell that must hold an array of effect objects (as text or as an array).
-std::vector<PointModel> RequiredEffects(const Json& row, std::string_view key) {
+std::vector<PointModel> RequiredEffects(const Value& row, std::string_view key) {
     auto effects = tablejson::NestedArray(row, key);
     if (!effects) throw TableError("\"" + std::string(key) + "\" missing or blank");
     return EffectLines(*effects, key);
 }
 
-void AppendDropPositions(const Json& row, ItemModel& item) {
+void AppendDropPositions(const Value& row, ItemModel& item) {
     for (const auto& v : dbcells::CellArray(row, "drop_position"))
         item.m_DropPosition->push_back(tablejson::ValueInt(v));
 }
 
 // The reward preview of a consumable or a shard; values are whole 64-bit numbers.
-std::shared_ptr<BonusModel> PreviewOf(const Json& row) {
+std::shared_ptr<BonusModel> PreviewOf(const Value& row) {
     if (Utils::IsStringEmpty(CellText(row, "preview")) &&
         !(dbcells::Cell(row, "preview") && dbcells::Cell(row, "preview")->is_array()))
         return nullptr;
@@ -191,7 +192,7 @@ bool DbManager::LoadDbItemArtifact(const std::string& json) {
         item->m_Release = CellInt(row, "release");
         item->lstPoint = std::make_shared<std::map<int, std::vector<PointModel>>>();
         for (int star = 1; star <= 6; ++star) {
-            const Json* cell = dbcells::Cell(row, "effect" + std::to_string(star));
+            const Value* cell = dbcells::Cell(row, "effect" + std::to_string(star));
             if (cell && cell->is_array())
                 addEffectToArtifact(star, cell->dump(), *item);
             else

@@ -1,13 +1,14 @@
-#include <nlohmann/json.hpp>
-
 #include "content/DbManager.h"
-#include "engine/JsonReader.h"
+#include "content/TableJson.h"
 #include "lua/LuaPlaceholderInfo.h"
 
 namespace {
-int IntOf(const nlohmann::json& row, const char* key, int fallback) {
-    auto it = row.find(key);
-    if (it == row.end()) return fallback;
+using tablejson::Value;
+
+int IntOf(const Value& row, const char* key, int fallback) {
+    const Value* it = row.member(key);
+    if (!it) return fallback;
+    if (it->is_number_float()) return static_cast<int>(it->number());
     if (it->is_number()) return it->get<int>();
     if (it->is_string()) {
         try {
@@ -19,11 +20,11 @@ int IntOf(const nlohmann::json& row, const char* key, int fallback) {
     return fallback;
 }
 
-std::string TextOf(const nlohmann::json& row, const char* key, std::string fallback) {
-    auto it = row.find(key);
-    if (it == row.end()) return fallback;
+std::string TextOf(const Value& row, const char* key, std::string fallback) {
+    const Value* it = row.member(key);
+    if (!it) return fallback;
     if (it->is_string()) return it->get<std::string>();
-    if (it->is_number()) return it->dump();
+    if (it->is_number()) return tablejson::NumberText(*it);
     return fallback;
 }
 }  // namespace
@@ -36,9 +37,9 @@ std::shared_ptr<LuaPlaceholderInfo> DbManager::GetLuaPlaceholder(int placeId) co
 
 DbManager::List<LuaPlaceholderInfo> DbManager::ParseLuaPlaceholders(const std::string& json) {
     List<LuaPlaceholderInfo> rows;
-    auto parsed = engine::ReadJson(json);
+    const auto parsed = tablejson::TryParse(json).value_or(tablejson::Json());
     if (!parsed.is_array()) return rows;
-    for (const auto& row : parsed) {
+    for (const Value& row : parsed) {
         if (!row.is_object()) continue;
         auto info = std::make_shared<LuaPlaceholderInfo>();
         info->m_PlaceHolderId = IntOf(row, "id", 1);

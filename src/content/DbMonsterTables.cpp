@@ -14,6 +14,7 @@ namespace {
 using dbcells::CellInt;
 using dbcells::CellText;
 using dbcells::Json;
+using dbcells::Value;
 
 void LogDecodeFailure(const std::string& error) {
     engine::Debug::LogError("Failed to deserialize. Reason: " + error);
@@ -25,13 +26,13 @@ std::vector<int> PositionsFromZero(std::vector<int> positions) {
     return positions;
 }
 
-std::vector<int> IntsOfCell(const Json& row, std::string_view key) {
+std::vector<int> IntsOfCell(const Value& row, std::string_view key) {
     auto array = tablejson::NestedArray(row, key);
     return array ? tablejson::IntList(*array) : std::vector<int>{};
 }
 
 // "{...},{...}": one or more objects separated by commas; each one's "id".
-void AppendLootIds(const Json& row, std::string_view key, std::vector<int>& out) {
+void AppendLootIds(const Value& row, std::string_view key, std::vector<int>& out) {
     if (!dbcells::IsNullText(row, key) && dbcells::Cell(row, key) && !dbcells::Cell(row, key)->is_null()) {
         const std::string text = CellText(row, key);
         if (Utils::IsStringEmpty(text)) return;
@@ -40,8 +41,8 @@ void AppendLootIds(const Json& row, std::string_view key, std::vector<int>& out)
     }
 }
 
-bool Present(const Json& row, std::string_view key) {
-    const Json* cell = dbcells::Cell(row, key);
+bool Present(const Value& row, std::string_view key) {
+    const Value* cell = dbcells::Cell(row, key);
     return cell && !cell->is_null() && dbcells::TextOf(*cell) != "null";
 }
 

@@ -13,9 +13,10 @@ using dbcells::CellFloat;
 using dbcells::CellInt;
 using dbcells::CellText;
 using dbcells::Json;
+using dbcells::Value;
 
 // Element k of the cell is level k + 1: the buffs of that level.
-void ReadPassive(const Json& row, std::string_view key, std::vector<PetPassiveBuff>& levels) {
+void ReadPassive(const Value& row, std::string_view key, std::vector<PetPassiveBuff>& levels) {
     auto array = tablejson::NestedArray(row, key);
     if (!array) return;
     for (const auto& level : *array) {
@@ -89,7 +90,7 @@ void DbManager::LoadDbPet2() {
 }
 
 bool DbManager::LoadDbUpgradePetLevelData(const std::string& json) {
-    ReadRows(json, m_ListUpgradePetLevelData, [](const Json& row, UpgradePetLevelData& d) {
+    ReadRows(json, m_ListUpgradePetLevelData, [](const Value& row, UpgradePetLevelData& d) {
         d.m_Level = CellInt(row, "level");
         d.m_Gold = CellInt(row, "gold_upgrade");
         d.m_PetSoul = CellInt(row, "soul_stone_upgrade");
@@ -100,7 +101,7 @@ bool DbManager::LoadDbUpgradePetLevelData(const std::string& json) {
 }
 
 bool DbManager::LoadDbUpgradePetPassiveData(const std::string& json) {
-    ReadRows(json, m_ListUpgradePetPassiveData, [](const Json& row, UpgradePetPassiveData& d) {
+    ReadRows(json, m_ListUpgradePetPassiveData, [](const Value& row, UpgradePetPassiveData& d) {
         d.m_Level = CellInt(row, "level");
         d.m_GoldSkill1 = CellInt(row, "gold_skill_1");
         d.m_PetChaosSkill1 = CellInt(row, "chaos_skill_1");
@@ -115,7 +116,7 @@ bool DbManager::LoadDbUpgradePetPassiveData(const std::string& json) {
 }
 
 bool DbManager::LoadDbUpgradePetRuinData(const std::string& json) {
-    ReadRows(json, m_ListUpgradePetRuinData, [](const Json& row, UpgradePetRuinData& d) {
+    ReadRows(json, m_ListUpgradePetRuinData, [](const Value& row, UpgradePetRuinData& d) {
         d.m_Level = CellInt(row, "level");
         d.m_Gold = CellInt(row, "gold");
         d.m_ChaosStone = CellInt(row, "chaos_stone");
@@ -124,7 +125,7 @@ bool DbManager::LoadDbUpgradePetRuinData(const std::string& json) {
 }
 
 bool DbManager::LoadDbPetRuinScale(const std::string& json) {
-    ReadRows(json, m_ListPetRuinScale, [](const Json& row, PetRuinScale& d) {
+    ReadRows(json, m_ListPetRuinScale, [](const Value& row, PetRuinScale& d) {
         d.m_PetId = CellInt(row, "pet_id");
         d.m_AttackScale = CellInt(row, "attack_scale");
         d.m_HpScale = CellInt(row, "hp_scale");

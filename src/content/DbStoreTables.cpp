@@ -16,6 +16,7 @@ using dbcells::CellInt;
 using dbcells::CellOptText;
 using dbcells::CellText;
 using dbcells::Json;
+using dbcells::Value;
 
 // The text after the last "." (the whole text without one).
 std::string LastDotPart(const std::string& text) {
@@ -56,8 +57,8 @@ bool DbManager::LoadConfigIAPItem(const std::string& json) {
     m_PrefixPackProductId = CellOptText(table, "prefix_pack_android").value_or("");
     m_PrefixMonthProductId = CellOptText(table, "prefix_month_android").value_or("");
     const char* currency = Constants::DEFAULT_LANGUAGE == Language::VI ? " VND" : " $";
-    auto rows = table.find("iap_android");
-    if (rows == table.end() || !rows->is_array()) return true;
+    const Value* rows = table.member("iap_android");
+    if (!rows || !rows->is_array()) return true;
     for (const auto& row : *rows) {
         auto item = std::make_shared<ItemIAPModel>();
         item->idItem = CellInt(row, "idItem");
@@ -79,8 +80,8 @@ bool DbManager::LoadActiveProducts(const std::string& json) {
     m_ListActiveIapProducts.clear();
     if (Utils::IsStringEmpty(json)) return true;
     Json table = dbcells::ParseTable(json);
-    auto ids = table.is_object() ? table.find("android") : table.end();
-    if (!table.is_object() || ids == table.end() || !ids->is_array()) return true;
+    const Value* ids = table.member("android");
+    if (!ids || !ids->is_array()) return true;
     for (const auto& id : *ids) m_ListActiveIapProducts.push_back(dbcells::TextOf(id));
     return true;
 }

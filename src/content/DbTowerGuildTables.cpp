@@ -16,8 +16,9 @@ using dbcells::CellLong;
 using dbcells::CellText;
 using dbcells::IsNullText;
 using dbcells::Json;
+using dbcells::Value;
 
-std::shared_ptr<TowerLevelInfo> TowerRow(const Json& row, int typeTower) {
+std::shared_ptr<TowerLevelInfo> TowerRow(const Value& row, int typeTower) {
     auto level = std::make_shared<TowerLevelInfo>();
     level->m_TypeTower = typeTower;
     level->m_LevelId = CellInt(row, "id");
@@ -28,9 +29,9 @@ std::shared_ptr<TowerLevelInfo> TowerRow(const Json& row, int typeTower) {
 }
 
 // Element i of a parallel array; 0 past its end (a short array reads as zeros).
-int Element(const Json& table, const char* key, size_t i) {
-    auto it = table.find(key);
-    if (it == table.end() || !it->is_array() || i >= it->size()) return 0;
+int Element(const Value& table, const char* key, size_t i) {
+    const Value* it = table.member(key);
+    if (!it || !it->is_array() || i >= it->size()) return 0;
     return tablejson::ValueInt((*it)[i]);
 }
 
@@ -96,8 +97,8 @@ bool DbManager::LoadDbTower2Level(const std::string& json) {
 bool DbManager::LoadGuildBossStage2(const std::string& json) {
     Json table = dbcells::ParseTable(json);
     m_ListGuildBossStage.clear();
-    auto monsters = table.find("monster");
-    if (monsters == table.end() || !monsters->is_array()) return true;
+    const Value* monsters = table.member("monster");
+    if (!monsters || !monsters->is_array()) return true;
     for (size_t i = 0; i < monsters->size(); ++i) {
         auto stage =
             std::make_shared<GuildBossStage>(static_cast<int>(i) + 1, tablejson::IntList((*monsters)[i]));

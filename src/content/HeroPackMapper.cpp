@@ -23,7 +23,7 @@ void HeroPackMapper::ParseMapData(const std::string& dbContent) {
     _dictMapHeroSpineToPack.clear();
     _dictMapFolderNameToPack.clear();
     _listAllPackId.clear();
-    auto rows = engine::ReadJson(dbContent);
+    const auto rows = tablejson::TryParse(dbContent).value_or(tablejson::Json());
     if (!rows.is_array()) {
         engine::Debug::LogError("---- ERROR: hero pack map is no JSON array");
         return;

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/JsonReader.h"
-
 namespace tablejson {
+
 namespace {
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimText(std::string_view text) {
     auto blank = [](char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
     };
@@ -20,7 +19,7 @@ std::string_view Trim(std::string_view text) {
 
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
-    text = Trim(text);
+    text = TrimText(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     T value{};
@@ -30,7 +29,7 @@ std::optional<T> ParseWhole(std::string_view text) {
 }
 
 std::optional<double> ParseDecimal(std::string_view text) {
-    text = Trim(text);
+    text = TrimText(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     double value = 0;
@@ -40,64 +39,41 @@ std::optional<double> ParseDecimal(std::string_view text) {
 }
 
 template <class T>
-T WholeOf(const Json& value, T fallback) {
+T WholeOf(const Value& value, T fallback) {
+    if (value.is_number_unsigned()) {
+        const uint64_t v = value.unsignedInteger();
+        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) return fallback;
+        return static_cast<T>(v);
+    }
     if (value.is_number_integer()) {
-        if (value.is_number_unsigned()) {
-            const auto v = value.get<uint64_t>();
-            if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) return fallback;
-            return static_cast<T>(v);
-        }
-        const auto v = value.get<int64_t>();
+        const int64_t v = value.integer();
         if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return fallback;
         return static_cast<T>(v);
     }
-    if (value.is_string()) {
-        auto parsed = ParseWhole<T>(value.get_ref<const std::string&>());
-        return parsed ? *parsed : fallback;
-    }
+    if (value.is_string()) return ParseWhole<T>(value.str()).value_or(fallback);
     return fallback;
 }
 
-const Json* Find(const Json& row, std::string_view key) {
-    if (!row.is_object()) return nullptr;
-    auto it = row.find(key);
-    return it == row.end() ? nullptr : &*it;
-}
-
-bool IsBlank(std::string_view text) { return Trim(text).empty(); }
-
 // A cell whose value is a text holding JSON of the wanted kind, or that kind itself.
-std::optional<Json> NestedCell(const Json& row, std::string_view key, bool wantArray) {
-    const Json* cell = Find(row, key);
+std::optional<Json> NestedCell(const Value& row, std::string_view key, bool wantArray) {
+    const Value* cell = row.member(key);
     if (!cell || cell->is_null()) return std::nullopt;
-    if (wantArray ? cell->is_array() : cell->is_object()) return *cell;
-    if (!cell->is_string())
-        throw TableError("cell \"" + std::string(key) + "\" holds no JSON " +
-                         (wantArray ? "array" : "object"));
-    const auto& text = cell->get_ref<const std::string&>();
-    if (IsBlank(text)) return std::nullopt;
+    if (wantArray ? cell->is_array() : cell->is_object()) return Json(*cell);
+    const char* kind = wantArray ? "array" : "object";
+    if (!cell->is_string()) throw TableError("cell \"" + std::string(key) + "\" holds no JSON " + kind);
+    if (TrimText(cell->str()).empty()) return std::nullopt;
     std::string error;
-    auto parsed = TryParse(text, &error);
+    auto parsed = TryParse(cell->str(), &error);
     if (!parsed) throw TableError("cell \"" + std::string(key) + "\": " + error);
     if (wantArray ? !parsed->is_array() : !parsed->is_object())
-        throw TableError("cell \"" + std::string(key) + "\" holds no JSON " +
-                         (wantArray ? "array" : "object"));
+        throw TableError("cell \"" + std::string(key) + "\" holds no JSON " + kind);
     return parsed;
 }
 
 }  // namespace
 
 std::optional<Json> TryParse(std::string_view text, std::string* error) {
-    Json root = engine::ReadJson(text, error);
-    if (root.is_discarded()) return std::nullopt;
-    return root;
-}
-
-OrderedJson ParseOrdered(std::string_view text) {
-    std::string error;
-    OrderedJson root = engine::ReadOrderedJson(text, &error);
-    if (root.is_discarded()) throw TableError(error.empty() ? "not JSON" : error);
-    return root;
+    return engine::jsonindex::Read(text, error);
 }
 
 Json Parse(std::string_view text) {
@@ -113,63 +89,57 @@ Json ParseRows(std::string_view text, std::string_view table) {
     return rows;
 }
 
-std::optional<Json> NestedArray(const Json& row, std::string_view key) { return NestedCell(row, key, true); }
+std::optional<Json> NestedArray(const Value& row, std::string_view key) { return NestedCell(row, key, true); }
 
-std::optional<Json> NestedObject(const Json& row, std::string_view key) {
+std::optional<Json> NestedObject(const Value& row, std::string_view key) {
     return NestedCell(row, key, false);
 }
 
-int ValueInt(const Json& value, int fallback) { return WholeOf<int>(value, fallback); }
+int ValueInt(const Value& value, int fallback) { return WholeOf<int>(value, fallback); }
 
-const Json* MemberOf(const Json& object, std::string_view key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
+int64_t ValueLong(const Value& value, int64_t fallback) { return WholeOf<int64_t>(value, fallback); }
 
-int MemberInt(const Json& object, std::string_view key) {
-    const Json* v = MemberOf(object, key);
-    return v ? ValueInt(*v) : 0;
-}
-
-std::string MemberText(const Json& object, std::string_view key) {
-    const Json* v = MemberOf(object, key);
-    return v ? ValueText(*v) : std::string();
-}
-
-int64_t ValueLong(const Json& value, int64_t fallback) { return WholeOf<int64_t>(value, fallback); }
-
-double ValueDouble(const Json& value, double fallback) {
+double ValueDouble(const Value& value, double fallback) {
     if (value.is_number()) {
-        const double v = value.get<double>();
+        const double v = value.number();
         return std::isfinite(v) ? v : fallback;
     }
-    if (value.is_string()) {
-        auto parsed = ParseDecimal(value.get_ref<const std::string&>());
-        return parsed ? *parsed : fallback;
-    }
+    if (value.is_string()) return ParseDecimal(value.str()).value_or(fallback);
     return fallback;
 }
 
-std::string ValueText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number() || value.is_boolean()) return value.dump();
+std::string ValueText(const Value& value) {
+    if (value.is_string()) return std::string(value.str());
+    if (value.is_number()) return NumberText(value);
+    if (value.is_boolean()) return value.boolean() ? "true" : "false";
     return std::string();
 }
 
-std::vector<int> IntList(const Json& array) {
+const Value* MemberOf(const Value& object, std::string_view key) { return object.member(key); }
+
+int MemberInt(const Value& object, std::string_view key) {
+    const Value* v = object.member(key);
+    return v ? ValueInt(*v) : 0;
+}
+
+std::string MemberText(const Value& object, std::string_view key) {
+    const Value* v = object.member(key);
+    return v ? ValueText(*v) : std::string();
+}
+
+std::vector<int> IntList(const Value& array) {
     std::vector<int> out;
     if (!array.is_array()) return out;
     out.reserve(array.size());
-    for (const auto& v : array) out.push_back(ValueInt(v));
+    for (const Value& v : array) out.push_back(ValueInt(v));
     return out;
 }
 
-std::vector<int64_t> LongList(const Json& array) {
+std::vector<int64_t> LongList(const Value& array) {
     std::vector<int64_t> out;
     if (!array.is_array()) return out;
     out.reserve(array.size());
-    for (const auto& v : array) out.push_back(ValueLong(v));
+    for (const Value& v : array) out.push_back(ValueLong(v));
     return out;
 }
 

@@ -5,15 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
-#include "engine/JsonReader.h"
+#include "engine/JsonIndex.h"
 
 namespace engine::json::detail {
 
 namespace {
 
 using Json = nlohmann::json;
-
-const Json& Value(const void* p) { return *static_cast<const Json*>(p); }
 
 template <class F>
 void WriteNumber(std::string& out, F value) {
@@ -46,67 +44,70 @@ void WriteString(std::string& out, std::string_view value) {
     out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+static const jsonindex::Value& ValueOf(const void* p) { return *static_cast<const jsonindex::Value*>(p); }
+
 Node::Kind Node::kind() const {
-    switch (Value(m_value).type()) {
-        case Json::value_t::boolean:
+    using K = jsonindex::Value::Kind;
+    switch (ValueOf(m_value).kind()) {
+        case K::Boolean:
             return Kind::Bool;
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
+        case K::Integer:
+        case K::Unsigned:
             return Kind::Integer;
-        case Json::value_t::number_float:
+        case K::Float:
             return Kind::Float;
-        case Json::value_t::string:
+        case K::String:
             return Kind::String;
-        case Json::value_t::array:
+        case K::Array:
             return Kind::Array;
-        case Json::value_t::object:
+        case K::Object:
             return Kind::Object;
         default:
             return Kind::Null;
     }
 }
 
-bool Node::AsBool() const { return Value(m_value).get<bool>(); }
+bool Node::AsBool() const { return ValueOf(m_value).boolean(); }
 
 bool Node::AsInt64(int64_t& out) const {
-    const Json& v = Value(m_value);
+    const jsonindex::Value& v = ValueOf(m_value);
     if (v.is_number_unsigned()) {
-        const auto u = v.get<uint64_t>();
+        const uint64_t u = v.unsignedInteger();
         if (u > uint64_t(std::numeric_limits<int64_t>::max())) return false;
         out = static_cast<int64_t>(u);
         return true;
     }
-    out = v.get<int64_t>();
+    out = v.integer();
     return true;
 }
 
-double Node::AsDouble() const { return Value(m_value).get<double>(); }
+double Node::AsDouble() const { return ValueOf(m_value).number(); }
 
-std::string Node::AsString() const { return Value(m_value).get<std::string>(); }
+std::string Node::AsString() const { return std::string(ValueOf(m_value).str()); }
 
-size_t Node::size() const { return Value(m_value).size(); }
+size_t Node::size() const { return ValueOf(m_value).size(); }
 
-Node Node::operator[](size_t index) const { return Node(&Value(m_value)[index]); }
+Node Node::operator[](size_t index) const { return Node(&ValueOf(m_value)[index]); }
 
 std::optional<Node> Node::Find(std::string_view name) const {
-    const Json& v = Value(m_value);
-    auto it = v.find(name);
-    if (it == v.end()) return std::nullopt;
-    return Node(&*it);
+    const jsonindex::Value* member = ValueOf(m_value).member(name);
+    if (!member) return std::nullopt;
+    return Node(member);
 }
 
 struct Document::Impl {
-    Json value;
+    jsonindex::Json value;
 };
 
 Document::Document(std::string_view text, bool arrayTop) : m_impl(std::make_unique<Impl>()) {
     std::string error;
-    m_impl->value = ReadJson(text, &error);
-    if (m_impl->value.is_discarded()) {
+    auto parsed = jsonindex::Read(text, &error);
+    if (!parsed) {
         Fail("", "not valid JSON: " + error);
         m_impl.reset();
         return;
     }
+    m_impl->value = std::move(*parsed);
     if (arrayTop ? !m_impl->value.is_array() : !m_impl->value.is_object()) {
         Fail("", "the top level is " + std::string(KindName(root().kind())) + ", not " +
                      (arrayTop ? "an array" : "an object"));
@@ -118,7 +119,7 @@ Document::~Document() = default;
 
 bool Document::ok() const { return m_impl != nullptr; }
 
-Node Document::root() const { return Node(&m_impl->value); }
+Node Document::root() const { return Node(&m_impl->value.value()); }
 
 bool Fail(const std::string& path, std::string_view what) {
     Debug::LogWarning("JsonRecord: " + (path.empty() ? std::string() : path + ": ") + std::string(what));

@@ -1,8 +1,7 @@
 #include "heroes/HeroStoneModel.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Debug.h"
+#include "engine/JsonIndex.h"
 
 namespace {
 
@@ -15,9 +14,9 @@ const HeroUpgradeStoneFactionData* EpicOf(const std::vector<HeroUpgradeStoneFact
 }
 
 // A whole number of the object's key, or fallback when absent or not an integer.
-int IntOf(const nlohmann::json& object, const char* key, int fallback) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
+int IntOf(const engine::jsonindex::Value& object, const char* key, int fallback) {
+    const engine::jsonindex::Value* it = object.member(key);
+    return it && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
 }  // namespace
@@ -34,12 +33,13 @@ std::vector<int64_t> HeroStoneModel::GetListLongConvertEpic(HeroFaction faction)
 
 std::string HeroStoneModel::parseDesc(const std::string& desc) {
     engine::Debug::Log("----- Stone desc: " + desc);
-    const auto json = nlohmann::json::parse(desc, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return desc;
+    // Read with the depth limit of all outside JSON; a text that is no object is shown as it is.
+    const auto json = engine::jsonindex::Read(desc).value_or(engine::jsonindex::Json());
+    if (!json.is_object()) return desc;
     PointModel point;
     point.clazz = IntOf(json, "clazz", 0);
     point.faction = IntOf(json, "faction", 0);
-    if (auto it = json.find("point"); it != json.end() && it->is_array()) {
+    if (const auto* it = json.member("point"); it && it->is_array()) {
         for (const auto& n : *it) {
             if (!n.is_number_integer()) return desc;
             point.points.push_back(n.get<int>());

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
@@ -14,7 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Draw.h"
-#include "engine/JsonReader.h"
+#include "engine/JsonIndex.h"
 #include "engine/JsonRecord.h"
 #include "engine/Matrix.h"
 #include "engine/Png.h"
@@ -71,9 +70,9 @@ bool IsBareFileName(const std::string& name) {
 }
 
 // Reads a number member; absent keeps the default, another type fails.
-bool ReadFloat(const nlohmann::json& node, const char* key, float& out) {
-    auto it = node.find(key);
-    if (it == node.end()) return true;
+bool ReadFloat(const engine::jsonindex::Value& node, const char* key, float& out) {
+    const engine::jsonindex::Value* it = node.member(key);
+    if (!it) return true;
     if (!it->is_number()) return false;
     out = it->get<float>();
     return true;
@@ -225,17 +224,16 @@ const std::vector<CatPose>& PartCatUtilNew::GetCatPose(int typeClass, int typePo
     const std::string path = "_PackCat/Db/CatPose" + key;
     std::vector<CatPose> poses;
     const std::string text = ZuboResourceHelper::LoadTextContentByPath(path);
-    const nlohmann::json root = engine::ReadJson(text);
+    const auto root = engine::jsonindex::Read(text).value_or(engine::jsonindex::Json());
     bool good = root.is_array();
-    for (size_t i = 0; good && i < root.size(); ++i) {
-        const nlohmann::json& node = root[i];
+    for (auto node = root.begin(); good && node != root.end(); ++node) {
         CatPose pose;
-        good = node.is_object() && ReadFloat(node, "x", pose.x) && ReadFloat(node, "y", pose.y) &&
-               ReadFloat(node, "angle", pose.angle) && ReadFloat(node, "scaleX", pose.scaleX) &&
-               ReadFloat(node, "scaleY", pose.scaleY);
-        if (good && node.contains("slot")) {
-            good = node["slot"].is_string();
-            if (good) pose.slot = node["slot"].get<std::string>();
+        good = node->is_object() && ReadFloat(*node, "x", pose.x) && ReadFloat(*node, "y", pose.y) &&
+               ReadFloat(*node, "angle", pose.angle) && ReadFloat(*node, "scaleX", pose.scaleX) &&
+               ReadFloat(*node, "scaleY", pose.scaleY);
+        if (const engine::jsonindex::Value* slot = good ? node->member("slot") : nullptr) {
+            good = slot->is_string();
+            if (good) pose.slot = slot->get<std::string>();
         }
         poses.push_back(std::move(pose));
     }

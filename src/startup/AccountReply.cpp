@@ -1,13 +1,11 @@
 #include "startup/AccountReply.h"
 
-#include <nlohmann/json.hpp>
-
 #include "content/TableJson.h"
 #include "state/context/ServerInfo.h"
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = tablejson::Value;
 
 const Json* Member(const Json& o, std::string_view key) { return tablejson::MemberOf(o, key); }
 int Int(const Json& o, std::string_view key) { return tablejson::MemberInt(o, key); }
@@ -17,7 +15,7 @@ bool Flag(const Json& o, std::string_view key) {
     const Json* v = Member(o, key);
     if (!v) return false;
     if (v->is_boolean()) return v->get<bool>();
-    if (v->is_string()) return v->get_ref<const std::string&>() == "true";
+    if (v->is_string()) return v->str() == "true";
     return v->is_number() && tablejson::ValueInt(*v) != 0;
 }
 
@@ -26,11 +24,11 @@ std::vector<DataNotifyNew> ReadNotices(const Json& o) {
     std::vector<DataNotifyNew> out;
     const Json* v = Member(o, "notices");
     if (!v) return out;
-    std::optional<Json> parsed;
+    std::optional<tablejson::Json> parsed;
     if (v->is_array())
-        parsed = *v;
+        parsed = tablejson::Json(*v);
     else if (v->is_string())
-        parsed = tablejson::TryParse(v->get_ref<const std::string&>());
+        parsed = tablejson::TryParse(v->str());
     if (!parsed || !parsed->is_array()) return out;
     int index = 0;
     for (const Json& n : *parsed) {

@@ -1,6 +1,5 @@
 #include "startup/ServerInfoReader.h"
 
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "content/TableJson.h"
@@ -11,7 +10,7 @@ namespace ServerInfoReader {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = tablejson::Value;
 
 const Json* Member(const Json& o, std::string_view key) { return tablejson::MemberOf(o, key); }
 int Int(const Json& o, std::string_view key) { return tablejson::MemberInt(o, key); }
@@ -22,7 +21,7 @@ bool Flag(const Json& o, std::string_view key) {
     if (!v) return false;
     if (v->is_boolean()) return v->get<bool>();
     if (v->is_string()) {
-        const std::string& s = v->get_ref<const std::string&>();
+        const std::string_view s = v->str();
         return s == "true" || s == "True" || s == "TRUE" || s == "1";
     }
     if (v->is_number()) return tablejson::ValueInt(*v) != 0;

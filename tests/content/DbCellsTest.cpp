@@ -8,7 +8,7 @@ namespace {
 
 using namespace dbcells;
 
-const Json kRow = Json::parse(R"({
+const Json kRow = ParseTable(R"({
     "int": 12, "intText": "12", "neg": "-3", "half": 12.5, "halfText": "12.5", "word": "x", "null": null,
     "nullText": "null", "big": "3000000000", "long": 3000000000, "dec": "1.25", "decNum": 0.5,
     "flag": true, "arr": [1, 2], "arrText": "[3, 4]", "emptyText": "", "obj": {"a": 1}, "spaced": " 7 "
@@ -50,8 +50,8 @@ TEST(DbCells, TextsAndOptionalTexts) {
 }
 
 TEST(DbCells, ArraysDirectOrWrittenAsText) {
-    EXPECT_EQ(CellArray(kRow, "arr"), Json::parse("[1,2]"));
-    EXPECT_EQ(CellArray(kRow, "arrText"), Json::parse("[3,4]"));
+    EXPECT_EQ(CellArray(kRow, "arr"), ParseTable("[1,2]"));
+    EXPECT_EQ(CellArray(kRow, "arrText"), ParseTable("[3,4]"));
     for (const char* key : {"emptyText", "missing", "word", "obj", "int"})
         EXPECT_TRUE(CellArray(kRow, key).empty()) << key;
 }

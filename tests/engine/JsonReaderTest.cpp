@@ -3,17 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "NestedJson.h"
 #include "engine/JsonReader.h"
 
 namespace {
-
-std::string Nested(int depth, bool objects) {
-    std::string text;
-    for (int i = 0; i < depth; ++i) text += objects ? "{\"a\":" : "[";
-    text += "1";
-    for (int i = 0; i < depth; ++i) text += objects ? "}" : "]";
-    return text;
-}
 
 TEST(JsonReaderTest, DocumentsDeeperThanTheLimitAreRefusedWhileRead) {
     struct Case {
@@ -21,13 +14,13 @@ TEST(JsonReaderTest, DocumentsDeeperThanTheLimitAreRefusedWhileRead) {
         bool read;
     };
     const Case cases[] = {
-        {Nested(engine::kMaxJsonDepth, false), true},
-        {Nested(engine::kMaxJsonDepth, true), true},
-        {Nested(engine::kMaxJsonDepth + 1, false), false},
-        {Nested(engine::kMaxJsonDepth + 1, true), false},
+        {NestedJson(engine::kMaxJsonDepth, false), true},
+        {NestedJson(engine::kMaxJsonDepth, true), true},
+        {NestedJson(engine::kMaxJsonDepth + 1, false), false},
+        {NestedJson(engine::kMaxJsonDepth + 1, true), false},
         // Deep enough to exhaust the stack of a recursive copy or print.
-        {"{\"assets\":[],\"x\":" + Nested(200000, false) + "}", false},
-        {"[" + Nested(100000, true) + ",1]", false},
+        {"{\"assets\":[],\"x\":" + NestedJson(200000, false) + "}", false},
+        {"[" + NestedJson(100000, true) + ",1]", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
