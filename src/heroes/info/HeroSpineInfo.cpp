@@ -81,8 +81,9 @@ void HeroSpineInfo::ShowEffectHeroAwake() {
 
 void HeroSpineInfo::RegisterTemplates() {
     // The rising label moves up, the falling one down.
-    for (const auto& [path, move] : {std::pair{kPointUpPath, 60.f}, std::pair{kPointDownPath, -60.f}})
-        engine::Templates::Register(path, [move](engine::TreeBuilder& b) {
+    for (const auto& entry : {std::pair{kPointUpPath, 60.f}, std::pair{kPointDownPath, -60.f}}) {
+        const float move = entry.second;
+        engine::Templates::Register(entry.first, [move](engine::TreeBuilder& b) {
             b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 30});
             b.Add<engine::Text>([](engine::Text& t) {
                 t.SetFontSize(22);
@@ -92,6 +93,7 @@ void HeroSpineInfo::RegisterTemplates() {
             b.Add<HeroPointSlide>([move](HeroPointSlide& slide) { slide.m_Move = move; });
             b.Ref(&HeroPointSlide::m_TextPoint, "");
         });
+    }
 }
 
 void HeroSpineInfo::Build(engine::TreeBuilder& b, const std::string& path) {

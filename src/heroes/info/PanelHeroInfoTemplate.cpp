@@ -173,13 +173,15 @@ void BuildShareBox(TreeBuilder& c, TreeBuilder& root) {
     FrameTemplates::BindClick(root, box + "/Background", &PanelHeroInfo::BoxShareBackgroundClick);
     FrameTemplates::BindClick(root, box + "/ButtonShareWorld", &PanelHeroInfo::ButtonShareToWorldClick);
     FrameTemplates::BindClick(root, box + "/ButtonShareGuild", &PanelHeroInfo::ButtonShareToGuildClick);
-    for (const auto& [button, key] : {std::pair{"/ButtonShareWorld/Text", "LBL_HERO_SHARE_WORLD"},
-                                      std::pair{"/ButtonShareGuild/Text", "LBL_HERO_SHARE_GUILD"}})
-        root.Link(box + button, [key](engine::SceneObject* target) {
+    for (const auto& entry : {std::pair{"/ButtonShareWorld/Text", "LBL_HERO_SHARE_WORLD"},
+                              std::pair{"/ButtonShareGuild/Text", "LBL_HERO_SHARE_GUILD"}}) {
+        const char* key = entry.second;
+        root.Link(box + entry.first, [key](engine::SceneObject* target) {
             auto* text = target->Get<engine::Text>();
             if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
             return text != nullptr;
         });
+    }
 }
 
 // The e-skill row over the tab area, on a shade that closes it.
