@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/ui/BattleTemplates.h"
+#include "campaign/CampaignShowTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
@@ -15,6 +16,7 @@
 #include "engine/SkeletonJson.h"
 #include "engine/TextAsset.h"
 #include "engine/VideoClip.h"
+#include "events/EventUtils.h"
 #include "formation/FormationTemplates.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
@@ -167,6 +169,9 @@ void StartClient(const StartOptions& options) {
     WornItemTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
+    // The campaign's idle shows and their companions; the event cells' item wrapper.
+    CampaignShowTemplates::RegisterAll();
+    EventUtils::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
