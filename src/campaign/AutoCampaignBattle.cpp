@@ -232,7 +232,7 @@ engine::Routine AutoCampaignBattle::ActBattle() {
             });
         });
         engine::Debug::Log("tiep");
-        co_await engine::WaitUntil{[done] { return *done; }};
+        while (!*done) co_await engine::NextFrame{};
         engine::Debug::Log("tiep");
         co_await engine::WaitForSeconds{0.5f};
     }
