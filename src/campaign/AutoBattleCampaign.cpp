@@ -7,6 +7,7 @@
 #include "battle/screens/KvPool.h"
 #include "battle/units/BattleHero.h"
 #include "campaign/AutoCampaign.h"
+#include "campaign/CampaignShowTemplates.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -16,11 +17,9 @@
 
 engine::Ref<AutoBattleCampaign> AutoBattleCampaign::m_Instace;
 
-namespace {
+using CampaignShowTemplates::Join;
 
-std::string Join(const std::string& path, const std::string& child) {
-    return path.empty() ? child : path + "/" + child;
-}
+namespace {
 
 void AddToList(engine::TreeBuilder& b, const std::string& path,
                std::vector<engine::Ref<engine::SceneObject>> AutoBattleCampaign::*list) {

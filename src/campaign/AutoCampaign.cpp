@@ -8,6 +8,7 @@
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/screens/KvPool.h"
 #include "battle/units/BattleHero.h"
+#include "campaign/CampaignShowTemplates.h"
 #include "campaign/PanelLootDrop.h"
 #include "content/DbManager.h"
 #include "content/ResourceHelper.h"
@@ -36,11 +37,9 @@
 
 engine::Ref<AutoCampaign> AutoCampaign::m_Instance;
 
-namespace {
+using CampaignShowTemplates::Join;
 
-std::string Join(const std::string& path, const std::string& child) {
-    return path.empty() ? child : path + "/" + child;
-}
+namespace {
 
 engine::Vec2 LocalXY(const engine::Ref<engine::SceneObject>& go) {
     if (!go) return {0, 0};

@@ -9,6 +9,7 @@
 #include "battle/screens/KvPool.h"
 #include "campaign/AutoCampaign.h"
 #include "campaign/AutoGround.h"
+#include "campaign/CampaignShowTemplates.h"
 #include "campaign/HeroCampaignControl.h"
 #include "content/DbManager.h"
 #include "engine/Debug.h"
@@ -25,11 +26,9 @@
 
 engine::Ref<AutoCampaignBattle> AutoCampaignBattle::m_Instance;
 
-namespace {
+using CampaignShowTemplates::Join;
 
-std::string Join(const std::string& path, const std::string& child) {
-    return path.empty() ? child : path + "/" + child;
-}
+namespace {
 
 std::string Text(engine::Vec3 p) {
     return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);

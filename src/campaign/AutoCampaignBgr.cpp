@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "campaign/CampaignShowTemplates.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Image.h"
@@ -19,13 +20,11 @@
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 
+using CampaignShowTemplates::Join;
+
 namespace {
 
 constexpr std::array<const char*, 4> kBackgrounds = {"bgr_auto", "bgr_auto_1", "bgr_auto_2", "bgr_auto_3"};
-
-std::string Join(const std::string& path, const std::string& child) {
-    return path.empty() ? child : path + "/" + child;
-}
 
 }  // namespace
 

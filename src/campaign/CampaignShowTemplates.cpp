@@ -11,6 +11,10 @@
 
 namespace CampaignShowTemplates {
 
+std::string Join(const std::string& path, const std::string& child) {
+    return path.empty() ? child : path + "/" + child;
+}
+
 void RegisterAll() {
     // One effect, under the three paths the shows load it from.
     for (const char* path : {AutoCampaign::PATH_HERO_EMERGE, AutoBattleCampaign::PATH_HERO_EMERGE,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "campaign/CampaignShowTemplates.h"
 #include "campaign/ItemLootDrop.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
@@ -12,15 +13,9 @@
 #include "frame/base/CanvasHelper.h"
 #include "frame/utils/Utils.h"
 
+using CampaignShowTemplates::Join;
+
 engine::Ref<PanelLootDrop> PanelLootDrop::Instance;
-
-namespace {
-
-std::string Join(const std::string& path, const std::string& child) {
-    return path.empty() ? child : path + "/" + child;
-}
-
-}  // namespace
 
 void PanelLootDrop::Build(engine::TreeBuilder& b, const std::string& path) {
     b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

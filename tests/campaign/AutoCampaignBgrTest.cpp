@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "CampaignShowFixture.h"
 #include "battle/record/DbBattleHeroes.h"
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/units/BattleHero.h"
@@ -20,15 +21,8 @@
 
 namespace {
 
-class OlderCompanionsTest : public engine::testing::EngineFixture {
+class OlderCompanionsTest : public campaignshow::ShowFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        ClientSortingLayers::Define();
-        BattleHero::RegisterTemplate();
-        CampaignShowTemplates::RegisterAll();
-    }
-
     template <typename T>
     T* Place(const char* path, engine::SceneObject* parent = nullptr) {
         return engine::Instantiate(engine::Resources::LoadTemplate(path), parent)->template Get<T>();
