@@ -6,8 +6,12 @@
 
 #include "CampaignShowFixture.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "engine/WorldSkeleton.h"
+#include "state/context/StaticData.h"
 
 using campaignshow::ShowFixture;
 using engine::LogType;
@@ -217,6 +221,30 @@ TEST_F(AutoCampaignTest, TheLastBossCandidateIsNeverDrawn) {
         if (count == 3) {
             EXPECT_TRUE(seen[1]);
         }
+    }
+}
+
+// The campaign's battle picture is scaled to cover the main camera's view (6.4 high, 11.36 wide).
+TEST_F(AutoCampaignTest, TheBackgroundCoversTheCameraView) {
+    struct Case {
+        float width, height;  // pixels at 100 a unit
+        float scale;
+    } cases[] = {{1000, 500, 6.4f / 5}, {2000, 300, 6.4f / 3}, {500, 1000, 11.36f / 5}};
+    auto stage = Stage({});
+    stage->m_Background = "7";
+    DbManager::GetInstance().m_ListCampaignLevelInfo.push_back(stage);
+    StaticData::m_LastCampaignLevelId = stage->m_LevelId;
+    for (const Case& c : cases) {
+        auto texture =
+            std::make_shared<engine::Texture2D>(static_cast<int>(c.width), static_cast<int>(c.height));
+        engine::Resources::Register<engine::Sprite>(
+            "_Pack/Battle/Background/BattleArena7",
+            engine::Sprite::Create(texture, {0, 0, c.width, c.height}, {0.5f, 0.5f}));
+        if (show) engine::DestroyImmediate(show->sceneObject());
+        PlaceShow(0);
+        ASSERT_TRUE(show->m_BgrSpriteRenderer->sprite());
+        EXPECT_NEAR(show->m_BgrSpriteRenderer->transform()->localScale().x, c.scale, 1e-4f) << c.width;
+        EXPECT_NEAR(show->m_BgrSpriteRenderer->transform()->localScale().y, c.scale, 1e-4f) << c.width;
     }
 }
 
