@@ -266,6 +266,17 @@ TEST_F(AutoCampaignTest, WithoutHeroesTheCycleTurnsAndNoCoinFalls) {
     EXPECT_FALSE(show->m_LstHero2[0]->m_Death);
 }
 
+// The campaign screen runs at time scale 1.5: the show's 3 s rests pass in 2 real seconds.
+TEST_F(AutoCampaignTest, AtTheCampaignTimeScaleARestLastsTwoRealSeconds) {
+    SetUpShow(1);
+    // After the fixture's scene started, which sets its own scale.
+    engine::Time::SetTimeScale(AutoCampaign::TIME_SCALE_FACTOR);
+    ASSERT_TRUE(RunUntil([&] { return show->m_AutoState == AutoCampaign::STATE_REST_BEFORE_FIGHT; }, 1000));
+    const float rest = engine::Time::unscaledTime();
+    ASSERT_TRUE(RunUntil([&] { return show->m_AutoState == AutoCampaign::STATE_FIGHT_BOSS; }, 1000));
+    EXPECT_NEAR(engine::Time::unscaledTime() - rest, 2, 2 * kFrame);
+}
+
 // The show's statics go with their objects, and so do its routines: a fight cut short drops nothing.
 TEST_F(AutoCampaignTest, StaticsAndRoutinesEndWithTheirObjects) {
     SetUpShow(1);
