@@ -44,12 +44,12 @@ void AutoGround::InitGround() {
     if (!m_PrefabItemGround) return;
     for (int i = 0; i < numbGround; ++i) {
         engine::SceneObject* go = engine::Instantiate(m_PrefabItemGround, sceneObject());
-        ItemGround* piece = go ? go->Get<ItemGround>() : nullptr;
-        if (!piece) continue;
+        ItemGround* segment = go ? go->Get<ItemGround>() : nullptr;
+        if (!segment) continue;
         go->transform()->SetLocalEulerAngles({0, 0, -angleRotation * static_cast<float>(i)});
         go->SetName(std::to_string(i));
-        piece->Init(arrBgr1[static_cast<size_t>(i) % arrBgr1.size()]);
-        lstPool.emplace_back(piece);
+        segment->Init(arrBgr1[static_cast<size_t>(i) % arrBgr1.size()]);
+        lstPool.emplace_back(segment);
     }
 }
 
@@ -76,11 +76,11 @@ void AutoGround::CheckPool() {
     ItemGround* lowest = nullptr;
     int lowestNumber = 0;
     for (const auto& ref : lstPool) {
-        ItemGround* piece = ref.get();
-        if (!piece) continue;
-        const int number = static_cast<int>(std::strtol(piece->sceneObject()->name().c_str(), nullptr, 10));
+        ItemGround* segment = ref.get();
+        if (!segment) continue;
+        const int number = static_cast<int>(std::strtol(segment->sceneObject()->name().c_str(), nullptr, 10));
         if (!lowest || number < lowestNumber) {
-            lowest = piece;
+            lowest = segment;
             lowestNumber = number;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The running show's ground wheel: pieces 30 degrees apart; a spin turns the wheel 30 degrees at a
-// steady step per frame, then the piece at the back moves to the front and the stop callback runs.
-// ItemGround is one piece.
+// The running show's ground wheel: segments 30 degrees apart; a spin turns the wheel 30 degrees at a
+// steady step per frame, then the segment at the back moves to the front and the stop callback runs.
+// ItemGround is one segment.
 #include <array>
 #include <functional>
 #include <memory>

@@ -114,12 +114,13 @@ TEST_F(AutoCampaignBattleTest, TheShowRunsInFightsTenTurnsAndThenRestsForGood) {
     EXPECT_EQ(StateOf(boss)->GetCurrent(1)->animationName(), "Run");
     EXPECT_TRUE(show->m_AutoGround->startSpin);
     ASSERT_TRUE(RunUntil([&] { return show->m_AutoState == AutoCampaignBattle::STATE_FIGHT_BOSS; }, 64 * 10));
-    // The boss stopped on its point; the wheel turned 30 degrees and brought its back piece to the front.
+    // The boss stopped on its point; the wheel turned 30 degrees and brought its back segment to the front.
     EXPECT_FLOAT_EQ(boss->transform()->position().x, show->m_GoPointEnemy->transform()->position().x);
     EXPECT_NEAR(show->m_AutoGround->transform()->localEulerAngles().z, 30, 1e-3f);
-    std::vector<std::string> pieces;
-    for (const auto& piece : show->m_AutoGround->lstPool) pieces.push_back(piece->sceneObject()->name());
-    EXPECT_EQ(pieces, (std::vector<std::string>{"3", "1", "2"}));
+    std::vector<std::string> segments;
+    for (const auto& segment : show->m_AutoGround->lstPool)
+        segments.push_back(segment->sceneObject()->name());
+    EXPECT_EQ(segments, (std::vector<std::string>{"3", "1", "2"}));
     EXPECT_NEAR(show->m_AutoGround->lstPool[0]->transform()->localEulerAngles().z, -90, 1e-3f);
     EXPECT_EQ(StateOf(hero)->GetCurrent(1)->animationName(), "Attack");
 
