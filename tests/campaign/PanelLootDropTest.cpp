@@ -7,10 +7,13 @@
 #include "campaign/ItemLootDrop.h"
 #include "campaign/PanelLootDrop.h"
 #include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Transform.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -122,6 +125,30 @@ TEST_F(PanelLootDropTest, WithoutTheFlyFlagACoinGoesBackWhereItLies) {
     EXPECT_FALSE(coin->sceneObject()->activeSelf());
     EXPECT_EQ(coin->transform()->anchoredPosition().x, lying.x);
     EXPECT_EQ(coin->transform()->anchoredPosition().y, lying.y);
+}
+
+// Chips show the built-in spirit picture, every other kind the currency atlas's.
+TEST_F(PanelLootDropTest, ACoinsPictureFollowsTheLootKind) {
+    auto atlasSprite = std::make_shared<engine::Sprite>();
+    atlasSprite->SetName("icon_spirit");
+    auto atlas = std::make_shared<engine::SpriteAtlas>("IconCurrency");
+    atlas->Add(atlasSprite);
+    engine::Resources::Register("SpriteAtlas/IconCurrency", atlas);
+    auto chipSprite = std::make_shared<engine::Sprite>();
+    engine::Resources::Register<engine::Sprite>("Images/Common/icon_spirit", chipSprite);
+    struct Case {
+        ItemLoot kind;
+        std::shared_ptr<engine::Sprite> sprite;
+    } cases[] = {{ItemLoot::GOLD, atlasSprite},
+                 {ItemLoot::SILVER, atlasSprite},
+                 {ItemLoot::GOLD_SPIRIT, atlasSprite},
+                 {ItemLoot::CHIP, chipSprite}};
+    for (const Case& c : cases) {
+        panel->SetDropItems(c.kind);
+        ItemLootDrop* coin = Throw(100);
+        EXPECT_EQ(coin->m_ImageItem->sprite(), c.sprite) << static_cast<int>(c.kind);
+        RunFor(6);
+    }
 }
 
 // A drop throws RandomInt(min, max) coins, one a frame; the pool only grows when every coin is out.
