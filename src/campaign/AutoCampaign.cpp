@@ -361,7 +361,7 @@ engine::Routine AutoCampaign::PlayChain(BattleAction::ActionList lstBa, std::fun
 }
 
 engine::Routine AutoCampaign::DoChainBatleAction(BattleAction::ActionList lstBa) {
-    co_await PlayChain(std::move(lstBa), [this] { BossDropLoot(); });
+    return PlayChain(std::move(lstBa), [this] { BossDropLoot(); });
 }
 
 void AutoCampaign::GenBossForNextFight() {
