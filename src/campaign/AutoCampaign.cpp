@@ -60,12 +60,12 @@ void AutoCampaign::Build(engine::TreeBuilder& b, const std::string& path) {
         }
         g.Child("PointBoss", [](engine::TreeBuilder& p) { p.Position({2.5f, 0, 0}); });
     });
-    b.Child("Pool", [](engine::TreeBuilder& p) {
+    b.Child("Pool", [&path](engine::TreeBuilder& p) {
         p.Add<KvPool>();
         p.Child("Container", [](engine::TreeBuilder&) {});
         p.Child("Rest", [](engine::TreeBuilder&) {});
-        p.Ref(&KvPool::m_TransformContainer, "Pool/Container");
-        p.Ref(&KvPool::m_TransformPool, "Pool/Rest");
+        p.Ref(&KvPool::m_TransformContainer, Join(path, "Pool/Container"));
+        p.Ref(&KvPool::m_TransformPool, Join(path, "Pool/Rest"));
     });
     b.Child("Background", [](engine::TreeBuilder& bg) {
         bg.Position({0, 0, 10});

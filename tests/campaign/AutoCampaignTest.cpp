@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "CampaignShowFixture.h"
+#include "engine/Canvas.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Template.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "engine/WorldSkeleton.h"
@@ -174,6 +176,37 @@ TEST_F(AutoCampaignTest, TheHeroesTakeTheirSpotsAndTheActionGeneratorFindsThem) 
     EXPECT_EQ(show->m_AutoState, AutoCampaign::STATE_REST_AFTER_FIGHT);
     EXPECT_TRUE(IsActive("AutoCampaign(Clone)/CanvasChat/DialogChat"));
     EXPECT_EQ(AutoCampaign::m_Instance.get(), show);
+}
+
+// The builders wire the show and the loot panel wherever a scene's template puts them.
+TEST_F(AutoCampaignTest, TheBuildersWireTheShowUnderAnyPath) {
+    engine::Templates::Register("Test/CampaignScene", [](engine::TreeBuilder& b) {
+        b.Child("World", [](engine::TreeBuilder& w) {
+            w.Child("Show", [](engine::TreeBuilder& s) { AutoCampaign::Build(s, "World/Show"); });
+        });
+        b.Child("Canvas", [](engine::TreeBuilder& c) {
+            c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            c.Add<engine::Canvas>();
+            c.Child("Loot", [](engine::TreeBuilder& l) { PanelLootDrop::Build(l, "Canvas/Loot"); });
+        });
+    });
+    engine::SceneObject* scene = engine::Instantiate(engine::Resources::LoadTemplate("Test/CampaignScene"));
+    RunFrames(1);
+    auto* built = scene->FindChild("World/Show")->Get<AutoCampaign>();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->m_TransformGroupHero.get(), scene->FindChild("World/Show/GroupHero"));
+    EXPECT_EQ(built->m_TfPointBoss.get(), scene->FindChild("World/Show/GroupHero/PointBoss"));
+    ASSERT_EQ(built->m_ListTfPointHero.size(), 3u);
+    EXPECT_EQ(built->m_ListTfPointHero[2].get(), scene->FindChild("World/Show/GroupHero/PointHero2"));
+    EXPECT_TRUE(built->m_PoolObject);
+    EXPECT_TRUE(built->m_BgrSpriteRenderer);
+    EXPECT_TRUE(built->m_GoDialogChat);
+    EXPECT_EQ(AutoCampaign::m_Instance.get(), built);
+    auto* panel = scene->FindChild("Canvas/Loot")->Get<PanelLootDrop>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->m_GoPointCollect.get(), scene->FindChild("Canvas/Loot/PointCollect"));
+    EXPECT_EQ(PanelLootDrop::Instance.get(), panel);
+    EXPECT_FALSE(log.Contains(LogType::Warning, "World/Show"));
 }
 
 TEST_F(AutoCampaignTest, BossCandidatesComeFromTheFirstTeamAndFallBackToHero11) {
