@@ -158,6 +158,19 @@ TEST_F(AutoCampaignBattleTest, AHitWithFightBackQueuesTheAttackAndCallsBackWhenI
     EXPECT_TRUE(log.Contains("timeAttack==> 1.0"));
 }
 
+TEST_F(AutoCampaignBattleTest, AFigureWithoutAnimationStateDoesNothing) {
+    auto* figure = engine::Instantiate(engine::Resources::LoadTemplate(HeroCampaignControl::kTemplatePath))
+                       ->Get<HeroCampaignControl>();
+    bool called = false;
+    EXPECT_EQ(figure->PlayAniAttack([&] { called = true; }), 0);
+    EXPECT_EQ(figure->PlayAniHeroBeHit(true, [&] { called = true; }), 0);
+    figure->PlayAniRun([&] { called = true; });
+    figure->PlayAniDie();
+    RunFor(2);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(figure->sceneObject()->activeSelf());
+}
+
 TEST_F(AutoCampaignBattleTest, TheShowsStaticGoesWithIt) {
     AutoCampaignBattle* show = Place();
     RunFrames(1);
