@@ -182,12 +182,12 @@ TEST_F(PopupSelectHeroTest, AnEmptyListOffersTheRecommendationsWhichAnswerComing
 
     ASSERT_TRUE(Click(kPopup + "/Content/GroupNoHeroes/ButtonSummon"));
     EXPECT_EQ(Toast::LastText(), "Coming Soon");
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) +
-                                                              "SummonScrollScene"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             std::string(HubEntries::kNotAvailableLog) + "SummonScrollScene"));
     ASSERT_TRUE(Click(kPopup + "/Content/GroupNoHeroes/ButtonFusion"));
     EXPECT_EQ(StaticData::m_CurrFusingHero, 5123);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) +
-                                                              "FusingHeroScene"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             std::string(HubEntries::kNotAvailableLog) + "FusingHeroScene"));
 }
 
 }  // namespace
