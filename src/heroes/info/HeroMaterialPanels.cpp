@@ -40,7 +40,8 @@ bool CollectMetSlots(const Slots& slots, std::vector<int64_t>& ids) {
         if (slot->IsHeroFillInMetTheRequirement()) {
             ids.insert(ids.end(), slot->m_LstMaterialHeroId.begin(), slot->m_LstMaterialHeroId.end());
         } else {
-            engine::Debug::Log("------ Slot " + std::to_string(slot->m_SlotIndex) + " not matched requirement");
+            engine::Debug::Log("------ Slot " + std::to_string(slot->m_SlotIndex) +
+                               " not matched requirement");
             allMet = false;
         }
     }
@@ -67,7 +68,8 @@ std::vector<std::shared_ptr<ItemModel>> DeleteMaterialHeroes(const Slots& slots,
 std::vector<std::shared_ptr<HeroModel>> FillableHeroes(const HeroModel& hero) {
     std::vector<std::shared_ptr<HeroModel>> list;
     for (const auto& owned : PlayerInventory::GetInstance().GetListHeroModel(true))
-        if (owned && owned->m_Faction == hero.m_Faction && !owned->IsHeroLock() && owned->m_HeroId != hero.m_HeroId)
+        if (owned && owned->m_Faction == hero.m_Faction && !owned->IsHeroLock() &&
+            owned->m_HeroId != hero.m_HeroId)
             list.push_back(owned);
     return list;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -32,7 +33,7 @@ std::vector<std::shared_ptr<HeroModel>> FillableHeroes(const HeroModel& hero);
 // The heroes of list the slot's requirement takes (its key, else its star and faction).
 std::vector<std::shared_ptr<HeroModel>> FitSlot(const HeroMaterialSlot& slot,
                                                 const std::vector<std::shared_ptr<HeroModel>>& list);
-// A row of count slots "Slot1".."SlotN" under "<at>" laid out side by side, wired to list of T.
+// A row of count slots "Slot1".."SlotN" side by side in a child named at (its path from the root).
 void BuildSlotRow(engine::TreeBuilder& parent, const std::string& at, int count);
 
 }  // namespace HeroMaterialPanels
