@@ -37,8 +37,9 @@ void BoxFusingShard::Build(engine::TreeBuilder& b, const std::string& path) {
         const char* text;
         engine::Vec2 position;
     };
-    for (const Cell& c : {Cell{"ItemOutPut", "TextOutput", {0, 150}}, Cell{"ItemInput_1", "TextInput_1", {-120, -10}},
-                          Cell{"ItemInput_2", "TextInput_2", {120, -10}}}) {
+    for (const Cell& c :
+         {Cell{"ItemOutPut", "TextOutput", {0, 150}}, Cell{"ItemInput_1", "TextInput_1", {-120, -10}},
+          Cell{"ItemInput_2", "TextInput_2", {120, -10}}}) {
         b.Child(c.name, [&](engine::TreeBuilder& cell) {
             ItemCellTemplates::BuildShardView(cell, at + c.name);
             Centred(cell, c.position, {110, 110});
@@ -80,7 +81,8 @@ void BoxFusingShard::ShowCells(bool on) {
         if (cell) cell->sceneObject()->SetActive(on);
 }
 
-void BoxFusingShard::LoadFusingShardData(std::shared_ptr<ItemShard> itemOuput, std::shared_ptr<ItemShard> itemInput1,
+void BoxFusingShard::LoadFusingShardData(std::shared_ptr<ItemShard> itemOuput,
+                                         std::shared_ptr<ItemShard> itemInput1,
                                          std::shared_ptr<ItemShard> itemInput2) {
     if (!itemOuput || !itemInput1 || !itemInput2) {
         m_ItemShardOutput = nullptr;
@@ -136,14 +138,16 @@ void BoxFusingShard::FieldNumItemOutChanged() {
 }
 
 void BoxFusingShard::ButtonPlusClick() {
-    const auto typed = m_FieldNumItemOutput ? DialogTemplates::ParseNumber(m_FieldNumItemOutput->text()) : std::nullopt;
+    const auto typed =
+        m_FieldNumItemOutput ? DialogTemplates::ParseNumber(m_FieldNumItemOutput->text()) : std::nullopt;
     int count = typed.value_or(1);
     if (typed && count >= 1 && count < kMaxBatches) ++count;
     SetNumberItemOut(count);
 }
 
 void BoxFusingShard::ButtonMinusClick() {
-    const auto typed = m_FieldNumItemOutput ? DialogTemplates::ParseNumber(m_FieldNumItemOutput->text()) : std::nullopt;
+    const auto typed =
+        m_FieldNumItemOutput ? DialogTemplates::ParseNumber(m_FieldNumItemOutput->text()) : std::nullopt;
     int count = typed.value_or(1);
     if (typed && count >= 2 && count <= kMaxBatches) --count;
     SetNumberItemOut(count);
@@ -151,16 +155,19 @@ void BoxFusingShard::ButtonMinusClick() {
 
 void BoxFusingShard::ButtonFusingClick() {
     if (!m_ItemShardOutput) return;
-    const auto typed = m_FieldNumItemOutput ? DialogTemplates::ParseNumber(m_FieldNumItemOutput->text()) : std::nullopt;
+    const auto typed =
+        m_FieldNumItemOutput ? DialogTemplates::ParseNumber(m_FieldNumItemOutput->text()) : std::nullopt;
     if (!typed) {
         Toast::ShowToast(kInvalidNumberToast);
         return;
     }
-    const bool enough = m_NumberItemInputInBag_1 >= m_InputCost_1 && m_NumberItemInputInBag_2 >= m_InputCost_2;
+    const bool enough =
+        m_NumberItemInputInBag_1 >= m_InputCost_1 && m_NumberItemInputInBag_2 >= m_InputCost_2;
     if (*typed >= 1 && enough) {
         engine::Debug::Log("------ Fusing card " + std::to_string(m_ItemShardOutput->m_ItemKey) + " x" +
                            std::to_string(*typed));
-        if (auto sender = GameContext::GetIntance().dataSender) sender->FusingCard(m_ItemShardOutput->m_ItemKey, *typed);
+        if (auto sender = GameContext::GetIntance().dataSender)
+            sender->FusingCard(m_ItemShardOutput->m_ItemKey, *typed);
         return;
     }
     if (!enough) Toast::ShowToast(kNotEnoughToast);

@@ -42,8 +42,8 @@ void FusingHeroSceneNew::RegisterScene() {
         b.Child("GroupList", [](engine::TreeBuilder& g) {
             Centred(g, {-280, -30}, {520, 520});
             g.Add<engine::Image>();
-            ItemTemplates::BuildItemGrid(g, "GroupList/ScrollView", {0, 0}, {500, 500}, ItemCellTemplates::kShardUIPath,
-                                         4);
+            ItemTemplates::BuildItemGrid(g, "GroupList/ScrollView", {0, 0}, {500, 500},
+                                         ItemCellTemplates::kShardUIPath, 4);
         });
         b.Child("BoxFusingShard", [](engine::TreeBuilder& box) {
             Centred(box, {280, -30}, {460, 520});
@@ -57,7 +57,8 @@ void FusingHeroSceneNew::RegisterScene() {
             Centred(e, {280, 120}, {300, 300});
             e.Active(false);
             e.Add<engine::CanvasSkeleton>().Add<SpineObject>();
-            e.Ref(&SpineObject::m_SkeletonGraphic, "EffectFusing").Ref(&SpineObject::m_GoMesh, "EffectFusing");
+            e.Ref(&SpineObject::m_SkeletonGraphic, "EffectFusing")
+                .Ref(&SpineObject::m_GoMesh, "EffectFusing");
         });
         b.Ref(&FusingHeroSceneNew::m_GridPool, "GroupList/ScrollView")
             .Ref(&FusingHeroSceneNew::m_GoScrollView, "GroupList/ScrollView")
@@ -115,7 +116,8 @@ void FusingHeroSceneNew::LoadListItemShard() {
                      BoxFusingShard::IsFiveStarOutput(card->m_ItemKey)))
             m_ListItemShardFilter.push_back(card);
     if (m_GridPool)
-        m_GridPool->setAdapter(std::vector<PoolItem>(m_ListItemShardFilter.begin(), m_ListItemShardFilter.end()), true);
+        m_GridPool->setAdapter(
+            std::vector<PoolItem>(m_ListItemShardFilter.begin(), m_ListItemShardFilter.end()), true);
 }
 
 void FusingHeroSceneNew::CostPerItemOutput(const ItemShard& itemOutput) {
