@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/Debug.h"
+#include "engine/Instantiate.h"
+#include "engine/Resources.h"
+#include "frame/base/CanvasHelper.h"
 #include "engine/LayoutGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -89,6 +92,15 @@ std::vector<std::shared_ptr<HeroModel>> FitSlot(const HeroMaterialSlot& slot,
         fit.push_back(hero);
     }
     return fit;
+}
+
+engine::SceneObject* InstantiatePanel(const char* path, engine::SceneObject* parent) {
+    auto tpl = engine::Resources::LoadTemplate(path);
+    if (!tpl) {
+        engine::Debug::LogError(std::string("---- Panel template missing: ") + path);
+        return nullptr;
+    }
+    return engine::Instantiate(tpl, parent ? parent : CanvasHelper::GetCanvas());
 }
 
 void BuildSlotRow(engine::TreeBuilder& parent, const std::string& at, int count) {

@@ -33,6 +33,8 @@ std::vector<std::shared_ptr<HeroModel>> FillableHeroes(const HeroModel& hero);
 // The heroes of list the slot's requirement takes (its key, else its star and faction).
 std::vector<std::shared_ptr<HeroModel>> FitSlot(const HeroMaterialSlot& slot,
                                                 const std::vector<std::shared_ptr<HeroModel>>& list);
+// The template at path instantiated under parent (the top canvas when null); null when missing.
+engine::SceneObject* InstantiatePanel(const char* path, engine::SceneObject* parent);
 // A row of count slots "Slot1".."SlotN" side by side in a child named at (its path from the root).
 void BuildSlotRow(engine::TreeBuilder& parent, const std::string& at, int count);
 

@@ -68,9 +68,7 @@ void PanelHeroBreakthrough::RegisterTemplate() {
 }
 
 PanelHeroBreakthrough* PanelHeroBreakthrough::Open(engine::SceneObject* parent) {
-    auto tpl = engine::Resources::LoadTemplate(kTemplatePath);
-    if (!tpl) return nullptr;
-    engine::SceneObject* go = engine::Instantiate(tpl, parent ? parent : CanvasHelper::GetCanvas());
+    engine::SceneObject* go = HeroMaterialPanels::InstantiatePanel(kTemplatePath, parent);
     return go ? go->Get<PanelHeroBreakthrough>() : nullptr;
 }
 
