@@ -5,11 +5,11 @@
 
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
-#include "engine/Resources.h"
-#include "frame/base/CanvasHelper.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "frame/base/CanvasHelper.h"
 #include "frame/popups/DialogTemplates.h"
 #include "items/fusion/HeroMaterialSlot.h"
 #include "state/items/PlayerInventory.h"

@@ -55,8 +55,8 @@ std::optional<FusingHeroSlotData> EntryOf(const AwakenCondition& condition, cons
     switch (condition.m_ContiditionType) {
         case AwakenConditionType::SameHero5Star:
             return FusingHeroSlotData(
-                static_cast<int64_t>(DbManager::GetInstance().GetKeyHero5StarFromHero10Star(hero.m_HeroKey)), 5,
-                condition.m_NumberRequire);
+                static_cast<int64_t>(DbManager::GetInstance().GetKeyHero5StarFromHero10Star(hero.m_HeroKey)),
+                5, condition.m_NumberRequire);
         case AwakenConditionType::SameFactionHero:
             return FusingHeroSlotData(condition.m_HeroStar, hero.m_Faction, condition.m_NumberRequire);
         case AwakenConditionType::AnyFaction9Star:
@@ -94,7 +94,8 @@ void PanelHeroEnable::RegisterTemplate() {
             box.Child("TextPromotionStone", [](engine::TreeBuilder& t) {
                 Centred(t, {150, 140}, {260, 36});
                 t.Add<engine::Text>([](engine::Text& text) { text.SetRaycastTarget(false); });
-                t.Add<AutoWarningResource>([](AutoWarningResource& w) { w.m_ResouceType = ResourceType::PROMOTION_STONE; });
+                t.Add<AutoWarningResource>(
+                    [](AutoWarningResource& w) { w.m_ResouceType = ResourceType::PROMOTION_STONE; });
                 t.Ref(&AutoWarningResource::m_TextValue, "EnableBox/TextPromotionStone");
             });
             HeroMaterialPanels::BuildSlotRow(box, "EnableBox/Slots", kSlotCount);
@@ -197,7 +198,8 @@ void PanelHeroEnable::SetHeroModel(std::shared_ptr<HeroModel> model) {
     m_HeroModel = std::move(model);
     if (!m_HeroModel) return;
     const int star = m_HeroModel->m_Star;
-    const bool enable = (star >= 11 && star <= 14) || (star == 10 && !HeroModel::IsPuppetHero(m_HeroModel->m_HeroKey));
+    const bool enable =
+        (star >= 11 && star <= 14) || (star == 10 && !HeroModel::IsPuppetHero(m_HeroModel->m_HeroKey));
     if (enable) {
         LoadEnableBox();
     } else if (RequestConfigVoid() && IsGermaEnable()) {
@@ -232,8 +234,8 @@ void PanelHeroEnable::LoadEnableBox() {
     if (m_TextLevelMax) m_TextLevelMax->SetText(std::to_string(HeroModel::GetMaxLevelByStar(next)));
     if (m_StarNext) m_StarNext->SetStarNew(next);
     if (m_TextPromotionStone)
-        m_TextPromotionStone->SetText(Utils::FormatM(GameContext::GetIntance().m_PromotionStone, false) + "/" +
-                                      std::to_string(set->m_PromotionStoneCost));
+        m_TextPromotionStone->SetText(Utils::FormatM(GameContext::GetIntance().m_PromotionStone, false) +
+                                      "/" + std::to_string(set->m_PromotionStoneCost));
     if (m_WarningPromotionStone) m_WarningPromotionStone->SetValueRequire(set->m_PromotionStoneCost);
     for (size_t i = 0; i < m_LstHeroMaterialSlot.size(); ++i) {
         HeroMaterialSlot* slot = m_LstHeroMaterialSlot[i].get();
@@ -263,7 +265,8 @@ void PanelHeroEnable::LoadPanelEpSao() {
     // Only a verified bundle 115 or the built-in copy: LoadLuaPrefab never reads an unchecked bundle.
     if (!m_GoPanelEpSao && m_GoPanelEpSaoParent) {
         if (auto tpl = ResourceHelper::LoadLuaPrefab(kPanelEpSaoPath))
-            m_GoPanelEpSao = engine::Ref<engine::SceneObject>(engine::Instantiate(tpl, m_GoPanelEpSaoParent.get()));
+            m_GoPanelEpSao =
+                engine::Ref<engine::SceneObject>(engine::Instantiate(tpl, m_GoPanelEpSaoParent.get()));
         else
             engine::Debug::LogError(std::string("---- No Lua panel at ") + kPanelEpSaoPath);
     }
@@ -295,17 +298,20 @@ void PanelHeroEnable::AutoFillHeroToAllSlot() {
     const auto fillable = HeroMaterialPanels::FillableHeroes(*m_HeroModel);
     for (size_t i = 0; i < m_LstHeroMaterialSlot.size(); ++i) {
         HeroMaterialSlot* slot = m_LstHeroMaterialSlot[i].get();
-        if (!slot || !slot->sceneObject()->activeSelf() || !slot->m_HeroModelRequire || slot->m_HeroKeyRequire <= 0)
+        if (!slot || !slot->sceneObject()->activeSelf() || !slot->m_HeroModelRequire ||
+            slot->m_HeroKeyRequire <= 0)
             continue;
         engine::Debug::Log("-------- Auto fill hero to slot " + std::to_string(i));
         auto candidates = HeroMaterialPanels::FitSlot(*slot, fillable);
         CollectionHeroHelper::SortListHeroesByLevel(candidates);
         std::reverse(candidates.begin(), candidates.end());  // the lowest level first
-        const size_t take = std::min(candidates.size(), static_cast<size_t>(std::max(0, slot->m_NumHeroRequire)));
+        const size_t take =
+            std::min(candidates.size(), static_cast<size_t>(std::max(0, slot->m_NumHeroRequire)));
         std::vector<int64_t> ids;
         for (size_t k = 0; k < take; ++k) ids.push_back(candidates[k]->m_HeroId);
         slot->SetListHeroIdMaterial(ids);
-        engine::Debug::Log("------- Fill " + std::to_string(ids.size()) + " heroes to slot " + std::to_string(i + 1));
+        engine::Debug::Log("------- Fill " + std::to_string(ids.size()) + " heroes to slot " +
+                           std::to_string(i + 1));
     }
 }
 
@@ -340,8 +346,8 @@ void PanelHeroEnable::ButtonRegressClick() {
     }
     const std::string text =
         m_HeroModel->GetLockDescription() + "\n" +
-        TextFormatHelper::GenCanvasColorText(I2LanguagesHelper::GetTranslation("MSG_ALTAR_SCENE_DESC_UNLOCK_HERO"),
-                                             kUnlockColor);
+        TextFormatHelper::GenCanvasColorText(
+            I2LanguagesHelper::GetTranslation("MSG_ALTAR_SCENE_DESC_UNLOCK_HERO"), kUnlockColor);
     PopupUnlockHeroConfirm* confirm = PopupUnlockHeroConfirm::ShowUp(text, m_HeroModel->m_HeroId);
     if (!confirm) return;
     std::shared_ptr<HeroModel> hero = m_HeroModel;
