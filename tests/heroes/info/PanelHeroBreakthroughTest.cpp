@@ -14,6 +14,7 @@
 #include "frame/popups/Toast.h"
 #include "heroes/HeroMaxLevel.h"
 #include "heroes/info/PanelHeroBreakthrough.h"
+#include "heroes/pickers/PickerFixture.h"
 #include "items/fusion/HeroMaterialSlot.h"
 #include "requests/DataSender.h"
 #include "state/DbFixture.h"
@@ -22,17 +23,7 @@
 
 namespace {
 
-std::shared_ptr<HeroModel> Owned(int64_t id, int key, int star, int level, bool locked = false) {
-    auto hero = std::make_shared<HeroModel>();
-    hero->m_HeroId = id;
-    hero->m_HeroKey = key;
-    hero->m_Star = star;
-    hero->m_Faction = HeroFaction::DARK;
-    hero->m_Level = level;
-    hero->m_LockedInList = locked;
-    PlayerInventory::GetInstance().m_LstHeroModel.push_back(hero);
-    return hero;
-}
+using pickerfixture::Owned;
 
 class PanelHeroBreakthroughTest : public ServerFeedbackFixture {
 protected:
@@ -130,7 +121,7 @@ TEST_F(PanelHeroBreakthroughTest, ASixStarHeroLeavesThePanelAsItWasAndAMissingLi
 TEST_F(PanelHeroBreakthroughTest, AutoFillTakesTheHighestUnlockedCopiesForTheFirstSlotOnly) {
     auto hero = Owned(1, 101, 4, 10);
     Owned(2, 101, 4, 5);
-    Owned(3, 101, 4, 30, /*locked=*/true);
+    Owned(3, 101, 4, 30, HeroFaction::DARK, true);
     Owned(5, 101, 4, 15);
     Owned(6, 102, 4, 50);  // another 4-star of the faction: slot 2's kind, never slot 1's
     panel->SetHeroModel(hero);

@@ -21,6 +21,7 @@
 #include "heroes/info/HeroAwakenData.h"
 #include "heroes/info/PanelHeroEnable.h"
 #include "heroes/info/PanelHeroMahoa.h"
+#include "heroes/pickers/PickerFixture.h"
 #include "items/fusion/HeroMaterialSlot.h"
 #include "lua/LuaBehaviour.h"
 #include "net/NetworkController.h"
@@ -37,17 +38,9 @@
 
 namespace {
 
-std::shared_ptr<HeroModel> Owned(int64_t id, int key, int star, int level, bool locked = false) {
-    auto hero = std::make_shared<HeroModel>();
-    hero->m_HeroId = id;
-    hero->m_HeroKey = key;
-    hero->m_Star = star;
-    hero->m_Faction = HeroFaction::FOREST;
-    hero->m_Level = level;
-    hero->m_LockedInList = locked;
-    PlayerInventory::GetInstance().m_LstHeroModel.push_back(hero);
-    return hero;
-}
+using pickerfixture::Owned;
+
+constexpr HeroFaction kForest = HeroFaction::FOREST;
 
 const std::string kPanel = "Canvas/PanelHeroEnable(Clone)";
 
@@ -123,7 +116,7 @@ TEST_F(PanelHeroEnableTest, TheBoxFollowsTheStarThePuppetKeyAndTheSwitches) {
         SCOPED_TRACE(c.name);
         GameContext::GetIntance().m_ServerGame->m_ServerId = c.server;
         if (!c.withSets) panel->m_ConditionSetOf = nullptr;  // the built-in data: 6 and 7 stars only
-        auto hero = Owned(1, c.key, c.star, 100);
+        auto hero = Owned(1, c.key, c.star, 100, kForest);
         hero->m_CanGerma = c.germa;
         *hero->m_ListLevelGerma = {0};
         panel->SetHeroModel(hero);
@@ -135,11 +128,11 @@ TEST_F(PanelHeroEnableTest, TheBoxFollowsTheStarThePuppetKeyAndTheSwitches) {
 }
 
 TEST_F(PanelHeroEnableTest, TheEnableBoxAsksForTheConditionsAndFillsTheLowestCopiesFirst) {
-    auto hero = Owned(1, 1001, 10, 100);
-    Owned(2, 205, 5, 30);
-    Owned(3, 205, 5, 10);
-    Owned(4, 205, 5, 20);
-    Owned(5, 205, 5, 1, /*locked=*/true);
+    auto hero = Owned(1, 1001, 10, 100, kForest);
+    Owned(2, 205, 5, 30, kForest);
+    Owned(3, 205, 5, 10, kForest);
+    Owned(4, 205, 5, 20, kForest);
+    Owned(5, 205, 5, 1, kForest, true);
     auto eskill = std::make_shared<ESkillModel>(77, "Thorn burst", "Deals damage");
     eskill->m_HeroStarToUnlock = 11;
     DbManager::GetInstance().m_ListESkillModel.push_back(eskill);
@@ -182,7 +175,7 @@ TEST_F(PanelHeroEnableTest, TheEnableBoxAsksForTheConditionsAndFillsTheLowestCop
 
 TEST_F(PanelHeroEnableTest, TheLuaPanelComesThroughTheCheckedLoaderOnce) {
     GameContext::GetIntance().m_ServerGame->m_ServerId = 1;
-    auto hero = Owned(1, 310, 10, 100);
+    auto hero = Owned(1, 310, 10, 100, kForest);
     hero->m_CanGerma = true;
     *hero->m_ListLevelGerma = {3};
     panel->SetHeroModel(hero);
@@ -200,21 +193,21 @@ TEST_F(PanelHeroEnableTest, TheLuaPanelComesThroughTheCheckedLoaderOnce) {
 }
 
 TEST_F(PanelHeroEnableTest, RegressionIsGatedByStarsAndLocksAndHiddenWhenSwitchedOff) {
-    auto nine = Owned(9, 1001, 9, 100);
+    auto nine = Owned(9, 1001, 9, 100, kForest);
     panel->SetHeroModel(nine);
     ASSERT_TRUE(Click(kPanel + "/ButtonRegress"));
     EXPECT_EQ(Toast::LastText(), "Only from 10 stars");
     EXPECT_EQ(StaticData::m_HeroIdToReplace, 9);
 
     // The replacement scene is not in this client: its gate answers.
-    auto ten = Owned(10, 1001, 10, 100);
+    auto ten = Owned(10, 1001, 10, 100, kForest);
     panel->SetHeroModel(ten);
     ASSERT_TRUE(Click(kPanel + "/ButtonRegress"));
     EXPECT_EQ(StaticData::m_HeroIdToReplace, 10);
     EXPECT_EQ(Find("Canvas/PopupUnlockHeroConfirm(Clone)"), nullptr);
     EXPECT_EQ(Toast::LastText(), "Comming Soon");
 
-    auto locked = Owned(11, 1001, 10, 100, /*locked=*/true);
+    auto locked = Owned(11, 1001, 10, 100, kForest, true);
     panel->SetHeroModel(locked);
     ASSERT_TRUE(Click(kPanel + "/ButtonRegress"));
     RunFrames(2);
@@ -246,7 +239,7 @@ TEST_F(PanelHeroEnableTest, TheMahoaPanelsRegressionAndItsClosedButton) {
     int64_t id = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toast);
-        mahoa->SetHeroModel(Owned(++id, 1001, c.star, 100, c.locked));
+        mahoa->SetHeroModel(Owned(++id, 1001, c.star, 100, kForest, c.locked));
         ASSERT_TRUE(Click(path + "/ButtonRegress"));
         EXPECT_EQ(Toast::LastText(), c.toast);
         EXPECT_EQ(StaticData::m_HeroIdToReplace, id);

@@ -14,6 +14,7 @@
 #include "heroes/PopupUnlockHeroConfirm.h"
 #include "heroes/pickers/HeroPickerTemplates.h"
 #include "state/cells/ItemCellTemplates.h"
+#include "state/items/PlayerInventory.h"
 #include "state/models/HeroModel.h"
 
 namespace pickerfixture {
@@ -26,6 +27,15 @@ inline std::shared_ptr<HeroModel> Hero(int64_t id, int key = 101, int star = 4,
     hero->m_Star = star;
     hero->m_Faction = faction;
     hero->m_Level = level;
+    return hero;
+}
+
+// A hero put in the player's inventory.
+inline std::shared_ptr<HeroModel> Owned(int64_t id, int key, int star, int level,
+                                        HeroFaction faction = HeroFaction::DARK, bool locked = false) {
+    auto hero = Hero(id, key, star, faction, level);
+    hero->m_LockedInList = locked;
+    PlayerInventory::GetInstance().m_LstHeroModel.push_back(hero);
     return hero;
 }
 
