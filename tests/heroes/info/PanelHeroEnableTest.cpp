@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "content/AssetBundleManager.h"
+#include "content/BundleFixture.h"
+#include "content/BundleIntegrity.h"
 #include "content/DbManager.h"
+#include "engine/Bundle.h"
 #include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
 #include "engine/Text.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
@@ -190,6 +195,37 @@ TEST_F(PanelHeroEnableTest, TheLuaPanelComesThroughTheCheckedLoaderOnce) {
     EXPECT_FALSE(panel->IsGermaEnable());
     panel->SetHeroModel(hero);
     EXPECT_EQ(Box(), "MaxStarBox");
+}
+
+// The downloaded Lua panel runs only from a bundle 115 that passed its signature check.
+TEST_F(PanelHeroEnableTest, TheLuaPanelOfBundle115RunsOnlyWhenItsSignatureHolds) {
+    engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY,
+                                               bundles::DevPublicKeyHex());
+    const std::vector<bundletool::PackedAsset> assets{
+        {PanelHeroEnable::kPanelEpSaoPath, "template", "PanelEpSao.json",
+         bundles::B(R"({"children":[{"name":"FromBundle"}]})")}};
+    struct Case {
+        const char* name;
+        bool sign;
+        bool fromBundle;
+    };
+    for (const Case& c : {Case{"unsigned", false, false}, Case{"signed", true, true}}) {
+        SCOPED_TRACE(c.name);
+        AssetBundleManager::GetInstance().UnloadAllAssetBundle();
+        const std::string archive = bundles::Pack(assets, AssetBundleManager::BUNDLE_LUA, c.sign);
+        EXPECT_EQ(AssetBundleManager::GetInstance().RegisterBundle(
+                      AssetBundleManager::BUNDLE_LUA,
+                      engine::Bundle::LoadFromMemory(bundletool::Bytes(archive.begin(), archive.end()))),
+                  c.sign);
+        PanelHeroEnable* fresh = PanelHeroEnable::Open();
+        RunFrames(2);
+        fresh->LoadPanelEpSao();
+        ASSERT_TRUE(fresh->m_GoPanelEpSao);
+        EXPECT_EQ(fresh->m_GoPanelEpSao->FindChild("FromBundle") != nullptr, c.fromBundle);
+        EXPECT_EQ(fresh->m_GoPanelEpSao->Get<LuaBehaviour>() != nullptr, !c.fromBundle);
+        engine::DestroyImmediate(fresh->sceneObject());
+    }
+    AssetBundleManager::GetInstance().UnloadAllAssetBundle();
 }
 
 TEST_F(PanelHeroEnableTest, RegressionIsGatedByStarsAndLocksAndHiddenWhenSwitchedOff) {
