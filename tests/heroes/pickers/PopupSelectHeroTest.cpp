@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "frame/base/PopupId.h"
 #include "heroes/pickers/PickerFixture.h"
 #include "heroes/pickers/PopupSelectHero.h"
 #include "home/HubEntries.h"
@@ -184,6 +185,9 @@ TEST_F(PopupSelectHeroTest, AnEmptyListOffersTheRecommendationsWhichAnswerComing
     EXPECT_EQ(Toast::LastText(), "Coming Soon");
     EXPECT_TRUE(log.Contains(engine::LogType::Warning,
                              std::string(HubEntries::kNotAvailableLog) + "SummonScrollScene"));
+    StaticData::m_PopupIdOpenWhenLoadSceneFix = PopupId::PopupNone;
+    ASSERT_TRUE(Click(kPopup + "/Content/GroupNoHeroes/ButtonShop"));
+    EXPECT_EQ(StaticData::m_PopupIdOpenWhenLoadSceneFix, PopupId::PopupShopHome);
     ASSERT_TRUE(Click(kPopup + "/Content/GroupNoHeroes/ButtonFusion"));
     EXPECT_EQ(StaticData::m_CurrFusingHero, 5123);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning,

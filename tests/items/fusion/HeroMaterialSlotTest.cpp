@@ -197,6 +197,22 @@ TEST_F(HeroMaterialSlotTest, RequirementsShowTheirPicturesAndClearingKeepsTheReq
     EXPECT_TRUE(log.Contains("------ Error: NULL slot fusing data"));
 }
 
+TEST_F(HeroMaterialSlotTest, ATapPicksThroughThePickerWithThePlacedHeroesTicked) {
+    const FusingHeroSlotData requirement(4, HeroFaction::UNKNOWN, 2);
+    slot1->SetFusingSlotData(&requirement);
+    slot1->SetListHeroIdMaterial({3});
+    ASSERT_TRUE(Click(kSlot1));
+    RunFor(0.5f);
+    auto* picker = Find("Canvas/PopupSelectHero(Clone)")->Get<PopupSelectHero>();
+    EXPECT_TRUE(HeadOf(picker->m_PoolHeroes.get(), 3)->IsChecked());
+    HeadOf(picker->m_PoolHeroes.get(), 4)->OnHeroClick();
+    HeadOf(picker->m_PoolHeroes.get(), 1)->OnHeroClick();  // a third: over the maximum, not ticked
+    ASSERT_TRUE(Click("Canvas/PopupSelectHero(Clone)/Content/ButtonOk"));
+    RunFrames(2);
+    EXPECT_EQ(slot1->m_LstMaterialHeroId, (std::vector<int64_t>{4, 3}));
+    EXPECT_TRUE(slot1->IsHeroFillInMetTheRequirement());
+}
+
 TEST_F(HeroMaterialSlotTest, ASlotThatMayNotBeEditedOpensNoPicker) {
     const FusingHeroSlotData requirement(4, HeroFaction::DARK, 2);
     slot1->SetFusingSlotData(&requirement);
