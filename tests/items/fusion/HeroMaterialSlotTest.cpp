@@ -263,7 +263,19 @@ TEST_F(HeroMaterialSlotTest, AnInputsCandidatesNarrowByStarFactionAndClass) {
         input->SetHeroRequirement(c.requirement);
         EXPECT_EQ(Ids(input->GetCandidates()), c.offered);
     }
+    // Pictures: a random card below 5 stars, the 5-star card from 5; icons and stars only when asked.
+    const std::string at = "Canvas/HeroMaterialInput(Clone)/";
+    input->SetHeroRequirement(req(-1, 5, 1, 5, 1));
+    EXPECT_EQ(herowidgets::SpriteOf(input->m_ImageHeroHeadBw.get()), "shard30000");
+    EXPECT_TRUE(IsActive(at + "ImageClazz"));
+    EXPECT_TRUE(IsActive(at + "ImageFaction"));
+    EXPECT_TRUE(IsActive(at + "Stars"));
     input->SetHeroRequirement(req(-1, 0, 999, 999, 2));
+    EXPECT_EQ(herowidgets::SpriteOf(input->m_ImageHeroHeadBw.get()), "shard20000");
+    EXPECT_FALSE(IsActive(at + "ImageClazz"));
+    EXPECT_FALSE(IsActive(at + "ImageFaction"));
+    EXPECT_FALSE(IsActive(at + "Stars"));
+    EXPECT_TRUE(IsActive(at + "GoIconPlus"));
     EXPECT_EQ(TextOf("Canvas/HeroMaterialInput(Clone)/TextNumber"), "0/2");
     input->OnListHeroesSelected({owned[0], owned[1], owned[2]});
     EXPECT_FALSE(input->IsHeroFillInMetTheRequirement());
