@@ -11,6 +11,9 @@
 #include "frame/popups/DialogTemplates.h"
 #include "items/ItemTemplates.h"
 
+namespace engine {
+class SceneObject;
+}  // namespace engine
 class GridPoolGroup;
 
 namespace HeroPickerTemplates {
@@ -24,18 +27,20 @@ void RegisterAll();
 // The plain head (background, head, faction) on b.
 void BuildSimpleHead(engine::TreeBuilder& b);
 
-// A picker dialog over T: fields m_TextTitle, m_GroupHeroes, m_GroupNoHeroes and the grid; buttons
+// A picker dialog over T: fields m_TextTitle, the list and empty-state groups and the grid; buttons
 // close, summon and shop always, OK and fusion when T has them (ok, fusion not null).
 template <class T>
 void RegisterPicker(const std::string& path, engine::Ref<GridPoolGroup> T::*grid, const std::string& cellPath,
-                    void (T::*ok)(), void (T::*fusion)()) {
+                    void (T::*ok)(), void (T::*fusion)(),
+                    engine::Ref<engine::SceneObject> T::*groupList = &T::m_GroupHeroes,
+                    engine::Ref<engine::SceneObject> T::*groupEmpty = &T::m_GroupNoHeroes) {
     using namespace DialogTemplates;
     RegisterDialog<T>(
         path, {820, 620},
         [=](engine::TreeBuilder& b) {
             b.Ref(grid, kGridPath)
-                .Ref(&T::m_GroupHeroes, "Content/GroupHeroes")
-                .Ref(&T::m_GroupNoHeroes, "Content/GroupNoHeroes")
+                .Ref(groupList, "Content/GroupHeroes")
+                .Ref(groupEmpty, "Content/GroupNoHeroes")
                 .Ref(&T::m_TextTitle, "Content/TextTitle");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &T::ButtonCloseClick);
             FrameTemplates::BindClick(b, "Content/GroupNoHeroes/ButtonSummon", &T::ButtonSummonClick);

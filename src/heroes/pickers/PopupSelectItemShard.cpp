@@ -43,7 +43,8 @@ engine::Routine MarkAndShowLater(engine::Ref<PopupSelectItemShard> self) {
 void PopupSelectItemShard::RegisterTemplate() {
     HeroPickerTemplates::RegisterPicker<PopupSelectItemShard>(
         kTemplatePath, &PopupSelectItemShard::m_PoolShardHero, ItemCellTemplates::kShardUIPath,
-        &PopupSelectItemShard::ButtonOkClick, nullptr);
+        &PopupSelectItemShard::ButtonOkClick, nullptr, &PopupSelectItemShard::m_GroupShardHero,
+        &PopupSelectItemShard::m_GroupShardNoHero);
 }
 
 PopupSelectItemShard* PopupSelectItemShard::ShowUp(ShardList lstAllShardHero,
@@ -55,8 +56,8 @@ PopupSelectItemShard* PopupSelectItemShard::ShowUp(ShardList lstAllShardHero,
     popup->m_LstShardHeroIdSelectedBrefore = std::move(lstSelectedShardHero);
     popup->m_MaxSelectedAllow = maxSelectedAllow;
     const bool any = !popup->m_LstAllShardHero.empty();
-    if (popup->m_GroupHeroes) popup->m_GroupHeroes->SetActive(any);
-    if (popup->m_GroupNoHeroes) popup->m_GroupNoHeroes->SetActive(!any);
+    if (popup->m_GroupShardHero) popup->m_GroupShardHero->SetActive(any);
+    if (popup->m_GroupShardNoHero) popup->m_GroupShardNoHero->SetActive(!any);
     return popup;
 }
 

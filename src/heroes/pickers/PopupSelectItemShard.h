@@ -40,8 +40,8 @@ public:
     void ButtonShopClick();
 
     engine::Ref<GridPoolGroup> m_PoolShardHero;
-    engine::Ref<engine::SceneObject> m_GroupHeroes;    // the shard group
-    engine::Ref<engine::SceneObject> m_GroupNoHeroes;  // shown for an empty list
+    engine::Ref<engine::SceneObject> m_GroupShardHero;
+    engine::Ref<engine::SceneObject> m_GroupShardNoHero;  // shown for an empty list
     engine::Ref<engine::Text> m_TextTitle;
     ShardList m_LstAllShardHero;
     std::vector<int64_t> m_LstShardHeroIdSelectedBrefore;

@@ -1,6 +1,7 @@
 #pragma once
 // The shard fusion panel: the output card and its two input cards with held/needed counts, and the
 // batch counter (1 to 100) whose Fuse asks the server to make that many batches (150).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,9 +29,17 @@ public:
 
     // The box's widgets on b, whose path from the template root is path ("" for the root).
     static void Build(engine::TreeBuilder& b, const std::string& path);
-    // A 4-star faction card (20001-20006) or a 5-star one (30001-30006).
-    static bool IsFourStarOutput(int key) { return key >= 20001 && key <= 20006; }
-    static bool IsFiveStarOutput(int key) { return key >= 30001 && key <= 30006; }
+    // The faction cards: 4 stars (2000n) and 5 stars (3000n); 3000n and 2000n are of one faction.
+    static constexpr std::array<int, 6> lstItemShardHero4Star{20001, 20002, 20003, 20004, 20005, 20006};
+    static constexpr std::array<int, 6> lstItemShardHero5Star{30001, 30002, 30003, 30004, 30005, 30006};
+    static bool IsFourStarOutput(int key) {
+        return std::find(lstItemShardHero4Star.begin(), lstItemShardHero4Star.end(), key) !=
+               lstItemShardHero4Star.end();
+    }
+    static bool IsFiveStarOutput(int key) {
+        return std::find(lstItemShardHero5Star.begin(), lstItemShardHero5Star.end(), key) !=
+               lstItemShardHero5Star.end();
+    }
 
     void LoadFusingShardData(std::shared_ptr<ItemShard> itemOuput, std::shared_ptr<ItemShard> itemInput1,
                              std::shared_ptr<ItemShard> itemInput2);

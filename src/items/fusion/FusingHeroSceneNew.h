@@ -8,11 +8,11 @@
 
 #include "engine/Ref.h"
 #include "frame/base/BaseScene.h"
+#include "items/fusion/BoxFusingShard.h"
 
 namespace engine {
 class SceneObject;
 }  // namespace engine
-class BoxFusingShard;
 class GridPoolGroup;
 class ItemShard;
 class SpineObject;
@@ -51,6 +51,8 @@ public:
     engine::Ref<SpineObject> m_EffectFusing;
     std::shared_ptr<ItemShard> m_CurrentOutputItem;
     std::vector<std::shared_ptr<ItemShard>> m_ListItemShardFilter;
+    static constexpr const auto& lstItemShardHero4Star = BoxFusingShard::lstItemShardHero4Star;
+    static constexpr const auto& lstItemShardHero5Star = BoxFusingShard::lstItemShardHero5Star;
     std::shared_ptr<ItemShard> m_ItemInput_1;
     std::shared_ptr<ItemShard> m_ItemInput_2;
 
