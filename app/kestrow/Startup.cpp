@@ -47,6 +47,10 @@
 #include "heroes/list/HeroListNewScene.h"
 #include "heroes/info/WornItemTemplates.h"
 #include "heroes/info/HeroUpgradeTemplates.h"
+#include "heroes/info/PanelHeroBreakthrough.h"
+#include "heroes/info/PanelHeroEnable.h"
+#include "heroes/info/PanelHeroMahoa.h"
+#include "heroes/pickers/HeroPickerTemplates.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -56,6 +60,9 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/fusion/FusingHeroSceneNew.h"
+#include "items/fusion/HeroMaterialInput.h"
+#include "items/fusion/HeroMaterialReturn.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
@@ -167,6 +174,15 @@ void StartClient(const StartOptions& options) {
     HeroListNewScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
+    // The hero and shard pickers, the material widgets, the breakthrough, enable and Mahoa panels (entry
+    // points for scripts), and the shard fusion scene, loaded by its name only.
+    HeroPickerTemplates::RegisterAll();
+    HeroMaterialInput::RegisterTemplate();
+    HeroMaterialReturn::RegisterTemplate();
+    PanelHeroBreakthrough::RegisterTemplate();
+    PanelHeroEnable::RegisterTemplate();
+    PanelHeroMahoa::RegisterTemplate();
+    FusingHeroSceneNew::RegisterScene();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The campaign's idle shows and their companions; the event cells' item wrapper.
