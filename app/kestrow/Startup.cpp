@@ -54,6 +54,7 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
@@ -165,6 +166,8 @@ void StartClient(const StartOptions& options) {
     HeroListNewScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
+    // The forge (hub's forge buttons, gateway 11).
+    ForgeScene::RegisterScene();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
