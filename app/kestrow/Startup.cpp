@@ -38,13 +38,13 @@
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroesLineup.h"
 #include "heroes/PopupHeroBriefInfo.h"
-#include "heroes/info/PanelHeroInfo.h"
 #include "heroes/PopupSkillDetailEnemy.h"
-#include "heroes/info/PopupHeroESkill.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
-#include "heroes/list/HeroListNewScene.h"
-#include "heroes/info/WornItemTemplates.h"
 #include "heroes/info/HeroUpgradeTemplates.h"
+#include "heroes/info/PanelHeroInfo.h"
+#include "heroes/info/PopupHeroESkill.h"
+#include "heroes/info/WornItemTemplates.h"
+#include "heroes/list/HeroListNewScene.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -54,6 +54,7 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/epic/PopupSpecialEquipUpgrade.h"
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
@@ -168,6 +169,8 @@ void StartClient(const StartOptions& options) {
     WornItemTemplates::RegisterAll();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
+    // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
+    PopupSpecialEquipUpgrade::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
