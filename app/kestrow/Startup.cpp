@@ -54,6 +54,7 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/PopupUpgradeArtifact.h"
 #include "items/epic/PopupSpecialEquipUpgrade.h"
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
@@ -171,6 +172,8 @@ void StartClient(const StartOptions& options) {
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
     PopupSpecialEquipUpgrade::RegisterTemplate();
+    // The artifact upgrade: no screen opens it; a script or a test reaches it through its ShowUp.
+    PopupUpgradeArtifact::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
