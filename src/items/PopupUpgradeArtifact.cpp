@@ -20,6 +20,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/widgets/SpineObject.h"
+#include "heroes/info/InfoTabWidgets.h"
 #include "items/ItemTemplates.h"
 #include "items/PopupItemInfo.h"
 #include "items/SlotArtifactMaterial.h"
@@ -296,7 +297,7 @@ void PopupUpgradeArtifact::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonUpgrade", &PopupUpgradeArtifact::ButtonUpgradeClick);
         },
         [](engine::TreeBuilder& c) {
-            ButtonChild(c, "ButtonClose", {420, 280}, {56, 56});
+            infotab::Button(c, "ButtonClose", {420, 280}, {56, 56}, "X");
             for (auto [name, x] : {std::pair{"Artifact1", -330.f}, std::pair{"Artifact2", -110.f}}) {
                 const std::string at = name;
                 const float left = x;
@@ -313,7 +314,8 @@ void PopupUpgradeArtifact::RegisterTemplate() {
                 Centred(s, {-220, -110}, {400, 24});
                 s.Add<engine::Image>().Add<engine::Slider>();
             });
-            ButtonChild(c, "ButtonUpgrade", {-220, -200}, {220, 64}, "Text");
+            infotab::Button(c, "ButtonUpgrade", {-220, -200}, {220, 64},
+                            I2LanguagesHelper::GetTranslation("LBL_UPGRADE"));
             c.Child("Effect", [](engine::TreeBuilder& s) {
                 Centred(s, {-220, 190}, {300, 300});
                 s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) { k.SetRaycastTarget(false); });

@@ -190,7 +190,7 @@ void PopupSpecialEquipUpgrade::RegisterTemplate() {
             });
         },
         [piece, stars](TreeBuilder& c) {
-            DialogTemplates::ButtonChild(c, "ButtonClose", {420, 280}, {56, 56});
+            Button(c, "ButtonClose", {420, 280}, {56, 56}, "X");
             Text(c, "TextTitle", {0, 280}, {400, 44}, 30);
             TabTemplates::TabBarChild(c, "Content/TabRankRole", {0, 215}, {420, 50}, {200, 46},
                                       {{"TabAttack", TAB_ATTACK, -105}, {"TabArmor", TAB_ARMOR, 105}});
@@ -199,6 +199,24 @@ void PopupSpecialEquipUpgrade::RegisterTemplate() {
             TabTemplates::TabBarChild(
                 c, "Content/TabInfo", {0, 40}, {420, 50}, {200, 46},
                 {{"TabStrengthen", TAB_STRENGTHEN, -105}, {"TabCoodirnation", TAB_COODIRNATION, 105}});
+            // Captions over the tabs (the panel tabs carry the panels' fixed titles).
+            for (auto [name, caption, x, y] :
+                 {std::tuple{"LabelAttack", I2LanguagesHelper::GetTranslation("LBL_EPIC_WEAPON"), -105.f,
+                             215.f},
+                  std::tuple{"LabelArmor", I2LanguagesHelper::GetTranslation("LBL_EPIC_ARMOR"), 105.f, 215.f},
+                  std::tuple{"LabelStrengthen", std::string("Enhance"), -105.f, 40.f},
+                  std::tuple{"LabelCoordination", std::string("Star"), 105.f, 40.f}}) {
+                const std::string label = caption;
+                const engine::Vec2 at{x, y};
+                c.Child(name, [label, at](TreeBuilder& l) {
+                    Place(l, at, {200, 40});
+                    l.Add<engine::Text>([label](engine::Text& t) {
+                        t.SetText(label);
+                        t.SetAlignment(engine::TextAnchor::MiddleCenter);
+                        t.SetRaycastTarget(false);
+                    });
+                });
+            }
             Image(c, "NotifyStrengthen", {-20, 60}, {20, 20});
             Image(c, "NotifyCoordination", {190, 60}, {20, 20});
             c.Child("FieldNguyenLieu", [](TreeBuilder& f) {
@@ -217,12 +235,18 @@ void PopupSpecialEquipUpgrade::RegisterTemplate() {
                 p.Child("GroupMax", [](TreeBuilder& g) {
                     Place(g, {0, -20}, {600, 60});
                     Text(g, "Text", {0, 0}, {600, 60});
+                    g.Link("Content/PanelStrengthen/GroupMax/Text", [](engine::SceneObject* o) {
+                        auto* t = o->Get<engine::Text>();
+                        if (t) t->SetText(I2LanguagesHelper::GetTranslation("LBL_MAX"));
+                        return t != nullptr;
+                    });
                 });
                 p.Child("GroupNotMax", [](TreeBuilder& g) { Place(g, {0, -20}, {600, 60}); });
                 for (int i = 0; i < 3; ++i)
                     FiledResourceItem::Build(p, "Content/PanelStrengthen", "Fee" + std::to_string(i),
                                              {-170.f + 170.f * static_cast<float>(i), -60});
-                Button(p, "ButtonUpgrade", {0, -130}, {220, 60});
+                Button(p, "ButtonUpgrade", {0, -130}, {220, 60},
+                       I2LanguagesHelper::GetTranslation("LBL_UPGRADE"));
                 p.Add<PanelEpicEquipmentStrengthen>([&p](PanelEpicEquipmentStrengthen& panel) {
                     engine::SceneObject* self = p.object();
                     engine::SceneObject* content = self->parent();
@@ -257,7 +281,8 @@ void PopupSpecialEquipUpgrade::RegisterTemplate() {
                     FiledResourceItem::Build(p, "Content/PanelCoordination", "FeeAsset" + std::to_string(i),
                                              {-90.f + 180.f * static_cast<float>(i), 0});
                 p.Child("ItemFees", [](TreeBuilder& f) { Place(f, {0, -80}, {600, 90}); });
-                Button(p, "ButtonUpgrade", {0, -140}, {220, 56});
+                Button(p, "ButtonUpgrade", {0, -140}, {220, 56},
+                       I2LanguagesHelper::GetTranslation("LBL_UPGRADE"));
                 p.Add<PanelEpicEquipmentCoordination>([&p](PanelEpicEquipmentCoordination& panel) {
                     engine::SceneObject* self = p.object();
                     panel.m_TextCurrent = Find<engine::Text>(self, "TextCurrent");

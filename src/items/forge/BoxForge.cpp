@@ -15,6 +15,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/widgets/SpineObject.h"
+#include "heroes/info/InfoTabWidgets.h"
 #include "items/PopupItemInfo.h"
 #include "requests/DataSender.h"
 #include "state/cells/ItemCellTemplates.h"
@@ -164,8 +165,8 @@ void BoxForge::Build(engine::TreeBuilder& b, const std::string& at) {
     effect("EffectOut1", {150, 120});
     effect("EffectOut2", {150, 120});
     TextChild(b, "TextNumberItemInput", {-150, 35}, {200, 36});
-    ButtonChild(b, "ButtonMinus", {-120, -50}, {60, 60}, "Text");
-    ButtonChild(b, "ButtonPlus", {120, -50}, {60, 60}, "Text");
+    infotab::Button(b, "ButtonMinus", {-120, -50}, {60, 60}, "-");
+    infotab::Button(b, "ButtonPlus", {120, -50}, {60, 60}, "+");
     b.Child("InputNumber", [&](engine::TreeBuilder& in) {
         Centred(in, {0, -50}, {150, 56});
         in.Add<engine::Image>().Add<engine::InputField>();
@@ -173,7 +174,7 @@ void BoxForge::Build(engine::TreeBuilder& b, const std::string& at) {
         in.Ref(&engine::InputField::textComponent, root + "InputNumber/Text");
     });
     TextChild(b, "TextGoldCost", {0, -120}, {220, 40});
-    ButtonChild(b, "ButtonForge", {0, -200}, {220, 64}, "Text");
+    infotab::Button(b, "ButtonForge", {0, -200}, {220, 64}, I2LanguagesHelper::GetTranslation("LBL_FORGE"));
     b.Add<BoxForge>();
     b.Ref(&BoxForge::m_ItemInput, root + "ItemInput")
         .Ref(&BoxForge::m_ItemOutput, root + "ItemOutput")

@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/PoolItem.h"
@@ -19,9 +20,11 @@
 #include "frame/popups/PopupHelp.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/sound/SoundManager.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
+#include "heroes/info/InfoTabWidgets.h"
 #include "items/ItemTemplates.h"
 #include "items/forge/BoxForge.h"
 #include "items/forge/CellItemForge.h"
@@ -219,14 +222,33 @@ void ForgeScene::RegisterScene() {
         FrameTemplates::BindClick(b, "ButtonBack", &ForgeScene::ButtonBackClick);
         FrameTemplates::BindClick(b, "ButtonHelp", &ForgeScene::HelpClick);
         TextChild(b, "TextTitle", {0, 290}, {500, 50}, 30);
-        ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64}, "Text");
-        ButtonChild(b, "ButtonHelp", {520, 280}, {64, 64}, "Text");
+        b.Link("TextTitle", [](engine::SceneObject* title) {
+            auto* text = title->Get<engine::Text>();
+            if (text) text->SetText(I2LanguagesHelper::GetTranslation("LBL_FORGE_SCENE_TITLE"));
+            return text != nullptr;
+        });
+        infotab::Button(b, "ButtonBack", {-520, 280}, {72, 64}, "<");
+        infotab::Button(b, "ButtonHelp", {520, 280}, {64, 64}, "?");
         TabTemplates::TabBarChild(b, "TabItems", {-230, 220}, {640, 60}, {150, 56},
                                   {{"TabWeapon", TAB_BUTTON_WEAPON, -240},
                                    {"TabArmor", TAB_BUTTON_ARMOR, -80},
                                    {"TabShoes", TAB_BUTTON_SHOES, 80},
                                    {"TabAccessory", TAB_BUTTON_ACCESSORY, 240}});
-        // The red dots sit on their tabs' corners.
+        // Captions over the tabs, and the red dots on their corners.
+        for (auto [key, x] :
+             {std::pair{"LBL_FORGE_SCENE_WEAPON", -470.f}, std::pair{"LBL_FORGE_SCENE_ARMOR", -310.f},
+              std::pair{"LBL_FORGE_SCENE_SHOES", -150.f}, std::pair{"LBL_FORGE_SCENE_ACCESSORY", 10.f}}) {
+            const std::string caption = I2LanguagesHelper::GetTranslation(key);
+            const float at = x;
+            b.Child(std::string("Label") + key, [caption, at](TreeBuilder& l) {
+                Centred(l, {at, 220}, {150, 40});
+                l.Add<engine::Text>([caption](engine::Text& t) {
+                    t.SetText(caption);
+                    t.SetAlignment(engine::TextAnchor::MiddleCenter);
+                    t.SetRaycastTarget(false);
+                });
+            });
+        }
         for (auto [name, x] : {std::pair{"NotifyWeapon", -400.f}, std::pair{"NotifyArmor", -240.f},
                                std::pair{"NotifyShoes", -80.f}, std::pair{"NotifyAccessory", 80.f}}) {
             const std::string notify = name;
