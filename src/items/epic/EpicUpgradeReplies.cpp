@@ -4,9 +4,15 @@
 
 #include "engine/Debug.h"
 #include "engine/Image.h"
+#include "frame/popups/PopupShowBonusEffect.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/UtilsScene.h"
 #include "heroes/EpicEquipment.h"
 #include "heroes/info/PanelSpecialEquip.h"
+#include "net/NetworkController.h"
+#include "net/proto/Envelope.h"
+#include "state/bonus/BonusModel.h"
 #include "state/models/HeroModel.h"
 
 namespace epicupgrade {
@@ -69,6 +75,18 @@ std::optional<std::vector<int64_t>> ApplyUpgrade(EpicEquipment& e, int piece, co
     next = v[2][0];
     ReadFlags(e, v[4]);
     return v[3];
+}
+
+bool HandleReply(const std::vector<uint8_t>* data, EpicEquipment& epic, int piece, Apply apply) {
+    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    if (!list) return false;
+    Vectors vectors;
+    for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
+    auto received = apply(epic, piece, vectors);
+    if (!received) return false;
+    Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_UPGRADE_SUCCESS"));
+    PopupShowBonusEffect::ShowUp(BonusModel::ParseBonusReceived(*received, true));
+    return true;
 }
 
 std::string PieceSpriteName(const HeroModel& hero, int piece) {

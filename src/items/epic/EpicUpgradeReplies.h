@@ -25,6 +25,11 @@ std::optional<std::vector<int64_t>> ApplyEnhance(EpicEquipment& epic, int piece,
 // tier, percentages and every flag; as above.
 std::optional<std::vector<int64_t>> ApplyUpgrade(EpicEquipment& epic, int piece, const Vectors& vectors);
 
+// A panel's reply: decoded, applied with apply (ApplyEnhance or ApplyUpgrade), then the success toast and
+// the received reward applied and shown; false (nothing changed) when it does not decode or apply.
+using Apply = std::optional<std::vector<int64_t>> (*)(EpicEquipment&, int, const Vectors&);
+bool HandleReply(const std::vector<uint8_t>* data, EpicEquipment& epic, int piece, Apply apply);
+
 // The piece's picture of the atlas "HeroSpecialEquip" (the hero's class for the attack piece, its
 // faction for the armor piece; empty outside the tables) and its stat icon of the atlas "HeroInfo".
 std::string PieceSpriteName(const HeroModel& hero, int piece);

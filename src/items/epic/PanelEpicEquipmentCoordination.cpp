@@ -9,7 +9,6 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/popups/PopupBlockTouch.h"
-#include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
@@ -18,8 +17,6 @@
 #include "items/epic/EpicUpgradeReplies.h"
 #include "items/epic/FiledResourceItem.h"
 #include "items/epic/GameItemFeeEquip.h"
-#include "net/NetworkController.h"
-#include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 #include "state/bonus/BonusModel.h"
 #include "state/models/HeroModel.h"
@@ -88,14 +85,8 @@ void PanelEpicEquipmentCoordination::ButtonUpgradeClick() {
 void PanelEpicEquipmentCoordination::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
     if (eventId != UPGRADE_HERO_SPECIAL_UPGRADE || !heroModel || !heroModel->epicEquipment) return;
-    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    if (!list) return;
-    epicupgrade::Vectors vectors;
-    for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
-    auto received = epicupgrade::ApplyUpgrade(*heroModel->epicEquipment, typeRankRole, vectors);
-    if (!received) return;
-    Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_UPGRADE_SUCCESS"));
-    PopupShowBonusEffect::ShowUp(BonusModel::ParseBonusReceived(*received, true));
+    if (!epicupgrade::HandleReply(data, *heroModel->epicEquipment, typeRankRole, &epicupgrade::ApplyUpgrade))
+        return;
     SetData(heroModel, typeRankRole);
     if (cbUpgradeSusscess) cbUpgradeSusscess();
 }

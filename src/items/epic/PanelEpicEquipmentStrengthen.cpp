@@ -7,7 +7,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "frame/popups/PopupBlockTouch.h"
-#include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
@@ -15,10 +14,7 @@
 #include "items/CurvedItem.h"
 #include "items/epic/EpicUpgradeReplies.h"
 #include "items/epic/FiledResourceItem.h"
-#include "net/NetworkController.h"
-#include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
-#include "state/bonus/BonusModel.h"
 #include "state/items/PlayerInventory.h"
 #include "state/models/HeroModel.h"
 
@@ -56,14 +52,8 @@ void PanelEpicEquipmentStrengthen::ButtonUpgradeClick() {
 void PanelEpicEquipmentStrengthen::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
     if (eventId != UPGRADE_HERO_SPECIAL_ENHANCE || !heroModel || !heroModel->epicEquipment) return;
-    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    if (!list) return;
-    epicupgrade::Vectors vectors;
-    for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
-    auto received = epicupgrade::ApplyEnhance(*heroModel->epicEquipment, typeRankRole, vectors);
-    if (!received) return;
-    Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_UPGRADE_SUCCESS"));
-    PopupShowBonusEffect::ShowUp(BonusModel::ParseBonusReceived(*received, true));
+    if (!epicupgrade::HandleReply(data, *heroModel->epicEquipment, typeRankRole, &epicupgrade::ApplyEnhance))
+        return;
     SetData(heroModel, typeRankRole);
     if (cbUpgradeSuscess) cbUpgradeSuscess();
 }
