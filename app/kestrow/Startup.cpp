@@ -45,6 +45,10 @@
 #include "heroes/list/HeroListNewScene.h"
 #include "heroes/info/WornItemTemplates.h"
 #include "heroes/info/HeroUpgradeTemplates.h"
+#include "heroes/info/PanelHeroBreakthrough.h"
+#include "heroes/info/PanelHeroEnable.h"
+#include "heroes/info/PanelHeroMahoa.h"
+#include "heroes/pickers/HeroPickerTemplates.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -54,6 +58,9 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/fusion/FusingHeroSceneNew.h"
+#include "items/fusion/HeroMaterialInput.h"
+#include "items/fusion/HeroMaterialReturn.h"
 #include "items/PopupUpgradeArtifact.h"
 #include "items/epic/PopupSpecialEquipUpgrade.h"
 #include "items/forge/ForgeScene.h"
@@ -168,6 +175,15 @@ void StartClient(const StartOptions& options) {
     HeroListNewScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
+    // The hero and shard pickers, the material widgets, the breakthrough, enable and Mahoa panels (entry
+    // points for scripts), and the shard fusion scene, loaded by its name only.
+    HeroPickerTemplates::RegisterAll();
+    HeroMaterialInput::RegisterTemplate();
+    HeroMaterialReturn::RegisterTemplate();
+    PanelHeroBreakthrough::RegisterTemplate();
+    PanelHeroEnable::RegisterTemplate();
+    PanelHeroMahoa::RegisterTemplate();
+    FusingHeroSceneNew::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
