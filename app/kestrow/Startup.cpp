@@ -54,6 +54,8 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/altar/AltarScene.h"
+#include "items/breeding/BreedScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
@@ -163,6 +165,9 @@ void StartClient(const StartOptions& options) {
     ItemTemplates::RegisterAll();
     // The hero list, from the hub's hero button and gateway 15.
     HeroListNewScene::RegisterScene();
+    // The altar (the hub's altar button, gateway 3) and breeding (the hub's breed button, gateway 35).
+    AltarScene::RegisterScene();
+    BreedScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
