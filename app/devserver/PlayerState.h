@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "AltarBreedState.h"
 #include "BagState.h"
 #include "HeroState.h"
 
@@ -132,6 +133,7 @@ private:
 
     mutable std::mutex m_mutex;
     HeroState m_heroes;
+    AltarBreedState m_altarBreed;
     std::map<int, int64_t> m_consumables;
     int64_t m_gold = 0;
     int64_t m_gem = 0;

@@ -56,6 +56,8 @@
 #include "items/ItemTemplates.h"
 #include "items/altar/AltarScene.h"
 #include "items/breeding/BreedScene.h"
+#include "items/altar/AltarScene.h"
+#include "items/breeding/BreedScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
@@ -165,6 +167,9 @@ void StartClient(const StartOptions& options) {
     ItemTemplates::RegisterAll();
     // The hero list, from the hub's hero button and gateway 15.
     HeroListNewScene::RegisterScene();
+    // The altar (the hub's altar button, gateway 3) and breeding (the hub's breed button, gateway 35).
+    AltarScene::RegisterScene();
+    BreedScene::RegisterScene();
     // The altar (the hub's altar button, gateway 3) and breeding (the hub's breed button, gateway 35).
     AltarScene::RegisterScene();
     BreedScene::RegisterScene();

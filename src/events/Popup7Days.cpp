@@ -5,5 +5,6 @@
 DropPositionType Popup7Days::m_PositonTarget = DropPositionType::NONE;
 
 namespace {
-const bool kReset = (engine::RegisterShutdownHook([] { Popup7Days::m_PositonTarget = DropPositionType::NONE; }), true);
+const bool kReset =
+    (engine::RegisterShutdownHook([] { Popup7Days::m_PositonTarget = DropPositionType::NONE; }), true);
 }  // namespace

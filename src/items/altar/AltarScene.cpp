@@ -63,9 +63,9 @@
 namespace {
 
 // Faction button b filters the faction at b - 1.
-constexpr std::array<HeroFaction, 6> kFactionOfButton = {HeroFaction::ABYSS,  HeroFaction::FOREST,
+constexpr std::array<HeroFaction, 6> kFactionOfButton = {HeroFaction::ABYSS,    HeroFaction::FOREST,
                                                          HeroFaction::FORTRESS, HeroFaction::SHADOW,
-                                                         HeroFaction::DARK,   HeroFaction::LIGHT};
+                                                         HeroFaction::DARK,     HeroFaction::LIGHT};
 constexpr const char* kUnlockColor = "#E32C2C";
 constexpr float kPreviewScale = 0.75f;
 constexpr int kHandDark = 2;
@@ -73,7 +73,8 @@ constexpr int kHandDark = 2;
 }  // namespace
 
 HeroFaction AltarScene::FactionOfButton(int buttonTabId) {
-    if (buttonTabId < 1 || buttonTabId > static_cast<int>(kFactionOfButton.size())) return HeroFaction::UNKNOWN;
+    if (buttonTabId < 1 || buttonTabId > static_cast<int>(kFactionOfButton.size()))
+        return HeroFaction::UNKNOWN;
     return kFactionOfButton[static_cast<size_t>(buttonTabId - 1)];
 }
 
@@ -322,8 +323,8 @@ void AltarScene::ButtonSmartClick() {
     size_t next = 0;
     for (auto& slot : m_LstSlotAltar) {
         if (!slot || slot->m_HeroModel) continue;
-        while (next < m_LstPlayerHeroesFilter.size() &&
-               (m_LstPlayerHeroesFilter[next]->m_ExtraTag == 1 || m_LstPlayerHeroesFilter[next]->IsHeroLock()))
+        while (next < m_LstPlayerHeroesFilter.size() && (m_LstPlayerHeroesFilter[next]->m_ExtraTag == 1 ||
+                                                         m_LstPlayerHeroesFilter[next]->IsHeroLock()))
             ++next;
         if (next == m_LstPlayerHeroesFilter.size()) break;
         slot->SetHeroModel(m_LstPlayerHeroesFilter[next]);
@@ -434,9 +435,9 @@ void AltarScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
             auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
             if (!reply) return;
             auto preview = BonusModel::ParseBonusPreview(reply->aLong());
-            PopupShowGameItems::ShowUp(I2LanguagesHelper::GetTranslation("LBL_ALTAR_SCENE_PREVIEW_RESOURCE_RECOVERY"),
-                                       preview ? preview->ToListModelObject(false) : std::vector<ModelObject>{},
-                                       false);
+            PopupShowGameItems::ShowUp(
+                I2LanguagesHelper::GetTranslation("LBL_ALTAR_SCENE_PREVIEW_RESOURCE_RECOVERY"),
+                preview ? preview->ToListModelObject(false) : std::vector<ModelObject>{}, false);
             break;
         }
         case DataSender::HERO_ALTAR_DISASSEMBLE:
@@ -458,7 +459,8 @@ void AltarScene::OnAltarReply(const engine::Bytes* data, bool returned) {
     if (!reply) return;
     auto gear = RemoveCurrentSelectedHero();
     auto bonus = BonusModel::ParseBonusReceived(reply->aLong(), true);
-    if (!returned && bonus) bonus->SetListObjectModelExtra(std::vector<ModelObject>(gear.begin(), gear.end()));
+    if (!returned && bonus)
+        bonus->SetListObjectModelExtra(std::vector<ModelObject>(gear.begin(), gear.end()));
     SoundManager::GetInstance().PlaySound("_Sfx/hero_altar");
     PopupBlockTouch::ShowUp(2.f);
     std::shared_ptr<const BonusModel> shown = bonus;
@@ -486,8 +488,10 @@ void AltarScene::OnReturnPreview(const engine::Bytes* data) {
         engine::Debug::LogWarning("----- Hero return preview too short: " + std::to_string(numbers.size()));
         return;
     }
-    auto fee1 = ResourceHelper::ConvertListLongDataToOneItemConsumable({numbers.begin(), numbers.begin() + 2});
-    auto fee2 = ResourceHelper::ConvertListLongDataToOneItemConsumable({numbers.begin() + 2, numbers.begin() + 6});
+    auto fee1 =
+        ResourceHelper::ConvertListLongDataToOneItemConsumable({numbers.begin(), numbers.begin() + 2});
+    auto fee2 =
+        ResourceHelper::ConvertListLongDataToOneItemConsumable({numbers.begin() + 2, numbers.begin() + 6});
     if (!fee1) {
         engine::Debug::LogWarning("----- Hero return fee is not one item");
         HideFee();
@@ -529,8 +533,8 @@ void AltarScene::LoadAltarTutorial() {
     if (!m_OnTutorial) return;
     for (TabManager* tab : {m_TabFaction.get(), m_TabStar.get()})
         if (tab) tab->DisableAllTabButton();
-    for (auto* button : {m_BtnBack.get(), m_BtnShop.get(), m_BtnHelp.get(), m_BtnPreview.get(), m_BtnSmart.get(),
-                         m_BtnAltar.get()})
+    for (auto* button : {m_BtnBack.get(), m_BtnShop.get(), m_BtnHelp.get(), m_BtnPreview.get(),
+                         m_BtnSmart.get(), m_BtnAltar.get()})
         if (button) button->SetInteractable(false);
     for (auto* slots : {&m_LstSlotHeroAltar, &m_LstSlotHeroReturn})
         for (auto& slot : *slots)
@@ -696,8 +700,9 @@ void AltarScene::RegisterScene() {
         ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64});
         ButtonChild(b, "ButtonShop", {420, 280}, {100, 64}, "Text");
         ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64}, "Text");
-        TabTemplates::TabBarChild(b, "TabPanel", {-300, 280}, {260, 60}, {120, 56},
-                                  {{"TabAltar", TAB_BUTTON_ALTAR, -65}, {"TabReturn", TAB_BUTTON_RETURN, 65}});
+        TabTemplates::TabBarChild(
+            b, "TabPanel", {-300, 280}, {260, 60}, {120, 56},
+            {{"TabAltar", TAB_BUTTON_ALTAR, -65}, {"TabReturn", TAB_BUTTON_RETURN, 65}});
         b.Child("Currencies", [](TreeBuilder& c) {
             Centred(c, {150, 280}, {340, 44});
             for (const auto& [name, x] : {std::pair{"Gem", -85.f}, std::pair{"RegressionStone", 85.f},
@@ -717,7 +722,9 @@ void AltarScene::RegisterScene() {
             h.Child("HandSelect", [](TreeBuilder& a) { Centred(a, {-270, 130}, {100, 100}); });
             RevealTemplates::BuildScrollView(
                 h, "HeroBox/ScrollView", {0, -10}, {640, 360}, RevealTemplates::ScrollAxis::Vertical,
-                [](TreeBuilder& content) { content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}); },
+                [](TreeBuilder& content) {
+                    content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+                },
                 [](TreeBuilder& view) {
                     view.Add<engine::Image>().Add<GridPoolGroup>([](GridPoolGroup& g) {
                         g.m_CellSize = {106, 106};

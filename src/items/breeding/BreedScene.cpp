@@ -59,9 +59,9 @@ void Show(engine::SceneObject* go, bool on) {
 }
 
 std::vector<int64_t> Tail(const std::vector<int64_t>& numbers, size_t from) {
-    return from < numbers.size() ? std::vector<int64_t>(numbers.begin() + static_cast<std::ptrdiff_t>(from),
-                                                        numbers.end())
-                                 : std::vector<int64_t>{};
+    return from < numbers.size()
+               ? std::vector<int64_t>(numbers.begin() + static_cast<std::ptrdiff_t>(from), numbers.end())
+               : std::vector<int64_t>{};
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ void CellHeroThumbBreed::OnClickHeroCalback() {
     }
     if (AgeDays(hero) < m_NumNewbornCheck) {
         const auto hours = std::chrono::duration_cast<std::chrono::hours>(hero.m_TimeAdult).count() % 24;
-        Toast::ShowToast("Zubo is newborn! " + std::to_string(AgeDays(hero)) + " days " + std::to_string(hours) +
-                         "h");
+        Toast::ShowToast("Zubo is newborn! " + std::to_string(AgeDays(hero)) + " days " +
+                         std::to_string(hours) + "h");
         return;
     }
     if (hero.m_BreedNum >= hero.m_MaxBreedNum) {

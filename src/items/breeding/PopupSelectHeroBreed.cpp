@@ -132,7 +132,8 @@ void PopupSelectHeroBreed::RegisterTemplate() {
                                        {"TabLight", TAB_LIGHT, 250}});
             c.Child("GroupItems", [](engine::TreeBuilder& g) {
                 g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-                ItemTemplates::BuildItemGrid(g, kGrid, {0, -50}, {760, 440}, CellHeroThumbBreed::kTemplatePath, 6);
+                ItemTemplates::BuildItemGrid(g, kGrid, {0, -50}, {760, 440},
+                                             CellHeroThumbBreed::kTemplatePath, 6);
             });
         });
 }
