@@ -38,7 +38,8 @@ protected:
     std::vector<pbdson::PbHero> Listed() {
         const auto reply = Step(200);
         EXPECT_EQ(reply.actionId, 200);
-        auto list = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListHero>(std::span(reply.payload));
+        auto list =
+            pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListHero>(std::span(reply.payload));
         return list ? list->aHero() : std::vector<pbdson::PbHero>{};
     }
     std::optional<pbdson::PbHero> Listed(int64_t id) {
@@ -57,7 +58,8 @@ TEST_F(AltarBreedStateTest, AHeroGivenUpLeavesTheListAndPaysWhatItsPreviewShowed
     const int64_t gold = m_State->Gold(), spirit = m_State->Consumable(kSpirit);
     const auto reply = Step(209, {1103});
     ASSERT_EQ(reply.actionId, 209);
-    EXPECT_EQ(Numbers(reply), (Longs{1, gold + shown[1], shown[1], 3, 1, kSpirit, spirit + shown[5], shown[5]}));
+    EXPECT_EQ(Numbers(reply),
+              (Longs{1, gold + shown[1], shown[1], 3, 1, kSpirit, spirit + shown[5], shown[5]}));
     EXPECT_FALSE(Listed(1103));
     EXPECT_FALSE(m_State->HeroOf(1103));
 }

@@ -593,8 +593,8 @@ void SlotChild(TreeBuilder& b, const std::string& at, engine::Vec2 position) {
             Centred(e, {0, 0}, {120, 120});
             e.Add<SpineObject>();
         });
+        s.Ref(&SlotAltar::m_GoHeroHead, at + "/HeroHead").Ref(&SlotAltar::m_SpineBurn, at + "/Burn");
     });
-    b.Ref(&SlotAltar::m_GoHeroHead, at + "/HeroHead").Ref(&SlotAltar::m_SpineBurn, at + "/Burn");
 }
 
 void SlotsRef(TreeBuilder& b, std::vector<engine::Ref<SlotAltar>> AltarScene::*field, const std::string& at,
@@ -693,7 +693,7 @@ void AltarScene::RegisterScene() {
             .Ref(&AltarScene::m_TabFaction, "TabFaction")
             .Ref(&AltarScene::m_TabStar, "TabStar")
             .Ref(&AltarScene::m_TabPanel, "TabPanel")
-            .Ref(&AltarScene::m_SlideAnimation, "HeroBox");
+            .Ref(&AltarScene::m_SlideAnimation, "SlideAnimation");
         SlotsRef(b, &AltarScene::m_LstSlotHeroAltar, "PanelAltar", kAltarSlots);
         SlotsRef(b, &AltarScene::m_LstSlotHeroReturn, "PanelReturn", 1);
 
@@ -713,15 +713,24 @@ void AltarScene::RegisterScene() {
                     TextChild(d, "Text", {20, 0}, {110, 40}, 22);
                 });
         });
+        // Slides the shown panel in when the panel changes.
+        b.Child("SlideAnimation", [](TreeBuilder& a) {
+            a.Add<STranslateController>();
+            for (const char* panel : {"PanelAltar", "PanelReturn"})
+                a.Link(panel, [self = a.object()](engine::SceneObject* target) {
+                    auto* slide = self->Get<STranslateController>();
+                    if (slide) slide->lstUI.emplace_back(target);
+                    return slide != nullptr;
+                });
+        });
         b.Child("HeroBoxHidden", [](TreeBuilder& h) { Centred(h, {0, -700}, {10, 10}); });
         b.Child("HeroBox", [](TreeBuilder& h) {
             Centred(h, {-230, -60}, {660, 480});
-            h.Add<STranslateController>();
-            TextChild(h, "TextCount", {250, -215}, {140, 40}, 22);
-            ButtonChild(h, "ButtonSmart", {-230, -215}, {160, 50}, "Text");
+            TextChild(h, "TextCount", {250, -205}, {140, 40}, 22);
+            ButtonChild(h, "ButtonSmart", {-230, -205}, {160, 50}, "Text");
             h.Child("HandSelect", [](TreeBuilder& a) { Centred(a, {-270, 130}, {100, 100}); });
             RevealTemplates::BuildScrollView(
-                h, "HeroBox/ScrollView", {0, -10}, {640, 360}, RevealTemplates::ScrollAxis::Vertical,
+                h, "HeroBox/ScrollView", {0, 0}, {640, 340}, RevealTemplates::ScrollAxis::Vertical,
                 [](TreeBuilder& content) {
                     content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
                 },
