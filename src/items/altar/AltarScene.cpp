@@ -458,6 +458,7 @@ void AltarScene::OnAltarReply(const engine::Bytes* data, bool returned) {
     auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
     if (!reply) return;
     auto gear = RemoveCurrentSelectedHero();
+    engine::Debug::Log("----- Altar gave back worn items: " + std::to_string(gear.size()));
     auto bonus = BonusModel::ParseBonusReceived(reply->aLong(), true);
     if (!returned && bonus)
         bonus->SetListObjectModelExtra(std::vector<ModelObject>(gear.begin(), gear.end()));
