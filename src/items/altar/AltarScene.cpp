@@ -399,7 +399,7 @@ void AltarScene::ButtonBackClick() {
     Utils::LoadHome2Scene(PopupId::PopupNone);
 }
 
-std::vector<std::shared_ptr<ItemModel>> AltarScene::RemoveCurrentSelectedHero() {
+std::vector<std::shared_ptr<ItemModel>> AltarScene::RemoveCurrentSelectedHero(bool consume) {
     std::vector<int64_t> ids;
     for (auto& slot : m_LstSlotAltar) {
         if (!slot || !slot->m_HeroModel) continue;
@@ -409,13 +409,21 @@ std::vector<std::shared_ptr<ItemModel>> AltarScene::RemoveCurrentSelectedHero() 
     }
     PlayerInventory& inventory = PlayerInventory::GetInstance();
     std::vector<std::shared_ptr<ItemModel>> returned;
-    for (int64_t id : ids) {
-        auto hero = CollectionHeroHelper::GetHeroModelById(inventory.m_LstHeroModel, id, false);
-        if (!hero) continue;
-        auto gear = hero->ReturnEquipmentAndArtifact();
-        returned.insert(returned.end(), gear.begin(), gear.end());
+    if (consume) {
+        for (int64_t id : ids) {
+            auto hero = CollectionHeroHelper::GetHeroModelById(inventory.m_LstHeroModel, id, false);
+            if (!hero) continue;
+            auto gear = hero->ReturnEquipmentAndArtifact();
+            returned.insert(returned.end(), gear.begin(), gear.end());
+        }
+        inventory.RemoveHeroModels(ids);
     }
-    inventory.RemoveHeroModels(ids);
+    ReloadHeroes();
+    return returned;
+}
+
+void AltarScene::ReloadHeroes() {
+    PlayerInventory& inventory = PlayerInventory::GetInstance();
     m_LstPlayerHeroes = &inventory.m_LstHeroModel;
     ClearMarks();
     std::reverse(m_LstPlayerHeroes->begin(), m_LstPlayerHeroes->end());
@@ -425,7 +433,6 @@ std::vector<std::shared_ptr<ItemModel>> AltarScene::RemoveCurrentSelectedHero() 
     if (m_TabFaction) m_TabFaction->SetTabActive(m_FilterByFaction);
     if (m_TabStar) m_TabStar->SetTabActive(m_FilterByStar + (kStarButtonFirst - 1));
     OnTabActive(TAB_FACTION, m_FilterByFaction);
-    return returned;
 }
 
 void AltarScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -449,6 +456,12 @@ void AltarScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
         case DataSender::HERO_RETURN_DISASSEMBLE:
             OnAltarReply(data, true);
             break;
+        case DataSender::HERO_LIST:
+            // The global handling has written the server's heroes into the inventory.
+            for (auto& slot : m_LstSlotAltar)
+                if (slot) slot->SetHeroModel(nullptr);
+            ReloadHeroes();
+            break;
         default:
             break;
     }
@@ -457,7 +470,8 @@ void AltarScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
 void AltarScene::OnAltarReply(const engine::Bytes* data, bool returned) {
     auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
     if (!reply) return;
-    auto gear = RemoveCurrentSelectedHero();
+    // A returned hero stays the server's (back at level 1): only a given-up one leaves the list.
+    auto gear = RemoveCurrentSelectedHero(!returned);
     engine::Debug::Log("----- Altar gave back worn items: " + std::to_string(gear.size()));
     auto bonus = BonusModel::ParseBonusReceived(reply->aLong(), true);
     if (!returned && bonus)

@@ -80,8 +80,11 @@ public:
     void OnPlayerHeroHeadClick(HeroHeadClickable* head);
     bool AddHeroToAltar(const std::shared_ptr<HeroModel>& hero);
     void OnHeroRemoveFromAltar(int64_t heroId);
-    // Empties the slots, hands the consumed heroes' gear back to the bag and drops the heroes; the gear.
-    std::vector<std::shared_ptr<ItemModel>> RemoveCurrentSelectedHero();
+    // Empties the slots; with consume also hands the heroes' gear back to the bag and drops the heroes.
+    // The gear handed back.
+    std::vector<std::shared_ptr<ItemModel>> RemoveCurrentSelectedHero(bool consume = true);
+    // The panel's heroes and the grid again from the inventory, marks cleared, the filters kept.
+    void ReloadHeroes();
     // The ids of the heroes in the shown slots, in slot order.
     std::vector<int64_t> SelectedHeroIds() const;
 

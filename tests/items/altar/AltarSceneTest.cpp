@@ -379,7 +379,7 @@ TEST_F(AltarSceneTest, TheReturnFeeReplyIsDecodedOrLeftAlone) {
     }
 }
 
-TEST_F(AltarSceneTest, AReturnReplyAsksForTheHeroListAgain) {
+TEST_F(AltarSceneTest, AReturnReplyKeepsTheHeroAndAsksForTheHeroListAgain) {
     Own(kHeroes);
     AltarScene* scene = Enter();
     ASSERT_NE(scene, nullptr);
@@ -398,6 +398,10 @@ TEST_F(AltarSceneTest, AReturnReplyAsksForTheHeroListAgain) {
     const auto sent = SentActions();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().id, 200);
+    // The server keeps a returned hero: the client shows what the next 200 holds.
+    ASSERT_TRUE(HeroOf(4));
+    EXPECT_EQ(HeroOf(4)->m_ExtraTag, -1);
+    EXPECT_EQ(SlotIds(*scene), (Ids{0}));
 }
 
 TEST_F(AltarSceneTest, TheAltarStoreTargetPutsAHandOnTheShopAndIsReset) {
