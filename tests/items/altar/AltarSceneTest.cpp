@@ -10,6 +10,7 @@
 
 #include "content/DbManager.h"
 #include "content/ResourceHelper.h"
+#include "engine/Button.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -411,6 +412,26 @@ TEST_F(AltarSceneTest, TheAltarStoreTargetPutsAHandOnTheShopAndIsReset) {
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->m_GoHandShop);
     EXPECT_EQ(Popup7Days::m_PositonTarget, DropPositionType::NONE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AltarSceneTest, TheAltarTutorialsTextLeavesOnlyTheFirstHeadAndPointsAtIt) {
+    Own(kHeroes);
+    AltarScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    scene->TutorialTextCompleted(AltarScene::TUT_ALTAR_HERO + 1);
+    EXPECT_EQ(scene->m_TutState, 0) << "another tutorial's text changes nothing";
+    scene->TutorialTextCompleted(AltarScene::TUT_ALTAR_HERO);
+    EXPECT_EQ(scene->m_TutState, AltarScene::TUT_STATE_SELECT_HERO);
+    EXPECT_TRUE(scene->m_GoHandSelect);
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject* cell = scene->m_PoolGrid->getGameObject(i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Get<engine::Button>()->interactable(), i == 0) << i;
+    }
 }
 
 }  // namespace
