@@ -26,6 +26,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
+#include "items/OwnedHeroes.h"
 #include "items/altar/AltarScene.h"
 #include "items/altar/SlotAltar.h"
 #include "net/NetTestSupport.h"
@@ -97,16 +98,11 @@ protected:
             DbManager::GetInstance().m_ListItemConsumable.push_back(item);
         }
     }
-    static std::shared_ptr<HeroModel> HeroOf(int64_t id) {
-        for (auto& h : PlayerInventory::GetInstance().m_LstHeroModel)
-            if (h->m_HeroId == id) return h;
-        return nullptr;
-    }
+    static std::shared_ptr<HeroModel> HeroOf(int64_t id) { return itemtest::OwnedHero(id); }
     AltarScene* Enter() {
         engine::SceneManager::LoadScene(AltarScene::kSceneName);
         RunFor(0.7f);
-        auto scenes = engine::SceneObject::FindAll<AltarScene>();
-        return scenes.empty() ? nullptr : scenes[0];
+        return itemtest::FirstOf<AltarScene>();
     }
     static Ids GridIds(AltarScene& scene) {
         Ids ids;

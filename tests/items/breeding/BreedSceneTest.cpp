@@ -24,6 +24,7 @@
 #include "heroes/CanvasHeroPrefab.h"
 #include "items/BreedCost.h"
 #include "items/ItemTemplates.h"
+#include "items/OwnedHeroes.h"
 #include "items/breeding/BreedScene.h"
 #include "items/breeding/CellHeroThumbBreed.h"
 #include "items/breeding/PopupSelectHeroBreed.h"
@@ -97,16 +98,11 @@ protected:
         heroes.clear();
         for (const HeroRow& r : rows) heroes.push_back(Make(r));
     }
-    static std::shared_ptr<HeroModel> HeroOf(int64_t id) {
-        for (auto& h : PlayerInventory::GetInstance().m_LstHeroModel)
-            if (h->m_HeroId == id) return h;
-        return nullptr;
-    }
+    static std::shared_ptr<HeroModel> HeroOf(int64_t id) { return itemtest::OwnedHero(id); }
     BreedScene* Enter() {
         engine::SceneManager::LoadScene(BreedScene::kSceneName);
         RunFrames(3);
-        auto scenes = engine::SceneObject::FindAll<BreedScene>();
-        return scenes.empty() ? nullptr : scenes[0];
+        return itemtest::FirstOf<BreedScene>();
     }
     // The scene shown on state 0 (no breeding).
     BreedScene* EnterChoosing() {
