@@ -45,6 +45,10 @@
 #include "heroes/list/HeroListNewScene.h"
 #include "heroes/info/WornItemTemplates.h"
 #include "heroes/info/HeroUpgradeTemplates.h"
+#include "heroes/info/PanelHeroBreakthrough.h"
+#include "heroes/info/PanelHeroEnable.h"
+#include "heroes/info/PanelHeroMahoa.h"
+#include "heroes/pickers/HeroPickerTemplates.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -56,8 +60,9 @@
 #include "items/ItemTemplates.h"
 #include "items/altar/AltarScene.h"
 #include "items/breeding/BreedScene.h"
-#include "items/altar/AltarScene.h"
-#include "items/breeding/BreedScene.h"
+#include "items/fusion/FusingHeroSceneNew.h"
+#include "items/fusion/HeroMaterialInput.h"
+#include "items/fusion/HeroMaterialReturn.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
@@ -170,11 +175,17 @@ void StartClient(const StartOptions& options) {
     // The altar (the hub's altar button, gateway 3) and breeding (the hub's breed button, gateway 35).
     AltarScene::RegisterScene();
     BreedScene::RegisterScene();
-    // The altar (the hub's altar button, gateway 3) and breeding (the hub's breed button, gateway 35).
-    AltarScene::RegisterScene();
-    BreedScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
+    // The hero and shard pickers, the material widgets, the breakthrough, enable and Mahoa panels (entry
+    // points for scripts), and the shard fusion scene, loaded by its name only.
+    HeroPickerTemplates::RegisterAll();
+    HeroMaterialInput::RegisterTemplate();
+    HeroMaterialReturn::RegisterTemplate();
+    PanelHeroBreakthrough::RegisterTemplate();
+    PanelHeroEnable::RegisterTemplate();
+    PanelHeroMahoa::RegisterTemplate();
+    FusingHeroSceneNew::RegisterScene();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
