@@ -82,6 +82,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_bag.Load(root, tables);
         state->m_heroes.Load(root, dataDir);
         state->m_altarBreed.Load(root, dataDir);
+        state->m_forge.Load(tables);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
                 state->m_catalogue.push_back(
@@ -154,10 +155,11 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
-    const bool hero = HeroState::Answers(actionId), altarBreed = AltarBreedState::Answers(actionId);
+    const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
+    const bool altarBreed = AltarBreedState::Answers(actionId);
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!bag && !shop && !store && !hero && !altarBreed && actionId != 279 && actionId != kEnemyGems &&
+    if (!bag && !shop && !store && !hero && !forge && !altarBreed && actionId != 279 && actionId != kEnemyGems &&
         (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
@@ -182,6 +184,11 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (hero) {
         HeroState::Reply reply =
             m_heroes.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (forge) {
+        ForgeState::Reply reply =
+            m_forge.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag}, m_heroes);
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (shop) return ShopStep(actionId, asked);

@@ -10,7 +10,7 @@
 // 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
 // zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
-// them). Every action asked is recorded in order.
+// them), the forge and upgrades (ForgeState: 252, 255, 265, 266). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -30,6 +30,7 @@
 
 #include "AltarBreedState.h"
 #include "BagState.h"
+#include "ForgeState.h"
 #include "HeroState.h"
 
 namespace devserver {
@@ -151,6 +152,7 @@ private:
     std::map<int, std::vector<std::vector<int64_t>>> m_rules;
     std::vector<int> m_recorded;
     BagState m_bag;
+    ForgeState m_forge;
 
     // Shops and spins (PlayerStateShop.cpp).
     struct ShopSlot {
