@@ -56,6 +56,7 @@
 #include "items/ItemTemplates.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/tower/TowerNewScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -165,6 +166,8 @@ void StartClient(const StartOptions& options) {
     HeroListNewScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
+    // The tower screen and its popups, from the world map's tower and gateway 30.
+    TowerNewScene::RegisterScene();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
