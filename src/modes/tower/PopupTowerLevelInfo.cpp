@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/popups/DialogTemplates.h"
+#include "frame/popups/TweenPopup.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
@@ -52,6 +53,8 @@ PopupTowerLevelInfo* PopupTowerLevelInfo::ShowUp(std::shared_ptr<TowerLevelInfo>
 
 void PopupTowerLevelInfo::Awake() {
     BasePopup::Awake();
+    // The content is placed by its height: it opens by scale, not by a move from above.
+    if (tween) tween->m_TypeShow = tween->m_TypeHide = TweenEnum::Scale;
     CollectHeads(m_BoxHeroHead1.get(), m_LstGoHeroHead);
     CollectHeads(m_BoxHeroHead2.get(), m_LstGoHeroHead2);
 }
@@ -72,14 +75,24 @@ void PopupTowerLevelInfo::LoadTowerLevel(std::shared_ptr<TowerLevelInfo> levelIn
         FillMonsterIdToListHeroHead(level.m_LstMonsterId2, m_LstGoHeroHead2, level.m_HeroLevel);
         height = kHeightTwoTeams;
     }
-    if (m_GoContent) {
-        engine::Transform* t = m_GoContent->transform();
-        t->SetPosition({0, height / kPixelsPerUnit, t->position().z});
-    }
+    m_ContentHeight = height;
+    PlaceContent();
     if (m_GroupReward) {
         TowerRewards::Clear(m_GroupReward.get());
         TowerRewards::Fill(m_GroupReward.get(), TowerRewards::WinModels(level), kRewardScale);
     }
+}
+
+void PopupTowerLevelInfo::Start() {
+    BasePopup::Start();
+    // Placed again once the canvas has its size.
+    PlaceContent();
+}
+
+void PopupTowerLevelInfo::PlaceContent() {
+    if (!m_GoContent || m_ContentHeight <= 0) return;
+    engine::Transform* t = m_GoContent->transform();
+    t->SetPosition({0, m_ContentHeight / kPixelsPerUnit, t->position().z});
 }
 
 void PopupTowerLevelInfo::FillMonsterIdToListHeroHead(

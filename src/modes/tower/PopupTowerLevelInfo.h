@@ -28,6 +28,7 @@ public:
     static void RegisterTemplate();
 
     void Awake() override;
+    void Start() override;
     void LoadTowerLevel(std::shared_ptr<TowerLevelInfo> levelInfo);
     void FillMonsterIdToListHeroHead(const std::vector<int>& lstMonsterId,
                                      const std::vector<engine::Ref<HeroHeadClickable>>& lstGoHeroHead,
@@ -44,4 +45,8 @@ public:
     engine::Ref<engine::SceneObject> m_BoxHeroHead2;
     engine::Ref<engine::SceneObject> m_GroupReward;
     engine::Ref<engine::SceneObject> m_GoButtonAttack;
+
+private:
+    void PlaceContent();
+    float m_ContentHeight = 0;
 };

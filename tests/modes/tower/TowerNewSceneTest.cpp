@@ -112,7 +112,8 @@ protected:
             db.m_ListMonsterModel.push_back(monster);
         }
         for (int id = 1; id <= 20; ++id) db.m_ListTowerLevelInfo.push_back(Floor(1, id, {9001, 9002, 9099}));
-        for (int id = 1; id <= 3; ++id) db.m_ListTower2LevelInfo.push_back(Floor(2, id, {9001}, {9003, 9004}));
+        for (int id = 1; id <= 3; ++id)
+            db.m_ListTower2LevelInfo.push_back(Floor(2, id, {9001}, {9003, 9004}));
     }
     void TearDown() override {
         DbManager::ClearInstance();
@@ -241,18 +242,37 @@ TEST_F(TowerNewSceneTest, TheRuleReplyOpensTheLineUpWithTheFloorsMonstersAndTheC
         Longs tail;  // after the line-up
     };
     const Case cases[] = {
-        {1, TowerNewScene::BATTLE_TYPE_LIVE, 2, SettingManager::KEY_FORMATION_TOWER_1, DataSender::TOWER_BATTLE, {}},
-        {2, TowerNewScene::BATTLE_TYPE_LIVE, 3, SettingManager::KEY_LINEUP_TOWER_2, DataSender::TOWER_2_ATTACK, {}},
-        {1, TowerNewScene::BATTLE_TYPE_TEST_DONE, 2, SettingManager::KEY_FORMATION_TOWER_1,
-         DataSender::TOWER_BATTLE_TEST, {1}},
-        {2, TowerNewScene::BATTLE_TYPE_TEST, 3, SettingManager::KEY_LINEUP_TOWER_2, DataSender::TOWER_2_ATTACK_TEST,
+        {1,
+         TowerNewScene::BATTLE_TYPE_LIVE,
+         2,
+         SettingManager::KEY_FORMATION_TOWER_1,
+         DataSender::TOWER_BATTLE,
+         {}},
+        {2,
+         TowerNewScene::BATTLE_TYPE_LIVE,
+         3,
+         SettingManager::KEY_LINEUP_TOWER_2,
+         DataSender::TOWER_2_ATTACK,
+         {}},
+        {1,
+         TowerNewScene::BATTLE_TYPE_TEST_DONE,
+         2,
+         SettingManager::KEY_FORMATION_TOWER_1,
+         DataSender::TOWER_BATTLE_TEST,
+         {1}},
+        {2,
+         TowerNewScene::BATTLE_TYPE_TEST,
+         3,
+         SettingManager::KEY_LINEUP_TOWER_2,
+         DataSender::TOWER_2_ATTACK_TEST,
          {0}},
     };
     for (const Case& c : cases) {
         StaticData::m_LastTypeTowerOpen = c.tower;
         TowerNewScene* scene = Enter();
         ASSERT_NE(scene, nullptr);
-        Deliver(c.tower == 2 ? DataSender::TOWER_2_STATUS : DataSender::TOWER_STATUS, Status({{2, 3, 8, 60}}));
+        Deliver(c.tower == 2 ? DataSender::TOWER_2_STATUS : DataSender::TOWER_STATUS,
+                Status({{2, 3, 8, 60}}));
         scene->ButtonFightClickTest(c.battleType);
         Deliver(DataSender::MODE_PLAY, Rule());
         auto* popup = engine::SceneObject::FindFirst<PopupFormationDynamic>();
