@@ -1,14 +1,11 @@
 #include "modes/tower/PopupTowerHistory.h"
 
 #include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Mask.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
-#include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
+#include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "modes/tower/CellTowerHistory.h"
 
@@ -65,26 +62,8 @@ void PopupTowerHistory::RegisterTemplate() {
                 Centred(own, {0, 180}, kCellSize);
                 CellTowerHistory::Build(own, "Content/CellTowerHistory/");
             });
-            c.Child("ListLog", [](engine::TreeBuilder& list) {
-                Centred(list, {0, -30}, {kCellSize.x, 440});
-                list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetHorizontal(false); });
-                list.Ref(&engine::ScrollView::content, "Content/ListLog/Viewport/Content")
-                    .Ref(&engine::ScrollView::viewport, "Content/ListLog/Viewport");
-                list.Add<VerticalPoolGroup>([](VerticalPoolGroup& g) {
-                    g.m_CellSize = kCellSize;
-                    g.m_Spacing = {0, 8};
-                    g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellTowerHistory::kTemplatePath)};
-                });
-                list.Ref(&VerticalPoolGroup::m_ScrollRect, "Content/ListLog");
-                list.Child("Viewport", [](engine::TreeBuilder& viewport) {
-                    viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                    viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                    viewport.Add<engine::Mask>();
-                    viewport.Child("Content", [](engine::TreeBuilder& content) {
-                        content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                    });
-                });
-            });
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListLog", {0, -30}, {kCellSize.x, 440},
+                                                  kCellSize, CellTowerHistory::kTemplatePath);
             ButtonChild(c, "ButtonClose", {330, 250}, {56, 56});
         });
 }

@@ -30,6 +30,7 @@
 #include "frame/widgets/TabManager.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "modes/tower/BoxTowerDailyReward.h"
+#include "modes/tower/CellTowerHistory.h"
 #include "modes/tower/PopupTowerHistory.h"
 #include "modes/tower/TowerNewScene.h"
 #include "modes/tower/TowerPlayerData.h"
@@ -358,7 +359,12 @@ TEST_F(TowerNewSceneTest, AnEmptyHistoryToastsAndAFullOneOpensThePopup) {
     Deliver(DataSender::TOWER_STATUS, NetworkController::Selialize(list));
     scene->ShowLogPassedTowerStage();
     RunFrames(2);
-    EXPECT_NE(engine::SceneObject::FindFirst<PopupTowerHistory>(), nullptr);
+    auto* popup = engine::SceneObject::FindFirst<PopupTowerHistory>();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> rows;
+    for (CellTowerHistory* cell : engine::SceneObject::FindAll<CellTowerHistory>())
+        if (cell->sceneObject()->activeInHierarchy()) rows.push_back(cell->m_TextPlayerName->text());
+    EXPECT_EQ(rows, std::vector<std::string>{"Rowan"});
 }
 
 TEST_F(TowerNewSceneTest, TheSecondTabsLockOpensAboveCampaignLevel280) {
