@@ -45,6 +45,10 @@
 #include "heroes/list/HeroListNewScene.h"
 #include "heroes/info/WornItemTemplates.h"
 #include "heroes/info/HeroUpgradeTemplates.h"
+#include "heroes/info/PanelHeroBreakthrough.h"
+#include "heroes/info/PanelHeroEnable.h"
+#include "heroes/info/PanelHeroMahoa.h"
+#include "heroes/pickers/HeroPickerTemplates.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -54,6 +58,9 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/fusion/FusingHeroSceneNew.h"
+#include "items/fusion/HeroMaterialInput.h"
+#include "items/fusion/HeroMaterialReturn.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "modes/tower/TowerNewScene.h"
@@ -166,6 +173,15 @@ void StartClient(const StartOptions& options) {
     HeroListNewScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
+    // The hero and shard pickers, the material widgets, the breakthrough, enable and Mahoa panels (entry
+    // points for scripts), and the shard fusion scene, loaded by its name only.
+    HeroPickerTemplates::RegisterAll();
+    HeroMaterialInput::RegisterTemplate();
+    HeroMaterialReturn::RegisterTemplate();
+    PanelHeroBreakthrough::RegisterTemplate();
+    PanelHeroEnable::RegisterTemplate();
+    PanelHeroMahoa::RegisterTemplate();
+    FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
