@@ -24,8 +24,11 @@
 #include "frame/TestWords.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroHeadUI.h"
+#include "modes/tower/BackgroundSwitcher.h"
+#include "modes/tower/BeanTrunkMng.h"
 #include "modes/tower/BoxTowerDailyReward.h"
 #include "modes/tower/CellTowerHistory.h"
+#include "modes/tower/GoFolower.h"
 #include "modes/tower/PopupTowerBoss.h"
 #include "modes/tower/PopupTowerLevelInfo.h"
 #include "modes/tower/TowerChatDialog.h"
@@ -278,6 +281,68 @@ TEST_F(TowerDecorTest, TheBossPopupShowsTheStarsReachedOnItsSlider) {
         EXPECT_FALSE(popup->m_GoButtonAttackIa->activeSelf());
         engine::DestroyImmediate(popup->sceneObject());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerDecorTest, TheBackgroundFadesTheNewPictureInAndHidesTheOldOneASecondLater) {
+    engine::SceneObject* go = engine::SceneObject::CreateUi("Background", canvas);
+    auto* switcher = go->Add<BackgroundSwitcher>();
+    switcher->m_ImageBgr1 = engine::SceneObject::CreateUi("ImageBgr1", go)->Add<engine::Image>();
+    switcher->m_ImageBgr2 = engine::SceneObject::CreateUi("ImageBgr2", go)->Add<engine::Image>();
+    switcher->SetBackground("Images/Background/bgr_tower_new");
+    EXPECT_FALSE(switcher->m_ImageBgr1->sceneObject()->activeSelf());
+    const auto first = switcher->m_SpriteCurrent;
+    switcher->SwitchBackground("Images/Background/bgr_tree_2");
+    EXPECT_TRUE(switcher->m_ImageBgr1->sceneObject()->activeSelf());
+    EXPECT_EQ(switcher->m_ImageBgr1->sprite(), first);
+    EXPECT_FLOAT_EQ(switcher->m_ImageBgr2->color().a, 0);
+    RunFor(0.25f);
+    EXPECT_GT(switcher->m_ImageBgr2->color().a, 0.2f);
+    EXPECT_LT(switcher->m_ImageBgr2->color().a, 0.8f);
+    RunFor(0.35f);
+    EXPECT_FLOAT_EQ(switcher->m_ImageBgr2->color().a, 1);
+    EXPECT_TRUE(switcher->m_ImageBgr1->sceneObject()->activeSelf());
+    RunFor(0.5f);
+    EXPECT_FALSE(switcher->m_ImageBgr1->sceneObject()->activeSelf());
+}
+
+TEST_F(TowerDecorTest, ASwitchedTrunkIsShownOnTopAndTheOtherHidden) {
+    engine::SceneObject* go = engine::SceneObject::CreateUi("Trunks", canvas);
+    auto* trunks = go->Add<BeanTrunkMng>();
+    trunks->m_TrunkEasy = engine::SceneObject::CreateUi("TrunkEasy", go)->Add<BeanTrunk>();
+    trunks->m_TrunkHard = engine::SceneObject::CreateUi("TrunkHard", go)->Add<BeanTrunk>();
+    trunks->SwitchTrunkEasy();
+    EXPECT_TRUE(trunks->m_TrunkEasy->sceneObject()->activeSelf());
+    EXPECT_FALSE(trunks->m_TrunkHard->sceneObject()->activeSelf());
+    EXPECT_EQ(trunks->m_TrunkEasy->sceneObject()->siblingIndex(), 1);
+    trunks->SwitchTrunkHard();
+    EXPECT_FALSE(trunks->m_TrunkEasy->sceneObject()->activeSelf());
+    EXPECT_TRUE(trunks->m_TrunkHard->sceneObject()->activeSelf());
+    EXPECT_EQ(trunks->m_TrunkHard->sceneObject()->siblingIndex(), 1);
+    trunks->SetTrunkEasy();
+    EXPECT_EQ(trunks->m_TrunkEasy->sceneObject()->siblingIndex(), 1);
+}
+
+TEST_F(TowerDecorTest, TheFollowerClosesHalfTheGapEachFrameAndJumpsWhenAttached) {
+    engine::SceneObject* master = engine::SceneObject::Create("Master");
+    master->transform()->SetPosition({8, 4, 0});
+    engine::SceneObject* go = engine::SceneObject::Create("Follower");
+    go->transform()->SetPosition({0, 0, 3});
+    auto* follower = go->Add<GoFolower>();
+    follower->SetGoMaster(master->transform(), {2, 0}, false);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, 5);
+    EXPECT_FLOAT_EQ(go->transform()->position().y, 2);
+    EXPECT_FLOAT_EQ(go->transform()->position().z, 3);
+    follower->SetEnableFollowing(false);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, 5);
+    follower->SetGoMaster(master->transform(), {-1, 1}, true);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, 7);
+    EXPECT_FLOAT_EQ(go->transform()->position().y, 5);
 }
 
 }  // namespace
