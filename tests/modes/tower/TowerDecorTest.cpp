@@ -281,6 +281,21 @@ TEST_F(TowerDecorTest, TheBossPopupShowsTheStarsReachedOnItsSlider) {
         EXPECT_FALSE(popup->m_GoButtonAttackIa->activeSelf());
         engine::DestroyImmediate(popup->sceneObject());
     }
+    // It asks for its help text; the reply's second text is the overview. Attack asks the boss rule.
+    PopupTowerBoss* popup = PopupTowerBoss::ShowUp(std::make_shared<TowerBossInfo>());
+    RunFrames(2);
+    const auto asked = SentActions();
+    ASSERT_FALSE(asked.empty());
+    ASSERT_TRUE(asked.back().payload);
+    EXPECT_EQ(asked.back().payload->aString(), std::vector<std::string>{"help_tower_boss"});
+    pbdson::CommonVector help;
+    help.aString() = {"help_tower_boss", "Beat the boss"};
+    Deliver(DataSender::REQUEST_HELP_TEXT, NetworkController::Selialize(help));
+    EXPECT_EQ(popup->m_TextOverview->text(), "Beat the boss");
+    popup->ButtonAttackClick();
+    RunFrames(1);
+    ASSERT_EQ(SentPayloads(DataSender::MODE_PLAY).size(), 1u);
+    EXPECT_EQ(SentPayloads(DataSender::MODE_PLAY)[0].aLong(), (std::vector<int64_t>{25, 0}));
 }
 
 }  // namespace

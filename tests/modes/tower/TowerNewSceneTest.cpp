@@ -22,6 +22,7 @@
 #include "frame/FrameTestScene.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
+#include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/Toast.h"
@@ -38,6 +39,8 @@
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
 #include "startup/HandTutorial.h"
+#include "startup/PanelTutorialKeyHole.h"
+#include "startup/TutorialAction.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/context/StaticData.h"
 #include "state/items/PlayerInventory.h"
@@ -96,6 +99,7 @@ protected:
         HeroPrefabDragDrop::RegisterTemplate();
         FormationTemplates::RegisterAll();
         HandTutorial::RegisterTemplates();
+        PopupBuyItem::RegisterTemplate();
         TowerNewScene::RegisterScene();
         for (const char* name : {"WorldScene", "BattleScene"}) frametest::RegisterScene(name);
         UseWords({{"LBL_FLOOR", "Floor"},
@@ -401,6 +405,44 @@ TEST_F(TowerNewSceneTest, TowerTwoShowsItsDailyBoxFromItsStatusAndTowerOneHidesI
     EXPECT_TRUE(box->m_GoContents->activeSelf());
     Deliver(DataSender::TOWER_STATUS, Status({{1, 8, 8, 0}}));
     EXPECT_FALSE(box->m_GoContents->activeSelf());
+}
+
+TEST_F(TowerNewSceneTest, TheBuyPopupSendsTheTurnsOfTheCurrentTower) {
+    struct Case {
+        int tower;
+        int status;
+        int buy;
+    };
+    for (const Case& c : {Case{1, DataSender::TOWER_STATUS, DataSender::TOWER_BUY_TURN},
+                          Case{2, DataSender::TOWER_2_STATUS, DataSender::TOWER_2_BUY_TURN}}) {
+        StaticData::m_LastTypeTowerOpen = c.tower;
+        TowerNewScene* scene = Enter();
+        ASSERT_NE(scene, nullptr);
+        Deliver(c.status, Status({{1, 2, 8, 100}}));
+        scene->ButtonBuyTurnClick();
+        RunFrames(1);
+        auto* popup = engine::SceneObject::FindFirst<PopupBuyItem>();
+        ASSERT_TRUE(popup && popup->m_BuyClickCb) << c.tower;
+        popup->m_BuyClickCb(3);
+        RunFrames(1);
+        const auto sent = SentPayloads(c.buy);
+        ASSERT_EQ(sent.size(), 1u) << c.tower;
+        EXPECT_EQ(sent[0].aLong(), (Longs{3}));
+        engine::Destroy(popup->sceneObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(TowerNewSceneTest, TheSecondTowerTutorialPointsAtItsTab) {
+    TowerNewScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->m_BtnMapTower2, nullptr);
+    scene->ReciveTutorial(std::make_shared<TutorialAction>(TutorialAction::ACT_OPEN_TOWER_2));
+    RunFrames(1);
+    engine::SceneObject* tab = scene->m_BtnMapTower2->sceneObject();
+    bool hand = false;
+    for (int i = 0; i < tab->childCount(); ++i) hand = hand || tab->GetChild(i)->Get<PanelTutorialKeyHole>();
+    EXPECT_TRUE(hand);
 }
 
 }  // namespace
