@@ -380,11 +380,15 @@ void TowerNewScene::ButtonBuyTurnClick() {
 }
 
 void TowerNewScene::OnStatus(int typeTower, const engine::Bytes* data) {
-    auto tower = TowerPlayerData::ReadStatus(typeTower, data);
-    if (!tower) return;
+    auto reply = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    if (!reply) return;
+    auto tower = TowerPlayerData::FromStatus(typeTower, *reply);
     engine::Debug::Log("----------- COUNT LOG TOWER: " + std::to_string(tower->m_LstTowerLog.size()));
     if (typeTower == 2) {
         engine::Debug::Log("--- Tower 2 level id:" + std::to_string(tower->m_CurrentLevelId));
+        engine::Debug::Log("--- data status:" + (reply->aVector().empty()
+                                                     ? std::string()
+                                                     : Utils::JoinTexts(reply->aVector()[0].aLong())));
         m_Tower2Data = tower;
     } else {
         engine::Debug::Log("--- Tower level id:" + std::to_string(tower->m_CurrentLevelId));
