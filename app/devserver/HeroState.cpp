@@ -810,6 +810,26 @@ std::vector<int64_t> HeroState::EpicFlags(const Hero& hero, const Purse& purse) 
     return {enhance(e.attackLevel), upgrade(e.attackTier), enhance(e.armorLevel), upgrade(e.armorTier)};
 }
 
+std::vector<int64_t> HeroState::EpicFlagsOf(int64_t id, const Purse& purse) const {
+    const Hero* hero = Find(id);
+    return hero ? EpicFlags(*hero, purse) : std::vector<int64_t>{0, 0, 0, 0};
+}
+
+bool HeroState::SetEpic(int64_t id, const Epic& epic) {
+    Hero* hero = Owned({id});
+    if (!hero) return false;
+    hero->epic = epic;
+    return true;
+}
+
+bool HeroState::SetArtifact(int64_t id, int key, int star) {
+    Hero* hero = Owned({id});
+    if (!hero) return false;
+    hero->gear[4] = key;
+    hero->gear[5] = star;
+    return true;
+}
+
 HeroState::Reply HeroState::EpicReply(int actionId, const Hero& hero, const Purse& purse) const {
     pbdson::ListCommonVector list;
     if (!hero.epic) {

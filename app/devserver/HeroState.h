@@ -75,6 +75,19 @@ public:
 
     const std::vector<Hero>& Heroes() const { return m_heroes; }
     const Hero* Find(int64_t id) const;
+
+    // The epic prices and caps of the player's file, for the upgrade requests answered elsewhere.
+    struct EpicRules {
+        std::vector<int64_t> unlock;  // preview form
+        int64_t enhanceGold = 0, upgradeGold = 0, upgradeItem = 0, upgradeItemCount = 0;
+        int maxEnhance = 0, maxUpgrade = 0;
+    };
+    const EpicRules& EpicPrices() const { return m_epic; }
+    // The four red-dot flags of the hero's epic equipment as the replies carry them.
+    std::vector<int64_t> EpicFlagsOf(int64_t id, const Purse& purse) const;
+    // Changes kept by the upgrade requests; false for a hero not owned.
+    bool SetEpic(int64_t id, const Epic& epic);
+    bool SetArtifact(int64_t id, int key, int star);
     int64_t Capacity() const { return m_capacity; }
 
     // The heroes as the login's hero list (200) sends them, unsynced ones left out: the records 207 sends.
@@ -105,11 +118,6 @@ private:
         int slot = 0;  // 1 weapon, 2 armor, 3 shoes, 4 accessory
         int serverClass = 0;
         std::vector<int64_t> points;  // type, value pairs
-    };
-    struct EpicRules {
-        std::vector<int64_t> unlock;  // preview form
-        int64_t enhanceGold = 0, upgradeGold = 0, upgradeItem = 0, upgradeItemCount = 0;
-        int maxEnhance = 0, maxUpgrade = 0;
     };
     // A spend or grant: consumable key (1001 gold, 1000 gem, 99999 pelk) and amount.
     using Costs = std::vector<std::pair<int, int64_t>>;

@@ -87,6 +87,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
         state->m_bag.Load(root, tables);
         state->m_heroes.Load(root, dataDir);
+        state->m_forge.Load(tables);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
                 state->m_catalogue.push_back(
@@ -160,7 +161,7 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
-    const bool hero = HeroState::Answers(actionId);
+    const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
     if (TowerState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
@@ -168,7 +169,7 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     }
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!bag && !shop && !store && !hero && actionId != 279 && actionId != kEnemyGems &&
+    if (!bag && !shop && !store && !hero && !forge && actionId != 279 && actionId != kEnemyGems &&
         (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
@@ -185,6 +186,11 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (hero) {
         HeroState::Reply reply =
             m_heroes.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (forge) {
+        ForgeState::Reply reply =
+            m_forge.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag}, m_heroes);
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (shop) return ShopStep(actionId, asked);

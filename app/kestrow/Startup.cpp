@@ -61,6 +61,9 @@
 #include "items/fusion/FusingHeroSceneNew.h"
 #include "items/fusion/HeroMaterialInput.h"
 #include "items/fusion/HeroMaterialReturn.h"
+#include "items/PopupUpgradeArtifact.h"
+#include "items/epic/PopupSpecialEquipUpgrade.h"
+#include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "modes/tower/TowerNewScene.h"
@@ -184,6 +187,12 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    // The forge (hub's forge buttons, gateway 11).
+    ForgeScene::RegisterScene();
+    // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
+    PopupSpecialEquipUpgrade::RegisterTemplate();
+    // The artifact upgrade: no screen opens it; a script or a test reaches it through its ShowUp.
+    PopupUpgradeArtifact::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.

@@ -136,7 +136,7 @@ TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) 
     EXPECT_EQ(c.m_LevelVIP, 2);
     EXPECT_EQ(c.m_GuildId, -1);
     const PlayerInventory& inv = PlayerInventory::GetInstance();
-    EXPECT_EQ(inv.m_LstHeroModel.size(), 12u);
+    EXPECT_EQ(inv.m_LstHeroModel.size(), 13u);
     // The sample bag holds every kind.
     EXPECT_EQ(inv.m_LstItemEquipment.size(), 4u);
     EXPECT_EQ(inv.m_LstItemArtifact.size(), 2u);
