@@ -39,6 +39,12 @@ std::vector<uint8_t> Numbers(std::vector<int64_t> numbers) {
 
 int LevelCap(int tier) { return tier >= kMaxTier ? 180 : tier * 30; }
 
+int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
 std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& dataDir,
@@ -109,6 +115,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             for (const auto& [mode, vectors] : rules.items())
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
+        state->m_tower.Load(dataDir, NowSeconds());
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -156,6 +163,11 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
+    if (TowerState::Answers(actionId)) {
+        std::lock_guard lock(m_mutex);
+        TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
     const bool altarBreed = AltarBreedState::Answers(actionId);
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
@@ -207,6 +219,9 @@ PlayerState::Reply PlayerState::Refuse(const std::string& text) const {
 
 PlayerState::Reply PlayerState::Rule(const std::vector<int64_t>& asked) const {
     std::vector<std::vector<int64_t>> vectors = {{1, 0, 0, 6}, {1}, {1}, {}, {0}, {}};
+    if (asked.size() >= 2 && (asked[0] == 3 || asked[0] == 4))
+        if (auto refused = m_tower.RefuseModePlay(static_cast<int>(asked[0]), asked[1]))
+            return Refuse(*refused);
     if (!asked.empty()) {
         auto it = m_rules.find(static_cast<int>(asked[0]));
         if (it != m_rules.end()) vectors = it->second;

@@ -68,6 +68,7 @@
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/tower/TowerNewScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -189,6 +190,8 @@ void StartClient(const StartOptions& options) {
     PanelHeroEnable::RegisterTemplate();
     PanelHeroMahoa::RegisterTemplate();
     FusingHeroSceneNew::RegisterScene();
+    // The tower screen and its popups, from the world map's tower and gateway 30.
+    TowerNewScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
