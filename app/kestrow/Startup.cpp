@@ -60,6 +60,8 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/altar/AltarScene.h"
+#include "items/breeding/BreedScene.h"
 #include "items/fusion/FusingHeroSceneNew.h"
 #include "items/fusion/HeroMaterialInput.h"
 #include "items/fusion/HeroMaterialReturn.h"
@@ -68,6 +70,7 @@
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/tower/TowerNewScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -175,6 +178,9 @@ void StartClient(const StartOptions& options) {
     ItemTemplates::RegisterAll();
     // The hero list, from the hub's hero button and gateway 15.
     HeroListNewScene::RegisterScene();
+    // The altar (the hub's altar button, gateway 3) and breeding (the hub's breed button, gateway 35).
+    AltarScene::RegisterScene();
+    BreedScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
     // The hero and shard pickers, the material widgets, the breakthrough, enable and Mahoa panels (entry
@@ -186,6 +192,8 @@ void StartClient(const StartOptions& options) {
     PanelHeroEnable::RegisterTemplate();
     PanelHeroMahoa::RegisterTemplate();
     FusingHeroSceneNew::RegisterScene();
+    // The tower screen and its popups, from the world map's tower and gateway 30.
+    TowerNewScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
