@@ -81,7 +81,8 @@ void AutoCampaign::Build(engine::TreeBuilder& b, const std::string& path) {
         });
         c.Child("DialogChat", [&path](engine::TreeBuilder& d) {
             d.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 90});
-            TowerChatDialog::Build(d, Join(path, "CanvasChat/DialogChat"));
+            // Its builder appends its children's names to the path as given.
+            TowerChatDialog::Build(d, Join(path, "CanvasChat/DialogChat") + "/");
             if (!d.object()->Get<TowerChatDialog>()) d.Add<TowerChatDialog>();
         });
     });

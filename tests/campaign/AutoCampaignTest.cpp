@@ -13,6 +13,7 @@
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "engine/WorldSkeleton.h"
+#include "modes/tower/TowerChatDialog.h"
 #include "state/context/StaticData.h"
 
 using campaignshow::ShowFixture;
@@ -172,9 +173,19 @@ TEST_F(AutoCampaignTest, TheHeroesTakeTheirSpotsAndTheActionGeneratorFindsThem) 
     EXPECT_EQ(boss->GetFacingDirection(), GameDirection::RIGHT);
     ASSERT_EQ(show->m_LstBossModel.size(), 1u);
     EXPECT_EQ(show->m_LstBossModel[0]->m_HeroKey, campaignshow::kBossKey);
-    // The boss rests after its making, bubble shown.
+    // The boss rests after its making, bubble shown with a campaign line 2 above the first hero.
     EXPECT_EQ(show->m_AutoState, AutoCampaign::STATE_REST_AFTER_FIGHT);
     EXPECT_TRUE(IsActive("AutoCampaign(Clone)/CanvasChat/DialogChat"));
+    TowerChatDialog* chat = show->m_GoDialogChat.get();
+    ASSERT_TRUE(chat->m_TextChat);
+    const engine::Vec2 hero0 = show->m_LstHero1[0]->GetPosition();
+    EXPECT_FLOAT_EQ(chat->m_PointWordToMap.x, hero0.x);
+    EXPECT_FLOAT_EQ(chat->m_PointWordToMap.y, hero0.y + 2);
+    // It follows the hero.
+    show->m_LstHero1[0]->transform()->SetPosition({-1, 0.5f, 0});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(chat->m_PointWordToMap.x, -1);
+    EXPECT_FLOAT_EQ(chat->m_PointWordToMap.y, 2.5f);
     EXPECT_EQ(AutoCampaign::m_Instance.get(), show);
 }
 
