@@ -59,7 +59,9 @@ public:
         std::vector<int> eskills;
         std::optional<Epic> epic;
         bool unsynced = false;
+        int stamina = 0;  // the token claim's energy ("stamina"; NFT heroes start with kNftStamina)
     };
+    static constexpr int kNftStamina = 1000;
     // What the requests spend and pay into: the player state's counters and its bag.
     struct Purse {
         int64_t& gold;
@@ -75,6 +77,8 @@ public:
 
     const std::vector<Hero>& Heroes() const { return m_heroes; }
     const Hero* Find(int64_t id) const;
+    // The hero's energy after spending up to amount of it; nullopt for an unknown hero.
+    std::optional<int> SpendStamina(int64_t id, int amount);
     int64_t Capacity() const { return m_capacity; }
 
     // The heroes as the login's hero list (200) sends them, unsynced ones left out: the records 207 sends.

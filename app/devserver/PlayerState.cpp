@@ -21,6 +21,7 @@ using StateTables::ReadJson;
 
 constexpr int kPush = 1;
 constexpr int kEnemyGems = 906;
+constexpr int kModeCampaign = 2;
 constexpr int kRewardGold = 1;
 constexpr int kRewardGem = 2;
 constexpr int kRewardMaterial = 3;
@@ -80,6 +81,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
         state->m_bag.Load(root, tables);
         state->m_heroes.Load(root, dataDir);
+        state->m_campaign.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
                 state->m_catalogue.push_back(
@@ -153,9 +155,10 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId);
+    const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!bag && !shop && !store && !hero && actionId != 279 && actionId != kEnemyGems &&
+    if (!bag && !shop && !store && !hero && !campaign && actionId != 279 && actionId != kEnemyGems &&
         (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
@@ -174,6 +177,9 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
             m_heroes.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
         return Reply{reply.actionId, std::move(reply.payload)};
     }
+    if (campaign)
+        if (auto reply = m_campaign.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_heroes}))
+            return Reply{reply->actionId, std::move(reply->payload)};
     if (shop) return ShopStep(actionId, asked);
     if (store) return StoreAnswer(actionId, asked);
     if (actionId == 279) return Rule(asked);
@@ -190,6 +196,8 @@ PlayerState::Reply PlayerState::Refuse(const std::string& text) const {
 
 PlayerState::Reply PlayerState::Rule(const std::vector<int64_t>& asked) const {
     std::vector<std::vector<int64_t>> vectors = {{1, 0, 0, 6}, {1}, {1}, {}, {0}, {}};
+    if (asked.size() >= 2 && asked[0] == kModeCampaign && !m_campaign.MayFight(asked[1]))
+        return Refuse("This stage is not open");
     if (!asked.empty()) {
         auto it = m_rules.find(static_cast<int>(asked[0]));
         if (it != m_rules.end()) vectors = it->second;

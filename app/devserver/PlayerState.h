@@ -10,7 +10,8 @@
 // 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
 // zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
-// them). Every action asked is recorded in order.
+// them) and the campaign's (CampaignState, from the player's "campaign"; a 279 for the campaign, mode 2,
+// asks for its current stage only). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "BagState.h"
+#include "CampaignState.h"
 #include "HeroState.h"
 
 namespace devserver {
@@ -132,6 +134,7 @@ private:
 
     mutable std::mutex m_mutex;
     HeroState m_heroes;
+    CampaignState m_campaign;
     std::map<int, int64_t> m_consumables;
     int64_t m_gold = 0;
     int64_t m_gem = 0;

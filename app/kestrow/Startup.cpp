@@ -4,6 +4,7 @@
 
 #include "battle/ui/BattleTemplates.h"
 #include "content/PanelLoadingAsset.h"
+#include "campaign/CampaignTemplates.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
@@ -165,6 +166,8 @@ void StartClient(const StartOptions& options) {
     HeroListNewScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
+    // The campaign screen from the hub's campaign entries and gateway 7, with its popups.
+    CampaignTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.
