@@ -86,7 +86,10 @@ PopupCollectPelk* PopupCollectPelk::ShowUp(int value, int maxValue, HeroFaction 
 void PopupCollectPelk::Awake() {
     BasePopup::Awake();
     m_BonusFaction = HeroFaction::UNKNOWN;
-    if (m_SpineBoxReward) m_SpineBoxReward->sceneObject()->SetActive(false);
+    if (m_SpineBoxReward) {
+        m_SpineBoxReward->LoadSpine(kBoxSpine);
+        m_SpineBoxReward->sceneObject()->SetActive(false);
+    }
     if (m_CellTemplate) m_CellTemplate->SetActive(false);
     if (!m_PoolGrid) return;
     m_PoolGrid->howToUseCellData([self = engine::Ref<PopupCollectPelk>(this)](engine::SceneObject* go,

@@ -34,6 +34,7 @@ public:
     static constexpr int TAB_SHADOW = 4;
     static constexpr int TAB_DARK = 5;
     static constexpr int TAB_LIGHT = 6;
+    static constexpr const char* kBoxSpine = "Spine/Campaign/BoxReward";
     static constexpr float kBlockSeconds = 1.5f;
     static constexpr float kRewardDelay = 1.5f;
 

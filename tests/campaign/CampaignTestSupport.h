@@ -7,6 +7,7 @@
 
 #include "campaign/CampaignScene.h"
 #include "campaign/CampaignTemplates.h"
+#include "campaign/PopupCollectPelk.h"
 #include "content/DbManager.h"
 #include "engine/AnimationState.h"
 #include "engine/CanvasSkeleton.h"
@@ -49,7 +50,7 @@ protected:
     void SetUp() override {
         ShopFixture::SetUp();
         auto chest = engine::SkeletonJson::Read(kChestJson, "Chest");
-        for (const char* path : {CampaignScene::kChestSpine, CampaignScene::kLootSpine})
+        for (const char* path : {CampaignScene::kChestSpine, CampaignScene::kLootSpine, PopupCollectPelk::kBoxSpine})
             engine::Resources::Register<engine::SkeletonData>(std::string(path) + "_SkeletonData", chest);
         HandTutorial::RegisterTemplates();
         PopupLevelUp::RegisterTemplate();
