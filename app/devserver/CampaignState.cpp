@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "BattleReplies.h"
 #include "StateTables.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Envelope.h"
@@ -27,7 +26,8 @@ constexpr int kRewardMaterial = 3;
 constexpr int kRewardPelk = 12;
 constexpr int kMaterialConsumable = 1;
 constexpr int kSecondsPerStep = 5;
-constexpr int kTeamSlots = 7;  // six heroes and the pet
+constexpr int kTeamSlots = 7;
+constexpr size_t kTurnsShown = 4;  // six heroes and the pet
 constexpr int kClaimSizes[] = {10, 100, 1000};
 constexpr int kActions[] = {261, 300, 302, 304, 306, 352, 353, 354, 1001};
 
@@ -171,17 +171,24 @@ CampaignState::Reply CampaignState::Battle(int actionId, const std::vector<int64
         std::all_of(asked.begin(), asked.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(6, lineUp)),
                     [](int64_t id) { return id <= 0; }))
         return Refuse("Put a hero in the line-up");
-    std::ifstream in(m_battles / "304.pb", std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(bytes));
+    auto payload = BattleReplies::Payload(m_battles.parent_path() / "game", 304);
+    if (!payload) return Refuse("No battle record");
+    auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(*payload));
     if (!record) return Refuse("No battle record");
-    // A test battle changes nothing.
-    if (actionId == 304 && record->teamWin() == 1 && m_current < m_stages) {
+    // The stand-in judges a line-up with a hero a win, shown on the stored record's first battle cut to
+    // a few turns; a test battle changes nothing.
+    if (record->aBattle().size() > 1) record->aBattle().resize(1);
+    for (auto& battle : record->aBattle()) {
+        battle.set_teamWin(1);
+        if (battle.aTurn().size() > kTurnsShown) battle.aTurn().resize(kTurnsShown);
+    }
+    record->set_teamWin(1);
+    if (actionId == 304 && m_current < m_stages) {
         const bool idleOnLatest = m_auto == m_current;
         ++m_current;
         if (idleOnLatest) m_auto = m_current;
     }
-    return Reply{actionId, std::move(bytes)};
+    return Reply{actionId, Bytes(*record)};
 }
 
 CampaignState::Reply CampaignState::Claim(const std::vector<int64_t>& asked, Purse purse) {

@@ -11,7 +11,9 @@
 //
 // Answers: 300 status, 302 collect (the chest's gold and spirit; the chest empties), 352 quick reward
 // (two hours of the idle stage's income for the next price in gems), 354 its status, 304 and 353
-// battles (the stored record of battles/304.pb; a won record moves the current and idle stage on), 306
+// battles (the first battle of the stored record battles/304.pb cut to four turns, judged won for a
+// line-up with a hero; a live win moves
+// the current stage on, and the idle stage with it when it idled on the latest), 306
 // idle stage (kept when it is cleared), 261 (no home quest), 1001 token claim [size 10 | 100 | 1000,
 // NFT hero ids]: each hero spends up to the size of its energy while the daily limit allows, one token
 // for every pelkPer energy spent. What cannot be paid or may not be asked is refused with the push 1.
