@@ -51,8 +51,8 @@ public:
     void Load(const nlohmann::json& player, const std::filesystem::path& dataDir, Clock clock = {});
     bool Loaded() const { return m_loaded; }
     std::optional<Reply> Answer(int actionId, const std::vector<int64_t>& asked, Purse purse);
-    // A 279 for the campaign may ask only for the current stage.
-    bool MayFight(int64_t stage) const { return !m_loaded || stage == m_current; }
+    // A 279 for the campaign may ask for an open stage only (1 to the current one).
+    bool MayFight(int64_t stage) const { return !m_loaded || (stage >= 1 && stage <= m_current); }
 
     int Current() const { return m_current; }
     int Auto() const { return m_auto; }

@@ -11,7 +11,7 @@
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
 // zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
 // them) and the campaign's (CampaignState, from the player's "campaign"; a 279 for the campaign, mode 2,
-// asks for its current stage only). Every action asked is recorded in order.
+// asks for an open stage only). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //

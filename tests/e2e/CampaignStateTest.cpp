@@ -53,7 +53,7 @@ protected:
 
 TEST_F(CampaignStateTest, TheChestGrowsOnTheServersClockUpToTheCap) {
     // Stage 159 earns 4770 gold, 3180 experience and 10 spirit every 5 s (the sample table).
-    EXPECT_EQ(Longs(Step(300)), (Vectors{{0, 159, 10, 159, 0, 360 * 10, 360 * 3180, 1800, 43200}, {}, {0, 2500, 5}}));
+    EXPECT_EQ(Longs(Step(300)), (Vectors{{0, 159, 10, 159, 0, 360 * 10, 360 * 3180, 1800, 43200}, {}, {0, 1500, 5}}));
     now += 100;
     EXPECT_EQ(Longs(Step(300))[0][7], 1900);
     now += 100000;
@@ -116,25 +116,26 @@ TEST_F(CampaignStateTest, AWonStageMovesTheCurrentAndIdleStageButATestBattleDoes
 }
 
 TEST_F(CampaignStateTest, ClaimsSpendHeroEnergyAgainstTheDailyLimit) {
+    // Two NFT heroes of 1000 energy each against a limit of 1500: the second gives only 500.
     const auto first = Step(1001, {1000, 1005, 1002});
     ASSERT_EQ(first.actionId, 1001);
-    EXPECT_EQ(Longs(first), (Vectors{{2000, 2500, 12, 212, 200}, {1005, 0, 1002, 0}}));
+    EXPECT_EQ(Longs(first), (Vectors{{1500, 1500, 12, 162, 150}, {1005, 0, 1002, 500}}));
     EXPECT_EQ(heroes.Find(1005)->stamina, 0);
-    // The limit leaves 500 of the third hero's 1000.
-    EXPECT_EQ(Longs(Step(1001, {1000, 1008}))[1], (std::vector<int64_t>{1008, 500}));
-    EXPECT_EQ(state.StaminaUsed(), 2500);
-    EXPECT_EQ(Longs(Step(1001, {10, 1008}))[0], (std::vector<int64_t>{2500, 2500, 12, 262, 0})) << "over the limit";
+    EXPECT_EQ(heroes.Find(1002)->stamina, 500);
+    EXPECT_EQ(pelk, 162);
+    EXPECT_EQ(Longs(Step(1001, {10, 1002}))[0], (std::vector<int64_t>{1500, 1500, 12, 162, 0})) << "over the limit";
+    EXPECT_EQ(heroes.Find(1002)->stamina, 500);
     for (const auto& asked : std::vector<std::vector<int64_t>>{{100}, {50, 1005}, {100, 1004}, {100, 999}})
         EXPECT_EQ(Step(1001, asked).actionId, 1) << asked.size();
 }
 
-TEST(CampaignRuleTest, TheCampaignRuleIsGivenForTheCurrentStageOnly) {
+TEST(CampaignRuleTest, TheCampaignRuleIsGivenForOpenStagesOnly) {
     std::string error;
     auto state = devserver::PlayerState::Load(KESTROW_DATA_DIR, "player.json", &error);
     ASSERT_NE(state, nullptr) << error;
-    EXPECT_EQ(state->Answer(279, e2e::Ask({2, 159}))->actionId, 279);
-    EXPECT_EQ(state->Answer(279, e2e::Ask({2, 158}))->actionId, 1);
-    EXPECT_EQ(state->Answer(279, e2e::Ask({3, 1}))->actionId, 279) << "other modes as before";
+    const std::pair<std::vector<int64_t>, int> cases[] = {
+        {{2, 159}, 279}, {{2, 1}, 279}, {{2, 160}, 1}, {{2, 0}, 1}, {{3, 500}, 279}};
+    for (const auto& [asked, reply] : cases) EXPECT_EQ(state->Answer(279, e2e::Ask(asked))->actionId, reply) << asked[1];
 }
 
 }  // namespace
