@@ -160,7 +160,8 @@ void BM_CampaignStatusOver3000Stages(benchmark::State& state) {
         return state.SkipWithError("no campaign scene");
     }
     CampaignScene* scene = scenes[0];
-    const engine::Bytes reply = Reply({{0, 2999, 10, 2999, 0, 123456, 7654321, 3600, 43200}, {}, {0, 2500, 5}});
+    const engine::Bytes reply =
+        Reply({{0, 2999, 10, 2999, 0, 123456, 7654321, 3600, 43200}, {}, {0, 2500, 5}});
     for (auto _ : state) {
         scene->ProcessKEvent(DataSender::CAMPAIGN_STATUS, &reply);
         engine::Engine::RunFrame(kFrame);

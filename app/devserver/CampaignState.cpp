@@ -48,13 +48,16 @@ std::vector<uint8_t> Numbers(std::vector<int64_t> numbers) {
 }
 
 int64_t SteadySeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 }  // namespace
 
-bool CampaignState::Answers(int actionId) { return std::ranges::find(kActions, actionId) != std::end(kActions); }
+bool CampaignState::Answers(int actionId) {
+    return std::ranges::find(kActions, actionId) != std::end(kActions);
+}
 
 void CampaignState::Load(const json& player, const std::filesystem::path& dataDir, Clock clock) {
     m_clock = clock ? std::move(clock) : Clock(SteadySeconds);
@@ -83,7 +86,9 @@ void CampaignState::Load(const json& player, const std::filesystem::path& dataDi
     m_loaded = true;
 }
 
-int64_t CampaignState::SecondsIdle() const { return std::clamp(m_clock() - m_chestSince, int64_t{0}, m_maxSecAfk); }
+int64_t CampaignState::SecondsIdle() const {
+    return std::clamp(m_clock() - m_chestSince, int64_t{0}, m_maxSecAfk);
+}
 
 CampaignState::Income CampaignState::IncomeOf(int stage) const {
     auto it = m_income.find(stage);
@@ -173,7 +178,8 @@ CampaignState::Reply CampaignState::Battle(int actionId, const std::vector<int64
         return Refuse("Put a hero in the line-up");
     auto payload = BattleReplies::Payload(m_battles.parent_path() / "game", 304);
     if (!payload) return Refuse("No battle record");
-    auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(*payload));
+    auto record =
+        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(*payload));
     if (!record) return Refuse("No battle record");
     // The stand-in judges a line-up with a hero a win, shown on the stored record's first battle cut to
     // a few turns; a test battle changes nothing.

@@ -6,12 +6,12 @@
 #include "battle/record/ListBattleData.h"
 #include "campaign/AutoCampaign.h"
 #include "campaign/IslandCampaign.h"
+#include "campaign/IslandUpgradeModels.h"
 #include "campaign/PopupCampaignQuickReward.h"
 #include "campaign/PopupCampaignQuickRewardTitle.h"
 #include "campaign/PopupCampaignReward.h"
 #include "campaign/PopupCollectPelk.h"
 #include "campaign/QuickRewardTitleIfor.h"
-#include "campaign/IslandUpgradeModels.h"
 #include "content/DbManager.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
@@ -122,7 +122,8 @@ CampaignScene::QuickBonus CampaignScene::ReadQuickBonus(const pbdson::ListCommon
 }
 
 std::pair<std::string, std::string> CampaignScene::FormatAmounts(int64_t spirit, int64_t exp) {
-    if (spirit >= 1'000'000 || exp >= 1'000'000) return {Utils::FormatM(spirit, false), Utils::FormatM(exp, false)};
+    if (spirit >= 1'000'000 || exp >= 1'000'000)
+        return {Utils::FormatM(spirit, false), Utils::FormatM(exp, false)};
     return {Utils::FormatK(spirit, false), Utils::FormatK(exp, false)};
 }
 
@@ -251,7 +252,8 @@ void CampaignScene::ShowStatus(const engine::Bytes* data) {
     if (StaticData::m_LastCampaignLevelId < currentLevelId) {
         const int feature = NewFeatureManager::CheckIfNewFeatureOpenByCampaign(currentLevelId - 1);
         if (feature > 0)
-            if (auto* intro = PanelNewFeatureIntro::ShowUp(NewFeatureManager::GetInstance().GetFeature(feature)))
+            if (auto* intro =
+                    PanelNewFeatureIntro::ShowUp(NewFeatureManager::GetInstance().GetFeature(feature)))
                 intro->m_ButtonCloseCallback = [self = engine::Ref<CampaignScene>(this)] {
                     if (self) self->LoadCurrentTutorial();
                 };
@@ -315,7 +317,8 @@ void CampaignScene::LoadListStage(int current, int autoLevelId) {
     const int total = db.GetTotalCampaignLevel();
     for (int n = 1; n <= total; ++n) {
         auto row = db.GetCampaignLevelInfo(n);
-        const std::string name = n - 1 < static_cast<int>(m_ListStageName.size()) ? m_ListStageName[n - 1] : "";
+        const std::string name =
+            n - 1 < static_cast<int>(m_ListStageName.size()) ? m_ListStageName[n - 1] : "";
         m_OnAuto = n == autoLevelId;
         auto info = std::make_shared<CampaignLevelInfo>(name, n, row ? row->m_RequireLevel : -1, n > current,
                                                         m_OnAuto);
@@ -326,7 +329,8 @@ void CampaignScene::LoadListStage(int current, int autoLevelId) {
     m_TotalPage = static_cast<int>(m_LstStageInfo.size());
     m_CurrPageIndex = current - 1;
     LoadPage(m_CurrPageIndex);
-    engine::Debug::Log("========================= (List Stage) Page Index: " + std::to_string(m_CurrPageIndex));
+    engine::Debug::Log("========================= (List Stage) Page Index: " +
+                       std::to_string(m_CurrPageIndex));
 }
 
 void CampaignScene::ShowTokenTiers() {
@@ -402,17 +406,18 @@ void CampaignScene::ShowCollect(const engine::Bytes* data) {
     if (!bonus || bonus->ToListModelObject(false).empty()) return;
     if (m_SpineLootChest) m_SpineLootChest->PlayAnimationOnce("Open", "Empty");
     const int cap = m_MaxSecAfkAllow, level = m_LevelIdAuto;
-    StartCoroutine(Later(kCollectPopupDelay, [self = engine::Ref<CampaignScene>(this), bonus, secBefore, cap, level] {
-        auto* popup = PopupCampaignReward::ShowUp(bonus, secBefore, cap, level);
-        if (!self) return;
-        self->ClearHandReward();
-        if (popup)
-            popup->m_CloseClickCb = [self] {
-                if (self) self->AfterRewardPopupClosed();
-            };
-        if (self->m_TextAwardSpirit) self->m_TextAwardSpirit->SetText("0");
-        if (self->m_TextAwardExp) self->m_TextAwardExp->SetText("0");
-    }));
+    StartCoroutine(
+        Later(kCollectPopupDelay, [self = engine::Ref<CampaignScene>(this), bonus, secBefore, cap, level] {
+            auto* popup = PopupCampaignReward::ShowUp(bonus, secBefore, cap, level);
+            if (!self) return;
+            self->ClearHandReward();
+            if (popup)
+                popup->m_CloseClickCb = [self] {
+                    if (self) self->AfterRewardPopupClosed();
+                };
+            if (self->m_TextAwardSpirit) self->m_TextAwardSpirit->SetText("0");
+            if (self->m_TextAwardExp) self->m_TextAwardExp->SetText("0");
+        }));
 }
 
 void CampaignScene::ShowQuickReward(const engine::Bytes* data) {
@@ -457,7 +462,8 @@ void CampaignScene::OpenLineUp(const engine::Bytes* data) {
         }
     }
     auto enemy = std::make_shared<FormationEnemyData>(monsters, row->m_powerMonster, false);
-    auto saved = m_OnTutorial ? nullptr : std::make_shared<HeroesFormation>(SettingManager::GetFormationCampaign());
+    auto saved =
+        m_OnTutorial ? nullptr : std::make_shared<HeroesFormation>(SettingManager::GetFormationCampaign());
     const int openedOn = CurrentStep();
     PopupFormationDynamic* popup =
         PopupFormationDynamic::ShowUp(ModePlay::MODE_CAMPAIGN, saved, enemy, rule, nullptr, 0);
@@ -539,7 +545,8 @@ void CampaignScene::CheckToShowLevelUp() {
 }
 
 void CampaignScene::RequestQuestStatus() {
-    if (NetworkController* net = NetworkController::GetInstance()) net->SendProtoPackage(DataSender::SV_QUEST_STATUS, nullptr);
+    if (NetworkController* net = NetworkController::GetInstance())
+        net->SendProtoPackage(DataSender::SV_QUEST_STATUS, nullptr);
 }
 
 void CampaignScene::SuggestQuest() {
@@ -559,10 +566,12 @@ void CampaignScene::SuggestPickHero() {
     if (!list || !list->m_PoolHeroes) return;
     const int index = list->GetIndexOfFirstHeroNotSelected();
     if (index < 0) return;
-    if (popupFormation->m_PanelFormation && popupFormation->m_PanelFormation->GetNumberHero() >= kSlotsPerTeam)
+    if (popupFormation->m_PanelFormation &&
+        popupFormation->m_PanelFormation->GetNumberHero() >= kSlotsPerTeam)
         return;
     if (engine::SceneObject* cell = list->m_PoolHeroes->getGameObject(index))
-        handSuggest = engine::Ref<engine::SceneObject>(HandTutorial::LoadHandSuggest(cell, 0, 0.5f, {}, false));
+        handSuggest =
+            engine::Ref<engine::SceneObject>(HandTutorial::LoadHandSuggest(cell, 0, 0.5f, {}, false));
 }
 
 void CampaignScene::PickHeroes() {
@@ -591,7 +600,8 @@ void CampaignScene::Suggest(engine::SceneObject* target, float rotation, bool do
         cb = [self = engine::Ref<CampaignScene>(this)] {
             if (self) self->DoneTutorialAction();
         };
-    handSuggest = engine::Ref<engine::SceneObject>(HandTutorial::LoadHandSuggest(target, rotation, 0.5f, cb, false));
+    handSuggest =
+        engine::Ref<engine::SceneObject>(HandTutorial::LoadHandSuggest(target, rotation, 0.5f, cb, false));
 }
 
 void CampaignScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
@@ -657,7 +667,8 @@ void CampaignScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
             Hand(m_OpenQuickRewardBtn.get(), -120, true);
             break;
         case TutorialAction::ACT_QUICK_REWARD_CLICK_REWARD:
-            if (m_PopupCampaignQuickRewardTitle) Hand(m_PopupCampaignQuickRewardTitle->m_RewardButton.get(), -120, true);
+            if (m_PopupCampaignQuickRewardTitle)
+                Hand(m_PopupCampaignQuickRewardTitle->m_RewardButton.get(), -120, true);
             break;
         default:
             break;
@@ -668,33 +679,26 @@ void CampaignScene::ButtonBackClick() { Utils::LoadHome2Scene(PopupId::PopupNone
 void CampaignScene::ButtonTopClick() { PopupTopPlayer::ShowUp(0); }
 void CampaignScene::HelpClick() { PopupHelp::showYourselfWithKey("auto_campaign"); }
 
-void CampaignScene::ButtonAwardClick() {
+void CampaignScene::SendFromChest(void (DataSender::*send)()) {
     if (m_SecAfk < 1) {
         Toast::ShowToast(I2LanguagesHelper::GetTranslation(
             "MSG_THE_CHEST_EMPTY_WAIT_FOR_CREW_MEMBERS_TO_AUTO_STRIKE_FOR_A_WHILE"));
         return;
     }
-    if (auto sender = Sender()) sender->CampaignCollectAutoAwards();
+    if (auto sender = Sender()) (sender.get()->*send)();
     SoundManager::GetInstance().PlaySound("_Sfx/open_box");
 }
 
-void CampaignScene::ButtonQuickAwardClick() {
-    if (m_SecAfk < 1) {
-        Toast::ShowToast(I2LanguagesHelper::GetTranslation(
-            "MSG_THE_CHEST_EMPTY_WAIT_FOR_CREW_MEMBERS_TO_AUTO_STRIKE_FOR_A_WHILE"));
-        return;
-    }
-    if (auto sender = Sender()) sender->CampaignCollectGetQuickBonus();
-    SoundManager::GetInstance().PlaySound("_Sfx/open_box");
-}
+void CampaignScene::ButtonAwardClick() { SendFromChest(&DataSender::CampaignCollectAutoAwards); }
+void CampaignScene::ButtonQuickAwardClick() { SendFromChest(&DataSender::CampaignCollectGetQuickBonus); }
 
 void CampaignScene::ButtonBattleClick() {
     if (GameContext::GetIntance().m_PlayerLevel >= m_RequirePlayerLevel) {
         SendModePlay(BATTLE_TYPE_LIVE);
         return;
     }
-    Toast::ShowToast(
-        I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_LEVEL_2", {std::to_string(m_RequirePlayerLevel)}));
+    Toast::ShowToast(I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_LEVEL_2",
+                                                             {std::to_string(m_RequirePlayerLevel)}));
     Suggest(m_GoButtonCollect.get(), 0, false);
 }
 
@@ -711,6 +715,7 @@ void CampaignScene::PlayLootAnimation() {
 }
 
 void CampaignScene::TurnOffAllUI() {
-    for (const auto* go : {&m_GoButtonBack, &m_GoButtonHelp, &m_GoButtonTop, &m_GoButtonCollect, &m_GoButtonBattle})
+    for (const auto* go :
+         {&m_GoButtonBack, &m_GoButtonHelp, &m_GoButtonTop, &m_GoButtonCollect, &m_GoButtonBattle})
         if (engine::Button* button = ButtonOf(*go)) button->SetInteractable(false);
 }

@@ -25,6 +25,7 @@ class ListCommonVector;
 }
 class AutoCampaign;
 class CampaignLevelInfo;
+class DataSender;
 class HomeQuest;
 class PopupCampaignQuickRewardTitle;
 class PopupFormationDynamic;
@@ -176,6 +177,8 @@ private:
     void ShowBattle(const engine::Bytes* data);
     void ShowQuest(const engine::Bytes* data);
     void SendModePlay(int battleType);
+    // The chest's request when it holds idle seconds, else the empty-chest toast.
+    void SendFromChest(void (DataSender::*send)());
     void InitIdleHeroes();
     void ShowTokenTiers();
     void Hand(engine::Button* button, float rotation, bool done);

@@ -55,8 +55,10 @@ void CampaignScene::RegisterScene() {
         scene->m_GoStageTemplate = engine::Resources::LoadTemplate(IslandCampaign::kTemplatePath);
 
         SceneObject* chest = Ui("Chest", canvas, {-380, -180}, {300, 240});
-        scene->m_SpineLootChest = Ref<SpineObject>(Spine("SpineLootChest", chest, {0, 20}, {200, 200}, kChestSpine));
-        scene->m_SpineLootSpirit = Ref<SpineObject>(Spine("SpineLootSpirit", chest, {0, 60}, {200, 200}, kLootSpine));
+        scene->m_SpineLootChest =
+            Ref<SpineObject>(Spine("SpineLootChest", chest, {0, 20}, {200, 200}, kChestSpine));
+        scene->m_SpineLootSpirit =
+            Ref<SpineObject>(Spine("SpineLootSpirit", chest, {0, 60}, {200, 200}, kLootSpine));
         scene->m_TextAwardSpirit = Ref<engine::Text>(Label("TextAwardSpirit", chest, {-70, -100}));
         scene->m_TextAwardExp = Ref<engine::Text>(Label("TextAwardExp", chest, {70, -100}));
         scene->m_TextTimeAfk = Ref<engine::Text>(Label("TextTimeAfk", chest, {0, 110}));
@@ -72,12 +74,16 @@ void CampaignScene::RegisterScene() {
             Button("ButtonBattle", canvas, {420, -220}, {200, 80}, on(&CampaignScene::ButtonBattleClick));
         scene->m_GoButtonBattle = keep(battle);
         scene->m_GoPointHandBattle = Ref<engine::Button>(battle);
-        engine::Button* back = Button("ButtonBack", canvas, {-560, 300}, {100, 60}, on(&CampaignScene::ButtonBackClick));
+        engine::Button* back =
+            Button("ButtonBack", canvas, {-560, 300}, {100, 60}, on(&CampaignScene::ButtonBackClick));
         scene->m_GoButtonBack = keep(back);
         scene->m_GoPointHandBack = Ref<SceneObject>(Ui("PointHandBack", back->sceneObject(), {0, 0}, {1, 1}));
-        scene->m_GoButtonHelp = keep(Button("ButtonHelp", canvas, {560, 300}, {60, 60}, on(&CampaignScene::HelpClick)));
-        scene->m_GoButtonTop = keep(Button("ButtonTop", canvas, {480, 300}, {60, 60}, on(&CampaignScene::ButtonTopClick)));
-        Button("ButtonCollectPelk", canvas, {400, 300}, {60, 60}, on(&CampaignScene::ButtonShowPopupCollectPelk));
+        scene->m_GoButtonHelp =
+            keep(Button("ButtonHelp", canvas, {560, 300}, {60, 60}, on(&CampaignScene::HelpClick)));
+        scene->m_GoButtonTop =
+            keep(Button("ButtonTop", canvas, {480, 300}, {60, 60}, on(&CampaignScene::ButtonTopClick)));
+        Button("ButtonCollectPelk", canvas, {400, 300}, {60, 60},
+               on(&CampaignScene::ButtonShowPopupCollectPelk));
         scene->m_ButtonTestMap = Ref<SceneObject>(Ui("ButtonTestMap", canvas, {560, -300}, {1, 1}));
         scene->m_ButtonTestMap->SetActive(false);
 
@@ -97,9 +103,10 @@ void CampaignScene::RegisterScene() {
         title->m_DiamondIcont = Ref<SceneObject>(Ui("DiamondIcon", panel, {100, 20}, {30, 30}));
         title->m_DiamondIcont->Add<engine::Image>();
         title->m_RemainingPurchases = Ref<engine::Text>(Label("RemainingPurchases", panel, {-100, -20}));
-        title->m_RewardButton = Ref<engine::Button>(Button("ButtonReward", panel, {100, -20}, {140, 50}, [title] {
-            if (title) title->ButtonQuickAwardClick();
-        }));
+        title->m_RewardButton =
+            Ref<engine::Button>(Button("ButtonReward", panel, {100, -20}, {140, 50}, [title] {
+                if (title) title->ButtonQuickAwardClick();
+            }));
         scene->m_PopupCampaignQuickRewardTitle = title;
         engine::Button* open = Button("ButtonQuickReward", quick, {0, -50}, {160, 56}, [title] {
             if (title) title->ButtonQuickRewardTittleClick();
@@ -108,7 +115,8 @@ void CampaignScene::RegisterScene() {
         SceneObject* lock = Ui("ImgLockQuickReward", open->sceneObject(), {60, 0}, {30, 30});
         lock->Add<engine::Image>()->SetRaycastTarget(false);
         scene->m_ImgLockQuickReward = Ref<SceneObject>(lock);
-        scene->m_QuickRewardNotify = Ref<SceneObject>(Ui("QuickRewardNotify", open->sceneObject(), {70, 25}, {16, 16}));
+        scene->m_QuickRewardNotify =
+            Ref<SceneObject>(Ui("QuickRewardNotify", open->sceneObject(), {70, 25}, {16, 16}));
         scene->m_QuickRewardNotify->SetActive(false);
         scene->sceneObject()->SetActive(true);
     });

@@ -3,11 +3,11 @@
 #include "campaign/SpineAttack.h"
 #include "content/DbManager.h"
 #include "engine/Button.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
-#include "engine/CanvasSkeleton.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
@@ -111,7 +111,9 @@ void IslandCampaign::RegisterTemplate() {
     engine::Templates::Register(kAttackTemplatePath, [](engine::TreeBuilder& s) {
         Centred(s, {0, 0}, {120, 120});
         s.Add<engine::CanvasSkeleton>().Add<SpineObject>().Add<SpineAttack>();
-        s.Ref(&SpineObject::m_SkeletonGraphic, "").Ref(&SpineObject::m_GoMesh, "").Ref(&SpineAttack::m_SpineObject, "");
+        s.Ref(&SpineObject::m_SkeletonGraphic, "")
+            .Ref(&SpineObject::m_GoMesh, "")
+            .Ref(&SpineAttack::m_SpineObject, "");
     });
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 220});

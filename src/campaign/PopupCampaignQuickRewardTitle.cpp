@@ -45,7 +45,8 @@ void PopupCampaignQuickRewardTitle::UpdateUi(const QuickRewardTitleIfor& info) {
     if (m_PriceText) m_PriceText->SetText(std::to_string(info.m_Price));
     if (m_DiamondIcont) m_DiamondIcont->SetActive(info.m_Numbuy > 0);
     if (m_RemainingPurchases)
-        m_RemainingPurchases->SetText("<color=FF6E04> " + std::to_string(info.m_RemainingNumbuy) + " </color>");
+        m_RemainingPurchases->SetText("<color=FF6E04> " + std::to_string(info.m_RemainingNumbuy) +
+                                      " </color>");
 }
 
 void PopupCampaignQuickRewardTitle::ButtonQuickRewardTittleClick() {

@@ -8,8 +8,8 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
-#include "engine/ScrollView.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
@@ -92,17 +92,17 @@ void PopupCollectPelk::Awake() {
     }
     if (m_CellTemplate) m_CellTemplate->SetActive(false);
     if (!m_PoolGrid) return;
-    m_PoolGrid->howToUseCellData([self = engine::Ref<PopupCollectPelk>(this)](engine::SceneObject* go,
-                                                                            const PoolItem& item) {
-        auto* cell = go ? go->Get<CellHeroThumb>() : nullptr;
-        const auto* hero = item.As<std::shared_ptr<HeroModel>>();
-        if (!cell || !hero) return;
-        cell->SetHeroModel(*hero, 1);
-        cell->SetCheck((*hero)->m_Selected == 1);
-        cell->SetClickCallback([self](std::shared_ptr<HeroModel> picked) {
-            if (self) self->OnHeroClick(std::move(picked));
+    m_PoolGrid->howToUseCellData(
+        [self = engine::Ref<PopupCollectPelk>(this)](engine::SceneObject* go, const PoolItem& item) {
+            auto* cell = go ? go->Get<CellHeroThumb>() : nullptr;
+            const auto* hero = item.As<std::shared_ptr<HeroModel>>();
+            if (!cell || !hero) return;
+            cell->SetHeroModel(*hero, 1);
+            cell->SetCheck((*hero)->m_Selected == 1);
+            cell->SetClickCallback([self](std::shared_ptr<HeroModel> picked) {
+                if (self) self->OnHeroClick(std::move(picked));
+            });
         });
-    });
 }
 
 void PopupCollectPelk::Start() {
@@ -129,8 +129,8 @@ void PopupCollectPelk::LoadData(int value, int maxValue, HeroFaction bonusFactio
         m_ImgBonusFaction->SetNativeSize();
     }
     if (m_PoolGrid)
-        m_PoolGrid->setAdapter(std::vector<PoolItem>(m_ListHeroNFTInventory.begin(), m_ListHeroNFTInventory.end()),
-                               true);
+        m_PoolGrid->setAdapter(
+            std::vector<PoolItem>(m_ListHeroNFTInventory.begin(), m_ListHeroNFTInventory.end()), true);
     m_ListHeroNFTFilter = m_ListHeroNFTInventory;
     ShowFilter();
 }
@@ -255,7 +255,9 @@ void PopupCollectPelk::RegisterTemplate() {
             c.Child("CellTemplate", [cell](TreeBuilder& t) { Centred(t, {0, 0}, cell); });
             RevealTemplates::BuildScrollView(
                 c, "Content/ListHero", {0, -20}, {900, 400}, RevealTemplates::ScrollAxis::Vertical,
-                [](TreeBuilder& content) { content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}); },
+                [](TreeBuilder& content) {
+                    content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+                },
                 [cell](TreeBuilder& list) {
                     list.Add<GridPoolGroup>([cell](GridPoolGroup& g) {
                         g.m_CellSize = cell;

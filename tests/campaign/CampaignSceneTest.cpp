@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "CampaignTestSupport.h"
+#include "battle/record/ListBattleData.h"
 #include "campaign/IslandCampaign.h"
-#include "campaign/PopupCampaignReward.h"
 #include "campaign/PopupCampaignQuickRewardTitle.h"
+#include "campaign/PopupCampaignReward.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -19,7 +20,6 @@
 #include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/FormationEnemyData.h"
 #include "formation/lineup/HeroesFormationRule.h"
-#include "battle/record/ListBattleData.h"
 #include "frame/popups/PopupShowGameItems.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
@@ -77,20 +77,30 @@ TEST_P(CampaignStatusTable, TheStatusReplyShowsTheChestTheAmountsAndTheButtons) 
 INSTANTIATE_TEST_SUITE_P(
     Replies, CampaignStatusTable,
     ::testing::Values(
-        StatusCase{"seconds_and_cap_missing", {{0, 5, 1, 5, 0, 10, 20}, {}, {100, 2500, 5}}, true, "Half", "10",
-                   "20", true, true, 0, 0},
-        StatusCase{"half_at_300", Status(5, 5, 10, 20, 300, 600), true, "Half", "10", "20", true, true, 300, 600},
-        StatusCase{"full_at_301", Status(5, 5, 10, 20, 301, 600), true, "Full2", "10", "20", true, true, 301, 600},
-        StatusCase{"no_spirit_keeps_the_chest", Status(5, 5, 0, 0, 900, 900), true, "Empty", "0", "0", true, true,
-                   900, 900},
-        StatusCase{"millions_when_either_reaches_one", Status(5, 5, 3000000, 1000000, 10, 10), true, "Half", "3M",
-                   "1M", true, true, 10, 10},
+        StatusCase{"seconds_and_cap_missing",
+                   {{0, 5, 1, 5, 0, 10, 20}, {}, {100, 2500, 5}},
+                   true,
+                   "Half",
+                   "10",
+                   "20",
+                   true,
+                   true,
+                   0,
+                   0},
+        StatusCase{"half_at_300", Status(5, 5, 10, 20, 300, 600), true, "Half", "10", "20", true, true, 300,
+                   600},
+        StatusCase{"full_at_301", Status(5, 5, 10, 20, 301, 600), true, "Full2", "10", "20", true, true, 301,
+                   600},
+        StatusCase{"no_spirit_keeps_the_chest", Status(5, 5, 0, 0, 900, 900), true, "Empty", "0", "0", true,
+                   true, 900, 900},
+        StatusCase{"millions_when_either_reaches_one", Status(5, 5, 3000000, 1000000, 10, 10), true, "Half",
+                   "3M", "1M", true, true, 10, 10},
         StatusCase{"thousands_below", Status(5, 5, 999000, 12000, 10, 10), true, "Half", "999K", "12K", true,
                    true, 10, 10},
-        StatusCase{"idle_below_current_hides_the_battle", Status(6, 5, 1, 1), true, "Half", "1", "1", false, true, 0,
-                   0},
-        StatusCase{"stage_37_keeps_the_quick_reward_locked", Status(37, 37, 1, 1), true, "Half", "1", "1", true,
+        StatusCase{"idle_below_current_hides_the_battle", Status(6, 5, 1, 1), true, "Half", "1", "1", false,
                    true, 0, 0},
+        StatusCase{"stage_37_keeps_the_quick_reward_locked", Status(37, 37, 1, 1), true, "Half", "1", "1",
+                   true, true, 0, 0},
         StatusCase{"stage_38_opens_it", Status(38, 38, 1, 1), true, "Half", "1", "1", true, false, 0, 0},
         StatusCase{"too_few_numbers", {{0, 5, 1, 5, 0, 10}, {}, {}}, false, "", "", "", false, true, 0, 0},
         StatusCase{"two_vectors", {{0, 5, 1, 5, 0, 10, 20, 1, 1}, {}}, false, "", "", "", false, true, 0, 0}),
@@ -138,7 +148,8 @@ TEST_F(CampaignSceneTest, TheNewFeatureCheckRunsForTheStageJustCleared) {
     EXPECT_EQ(StaticData::m_LastCampaignLevelId, 29);
     SettingManager::SetLastCampaignLevelIdCheckUnlockFeature(0);
     Reply(DataSender::CAMPAIGN_STATUS, Status(29, 29));
-    EXPECT_EQ(SettingManager::GetLastCampaignLevelIdCheckUnlockFeature(), 0) << "the same stage checks nothing";
+    EXPECT_EQ(SettingManager::GetLastCampaignLevelIdCheckUnlockFeature(), 0)
+        << "the same stage checks nothing";
 }
 
 TEST_F(CampaignSceneTest, TheIdleCounterCountsRealSecondsUpToTheCap) {
@@ -188,11 +199,12 @@ TEST_P(CampaignTierTable, TheTokenTierTextsFollowTheCurrentStage) {
     EXPECT_EQ(TextOf("Canvas/EarnPelk/TxtValueEarnNext"), c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiers, CampaignTierTable,
-                         ::testing::Values(TierCase{"within_the_first", 20, "10 - 20", "Next level 6-1:", "30 - 60"},
-                                           TierCase{"past_the_last", 60, "30 - 60", "Next level :", "Coming Soon"},
-                                           TierCase{"at_the_last", 50, "30 - 60", "Next level :", "Coming Soon"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tiers, CampaignTierTable,
+    ::testing::Values(TierCase{"within_the_first", 20, "10 - 20", "Next level 6-1:", "30 - 60"},
+                      TierCase{"past_the_last", 60, "30 - 60", "Next level :", "Coming Soon"},
+                      TierCase{"at_the_last", 50, "30 - 60", "Next level :", "Coming Soon"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CampaignSceneTest, TheMarkerShowsTheCurrentStageAndItsTapListsThePositiveRewards) {
     auto row = DbManager::GetInstance().GetCampaignLevelInfo(7);
@@ -290,7 +302,8 @@ protected:
         else
             scene->ButtonTestDoneClicked();
         RunFrames(2);
-        EXPECT_EQ(TakeSent(), (std::vector<std::pair<int, std::vector<int64_t>>>{{DataSender::MODE_PLAY, {2, 7}}}));
+        EXPECT_EQ(TakeSent(),
+                  (std::vector<std::pair<int, std::vector<int64_t>>>{{DataSender::MODE_PLAY, {2, 7}}}));
         Reply(DataSender::MODE_PLAY, {{1, 0, 0, 6}, {1}, {1}, {}, {0}, {}});
         RunFrames(2);
         return engine::SceneObject::FindFirst<PopupFormationDynamic>();

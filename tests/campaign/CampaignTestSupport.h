@@ -40,8 +40,8 @@ inline constexpr const char* kChestJson = R"({
 })";
 
 // The 300 reply: vector 0 [_, current, required level, idle stage, _, spirit, exp, seconds, cap].
-inline Vectors Status(int current, int idle, int64_t spirit = 0, int64_t exp = 0, int seconds = 0, int cap = 0,
-                      int level = 1) {
+inline Vectors Status(int current, int idle, int64_t spirit = 0, int64_t exp = 0, int seconds = 0,
+                      int cap = 0, int level = 1) {
     return {{0, current, level, idle, 0, spirit, exp, seconds, cap}, {}, {100, 2500, 5}};
 }
 
@@ -50,7 +50,8 @@ protected:
     void SetUp() override {
         ShopFixture::SetUp();
         auto chest = engine::SkeletonJson::Read(kChestJson, "Chest");
-        for (const char* path : {CampaignScene::kChestSpine, CampaignScene::kLootSpine, PopupCollectPelk::kBoxSpine})
+        for (const char* path :
+             {CampaignScene::kChestSpine, CampaignScene::kLootSpine, PopupCollectPelk::kBoxSpine})
             engine::Resources::Register<engine::SkeletonData>(std::string(path) + "_SkeletonData", chest);
         HandTutorial::RegisterTemplates();
         PopupLevelUp::RegisterTemplate();

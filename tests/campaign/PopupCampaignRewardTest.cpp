@@ -62,9 +62,10 @@ TEST_F(PopupCampaignRewardTest, TheIncomeIsPerMinuteAndTheVipTextNamesTheNextLev
     GameContext::GetIntance().m_LevelVIP = 1;
     PopupCampaignQuickReward* quick = PopupCampaignQuickReward::ShowUp(Spirit(40));
     ASSERT_TRUE(quick);
-    EXPECT_EQ(quick->m_TextContent->text(),
-              "Bonus <color=#00ffffff>5 %</color>, Upgrade <color=yellow>VIP 2</color> More <color=#00ffffff>10 "
-              "%</color> ");
+    EXPECT_EQ(
+        quick->m_TextContent->text(),
+        "Bonus <color=#00ffffff>5 %</color>, Upgrade <color=yellow>VIP 2</color> More <color=#00ffffff>10 "
+        "%</color> ");
 }
 
 TEST_F(PopupCampaignRewardTest, AStageWithoutARowKeepsTheIncomeTexts) {
@@ -78,7 +79,8 @@ TEST_F(PopupCampaignRewardTest, EachCloseRunsTheCallbackThenAsksItsStatus) {
         bool quick;
         int asked;
     };
-    for (const Case& c : {Case{false, DataSender::CAMPAIGN_STATUS}, Case{true, DataSender::CAMPAIGN_QUICK_BONUS_STATUS}}) {
+    for (const Case& c :
+         {Case{false, DataSender::CAMPAIGN_STATUS}, Case{true, DataSender::CAMPAIGN_QUICK_BONUS_STATUS}}) {
         SCOPED_TRACE(c.quick);
         int called = 0;
         if (c.quick) {
@@ -122,7 +124,8 @@ TEST_F(QuickRewardTitleTest, TheBuyGoesWhenTheGemsReachThePrice) {
         const int toasts = Toast::ShownCount();
         title->ButtonQuickAwardClick();
         RunFrames(2);
-        EXPECT_EQ(SentIds(), c.sent ? std::vector<int>{DataSender::CAMPAIGN_GET_QUICK_BONUS} : std::vector<int>{});
+        EXPECT_EQ(SentIds(),
+                  c.sent ? std::vector<int>{DataSender::CAMPAIGN_GET_QUICK_BONUS} : std::vector<int>{});
         EXPECT_EQ(Toast::ShownCount(), toasts + (c.sent ? 0 : 1));
         if (!c.sent) {
             EXPECT_EQ(Toast::LastText(), "Not enough gems");

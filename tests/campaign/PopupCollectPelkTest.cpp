@@ -74,11 +74,14 @@ TEST_F(PopupCollectPelkTest, OnlyNftHeroesAreListedAndATabShowsItsFactionUntilPr
 }
 
 TEST_F(PopupCollectPelkTest, TabsMapToFactionsAndOtherTabsToTheAbyss) {
-    const std::pair<int, HeroFaction> cases[] = {
-        {PopupCollectPelk::TAB_FORTRESS, HeroFaction::FORTRESS}, {PopupCollectPelk::TAB_ABYSS, HeroFaction::ABYSS},
-        {PopupCollectPelk::TAB_FOREST, HeroFaction::FOREST},     {PopupCollectPelk::TAB_SHADOW, HeroFaction::SHADOW},
-        {PopupCollectPelk::TAB_DARK, HeroFaction::DARK},         {PopupCollectPelk::TAB_LIGHT, HeroFaction::LIGHT},
-        {0, HeroFaction::ABYSS},                                 {7, HeroFaction::ABYSS}};
+    const std::pair<int, HeroFaction> cases[] = {{PopupCollectPelk::TAB_FORTRESS, HeroFaction::FORTRESS},
+                                                 {PopupCollectPelk::TAB_ABYSS, HeroFaction::ABYSS},
+                                                 {PopupCollectPelk::TAB_FOREST, HeroFaction::FOREST},
+                                                 {PopupCollectPelk::TAB_SHADOW, HeroFaction::SHADOW},
+                                                 {PopupCollectPelk::TAB_DARK, HeroFaction::DARK},
+                                                 {PopupCollectPelk::TAB_LIGHT, HeroFaction::LIGHT},
+                                                 {0, HeroFaction::ABYSS},
+                                                 {7, HeroFaction::ABYSS}};
     for (const auto& [tab, faction] : cases) EXPECT_EQ(PopupCollectPelk::TabFaction(tab), faction) << tab;
 }
 
@@ -128,7 +131,8 @@ struct BoxCase {
     bool reward;
 };
 
-class PopupCollectPelkBoxTable : public PopupCollectPelkTest, public ::testing::WithParamInterface<BoxCase> {};
+class PopupCollectPelkBoxTable : public PopupCollectPelkTest,
+                                 public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(PopupCollectPelkBoxTable, TheBoxOpensOnlyWithinTheLimitAndAnEmptyClaimToasts) {
     const BoxCase& c = GetParam();

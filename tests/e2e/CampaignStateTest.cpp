@@ -53,7 +53,8 @@ protected:
 
 TEST_F(CampaignStateTest, TheChestGrowsOnTheServersClockUpToTheCap) {
     // Stage 159 earns 4770 gold, 3180 experience and 10 spirit every 5 s (the sample table).
-    EXPECT_EQ(Longs(Step(300)), (Vectors{{0, 159, 10, 159, 0, 360 * 10, 360 * 3180, 1800, 43200}, {}, {0, 1500, 5}}));
+    EXPECT_EQ(Longs(Step(300)),
+              (Vectors{{0, 159, 10, 159, 0, 360 * 10, 360 * 3180, 1800, 43200}, {}, {0, 1500, 5}}));
     now += 100;
     EXPECT_EQ(Longs(Step(300))[0][7], 1900);
     now += 100000;
@@ -63,7 +64,8 @@ TEST_F(CampaignStateTest, TheChestGrowsOnTheServersClockUpToTheCap) {
 TEST_F(CampaignStateTest, ACollectPaysTheChestAndEmptiesIt) {
     const auto reply = Step(302);
     ASSERT_EQ(reply.actionId, 302);
-    EXPECT_EQ(e2e::Numbers(reply), (std::vector<int64_t>{1, 500 + 360 * 4770, 360 * 4770, 3, 1, 1, 3600, 3600}));
+    EXPECT_EQ(e2e::Numbers(reply),
+              (std::vector<int64_t>{1, 500 + 360 * 4770, 360 * 4770, 3, 1, 1, 3600, 3600}));
     EXPECT_EQ(gold, 500 + 360 * 4770);
     EXPECT_EQ(Longs(Step(300))[0][7], 0);
     EXPECT_EQ(Step(302).actionId, 1) << "an empty chest";
@@ -123,7 +125,8 @@ TEST_F(CampaignStateTest, ClaimsSpendHeroEnergyAgainstTheDailyLimit) {
     EXPECT_EQ(heroes.Find(1005)->stamina, 0);
     EXPECT_EQ(heroes.Find(1002)->stamina, 500);
     EXPECT_EQ(pelk, 162);
-    EXPECT_EQ(Longs(Step(1001, {10, 1002}))[0], (std::vector<int64_t>{1500, 1500, 12, 162, 0})) << "over the limit";
+    EXPECT_EQ(Longs(Step(1001, {10, 1002}))[0], (std::vector<int64_t>{1500, 1500, 12, 162, 0}))
+        << "over the limit";
     EXPECT_EQ(heroes.Find(1002)->stamina, 500);
     for (const auto& asked : std::vector<std::vector<int64_t>>{{100}, {50, 1005}, {100, 1004}, {100, 999}})
         EXPECT_EQ(Step(1001, asked).actionId, 1) << asked.size();
@@ -135,7 +138,8 @@ TEST(CampaignRuleTest, TheCampaignRuleIsGivenForOpenStagesOnly) {
     ASSERT_NE(state, nullptr) << error;
     const std::pair<std::vector<int64_t>, int> cases[] = {
         {{2, 159}, 279}, {{2, 1}, 279}, {{2, 160}, 1}, {{2, 0}, 1}, {{3, 500}, 279}};
-    for (const auto& [asked, reply] : cases) EXPECT_EQ(state->Answer(279, e2e::Ask(asked))->actionId, reply) << asked[1];
+    for (const auto& [asked, reply] : cases)
+        EXPECT_EQ(state->Answer(279, e2e::Ask(asked))->actionId, reply) << asked[1];
 }
 
 }  // namespace

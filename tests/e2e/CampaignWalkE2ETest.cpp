@@ -49,8 +49,8 @@ TEST_F(CampaignWalkE2ETest, FromTheHubCollectBuyAQuickRewardFightTheStageAndBack
     const e2e::WalkRun run = Walk(WalkFile(paths), 120);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "CampaignScene", "BattleScene",
-                                        "CampaignScene", "Home2Scene"}))
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "CampaignScene",
+                                        "BattleScene", "CampaignScene", "Home2Scene"}))
         << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
     for (const char* popup :
@@ -61,7 +61,8 @@ TEST_F(CampaignWalkE2ETest, FromTheHubCollectBuyAQuickRewardFightTheStageAndBack
               (std::vector<std::string>{"21-7", "21-8"}));
     std::vector<int> campaign;
     for (int id : Requests())
-        if (id == 279 || id == 300 || id == 302 || id == 304 || id == 352 || id == 354) campaign.push_back(id);
+        if (id == 279 || id == 300 || id == 302 || id == 304 || id == 352 || id == 354)
+            campaign.push_back(id);
     // The hub asks the status once; the scene asks it and the quick-reward status when it starts (and
     // again when the battle brings it back), each popup's close asks its own.
     EXPECT_EQ(campaign, (std::vector<int>{300, 300, 354, 302, 300, 354, 352, 354, 279, 304, 300, 354}));

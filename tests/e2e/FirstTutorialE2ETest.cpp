@@ -358,7 +358,8 @@ TEST_F(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstStepToTheLastAgainstTheS
     const Requests fights = server->Asked(kCampaignBattle);
     ASSERT_EQ(fights.size(), 1u);
     ASSERT_EQ(fights[0].size(), 7u);
-    EXPECT_EQ(std::set<int64_t>(fights[0].begin(), fights[0].begin() + 3), (std::set<int64_t>{2001, 2002, 2003}));
+    EXPECT_EQ(std::set<int64_t>(fights[0].begin(), fights[0].begin() + 3),
+              (std::set<int64_t>{2001, 2002, 2003}));
     const std::vector<int64_t> lineUp{fights[0][0], fights[0][1], fights[0][2], 0, 0, 0, 0};
     EXPECT_EQ(server->Asked(kCampaignBattle), (Requests{lineUp}));
     // The stored lists are whole for the next run.
