@@ -26,6 +26,8 @@
 #include "net/proto/BattleMessages.h"
 #include "requests/DataSender.h"
 #include "startup/HomeQuest.h"
+#include "startup/PopupLevelUp.h"
+#include "state/bonus/BonusModel.h"
 #include "state/context/GameContext.h"
 #include "state/items/ItemConsumable.h"
 
@@ -372,6 +374,53 @@ TEST_F(CampaignBattleTest, BelowTheRequiredLevelTheBattleToastsAndPointsAtTheChe
     EXPECT_EQ(scene->handSuggest->parent(), scene->m_GoButtonCollect.get());
     RunFrames(2);
     EXPECT_TRUE(SentIds().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignSceneTest, ALevelUpPushChecksHalfASecondLaterThenAsksTheQuest) {
+    struct Case {
+        const char* name;
+        bool bonus;
+        bool popup;
+    };
+    for (const Case& c :
+         {Case{"no pending level-up", false, false}, Case{"a pending level-up", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Enter();
+        StaticData::m_BonusLevelUp = c.bonus ? std::make_shared<BonusModel>() : nullptr;
+        Deliver(DataSender::PLAYER_LEVEL_UP);
+        RunFor(0.2f);
+        EXPECT_FALSE(engine::SceneObject::FindFirst<PopupLevelUp>());
+        RunFor(0.2f);
+        EXPECT_EQ(engine::SceneObject::FindFirst<PopupLevelUp>() != nullptr, c.popup);
+        EXPECT_FALSE(StaticData::m_BonusLevelUp);
+        RunFrames(2);
+        EXPECT_EQ(SentIds(), c.popup ? std::vector<int>{} : std::vector<int>{DataSender::SV_QUEST_STATUS})
+            << "with the popup the quest is asked when it closes";
+    }
+}
+
+TEST_F(CampaignSceneTest, ALevelAboveTheCachedOneOpensTheLevelUpOnce) {
+    GameContext::GetIntance().m_PlayerLevel = 12;
+    StaticData::m_PlayerLevelCache = 11;
+    Enter();
+    EXPECT_EQ(engine::SceneObject::FindAll<PopupLevelUp>().size(), 1u);
+    EXPECT_EQ(StaticData::m_PlayerLevelCache, 12);
+    RunFrames(5);
+    EXPECT_EQ(engine::SceneObject::FindAll<PopupLevelUp>().size(), 1u);
+}
+
+TEST_F(CampaignSceneTest, AQuestStatusKeepsTheQuestAndAMissingOneGivesNoHint) {
+    CampaignScene* scene = Enter();
+    ASSERT_TRUE(scene);
+    Deliver(DataSender::SV_QUEST_STATUS, shoptest::NumbersBytes({0, 0}));
+    EXPECT_FALSE(scene->quest);
+    Deliver(DataSender::SV_QUEST_STATUS, shoptest::NumbersBytes({1, 4242}));
+    EXPECT_FALSE(scene->quest) << "not in the static data";
+    EXPECT_FALSE(scene->handSuggest);
 }
 
 }  // namespace
