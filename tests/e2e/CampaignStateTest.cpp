@@ -137,7 +137,7 @@ TEST(CampaignRuleTest, TheCampaignRuleIsGivenForOpenStagesOnly) {
     auto state = devserver::PlayerState::Load(KESTROW_DATA_DIR, "player.json", &error);
     ASSERT_NE(state, nullptr) << error;
     const std::pair<std::vector<int64_t>, int> cases[] = {
-        {{2, 159}, 279}, {{2, 1}, 279}, {{2, 160}, 1}, {{2, 0}, 1}, {{3, 500}, 279}};
+        {{2, 159}, 279}, {{2, 1}, 279}, {{2, 160}, 1}, {{2, 0}, 1}, {{13, 500}, 279}};
     for (const auto& [asked, reply] : cases)
         EXPECT_EQ(state->Answer(279, e2e::Ask(asked))->actionId, reply) << asked[1];
 }
