@@ -5,6 +5,7 @@
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
 #include "content/PanelLoadingAsset.h"
+#include "campaign/CampaignTemplates.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
@@ -200,6 +201,8 @@ void StartClient(const StartOptions& options) {
     PopupSpecialEquipUpgrade::RegisterTemplate();
     // The artifact upgrade: no screen opens it; a script or a test reaches it through its ShowUp.
     PopupUpgradeArtifact::RegisterTemplate();
+    // The campaign screen from the hub's campaign entries and gateway 7, with its popups.
+    CampaignTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The campaign's idle shows and their companions; the event cells' item wrapper.
