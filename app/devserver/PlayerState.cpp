@@ -80,6 +80,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
         state->m_bag.Load(root, tables);
         state->m_heroes.Load(root, dataDir);
+        state->m_tools.Load(dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
                 state->m_catalogue.push_back(
@@ -152,10 +153,10 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
-    const bool hero = HeroState::Answers(actionId);
+    const bool hero = HeroState::Answers(actionId), tool = ToolState::Answers(actionId);
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!bag && !shop && !store && !hero && actionId != 279 && actionId != kEnemyGems &&
+    if (!bag && !shop && !store && !hero && !tool && actionId != 279 && actionId != kEnemyGems &&
         (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
@@ -168,6 +169,10 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (bag) {
         BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (tool) {
+        auto reply = m_tools.Answer(actionId, asked, request);
+        return reply ? std::optional<Reply>(Reply{reply->actionId, std::move(reply->payload)}) : std::nullopt;
     }
     if (hero) {
         HeroState::Reply reply =

@@ -9,8 +9,8 @@
 // [[numbers] x 6]}; a mode without an entry gets the default rule), 360 (the pets), 361 activate,
 // 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
-// zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
-// them). Every action asked is recorded in order.
+// zeros ask for nothing), the bag's requests (BagState), the hero requests (HeroState, 207 among
+// them) and the battle tool's requests (ToolState). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -30,6 +30,7 @@
 
 #include "BagState.h"
 #include "HeroState.h"
+#include "ToolState.h"
 
 namespace devserver {
 
@@ -149,6 +150,7 @@ private:
     std::map<int, std::vector<std::vector<int64_t>>> m_rules;
     std::vector<int> m_recorded;
     BagState m_bag;
+    ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).
     struct ShopSlot {
