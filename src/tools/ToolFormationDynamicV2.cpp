@@ -1,0 +1,311 @@
+#include "tools/ToolFormationDynamicV2.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "battle/record/ListBattleData.h"
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/JsonRecord.h"
+#include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/Template.h"
+#include "engine/Toggle.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/popups/Toast.h"
+#include "frame/settings/SettingManager.h"
+#include "frame/utils/Utils.h"
+#include "frame/utils/UtilsScene.h"
+#include "net/NetworkController.h"
+#include "net/proto/BattleMessages.h"
+#include "net/proto/Messages.h"
+#include "requests/DataSender.h"
+#include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
+#include "state/models/HeroModel.h"
+#include "tools/HeroBattleToolData.h"
+#include "tools/HeroModelTest.h"
+#include "tools/HeroesBattleTool.h"
+
+namespace {
+
+constexpr int kStatus = 820, kAdd = 821, kAttack = 824, kList = 825, kSaveCache = 826, kGetCache = 827;
+constexpr int kTreasures = 828;
+
+DataSender& Sender() { return *GameContext::GetIntance().dataSender; }
+
+RelicTest ReadRelics(const char* key) {
+    RelicTest relics;
+    const std::string text = engine::SettingsStore::Current().GetString(key);
+    if (!text.empty() && !engine::json::Record<RelicTest>::FromJson(text, relics)) relics = RelicTest();
+    return relics;
+}
+
+std::string JoinIds(const char* head, const std::vector<int64_t>& ids) {
+    std::string line = head;
+    for (int64_t id : ids) line += "_" + std::to_string(id);
+    return line;
+}
+
+// A negative id travels as an empty slot.
+std::vector<int64_t> NoNegative(std::vector<int64_t> ids) {
+    for (int64_t& id : ids) id = std::max<int64_t>(id, 0);
+    return ids;
+}
+
+std::vector<std::shared_ptr<ListBattleData>>* GroupList(int group) {
+    switch (group) {
+        case 0:
+            return &StaticData::lstBattleDataToolGroup1;
+        case 1:
+            return &StaticData::lstBattleDataToolGroup2;
+        case 2:
+            return &StaticData::lstBattleDataToolGroup3;
+        case 3:
+            return &StaticData::lstBattleDataToolGroup4;
+        case 4:
+            return &StaticData::lstBattleDataToolGroup5;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void ToolFormationDynamicV2::RegisterTemplate() {
+    using namespace DialogTemplates;
+    engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
+        b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        b.Add<engine::Canvas>().Add<ToolFormationDynamicV2>();
+        for (const char* name : {"InputTeamId", "InputTeamName"}) {
+            const float x = std::string_view(name) == "InputTeamId" ? -420.f : -160.f;
+            b.Child(name, [name, x](engine::TreeBuilder& in) {
+                Centred(in, {x, 320}, {240, 56});
+                in.Add<engine::Image>().Add<engine::InputField>();
+                TextChild(in, "Text", {0, 0}, {220, 50}, 24);
+                in.Ref(&engine::InputField::textComponent, std::string(name) + "/Text");
+            });
+        }
+        b.Child("ToggleLockAttribute", [](engine::TreeBuilder& t) {
+            Centred(t, {60, 320}, {56, 56});
+            t.Add<engine::Image>().Add<engine::Toggle>(
+                [](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
+        });
+        b.Ref(&ToolFormationDynamicV2::m_InputTeamId, "InputTeamId")
+            .Ref(&ToolFormationDynamicV2::m_InputTeamName, "InputTeamName")
+            .Ref(&ToolFormationDynamicV2::m_ToggleLockAttribute, "ToggleLockAttribute");
+    });
+}
+
+void ToolFormationDynamicV2::Awake() {
+    BaseScene::Awake();
+    StaticData::m_ToolBattle = std::make_shared<HeroBattleToolData>();
+    Sender().ToolBattleGetStatus();
+    Sender().BattleToolGetDataCache();
+    m_Relics1 = ReadRelics(kRelics1);
+    m_Relics2 = ReadRelics(kRelics2);
+}
+
+void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* data) {
+    BaseScene::ProcessKEvent(eventId, data);
+    switch (eventId) {
+        case kStatus:
+            OnStatus(data);
+            break;
+        case kList:
+            OnHeroList(data);
+            break;
+        case kGetCache:
+            OnWorkspace(data);
+            break;
+        case kTreasures:
+            OnTreasures(data);
+            break;
+        case kAttack:
+            OnAttack(data);
+            break;
+        case kSaveCache:
+            Toast::ShowToast("Success!");
+            break;
+        default:
+            break;
+    }
+}
+
+void ToolFormationDynamicV2::GetListHeroesFormSever() { Sender().ToolBattleGetHeroes(); }
+
+void ToolFormationDynamicV2::OnStatus(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    if (!list || list->aVector().empty()) {
+        engine::Debug::LogError("Tool Battle Status without numbers");
+        return;
+    }
+    const auto& status = list->aVector()[0];
+    if (!StaticData::m_ToolBattle->SetStatus(status)) return;
+    engine::Debug::Log("Tool Battle Status " + std::to_string(status.aLong()[0]) + " ------- " +
+                       std::to_string(status.aLong()[1]));
+    GetListHeroesFormSever();
+}
+
+void ToolFormationDynamicV2::OnHeroList(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::PbListHero>(data);
+    if (!list) return;
+    StaticData::m_ToolBattle->BattleTestListAdd(*list);
+    m_MyListHeroes = StaticData::m_ToolBattle->m_Heroes;
+    const HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
+    m_Team = saved.team_1;
+    m_EnemyHeroes.clear();
+    for (int64_t id : saved.team_2.m_LineUpHeroID) {
+        auto hero = ToolHero(id);
+        m_EnemyHeroes.push_back(hero ? hero : HeroModel::GenNullHeroModel());
+    }
+    if (m_InputTeamId) m_InputTeamId->SetText(std::to_string(saved.team1Id));
+    if (m_InputTeamName) m_InputTeamName->SetText(saved.team1Name);
+    engine::Debug::LogError(JoinIds("team 1 ", m_Team.m_LineUpHeroID));
+    engine::Debug::LogError(JoinIds("Team 2 ", Side2()));
+}
+
+void ToolFormationDynamicV2::OnWorkspace(const engine::Bytes* data) {
+    auto v = NetworkController::ParsePb<pbdson::CommonVector>(data);
+    const std::string text = v && !v->aString().empty() ? v->aString()[0] : std::string();
+    engine::Debug::LogError("============ String Cached: " + text);
+    if (text.empty()) {
+        dataCache.reset();
+    } else if (auto parsed = DataCacheToServe::FromStoredText(text)) {
+        dataCache = std::make_shared<DataCacheToServe>(std::move(*parsed));
+    }
+    _mDataCache = dataCache;
+    StaticData::m_DataCachedToServe = dataCache;
+}
+
+void ToolFormationDynamicV2::OnClickSaveTeam() { Sender().BattleToolGetTreasureInfo(m_Team.m_LineUpHeroID); }
+
+void ToolFormationDynamicV2::OnTreasures(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    const auto& slots = m_Team.m_LineUpHeroID;
+    if (!list || list->aVector().size() < slots.size()) {
+        engine::Debug::LogError("Team save: the treasure rows do not cover the line-up");
+        return;
+    }
+    for (const auto& row : list->aVector()) {
+        const auto& n = row.aLong();
+        if (n.size() >= 4)
+            engine::Debug::Log("============ NFT ID: " + std::to_string(n[0]) + " - Treasure ID: " +
+                               std::to_string(n[1]) + " - Treasure Index: " + std::to_string(n[3]));
+    }
+    const std::string idText = m_InputTeamId ? m_InputTeamId->text() : std::string();
+    int teamId = 0;
+    const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), teamId);
+    if (idText.empty() || error != std::errc() || end != idText.data() + idText.size()) {
+        engine::Debug::LogError("Team save: the team id is not a number: " + idText);
+        return;
+    }
+    auto team = std::make_shared<TeamCachedInfor>();
+    team->m_TeamId = teamId;
+    team->m_TeamName = m_InputTeamName ? m_InputTeamName->text() : std::string();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto& n = list->aVector()[i].aLong();
+        auto at = [&n](size_t k) { return k < n.size() ? static_cast<int>(n[k]) : 0; };
+        auto hero = ToolHero(slots[i]);
+        const HeroModel blank;
+        const HeroModel& h = hero ? *hero : blank;
+        team->m_ListHeroModelTest.emplace_back(slots[i], h.genEar, h.genHat, h.genMouth, h.genEye, h.genTail,
+                                               h.genWeapon, h.m_Faction, at(1), at(2), at(3),
+                                               h.m_ArtifactKey);
+    }
+    if (!_mDataCache) _mDataCache = std::make_shared<DataCacheToServe>();
+    auto& teams = *_mDataCache->m_ListTeamCached;
+    auto same = std::find_if(teams.begin(), teams.end(),
+                             [teamId](const auto& t) { return t && t->m_TeamId == teamId; });
+    if (same != teams.end())
+        *same = team;
+    else
+        teams.push_back(team);
+    _mDataCache->m_ListRelicsCached->push_back(std::make_shared<RelicTest>(m_Relics1));
+    _mDataCache->m_ListRelicsCached->push_back(std::make_shared<RelicTest>(m_Relics2));
+    Sender().BattleToolSaveData(_mDataCache->ToStoredText());
+    Sender().BattleToolGetDataCache();
+}
+
+void ToolFormationDynamicV2::AttackClick() {
+    const std::vector<int64_t> side1 = Side1(), side2 = Side2();
+    typeBattle = TYPE_BATTLE_ONE;
+    const std::string relics1 = engine::json::Record<RelicTest>::ToJson(m_Relics1);
+    const std::string relics2 = engine::json::Record<RelicTest>::ToJson(m_Relics2);
+    engine::Debug::LogError("Json Relic 1: " + relics1);
+    engine::Debug::LogError("Json Relic 2: " + relics2);
+    engine::SettingsStore::Current().SetString(kRelics1, relics1);
+    engine::SettingsStore::Current().SetString(kRelics2, relics2);
+    SendAttack(side1, side2, {TYPE_BATTLE_ONE, -1});
+    HeroesBattleTool saved;
+    saved.team_1.m_LineUpHeroID = side1;
+    saved.team_2.m_LineUpHeroID = side2;
+    SettingManager::SaveHeroesBattleTool(saved);
+}
+
+void ToolFormationDynamicV2::AttackAllTeam1(const std::vector<std::shared_ptr<TeamCachedInfor>>& lstTeam,
+                                            int groupId) {
+    m_GroupId = groupId;
+    if (auto* list = GroupList(groupId)) list->clear();
+    const std::vector<int64_t> side1 = Side1();
+    for (const auto& team : lstTeam) {
+        if (!team) continue;
+        std::vector<int64_t> side2;
+        for (const HeroModelTest& record : team->m_ListHeroModelTest) side2.push_back(record.heroId);
+        typeBattle = TYPE_BATTLE_ALL;
+        for (int i = 0; i < m_CountBattle; ++i) SendAttack(side1, side2, {TYPE_BATTLE_ALL, groupId});
+    }
+    HeroesBattleTool saved;
+    saved.team_1.m_LineUpHeroID = side1;
+    saved.team_2.m_LineUpHeroID.assign(kSlots, 0);
+    saved.team1Id = m_CurrTeamClicked.m_TeamId;
+    saved.team1Name = m_CurrTeamClicked.m_TeamName;
+    SettingManager::SaveHeroesBattleTool(saved);
+}
+
+void ToolFormationDynamicV2::SendAttack(const std::vector<int64_t>& side1, const std::vector<int64_t>& side2,
+                                        SentAttack sent) {
+    const bool locked = m_ToggleLockAttribute && m_ToggleLockAttribute->isOn();
+    Sender().ToolBattleAttackV2(side1, side2, locked ? 0 : 1, m_Relics1, m_Relics2);
+    m_SentAttacks.push_back(sent);
+}
+
+void ToolFormationDynamicV2::OnAttack(const engine::Bytes* data) {
+    // The reply answers the oldest attack still waiting, single or batch.
+    SentAttack sent{typeBattle == TYPE_BATTLE_ONE ? TYPE_BATTLE_ONE : TYPE_BATTLE_ALL, m_GroupId};
+    if (!m_SentAttacks.empty()) {
+        sent = m_SentAttacks.front();
+        m_SentAttacks.pop_front();
+    }
+    auto record = NetworkController::ParsePb<pbdson::PbListBattleResult>(data);
+    if (!record) {
+        engine::Debug::LogError("Tool battle: an attack reply that is no battle record");
+        return;
+    }
+    auto battle = ListBattleData::Parse(*record, true);
+    if (sent.type == TYPE_BATTLE_ONE) {
+        engine::Debug::Log("=============== battel id: " + std::to_string(record->battleId()));
+        Utils::LoadBattleScene(battle, kSceneName);
+        return;
+    }
+    engine::Debug::Log("=============== battle team 1 id: " + std::to_string(record->battleId()));
+    if (auto* list = GroupList(sent.group)) list->push_back(battle);
+    Toast::ShowToast("Success!");
+}
+
+std::shared_ptr<HeroModel> ToolFormationDynamicV2::ToolHero(int64_t id) const {
+    if (!m_MyListHeroes) return nullptr;
+    for (const auto& hero : *m_MyListHeroes)
+        if (hero && hero->m_HeroId == id) return hero;
+    return nullptr;
+}
+
+std::vector<int64_t> ToolFormationDynamicV2::Side1() const { return NoNegative(m_Team.m_LineUpHeroID); }
+
+std::vector<int64_t> ToolFormationDynamicV2::Side2() const {
+    std::vector<int64_t> ids;
+    for (const auto& hero : m_EnemyHeroes) ids.push_back(hero ? hero->m_HeroId : 0);
+    return NoNegative(std::move(ids));
+}

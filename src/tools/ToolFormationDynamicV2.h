@@ -1,0 +1,79 @@
+#pragma once
+// The developers' balancing scene: the account's tool heroes, one team of six against an enemy line-up of
+// six, test battles sent to the game server (one, replayed at once, or a batch against cached teams), and
+// the workspace of cached teams saved on the server. Attack replies are matched to the attacks in the
+// order they were sent.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "formation/HeroesTeam.h"
+#include "frame/base/BaseScene.h"
+#include "tools/DataCacheToServe.h"
+#include "tools/RelicTest.h"
+
+namespace engine {
+class InputField;
+class Toggle;
+}  // namespace engine
+class HeroModel;
+
+class ToolFormationDynamicV2 : public BaseScene {
+public:
+    using HeroList = std::vector<std::shared_ptr<HeroModel>>;
+    static constexpr const char* kSceneName = "ToolBattleV2";
+    static constexpr const char* kTemplatePath = "Prefabs/ToolBattle/ToolBattleV2";
+    static constexpr const char* kRelics1 = "relics_1";
+    static constexpr const char* kRelics2 = "relics_2";
+    static constexpr int TYPE_BATTLE_ONE = 0;
+    static constexpr int TYPE_BATTLE_ALL = 1;
+    static constexpr int kSlots = 6;
+
+    // The scene's layout: the team id and name fields and the lock-attribute toggle.
+    static void RegisterTemplate();
+
+    void Awake() override;
+    void ProcessKEvent(int eventId, const engine::Bytes* data) override;
+
+    void AttackClick();
+    void OnClickSaveTeam();
+    // m_CountBattle attacks of the line-up against each cached team of a group (0-4).
+    void AttackAllTeam1(const std::vector<std::shared_ptr<TeamCachedInfor>>& lstTeam, int groupId);
+    void GetListHeroesFormSever();
+    void InitDataCached(std::shared_ptr<DataCacheToServe> data) { _mDataCache = std::move(data); }
+
+    engine::Ref<engine::InputField> m_InputTeamId;
+    engine::Ref<engine::InputField> m_InputTeamName;
+    engine::Ref<engine::Toggle> m_ToggleLockAttribute;
+
+    std::shared_ptr<HeroList> m_MyListHeroes = std::make_shared<HeroList>();
+    HeroesTeam m_Team;       // side 1; 0 or -1 marks an empty slot
+    HeroList m_EnemyHeroes;  // side 2, a null-hero model for an empty slot
+    std::shared_ptr<DataCacheToServe> _mDataCache;
+    std::shared_ptr<DataCacheToServe> dataCache;
+    RelicTest m_Relics1, m_Relics2;
+    int typeBattle = -1;
+    int m_GroupId = -1;
+    int m_CountBattle = 10;
+    TeamCachedInfor m_CurrTeamClicked;  // the cached team last loaded
+
+private:
+    // One sent 824: a single attack, or a batch attack of a group.
+    struct SentAttack {
+        int type = TYPE_BATTLE_ONE;
+        int group = -1;
+    };
+    void OnStatus(const engine::Bytes* data);
+    void OnHeroList(const engine::Bytes* data);
+    void OnWorkspace(const engine::Bytes* data);
+    void OnTreasures(const engine::Bytes* data);
+    void OnAttack(const engine::Bytes* data);
+    std::shared_ptr<HeroModel> ToolHero(int64_t id) const;
+    std::vector<int64_t> Side1() const;
+    std::vector<int64_t> Side2() const;
+    void SendAttack(const std::vector<int64_t>& side1, const std::vector<int64_t>& side2, SentAttack sent);
+    std::deque<SentAttack> m_SentAttacks;
+};

@@ -1,0 +1,277 @@
+// The tool battle scene against a scripted server: what creation, the replies, a team save and the attacks
+// send, in order and with their payloads, and what the replies restore.
+#include <gtest/gtest.h>
+
+#include "ToolsFixture.h"
+#include "battle/record/ListBattleData.h"
+#include "engine/InputField.h"
+#include "engine/Instantiate.h"
+#include "engine/Resources.h"
+#include "engine/Toggle.h"
+#include "frame/ServerFeedbackFixture.h"
+#include "frame/popups/Toast.h"
+#include "frame/settings/SettingManager.h"
+#include "net/proto/BattleMessages.h"
+#include "net/proto/Messages.h"
+#include "net/proto/PbMethodSerializer.h"
+#include "state/context/StaticData.h"
+#include "tools/HeroBattleToolData.h"
+#include "tools/HeroModelTest.h"
+#include "tools/HeroesBattleTool.h"
+#include "tools/ToolFormationDynamicV2.h"
+
+namespace {
+
+using Longs = std::vector<int64_t>;
+
+engine::Bytes Encode(const pbdson::Message& message) {
+    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
+    return bytes ? engine::Bytes(bytes->begin(), bytes->end()) : engine::Bytes();
+}
+
+pbdson::ListCommonVector Vectors(std::vector<Longs> rows) {
+    pbdson::ListCommonVector list;
+    for (auto& row : rows) {
+        pbdson::CommonVector v;
+        v.aLong() = std::move(row);
+        list.aVector().push_back(std::move(v));
+    }
+    return list;
+}
+
+pbdson::PbListHero Heroes(const Longs& ids) {
+    pbdson::PbListHero list;
+    for (int64_t id : ids) {
+        pbdson::PbHero hero;
+        hero.set_id(id);
+        hero.set_heroId(11);
+        hero.set_level(1);
+        hero.set_star(5);
+        list.aHero().push_back(hero);
+    }
+    return list;
+}
+
+class ToolFormationDynamicV2Test : public ServerFeedbackFixture {
+protected:
+    void SetUp() override {
+        ServerFeedbackFixture::SetUp();
+        RegisterToolTemplates();
+        dbfixture::AddHero(11, 5, HeroFaction::FOREST);
+        StaticData::lstBattleDataToolGroup2.clear();
+    }
+    ToolFormationDynamicV2* Open() {
+        auto* object = engine::Instantiate(
+            engine::Resources::LoadTemplate(ToolFormationDynamicV2::kTemplatePath), canvas);
+        object->SetActive(true);
+        RunFrames(1);
+        return object->Get<ToolFormationDynamicV2>();
+    }
+    // Creation and the roster replies, with the saved line-ups given.
+    ToolFormationDynamicV2* OpenWithRoster(const HeroesBattleTool& saved, const Longs& roster) {
+        SettingManager::SaveHeroesBattleTool(saved);
+        auto* scene = Open();
+        Reply(820, Encode(Vectors({{static_cast<int64_t>(roster.size()), 20, 100}})));
+        Reply(825, Encode(Heroes(roster)));
+        return scene;
+    }
+    // A reply handled, and what its handler asked sent.
+    void Reply(int eventId, engine::Bytes data) {
+        Deliver(eventId, std::move(data));
+        RunFrames(1);
+    }
+    std::vector<int> SentIds() const {
+        std::vector<int> ids;
+        for (const auto& s : SentActions()) ids.push_back(s.id);
+        return ids;
+    }
+    static HeroesBattleTool Saved(Longs team1, Longs team2, int id = -1, std::string name = "") {
+        HeroesBattleTool saved;
+        saved.team_1.m_LineUpHeroID = std::move(team1);
+        saved.team_2.m_LineUpHeroID = std::move(team2);
+        saved.team1Id = id;
+        saved.team1Name = std::move(name);
+        return saved;
+    }
+    static Longs EnemyIds(const ToolFormationDynamicV2& scene) {
+        Longs ids;
+        for (const auto& hero : scene.m_EnemyHeroes) ids.push_back(hero ? hero->m_HeroId : -99);
+        return ids;
+    }
+    // The 826 texts sent, in order.
+    std::vector<std::string> SavedTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& p : SentPayloads(826)) texts.push_back(p.aString().empty() ? "" : p.aString()[0]);
+        return texts;
+    }
+    static const inline Longs kNoTreasure = {0, 0, 0, 0};
+};
+
+TEST_F(ToolFormationDynamicV2Test, CreationAsksStatusAndWorkspaceAndTheStatusAsksTheRoster) {
+    StaticData::m_ToolBattle = std::make_shared<HeroBattleToolData>();
+    const auto before = StaticData::m_ToolBattle;
+    Open();
+    EXPECT_EQ(SentIds(), (std::vector<int>{820, 827}));
+    EXPECT_NE(StaticData::m_ToolBattle, before);
+    Reply(820, Encode(Vectors({{3, 20, 100}})));
+    EXPECT_EQ(SentIds(), (std::vector<int>{820, 827, 825}));
+    ASSERT_TRUE(StaticData::m_ToolBattle->mStatus);
+    EXPECT_EQ(StaticData::m_ToolBattle->mStatus->MaxHero(), 20);
+    // A status without its three numbers asks nothing more.
+    Reply(820, Encode(Vectors({{3, 20}})));
+    EXPECT_EQ(SentIds().size(), 3u);
+}
+
+TEST_F(ToolFormationDynamicV2Test, TheRosterReplyRestoresBothLineUpsAndTheFields) {
+    auto* scene =
+        OpenWithRoster(Saved({101, 0, 102, 0, 0, 0}, {103, 999, 0, 0, 0, 0}, 7, "Seven"), {101, 102, 103});
+    EXPECT_EQ(scene->m_Team.m_LineUpHeroID, (Longs{101, 0, 102, 0, 0, 0}));
+    // An id without a tool hero is a null model, as an empty slot is.
+    EXPECT_EQ(EnemyIds(*scene), (Longs{103, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(scene->m_MyListHeroes->size(), 3u);
+    EXPECT_EQ(scene->m_MyListHeroes, StaticData::m_ToolBattle->m_Heroes);
+    EXPECT_EQ(scene->m_InputTeamId->text(), "7");
+    EXPECT_EQ(scene->m_InputTeamName->text(), "Seven");
+}
+
+TEST_F(ToolFormationDynamicV2Test, ATeamSaveSends828Then826WithTheWorkspaceThen827) {
+    auto* scene = OpenWithRoster(Saved({101, 0, 102, 0, 0, 0}, {}), {101, 102});
+    scene->m_InputTeamId->SetText("7");
+    scene->m_InputTeamName->SetText("Seven");
+    const size_t start = SentActions().size();
+    scene->OnClickSaveTeam();
+    RunFrames(1);
+    ASSERT_EQ(SentPayloads(828).size(), 1u);
+    EXPECT_EQ(SentPayloads(828)[0].aLong(), (Longs{101, 0, 102, 0, 0, 0}));
+    Reply(828,
+          Encode(Vectors({{0, 5, 1, 2}, kNoTreasure, {0, 6, 0, 1}, kNoTreasure, kNoTreasure, kNoTreasure})));
+    const auto ids = SentIds();
+    EXPECT_EQ(std::vector<int>(ids.begin() + static_cast<long>(start), ids.end()),
+              (std::vector<int>{828, 826, 827}));
+    ASSERT_TRUE(scene->_mDataCache);
+    const auto& teams = *scene->_mDataCache->m_ListTeamCached;
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_EQ(teams[0]->m_TeamId, 7);
+    EXPECT_EQ(teams[0]->m_TeamName, "Seven");
+    ASSERT_EQ(teams[0]->m_ListHeroModelTest.size(), 6u);
+    const HeroModelTest& first = teams[0]->m_ListHeroModelTest[0];
+    EXPECT_EQ((Longs{first.heroId, first.amuletId, first.amuletEffect, first.amuletIndex}),
+              (Longs{101, 5, 1, 2}));
+    EXPECT_EQ(teams[0]->m_ListHeroModelTest[1].heroId, 0);
+    EXPECT_EQ(scene->_mDataCache->m_ListRelicsCached->size(), 2u);
+    ASSERT_EQ(SavedTexts().size(), 1u);
+    EXPECT_EQ(SavedTexts()[0], scene->_mDataCache->ToStoredText());
+
+    // The same id again replaces the team in place; a new id is appended; two relic sets more each time.
+    scene->m_InputTeamName->SetText("Seven again");
+    scene->OnClickSaveTeam();
+    Reply(828, Encode(Vectors(std::vector<Longs>(6, kNoTreasure))));
+    scene->m_InputTeamId->SetText("8");
+    scene->OnClickSaveTeam();
+    Reply(828, Encode(Vectors(std::vector<Longs>(6, kNoTreasure))));
+    ASSERT_EQ(teams.size(), 2u);
+    EXPECT_EQ(teams[0]->m_TeamName, "Seven again");
+    EXPECT_EQ(teams[1]->m_TeamId, 8);
+    EXPECT_EQ(scene->_mDataCache->m_ListRelicsCached->size(), 6u);
+}
+
+TEST_F(ToolFormationDynamicV2Test, ATeamSaveIsCancelledByABadIdOrAShortReply) {
+    struct Case {
+        const char* name;
+        const char* id;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {"an id that is no number", "7a", 6}, {"an empty id", "", 6}, {"five rows", "7", 5}};
+    auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {}), {101});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->m_InputTeamId->SetText(c.id);
+        scene->OnClickSaveTeam();
+        Reply(828, Encode(Vectors(std::vector<Longs>(c.rows, kNoTreasure))));
+        EXPECT_TRUE(SentPayloads(826).empty());
+        EXPECT_FALSE(scene->_mDataCache);
+    }
+}
+
+TEST_F(ToolFormationDynamicV2Test, TheWorkspaceReplyKeepsTheLastGoodWorkspace) {
+    auto* scene = Open();
+    TeamCachedInfor team;
+    team.m_TeamId = 3;
+    DataCacheToServe workspace;
+    workspace.m_ListTeamCached->push_back(std::make_shared<TeamCachedInfor>(team));
+    auto text = [](std::string t) {
+        pbdson::CommonVector v;
+        v.aString() = {std::move(t)};
+        return Encode(v);
+    };
+    Reply(827, text(workspace.ToStoredText()));
+    ASSERT_TRUE(scene->_mDataCache);
+    EXPECT_EQ(scene->_mDataCache->m_ListTeamCached->at(0)->m_TeamId, 3);
+    EXPECT_EQ(StaticData::m_DataCachedToServe, scene->_mDataCache);
+    Reply(827, text("not a workspace"));
+    ASSERT_TRUE(scene->_mDataCache);
+    EXPECT_EQ(scene->_mDataCache->m_ListTeamCached->size(), 1u);
+    Reply(827, text(""));
+    EXPECT_FALSE(scene->_mDataCache);
+    EXPECT_FALSE(StaticData::m_DataCachedToServe);
+}
+
+TEST_F(ToolFormationDynamicV2Test, ASingleAttackSendsTheFiveVectorsAndSavesTheLineUps) {
+    auto* scene = OpenWithRoster(Saved({101, -1, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0}, 7, "Seven"), {101, 102});
+    scene->m_Relics1.relicId = {4, 5};
+    scene->m_Relics1.number = {2, 0};
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        scene->m_ToggleLockAttribute->SetIsOnWithoutNotify(locked);
+        scene->AttackClick();
+        RunFrames(1);
+        auto sent = SentActions();
+        ASSERT_EQ(sent.back().id, 824);
+    }
+    // The attack payload is a list of vectors; read the last one sent.
+    std::vector<Longs> vectors;
+    for (const auto& request : http->Requests()) {
+        auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
+        if (!body) continue;
+        for (const auto& action : body->actions())
+            if (action.actionId() == 824 && action.data())
+                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*action.data())) {
+                    vectors.clear();
+                    for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
+                }
+    }
+    EXPECT_EQ(vectors,
+              (std::vector<Longs>{{101, 0, 0, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0, 0}, {0}, {4, 2}, {}}));
+    const HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
+    EXPECT_EQ(saved.team_1.m_LineUpHeroID, (Longs{101, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(saved.team_2.m_LineUpHeroID, (Longs{102, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(saved.team1Id, -1);
+    EXPECT_EQ(saved.team1Name, "");
+}
+
+TEST_F(ToolFormationDynamicV2Test, AttackRepliesGoToTheAttacksInTheOrderSent) {
+    auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0}), {101, 102});
+    TeamCachedInfor team;
+    team.m_ListHeroModelTest.resize(6);
+    scene->m_CountBattle = 2;
+    scene->AttackAllTeam1({std::make_shared<TeamCachedInfor>(team)}, 1);
+    scene->AttackClick();
+    RunFrames(1);
+    EXPECT_EQ(SentPayloads(824).size(), 3u);
+    pbdson::PbListBattleResult record;
+    record.set_battleId(77);
+    // The batch's two replies arrive after the single attack was sent: both still go to group 1's list.
+    const int toasts = Toast::ShownCount();
+    Reply(824, Encode(record));
+    Reply(824, Encode(record));
+    EXPECT_EQ(StaticData::lstBattleDataToolGroup2.size(), 2u);
+    EXPECT_EQ(Toast::ShownCount(), toasts + 2);
+    EXPECT_EQ(Toast::LastText(), "Success!");
+    StaticData::m_SceneBackAfterBattle.clear();
+    Reply(824, Encode(record));
+    EXPECT_EQ(StaticData::lstBattleDataToolGroup2.size(), 2u);
+    EXPECT_EQ(StaticData::m_SceneBackAfterBattle, "ToolBattleV2");
+}
+
+}  // namespace
