@@ -14,6 +14,7 @@
 #include "engine/Template.h"
 #include "engine/Toggle.h"
 #include "frame/popups/DialogTemplates.h"
+#include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
 #include "frame/utils/Utils.h"
@@ -32,7 +33,12 @@
 namespace {
 
 constexpr int kStatus = 820, kAdd = 821, kAttack = 824, kList = 825, kSaveCache = 826, kGetCache = 827;
-constexpr int kTreasures = 828;
+constexpr int kTreasures = 828, kRemove = 822;
+constexpr const char* kWipeQuestions[] = {
+    "Chắc chắn không? Clear là mất hết đấy?",
+    "Chắc chắn thật chưa hay là quen tay bấm nhầm?",
+    "Không hối hận nha? Hỏi 3 lần rồi đấy?",
+};
 
 DataSender& Sender() { return *GameContext::GetIntance().dataSender; }
 
@@ -128,6 +134,12 @@ void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* dat
             break;
         case kSaveCache:
             Toast::ShowToast("Success!");
+            break;
+        case kAdd:
+            OnImported(data);
+            break;
+        case kRemove:
+            OnRemoved();
             break;
         default:
             break;
@@ -308,4 +320,136 @@ std::vector<int64_t> ToolFormationDynamicV2::Side2() const {
     std::vector<int64_t> ids;
     for (const auto& hero : m_EnemyHeroes) ids.push_back(hero ? hero->m_HeroId : 0);
     return NoNegative(std::move(ids));
+}
+
+void ToolFormationDynamicV2::ImportTeamToFormation(const TeamCachedInfor& team) {
+    m_NewListIDHero.clear();
+    for (const HeroModelTest& record : team.m_ListHeroModelTest) m_NewListIDHero.push_back(record.heroId);
+    m_CurrTeamClicked = team;
+    if (m_InputTeamId) m_InputTeamId->SetText(std::to_string(team.m_TeamId));
+    if (m_InputTeamName) m_InputTeamName->SetText(team.m_TeamName);
+    std::vector<int64_t> missing;
+    for (int64_t id : m_NewListIDHero)
+        if (!ToolHero(id)) missing.push_back(id);
+    // Saved before the reload that AddLoadTeam asks, so the next scene restores this line-up.
+    HeroesBattleTool saved;
+    saved.team_1.m_LineUpHeroID = m_NewListIDHero;
+    saved.team_2.m_LineUpHeroID = Side2();
+    saved.team1Id = team.m_TeamId;
+    saved.team1Name = team.m_TeamName;
+    SettingManager::SaveHeroesBattleTool(saved);
+    if (missing.empty())
+        AddLoadTeam();
+    else
+        Sender().ToolBattleAdd(missing);
+}
+
+void ToolFormationDynamicV2::OnImported(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::PbListHero>(data);
+    if (!list) return;
+    StaticData::m_ToolBattle->BattleTestListAdd(*list);
+    m_MyListHeroes = StaticData::m_ToolBattle->m_Heroes;
+    AddLoadTeam();
+}
+
+void ToolFormationDynamicV2::AddLoadTeam() {
+    const auto& records = m_CurrTeamClicked.m_ListHeroModelTest;
+    for (size_t i = 0; i < m_NewListIDHero.size(); ++i) {
+        const int64_t id = m_NewListIDHero[i];
+        engine::Debug::Log("======== ID HERO: " + std::to_string(id));
+        if (i >= records.size()) break;
+        const HeroModelTest& r = records[i];
+        if (r.artifactId != 0 && r.amuletId != 0)
+            Sender().ToolBattleEuip(id, r.artifactId, r.amuletId, r.amuletEffect, r.amuletIndex);
+        else
+            engine::Debug::Log("Hero ID: " + std::to_string(id) + " chua co bao vat!");
+        Sender().BattleToolChangeGenHero(id, {r.genHat, r.genEye, r.genMouth, r.genWeapon, r.genEar,
+                                              r.genTail, Utils::ParseFactionToInt(r.faction)});
+    }
+    m_Team.m_LineUpHeroID = m_NewListIDHero;
+    engine::Debug::Log(JoinIds("team 1 :", m_NewListIDHero));
+    Utils::LoadScene(kSceneName);
+}
+
+void ToolFormationDynamicV2::RemoveHeroClick(int64_t heroId) {
+    engine::Ref<ToolFormationDynamicV2> self(this);
+    PopupMessage::ShowUp("Are you sure to delete Hero " + std::to_string(heroId) + " ?", "OK",
+                         [self, heroId] {
+                             if (!self) return;
+                             Sender().ToolBattleRemove(heroId);
+                             self->IdOfHeroRemove = heroId;
+                         },
+                         "Cancel", {});
+}
+
+void ToolFormationDynamicV2::RemoveAllHeroesClick() {
+    engine::Ref<ToolFormationDynamicV2> self(this);
+    PopupMessage::ShowUp("Are you sure delete all hero ?", "Ok",
+                         [self] {
+                             if (!self || !self->m_MyListHeroes) return;
+                             for (const auto& hero : *self->m_MyListHeroes)
+                                 if (hero) self->lstHeroesRemove.push_back(hero->m_HeroId);
+                             Sender().ToolBattleRemove(self->lstHeroesRemove);
+                         },
+                         "Cancel", {});
+}
+
+void ToolFormationDynamicV2::OnRemoved() {
+    HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
+    auto& team1 = saved.team_1.m_LineUpHeroID;
+    auto& team2 = saved.team_2.m_LineUpHeroID;
+    auto& status = StaticData::m_ToolBattle->mStatus;
+    if (IdOfHeroRemove != -1) {
+        for (size_t i = 0; i < team1.size(); ++i) {
+            if (team1[i] == IdOfHeroRemove) team1[i] = 0;
+            if (i < team2.size() && team2[i] == IdOfHeroRemove) team2[i] = 0;
+        }
+        const int64_t removed = IdOfHeroRemove;
+        auto it = std::find_if(m_MyListHeroes->begin(), m_MyListHeroes->end(),
+                               [removed](const auto& h) { return h && h->m_HeroId == removed; });
+        if (it != m_MyListHeroes->end()) m_MyListHeroes->erase(it);
+        if (status) status->SetNumberHero(status->NumberHero() - 1);
+        if (m_MyListHeroes->empty()) OnClickClearDataSeveCached();
+    }
+    if (!lstHeroesRemove.empty()) {
+        m_MyListHeroes->clear();
+        lstHeroesRemove.clear();
+        if (status) status->SetNumberHero(0);
+        std::fill(team1.begin(), team1.end(), 0);
+        std::fill(team2.begin(), team2.end(), 0);
+    }
+    SettingManager::SaveHeroesBattleTool(saved);
+}
+
+void ToolFormationDynamicV2::OnClickClearDataSeveCached() { AskWipe(0); }
+
+void ToolFormationDynamicV2::AskWipe(size_t step) {
+    engine::Ref<ToolFormationDynamicV2> self(this);
+    PopupMessage::ShowUp(kWipeQuestions[step], "OK",
+                         [self, step] {
+                             if (!self) return;
+                             if (step + 1 < std::size(kWipeQuestions)) {
+                                 self->AskWipe(step + 1);
+                                 return;
+                             }
+                             Sender().BattleToolSaveData(DataCacheToServe().ToStoredText());
+                             Sender().BattleToolGetDataCache();
+                         },
+                         "Close", {});
+}
+
+void ToolFormationDynamicV2::OnClickSwitch() {
+    HeroesTeam team;
+    for (size_t i = 0; i < static_cast<size_t>(kSlots); ++i)
+        team.m_LineUpHeroID[i] =
+            i < m_EnemyHeroes.size() && m_EnemyHeroes[i] ? m_EnemyHeroes[i]->m_HeroId : 0;
+    HeroList enemy;
+    for (int64_t id : m_Team.m_LineUpHeroID) {
+        auto hero = ToolHero(id);
+        enemy.push_back(hero ? hero : HeroModel::GenNullHeroModel());
+    }
+    m_Team = team;
+    m_EnemyHeroes = std::move(enemy);
+    engine::Debug::Log(JoinIds("team 1 :", m_Team.m_LineUpHeroID));
+    engine::Debug::Log(JoinIds("team 2 :", Side2()));
 }

@@ -43,6 +43,16 @@ public:
     // m_CountBattle attacks of the line-up against each cached team of a group (0-4).
     void AttackAllTeam1(const std::vector<std::shared_ptr<TeamCachedInfor>>& lstTeam, int groupId);
     void GetListHeroesFormSever();
+    // The team picker's "import": the cached team into the line-up, importing the ids that are not tool
+    // heroes first; then its equipment and genes are asked per record and the scene reloads.
+    void ImportTeamToFormation(const TeamCachedInfor& team);
+    // The hero list's delete clicks, each behind a question.
+    void RemoveHeroClick(int64_t heroId);
+    void RemoveAllHeroesClick();
+    // The workspace emptied after three confirmations.
+    void OnClickClearDataSeveCached();
+    // Side 1 becomes the enemy line-up and the other way round; nothing is saved.
+    void OnClickSwitch();
     void InitDataCached(std::shared_ptr<DataCacheToServe> data) { _mDataCache = std::move(data); }
 
     engine::Ref<engine::InputField> m_InputTeamId;
@@ -59,6 +69,9 @@ public:
     int m_GroupId = -1;
     int m_CountBattle = 10;
     TeamCachedInfor m_CurrTeamClicked;  // the cached team last loaded
+    std::vector<int64_t> m_NewListIDHero;
+    int64_t IdOfHeroRemove = -1;
+    std::vector<int64_t> lstHeroesRemove;
 
 private:
     // One sent 824: a single attack, or a batch attack of a group.
@@ -71,6 +84,10 @@ private:
     void OnWorkspace(const engine::Bytes* data);
     void OnTreasures(const engine::Bytes* data);
     void OnAttack(const engine::Bytes* data);
+    void OnImported(const engine::Bytes* data);
+    void OnRemoved();
+    void AddLoadTeam();
+    void AskWipe(size_t step);
     std::shared_ptr<HeroModel> ToolHero(int64_t id) const;
     std::vector<int64_t> Side1() const;
     std::vector<int64_t> Side2() const;

@@ -7,8 +7,10 @@
 #include "engine/InputField.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "frame/ServerFeedbackFixture.h"
+#include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
 #include "net/proto/BattleMessages.h"
@@ -103,6 +105,27 @@ protected:
         std::vector<std::string> texts;
         for (const auto& p : SentPayloads(826)) texts.push_back(p.aString().empty() ? "" : p.aString()[0]);
         return texts;
+    }
+    // The text of the newest open question; empty when none is open.
+    static std::string Question() {
+        auto boxes = engine::SceneObject::FindAll<PopupMessage>();
+        for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+            if (!(*it)->sceneObject()->IsDestroying() && (*it)->m_TextMessage)
+                return (*it)->m_TextMessage->text();
+        return "";
+    }
+    // Presses OK (1) or the other button (2) of the newest question.
+    void Answer(int button) {
+        auto boxes = engine::SceneObject::FindAll<PopupMessage>();
+        ASSERT_FALSE(boxes.empty());
+        if (button == 1)
+            boxes.back()->ButtonAction1Click();
+        else
+            boxes.back()->ButtonAction2Click();
+        RunFrames(1);
+    }
+    static HeroModelTest Record(int64_t id, int artifact, int amulet, int effect = 0, int index = 0) {
+        return HeroModelTest(id, 1, 2, 3, 4, 5, 6, HeroFaction::FOREST, amulet, effect, index, artifact);
     }
     static const inline Longs kNoTreasure = {0, 0, 0, 0};
 };
@@ -272,6 +295,129 @@ TEST_F(ToolFormationDynamicV2Test, AttackRepliesGoToTheAttacksInTheOrderSent) {
     Reply(824, Encode(record));
     EXPECT_EQ(StaticData::lstBattleDataToolGroup2.size(), 2u);
     EXPECT_EQ(StaticData::m_SceneBackAfterBattle, "ToolBattleV2");
+}
+
+TEST_F(ToolFormationDynamicV2Test, ACachedTeamImportsOnlyMissingIdsThenAsksEquipmentAndGenesPerRecord) {
+    auto* scene = OpenWithRoster(Saved({}, {102, 0, 0, 0, 0, 0}), {101, 102});
+    TeamCachedInfor team;
+    team.m_TeamId = 9;
+    team.m_TeamName = "Nine";
+    team.m_ListHeroModelTest = {Record(101, 5, 6, 1, 2), Record(202, 0, 3), Record(0, 0, 0),
+                                Record(0, 0, 0),         Record(0, 0, 0),   Record(0, 7, 0)};
+    const size_t start = SentActions().size();
+    scene->ImportTeamToFormation(team);
+    RunFrames(1);
+    ASSERT_EQ(SentPayloads(821).size(), 1u);
+    EXPECT_EQ(SentPayloads(821)[0].aLong(), (Longs{202, 0, 0, 0, 0}));
+    EXPECT_TRUE(SentPayloads(823).empty());
+    EXPECT_EQ(scene->m_InputTeamId->text(), "9");
+    const HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
+    EXPECT_EQ(saved.team_1.m_LineUpHeroID, (Longs{101, 202, 0, 0, 0, 0}));
+    EXPECT_EQ(saved.team_2.m_LineUpHeroID, (Longs{102, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(saved.team1Id, 9);
+    EXPECT_EQ(saved.team1Name, "Nine");
+
+    Reply(821, Encode(Heroes({202})));
+    std::vector<int> ids;
+    for (size_t i = start; i < SentActions().size(); ++i) ids.push_back(SentActions()[i].id);
+    // Equipment only where artifact and amulet are both set; genes for every record.
+    EXPECT_EQ(ids, (std::vector<int>{821, 823, 829, 829, 829, 829, 829, 829}));
+    EXPECT_EQ(SentPayloads(823)[0].aLong(), (Longs{101, 5, 6, 1, 2}));
+    EXPECT_EQ(SentPayloads(829)[0].aLong(), (Longs{101, 2, 4, 3, 6, 1, 5, 4}));
+    EXPECT_EQ(SentPayloads(829)[1].aLong()[0], 202);
+
+    // The reloaded scene restores the saved line-up and fields.
+    auto* again = OpenWithRoster(SettingManager::GetHeroesBattleTool(), {101, 102, 202});
+    EXPECT_EQ(again->m_Team.m_LineUpHeroID, (Longs{101, 202, 0, 0, 0, 0}));
+    EXPECT_EQ(again->m_InputTeamName->text(), "Nine");
+}
+
+TEST_F(ToolFormationDynamicV2Test, ACachedTeamOfToolHeroesImportsNothing) {
+    auto* scene = OpenWithRoster(Saved({}, {}), {101, 102});
+    TeamCachedInfor team;
+    team.m_ListHeroModelTest = {Record(101, 5, 6), Record(102, 5, 6)};
+    scene->ImportTeamToFormation(team);
+    RunFrames(1);
+    EXPECT_TRUE(SentPayloads(821).empty());
+    EXPECT_EQ(SentPayloads(823).size(), 2u);
+    EXPECT_EQ(SentPayloads(829).size(), 2u);
+}
+
+TEST_F(ToolFormationDynamicV2Test, DeletingTheLastHeroOneByOneAsksTheWipeDeletingAllDoesNot) {
+    auto* scene = OpenWithRoster(Saved({101, 102, 0, 0, 0, 0}, {102, 101, 0, 0, 0, 0}), {101, 102});
+    scene->RemoveHeroClick(101);
+    EXPECT_EQ(Question(), "Are you sure to delete Hero 101 ?");
+    Answer(2);
+    EXPECT_TRUE(SentPayloads(822).empty());
+    scene->RemoveHeroClick(101);
+    Answer(1);
+    ASSERT_EQ(SentPayloads(822).size(), 1u);
+    EXPECT_EQ(SentPayloads(822)[0].aLong(), (Longs{101}));
+    Reply(822, {});
+    HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
+    EXPECT_EQ(saved.team_1.m_LineUpHeroID, (Longs{0, 102, 0, 0, 0, 0}));
+    EXPECT_EQ(saved.team_2.m_LineUpHeroID, (Longs{102, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(scene->m_MyListHeroes->size(), 1u);
+    EXPECT_EQ(StaticData::m_ToolBattle->mStatus->NumberHero(), 1);
+    EXPECT_EQ(Question(), "");
+
+    scene->RemoveHeroClick(102);
+    Answer(1);
+    Reply(822, {});
+    EXPECT_TRUE(scene->m_MyListHeroes->empty());
+    EXPECT_EQ(Question(), "Chắc chắn không? Clear là mất hết đấy?");
+}
+
+TEST_F(ToolFormationDynamicV2Test, DeletingAllEmptiesRosterAndBothSavedTeams) {
+    auto* scene = OpenWithRoster(Saved({101, 102, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0}), {101, 102});
+    scene->RemoveAllHeroesClick();
+    EXPECT_EQ(Question(), "Are you sure delete all hero ?");
+    Answer(1);
+    EXPECT_EQ(SentPayloads(822).back().aLong(), (Longs{101, 102}));
+    Reply(822, {});
+    EXPECT_TRUE(scene->m_MyListHeroes->empty());
+    EXPECT_TRUE(scene->lstHeroesRemove.empty());
+    EXPECT_EQ(StaticData::m_ToolBattle->mStatus->NumberHero(), 0);
+    const HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
+    EXPECT_EQ(saved.team_1.m_LineUpHeroID, Longs(6, 0));
+    EXPECT_EQ(saved.team_2.m_LineUpHeroID, Longs(6, 0));
+    EXPECT_EQ(Question(), "");
+}
+
+TEST_F(ToolFormationDynamicV2Test, TheWipeNeedsThreeOksAndCloseStopsItAtEach) {
+    auto* scene = Open();
+    for (int closeAt = 0; closeAt < 3; ++closeAt) {
+        SCOPED_TRACE(closeAt);
+        scene->OnClickClearDataSeveCached();
+        for (int i = 0; i < closeAt; ++i) Answer(1);
+        Answer(2);
+        EXPECT_EQ(Question(), "");
+        EXPECT_TRUE(SentPayloads(826).empty());
+    }
+    const size_t start = SentActions().size();
+    scene->OnClickClearDataSeveCached();
+    Answer(1);
+    EXPECT_EQ(Question(), "Chắc chắn thật chưa hay là quen tay bấm nhầm?");
+    Answer(1);
+    EXPECT_EQ(Question(), "Không hối hận nha? Hỏi 3 lần rồi đấy?");
+    Answer(1);
+    std::vector<int> ids;
+    for (size_t i = start; i < SentActions().size(); ++i) ids.push_back(SentActions()[i].id);
+    EXPECT_EQ(ids, (std::vector<int>{826, 827}));
+    EXPECT_EQ(SavedTexts().back(), DataCacheToServe().ToStoredText());
+}
+
+TEST_F(ToolFormationDynamicV2Test, TheSwapExchangesTheSidesWithNullModelsForGaps) {
+    auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {102, 999, 0, 0, 0, 0}), {101, 102});
+    scene->OnClickSwitch();
+    // The null models' -1 comes over as empty slots; an empty slot becomes a null model.
+    EXPECT_EQ(scene->m_Team.m_LineUpHeroID, (Longs{102, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(EnemyIds(*scene), (Longs{101, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(scene->m_EnemyHeroes[0], StaticData::m_ToolBattle->m_Heroes->at(0));
+    // A short enemy line-up fills the rest of side 1 with 0.
+    scene->m_EnemyHeroes.resize(1);
+    scene->OnClickSwitch();
+    EXPECT_EQ(scene->m_Team.m_LineUpHeroID, (Longs{101, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
