@@ -8,7 +8,9 @@
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/Instantiate.h"
 #include "engine/JsonRecord.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
@@ -17,6 +19,7 @@
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "net/NetworkController.h"
@@ -29,6 +32,9 @@
 #include "tools/HeroBattleToolData.h"
 #include "tools/HeroModelTest.h"
 #include "tools/HeroesBattleTool.h"
+#include "tools/ToolFormationHeroListV2.h"
+#include "tools/ToolPanelFormationEnemyV2.h"
+#include "tools/ToolPanelFormationV2.h"
 
 namespace {
 
@@ -108,6 +114,17 @@ void ToolFormationDynamicV2::RegisterTemplate() {
 void ToolFormationDynamicV2::Awake() {
     BaseScene::Awake();
     StaticData::m_ToolBattle = std::make_shared<HeroBattleToolData>();
+    auto place = [this](const char* path) {
+        return engine::Instantiate(engine::Resources::LoadTemplate(path), sceneObject());
+    };
+    if (auto* o = place(ToolPanelFormationV2::kTemplatePath))
+        m_PanelFormation = o->Get<ToolPanelFormationV2>();
+    if (auto* o = place(ToolPanelFormationEnemyV2::kTemplatePath))
+        m_PanelFormationEnemy = o->Get<ToolPanelFormationEnemyV2>();
+    if (auto* o = place(ToolFormationHeroListV2::kTemplatePath)) {
+        m_HeroList = o->Get<ToolFormationHeroListV2>();
+        o->SetActive(false);
+    }
     Sender().ToolBattleGetStatus();
     Sender().BattleToolGetDataCache();
     m_Relics1 = ReadRelics(kRelics1);
@@ -167,7 +184,7 @@ void ToolFormationDynamicV2::OnHeroList(const engine::Bytes* data) {
     StaticData::m_ToolBattle->BattleTestListAdd(*list);
     m_MyListHeroes = StaticData::m_ToolBattle->m_Heroes;
     const HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
-    m_Team = saved.team_1;
+    *m_Team = saved.team_1;
     m_EnemyHeroes.clear();
     for (int64_t id : saved.team_2.m_LineUpHeroID) {
         auto hero = ToolHero(id);
@@ -175,8 +192,9 @@ void ToolFormationDynamicV2::OnHeroList(const engine::Bytes* data) {
     }
     if (m_InputTeamId) m_InputTeamId->SetText(std::to_string(saved.team1Id));
     if (m_InputTeamName) m_InputTeamName->SetText(saved.team1Name);
-    engine::Debug::LogError(JoinIds("team 1 ", m_Team.m_LineUpHeroID));
+    engine::Debug::LogError(JoinIds("team 1 ", m_Team->m_LineUpHeroID));
     engine::Debug::LogError(JoinIds("Team 2 ", Side2()));
+    SetUpPanels();
 }
 
 void ToolFormationDynamicV2::OnWorkspace(const engine::Bytes* data) {
@@ -192,11 +210,11 @@ void ToolFormationDynamicV2::OnWorkspace(const engine::Bytes* data) {
     StaticData::m_DataCachedToServe = dataCache;
 }
 
-void ToolFormationDynamicV2::OnClickSaveTeam() { Sender().BattleToolGetTreasureInfo(m_Team.m_LineUpHeroID); }
+void ToolFormationDynamicV2::OnClickSaveTeam() { Sender().BattleToolGetTreasureInfo(m_Team->m_LineUpHeroID); }
 
 void ToolFormationDynamicV2::OnTreasures(const engine::Bytes* data) {
     auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    const auto& slots = m_Team.m_LineUpHeroID;
+    const auto& slots = m_Team->m_LineUpHeroID;
     if (!list || list->aVector().size() < slots.size()) {
         engine::Debug::LogError("Team save: the treasure rows do not cover the line-up");
         return;
@@ -314,7 +332,7 @@ std::shared_ptr<HeroModel> ToolFormationDynamicV2::ToolHero(int64_t id) const {
     return nullptr;
 }
 
-std::vector<int64_t> ToolFormationDynamicV2::Side1() const { return NoNegative(m_Team.m_LineUpHeroID); }
+std::vector<int64_t> ToolFormationDynamicV2::Side1() const { return NoNegative(m_Team->m_LineUpHeroID); }
 
 std::vector<int64_t> ToolFormationDynamicV2::Side2() const {
     std::vector<int64_t> ids;
@@ -366,8 +384,10 @@ void ToolFormationDynamicV2::AddLoadTeam() {
         Sender().BattleToolChangeGenHero(id, {r.genHat, r.genEye, r.genMouth, r.genWeapon, r.genEar,
                                               r.genTail, Utils::ParseFactionToInt(r.faction)});
     }
-    m_Team.m_LineUpHeroID = m_NewListIDHero;
+    m_Team->m_LineUpHeroID = m_NewListIDHero;
     engine::Debug::Log(JoinIds("team 1 :", m_NewListIDHero));
+    SetUpPanels();
+    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
     Utils::LoadScene(kSceneName);
 }
 
@@ -444,12 +464,112 @@ void ToolFormationDynamicV2::OnClickSwitch() {
         team.m_LineUpHeroID[i] =
             i < m_EnemyHeroes.size() && m_EnemyHeroes[i] ? m_EnemyHeroes[i]->m_HeroId : 0;
     HeroList enemy;
-    for (int64_t id : m_Team.m_LineUpHeroID) {
+    for (int64_t id : m_Team->m_LineUpHeroID) {
         auto hero = ToolHero(id);
         enemy.push_back(hero ? hero : HeroModel::GenNullHeroModel());
     }
-    m_Team = team;
+    *m_Team = team;
     m_EnemyHeroes = std::move(enemy);
-    engine::Debug::Log(JoinIds("team 1 :", m_Team.m_LineUpHeroID));
+    engine::Debug::Log(JoinIds("team 1 :", m_Team->m_LineUpHeroID));
     engine::Debug::Log(JoinIds("team 2 :", Side2()));
+    SetUpPanels();
+    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
+}
+
+void ToolFormationDynamicV2::SetUpPanels() {
+    engine::Debug::Log("Init      --------------------------------- " +
+                       std::to_string(m_MyListHeroes ? m_MyListHeroes->size() : 0));
+    engine::Ref<ToolFormationDynamicV2> self(this);
+    if (m_PanelFormationEnemy) {
+        m_PanelFormationEnemy->lstHeroModel = m_EnemyHeroes;
+        if (m_EnemyHeroes.empty())
+            m_PanelFormationEnemy->Hide();
+        else
+            m_PanelFormationEnemy->ShowEnemy();
+    }
+    if (m_PanelFormation) {
+        m_PanelFormation->m_AllowRemoveHero = true;
+        m_PanelFormation->m_LstAllHeroes = m_MyListHeroes;
+        m_PanelFormation->SetMaxHero(kSlots);
+        m_PanelFormation->SetHeroRemoveCallback([self](int64_t heroId, int slotIndex) {
+            if (self) self->HeroRemoveFromFormation(heroId, slotIndex);
+        });
+    }
+    if (m_HeroList) {
+        m_HeroList->m_Heroes = m_MyListHeroes;
+        m_HeroList->SetHeroClickCallback([self](std::shared_ptr<HeroModel> hero) {
+            if (self) self->OnHeroHeadClick(std::move(hero));
+        });
+        m_HeroList->SetRemoveHeroClick([self](std::shared_ptr<HeroModel> hero) {
+            if (self && hero) self->RemoveHeroClick(hero->m_HeroId);
+        });
+        m_HeroList->SetCallBackRemoveClick([self] {
+            if (!self) return;
+            std::fill(self->m_Team->m_LineUpHeroID.begin(), self->m_Team->m_LineUpHeroID.end(), 0);
+            self->m_EnemyHeroes.clear();
+            if (self->m_PanelFormationEnemy) {
+                self->m_PanelFormationEnemy->lstHeroModel.clear();
+                self->m_PanelFormationEnemy->ShowEnemy();
+            }
+            self->UpDateUI();
+        });
+        m_HeroList->SetCallBackRemoveAllHeroes([self] {
+            if (self) self->RemoveAllHeroesClick();
+        });
+        m_HeroList->LoadListHero();
+    }
+    UpDateUI();
+    if (m_HeroList) m_HeroList->SetContentToFirst();
+}
+
+void ToolFormationDynamicV2::UpDateUI() {
+    if (m_PanelFormation) m_PanelFormation->SetHeroFomation(m_Team);
+    if (m_HeroList) {
+        m_HeroList->lstHeroSelectd.clear();
+        for (int64_t id : m_Team->m_LineUpHeroID)
+            if (id > 0) m_HeroList->lstHeroSelectd.push_back(id);
+        m_HeroList->ReLoad();
+    }
+    // The enemy factions; a line-up shorter than the six slots keeps what was shown.
+    if (!m_EnemyHeroes.empty() && m_EnemyHeroes.size() < static_cast<size_t>(kSlots)) {
+        engine::Debug::LogError("Enemy line-up of " + std::to_string(m_EnemyHeroes.size()) +
+                                " heroes: the enemy aura is kept");
+        return;
+    }
+    std::vector<HeroFaction> factions(kSlots, HeroFaction::UNKNOWN);
+    for (size_t i = 0; i < m_EnemyHeroes.size() && i < factions.size(); ++i)
+        if (m_EnemyHeroes[i] && !m_EnemyHeroes[i]->IsNullHeroModel())
+            factions[i] = m_EnemyHeroes[i]->m_Faction;
+    lstHeroFaction2 = std::move(factions);
+}
+
+void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
+    if (!hero) return;
+    auto& slots = m_Team->m_LineUpHeroID;
+    const int64_t id = hero->m_HeroId;
+    int slot = -1;
+    if (std::find(slots.begin(), slots.end(), id) != slots.end()) {
+        if (m_PanelFormation && m_PanelFormation->RemoveHeroFromFormation(id)) {
+            auto it = std::find(slots.begin(), slots.end(), id);
+            if (it != slots.end()) *it = 0;
+        }
+        UpDateUI();
+    } else {
+        slot = m_PanelFormation ? m_PanelFormation->GetFreeSlot() : -1;
+        if (slot < 0 || static_cast<size_t>(slot) >= slots.size()) {
+            Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_FULL_HERO_FORMATION"));
+        } else {
+            if (ToolHero(id)) slots[static_cast<size_t>(slot)] = id;
+            UpDateUI();
+        }
+    }
+    engine::Debug::Log("Click hero : " + std::to_string(id) + " -- Slot free :" + std::to_string(slot));
+}
+
+void ToolFormationDynamicV2::HeroRemoveFromFormation(int64_t heroId, int slotIndex) {
+    auto& slots = m_Team->m_LineUpHeroID;
+    if (slotIndex >= 0 && static_cast<size_t>(slotIndex) < slots.size() &&
+        slots[static_cast<size_t>(slotIndex)] == heroId)
+        slots[static_cast<size_t>(slotIndex)] = 0;
+    UpDateUI();
 }

@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "formation/HeroesTeam.h"
 #include "frame/base/BaseScene.h"
+#include "state/models/HeroFaction.h"
 #include "tools/DataCacheToServe.h"
 #include "tools/RelicTest.h"
 
@@ -20,6 +21,9 @@ class InputField;
 class Toggle;
 }  // namespace engine
 class HeroModel;
+class ToolFormationHeroListV2;
+class ToolPanelFormationEnemyV2;
+class ToolPanelFormationV2;
 
 class ToolFormationDynamicV2 : public BaseScene {
 public:
@@ -53,6 +57,12 @@ public:
     void OnClickClearDataSeveCached();
     // Side 1 becomes the enemy line-up and the other way round; nothing is saved.
     void OnClickSwitch();
+    // A hero of the list into the first free slot, or out of the team when it is in it.
+    void OnHeroHeadClick(std::shared_ptr<HeroModel> hero);
+    void HeroRemoveFromFormation(int64_t heroId, int slotIndex);
+    // The panels shown with the line-ups held, their callbacks installed.
+    void SetUpPanels();
+    void UpDateUI();
     void InitDataCached(std::shared_ptr<DataCacheToServe> data) { _mDataCache = std::move(data); }
 
     engine::Ref<engine::InputField> m_InputTeamId;
@@ -60,7 +70,12 @@ public:
     engine::Ref<engine::Toggle> m_ToggleLockAttribute;
 
     std::shared_ptr<HeroList> m_MyListHeroes = std::make_shared<HeroList>();
-    HeroesTeam m_Team;       // side 1; 0 or -1 marks an empty slot
+    engine::Ref<ToolPanelFormationV2> m_PanelFormation;
+    engine::Ref<ToolPanelFormationEnemyV2> m_PanelFormationEnemy;
+    engine::Ref<ToolFormationHeroListV2> m_HeroList;
+    // Side 1; 0 or -1 marks an empty slot.
+    std::shared_ptr<HeroesTeam> m_Team = std::make_shared<HeroesTeam>();
+    std::vector<HeroFaction> lstHeroFaction2 = std::vector<HeroFaction>(6, HeroFaction::UNKNOWN);
     HeroList m_EnemyHeroes;  // side 2, a null-hero model for an empty slot
     std::shared_ptr<DataCacheToServe> _mDataCache;
     std::shared_ptr<DataCacheToServe> dataCache;

@@ -21,6 +21,8 @@
 #include "tools/HeroModelTest.h"
 #include "tools/HeroesBattleTool.h"
 #include "tools/ToolFormationDynamicV2.h"
+#include "tools/ToolFormationHeroListV2.h"
+#include "tools/ToolPanelFormationV2.h"
 
 namespace {
 
@@ -148,7 +150,7 @@ TEST_F(ToolFormationDynamicV2Test, CreationAsksStatusAndWorkspaceAndTheStatusAsk
 TEST_F(ToolFormationDynamicV2Test, TheRosterReplyRestoresBothLineUpsAndTheFields) {
     auto* scene =
         OpenWithRoster(Saved({101, 0, 102, 0, 0, 0}, {103, 999, 0, 0, 0, 0}, 7, "Seven"), {101, 102, 103});
-    EXPECT_EQ(scene->m_Team.m_LineUpHeroID, (Longs{101, 0, 102, 0, 0, 0}));
+    EXPECT_EQ(scene->m_Team->m_LineUpHeroID, (Longs{101, 0, 102, 0, 0, 0}));
     // An id without a tool hero is a null model, as an empty slot is.
     EXPECT_EQ(EnemyIds(*scene), (Longs{103, -1, -1, -1, -1, -1}));
     EXPECT_EQ(scene->m_MyListHeroes->size(), 3u);
@@ -328,7 +330,7 @@ TEST_F(ToolFormationDynamicV2Test, ACachedTeamImportsOnlyMissingIdsThenAsksEquip
 
     // The reloaded scene restores the saved line-up and fields.
     auto* again = OpenWithRoster(SettingManager::GetHeroesBattleTool(), {101, 102, 202});
-    EXPECT_EQ(again->m_Team.m_LineUpHeroID, (Longs{101, 202, 0, 0, 0, 0}));
+    EXPECT_EQ(again->m_Team->m_LineUpHeroID, (Longs{101, 202, 0, 0, 0, 0}));
     EXPECT_EQ(again->m_InputTeamName->text(), "Nine");
 }
 
@@ -411,13 +413,57 @@ TEST_F(ToolFormationDynamicV2Test, TheSwapExchangesTheSidesWithNullModelsForGaps
     auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {102, 999, 0, 0, 0, 0}), {101, 102});
     scene->OnClickSwitch();
     // The null models' -1 comes over as empty slots; an empty slot becomes a null model.
-    EXPECT_EQ(scene->m_Team.m_LineUpHeroID, (Longs{102, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(scene->m_Team->m_LineUpHeroID, (Longs{102, -1, -1, -1, -1, -1}));
     EXPECT_EQ(EnemyIds(*scene), (Longs{101, -1, -1, -1, -1, -1}));
     EXPECT_EQ(scene->m_EnemyHeroes[0], StaticData::m_ToolBattle->m_Heroes->at(0));
     // A short enemy line-up fills the rest of side 1 with 0.
     scene->m_EnemyHeroes.resize(1);
     scene->OnClickSwitch();
-    EXPECT_EQ(scene->m_Team.m_LineUpHeroID, (Longs{101, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(scene->m_Team->m_LineUpHeroID, (Longs{101, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(ToolFormationDynamicV2Test, HeroClicksFillTheFirstFreeSlotTakeOutAndToastAFullTeam) {
+    auto* scene = OpenWithRoster(Saved({0, 102, 0, 0, 0, 0}, {}), {101, 102, 103, 104, 105, 106, 107});
+    ASSERT_TRUE(scene->m_PanelFormation);
+    auto hero = [&](int64_t id) {
+        for (const auto& h : *scene->m_MyListHeroes)
+            if (h->m_HeroId == id) return h;
+        return std::shared_ptr<HeroModel>();
+    };
+    scene->OnHeroHeadClick(hero(101));
+    EXPECT_EQ(scene->m_Team->m_LineUpHeroID, (Longs{101, 102, 0, 0, 0, 0}));
+    EXPECT_EQ(scene->m_PanelFormation->CountHeroInFormation(), 2);
+    EXPECT_EQ(scene->m_HeroList->lstHeroSelectd, (Longs{101, 102}));
+    // A hero in the team comes out of it.
+    scene->OnHeroHeadClick(hero(102));
+    EXPECT_EQ(scene->m_Team->m_LineUpHeroID, (Longs{101, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(scene->m_PanelFormation->CountHeroInFormation(), 1);
+    // A hero that is no tool hero is not placed.
+    auto stranger = std::make_shared<HeroModel>(*hero(103));
+    stranger->m_HeroId = 999;
+    scene->OnHeroHeadClick(stranger);
+    EXPECT_EQ(scene->m_Team->m_LineUpHeroID, (Longs{101, 0, 0, 0, 0, 0}));
+    for (int64_t id : {102, 103, 104, 105, 106}) scene->OnHeroHeadClick(hero(id));
+    EXPECT_EQ(scene->m_Team->m_LineUpHeroID, (Longs{101, 102, 103, 104, 105, 106}));
+    const int toasts = Toast::ShownCount();
+    scene->OnHeroHeadClick(hero(107));
+    EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+    EXPECT_EQ(scene->m_Team->m_LineUpHeroID, (Longs{101, 102, 103, 104, 105, 106}));
+}
+
+TEST_F(ToolFormationDynamicV2Test, AShortEnemyLineUpKeepsTheEnemyFactionsShown) {
+    auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0}), {101, 102});
+    const std::vector<HeroFaction> shown = scene->lstHeroFaction2;
+    EXPECT_EQ(shown[0], HeroFaction::FOREST);
+    EXPECT_EQ(shown[1], HeroFaction::UNKNOWN);
+    scene->m_EnemyHeroes.resize(2);
+    scene->m_EnemyHeroes[1] = scene->m_MyListHeroes->at(0);
+    scene->UpDateUI();
+    EXPECT_EQ(scene->lstHeroFaction2, shown);
+    // An empty line-up shows six unknown factions, and the enemy panel hides.
+    scene->m_EnemyHeroes.clear();
+    scene->SetUpPanels();
+    EXPECT_EQ(scene->lstHeroFaction2, std::vector<HeroFaction>(6, HeroFaction::UNKNOWN));
 }
 
 }  // namespace
