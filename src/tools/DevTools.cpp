@@ -20,6 +20,7 @@ void Register() {
     PopupToolBattleTestRecordV2::RegisterTemplate();
     PopupToolBattleViewRecord::RegisterTemplate();
     ToolFormationDynamicV2::RegisterTemplate();
+    ToolFormationDynamicV2::RegisterScene();
     ToolFormationHeroListV2::RegisterTemplate();
     ToolFormationHeroList::RegisterTemplate();
     ToolPanelFormationV2::RegisterTemplate();

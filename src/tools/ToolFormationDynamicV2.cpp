@@ -6,15 +6,18 @@
 #include "battle/record/ListBattleData.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Instantiate.h"
 #include "engine/JsonRecord.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
 #include "engine/Toggle.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
@@ -29,9 +32,11 @@
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
 #include "state/models/HeroModel.h"
+#include "tools/ExtensionToolBattle.h"
 #include "tools/HeroBattleToolData.h"
 #include "tools/HeroModelTest.h"
 #include "tools/HeroesBattleTool.h"
+#include "tools/PanelImportCat.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
 #include "tools/ToolPanelFormationV2.h"
@@ -90,7 +95,7 @@ void ToolFormationDynamicV2::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        b.Add<engine::Canvas>().Add<ToolFormationDynamicV2>();
+        b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<ToolFormationDynamicV2>();
         for (const char* name : {"InputTeamId", "InputTeamName"}) {
             const float x = std::string_view(name) == "InputTeamId" ? -420.f : -160.f;
             b.Child(name, [name, x](engine::TreeBuilder& in) {
@@ -105,9 +110,45 @@ void ToolFormationDynamicV2::RegisterTemplate() {
             t.Add<engine::Image>().Add<engine::Toggle>(
                 [](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
         });
+        struct Button {
+            const char* name;
+            engine::Vec2 position;
+            void (ToolFormationDynamicV2::*click)();
+        };
+        static const Button kButtons[] = {
+            {"ButtonBack", {-560, 320}, &ToolFormationDynamicV2::BackClick},
+            {"ButtonAttack", {0, -300}, &ToolFormationDynamicV2::AttackClick},
+            {"ButtonSwitch", {0, 0}, &ToolFormationDynamicV2::OnClickSwitch},
+            {"ButtonShowSelectTeam", {180, 320}, &ToolFormationDynamicV2::OnClickShowSelectTeam},
+            {"ButtonShowHeroList", {-300, -300}, &ToolFormationDynamicV2::OnClickShowHeroList},
+            {"ButtonHideHeroList", {-300, -220}, &ToolFormationDynamicV2::OnClickHideHeroList},
+            {"ButtonImportCat", {300, -300}, &ToolFormationDynamicV2::ImportCatClick},
+            {"ButtonClearData", {560, 320}, &ToolFormationDynamicV2::OnClickClearDataSeveCached},
+        };
+        for (const Button& button : kButtons) {
+            ButtonChild(b, button.name, button.position, {120, 56});
+            FrameTemplates::BindClick(b, button.name, button.click);
+        }
+        b.Child("SaveBox", [](engine::TreeBuilder& box) {
+            box.Active(false);
+            Centred(box, {180, 240}, {200, 80});
+            box.Add<engine::Image>();
+            ButtonChild(box, "ButtonSave", {0, 0}, {160, 56});
+        });
+        FrameTemplates::BindClick(b, "SaveBox/ButtonSave", &ToolFormationDynamicV2::OnClickSaveTeam);
+        b.Ref(&ToolFormationDynamicV2::m_GoSaveBox, "SaveBox");
         b.Ref(&ToolFormationDynamicV2::m_InputTeamId, "InputTeamId")
             .Ref(&ToolFormationDynamicV2::m_InputTeamName, "InputTeamName")
             .Ref(&ToolFormationDynamicV2::m_ToggleLockAttribute, "ToggleLockAttribute");
+    });
+}
+
+void ToolFormationDynamicV2::RegisterScene() {
+    engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
+        engine::SceneObject* root = scene.Instantiate(kTemplatePath);
+        if (!root) return;
+        root->SetName("Canvas");
+        root->SetActive(true);
     });
 }
 
@@ -163,6 +204,28 @@ void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* dat
     }
 }
 
+void ToolFormationDynamicV2::BackClick() { Utils::LoadHome2Scene(); }
+
+void ToolFormationDynamicV2::ImportCatClick() {
+    PanelImportCat* panel = PanelImportCat::ShowUp();
+    if (!panel) return;
+    panel->Action(
+        [](const std::string& content) { Sender().ToolBattleAdd(ExtensionToolBattle::ToListLong(content)); });
+}
+
+void ToolFormationDynamicV2::OnClickShowHeroList() {
+    if (m_HeroList) m_HeroList->sceneObject()->SetActive(true);
+}
+
+void ToolFormationDynamicV2::OnClickHideHeroList() {
+    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
+}
+
+void ToolFormationDynamicV2::OnClickShowSelectTeam() {
+    select = select < 1 ? 1 : -1;
+    if (m_GoSaveBox) m_GoSaveBox->SetActive(select == 1);
+}
+
 void ToolFormationDynamicV2::GetListHeroesFormSever() { Sender().ToolBattleGetHeroes(); }
 
 void ToolFormationDynamicV2::OnStatus(const engine::Bytes* data) {
@@ -210,7 +273,11 @@ void ToolFormationDynamicV2::OnWorkspace(const engine::Bytes* data) {
     StaticData::m_DataCachedToServe = dataCache;
 }
 
-void ToolFormationDynamicV2::OnClickSaveTeam() { Sender().BattleToolGetTreasureInfo(m_Team->m_LineUpHeroID); }
+void ToolFormationDynamicV2::OnClickSaveTeam() {
+    select = -1;
+    if (m_GoSaveBox) m_GoSaveBox->SetActive(false);
+    Sender().BattleToolGetTreasureInfo(m_Team->m_LineUpHeroID);
+}
 
 void ToolFormationDynamicV2::OnTreasures(const engine::Bytes* data) {
     auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);

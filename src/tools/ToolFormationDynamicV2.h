@@ -36,13 +36,20 @@ public:
     static constexpr int TYPE_BATTLE_ALL = 1;
     static constexpr int kSlots = 6;
 
-    // The scene's layout: the team id and name fields and the lock-attribute toggle.
+    // The scene's layout (the team id and name fields, the lock-attribute toggle, the save box and the
+    // buttons) and the scene that shows it.
     static void RegisterTemplate();
+    static void RegisterScene();
 
     void Awake() override;
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
     void AttackClick();
+    void BackClick();
+    void ImportCatClick();
+    void OnClickShowHeroList();
+    void OnClickHideHeroList();
+    void OnClickShowSelectTeam();
     void OnClickSaveTeam();
     // m_CountBattle attacks of the line-up against each cached team of a group (0-4).
     void AttackAllTeam1(const std::vector<std::shared_ptr<TeamCachedInfor>>& lstTeam, int groupId);
@@ -68,6 +75,8 @@ public:
     engine::Ref<engine::InputField> m_InputTeamId;
     engine::Ref<engine::InputField> m_InputTeamName;
     engine::Ref<engine::Toggle> m_ToggleLockAttribute;
+    engine::Ref<engine::SceneObject> m_GoSaveBox;
+    int select = -1;
 
     std::shared_ptr<HeroList> m_MyListHeroes = std::make_shared<HeroList>();
     engine::Ref<ToolPanelFormationV2> m_PanelFormation;

@@ -322,14 +322,19 @@ TEST_F(ToolFormationDynamicV2Test, ACachedTeamImportsOnlyMissingIdsThenAsksEquip
     Reply(821, Encode(Heroes({202})));
     std::vector<int> ids;
     for (size_t i = start; i < SentActions().size(); ++i) ids.push_back(SentActions()[i].id);
-    // Equipment only where artifact and amulet are both set; genes for every record.
-    EXPECT_EQ(ids, (std::vector<int>{821, 823, 829, 829, 829, 829, 829, 829}));
+    // Equipment only where artifact and amulet are both set; genes for every record; then the reloaded
+    // scene asks afresh.
+    EXPECT_EQ(ids, (std::vector<int>{821, 823, 829, 829, 829, 829, 829, 829, 820, 827}));
     EXPECT_EQ(SentPayloads(823)[0].aLong(), (Longs{101, 5, 6, 1, 2}));
     EXPECT_EQ(SentPayloads(829)[0].aLong(), (Longs{101, 2, 4, 3, 6, 1, 5, 4}));
     EXPECT_EQ(SentPayloads(829)[1].aLong()[0], 202);
 
     // The reloaded scene restores the saved line-up and fields.
-    auto* again = OpenWithRoster(SettingManager::GetHeroesBattleTool(), {101, 102, 202});
+    auto scenes = engine::SceneObject::FindAll<ToolFormationDynamicV2>();
+    ASSERT_EQ(scenes.size(), 1u);
+    auto* again = scenes[0];
+    Reply(820, Encode(Vectors({{3, 20, 100}})));
+    Reply(825, Encode(Heroes({101, 102, 202})));
     EXPECT_EQ(again->m_Team->m_LineUpHeroID, (Longs{101, 202, 0, 0, 0, 0}));
     EXPECT_EQ(again->m_InputTeamName->text(), "Nine");
 }
@@ -464,6 +469,25 @@ TEST_F(ToolFormationDynamicV2Test, AShortEnemyLineUpKeepsTheEnemyFactionsShown) 
     scene->m_EnemyHeroes.clear();
     scene->SetUpPanels();
     EXPECT_EQ(scene->lstHeroFaction2, std::vector<HeroFaction>(6, HeroFaction::UNKNOWN));
+}
+
+TEST_F(ToolFormationDynamicV2Test, TheButtonsAttackAndSaveThroughTheSaveBox) {
+    auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0}), {101, 102});
+    const std::string root = "Canvas/" + scene->sceneObject()->name() + "/";
+    ASSERT_TRUE(Click(root + "ButtonAttack"));
+    RunFrames(1);
+    EXPECT_EQ(SentPayloads(824).size(), 1u);
+    EXPECT_FALSE(scene->m_GoSaveBox->activeSelf());
+    ASSERT_TRUE(Click(root + "ButtonShowSelectTeam"));
+    EXPECT_TRUE(scene->m_GoSaveBox->activeSelf());
+    ASSERT_TRUE(Click(root + "SaveBox/ButtonSave"));
+    RunFrames(1);
+    EXPECT_FALSE(scene->m_GoSaveBox->activeSelf());
+    EXPECT_EQ(scene->select, -1);
+    ASSERT_EQ(SentPayloads(828).size(), 1u);
+    EXPECT_EQ(SentPayloads(828)[0].aLong(), (Longs{101, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(Click(root + "ButtonShowHeroList"));
+    EXPECT_TRUE(scene->m_HeroList->sceneObject()->activeSelf());
 }
 
 }  // namespace
