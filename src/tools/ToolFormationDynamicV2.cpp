@@ -72,23 +72,6 @@ std::vector<int64_t> NoNegative(std::vector<int64_t> ids) {
     return ids;
 }
 
-std::vector<std::shared_ptr<ListBattleData>>* GroupList(int group) {
-    switch (group) {
-        case 0:
-            return &StaticData::lstBattleDataToolGroup1;
-        case 1:
-            return &StaticData::lstBattleDataToolGroup2;
-        case 2:
-            return &StaticData::lstBattleDataToolGroup3;
-        case 3:
-            return &StaticData::lstBattleDataToolGroup4;
-        case 4:
-            return &StaticData::lstBattleDataToolGroup5;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 void ToolFormationDynamicV2::RegisterTemplate() {
@@ -345,7 +328,7 @@ void ToolFormationDynamicV2::AttackClick() {
 void ToolFormationDynamicV2::AttackAllTeam1(const std::vector<std::shared_ptr<TeamCachedInfor>>& lstTeam,
                                             int groupId) {
     m_GroupId = groupId;
-    if (auto* list = GroupList(groupId)) list->clear();
+    if (auto* list = StaticData::BattleDataToolGroup(groupId)) list->clear();
     const std::vector<int64_t> side1 = Side1();
     for (const auto& team : lstTeam) {
         if (!team) continue;
@@ -388,7 +371,7 @@ void ToolFormationDynamicV2::OnAttack(const engine::Bytes* data) {
         return;
     }
     engine::Debug::Log("=============== battle team 1 id: " + std::to_string(record->battleId()));
-    if (auto* list = GroupList(sent.group)) list->push_back(battle);
+    if (auto* list = StaticData::BattleDataToolGroup(sent.group)) list->push_back(battle);
     Toast::ShowToast("Success!");
 }
 
