@@ -37,6 +37,7 @@
 #include "tools/HeroModelTest.h"
 #include "tools/HeroesBattleTool.h"
 #include "tools/PanelImportCat.h"
+#include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
 #include "tools/ToolPanelFormationV2.h"
@@ -373,6 +374,14 @@ void ToolFormationDynamicV2::OnAttack(const engine::Bytes* data) {
     engine::Debug::Log("=============== battle team 1 id: " + std::to_string(record->battleId()));
     if (auto* list = StaticData::BattleDataToolGroup(sent.group)) list->push_back(battle);
     Toast::ShowToast("Success!");
+    StartCoroutine(ShowRecordsLater());
+}
+
+engine::Routine ToolFormationDynamicV2::ShowRecordsLater() {
+    co_await engine::WaitForSeconds{kRecordsDelay};
+    if (engine::SceneObject::FindFirst<PopupToolBattleTestRecordV2>()) co_return;
+    if (auto* records = StaticData::BattleDataToolGroup(StaticData::m_CurrentTabLogBattleAllTest))
+        PopupToolBattleTestRecordV2::ShowUp(*records, StaticData::m_ListTeamCachedInfo);
 }
 
 std::shared_ptr<HeroModel> ToolFormationDynamicV2::ToolHero(int64_t id) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "formation/HeroesTeam.h"
 #include "frame/base/BaseScene.h"
 #include "state/models/HeroFaction.h"
@@ -35,6 +36,7 @@ public:
     static constexpr int TYPE_BATTLE_ONE = 0;
     static constexpr int TYPE_BATTLE_ALL = 1;
     static constexpr int kSlots = 6;
+    static constexpr float kRecordsDelay = 0.9f;
 
     // The scene's layout (the team id and name fields, the lock-attribute toggle, the save box and the
     // buttons) and the scene that shows it.
@@ -112,6 +114,8 @@ private:
     void OnRemoved();
     void AddLoadTeam();
     void AskWipe(size_t step);
+    // The batch record popup of the group on show, unless it is open already.
+    engine::Routine ShowRecordsLater();
     std::shared_ptr<HeroModel> ToolHero(int64_t id) const;
     std::vector<int64_t> Side1() const;
     std::vector<int64_t> Side2() const;

@@ -20,6 +20,7 @@
 #include "tools/HeroBattleToolData.h"
 #include "tools/HeroModelTest.h"
 #include "tools/HeroesBattleTool.h"
+#include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/ToolFormationDynamicV2.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationV2.h"
@@ -293,6 +294,12 @@ TEST_F(ToolFormationDynamicV2Test, AttackRepliesGoToTheAttacksInTheOrderSent) {
     EXPECT_EQ(StaticData::lstBattleDataToolGroup2.size(), 2u);
     EXPECT_EQ(Toast::ShownCount(), toasts + 2);
     EXPECT_EQ(Toast::LastText(), "Success!");
+    // The group's record popup opens once, 0.9 s after the first batch reply.
+    StaticData::m_CurrentTabLogBattleAllTest = 1;
+    RunFor(0.5f);
+    EXPECT_EQ(engine::SceneObject::FindAll<PopupToolBattleTestRecordV2>().size(), 0u);
+    RunFor(0.6f);
+    EXPECT_EQ(engine::SceneObject::FindAll<PopupToolBattleTestRecordV2>().size(), 1u);
     StaticData::m_SceneBackAfterBattle.clear();
     Reply(824, Encode(record));
     EXPECT_EQ(StaticData::lstBattleDataToolGroup2.size(), 2u);
