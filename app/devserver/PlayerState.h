@@ -9,8 +9,11 @@
 // [[numbers] x 6]}; a mode without an entry gets the default rule), 360 (the pets), 361 activate,
 // 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
-// zeros ask for nothing), the bag's requests (BagState), the hero requests (HeroState, 207 among
-// them) and the battle tool's requests (ToolState). Every action asked is recorded in order.
+// zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
+// them), the forge and upgrades (ForgeState: 252, 255, 265, 266), the towers (TowerState: 216, 585, 257,
+// 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
+// campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
+// the battle tool's requests (ToolState). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -28,9 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "AltarBreedState.h"
 #include "BagState.h"
+#include "CampaignState.h"
+#include "ForgeState.h"
 #include "HeroState.h"
 #include "ToolState.h"
+#include "TowerState.h"
 
 namespace devserver {
 
@@ -133,6 +140,8 @@ private:
 
     mutable std::mutex m_mutex;
     HeroState m_heroes;
+    AltarBreedState m_altarBreed;
+    CampaignState m_campaign;
     std::map<int, int64_t> m_consumables;
     int64_t m_gold = 0;
     int64_t m_gem = 0;
@@ -150,6 +159,8 @@ private:
     std::map<int, std::vector<std::vector<int64_t>>> m_rules;
     std::vector<int> m_recorded;
     BagState m_bag;
+    ForgeState m_forge;
+    TowerState m_tower;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).

@@ -4,6 +4,7 @@
 
 #include "battle/ui/BattleTemplates.h"
 #include "content/PanelLoadingAsset.h"
+#include "campaign/CampaignTemplates.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
@@ -58,11 +59,17 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/altar/AltarScene.h"
+#include "items/breeding/BreedScene.h"
 #include "items/fusion/FusingHeroSceneNew.h"
 #include "items/fusion/HeroMaterialInput.h"
 #include "items/fusion/HeroMaterialReturn.h"
+#include "items/PopupUpgradeArtifact.h"
+#include "items/epic/PopupSpecialEquipUpgrade.h"
+#include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/tower/TowerNewScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -170,6 +177,9 @@ void StartClient(const StartOptions& options) {
     ItemTemplates::RegisterAll();
     // The hero list, from the hub's hero button and gateway 15.
     HeroListNewScene::RegisterScene();
+    // The altar (the hub's altar button, gateway 3) and breeding (the hub's breed button, gateway 35).
+    AltarScene::RegisterScene();
+    BreedScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
     // The hero and shard pickers, the material widgets, the breakthrough, enable and Mahoa panels (entry
@@ -181,6 +191,16 @@ void StartClient(const StartOptions& options) {
     PanelHeroEnable::RegisterTemplate();
     PanelHeroMahoa::RegisterTemplate();
     FusingHeroSceneNew::RegisterScene();
+    // The tower screen and its popups, from the world map's tower and gateway 30.
+    TowerNewScene::RegisterScene();
+    // The forge (hub's forge buttons, gateway 11).
+    ForgeScene::RegisterScene();
+    // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
+    PopupSpecialEquipUpgrade::RegisterTemplate();
+    // The artifact upgrade: no screen opens it; a script or a test reaches it through its ShowUp.
+    PopupUpgradeArtifact::RegisterTemplate();
+    // The campaign screen from the hub's campaign entries and gateway 7, with its popups.
+    CampaignTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.

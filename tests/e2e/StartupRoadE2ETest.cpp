@@ -136,7 +136,8 @@ TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) 
     EXPECT_EQ(c.m_LevelVIP, 2);
     EXPECT_EQ(c.m_GuildId, -1);
     const PlayerInventory& inv = PlayerInventory::GetInstance();
-    EXPECT_EQ(inv.m_LstHeroModel.size(), 12u);
+    // All but the unsynced hero, the altar's and breeding's heroes among them.
+    EXPECT_EQ(inv.m_LstHeroModel.size(), 25u);
     // The sample bag holds every kind.
     EXPECT_EQ(inv.m_LstItemEquipment.size(), 4u);
     EXPECT_EQ(inv.m_LstItemArtifact.size(), 2u);
