@@ -1,4 +1,5 @@
-// The real client program walked with --walk against the stand-in server from the hub into the altar (a
+// The real client program walked with --walk against the stand-in server from the hub into the forge (a
+// sword chosen on the weapon tab and forged, 252, then its reward), back to the hub, into the altar (a
 // hero wearing gear previewed, 237, then given up, 209, its gear back with the reward), back to the hub,
 // into breeding (two parents, breed: 285 then 284; a love potion, 287; the claim, 286 then 200 and the
 // reward) and back to the hub.
@@ -16,6 +17,19 @@
 #include "ClientWalk.h"
 
 namespace {
+
+constexpr const char* kHeld = "text BoxForge/TextNumberItemInput";
+
+constexpr const char* kForgeWalk[] = {
+    "PanelBottomRight/ButtonForge",  // gateway 11
+    "TabItems/TabWeapon",
+    "GroupEquipment/ScrollView/Viewport/Content/item_0",  // the sword, forged from swords
+    kHeld,
+    "BoxForge/ButtonForge",  // 252, then the reward
+    "PopupShowBonusEffect(Clone)/GroupAction/ButtonClose",
+    kHeld,
+    "ButtonBack",
+};
 
 constexpr const char* kAltarWalk[] = {
     "PanelBottom/GroupButton/ButtonAltar",
@@ -80,11 +94,11 @@ std::filesystem::path BreedingData() {
     return dir;
 }
 
-class AltarBreedWalkE2ETest : public ::testing::Test {
+class ForgeAltarBreedWalkE2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_home =
-            std::filesystem::temp_directory_path() / ("kestrow-altarbreedwalk-" + std::to_string(::getpid()));
+        m_home = std::filesystem::temp_directory_path() /
+                 ("kestrow-forgealtarbreedwalk-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_home);
         std::filesystem::create_directories(m_home);
     }
@@ -96,7 +110,7 @@ protected:
     }
     e2e::WalkRun Walk(const std::vector<std::string>& paths) {
         bool timedOut = false;
-        e2e::WalkRun run = e2e::RunWalk(*m_server, m_home, e2e::WriteWalkFile(m_home, paths), &timedOut, 120);
+        e2e::WalkRun run = e2e::RunWalk(*m_server, m_home, e2e::WriteWalkFile(m_home, paths), &timedOut, 180);
         if (timedOut) ADD_FAILURE() << "the walk did not end";
         return run;
     }
@@ -106,15 +120,20 @@ protected:
     std::filesystem::path m_home;
 };
 
-TEST_F(AltarBreedWalkE2ETest, FromTheHubThroughTheAltarAndABreedingAndBack) {
-    std::vector<std::string> paths(std::begin(kAltarWalk), std::end(kAltarWalk));
+TEST_F(ForgeAltarBreedWalkE2ETest, FromTheHubThroughTheForgeTheAltarAndABreedingAndBack) {
+    std::vector<std::string> paths(std::begin(kForgeWalk), std::end(kForgeWalk));
+    paths.insert(paths.end(), std::begin(kAltarWalk), std::end(kAltarWalk));
     paths.insert(paths.end(), std::begin(kBreedWalk), std::end(kBreedWalk));
     const e2e::WalkRun run = Walk(paths);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "AltarScene", "Home2Scene",
-                                        "BreedScene", "Home2Scene"}))
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "ForgeScene", "Home2Scene",
+                                        "AltarScene", "Home2Scene", "BreedScene", "Home2Scene"}))
         << run.out;
+    EXPECT_EQ(run.out.find("Feature not available yet"), std::string::npos) << run.out;
+    // Six swords, one worn: five unworn make one; after it three are left.
+    EXPECT_EQ(e2e::LinesStarting(run.out, std::string("walk: ") + kHeld + " = "),
+              (std::vector<std::string>{"5/3", "3/3"}));
     EXPECT_NE(run.out.find("----- Altar gave back worn items: 1"), std::string::npos) << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
     for (const char* popup :
@@ -122,8 +141,8 @@ TEST_F(AltarBreedWalkE2ETest, FromTheHubThroughTheAltarAndABreedingAndBack) {
         EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
     // The initial load's 200 first.
     const std::vector<int> asked =
-        Only(e2e::RecordedRequests(*m_server), {200, 237, 209, 284, 285, 286, 287});
-    EXPECT_EQ(asked, (std::vector<int>{200, 237, 209, 284, 285, 284, 287, 286, 200, 284})) << run.out;
+        Only(e2e::RecordedRequests(*m_server), {200, 252, 237, 209, 284, 285, 286, 287});
+    EXPECT_EQ(asked, (std::vector<int>{200, 252, 237, 209, 284, 285, 284, 287, 286, 200, 284})) << run.out;
 }
 
 }  // namespace
