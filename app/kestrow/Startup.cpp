@@ -54,6 +54,7 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/fusion/FusingHeroScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
@@ -163,6 +164,8 @@ void StartClient(const StartOptions& options) {
     ItemTemplates::RegisterAll();
     // The hero list, from the hub's hero button and gateway 15.
     HeroListNewScene::RegisterScene();
+    // Hero fusion, from the hub's two fusion buttons and gateway 12.
+    FusingHeroScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
