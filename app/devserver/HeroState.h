@@ -80,6 +80,15 @@ public:
     // The heroes as the login's hero list (200) sends them, unsynced ones left out: the records 207 sends.
     pbdson::PbListHero Listed() const;
 
+    // For the fusions: the records of those heroes (as 207 sends them), in the given order.
+    pbdson::PbListHero ListedOf(const std::vector<int64_t>& ids) const;
+    // Takes the hero's gear off and returns it (weapon, armor, shoes, accessory, artifact key and star).
+    std::vector<int> TakeGear(int64_t id);
+    // Removes the heroes of those ids.
+    void RemoveHeroes(const std::vector<int64_t>& ids);
+    // Adds the hero under a new id (one past the highest) and returns that id.
+    int64_t AddHero(Hero hero);
+
 private:
     struct Static {
         int serverClass = 0;    // 1 mage, 2 warrior, 3 support, 4 ranger, 5 assassin

@@ -80,6 +80,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
         state->m_bag.Load(root, tables);
         state->m_heroes.Load(root, dataDir);
+        state->m_fusion.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
                 state->m_catalogue.push_back(
@@ -152,10 +153,10 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
-    const bool hero = HeroState::Answers(actionId);
+    const bool hero = HeroState::Answers(actionId), fusion = FusionState::Answers(actionId);
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!bag && !shop && !store && !hero && actionId != 279 && actionId != kEnemyGems &&
+    if (!bag && !shop && !store && !hero && !fusion && actionId != 279 && actionId != kEnemyGems &&
         (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
@@ -173,6 +174,12 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         HeroState::Reply reply =
             m_heroes.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
         return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (fusion) {
+        FusionState::Reply reply = m_fusion.Answer(actionId, asked, m_heroes, m_bag);
+        Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
+        for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
+        return out;
     }
     if (shop) return ShopStep(actionId, asked);
     if (store) return StoreAnswer(actionId, asked);

@@ -10,7 +10,7 @@
 // 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
 // zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
-// them). Every action asked is recorded in order.
+// them), and the fusions (FusionState: 150, 230, 810, 811). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "BagState.h"
+#include "FusionState.h"
 #include "HeroState.h"
 
 namespace devserver {
@@ -47,6 +48,8 @@ public:
     struct Reply {
         int actionId = 0;
         std::vector<uint8_t> payload;
+        // Pushes sent ahead of the reply in the same response: action id and payload.
+        std::vector<std::pair<int, std::vector<uint8_t>>> ahead{};
     };
 
     // nullptr (error set) when the player's file cannot be read.
@@ -149,6 +152,7 @@ private:
     std::map<int, std::vector<std::vector<int64_t>>> m_rules;
     std::vector<int> m_recorded;
     BagState m_bag;
+    FusionState m_fusion;
 
     // Shops and spins (PlayerStateShop.cpp).
     struct ShopSlot {
