@@ -26,6 +26,7 @@
 #include "items/fusion/FusingStage.h"
 #include "items/fusion/HeadHeroFusing.h"
 #include "items/fusion/HeroMaterialSlot.h"
+#include "items/fusion/PanelLegendFusing.h"
 #include "state/items/ItemArtifact.h"
 #include "state/items/ItemEquipment.h"
 #include "state/items/PlayerInventory.h"
@@ -307,6 +308,25 @@ TEST_F(FusingStageTest, TheMaterialPicturesFlyAfterAFrameAndGoAtOnePointThreeSec
     EXPECT_EQ(flying(), 3);
     RunFor(0.1f);
     EXPECT_EQ(flying(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FusingStageTest, TheLegendTogglesWithItsPointersOnlyWithATarget) {
+    PanelLegendFusing& legend = *stage->m_PanelLegend;
+    stage->ButtonLegendClick();
+    EXPECT_FALSE(legend.sceneObject()->activeSelf());
+    Select(NormalRecipe());
+    for (bool shown : {true, false, true}) {
+        stage->ButtonLegendClick();
+        EXPECT_EQ(legend.sceneObject()->activeSelf(), shown);
+        for (auto* arrow : {&legend.arrow_1, &legend.arrow_2, &legend.arrow_3})
+            EXPECT_EQ((*arrow)->activeSelf(), shown);
+    }
+    legend.HideIt();
+    EXPECT_FALSE(legend.sceneObject()->activeSelf());
 }
 
 }  // namespace
