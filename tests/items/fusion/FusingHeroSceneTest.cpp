@@ -4,6 +4,7 @@
 // blocked input and the cleared stage, the SS count raised only by the 811 reply, and the way out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,22 +16,29 @@
 #include "engine/Text.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
+#include "frame/gates/GateWayID.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/PopupBlockTouch.h"
+#include "frame/popups/PopupHelp.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/Toast.h"
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
 #include "heroes/HeroHeadUI.h"
+#include "home/HubEntries.h"
 #include "items/fusion/FuseHeroSS.h"
 #include "items/fusion/FusingHeroScene.h"
 #include "items/fusion/FusingStage.h"
 #include "items/fusion/HeroMaterialSlot.h"
 #include "items/fusion/PanelInfoFuseSS.h"
+#include "items/fusion/PanelLegendFusing.h"
 #include "net/NetTestSupport.h"
 #include "net/proto/Messages.h"
 #include "startup/HandTutorial.h"
+#include "startup/PanelTutorialKeyHole.h"
+#include "startup/TutorialAction.h"
+#include "startup/TutorialManager.h"
 #include "state/DbFixture.h"
 #include "state/context/StaticData.h"
 #include "state/items/ItemEquipment.h"
@@ -59,6 +67,7 @@ protected:
         DbManager::ClearInstance();
         RevealTemplates::RegisterAll();
         PopupBlockTouch::RegisterTemplate();
+        PopupHelp::RegisterTemplate();
         HandTutorial::RegisterTemplates();
         FusingHeroScene::RegisterScene();
         engine::SceneManager::Register("Home2Scene", [](engine::SceneBuilder&) { MakeCanvas("Canvas"); });
@@ -372,6 +381,96 @@ TEST_F(FusingHeroSceneTest, BackGoesHomeAndForgetsTheRequestedTarget) {
     RunFrames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Home2Scene");
     EXPECT_EQ(StaticData::m_FuseHeroSS, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FusingHeroSceneTest, TheHubsFusionEntriesReachTheScene) {
+    struct Case {
+        const char* name;
+        std::function<bool()> go;
+    };
+    StaticData::m_CurrentQuestId = 12;  // past the fusion gate's quest
+    const Case cases[] = {
+        {"the bottom bar's button", [] { return HubEntries::Scene(FusingHeroScene::kSceneName); }},
+        {"gateway 12", [] { return HubEntries::Go(TeleportEx::GateWayID::FusingHeroScene); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SceneManager::LoadScene("Home2Scene");
+        RunFrames(2);
+        EXPECT_TRUE(c.go());
+        RunFrames(2);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), FusingHeroScene::kSceneName);
+        EXPECT_FALSE(log.Contains(engine::LogType::Warning, HubEntries::kNotAvailableLog));
+    }
+    StaticData::m_CurrentQuestId = 0;
+}
+
+TEST_F(FusingHeroSceneTest, EnoughMaterialTakesDistinctHeroesEntryByEntry) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // applied to the full set of materials of 50
+        bool enough;
+    };
+    auto& heroes = PlayerInventory::GetInstance().m_LstHeroModel;
+    const Case cases[] = {
+        {"every entry served", [] {}, true},
+        {"locked heroes count", [&] { heroes[4]->m_LockedInList = true; }, true},
+        {"one three-star short", [&] { heroes.pop_back(); }, false},
+        // The two of key 40 serve the first entry; the four-star entry then lacks one.
+        {"a four-star of key 40 is not counted twice", [&] { heroes.erase(heroes.begin() + 3); }, false},
+        {"the key at another star", [&] { heroes[0]->m_Star = 5; }, false},
+        {"another faction", [&] { heroes[5]->m_Faction = HeroFaction::DARK; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heroes.clear();
+        OwnMaterialsOf50();
+        c.change();
+        EXPECT_EQ(FusingHeroScene::CheckIfEnoughMatterialHeroToFused(50), c.enough);
+    }
+    EXPECT_FALSE(FusingHeroScene::CheckIfEnoughMatterialHeroToFused(40));  // no recipe
+}
+
+TEST_F(FusingHeroSceneTest, TutorialStepsPointAtTheirButtons) {
+    FusingHeroScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    auto hasHand = [](engine::SceneObject* target) {
+        for (int i = 0; target && i < target->childCount(); ++i)
+            if (target->GetChild(i)->Get<PanelTutorialKeyHole>() && !target->GetChild(i)->IsDestroying())
+                return true;
+        return false;
+    };
+    scene->ReciveTutorial(std::make_shared<TutorialAction>(TutorialAction::ACT_FUSION_PICK_WIN_CLASS));
+    EXPECT_TRUE(hasHand(scene->m_BtnTabWindClass->sceneObject()));
+    scene->ReciveTutorial(std::make_shared<TutorialAction>(TutorialAction::ACT_FUSION_CLICK_FUSE));
+    EXPECT_TRUE(hasHand(scene->m_BtnFuse->sceneObject()));
+    scene->ReciveTutorial(std::make_shared<TutorialCombieShardHero>(51));
+    EXPECT_TRUE(hasHand(scene->CellOfKey(51)->sceneObject()));
+    // A key no cell shows drops the tutorial.
+    TutorialManager::GetInstance().m_CurrentTutorial = std::make_shared<TutorialManager::StepList>(
+        TutorialManager::StepList{std::make_shared<TutorialCombieShardHero>(99)});
+    scene->ReciveTutorial(std::make_shared<TutorialCombieShardHero>(99));
+    EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
+}
+
+TEST_F(FusingHeroSceneTest, HelpByTypeAlsoTogglesTheLegendOfASelectedTarget) {
+    FusingHeroScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(Click("Canvas/ButtonHelp"));
+    EXPECT_TRUE(log.Contains("----- Request help:help_fuse_hero"));
+    EXPECT_FALSE(scene->m_FusingStage->m_PanelLegend->sceneObject()->activeSelf());
+    scene->CellOfKey(50)->OnHeroClick();
+    scene->HelpClick();  // the help popup covers the button now
+    EXPECT_TRUE(scene->m_FusingStage->m_PanelLegend->sceneObject()->activeSelf());
+    // SS fusion's help is a text of its own.
+    scene->OnTabActive(0, FusingHeroScene::FUSE_SS);
+    const size_t helps = engine::SceneObject::FindAll<PopupHelp>().size();
+    scene->HelpClick();
+    EXPECT_EQ(engine::SceneObject::FindAll<PopupHelp>().size(), helps + 1);
 }
 
 }  // namespace
