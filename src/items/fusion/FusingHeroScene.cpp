@@ -139,11 +139,11 @@ bool FusingHeroScene::CheckNotifyFuseSS(int64_t heroKey) {
         StaticData::m_FuseHeroSS ? StaticData::m_FuseHeroSS->GetInfoHeroFuse(heroKey) : nullptr;
     if (!info || info->m_number == info->m_maxnumber) return false;
     const auto& heroes = PlayerInventory::GetInstance().m_LstHeroModel;
-    for (const auto& [key, number] : info->m_lstFood) {
-        const auto owned = std::count_if(heroes.begin(), heroes.end(), [key = key](const auto& hero) {
-            return hero && hero->m_HeroKey == key;
-        });
-        if (owned < number) return false;
+    for (const auto& food : info->m_lstFood) {
+        const int64_t key = food.first;
+        const auto owned = std::count_if(heroes.begin(), heroes.end(),
+                                         [key](const auto& hero) { return hero && hero->m_HeroKey == key; });
+        if (owned < food.second) return false;
     }
     return true;
 }
