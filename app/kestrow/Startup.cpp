@@ -45,6 +45,10 @@
 #include "heroes/list/HeroListNewScene.h"
 #include "heroes/info/WornItemTemplates.h"
 #include "heroes/info/HeroUpgradeTemplates.h"
+#include "heroes/info/PanelHeroBreakthrough.h"
+#include "heroes/info/PanelHeroEnable.h"
+#include "heroes/info/PanelHeroMahoa.h"
+#include "heroes/pickers/HeroPickerTemplates.h"
 #include "home/BonusOnlineController.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
@@ -55,6 +59,9 @@
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
 #include "items/fusion/FusingHeroScene.h"
+#include "items/fusion/FusingHeroSceneNew.h"
+#include "items/fusion/HeroMaterialInput.h"
+#include "items/fusion/HeroMaterialReturn.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "platform/PublisherPayment.h"
@@ -168,6 +175,15 @@ void StartClient(const StartOptions& options) {
     FusingHeroScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
+    // The hero and shard pickers, the material widgets, the breakthrough, enable and Mahoa panels (entry
+    // points for scripts), and the shard fusion scene, loaded by its name only.
+    HeroPickerTemplates::RegisterAll();
+    HeroMaterialInput::RegisterTemplate();
+    HeroMaterialReturn::RegisterTemplate();
+    PanelHeroBreakthrough::RegisterTemplate();
+    PanelHeroEnable::RegisterTemplate();
+    PanelHeroMahoa::RegisterTemplate();
+    FusingHeroSceneNew::RegisterScene();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.

@@ -33,6 +33,10 @@ public:
     void SetCloseClickCallback(std::function<void()> cb) { m_CloseClickCb = std::move(cb); }
     void SetTitle(const std::string& title);
 
+    // Title "LBL_HERO"; the grid's cells; after 0.1 s the marks from the earlier picks and the list.
+    void Awake() override;
+    void Start() override;
+
     void OnHeroClick(HeroHeadClickable* head);
     void ButtonOkClick();
     void ButtonCloseClick();
@@ -52,4 +56,7 @@ public:
     bool m_DisableLockedHero = false;
     int m_MinSelectedRequire = 0;
     int64_t m_heroKeySelected = -1;
+
+private:
+    void FillHead(HeroHeadClickable& head, const std::shared_ptr<HeroModel>& hero);
 };

@@ -29,8 +29,8 @@ public:
     using DelegateGetListHeroId = std::function<std::vector<int64_t>(int currentSlotIdx)>;
     using HeroList = std::vector<std::shared_ptr<HeroModel>>;
 
-    // The slot's widgets on b (the slot's root; path is b's path from the template root); the slot's
-    // button calls OnClick.
+    // The slot's widgets on b (the slot's root; path is b's path from the template root, "" for the
+    // root): the slot itself, its button (calling OnClick), pictures, counter, stars, name tag and plus.
     static void Build(engine::TreeBuilder& b, const std::string& path);
 
     void Awake() override;

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/testing/EngineFixture.h"
 #include "kestrow/Startup.h"
@@ -73,6 +74,12 @@ TEST_F(StartupTest, TheToolsTemplatesComeWithTheToolsRegistrationOnly) {
     for (const std::string& path : paths)
         EXPECT_TRUE(engine::Templates::Find(path) || ShippedInData(path))
             << path << " is not registered by the tools";
+}
+
+// The shard fusion scene has no gateway: the start-up registers it under its name for a script to load.
+TEST_F(StartupTest, TheShardFusionSceneIsRegisteredUnderItsName) {
+    kestrow::StartClient({});
+    EXPECT_TRUE(engine::SceneManager::IsRegistered("FusingHeroSceneNew"));
 }
 
 }  // namespace
