@@ -141,25 +141,18 @@ void FusingStage::AutoFillHeroToAllSlot() {
             m_LstHeroMaterialSlot[i]->SetListHeroIdMaterial(plan[i]);
 }
 
-bool FusingStage::IsSlotFull(size_t position) const {
-    if (position >= m_LstHeroMaterialSlot.size() || position >= m_SlotRequirement.size()) return false;
-    const HeroMaterialSlot* slot = m_LstHeroMaterialSlot[position].get();
-    const auto& need = m_SlotRequirement[position];
-    return slot && need &&
-           slot->m_LstMaterialHeroId.size() == static_cast<size_t>(std::max(need->m_NumberRequire, 0));
-}
-
 std::optional<FusingStage::IdList> FusingStage::CollectSlots(size_t count) const {
     if (!m_FusingSet) return std::nullopt;
     IdList ids;
     bool full = true;
     for (size_t i = 0; i < count && i < m_LstHeroMaterialSlot.size(); ++i) {
-        if (!IsSlotFull(i)) {
+        const HeroMaterialSlot* slot = m_LstHeroMaterialSlot[i].get();
+        if (!slot || !slot->IsHeroFillInMetTheRequirement()) {
             engine::Debug::Log("------ Slot " + std::to_string(i) + " not matched requirement");
             full = false;
             continue;
         }
-        const auto& placed = m_LstHeroMaterialSlot[i]->m_LstMaterialHeroId;
+        const auto& placed = slot->m_LstMaterialHeroId;
         ids.insert(ids.end(), placed.begin(), placed.end());
     }
     if (!full) return std::nullopt;
@@ -271,12 +264,10 @@ void FusingStage::Build(engine::TreeBuilder& b, const std::string& path) {
             Centred(s, kSlotPositions[i], {110, 130});
             HeroMaterialSlot::Build(s, path + name);
         });
-        // Build puts the slot on its node; a node without one gets a bare slot.
         b.Link(path + name, [](engine::SceneObject* target) {
             auto* stage = target->FindInParents<FusingStage>();
-            if (!stage) return false;
             auto* slot = target->Get<HeroMaterialSlot>();
-            if (!slot) slot = target->Add<HeroMaterialSlot>();
+            if (!stage || !slot) return false;
             stage->m_LstHeroMaterialSlot.emplace_back(slot);
             return true;
         });

@@ -71,8 +71,6 @@ public:
     void ButtonDetailClick();
     void ButtonLegendClick();
 
-    // Whether the slot at that position holds exactly what the recipe entry it was given asks.
-    bool IsSlotFull(size_t position) const;
     int64_t TargetKey() const;
 
     std::vector<engine::Ref<HeroMaterialSlot>> m_LstHeroMaterialSlot;
@@ -89,7 +87,8 @@ public:
     int m_TypeFuse = FUSE_NORMAL;
     // The target key sent with the last request, for the screen's SS count on the reply.
     int64_t m_LastFusedHeroKey = 0;
-    // The recipe entry each slot was given, by slot position (none for a slot the recipe does not reach).
+    // The recipe entry each slot was given, by slot position (none for a slot the recipe does not reach):
+    // what auto-fill and the flying pictures go by.
     std::vector<std::optional<FusingHeroSlotData>> m_SlotRequirement;
 
 private:

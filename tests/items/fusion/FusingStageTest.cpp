@@ -27,6 +27,7 @@
 #include "items/fusion/HeadHeroFusing.h"
 #include "items/fusion/HeroMaterialSlot.h"
 #include "items/fusion/PanelLegendFusing.h"
+#include "state/DbFixture.h"
 #include "state/items/ItemArtifact.h"
 #include "state/items/ItemEquipment.h"
 #include "state/items/PlayerInventory.h"
@@ -81,6 +82,8 @@ protected:
         ServerFeedbackFixture::SetUp();
         PlayerInventory::ResetInstance();
         DbManager::ClearInstance();
+        // The slots of hero key 40 take their pictures from its record.
+        dbfixture::AddHero(40, 4, HeroFaction::FOREST);
         HeadHeroFusing::RegisterTemplate();
         engine::Resources::Register<engine::SkeletonData>(
             std::string(FusingStage::kEmergeSpine) + "_SkeletonData",
