@@ -138,6 +138,10 @@ int64_t BagState::Artifact(int key, int star) const {
     return it == m_artifacts.end() ? 0 : it->second;
 }
 
+int64_t BagState::AddEquipment(int key, int64_t delta) { return m_equipment[key] += delta; }
+
+int64_t BagState::AddArtifact(int key, int star, int64_t delta) { return m_artifacts[{key, star}] += delta; }
+
 BagState::Gem* BagState::FindGem(int64_t id) {
     if (id <= 0) return nullptr;
     for (Gem& gem : m_gems)

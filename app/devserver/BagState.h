@@ -51,6 +51,9 @@ public:
     // The hero requests change who wears a gem (its number 2).
     std::vector<Gem>& MutableGems() { return m_gems; }
     Gem* FindGem(int64_t id);
+    // The forge and artifact upgrade change the counts; each gives the new count.
+    int64_t AddEquipment(int key, int64_t delta);
+    int64_t AddArtifact(int key, int star, int64_t delta);
 
 private:
     Reply Refuse(const std::string& text) const;

@@ -1,6 +1,7 @@
 #include "HeroState.h"
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "StateTables.h"
@@ -260,6 +261,19 @@ void HeroState::LoadHeroes(const json& player) {
                              e.value("armorLevel", int64_t{1}), e.value("armorTier", int64_t{1})};
         }
         hero.unsynced = h.value("unsynced", false);
+        // "family" {breedNum, parents [a, b], ageHours}: the age counts back from now.
+        if (h.contains("family")) {
+            const json& f = h["family"];
+            hero.breedNum = f.value("breedNum", 0);
+            const auto parents = f.value("parents", std::vector<int64_t>{});
+            if (!parents.empty()) hero.parent1 = parents[0];
+            if (parents.size() > 1) hero.parent2 = parents[1];
+            // One moment for every load of the run, so each copy of the player agrees.
+            static const int64_t kLoadedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count();
+            hero.createdMs = kLoadedMs - static_cast<int64_t>(f.value("ageHours", 24.0 * 30) * 3600000.0);
+        }
         m_heroes.push_back(std::move(hero));
     }
 }
@@ -275,6 +289,52 @@ pbdson::PbListHero HeroState::Listed() const {
     for (const Hero& hero : m_heroes)
         if (!hero.unsynced) list.aHero().push_back(Record(hero));
     return list;
+}
+
+HeroState::Hero* HeroState::Mutable(int64_t id) { return Owned({id}); }
+
+bool HeroState::ResetLevel(int64_t id) {
+    Hero* hero = Owned({id});
+    if (!hero) return false;
+    hero->level = 1;
+    hero->tier = 0;
+    return true;
+}
+
+bool HeroState::RemoveGear(int64_t id, BagState& bag) {
+    Hero* hero = Owned({id});
+    if (!hero) return false;
+    for (int slot = 0; slot < 4; ++slot)
+        if (hero->gear[slot] > 0) bag.AddEquipment(hero->gear[slot], 1);
+    if (hero->gear[4] > 0) bag.AddArtifact(hero->gear[4], std::max(hero->gear[5], 1), 1);
+    std::fill(std::begin(hero->gear), std::end(hero->gear), 0);
+    return true;
+}
+
+bool HeroState::Remove(int64_t id) {
+    return std::erase_if(m_heroes, [id](const Hero& hero) { return hero.id == id && !hero.unsynced; }) > 0;
+}
+
+int64_t HeroState::AddNewborn(int heroKey, int64_t parent1, int64_t parent2, int64_t nowMs) {
+    while (Find(m_nextNewbornId)) ++m_nextNewbornId;
+    Hero hero;
+    hero.id = m_nextNewbornId++;
+    hero.heroKey = heroKey;
+    hero.parent1 = parent1;
+    hero.parent2 = parent2;
+    hero.createdMs = nowMs;
+    m_heroes.push_back(hero);
+    return hero.id;
+}
+
+std::pair<int64_t, int64_t> HeroState::LevelCost(int level) const {
+    std::pair<int64_t, int64_t> cost{0, 0};
+    for (int l = 2; l <= level; ++l)
+        if (auto row = m_levels.find(l); row != m_levels.end()) {
+            cost.first += row->second.gold;
+            cost.second += row->second.spirit;
+        }
+    return cost;
 }
 
 HeroState::Reply HeroState::Refuse(const std::string& text) const {
@@ -512,6 +572,7 @@ pbdson::PbHero HeroState::Record(const Hero& hero) const {
         pb.skills() = std::move(skills);
     }
     pb.gems().assign(std::begin(hero.gems), std::end(hero.gems));
+    if (hero.createdMs > 0) pb.family() = {hero.breedNum, hero.parent1, hero.parent2, hero.createdMs};
     return pb;
 }
 
@@ -808,6 +869,26 @@ std::vector<int64_t> HeroState::EpicFlags(const Hero& hero, const Purse& purse) 
     };
     const Epic& e = *hero.epic;
     return {enhance(e.attackLevel), upgrade(e.attackTier), enhance(e.armorLevel), upgrade(e.armorTier)};
+}
+
+std::vector<int64_t> HeroState::EpicFlagsOf(int64_t id, const Purse& purse) const {
+    const Hero* hero = Find(id);
+    return hero ? EpicFlags(*hero, purse) : std::vector<int64_t>{0, 0, 0, 0};
+}
+
+bool HeroState::SetEpic(int64_t id, const Epic& epic) {
+    Hero* hero = Owned({id});
+    if (!hero) return false;
+    hero->epic = epic;
+    return true;
+}
+
+bool HeroState::SetArtifact(int64_t id, int key, int star) {
+    Hero* hero = Owned({id});
+    if (!hero) return false;
+    hero->gear[4] = key;
+    hero->gear[5] = star;
+    return true;
 }
 
 HeroState::Reply HeroState::EpicReply(int actionId, const Hero& hero, const Purse& purse) const {

@@ -59,6 +59,10 @@ public:
         std::vector<int> eskills;
         std::optional<Epic> epic;
         bool unsynced = false;
+        // Breeding: times bred, the parents' ids (-1 none) and the creation time (ms since 1970; 0 unsent).
+        int breedNum = 0;
+        int64_t parent1 = -1, parent2 = -1;
+        int64_t createdMs = 0;
     };
     // What the requests spend and pay into: the player state's counters and its bag.
     struct Purse {
@@ -75,6 +79,19 @@ public:
 
     const std::vector<Hero>& Heroes() const { return m_heroes; }
     const Hero* Find(int64_t id) const;
+
+    // The epic prices and caps of the player's file, for the upgrade requests answered elsewhere.
+    struct EpicRules {
+        std::vector<int64_t> unlock;  // preview form
+        int64_t enhanceGold = 0, upgradeGold = 0, upgradeItem = 0, upgradeItemCount = 0;
+        int maxEnhance = 0, maxUpgrade = 0;
+    };
+    const EpicRules& EpicPrices() const { return m_epic; }
+    // The four red-dot flags of the hero's epic equipment as the replies carry them.
+    std::vector<int64_t> EpicFlagsOf(int64_t id, const Purse& purse) const;
+    // Changes kept by the upgrade requests; false for a hero not owned.
+    bool SetEpic(int64_t id, const Epic& epic);
+    bool SetArtifact(int64_t id, int key, int star);
     int64_t Capacity() const { return m_capacity; }
 
     // The heroes as the login's hero list (200) sends them, unsynced ones left out: the records 207 sends.
@@ -88,6 +105,21 @@ public:
     void RemoveHeroes(const std::vector<int64_t>& ids);
     // Adds the hero under a new id (one past the highest) and returns that id.
     int64_t AddHero(Hero hero);
+    // For the altar and breeding (AltarBreedState): a listed hero by id, or null.
+    Hero* Mutable(int64_t id);
+    // Back to level 1 and tier 0; false for an unknown hero.
+    bool ResetLevel(int64_t id);
+    // Takes the worn equipment and artifact off into the bag; false for an unknown hero.
+    bool RemoveGear(int64_t id, BagState& bag);
+    bool Remove(int64_t id);
+    // A new hero of 1 star at level 1 with these parents, made at nowMs; its id.
+    int64_t AddNewborn(int heroKey, int64_t parent1, int64_t parent2, int64_t nowMs);
+    // The gold and spirit the levels below level cost.
+    std::pair<int64_t, int64_t> LevelCost(int level) const;
+    // Spends costs (consumable key, amount) when every one is held; the received records, else nullopt.
+    using Costs = std::vector<std::pair<int, int64_t>>;
+    std::optional<std::vector<int64_t>> Pay(const Costs& costs, Purse& purse) const;
+    std::vector<int64_t> Grant(const Costs& costs, Purse& purse) const;
 
 private:
     struct Static {
@@ -115,21 +147,12 @@ private:
         int serverClass = 0;
         std::vector<int64_t> points;  // type, value pairs
     };
-    struct EpicRules {
-        std::vector<int64_t> unlock;  // preview form
-        int64_t enhanceGold = 0, upgradeGold = 0, upgradeItem = 0, upgradeItemCount = 0;
-        int maxEnhance = 0, maxUpgrade = 0;
-    };
-    // A spend or grant: consumable key (1001 gold, 1000 gem, 99999 pelk) and amount.
-    using Costs = std::vector<std::pair<int, int64_t>>;
 
     void LoadTables(const std::filesystem::path& dataDir);
     void LoadRules(const nlohmann::json& player);
     void LoadHeroes(const nlohmann::json& player);
     Reply Refuse(const std::string& text) const;
     Hero* Owned(const std::vector<int64_t>& asked);
-    std::optional<std::vector<int64_t>> Pay(const Costs& costs, Purse& purse) const;
-    std::vector<int64_t> Grant(const Costs& costs, Purse& purse) const;
     static Costs CostsOfPreview(const std::vector<int64_t>& preview);
 
     int Cap(const Hero& hero) const;
@@ -178,7 +201,8 @@ private:
     int64_t m_capacityGem = 0;
     int64_t m_capacityGemStep = 0;
     int m_resetItem = 600652;
-    int64_t m_convertingHero = 0;  // the hero whose convert candidate 238 keeps
+    int64_t m_convertingHero = 0;
+    int64_t m_nextNewbornId = 5000;  // the hero whose convert candidate 238 keeps
 };
 
 }  // namespace devserver

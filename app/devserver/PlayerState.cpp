@@ -1,5 +1,6 @@
 #include "PlayerState.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -37,6 +38,12 @@ std::vector<uint8_t> Numbers(std::vector<int64_t> numbers) {
 }
 
 int LevelCap(int tier) { return tier >= kMaxTier ? 180 : tier * 30; }
+
+int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace
 
@@ -80,6 +87,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
         state->m_bag.Load(root, tables);
         state->m_heroes.Load(root, dataDir);
+        state->m_altarBreed.Load(root, dataDir);
+        state->m_forge.Load(tables);
         state->m_fusion.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
@@ -107,6 +116,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             for (const auto& [mode, vectors] : rules.items())
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
+        state->m_tower.Load(dataDir, NowSeconds());
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -153,10 +163,18 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
-    const bool hero = HeroState::Answers(actionId), fusion = FusionState::Answers(actionId);
+    const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
+    const bool fusion = FusionState::Answers(actionId);
+    if (TowerState::Answers(actionId)) {
+        std::lock_guard lock(m_mutex);
+        TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    const bool altarBreed = AltarBreedState::Answers(actionId);
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!bag && !shop && !store && !hero && !fusion && actionId != 279 && actionId != kEnemyGems &&
+    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !fusion && actionId != 279 &&
+        actionId != kEnemyGems &&
         (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
@@ -170,6 +188,14 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};
     }
+    if (altarBreed) {
+        const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+        auto reply = m_altarBreed.Answer(actionId, asked, m_heroes,
+                                         {m_gold, m_gem, m_pelk, m_consumables, m_bag}, nowMs);
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
     if (hero) {
         HeroState::Reply reply =
             m_heroes.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
@@ -180,6 +206,11 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
         for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
         return out;
+    }
+    if (forge) {
+        ForgeState::Reply reply =
+            m_forge.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag}, m_heroes);
+        return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (shop) return ShopStep(actionId, asked);
     if (store) return StoreAnswer(actionId, asked);
@@ -197,6 +228,9 @@ PlayerState::Reply PlayerState::Refuse(const std::string& text) const {
 
 PlayerState::Reply PlayerState::Rule(const std::vector<int64_t>& asked) const {
     std::vector<std::vector<int64_t>> vectors = {{1, 0, 0, 6}, {1}, {1}, {}, {0}, {}};
+    if (asked.size() >= 2 && (asked[0] == 3 || asked[0] == 4))
+        if (auto refused = m_tower.RefuseModePlay(static_cast<int>(asked[0]), asked[1]))
+            return Refuse(*refused);
     if (!asked.empty()) {
         auto it = m_rules.find(static_cast<int>(asked[0]));
         if (it != m_rules.end()) vectors = it->second;

@@ -10,7 +10,9 @@
 // 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
 // zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
-// them), and the fusions (FusionState: 150, 230, 810, 811). Every action asked is recorded in order.
+// them), the forge and upgrades (ForgeState: 252, 255, 265, 266), the towers (TowerState: 216, 585, 257,
+// 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
+// fusions (FusionState: 150, 230, 810, 811). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -28,9 +30,12 @@
 #include <string>
 #include <vector>
 
+#include "AltarBreedState.h"
 #include "BagState.h"
 #include "FusionState.h"
+#include "ForgeState.h"
 #include "HeroState.h"
+#include "TowerState.h"
 
 namespace devserver {
 
@@ -135,6 +140,7 @@ private:
 
     mutable std::mutex m_mutex;
     HeroState m_heroes;
+    AltarBreedState m_altarBreed;
     std::map<int, int64_t> m_consumables;
     int64_t m_gold = 0;
     int64_t m_gem = 0;
@@ -153,6 +159,8 @@ private:
     std::vector<int> m_recorded;
     BagState m_bag;
     FusionState m_fusion;
+    ForgeState m_forge;
+    TowerState m_tower;
 
     // Shops and spins (PlayerStateShop.cpp).
     struct ShopSlot {

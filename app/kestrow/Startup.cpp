@@ -58,12 +58,18 @@
 #include "home/PopupNotifyNew.h"
 #include "home/PopupRename.h"
 #include "items/ItemTemplates.h"
+#include "items/altar/AltarScene.h"
+#include "items/breeding/BreedScene.h"
 #include "items/fusion/FusingHeroScene.h"
 #include "items/fusion/FusingHeroSceneNew.h"
 #include "items/fusion/HeroMaterialInput.h"
 #include "items/fusion/HeroMaterialReturn.h"
+#include "items/PopupUpgradeArtifact.h"
+#include "items/epic/PopupSpecialEquipUpgrade.h"
+#include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/tower/TowerNewScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -173,6 +179,9 @@ void StartClient(const StartOptions& options) {
     HeroListNewScene::RegisterScene();
     // Hero fusion, from the hub's two fusion buttons and gateway 12.
     FusingHeroScene::RegisterScene();
+    // The altar (the hub's altar button, gateway 3) and breeding (the hub's breed button, gateway 35).
+    AltarScene::RegisterScene();
+    BreedScene::RegisterScene();
     // The hero screen's stone, worn equipment and gem popups.
     WornItemTemplates::RegisterAll();
     // The hero and shard pickers, the material widgets, the breakthrough, enable and Mahoa panels (entry
@@ -184,6 +193,14 @@ void StartClient(const StartOptions& options) {
     PanelHeroEnable::RegisterTemplate();
     PanelHeroMahoa::RegisterTemplate();
     FusingHeroSceneNew::RegisterScene();
+    // The tower screen and its popups, from the world map's tower and gateway 30.
+    TowerNewScene::RegisterScene();
+    // The forge (hub's forge buttons, gateway 11).
+    ForgeScene::RegisterScene();
+    // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
+    PopupSpecialEquipUpgrade::RegisterTemplate();
+    // The artifact upgrade: no screen opens it; a script or a test reaches it through its ShowUp.
+    PopupUpgradeArtifact::RegisterTemplate();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
     // The stand-in or development account service; its server list names the game servers.

@@ -56,7 +56,8 @@ TEST_F(PlayerStateTest, TheSamplePlayerHasTwoPetsOneAtItsTiersCap) {
     EXPECT_EQ(pets[1][1], 30);  // level 30 at tier 1
     EXPECT_EQ(pets[1][2], 1);
     EXPECT_EQ(pets[0].size(), 11u);
-    EXPECT_FALSE(m_State->Answer(200, {}).has_value());  // not this state's
+    // The hero list is the kept heroes' (the altar and breeding change them).
+    EXPECT_EQ(m_State->Answer(200, {})->actionId, 200);
 }
 
 TEST_F(PlayerStateTest, RulesByModeFromTheFixtureAndTheDefaultOtherwise) {

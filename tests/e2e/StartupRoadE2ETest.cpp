@@ -136,8 +136,8 @@ TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) 
     EXPECT_EQ(c.m_LevelVIP, 2);
     EXPECT_EQ(c.m_GuildId, -1);
     const PlayerInventory& inv = PlayerInventory::GetInstance();
-    // With the fusion materials (13 more).
-    EXPECT_EQ(inv.m_LstHeroModel.size(), 25u);
+    // All but the unsynced hero, the altar's, breeding's and fusion's heroes among them.
+    EXPECT_EQ(inv.m_LstHeroModel.size(), 38u);
     // The sample bag holds every kind (the shards with four kinds of fusion cards).
     EXPECT_EQ(inv.m_LstItemEquipment.size(), 4u);
     EXPECT_EQ(inv.m_LstItemArtifact.size(), 2u);

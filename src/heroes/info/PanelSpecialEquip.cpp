@@ -18,8 +18,8 @@
 #include "heroes/EpicEquipment.h"
 #include "heroes/info/EpicEquipmentCodec.h"
 #include "heroes/info/InfoTabWidgets.h"
-#include "home/HubEntries.h"
 #include "items/CurvedItem.h"
+#include "items/epic/PopupSpecialEquipUpgrade.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
@@ -145,9 +145,11 @@ void PanelSpecialEquip::ReLoadData() { SetDataPanel(heroModel); }
 
 void PanelSpecialEquip::OpenUpgrade(int type) {
     if (!heroModel || !heroModel->epicEquipment || heroModel->epicEquipment->isLock) return;
-    // The upgrade popup comes with the forge screens; until then the button answers as the hub's
-    // features that are not built yet do.
-    HubEntries::NotAvailable("PopupSpecialEquipUpgrade " + std::to_string(type));
+    // The popup changes the hero's epic record in place; its close shows it here again.
+    engine::Ref<PanelSpecialEquip> self(this);
+    PopupSpecialEquipUpgrade::ShowUp(heroModel, type, [self] {
+        if (self) self->ReLoadData();
+    });
 }
 
 void PanelSpecialEquip::OnUpgradeAttackClick() { OpenUpgrade(TYPE_ATTACK); }

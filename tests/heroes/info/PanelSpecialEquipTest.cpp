@@ -1,6 +1,6 @@
 // The special-equipment tab: pictures and names by class and faction, locked and unlocked records,
 // the info request for a hero without one, and the re-roll reply 268 showing its preview and
-// applying its received reward.
+// applying its received reward; the upgrade buttons open the upgrade popup, whose close reloads the tab.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +21,7 @@
 #include "heroes/HeroWidgetFixture.h"
 #include "heroes/info/PanelSpecialEquip.h"
 #include "items/CurvedItem.h"
+#include "items/epic/PopupSpecialEquipUpgrade.h"
 #include "net/proto/Envelope.h"
 #include "state/DbFixture.h"
 #include "state/cells/GameItem.h"
@@ -242,11 +243,23 @@ TEST_F(PanelSpecialEquipTest, ButtonsUnlockUpgradeAndHelp) {
     ASSERT_EQ(unlock.size(), 1u);
     EXPECT_EQ(unlock[0].aLong(), (std::vector<int64_t>{6000000007LL}));
 
+    // Unlocked, the button opens the upgrade popup on its piece; its close asks for the hero (207) and
+    // shows the changed record here.
+    PopupSpecialEquipUpgrade::RegisterTemplate();
     hero->epicEquipment = Unlocked();
     panel->SetDataPanel(hero);
     Press(kTab + "/Armor/ButtonUpgrade");
-    EXPECT_EQ(Toast::ShownCount(), toasts + 1);
-    EXPECT_EQ(Toast::LastText(), "Coming Soon");
+    EXPECT_EQ(Toast::ShownCount(), toasts);
+    auto* popup = engine::SceneObject::FindFirst<PopupSpecialEquipUpgrade>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->currentTabRankRole, PanelSpecialEquip::TYPE_ARMOR);
+    hero->epicEquipment->armorLevel = 9;
+    popup->ClosePopup();
+    RunFrames(2);
+    EXPECT_EQ(TextOf(kTab + "/Armor/TextLevel"), "9");
+    const auto asked = SentPayloads(207);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].aLong(), (std::vector<int64_t>{6000000007LL}));
 
     Press(kTab + "/ButtonHelp");
     EXPECT_TRUE(log.Contains("----- Request help:key_help_special_equip"));
