@@ -13,8 +13,9 @@
 namespace {
 
 const std::string kStage = "Background/Stage/";
-// The forest heroes left after the fusion: the two Ferns of the hub and the locked one, and the made hero.
+// The forest heroes left after the fusion: the five Ferns the fusion did not take and the made hero.
 const std::string kForestCell = "ScrollView/Viewport/Content/item_";
+constexpr int kForestLeft = 6;
 
 class FusionWalkE2ETest : public e2e::WalkFixture {
 protected:
@@ -37,7 +38,8 @@ TEST_F(FusionWalkE2ETest, FromTheHubFuseTheFiveStarTargetAndFindItInTheHeroList)
         "text MiscInfo/TextHeroCapacity",
         "TabFaction/TabForest",
     };
-    for (int i = 0; i < 4; ++i) paths.push_back("text " + kForestCell + std::to_string(i) + "/TextName");
+    for (int i = 0; i < kForestLeft; ++i)
+        paths.push_back("text " + kForestCell + std::to_string(i) + "/TextName");
     paths.push_back("ButtonBack");
     const e2e::WalkRun run = Walk(WalkFile(paths));
     ASSERT_EQ(run.status, 0) << run.out;
@@ -55,12 +57,12 @@ TEST_F(FusionWalkE2ETest, FromTheHubFuseTheFiveStarTargetAndFindItInTheHeroList)
     }
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
     EXPECT_NE(std::find(popups.begin(), popups.end(), "PopupShowBonusEffect"), popups.end()) << run.out;
-    // 25 listed at login (one unsynced), 12 consumed, one made.
+    // 38 listed at login (one unsynced), 12 consumed, one made.
     const auto capacity = e2e::LinesStarting(run.out, "walk: text MiscInfo/TextHeroCapacity = ");
     ASSERT_EQ(capacity.size(), 1u);
-    EXPECT_TRUE(capacity[0].starts_with("14/")) << capacity[0];
+    EXPECT_TRUE(capacity[0].starts_with("27/")) << capacity[0];
     std::vector<std::string> names;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kForestLeft; ++i) {
         const auto name =
             e2e::LinesStarting(run.out, "walk: text " + kForestCell + std::to_string(i) + "/TextName = ");
         ASSERT_EQ(name.size(), 1u) << run.out;
