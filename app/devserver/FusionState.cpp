@@ -134,7 +134,7 @@ FusionState::Reply FusionState::Fuse(int actionId, int64_t targetKey, const std:
     // The first hero's gear goes to the made hero; the others' gear is free again once they are gone.
     const std::vector<int> gear = heroes.TakeGear(ids.front());
     for (size_t i = 0; i < gear.size() && i < std::size(made.gear); ++i) made.gear[i] = gear[i];
-    heroes.RemoveHeroes(ids);
+    for (int64_t id : ids) heroes.Remove(id);
     const int64_t madeId = heroes.AddHero(made);
     Reply reply;
     reply.ahead.push_back({kSyncHero, Bytes(heroes.ListedOf({madeId}))});

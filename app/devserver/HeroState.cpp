@@ -992,11 +992,6 @@ std::vector<int> HeroState::TakeGear(int64_t id) {
     return gear;
 }
 
-void HeroState::RemoveHeroes(const std::vector<int64_t>& ids) {
-    std::erase_if(m_heroes,
-                  [&ids](const Hero& h) { return std::find(ids.begin(), ids.end(), h.id) != ids.end(); });
-}
-
 int64_t HeroState::AddHero(Hero hero) {
     int64_t top = 0;
     for (const Hero& h : m_heroes) top = std::max(top, h.id);

@@ -101,8 +101,6 @@ public:
     pbdson::PbListHero ListedOf(const std::vector<int64_t>& ids) const;
     // Takes the hero's gear off and returns it (weapon, armor, shoes, accessory, artifact key and star).
     std::vector<int> TakeGear(int64_t id);
-    // Removes the heroes of those ids.
-    void RemoveHeroes(const std::vector<int64_t>& ids);
     // Adds the hero under a new id (one past the highest) and returns that id.
     int64_t AddHero(Hero hero);
     // For the altar and breeding (AltarBreedState): a listed hero by id, or null.

@@ -27,7 +27,7 @@ std::optional<T> Decode(const std::vector<uint8_t>& bytes) {
 }
 
 // The sample player's materials of the five-star forest hero 8: two of its four-star form 7, six four-star
-// and four three-star forest heroes (2003 wears a weapon and an artifact; 2013, locked, is left out).
+// and four three-star forest heroes (2003 wears an armour; 2013, locked, is left out).
 const Longs kNormalRecipe = {2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012};
 
 class FusionStateTest : public ::testing::Test {
@@ -82,7 +82,7 @@ TEST_F(FusionStateTest, ANormalFusionConsumesTheRecipeAndPushesTheMadeHeroFirst)
     EXPECT_EQ(pushed->aHero()[0].star(), 5);
     EXPECT_EQ(Listed(kNormalRecipe), Longs{});
     EXPECT_EQ(Listed({made, 2013}), (Longs{made, 2013}));
-    // The consumed wearer's weapon is free again: no one wears it.
+    // The consumed wearer is gone with what it wore.
     EXPECT_FALSE(m_State->HeroOf(2003).has_value());
 }
 
