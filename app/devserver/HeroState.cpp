@@ -274,8 +274,18 @@ void HeroState::LoadHeroes(const json& player) {
                                                  .count();
             hero.createdMs = kLoadedMs - static_cast<int64_t>(f.value("ageHours", 24.0 * 30) * 3600000.0);
         }
+        hero.stamina = h.value("stamina", hero.nft ? kNftStamina : 0);
         m_heroes.push_back(std::move(hero));
     }
+}
+
+std::optional<int> HeroState::SpendStamina(int64_t id, int amount) {
+    for (Hero& hero : m_heroes)
+        if (hero.id == id) {
+            hero.stamina -= std::clamp(amount, 0, hero.stamina);
+            return hero.stamina;
+        }
+    return std::nullopt;
 }
 
 const HeroState::Hero* HeroState::Find(int64_t id) const {
@@ -561,6 +571,7 @@ pbdson::PbHero HeroState::Record(const Hero& hero) const {
     pb.set_tier(hero.tier);
     pb.set_position(hero.position);
     pb.set_nft(hero.nft);
+    pb.set_stamina(hero.stamina);
     pb.point() = Points(hero, hero.tier);
     pb.aItem().assign(std::begin(hero.gear), std::end(hero.gear));
     pb.set_treasure(hero.stone);

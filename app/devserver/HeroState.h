@@ -63,7 +63,9 @@ public:
         int breedNum = 0;
         int64_t parent1 = -1, parent2 = -1;
         int64_t createdMs = 0;
+        int stamina = 0;  // the token claim's energy ("stamina"; NFT heroes start with kNftStamina)
     };
+    static constexpr int kNftStamina = 1000;
     // What the requests spend and pay into: the player state's counters and its bag.
     struct Purse {
         int64_t& gold;
@@ -92,6 +94,8 @@ public:
     // Changes kept by the upgrade requests; false for a hero not owned.
     bool SetEpic(int64_t id, const Epic& epic);
     bool SetArtifact(int64_t id, int key, int star);
+    // The hero's energy after spending up to amount of it; nullopt for an unknown hero.
+    std::optional<int> SpendStamina(int64_t id, int amount);
     int64_t Capacity() const { return m_capacity; }
 
     // The heroes as the login's hero list (200) sends them, unsynced ones left out: the records 207 sends.

@@ -22,6 +22,7 @@ using StateTables::ReadJson;
 
 constexpr int kPush = 1;
 constexpr int kEnemyGems = 906;
+constexpr int kModeCampaign = 2;
 constexpr int kRewardGold = 1;
 constexpr int kRewardGem = 2;
 constexpr int kRewardMaterial = 3;
@@ -89,6 +90,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_heroes.Load(root, dataDir);
         state->m_altarBreed.Load(root, dataDir);
         state->m_forge.Load(tables);
+        state->m_campaign.Load(root, dataDir);
         state->m_fusion.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
@@ -171,11 +173,11 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     const bool altarBreed = AltarBreedState::Answers(actionId);
+    const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !fusion && actionId != 279 &&
-        actionId != kEnemyGems &&
-        (actionId < 360 || actionId > 366))
+    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !fusion &&
+        actionId != 279 && actionId != kEnemyGems && (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
     std::vector<int64_t> asked;
@@ -212,6 +214,9 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
             m_forge.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag}, m_heroes);
         return Reply{reply.actionId, std::move(reply.payload)};
     }
+    if (campaign)
+        if (auto reply = m_campaign.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_heroes}))
+            return Reply{reply->actionId, std::move(reply->payload)};
     if (shop) return ShopStep(actionId, asked);
     if (store) return StoreAnswer(actionId, asked);
     if (actionId == 279) return Rule(asked);
@@ -231,6 +236,8 @@ PlayerState::Reply PlayerState::Rule(const std::vector<int64_t>& asked) const {
     if (asked.size() >= 2 && (asked[0] == 3 || asked[0] == 4))
         if (auto refused = m_tower.RefuseModePlay(static_cast<int>(asked[0]), asked[1]))
             return Refuse(*refused);
+    if (asked.size() >= 2 && asked[0] == kModeCampaign && !m_campaign.MayFight(asked[1]))
+        return Refuse("This stage is not open");
     if (!asked.empty()) {
         auto it = m_rules.find(static_cast<int>(asked[0]));
         if (it != m_rules.end()) vectors = it->second;

@@ -12,6 +12,7 @@
 // zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
 // them), the forge and upgrades (ForgeState: 252, 255, 265, 266), the towers (TowerState: 216, 585, 257,
 // 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
+// campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open), the
 // fusions (FusionState: 150, 230, 810, 811). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
@@ -32,6 +33,7 @@
 
 #include "AltarBreedState.h"
 #include "BagState.h"
+#include "CampaignState.h"
 #include "FusionState.h"
 #include "ForgeState.h"
 #include "HeroState.h"
@@ -141,6 +143,7 @@ private:
     mutable std::mutex m_mutex;
     HeroState m_heroes;
     AltarBreedState m_altarBreed;
+    CampaignState m_campaign;
     std::map<int, int64_t> m_consumables;
     int64_t m_gold = 0;
     int64_t m_gem = 0;

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "battle/ui/BattleTemplates.h"
+#include "campaign/CampaignShowTemplates.h"
 #include "content/PanelLoadingAsset.h"
+#include "campaign/CampaignTemplates.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
@@ -15,6 +17,7 @@
 #include "engine/SkeletonJson.h"
 #include "engine/TextAsset.h"
 #include "engine/VideoClip.h"
+#include "events/EventUtils.h"
 #include "formation/FormationTemplates.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
@@ -201,8 +204,13 @@ void StartClient(const StartOptions& options) {
     PopupSpecialEquipUpgrade::RegisterTemplate();
     // The artifact upgrade: no screen opens it; a script or a test reaches it through its ShowUp.
     PopupUpgradeArtifact::RegisterTemplate();
+    // The campaign screen from the hub's campaign entries and gateway 7, with its popups.
+    CampaignTemplates::RegisterAll();
     // Links the player types into the text box: the fan page ("fb:") besides the web.
     engine::Application::AllowUrlScheme("fb");
+    // The campaign's idle shows and their companions; the event cells' item wrapper.
+    CampaignShowTemplates::RegisterAll();
+    EventUtils::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

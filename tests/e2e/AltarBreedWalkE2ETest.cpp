@@ -69,6 +69,14 @@ std::filesystem::path BreedingData() {
     if (auto at = text.find(from); at != std::string::npos)
         text.replace(at, from.size(), R"("300": {"vectors": [{"longs": [0, 251]}]})");
     std::ofstream(hub, std::ios::trunc) << text;
+    // The kept campaign answers the status (300) before the hub's file: its current stage too.
+    const fs::path player = dir / "devserver/player/player.json";
+    std::ifstream playerIn(player);
+    std::string playerText((std::istreambuf_iterator<char>(playerIn)), std::istreambuf_iterator<char>());
+    const std::string stage = R"("current": 159, "auto": 159)";
+    if (auto at = playerText.find(stage); at != std::string::npos)
+        playerText.replace(at, stage.size(), R"("current": 251, "auto": 251)");
+    std::ofstream(player, std::ios::trunc) << playerText;
     return dir;
 }
 

@@ -4,10 +4,6 @@
 // speech box, the key hole wherever the pointer sits, on a driven clock. The campaign fight asks the
 // server for the line-up rules (279) and the battle (304); the battle record the server returns plays
 // in the real battle scene, whose result leads back to the campaign and the walk ends at the hub.
-//
-// The campaign scene is not in this client yet: the one here is the least of it the walk needs (its
-// battle and back buttons, a line-up popup with one cell per hero and a fight button, the fight
-// request and the battle hand-over), acting on the steps as the campaign does.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -34,6 +30,7 @@
 #include "battle/ui/PopupBattleEnd.h"
 #include "battle/units/BattleHero.h"
 #include "battle/units/BattlePet.h"
+#include "campaign/CampaignTemplates.h"
 #include "content/BundleIntegrity.h"
 #include "content/PanelLoadingAsset.h"
 #include "content/ResourceHelper.h"
@@ -153,168 +150,6 @@ private:
     std::vector<std::pair<int, pbdson::CommonVector>> m_asked;
 };
 
-// ---- The campaign scene as far as the walk needs it.
-
-engine::Button* UiButton(SceneObject* parent, const std::string& name, engine::Vec2 position) {
-    SceneObject* go = SceneObject::CreateUi(name, parent);
-    go->transform()->SetAnchoredPosition(position);
-    go->transform()->SetSizeDelta({160, 80});
-    go->Add<engine::Image>();
-    return go->Add<engine::Button>();
-}
-
-class CampaignScene : public BaseScene {
-public:
-    static constexpr const char* kSceneName = "CampaignScene";
-
-    static void RegisterScene() {
-        engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& b) {
-            SceneObject* canvas = SceneLayout::CreateCanvas(b);
-            auto* scene = SceneLayout::AddInactiveScene<CampaignScene>("Scene", canvas);
-            scene->m_GoPointHandBattle = Ref<engine::Button>(UiButton(canvas, "ButtonBattle", {300, -200}));
-            scene->m_GoButtonBack = Ref<engine::Button>(UiButton(canvas, "ButtonBack", {-480, 260}));
-            Ref<CampaignScene> self(scene);
-            scene->m_GoPointHandBattle->onClick.AddListener([self] {
-                if (self) self->ButtonBattleClick();
-            });
-            scene->m_GoButtonBack->onClick.AddListener([] { Utils::LoadScene("Home2Scene"); });
-            scene->sceneObject()->SetActive(true);
-        });
-    }
-
-    void Start() override {
-        BaseScene::Start();
-        LoadCurrentTutorial();
-    }
-
-    void ButtonBattleClick() {
-        if (auto* sender = GameContext::GetIntance().dataSender.get())
-            sender->ModePlay(ModePlay::MODE_CAMPAIGN, 1);
-    }
-
-    void ProcessKEvent(int eventId, const engine::Bytes* data) override {
-        BaseScene::ProcessKEvent(eventId, data);
-        if (eventId == kModePlay) {
-            OpenLineUp(data);
-        } else if (eventId == kCampaignBattle) {
-            auto record = NetworkController::ParsePb<pbdson::PbListBattleResult>(data);
-            if (!record) return;
-            auto battles = ListBattleData::Parse(*record, true);
-            battles->m_Mode = ModePlay::MODE_CAMPAIGN;
-            Utils::LoadBattleScene(battles, kSceneName);
-            if (CurrentStep() == TutorialAction::ACT_CAMP_FIGHT) DoneTutorialAction();
-        }
-    }
-
-    void ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) override {
-        BaseScene::ReciveTutorial(tutAct);
-        if (!tutAct) return;
-        switch (tutAct->m_ActionID) {
-            case TutorialAction::ACT_BACK_SCENE:
-                Hand(m_GoButtonBack.get(), -120, true);
-                break;
-            case TutorialAction::ACT_CAMP_OPEN_FORMATION:
-                Hand(m_GoPointHandBattle.get(), 0, false);
-                break;
-            case TutorialAction::ACT_CAMP_PICK_HEROES:
-                PointAtNextHero();
-                break;
-            case TutorialAction::ACT_CAMP_FIGHT:
-                if (popupFormation && popupFormation->m_GoButtonAction)
-                    Hand(popupFormation->m_GoButtonAction->Get<engine::Button>(), 0, false);
-                break;
-            default:
-                break;
-        }
-    }
-
-    Ref<engine::Button> m_GoPointHandBattle;
-    Ref<engine::Button> m_GoButtonBack;
-    Ref<PopupFormationDynamic> popupFormation;
-    // What the walk placed through the picker, in order, and the line-up the popup handed over in its
-    // server form (kept past the scene for the test to read).
-    static inline std::vector<int64_t> s_PlacedHeroes;
-    static inline std::vector<int64_t> s_HandedLineUp;
-
-private:
-    static int CurrentStep() {
-        auto step = TutorialManager::GetInstance().GetCurrentTutorialAction();
-        return step ? step->m_ActionID : TutorialAction::ACT_NONE;
-    }
-
-    void Hand(engine::Button* button, float rotation, bool done) {
-        std::function<void()> cb;
-        if (done)
-            cb = [self = Ref<CampaignScene>(this)] {
-                if (self) self->DoneTutorialAction();
-            };
-        HandTutorial::LoadHandWithAction(button, rotation, 0.5f, cb, true);
-    }
-
-    // The real line-up popup for the campaign under the rule the server sent; the fight request goes
-    // out from its action callback.
-    void OpenLineUp(const engine::Bytes* data) {
-        const int openedOn = CurrentStep();
-        std::shared_ptr<HeroesFormationRule> rule;
-        if (auto reply = NetworkController::ParsePb<pbdson::ListCommonVector>(data))
-            if (auto built = HeroesFormationRule::FromReply(*reply, false))
-                rule = std::make_shared<HeroesFormationRule>(std::move(*built));
-        EXPECT_NE(rule, nullptr) << "the campaign's rule from 279";
-        s_PlacedHeroes.clear();
-        s_HandedLineUp.clear();
-        PopupFormationDynamic* popup = PopupFormationDynamic::ShowUp(
-            ModePlay::MODE_CAMPAIGN, std::make_shared<HeroesFormation>(), nullptr, rule, nullptr, 0);
-        if (!popup) return;
-        popupFormation = Ref<PopupFormationDynamic>(popup);
-        Ref<CampaignScene> self(this);
-        popup->m_LoadDataDoneCB = [self] {
-            if (self && CurrentStep() == TutorialAction::ACT_CAMP_PICK_HEROES) self->PointAtNextHero();
-        };
-        popup->SetActionCallback(I2LanguagesHelper::GetTranslation("LBL_TITLE_ATTACK"),
-                                 [](std::shared_ptr<HeroesFormation> lineUp) {
-                                     s_HandedLineUp = lineUp->ToListServerHeroId();
-                                     if (auto* sender = GameContext::GetIntance().dataSender.get())
-                                         sender->CampaginBattle(*lineUp);
-                                 });
-        if (openedOn == TutorialAction::ACT_CAMP_OPEN_FORMATION && popup->m_BtnShowHero)
-            HandTutorial::LoadHandWithAction(
-                popup->m_BtnShowHero.get(), 120, 0.5f,
-                [self] {
-                    if (self) self->DoneTutorialAction();
-                },
-                true);
-    }
-
-    // Points at the picker's first hero not yet placed, or is done when every hero is placed; waits
-    // for the picker's first listing when it has not listed yet.
-    void PointAtNextHero() {
-        if (!popupFormation || !popupFormation->m_PanelHeroList) return;
-        FormationHeroList* list = popupFormation->m_PanelHeroList.get();
-        if (list->lstHeroesFilter.empty() || !list->m_PoolHeroes || list->m_PoolHeroes->adapter.empty())
-            return;
-        const int index = list->GetIndexOfFirstHeroNotSelected();
-        if (index < 0) {
-            engine::Debug::Log("Done tutorial Pick");
-            DoneTutorialAction();
-            return;
-        }
-        SceneObject* cell = list->m_PoolHeroes->getGameObject(index);
-        if (!cell) return;
-        const int64_t heroId = list->lstHeroesFilter[static_cast<size_t>(index)]->m_HeroModel->m_HeroId;
-        HandTutorial::LoadHandWithAction(
-            cell->Get<engine::Button>(), -120, 0.5f,
-            [self = Ref<CampaignScene>(this), heroId] {
-                s_PlacedHeroes.push_back(heroId);
-                if (!self) return;
-                if (auto step = TutorialManager::GetInstance().GetCurrentTutorialAction())
-                    self->ReciveTutorial(step);
-                else
-                    self->DoneTutorialAction();
-            },
-            true);
-    }
-};
-
 // ---- The walk.
 
 std::string PathOf(const SceneObject* go) {
@@ -361,7 +196,7 @@ protected:
         LoginScene::RegisterScene();
         Home2Scene::RegisterScene();
         BattleScene::RegisterScene();
-        CampaignScene::RegisterScene();
+        CampaignTemplates::RegisterAll();
         BoxServers::Reset();
         DataSender& sender = *GameContext::GetIntance().dataSender;
         sender.URL_SERVER_LOGIN = server->url() + "/";
@@ -520,11 +355,12 @@ TEST_F(FirstTutorialE2ETest, ANewPlayerIsLedFromTheFirstStepToTheLastAgainstTheS
     EXPECT_EQ(server->Asked(kModePlay), (Requests{{static_cast<int64_t>(ModePlay::MODE_CAMPAIGN), 1}}));
     // The line-up the player placed through the real picker: its three heroes in the order tapped,
     // then three empty slots and no pet, as the popup handed it over in the server form.
-    const std::vector<int64_t>& placed = CampaignScene::s_PlacedHeroes;
-    ASSERT_EQ(placed.size(), 3u);
-    EXPECT_EQ(std::set<int64_t>(placed.begin(), placed.end()), (std::set<int64_t>{2001, 2002, 2003}));
-    const std::vector<int64_t> lineUp{placed[0], placed[1], placed[2], 0, 0, 0, 0};
-    EXPECT_EQ(CampaignScene::s_HandedLineUp, lineUp);
+    const Requests fights = server->Asked(kCampaignBattle);
+    ASSERT_EQ(fights.size(), 1u);
+    ASSERT_EQ(fights[0].size(), 7u);
+    EXPECT_EQ(std::set<int64_t>(fights[0].begin(), fights[0].begin() + 3),
+              (std::set<int64_t>{2001, 2002, 2003}));
+    const std::vector<int64_t> lineUp{fights[0][0], fights[0][1], fights[0][2], 0, 0, 0, 0};
     EXPECT_EQ(server->Asked(kCampaignBattle), (Requests{lineUp}));
     // The stored lists are whole for the next run.
     EXPECT_EQ(TutorialManager::GetInstance().m_DicTutData.at(2).size(), 3u);

@@ -1,5 +1,6 @@
 #include "modes/tower/TowerChatDialog.h"
 
+#include <array>
 #include <string>
 
 #include "engine/Camera.h"
@@ -39,13 +40,23 @@ void TowerChatDialog::Build(engine::TreeBuilder& b, const std::string& path) {
     });
 }
 
+namespace {
+
+// The bubble's lines, in the order the arrays hold them.
+constexpr std::array<const char*, 8> kTowerLineKeys = {"MISC_2_ARR_CHAT_TOWER_1", "MISC_2_ARR_CHAT_TOWER_2",
+                                                       "MISC_2_ARR_CHAT_TOWER_3", "MISC_2_ARR_CHAT_TOWER_4",
+                                                       "MISC_2_ARR_CHAT_TOWER_5", "MISC_2_ARR_CHAT_TOWER_6",
+                                                       "MISC_2_ARR_CHAT_TOWER_7", "MISC_2_ARR_CHAT_TOWER_8"};
+constexpr std::array<const char*, 2> kCampaignLineKeys = {"MISC_2_ARR_CHAT_CAMPAIGN_1",
+                                                          "MISC_2_ARR_CHAT_CAMPAIGN_2"};
+
+}  // namespace
+
 void TowerChatDialog::Awake() {
     for (size_t i = 0; i < m_ArrChatTower.size(); ++i)
-        m_ArrChatTower[i] =
-            I2LanguagesHelper::GetTranslation("MISC_2_ARR_CHAT_TOWER_" + std::to_string(i + 1));
+        m_ArrChatTower[i] = I2LanguagesHelper::GetTranslation(kTowerLineKeys[i]);
     for (size_t i = 0; i < m_ArrChatCampaign.size(); ++i)
-        m_ArrChatCampaign[i] =
-            I2LanguagesHelper::GetTranslation("MISC_2_ARR_CHAT_CAMPAIGN_" + std::to_string(i + 1));
+        m_ArrChatCampaign[i] = I2LanguagesHelper::GetTranslation(kCampaignLineKeys[i]);
 }
 
 void TowerChatDialog::Start() { m_Transform = engine::Ref<engine::Transform>(transform()); }

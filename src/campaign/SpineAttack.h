@@ -1,0 +1,16 @@
+#pragma once
+// The attack animation over the stage the heroes fight while idle.
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+class SpineObject;
+
+class SpineAttack : public engine::Behaviour {
+public:
+    static constexpr const char* kAnimation = "attacking_camp";
+
+    // Loops the attack animation.
+    void SetAttack();
+
+    engine::Ref<SpineObject> m_SpineObject;
+};
