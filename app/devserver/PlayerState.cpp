@@ -91,6 +91,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_altarBreed.Load(root, dataDir);
         state->m_forge.Load(tables);
         state->m_campaign.Load(root, dataDir);
+        state->m_tools.Load(dataDir);
         state->m_fusion.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
@@ -176,7 +177,8 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !fusion &&
+    const bool tool = ToolState::Answers(actionId);
+    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && !fusion &&
         actionId != 279 && actionId != kEnemyGems && (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
@@ -189,6 +191,10 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (bag) {
         BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (tool) {
+        auto reply = m_tools.Answer(actionId, asked, request);
+        return reply ? std::optional<Reply>(Reply{reply->actionId, std::move(reply->payload)}) : std::nullopt;
     }
     if (altarBreed) {
         const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(

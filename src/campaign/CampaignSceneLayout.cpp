@@ -47,8 +47,10 @@ void CampaignScene::RegisterScene() {
         };
         auto keep = [](engine::Button* bt) { return Ref<SceneObject>(bt->sceneObject()); };
 
-        SceneObject* show = Ui("AutoCampaign", canvas, {0, 0}, {1280, 720});
-        scene->m_AutoCampaign = Ref<AutoCampaign>(show->Add<AutoCampaign>());
+        // The idle show with its hero spots, boss spot, bubble and loot panel.
+        SceneObject* show =
+            engine::Instantiate(engine::Resources::LoadTemplate(AutoCampaign::kTemplatePath), canvas);
+        scene->m_AutoCampaign = Ref<AutoCampaign>(show ? show->Get<AutoCampaign>() : nullptr);
 
         SceneObject* stage = Ui("Stages", canvas, {0, 40}, {400, 300});
         scene->m_TransformStage = Ref<SceneObject>(stage);

@@ -6,6 +6,7 @@
 #include "tools/PopupRelics.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/PopupToolBattleViewRecord.h"
+#include "tools/ToolFormationDynamicV2.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
 #include "tools/ToolPanelFormationV2.h"
@@ -18,6 +19,8 @@ void Register() {
     PopupRelics::RegisterTemplate();
     PopupToolBattleTestRecordV2::RegisterTemplate();
     PopupToolBattleViewRecord::RegisterTemplate();
+    ToolFormationDynamicV2::RegisterTemplate();
+    ToolFormationDynamicV2::RegisterScene();
     ToolFormationHeroListV2::RegisterTemplate();
     ToolFormationHeroList::RegisterTemplate();
     ToolPanelFormationV2::RegisterTemplate();

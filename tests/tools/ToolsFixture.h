@@ -14,17 +14,22 @@
 #include "state/models/HeroModel.h"
 #include "tools/DevTools.h"
 
+// The templates the tools place, with the tools' own.
+inline void RegisterToolTemplates() {
+    dbfixture::UseKeyTexts({"MSG_HERO_IS_DEATH"});
+    ResourceHelper::RegisterBuiltInMaterials();
+    CanvasHeroPrefab::RegisterTemplate();
+    HeroPrefabDragDrop::RegisterTemplate();
+    ItemCellTemplates::RegisterAll();
+    PopupSkillDetailEnemy::RegisterTemplate();
+    DevTools::Register();
+}
+
 class ToolsFixture : public FeedbackFixture {
 protected:
     void SetUp() override {
         FeedbackFixture::SetUp();
-        dbfixture::UseKeyTexts({"MSG_HERO_IS_DEATH"});
-        ResourceHelper::RegisterBuiltInMaterials();
-        CanvasHeroPrefab::RegisterTemplate();
-        HeroPrefabDragDrop::RegisterTemplate();
-        ItemCellTemplates::RegisterAll();
-        PopupSkillDetailEnemy::RegisterTemplate();
-        DevTools::Register();
+        RegisterToolTemplates();
     }
 
     template <class T>

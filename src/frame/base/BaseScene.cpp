@@ -39,24 +39,6 @@ constexpr const char* kLanguageGroupPath = "Prefabs/Misc/GroupI2Langs";
 
 std::string ActiveSceneName() { return engine::SceneManager::GetActiveScene().name(); }
 
-// The battle tool's record groups by StaticData::m_CurrentTabLogBattleAllTest.
-const std::vector<std::shared_ptr<ListBattleData>>* BattleToolGroup(int tab) {
-    switch (tab) {
-        case 0:
-            return &StaticData::lstBattleDataToolGroup1;
-        case 1:
-            return &StaticData::lstBattleDataToolGroup2;
-        case 2:
-            return &StaticData::lstBattleDataToolGroup3;
-        case 3:
-            return &StaticData::lstBattleDataToolGroup4;
-        case 4:
-            return &StaticData::lstBattleDataToolGroup5;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 engine::Ref<engine::SceneObject> BaseScene::goLoadLanguage = [] {
@@ -214,7 +196,7 @@ void BaseScene::OpenRequestedPopup() {
             break;
         case PopupId::PopupHistoryBattleTest:
             // Only builds with the developer tools fill the hook.
-            if (auto* group = BattleToolGroup(StaticData::m_CurrentTabLogBattleAllTest);
+            if (auto* group = StaticData::BattleDataToolGroup(StaticData::m_CurrentTabLogBattleAllTest);
                 group && DevHooks::Get().showBattleRecords)
                 DevHooks::Get().showBattleRecords(*group, StaticData::m_ListTeamCachedInfo);
             break;

@@ -10,6 +10,8 @@
 #include "engine/LayoutGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "events/EventUtils.h"
+#include "frame/base/CanvasHelper.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupShowBonusEffect.h"
@@ -30,15 +32,17 @@ void BoxTowerDailyReward::Hide() {
 }
 
 void BoxTowerDailyReward::SetTower2Level(int levelId, bool collected) {
-    TowerRewards::Clear(m_TfRewards.get());
     auto level = DbManager::GetInstance().GetTower2Level(levelId);
     if (level && !level->m_LstDataBonusDaily.empty()) {
         auto bonus = BonusModel::ParseBonusPreview(level->m_LstDataBonusDaily);
-        auto cells = TowerRewards::Fill(m_TfRewards.get(),
-                                        bonus ? TowerRewards::Models(*bonus) : std::vector<ModelObject>{},
-                                        kRewardScale);
+        auto cells = EventUtils::FillListItemModelToListGameItem2(
+            bonus ? TowerRewards::Models(*bonus) : std::vector<ModelObject>{}, m_TfRewards.get(),
+            kRewardScale, false);
         if (collected)
-            for (GameItem* cell : cells) cell->SetActiveGroupDoneEvent(true);
+            for (auto& cell : cells)
+                if (cell) cell->SetActiveGroupDoneEvent(true);
+    } else if (m_TfRewards) {
+        CanvasHelper::ClearChild(m_TfRewards.get());
     }
     if (m_GoButtonCollect) {
         // The enabled look loads the material "None": no such material, the default one.

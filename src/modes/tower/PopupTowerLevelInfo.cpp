@@ -7,6 +7,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "events/EventUtils.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/TweenPopup.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -77,10 +78,9 @@ void PopupTowerLevelInfo::LoadTowerLevel(std::shared_ptr<TowerLevelInfo> levelIn
     }
     m_ContentHeight = height;
     PlaceContent();
-    if (m_GroupReward) {
-        TowerRewards::Clear(m_GroupReward.get());
-        TowerRewards::Fill(m_GroupReward.get(), TowerRewards::WinModels(level), kRewardScale);
-    }
+    if (m_GroupReward)
+        EventUtils::FillListItemModelToListGameItem2(TowerRewards::WinModels(level), m_GroupReward.get(),
+                                                     kRewardScale, false);
 }
 
 void PopupTowerLevelInfo::Start() {

@@ -35,9 +35,4 @@ std::vector<GameItem*> Fill(engine::SceneObject* parent, const std::vector<Model
     return cells;
 }
 
-void Clear(engine::SceneObject* parent) {
-    if (!parent) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) engine::Destroy(parent->GetChild(i));
-}
-
 }  // namespace TowerRewards

@@ -1,5 +1,5 @@
 #pragma once
-// Reward cells of the tower screens: the item cells of a reward list made under a container.
+// Reward lists of the tower screens: their display models, and item cells added under a container.
 #include <vector>
 
 #include "state/models/ModelObject.h"
@@ -17,9 +17,7 @@ namespace TowerRewards {
 std::vector<ModelObject> WinModels(const TowerLevelInfo& level);
 // The display models of a reward list, negative amounts left out.
 std::vector<ModelObject> Models(const BonusModel& bonus);
-// One item cell per model under parent at that scale, in order.
+// One item cell per model added under parent at that scale, in order (what parent holds stays).
 std::vector<GameItem*> Fill(engine::SceneObject* parent, const std::vector<ModelObject>& models, float scale);
-// Destroys every child of parent.
-void Clear(engine::SceneObject* parent);
 
 }  // namespace TowerRewards

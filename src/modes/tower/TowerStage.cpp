@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "events/EventUtils.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "heroes/CanvasHero.h"
@@ -57,10 +58,9 @@ void TowerStage::SetStageInfo(std::shared_ptr<TowerLevelInfo> towerLevelInfo) {
     if (m_TextLevel)
         m_TextLevel->SetText(I2LanguagesHelper::GetTranslation("LBL_FLOOR") + " " +
                              std::to_string(level.m_LevelId));
-    if (m_TfRewardContainer) {
-        TowerRewards::Clear(m_TfRewardContainer.get());
-        TowerRewards::Fill(m_TfRewardContainer.get(), TowerRewards::WinModels(level), kRewardScale);
-    }
+    if (m_TfRewardContainer)
+        EventUtils::FillListItemModelToListGameItem2(TowerRewards::WinModels(level),
+                                                     m_TfRewardContainer.get(), kRewardScale, false);
 }
 
 void TowerStage::OnHeroClick() {

@@ -74,6 +74,13 @@ std::vector<std::shared_ptr<ListBattleData>> StaticData::lstBattleDataToolGroup2
 std::vector<std::shared_ptr<ListBattleData>> StaticData::lstBattleDataToolGroup3;
 std::vector<std::shared_ptr<ListBattleData>> StaticData::lstBattleDataToolGroup4;
 std::vector<std::shared_ptr<ListBattleData>> StaticData::lstBattleDataToolGroup5;
+
+std::vector<std::shared_ptr<ListBattleData>>* StaticData::BattleDataToolGroup(int group) {
+    std::vector<std::shared_ptr<ListBattleData>>* const groups[] = {
+        &lstBattleDataToolGroup1, &lstBattleDataToolGroup2, &lstBattleDataToolGroup3,
+        &lstBattleDataToolGroup4, &lstBattleDataToolGroup5};
+    return group >= 0 && group < 5 ? groups[group] : nullptr;
+}
 int StaticData::m_CurrentTabLogBattleAllTest;
 std::vector<std::shared_ptr<TeamCachedInfor>> StaticData::m_ListTeamCachedInfo;
 bool StaticData::isEnemyMap;

@@ -106,6 +106,8 @@ public:
     static std::vector<std::shared_ptr<ListBattleData>> lstBattleDataToolGroup3;
     static std::vector<std::shared_ptr<ListBattleData>> lstBattleDataToolGroup4;
     static std::vector<std::shared_ptr<ListBattleData>> lstBattleDataToolGroup5;
+    // lstBattleDataToolGroup1 to 5 for the groups 0 to 4; null for another group.
+    static std::vector<std::shared_ptr<ListBattleData>>* BattleDataToolGroup(int group);
     static int m_CurrentTabLogBattleAllTest;
     static std::vector<std::shared_ptr<TeamCachedInfor>> m_ListTeamCachedInfo;
     static bool isEnemyMap;

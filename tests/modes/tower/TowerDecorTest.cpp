@@ -20,6 +20,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "events/EventUtils.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "heroes/CanvasHeroPrefab.h"
@@ -48,6 +49,7 @@ protected:
         ServerFeedbackFixture::SetUp();
         DbManager::ClearInstance();
         ItemCellTemplates::RegisterAll();
+        EventUtils::RegisterTemplate();
         ResourceHelper::RegisterBuiltInMaterials();
     }
     void TearDown() override {

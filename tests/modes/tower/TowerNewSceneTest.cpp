@@ -15,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "events/EventUtils.h"
 #include "formation/FormationTemplates.h"
 #include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/FormationEnemyData.h"
@@ -95,6 +96,7 @@ protected:
         PlayerInventory::ResetInstance();
         RevealTemplates::RegisterAll();
         ItemCellTemplates::RegisterAll();
+        EventUtils::RegisterTemplate();
         CanvasHeroPrefab::RegisterTemplate();
         HeroPrefabDragDrop::RegisterTemplate();
         FormationTemplates::RegisterAll();

@@ -1,0 +1,634 @@
+#include "tools/ToolFormationDynamicV2.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "battle/record/ListBattleData.h"
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Instantiate.h"
+#include "engine/JsonRecord.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/Template.h"
+#include "engine/Toggle.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/popups/Toast.h"
+#include "frame/settings/SettingManager.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/Utils.h"
+#include "frame/utils/UtilsScene.h"
+#include "net/NetworkController.h"
+#include "net/proto/BattleMessages.h"
+#include "net/proto/Messages.h"
+#include "requests/DataSender.h"
+#include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
+#include "state/models/HeroModel.h"
+#include "tools/ExtensionToolBattle.h"
+#include "tools/HeroBattleToolData.h"
+#include "tools/HeroModelTest.h"
+#include "tools/HeroesBattleTool.h"
+#include "tools/PanelImportCat.h"
+#include "tools/PopupToolBattleTestRecordV2.h"
+#include "tools/ToolFormationHeroListV2.h"
+#include "tools/ToolPanelFormationEnemyV2.h"
+#include "tools/ToolPanelFormationV2.h"
+
+namespace {
+
+constexpr int kStatus = 820, kAdd = 821, kAttack = 824, kList = 825, kSaveCache = 826, kGetCache = 827;
+constexpr int kTreasures = 828, kRemove = 822;
+constexpr const char* kWipeQuestions[] = {
+    "Chắc chắn không? Clear là mất hết đấy?",
+    "Chắc chắn thật chưa hay là quen tay bấm nhầm?",
+    "Không hối hận nha? Hỏi 3 lần rồi đấy?",
+};
+
+DataSender& Sender() { return *GameContext::GetIntance().dataSender; }
+
+RelicTest ReadRelics(const char* key) {
+    RelicTest relics;
+    const std::string text = engine::SettingsStore::Current().GetString(key);
+    if (!text.empty() && !engine::json::Record<RelicTest>::FromJson(text, relics)) relics = RelicTest();
+    return relics;
+}
+
+std::string JoinIds(const char* head, const std::vector<int64_t>& ids) {
+    std::string line = head;
+    for (int64_t id : ids) line += "_" + std::to_string(id);
+    return line;
+}
+
+// A negative id travels as an empty slot.
+std::vector<int64_t> NoNegative(std::vector<int64_t> ids) {
+    for (int64_t& id : ids) id = std::max<int64_t>(id, 0);
+    return ids;
+}
+
+}  // namespace
+
+void ToolFormationDynamicV2::RegisterTemplate() {
+    using namespace DialogTemplates;
+    engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
+        b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<ToolFormationDynamicV2>();
+        for (const char* name : {"InputTeamId", "InputTeamName"}) {
+            const float x = std::string_view(name) == "InputTeamId" ? -420.f : -160.f;
+            b.Child(name, [name, x](engine::TreeBuilder& in) {
+                Centred(in, {x, 320}, {240, 56});
+                in.Add<engine::Image>().Add<engine::InputField>();
+                TextChild(in, "Text", {0, 0}, {220, 50}, 24);
+                in.Ref(&engine::InputField::textComponent, std::string(name) + "/Text");
+            });
+        }
+        b.Child("ToggleLockAttribute", [](engine::TreeBuilder& t) {
+            Centred(t, {60, 320}, {56, 56});
+            t.Add<engine::Image>().Add<engine::Toggle>(
+                [](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
+        });
+        struct Button {
+            const char* name;
+            engine::Vec2 position;
+            void (ToolFormationDynamicV2::*click)();
+        };
+        static const Button kButtons[] = {
+            {"ButtonBack", {-560, 320}, &ToolFormationDynamicV2::BackClick},
+            {"ButtonAttack", {0, -300}, &ToolFormationDynamicV2::AttackClick},
+            {"ButtonSwitch", {0, 0}, &ToolFormationDynamicV2::OnClickSwitch},
+            {"ButtonShowSelectTeam", {180, 320}, &ToolFormationDynamicV2::OnClickShowSelectTeam},
+            {"ButtonShowHeroList", {-300, -300}, &ToolFormationDynamicV2::OnClickShowHeroList},
+            {"ButtonHideHeroList", {-300, -220}, &ToolFormationDynamicV2::OnClickHideHeroList},
+            {"ButtonImportCat", {300, -300}, &ToolFormationDynamicV2::ImportCatClick},
+            {"ButtonClearData", {560, 320}, &ToolFormationDynamicV2::OnClickClearDataSeveCached},
+        };
+        for (const Button& button : kButtons) {
+            ButtonChild(b, button.name, button.position, {120, 56});
+            FrameTemplates::BindClick(b, button.name, button.click);
+        }
+        b.Child("SaveBox", [](engine::TreeBuilder& box) {
+            box.Active(false);
+            Centred(box, {180, 240}, {200, 80});
+            box.Add<engine::Image>();
+            ButtonChild(box, "ButtonSave", {0, 0}, {160, 56});
+        });
+        FrameTemplates::BindClick(b, "SaveBox/ButtonSave", &ToolFormationDynamicV2::OnClickSaveTeam);
+        b.Ref(&ToolFormationDynamicV2::m_GoSaveBox, "SaveBox");
+        b.Ref(&ToolFormationDynamicV2::m_InputTeamId, "InputTeamId")
+            .Ref(&ToolFormationDynamicV2::m_InputTeamName, "InputTeamName")
+            .Ref(&ToolFormationDynamicV2::m_ToggleLockAttribute, "ToggleLockAttribute");
+    });
+}
+
+void ToolFormationDynamicV2::RegisterScene() {
+    engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
+        engine::SceneObject* root = scene.Instantiate(kTemplatePath);
+        if (!root) return;
+        root->SetName("Canvas");
+        root->SetActive(true);
+    });
+}
+
+void ToolFormationDynamicV2::Awake() {
+    BaseScene::Awake();
+    StaticData::m_ToolBattle = std::make_shared<HeroBattleToolData>();
+    auto place = [this](const char* path) {
+        return engine::Instantiate(engine::Resources::LoadTemplate(path), sceneObject());
+    };
+    if (auto* o = place(ToolPanelFormationV2::kTemplatePath))
+        m_PanelFormation = o->Get<ToolPanelFormationV2>();
+    if (auto* o = place(ToolPanelFormationEnemyV2::kTemplatePath))
+        m_PanelFormationEnemy = o->Get<ToolPanelFormationEnemyV2>();
+    if (auto* o = place(ToolFormationHeroListV2::kTemplatePath)) {
+        m_HeroList = o->Get<ToolFormationHeroListV2>();
+        o->SetActive(false);
+    }
+    Sender().ToolBattleGetStatus();
+    Sender().BattleToolGetDataCache();
+    m_Relics1 = ReadRelics(kRelics1);
+    m_Relics2 = ReadRelics(kRelics2);
+}
+
+void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* data) {
+    BaseScene::ProcessKEvent(eventId, data);
+    switch (eventId) {
+        case kStatus:
+            OnStatus(data);
+            break;
+        case kList:
+            OnHeroList(data);
+            break;
+        case kGetCache:
+            OnWorkspace(data);
+            break;
+        case kTreasures:
+            OnTreasures(data);
+            break;
+        case kAttack:
+            OnAttack(data);
+            break;
+        case kSaveCache:
+            Toast::ShowToast("Success!");
+            break;
+        case kAdd:
+            OnImported(data);
+            break;
+        case kRemove:
+            OnRemoved();
+            break;
+        default:
+            break;
+    }
+}
+
+void ToolFormationDynamicV2::BackClick() { Utils::LoadHome2Scene(); }
+
+void ToolFormationDynamicV2::ImportCatClick() {
+    PanelImportCat* panel = PanelImportCat::ShowUp();
+    if (!panel) return;
+    panel->Action(
+        [](const std::string& content) { Sender().ToolBattleAdd(ExtensionToolBattle::ToListLong(content)); });
+}
+
+void ToolFormationDynamicV2::OnClickShowHeroList() {
+    if (m_HeroList) m_HeroList->sceneObject()->SetActive(true);
+}
+
+void ToolFormationDynamicV2::OnClickHideHeroList() {
+    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
+}
+
+void ToolFormationDynamicV2::OnClickShowSelectTeam() {
+    select = select < 1 ? 1 : -1;
+    if (m_GoSaveBox) m_GoSaveBox->SetActive(select == 1);
+}
+
+void ToolFormationDynamicV2::GetListHeroesFormSever() { Sender().ToolBattleGetHeroes(); }
+
+void ToolFormationDynamicV2::OnStatus(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    if (!list || list->aVector().empty()) {
+        engine::Debug::LogError("Tool Battle Status without numbers");
+        return;
+    }
+    const auto& status = list->aVector()[0];
+    if (!StaticData::m_ToolBattle->SetStatus(status)) return;
+    engine::Debug::Log("Tool Battle Status " + std::to_string(status.aLong()[0]) + " ------- " +
+                       std::to_string(status.aLong()[1]));
+    GetListHeroesFormSever();
+}
+
+void ToolFormationDynamicV2::OnHeroList(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::PbListHero>(data);
+    if (!list) return;
+    StaticData::m_ToolBattle->BattleTestListAdd(*list);
+    m_MyListHeroes = StaticData::m_ToolBattle->m_Heroes;
+    const HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
+    *m_Team = saved.team_1;
+    m_EnemyHeroes.clear();
+    for (int64_t id : saved.team_2.m_LineUpHeroID) {
+        auto hero = ToolHero(id);
+        m_EnemyHeroes.push_back(hero ? hero : HeroModel::GenNullHeroModel());
+    }
+    if (m_InputTeamId) m_InputTeamId->SetText(std::to_string(saved.team1Id));
+    if (m_InputTeamName) m_InputTeamName->SetText(saved.team1Name);
+    engine::Debug::LogError(JoinIds("team 1 ", m_Team->m_LineUpHeroID));
+    engine::Debug::LogError(JoinIds("Team 2 ", Side2()));
+    SetUpPanels();
+}
+
+void ToolFormationDynamicV2::OnWorkspace(const engine::Bytes* data) {
+    auto v = NetworkController::ParsePb<pbdson::CommonVector>(data);
+    const std::string text = v && !v->aString().empty() ? v->aString()[0] : std::string();
+    engine::Debug::LogError("============ String Cached: " + text);
+    if (text.empty()) {
+        dataCache.reset();
+    } else if (auto parsed = DataCacheToServe::FromStoredText(text)) {
+        dataCache = std::make_shared<DataCacheToServe>(std::move(*parsed));
+    }
+    _mDataCache = dataCache;
+    StaticData::m_DataCachedToServe = dataCache;
+}
+
+void ToolFormationDynamicV2::OnClickSaveTeam() {
+    select = -1;
+    if (m_GoSaveBox) m_GoSaveBox->SetActive(false);
+    Sender().BattleToolGetTreasureInfo(m_Team->m_LineUpHeroID);
+}
+
+void ToolFormationDynamicV2::OnTreasures(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    const auto& slots = m_Team->m_LineUpHeroID;
+    if (!list || list->aVector().size() < slots.size()) {
+        engine::Debug::LogError("Team save: the treasure rows do not cover the line-up");
+        return;
+    }
+    for (const auto& row : list->aVector()) {
+        const auto& n = row.aLong();
+        if (n.size() >= 4)
+            engine::Debug::Log("============ NFT ID: " + std::to_string(n[0]) + " - Treasure ID: " +
+                               std::to_string(n[1]) + " - Treasure Index: " + std::to_string(n[3]));
+    }
+    const std::string idText = m_InputTeamId ? m_InputTeamId->text() : std::string();
+    int teamId = 0;
+    const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), teamId);
+    if (idText.empty() || error != std::errc() || end != idText.data() + idText.size()) {
+        engine::Debug::LogError("Team save: the team id is not a number: " + idText);
+        return;
+    }
+    auto team = std::make_shared<TeamCachedInfor>();
+    team->m_TeamId = teamId;
+    team->m_TeamName = m_InputTeamName ? m_InputTeamName->text() : std::string();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto& n = list->aVector()[i].aLong();
+        auto at = [&n](size_t k) { return k < n.size() ? static_cast<int>(n[k]) : 0; };
+        auto hero = ToolHero(slots[i]);
+        const HeroModel blank;
+        const HeroModel& h = hero ? *hero : blank;
+        team->m_ListHeroModelTest.emplace_back(slots[i], h.genEar, h.genHat, h.genMouth, h.genEye, h.genTail,
+                                               h.genWeapon, h.m_Faction, at(1), at(2), at(3),
+                                               h.m_ArtifactKey);
+    }
+    if (!_mDataCache) _mDataCache = std::make_shared<DataCacheToServe>();
+    auto& teams = *_mDataCache->m_ListTeamCached;
+    auto same = std::find_if(teams.begin(), teams.end(),
+                             [teamId](const auto& t) { return t && t->m_TeamId == teamId; });
+    if (same != teams.end())
+        *same = team;
+    else
+        teams.push_back(team);
+    _mDataCache->m_ListRelicsCached->push_back(std::make_shared<RelicTest>(m_Relics1));
+    _mDataCache->m_ListRelicsCached->push_back(std::make_shared<RelicTest>(m_Relics2));
+    Sender().BattleToolSaveData(_mDataCache->ToStoredText());
+    Sender().BattleToolGetDataCache();
+}
+
+void ToolFormationDynamicV2::AttackClick() {
+    const std::vector<int64_t> side1 = Side1(), side2 = Side2();
+    typeBattle = TYPE_BATTLE_ONE;
+    const std::string relics1 = engine::json::Record<RelicTest>::ToJson(m_Relics1);
+    const std::string relics2 = engine::json::Record<RelicTest>::ToJson(m_Relics2);
+    engine::Debug::LogError("Json Relic 1: " + relics1);
+    engine::Debug::LogError("Json Relic 2: " + relics2);
+    engine::SettingsStore::Current().SetString(kRelics1, relics1);
+    engine::SettingsStore::Current().SetString(kRelics2, relics2);
+    SendAttack(side1, side2, {TYPE_BATTLE_ONE, -1});
+    HeroesBattleTool saved;
+    saved.team_1.m_LineUpHeroID = side1;
+    saved.team_2.m_LineUpHeroID = side2;
+    SettingManager::SaveHeroesBattleTool(saved);
+}
+
+void ToolFormationDynamicV2::AttackAllTeam1(const std::vector<std::shared_ptr<TeamCachedInfor>>& lstTeam,
+                                            int groupId) {
+    m_GroupId = groupId;
+    if (auto* list = StaticData::BattleDataToolGroup(groupId)) list->clear();
+    const std::vector<int64_t> side1 = Side1();
+    for (const auto& team : lstTeam) {
+        if (!team) continue;
+        std::vector<int64_t> side2;
+        for (const HeroModelTest& record : team->m_ListHeroModelTest) side2.push_back(record.heroId);
+        typeBattle = TYPE_BATTLE_ALL;
+        for (int i = 0; i < m_CountBattle; ++i) SendAttack(side1, side2, {TYPE_BATTLE_ALL, groupId});
+    }
+    HeroesBattleTool saved;
+    saved.team_1.m_LineUpHeroID = side1;
+    saved.team_2.m_LineUpHeroID.assign(kSlots, 0);
+    saved.team1Id = m_CurrTeamClicked.m_TeamId;
+    saved.team1Name = m_CurrTeamClicked.m_TeamName;
+    SettingManager::SaveHeroesBattleTool(saved);
+}
+
+void ToolFormationDynamicV2::SendAttack(const std::vector<int64_t>& side1, const std::vector<int64_t>& side2,
+                                        SentAttack sent) {
+    const bool locked = m_ToggleLockAttribute && m_ToggleLockAttribute->isOn();
+    Sender().ToolBattleAttackV2(side1, side2, locked ? 0 : 1, m_Relics1, m_Relics2);
+    m_SentAttacks.push_back(sent);
+}
+
+void ToolFormationDynamicV2::OnAttack(const engine::Bytes* data) {
+    // The reply answers the oldest attack still waiting, single or batch.
+    SentAttack sent{typeBattle == TYPE_BATTLE_ONE ? TYPE_BATTLE_ONE : TYPE_BATTLE_ALL, m_GroupId};
+    if (!m_SentAttacks.empty()) {
+        sent = m_SentAttacks.front();
+        m_SentAttacks.pop_front();
+    }
+    auto record = NetworkController::ParsePb<pbdson::PbListBattleResult>(data);
+    if (!record) {
+        engine::Debug::LogError("Tool battle: an attack reply that is no battle record");
+        return;
+    }
+    auto battle = ListBattleData::Parse(*record, true);
+    if (sent.type == TYPE_BATTLE_ONE) {
+        engine::Debug::Log("=============== battel id: " + std::to_string(record->battleId()));
+        Utils::LoadBattleScene(battle, kSceneName);
+        return;
+    }
+    engine::Debug::Log("=============== battle team 1 id: " + std::to_string(record->battleId()));
+    if (auto* list = StaticData::BattleDataToolGroup(sent.group)) list->push_back(battle);
+    Toast::ShowToast("Success!");
+    StartCoroutine(ShowRecordsLater());
+}
+
+engine::Routine ToolFormationDynamicV2::ShowRecordsLater() {
+    co_await engine::WaitForSeconds{kRecordsDelay};
+    if (engine::SceneObject::FindFirst<PopupToolBattleTestRecordV2>()) co_return;
+    if (auto* records = StaticData::BattleDataToolGroup(StaticData::m_CurrentTabLogBattleAllTest))
+        PopupToolBattleTestRecordV2::ShowUp(*records, StaticData::m_ListTeamCachedInfo);
+}
+
+std::shared_ptr<HeroModel> ToolFormationDynamicV2::ToolHero(int64_t id) const {
+    if (!m_MyListHeroes) return nullptr;
+    for (const auto& hero : *m_MyListHeroes)
+        if (hero && hero->m_HeroId == id) return hero;
+    return nullptr;
+}
+
+std::vector<int64_t> ToolFormationDynamicV2::Side1() const { return NoNegative(m_Team->m_LineUpHeroID); }
+
+std::vector<int64_t> ToolFormationDynamicV2::Side2() const {
+    std::vector<int64_t> ids;
+    for (const auto& hero : m_EnemyHeroes) ids.push_back(hero ? hero->m_HeroId : 0);
+    return NoNegative(std::move(ids));
+}
+
+void ToolFormationDynamicV2::ImportTeamToFormation(const TeamCachedInfor& team) {
+    m_NewListIDHero.clear();
+    for (const HeroModelTest& record : team.m_ListHeroModelTest) m_NewListIDHero.push_back(record.heroId);
+    m_CurrTeamClicked = team;
+    if (m_InputTeamId) m_InputTeamId->SetText(std::to_string(team.m_TeamId));
+    if (m_InputTeamName) m_InputTeamName->SetText(team.m_TeamName);
+    std::vector<int64_t> missing;
+    for (int64_t id : m_NewListIDHero)
+        if (!ToolHero(id)) missing.push_back(id);
+    // Saved before the reload that AddLoadTeam asks, so the next scene restores this line-up.
+    HeroesBattleTool saved;
+    saved.team_1.m_LineUpHeroID = m_NewListIDHero;
+    saved.team_2.m_LineUpHeroID = Side2();
+    saved.team1Id = team.m_TeamId;
+    saved.team1Name = team.m_TeamName;
+    SettingManager::SaveHeroesBattleTool(saved);
+    if (missing.empty())
+        AddLoadTeam();
+    else
+        Sender().ToolBattleAdd(missing);
+}
+
+void ToolFormationDynamicV2::OnImported(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::PbListHero>(data);
+    if (!list) return;
+    StaticData::m_ToolBattle->BattleTestListAdd(*list);
+    m_MyListHeroes = StaticData::m_ToolBattle->m_Heroes;
+    AddLoadTeam();
+}
+
+void ToolFormationDynamicV2::AddLoadTeam() {
+    const auto& records = m_CurrTeamClicked.m_ListHeroModelTest;
+    for (size_t i = 0; i < m_NewListIDHero.size(); ++i) {
+        const int64_t id = m_NewListIDHero[i];
+        engine::Debug::Log("======== ID HERO: " + std::to_string(id));
+        if (i >= records.size()) break;
+        const HeroModelTest& r = records[i];
+        if (r.artifactId != 0 && r.amuletId != 0)
+            Sender().ToolBattleEuip(id, r.artifactId, r.amuletId, r.amuletEffect, r.amuletIndex);
+        else
+            engine::Debug::Log("Hero ID: " + std::to_string(id) + " chua co bao vat!");
+        Sender().BattleToolChangeGenHero(id, {r.genHat, r.genEye, r.genMouth, r.genWeapon, r.genEar,
+                                              r.genTail, Utils::ParseFactionToInt(r.faction)});
+    }
+    m_Team->m_LineUpHeroID = m_NewListIDHero;
+    engine::Debug::Log(JoinIds("team 1 :", m_NewListIDHero));
+    SetUpPanels();
+    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
+    Utils::LoadScene(kSceneName);
+}
+
+void ToolFormationDynamicV2::RemoveHeroClick(int64_t heroId) {
+    engine::Ref<ToolFormationDynamicV2> self(this);
+    PopupMessage::ShowUp("Are you sure to delete Hero " + std::to_string(heroId) + " ?", "OK",
+                         [self, heroId] {
+                             if (!self) return;
+                             Sender().ToolBattleRemove(heroId);
+                             self->IdOfHeroRemove = heroId;
+                         },
+                         "Cancel", {});
+}
+
+void ToolFormationDynamicV2::RemoveAllHeroesClick() {
+    engine::Ref<ToolFormationDynamicV2> self(this);
+    PopupMessage::ShowUp("Are you sure delete all hero ?", "Ok",
+                         [self] {
+                             if (!self || !self->m_MyListHeroes) return;
+                             for (const auto& hero : *self->m_MyListHeroes)
+                                 if (hero) self->lstHeroesRemove.push_back(hero->m_HeroId);
+                             Sender().ToolBattleRemove(self->lstHeroesRemove);
+                         },
+                         "Cancel", {});
+}
+
+void ToolFormationDynamicV2::OnRemoved() {
+    HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
+    auto& team1 = saved.team_1.m_LineUpHeroID;
+    auto& team2 = saved.team_2.m_LineUpHeroID;
+    auto& status = StaticData::m_ToolBattle->mStatus;
+    if (IdOfHeroRemove != -1) {
+        for (size_t i = 0; i < team1.size(); ++i) {
+            if (team1[i] == IdOfHeroRemove) team1[i] = 0;
+            if (i < team2.size() && team2[i] == IdOfHeroRemove) team2[i] = 0;
+        }
+        const int64_t removed = IdOfHeroRemove;
+        auto it = std::find_if(m_MyListHeroes->begin(), m_MyListHeroes->end(),
+                               [removed](const auto& h) { return h && h->m_HeroId == removed; });
+        if (it != m_MyListHeroes->end()) m_MyListHeroes->erase(it);
+        if (status) status->SetNumberHero(status->NumberHero() - 1);
+        if (m_MyListHeroes->empty()) OnClickClearDataSeveCached();
+    }
+    if (!lstHeroesRemove.empty()) {
+        m_MyListHeroes->clear();
+        lstHeroesRemove.clear();
+        if (status) status->SetNumberHero(0);
+        std::fill(team1.begin(), team1.end(), 0);
+        std::fill(team2.begin(), team2.end(), 0);
+    }
+    SettingManager::SaveHeroesBattleTool(saved);
+}
+
+void ToolFormationDynamicV2::OnClickClearDataSeveCached() { AskWipe(0); }
+
+void ToolFormationDynamicV2::AskWipe(size_t step) {
+    engine::Ref<ToolFormationDynamicV2> self(this);
+    PopupMessage::ShowUp(kWipeQuestions[step], "OK",
+                         [self, step] {
+                             if (!self) return;
+                             if (step + 1 < std::size(kWipeQuestions)) {
+                                 self->AskWipe(step + 1);
+                                 return;
+                             }
+                             Sender().BattleToolSaveData(DataCacheToServe().ToStoredText());
+                             Sender().BattleToolGetDataCache();
+                         },
+                         "Close", {});
+}
+
+void ToolFormationDynamicV2::OnClickSwitch() {
+    HeroesTeam team;
+    for (size_t i = 0; i < static_cast<size_t>(kSlots); ++i)
+        team.m_LineUpHeroID[i] =
+            i < m_EnemyHeroes.size() && m_EnemyHeroes[i] ? m_EnemyHeroes[i]->m_HeroId : 0;
+    HeroList enemy;
+    for (int64_t id : m_Team->m_LineUpHeroID) {
+        auto hero = ToolHero(id);
+        enemy.push_back(hero ? hero : HeroModel::GenNullHeroModel());
+    }
+    *m_Team = team;
+    m_EnemyHeroes = std::move(enemy);
+    engine::Debug::Log(JoinIds("team 1 :", m_Team->m_LineUpHeroID));
+    engine::Debug::Log(JoinIds("team 2 :", Side2()));
+    SetUpPanels();
+    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
+}
+
+void ToolFormationDynamicV2::SetUpPanels() {
+    engine::Debug::Log("Init      --------------------------------- " +
+                       std::to_string(m_MyListHeroes ? m_MyListHeroes->size() : 0));
+    engine::Ref<ToolFormationDynamicV2> self(this);
+    if (m_PanelFormationEnemy) {
+        m_PanelFormationEnemy->lstHeroModel = m_EnemyHeroes;
+        if (m_EnemyHeroes.empty())
+            m_PanelFormationEnemy->Hide();
+        else
+            m_PanelFormationEnemy->ShowEnemy();
+    }
+    if (m_PanelFormation) {
+        m_PanelFormation->m_AllowRemoveHero = true;
+        m_PanelFormation->m_LstAllHeroes = m_MyListHeroes;
+        m_PanelFormation->SetMaxHero(kSlots);
+        m_PanelFormation->SetHeroRemoveCallback([self](int64_t heroId, int slotIndex) {
+            if (self) self->HeroRemoveFromFormation(heroId, slotIndex);
+        });
+    }
+    if (m_HeroList) {
+        m_HeroList->m_Heroes = m_MyListHeroes;
+        m_HeroList->SetHeroClickCallback([self](std::shared_ptr<HeroModel> hero) {
+            if (self) self->OnHeroHeadClick(std::move(hero));
+        });
+        m_HeroList->SetRemoveHeroClick([self](std::shared_ptr<HeroModel> hero) {
+            if (self && hero) self->RemoveHeroClick(hero->m_HeroId);
+        });
+        m_HeroList->SetCallBackRemoveClick([self] {
+            if (!self) return;
+            std::fill(self->m_Team->m_LineUpHeroID.begin(), self->m_Team->m_LineUpHeroID.end(), 0);
+            self->m_EnemyHeroes.clear();
+            if (self->m_PanelFormationEnemy) {
+                self->m_PanelFormationEnemy->lstHeroModel.clear();
+                self->m_PanelFormationEnemy->ShowEnemy();
+            }
+            self->UpDateUI();
+        });
+        m_HeroList->SetCallBackRemoveAllHeroes([self] {
+            if (self) self->RemoveAllHeroesClick();
+        });
+        m_HeroList->LoadListHero();
+    }
+    UpDateUI();
+    if (m_HeroList) m_HeroList->SetContentToFirst();
+}
+
+void ToolFormationDynamicV2::UpDateUI() {
+    if (m_PanelFormation) m_PanelFormation->SetHeroFomation(m_Team);
+    if (m_HeroList) {
+        m_HeroList->lstHeroSelectd.clear();
+        for (int64_t id : m_Team->m_LineUpHeroID)
+            if (id > 0) m_HeroList->lstHeroSelectd.push_back(id);
+        m_HeroList->ReLoad();
+    }
+    // The enemy factions; a line-up shorter than the six slots keeps what was shown.
+    if (!m_EnemyHeroes.empty() && m_EnemyHeroes.size() < static_cast<size_t>(kSlots)) {
+        engine::Debug::LogError("Enemy line-up of " + std::to_string(m_EnemyHeroes.size()) +
+                                " heroes: the enemy aura is kept");
+        return;
+    }
+    std::vector<HeroFaction> factions(kSlots, HeroFaction::UNKNOWN);
+    for (size_t i = 0; i < m_EnemyHeroes.size() && i < factions.size(); ++i)
+        if (m_EnemyHeroes[i] && !m_EnemyHeroes[i]->IsNullHeroModel())
+            factions[i] = m_EnemyHeroes[i]->m_Faction;
+    lstHeroFaction2 = std::move(factions);
+}
+
+void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
+    if (!hero) return;
+    auto& slots = m_Team->m_LineUpHeroID;
+    const int64_t id = hero->m_HeroId;
+    int slot = -1;
+    if (std::find(slots.begin(), slots.end(), id) != slots.end()) {
+        if (m_PanelFormation && m_PanelFormation->RemoveHeroFromFormation(id)) {
+            auto it = std::find(slots.begin(), slots.end(), id);
+            if (it != slots.end()) *it = 0;
+        }
+        UpDateUI();
+    } else {
+        slot = m_PanelFormation ? m_PanelFormation->GetFreeSlot() : -1;
+        if (slot < 0 || static_cast<size_t>(slot) >= slots.size()) {
+            Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_FULL_HERO_FORMATION"));
+        } else {
+            if (ToolHero(id)) slots[static_cast<size_t>(slot)] = id;
+            UpDateUI();
+        }
+    }
+    engine::Debug::Log("Click hero : " + std::to_string(id) + " -- Slot free :" + std::to_string(slot));
+}
+
+void ToolFormationDynamicV2::HeroRemoveFromFormation(int64_t heroId, int slotIndex) {
+    auto& slots = m_Team->m_LineUpHeroID;
+    if (slotIndex >= 0 && static_cast<size_t>(slotIndex) < slots.size() &&
+        slots[static_cast<size_t>(slotIndex)] == heroId)
+        slots[static_cast<size_t>(slotIndex)] = 0;
+    UpDateUI();
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The developers' balancing scene: the account's tool heroes, one team of six against an enemy line-up of
+// six, test battles sent to the game server (one, replayed at once, or a batch against cached teams), and
+// the workspace of cached teams saved on the server. Attack replies are matched to the attacks in the
+// order they were sent.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "formation/HeroesTeam.h"
+#include "frame/base/BaseScene.h"
+#include "state/models/HeroFaction.h"
+#include "tools/DataCacheToServe.h"
+#include "tools/RelicTest.h"
+
+namespace engine {
+class InputField;
+class Toggle;
+}  // namespace engine
+class HeroModel;
+class ToolFormationHeroListV2;
+class ToolPanelFormationEnemyV2;
+class ToolPanelFormationV2;
+
+class ToolFormationDynamicV2 : public BaseScene {
+public:
+    using HeroList = std::vector<std::shared_ptr<HeroModel>>;
+    static constexpr const char* kSceneName = "ToolBattleV2";
+    static constexpr const char* kTemplatePath = "Prefabs/ToolBattle/ToolBattleV2";
+    static constexpr const char* kRelics1 = "relics_1";
+    static constexpr const char* kRelics2 = "relics_2";
+    static constexpr int TYPE_BATTLE_ONE = 0;
+    static constexpr int TYPE_BATTLE_ALL = 1;
+    static constexpr int kSlots = 6;
+    static constexpr float kRecordsDelay = 0.9f;
+
+    // The scene's layout (the team id and name fields, the lock-attribute toggle, the save box and the
+    // buttons) and the scene that shows it.
+    static void RegisterTemplate();
+    static void RegisterScene();
+
+    void Awake() override;
+    void ProcessKEvent(int eventId, const engine::Bytes* data) override;
+
+    void AttackClick();
+    void BackClick();
+    void ImportCatClick();
+    void OnClickShowHeroList();
+    void OnClickHideHeroList();
+    void OnClickShowSelectTeam();
+    void OnClickSaveTeam();
+    // m_CountBattle attacks of the line-up against each cached team of a group (0-4).
+    void AttackAllTeam1(const std::vector<std::shared_ptr<TeamCachedInfor>>& lstTeam, int groupId);
+    void GetListHeroesFormSever();
+    // The team picker's "import": the cached team into the line-up, importing the ids that are not tool
+    // heroes first; then its equipment and genes are asked per record and the scene reloads.
+    void ImportTeamToFormation(const TeamCachedInfor& team);
+    // The hero list's delete clicks, each behind a question.
+    void RemoveHeroClick(int64_t heroId);
+    void RemoveAllHeroesClick();
+    // The workspace emptied after three confirmations.
+    void OnClickClearDataSeveCached();
+    // Side 1 becomes the enemy line-up and the other way round; nothing is saved.
+    void OnClickSwitch();
+    // A hero of the list into the first free slot, or out of the team when it is in it.
+    void OnHeroHeadClick(std::shared_ptr<HeroModel> hero);
+    void HeroRemoveFromFormation(int64_t heroId, int slotIndex);
+    // The panels shown with the line-ups held, their callbacks installed.
+    void SetUpPanels();
+    void UpDateUI();
+    void InitDataCached(std::shared_ptr<DataCacheToServe> data) { _mDataCache = std::move(data); }
+
+    engine::Ref<engine::InputField> m_InputTeamId;
+    engine::Ref<engine::InputField> m_InputTeamName;
+    engine::Ref<engine::Toggle> m_ToggleLockAttribute;
+    engine::Ref<engine::SceneObject> m_GoSaveBox;
+    int select = -1;
+
+    std::shared_ptr<HeroList> m_MyListHeroes = std::make_shared<HeroList>();
+    engine::Ref<ToolPanelFormationV2> m_PanelFormation;
+    engine::Ref<ToolPanelFormationEnemyV2> m_PanelFormationEnemy;
+    engine::Ref<ToolFormationHeroListV2> m_HeroList;
+    // Side 1; 0 or -1 marks an empty slot.
+    std::shared_ptr<HeroesTeam> m_Team = std::make_shared<HeroesTeam>();
+    std::vector<HeroFaction> lstHeroFaction2 = std::vector<HeroFaction>(6, HeroFaction::UNKNOWN);
+    HeroList m_EnemyHeroes;  // side 2, a null-hero model for an empty slot
+    std::shared_ptr<DataCacheToServe> _mDataCache;
+    std::shared_ptr<DataCacheToServe> dataCache;
+    RelicTest m_Relics1, m_Relics2;
+    int typeBattle = -1;
+    int m_GroupId = -1;
+    int m_CountBattle = 10;
+    TeamCachedInfor m_CurrTeamClicked;  // the cached team last loaded
+    std::vector<int64_t> m_NewListIDHero;
+    int64_t IdOfHeroRemove = -1;
+    std::vector<int64_t> lstHeroesRemove;
+
+private:
+    // One sent 824: a single attack, or a batch attack of a group.
+    struct SentAttack {
+        int type = TYPE_BATTLE_ONE;
+        int group = -1;
+    };
+    void OnStatus(const engine::Bytes* data);
+    void OnHeroList(const engine::Bytes* data);
+    void OnWorkspace(const engine::Bytes* data);
+    void OnTreasures(const engine::Bytes* data);
+    void OnAttack(const engine::Bytes* data);
+    void OnImported(const engine::Bytes* data);
+    void OnRemoved();
+    void AddLoadTeam();
+    void AskWipe(size_t step);
+    // The batch record popup of the group on show, unless it is open already.
+    engine::Routine ShowRecordsLater();
+    std::shared_ptr<HeroModel> ToolHero(int64_t id) const;
+    std::vector<int64_t> Side1() const;
+    std::vector<int64_t> Side2() const;
+    void SendAttack(const std::vector<int64_t>& side1, const std::vector<int64_t>& side2, SentAttack sent);
+    std::deque<SentAttack> m_SentAttacks;
+};
