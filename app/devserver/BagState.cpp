@@ -126,6 +126,8 @@ int64_t BagState::Equipment(int key) const {
     return it == m_equipment.end() ? 0 : it->second;
 }
 
+int64_t BagState::AddShard(int type, int key, int64_t number) { return m_shards[{type, key}] += number; }
+
 int64_t BagState::Shard(int type, int key) const {
     auto it = m_shards.find({type, key});
     return it == m_shards.end() ? 0 : it->second;

@@ -44,6 +44,8 @@ public:
 
     int64_t Equipment(int key) const;
     int64_t Shard(int type, int key) const;
+    // Adds (or with a negative number takes) shards; returns the new count.
+    int64_t AddShard(int type, int key, int64_t number);
     int64_t Artifact(int key, int star) const;
     const std::vector<Gem>& Gems() const { return m_gems; }
     // The hero requests change who wears a gem (its number 2).

@@ -120,6 +120,12 @@ std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem:
         pbdson::PbAction reply;
         reply.set_actionId(asked.actionId());
         if (auto live = kept ? kept->Answer(asked.actionId(), asked.data().value_or(pbdson::Bytes{})) : std::nullopt) {
+            for (auto& [id, payload] : live->ahead) {
+                pbdson::PbAction push;
+                push.set_actionId(id);
+                push.set_data(std::move(payload));
+                response.aAction().push_back(std::move(push));
+            }
             reply.set_actionId(live->actionId);
             if (!live->payload.empty()) reply.set_data(std::move(live->payload));
         } else if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {

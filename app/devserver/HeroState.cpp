@@ -988,6 +988,29 @@ HeroState::Reply HeroState::BuyCapacity(Purse& purse) {
     return Reply{kBuyCapacity, NumbersOf(Join({m_capacityGem, m_capacity}, *reward))};
 }
 
+pbdson::PbListHero HeroState::ListedOf(const std::vector<int64_t>& ids) const {
+    pbdson::PbListHero list;
+    for (int64_t id : ids)
+        if (const Hero* hero = Find(id)) list.aHero().push_back(Record(*hero));
+    return list;
+}
+
+std::vector<int> HeroState::TakeGear(int64_t id) {
+    auto it = std::find_if(m_heroes.begin(), m_heroes.end(), [id](const Hero& h) { return h.id == id; });
+    if (it == m_heroes.end()) return {};
+    std::vector<int> gear(std::begin(it->gear), std::end(it->gear));
+    std::fill(std::begin(it->gear), std::end(it->gear), 0);
+    return gear;
+}
+
+int64_t HeroState::AddHero(Hero hero) {
+    int64_t top = 0;
+    for (const Hero& h : m_heroes) top = std::max(top, h.id);
+    hero.id = top + 1;
+    m_heroes.push_back(std::move(hero));
+    return m_heroes.back().id;
+}
+
 HeroState::Reply HeroState::Sync() {
     pbdson::PbListHero list;
     for (Hero& hero : m_heroes)

@@ -101,6 +101,12 @@ public:
     // The heroes as the login's hero list (200) sends them, unsynced ones left out: the records 207 sends.
     pbdson::PbListHero Listed() const;
 
+    // For the fusions: the records of those heroes (as 207 sends them), in the given order.
+    pbdson::PbListHero ListedOf(const std::vector<int64_t>& ids) const;
+    // Takes the hero's gear off and returns it (weapon, armor, shoes, accessory, artifact key and star).
+    std::vector<int> TakeGear(int64_t id);
+    // Adds the hero under a new id (one past the highest) and returns that id.
+    int64_t AddHero(Hero hero);
     // For the altar and breeding (AltarBreedState): a listed hero by id, or null.
     Hero* Mutable(int64_t id);
     // Back to level 1 and tier 0; false for an unknown hero.

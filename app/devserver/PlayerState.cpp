@@ -92,6 +92,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_forge.Load(tables);
         state->m_campaign.Load(root, dataDir);
         state->m_tools.Load(dataDir);
+        state->m_fusion.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
                 state->m_catalogue.push_back(
@@ -166,6 +167,7 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
+    const bool fusion = FusionState::Answers(actionId);
     if (TowerState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
@@ -176,8 +178,8 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
     const bool tool = ToolState::Answers(actionId);
-    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && actionId != 279 &&
-        actionId != kEnemyGems && (actionId < 360 || actionId > 366))
+    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && !fusion &&
+        actionId != 279 && actionId != kEnemyGems && (actionId < 360 || actionId > 366))
         return std::nullopt;
     // The asked numbers; an empty or unreadable request asks for none.
     std::vector<int64_t> asked;
@@ -206,6 +208,12 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         HeroState::Reply reply =
             m_heroes.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
         return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (fusion) {
+        FusionState::Reply reply = m_fusion.Answer(actionId, asked, m_heroes, m_bag);
+        Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
+        for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
+        return out;
     }
     if (forge) {
         ForgeState::Reply reply =

@@ -63,6 +63,7 @@
 #include "items/ItemTemplates.h"
 #include "items/altar/AltarScene.h"
 #include "items/breeding/BreedScene.h"
+#include "items/fusion/FusingHeroScene.h"
 #include "items/fusion/FusingHeroSceneNew.h"
 #include "items/fusion/HeroMaterialInput.h"
 #include "items/fusion/HeroMaterialReturn.h"
@@ -179,6 +180,8 @@ void StartClient(const StartOptions& options) {
     ItemTemplates::RegisterAll();
     // The hero list, from the hub's hero button and gateway 15.
     HeroListNewScene::RegisterScene();
+    // Hero fusion, from the hub's two fusion buttons and gateway 12.
+    FusingHeroScene::RegisterScene();
     // The altar (the hub's altar button, gateway 3) and breeding (the hub's breed button, gateway 35).
     AltarScene::RegisterScene();
     BreedScene::RegisterScene();

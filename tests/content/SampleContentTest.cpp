@@ -63,7 +63,8 @@ TEST_P(SampleContentTest, EveryStepLoadsWithoutAWarning) {
     // Heroes of every faction and class, each with its body-part skills.
     std::set<HeroFaction> factions;
     std::set<HeroClass> classes;
-    ASSERT_EQ(db.m_ListHeroModel.size(), 6u);
+    // Six, and the forest pair of the fusion (a four-star hero and its five-star form).
+    ASSERT_EQ(db.m_ListHeroModel.size(), 8u);
     for (const auto& hero : db.m_ListHeroModel) {
         factions.insert(hero->m_Faction);
         classes.insert(hero->m_Class);

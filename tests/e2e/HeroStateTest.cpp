@@ -87,9 +87,11 @@ protected:
         return all;
     }
 
-    static inline const Longs kAllHeroes = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009,
-                                            1010, 1011, 1012, 1013, 1014, 1101, 1102, 1103, 1104,
-                                            1105, 1110, 1111, 1112, 1113, 1114, 1120, 1121};
+    // With the altar's, breeding's and fusion's heroes.
+    static inline const Longs kAllHeroes = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010,
+                                            1011, 1012, 1013, 1014, 1101, 1102, 1103, 1104, 1105, 1110,
+                                            1111, 1112, 1113, 1114, 1120, 1121, 2001, 2002, 2003, 2004,
+                                            2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013};
     std::shared_ptr<PlayerState> m_State;
     int64_t m_Gold = 0, m_Spirit = 0, m_Stones = 0;
     Start m_Start;

@@ -136,12 +136,12 @@ TEST_F(StartupRoadE2ETest, SplashToTheHomeHubWithAGuestLoginAndTheSamplePlayer) 
     EXPECT_EQ(c.m_LevelVIP, 2);
     EXPECT_EQ(c.m_GuildId, -1);
     const PlayerInventory& inv = PlayerInventory::GetInstance();
-    // All but the unsynced hero, the altar's and breeding's heroes among them.
-    EXPECT_EQ(inv.m_LstHeroModel.size(), 25u);
-    // The sample bag holds every kind.
+    // All but the unsynced hero, the altar's, breeding's and fusion's heroes among them.
+    EXPECT_EQ(inv.m_LstHeroModel.size(), 38u);
+    // The sample bag holds every kind (the shards with four kinds of fusion cards).
     EXPECT_EQ(inv.m_LstItemEquipment.size(), 4u);
     EXPECT_EQ(inv.m_LstItemArtifact.size(), 2u);
-    EXPECT_EQ(inv.m_LstItemShard.size(), 3u);
+    EXPECT_EQ(inv.m_LstItemShard.size(), 7u);
     EXPECT_EQ(inv.m_LstPetModel->size(), 2u);
     EXPECT_EQ(inv.m_LstItemGem.size(), 8u);
     for (const auto& line : log.Lines())

@@ -9,7 +9,7 @@
 
 #include "formation/PetModel.h"
 #include "frame/gates/NotificationManager.h"
-#include "items/FusingHeroScene.h"
+#include "items/fusion/FusingHeroScene.h"
 #include "net/proto/Messages.h"
 #include "state/DbFixture.h"
 #include "state/context/GameContext.h"
