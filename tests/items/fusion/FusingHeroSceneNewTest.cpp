@@ -145,27 +145,24 @@ TEST_F(FusingHeroSceneNewTest, TheBatchFieldAndButtonsKeepTheCountBetweenOneAndA
     struct Step {
         const char* name;
         const char* typed;  // null: a button instead
-        void (BoxFusingShard::*button)();
+        int button;         // +1 plus, -1 minus
         std::string field;
     };
     const Step steps[] = {
-        {"above the limit", "250", nullptr, "100"},
-        {"plus at 100", nullptr, &BoxFusingShard::ButtonPlusClick, "100"},
-        {"minus at 100", nullptr, &BoxFusingShard::ButtonMinusClick, "99"},
-        {"negative", "-5", nullptr, "1"},
-        {"minus at 1", nullptr, &BoxFusingShard::ButtonMinusClick, "1"},
-        {"plus at 1", nullptr, &BoxFusingShard::ButtonPlusClick, "2"},
-        {"not a number", "many", nullptr, "1"},
-        {"empty is ignored", "", nullptr, ""},
-        {"zero stays", "0", nullptr, "0"},
-        {"plus at 0", nullptr, &BoxFusingShard::ButtonPlusClick, "0"},
+        {"above the limit", "250", 0, "100"}, {"plus at 100", nullptr, +1, "100"},
+        {"minus at 100", nullptr, -1, "99"},  {"negative", "-5", 0, "1"},
+        {"minus at 1", nullptr, -1, "1"},     {"plus at 1", nullptr, +1, "2"},
+        {"not a number", "many", 0, "1"},     {"empty is ignored", "", 0, ""},
+        {"zero stays", "0", 0, "0"},          {"plus at 0", nullptr, +1, "0"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         if (s.typed)
             Type(s.typed);
+        else if (s.button > 0)
+            box->ButtonPlusClick();
         else
-            (box->*s.button)();
+            box->ButtonMinusClick();
         EXPECT_EQ(Field(), s.field);
     }
     // Zero batches with enough cards: Fuse sends nothing and says nothing.
