@@ -1,8 +1,13 @@
 #pragma once
-// The home island's state, one per session (GameContext::m_CelestialIsland). Least form: the counter
-// the reward cost checks read; the island screens add the rest.
+// The home island's state, one per session (GameContext::m_CelestialIsland). First form: the counter
+// the reward cost checks read and the raid zone's islands; the island screens add the rest.
+#include <vector>
+
+#include "campaign/IslandModel.h"
 
 class CelestialModel {
 public:
     int m_NumberDaffodil = 0;
+    // The enemy islands of the raid zone (417).
+    std::vector<IslandModel> m_ListIslandModel;
 };
