@@ -1,6 +1,7 @@
 #include "tools/DevTools.h"
 
 #include "frame/base/DevHooks.h"
+#include "tools/PanelHeroInfoToolBattleV2.h"
 #include "tools/PanelImportCat.h"
 #include "tools/PanelPickTeamToBattle.h"
 #include "tools/PopupRelics.h"
@@ -14,6 +15,8 @@
 namespace DevTools {
 
 void Register() {
+    PanelHeroInfoToolBattleV2::RegisterTemplate();
+    PanelHeroInfoToolBattle::RegisterTemplate();
     PanelImportCat::RegisterTemplate();
     PanelPickTeamToBattle::RegisterTemplate();
     PopupRelics::RegisterTemplate();

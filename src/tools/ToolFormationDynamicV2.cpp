@@ -36,6 +36,8 @@
 #include "tools/HeroBattleToolData.h"
 #include "tools/HeroModelTest.h"
 #include "tools/HeroesBattleTool.h"
+#include "tools/PanelHeroEquipmentToolBattleV2.h"
+#include "tools/PanelHeroInfoToolBattleV2.h"
 #include "tools/PanelImportCat.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/ToolFormationHeroListV2.h"
@@ -108,6 +110,7 @@ void ToolFormationDynamicV2::RegisterTemplate() {
             {"ButtonHideHeroList", {-300, -220}, &ToolFormationDynamicV2::OnClickHideHeroList},
             {"ButtonImportCat", {300, -300}, &ToolFormationDynamicV2::ImportCatClick},
             {"ButtonClearData", {560, 320}, &ToolFormationDynamicV2::OnClickClearDataSeveCached},
+            {"ButtonEquipment", {300, -220}, &ToolFormationDynamicV2::EquipmentClick},
         };
         for (const Button& button : kButtons) {
             ButtonChild(b, button.name, button.position, {120, 56});
@@ -190,6 +193,18 @@ void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* dat
 
 void ToolFormationDynamicV2::BackClick() { Utils::LoadHome2Scene(); }
 
+void ToolFormationDynamicV2::EquipmentClick() {
+    HeroList heroes;
+    for (int64_t id : m_Team->m_LineUpHeroID)
+        if (id > 0)
+            if (auto hero = ToolHero(id)) heroes.push_back(hero);
+    if (heroes.empty()) {
+        Toast::ShowToast("Number hero must be than 0 !");
+        return;
+    }
+    PanelHeroInfoToolBattleV2::ShowUp(heroes.front(), heroes);
+}
+
 void ToolFormationDynamicV2::ImportCatClick() {
     PanelImportCat* panel = PanelImportCat::ShowUp();
     if (!panel) return;
@@ -254,6 +269,8 @@ void ToolFormationDynamicV2::OnWorkspace(const engine::Bytes* data) {
         dataCache = std::make_shared<DataCacheToServe>(std::move(*parsed));
     }
     _mDataCache = dataCache;
+    if (PanelHeroInfoToolBattleV2* panel = PanelHeroInfoToolBattleV2::Instance)
+        if (panel->m_PanelHeroEquipment) panel->m_PanelHeroEquipment->InitDataCached(dataCache);
     StaticData::m_DataCachedToServe = dataCache;
 }
 

@@ -47,6 +47,8 @@ public:
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
     void AttackClick();
+    // The tool hero panel on the first tool hero of the line-up, walking all of them.
+    void EquipmentClick();
     void BackClick();
     void ImportCatClick();
     void OnClickShowHeroList();
