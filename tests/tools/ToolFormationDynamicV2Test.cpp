@@ -27,35 +27,10 @@
 
 namespace {
 
-using Longs = std::vector<int64_t>;
-
-engine::Bytes Encode(const pbdson::Message& message) {
-    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
-    return bytes ? engine::Bytes(bytes->begin(), bytes->end()) : engine::Bytes();
-}
-
-pbdson::ListCommonVector Vectors(std::vector<Longs> rows) {
-    pbdson::ListCommonVector list;
-    for (auto& row : rows) {
-        pbdson::CommonVector v;
-        v.aLong() = std::move(row);
-        list.aVector().push_back(std::move(v));
-    }
-    return list;
-}
-
-pbdson::PbListHero Heroes(const Longs& ids) {
-    pbdson::PbListHero list;
-    for (int64_t id : ids) {
-        pbdson::PbHero hero;
-        hero.set_id(id);
-        hero.set_heroId(11);
-        hero.set_level(1);
-        hero.set_star(5);
-        list.aHero().push_back(hero);
-    }
-    return list;
-}
+using tooltest::Encode;
+using tooltest::Heroes;
+using tooltest::Longs;
+using tooltest::Vectors;
 
 class ToolFormationDynamicV2Test : public ServerFeedbackFixture {
 protected:
