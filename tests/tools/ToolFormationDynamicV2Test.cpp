@@ -20,7 +20,10 @@
 #include "tools/HeroBattleToolData.h"
 #include "tools/HeroModelTest.h"
 #include "tools/HeroesBattleTool.h"
+#include "tools/PanelHeroEquipmentToolBattleV2.h"
+#include "tools/PanelHeroInfoToolBattleV2.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
+#include "tools/SlotAA.h"
 #include "tools/ToolFormationDynamicV2.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationV2.h"
@@ -470,6 +473,35 @@ TEST_F(ToolFormationDynamicV2Test, TheButtonsAttackAndSaveThroughTheSaveBox) {
     EXPECT_EQ(SentPayloads(828)[0].aLong(), (Longs{101, 0, 0, 0, 0, 0}));
     ASSERT_TRUE(Click(root + "ButtonShowHeroList"));
     EXPECT_TRUE(scene->m_HeroList->sceneObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolFormationDynamicV2Test, EquipmentOpensTheToolHeroPanelOnTheLineUpAndTheWorkspaceReachesItsSlots) {
+    auto* scene = OpenWithRoster(Saved({0, 0, 0, 0, 0, 0}, {}), {101, 102, 103});
+    scene->EquipmentClick();
+    EXPECT_EQ(Toast::LastText(), "Number hero must be than 0 !");
+    EXPECT_EQ(PanelHeroInfoToolBattleV2::Instance, nullptr);
+
+    scene->m_Team->m_LineUpHeroID = {0, 103, 999, 101, 0, 0};
+    scene->EquipmentClick();
+    RunFrames(1);
+    PanelHeroInfoToolBattleV2* panel = PanelHeroInfoToolBattleV2::Instance;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->m_LstHeroModel.size(), 2u);
+    EXPECT_EQ(panel->currentHeroModel->m_HeroId, 103);
+    EXPECT_EQ(panel->m_LstHeroModel[1]->m_HeroId, 101);
+
+    DataCacheToServe workspace;
+    workspace.m_ListSlotAACached->push_back(std::make_shared<SlotAACachedData>(1, 7, 3, 0, 1));
+    pbdson::CommonVector text;
+    text.aString() = {workspace.ToStoredText()};
+    Reply(827, Encode(text));
+    ASSERT_FALSE(panel->m_PanelHeroEquipment->m_ListSlotAA.empty());
+    EXPECT_EQ(panel->m_PanelHeroEquipment->m_ListSlotAA[0]->m_ArtifactId, 7);
+    EXPECT_EQ(panel->m_PanelHeroEquipment->m_DataCachedAA, scene->_mDataCache);
 }
 
 }  // namespace
