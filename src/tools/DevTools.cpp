@@ -7,6 +7,7 @@
 #include "tools/PopupRelics.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/PopupToolBattleViewRecord.h"
+#include "tools/ToolFormationDynamic.h"
 #include "tools/ToolFormationDynamicV2.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
@@ -22,6 +23,8 @@ void Register() {
     PopupRelics::RegisterTemplate();
     PopupToolBattleTestRecordV2::RegisterTemplate();
     PopupToolBattleViewRecord::RegisterTemplate();
+    ToolFormationDynamic::RegisterTemplate();
+    ToolFormationDynamic::RegisterScene();
     ToolFormationDynamicV2::RegisterTemplate();
     ToolFormationDynamicV2::RegisterScene();
     ToolFormationHeroListV2::RegisterTemplate();

@@ -6,6 +6,7 @@
 #include "battle/record/ListBattleData.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
+#include "engine/Ease.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -17,11 +18,14 @@
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
 #include "engine/Toggle.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
+#include "frame/sound/SoundManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
@@ -55,6 +59,8 @@ constexpr const char* kWipeQuestions[] = {
 };
 
 DataSender& Sender() { return *GameContext::GetIntance().dataSender; }
+
+void PlaySelect() { SoundManager::GetInstance().PlaySoundByPath("_Sfx/select"); }
 
 RelicTest ReadRelics(const char* key) {
     RelicTest relics;
@@ -142,21 +148,25 @@ void ToolFormationDynamicV2::RegisterScene() {
 void ToolFormationDynamicV2::Awake() {
     BaseScene::Awake();
     StaticData::m_ToolBattle = std::make_shared<HeroBattleToolData>();
-    auto place = [this](const char* path) {
-        return engine::Instantiate(engine::Resources::LoadTemplate(path), sceneObject());
-    };
-    if (auto* o = place(ToolPanelFormationV2::kTemplatePath))
-        m_PanelFormation = o->Get<ToolPanelFormationV2>();
-    if (auto* o = place(ToolPanelFormationEnemyV2::kTemplatePath))
-        m_PanelFormationEnemy = o->Get<ToolPanelFormationEnemyV2>();
-    if (auto* o = place(ToolFormationHeroListV2::kTemplatePath)) {
-        m_HeroList = o->Get<ToolFormationHeroListV2>();
-        o->SetActive(false);
-    }
+    PlacePanels(ToolPanelFormationV2::kTemplatePath, ToolPanelFormationEnemyV2::kTemplatePath,
+                ToolFormationHeroListV2::kTemplatePath);
     Sender().ToolBattleGetStatus();
     Sender().BattleToolGetDataCache();
     m_Relics1 = ReadRelics(kRelics1);
     m_Relics2 = ReadRelics(kRelics2);
+}
+
+void ToolFormationDynamicV2::PlacePanels(const char* formation, const char* enemy, const char* heroList) {
+    auto place = [this](const char* path) {
+        return engine::Instantiate(engine::Resources::LoadTemplate(path), sceneObject());
+    };
+    if (auto* o = place(formation)) m_PanelFormation = o->Get<ToolPanelFormationV2>();
+    if (auto* o = place(enemy)) m_PanelFormationEnemy = o->Get<ToolPanelFormationEnemyV2>();
+    if (auto* o = place(heroList)) {
+        m_HeroList = o->Get<ToolFormationHeroListV2>();
+        m_HeroListHome = o->transform()->anchoredPosition();
+        o->SetActive(false);
+    }
 }
 
 void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -193,16 +203,18 @@ void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* dat
 
 void ToolFormationDynamicV2::BackClick() { Utils::LoadHome2Scene(); }
 
-void ToolFormationDynamicV2::EquipmentClick() {
+ToolFormationDynamicV2::HeroList ToolFormationDynamicV2::LineUpToolHeroes() const {
     HeroList heroes;
     for (int64_t id : m_Team->m_LineUpHeroID)
         if (id > 0)
             if (auto hero = ToolHero(id)) heroes.push_back(hero);
-    if (heroes.empty()) {
-        Toast::ShowToast("Number hero must be than 0 !");
-        return;
-    }
-    PanelHeroInfoToolBattleV2::ShowUp(heroes.front(), heroes);
+    if (heroes.empty()) Toast::ShowToast("Number hero must be than 0 !");
+    return heroes;
+}
+
+void ToolFormationDynamicV2::EquipmentClick() {
+    const HeroList heroes = LineUpToolHeroes();
+    if (!heroes.empty()) PanelHeroInfoToolBattleV2::ShowUp(heroes.front(), heroes);
 }
 
 void ToolFormationDynamicV2::ImportCatClick() {
@@ -212,12 +224,27 @@ void ToolFormationDynamicV2::ImportCatClick() {
         [](const std::string& content) { Sender().ToolBattleAdd(ExtensionToolBattle::ToListLong(content)); });
 }
 
-void ToolFormationDynamicV2::OnClickShowHeroList() {
-    if (m_HeroList) m_HeroList->sceneObject()->SetActive(true);
-}
+void ToolFormationDynamicV2::ShowHeroList(float delay) { StartCoroutine(SlideHeroList(delay, true)); }
 
-void ToolFormationDynamicV2::OnClickHideHeroList() {
-    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
+void ToolFormationDynamicV2::HideHeroList(float delay) { StartCoroutine(SlideHeroList(delay, false)); }
+
+engine::Routine ToolFormationDynamicV2::SlideHeroList(float delay, bool show) {
+    if (delay > 0)
+        co_await engine::WaitForSeconds{delay};
+    else
+        co_await engine::WaitForEndOfFrame{};
+    if (!m_HeroList) co_return;
+    engine::SceneObject* box = m_HeroList->sceneObject();
+    engine::Transform* t = box->transform();
+    const engine::Vec2 marker{m_HeroListHome.x + kHeroListMarker.x, m_HeroListHome.y + kHeroListMarker.y};
+    if (show) {
+        box->SetActive(true);
+        t->SetAnchoredPosition(marker);
+        engine::tween::AnchoredMove(t, m_HeroListHome, kSlideTime).SetEase(engine::Ease::OutBack);
+    } else {
+        engine::tween::AnchoredMove(t, marker, kSlideTime);
+        box->SetActive(false);
+    }
 }
 
 void ToolFormationDynamicV2::OnClickShowSelectTeam() {
@@ -443,6 +470,10 @@ void ToolFormationDynamicV2::OnImported(const engine::Bytes* data) {
     if (!list) return;
     StaticData::m_ToolBattle->BattleTestListAdd(*list);
     m_MyListHeroes = StaticData::m_ToolBattle->m_Heroes;
+    if (m_HeroList) {
+        m_HeroList->m_Heroes = m_MyListHeroes;
+        m_HeroList->LoadListHero();
+    }
     AddLoadTeam();
 }
 
@@ -463,7 +494,7 @@ void ToolFormationDynamicV2::AddLoadTeam() {
     m_Team->m_LineUpHeroID = m_NewListIDHero;
     engine::Debug::Log(JoinIds("team 1 :", m_NewListIDHero));
     SetUpPanels();
-    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
+    HideHeroList(0);
     Utils::LoadScene(kSceneName);
 }
 
@@ -505,7 +536,7 @@ void ToolFormationDynamicV2::OnRemoved() {
                                [removed](const auto& h) { return h && h->m_HeroId == removed; });
         if (it != m_MyListHeroes->end()) m_MyListHeroes->erase(it);
         if (status) status->SetNumberHero(status->NumberHero() - 1);
-        if (m_MyListHeroes->empty()) OnClickClearDataSeveCached();
+        if (m_MyListHeroes->empty() && AsksWipeWhenEmpty()) OnClickClearDataSeveCached();
     }
     if (!lstHeroesRemove.empty()) {
         m_MyListHeroes->clear();
@@ -515,6 +546,7 @@ void ToolFormationDynamicV2::OnRemoved() {
         std::fill(team2.begin(), team2.end(), 0);
     }
     SettingManager::SaveHeroesBattleTool(saved);
+    if (m_HeroList) m_HeroList->LoadListHero();
 }
 
 void ToolFormationDynamicV2::OnClickClearDataSeveCached() { AskWipe(0); }
@@ -599,6 +631,10 @@ void ToolFormationDynamicV2::SetUpPanels() {
 }
 
 void ToolFormationDynamicV2::UpDateUI() {
+    for (size_t i = 0; i < lstHeroFaction1.size(); ++i) {
+        auto hero = i < m_Team->m_LineUpHeroID.size() ? ToolHero(m_Team->m_LineUpHeroID[i]) : nullptr;
+        lstHeroFaction1[i] = hero ? hero->m_Faction : HeroFaction::UNKNOWN;
+    }
     if (m_PanelFormation) m_PanelFormation->SetHeroFomation(m_Team);
     if (m_HeroList) {
         m_HeroList->lstHeroSelectd.clear();
@@ -626,6 +662,7 @@ void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
     int slot = -1;
     if (std::find(slots.begin(), slots.end(), id) != slots.end()) {
         if (m_PanelFormation && m_PanelFormation->RemoveHeroFromFormation(id)) {
+            PlaySelect();
             auto it = std::find(slots.begin(), slots.end(), id);
             if (it != slots.end()) *it = 0;
         }
@@ -635,6 +672,7 @@ void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
         if (slot < 0 || static_cast<size_t>(slot) >= slots.size()) {
             Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_FULL_HERO_FORMATION"));
         } else {
+            PlaySelect();
             if (ToolHero(id)) slots[static_cast<size_t>(slot)] = id;
             UpDateUI();
         }
@@ -643,6 +681,7 @@ void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
 }
 
 void ToolFormationDynamicV2::HeroRemoveFromFormation(int64_t heroId, int slotIndex) {
+    PlaySelect();
     auto& slots = m_Team->m_LineUpHeroID;
     if (slotIndex >= 0 && static_cast<size_t>(slotIndex) < slots.size() &&
         slots[static_cast<size_t>(slotIndex)] == heroId)

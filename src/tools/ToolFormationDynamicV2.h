@@ -11,6 +11,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Types.h"
 #include "formation/HeroesTeam.h"
 #include "frame/base/BaseScene.h"
 #include "state/models/HeroFaction.h"
@@ -37,6 +38,9 @@ public:
     static constexpr int TYPE_BATTLE_ALL = 1;
     static constexpr int kSlots = 6;
     static constexpr float kRecordsDelay = 0.9f;
+    static constexpr float kSlideTime = 0.5f;
+    // Where the hero list box waits, from its place on screen.
+    static constexpr engine::Vec2 kHeroListMarker{0, -700};
 
     // The scene's layout (the team id and name fields, the lock-attribute toggle, the save box and the
     // buttons) and the scene that shows it.
@@ -46,13 +50,16 @@ public:
     void Awake() override;
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
-    void AttackClick();
+    virtual void AttackClick();
     // The tool hero panel on the first tool hero of the line-up, walking all of them.
-    void EquipmentClick();
+    virtual void EquipmentClick();
     void BackClick();
     void ImportCatClick();
-    void OnClickShowHeroList();
-    void OnClickHideHeroList();
+    void OnClickShowHeroList() { ShowHeroList(0); }
+    void OnClickHideHeroList() { HideHeroList(0); }
+    // The hero list box slides in from its marker (0.5 s, ease-out-back) or goes back to it and hides.
+    void ShowHeroList(float delay);
+    void HideHeroList(float delay);
     void OnClickShowSelectTeam();
     void OnClickSaveTeam();
     // m_CountBattle attacks of the line-up against each cached team of a group (0-4).
@@ -73,7 +80,7 @@ public:
     void HeroRemoveFromFormation(int64_t heroId, int slotIndex);
     // The panels shown with the line-ups held, their callbacks installed.
     void SetUpPanels();
-    void UpDateUI();
+    virtual void UpDateUI();
     void InitDataCached(std::shared_ptr<DataCacheToServe> data) { _mDataCache = std::move(data); }
 
     engine::Ref<engine::InputField> m_InputTeamId;
@@ -88,6 +95,7 @@ public:
     engine::Ref<ToolFormationHeroListV2> m_HeroList;
     // Side 1; 0 or -1 marks an empty slot.
     std::shared_ptr<HeroesTeam> m_Team = std::make_shared<HeroesTeam>();
+    std::vector<HeroFaction> lstHeroFaction1 = std::vector<HeroFaction>(6, HeroFaction::UNKNOWN);
     std::vector<HeroFaction> lstHeroFaction2 = std::vector<HeroFaction>(6, HeroFaction::UNKNOWN);
     HeroList m_EnemyHeroes;  // side 2, a null-hero model for an empty slot
     std::shared_ptr<DataCacheToServe> _mDataCache;
@@ -101,26 +109,36 @@ public:
     int64_t IdOfHeroRemove = -1;
     std::vector<int64_t> lstHeroesRemove;
 
+protected:
+    // The formation, enemy and hero list panels of the scene's kind, placed under the scene.
+    void PlacePanels(const char* formation, const char* enemy, const char* heroList);
+    // The older scene asks no wipe when its last hero goes.
+    virtual bool AsksWipeWhenEmpty() const { return true; }
+    void OnStatus(const engine::Bytes* data);
+    void OnHeroList(const engine::Bytes* data);
+    void OnRemoved();
+    std::shared_ptr<HeroModel> ToolHero(int64_t id) const;
+    // The tool heroes of the line-up's slots, in slot order; the toast when there is none.
+    HeroList LineUpToolHeroes() const;
+    std::vector<int64_t> Side1() const;
+    std::vector<int64_t> Side2() const;
+
 private:
     // One sent 824: a single attack, or a batch attack of a group.
     struct SentAttack {
         int type = TYPE_BATTLE_ONE;
         int group = -1;
     };
-    void OnStatus(const engine::Bytes* data);
-    void OnHeroList(const engine::Bytes* data);
     void OnWorkspace(const engine::Bytes* data);
     void OnTreasures(const engine::Bytes* data);
     void OnAttack(const engine::Bytes* data);
     void OnImported(const engine::Bytes* data);
-    void OnRemoved();
     void AddLoadTeam();
     void AskWipe(size_t step);
     // The batch record popup of the group on show, unless it is open already.
     engine::Routine ShowRecordsLater();
-    std::shared_ptr<HeroModel> ToolHero(int64_t id) const;
-    std::vector<int64_t> Side1() const;
-    std::vector<int64_t> Side2() const;
+    engine::Routine SlideHeroList(float delay, bool show);
     void SendAttack(const std::vector<int64_t>& side1, const std::vector<int64_t>& side2, SentAttack sent);
     std::deque<SentAttack> m_SentAttacks;
+    engine::Vec2 m_HeroListHome{};
 };
