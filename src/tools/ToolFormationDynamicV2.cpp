@@ -307,39 +307,53 @@ void ToolFormationDynamicV2::OnClickSaveTeam() {
     Sender().BattleToolGetTreasureInfo(m_Team->m_LineUpHeroID);
 }
 
-void ToolFormationDynamicV2::OnTreasures(const engine::Bytes* data) {
-    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    const auto& slots = m_Team->m_LineUpHeroID;
-    if (!list || list->aVector().size() < slots.size()) {
+std::shared_ptr<TeamCachedInfor> ToolFormationDynamicV2::BuildSavedTeam(const pbdson::ListCommonVector& rows,
+                                                                        const std::vector<int64_t>& slots,
+                                                                        std::string_view idText,
+                                                                        const std::string& name,
+                                                                        const HeroList& toolHeroes) {
+    if (rows.aVector().size() < slots.size()) {
         engine::Debug::LogError("Team save: the treasure rows do not cover the line-up");
-        return;
+        return nullptr;
     }
-    for (const auto& row : list->aVector()) {
+    for (const auto& row : rows.aVector()) {
         const auto& n = row.aLong();
         if (n.size() >= 4)
             engine::Debug::Log("============ NFT ID: " + std::to_string(n[0]) + " - Treasure ID: " +
                                std::to_string(n[1]) + " - Treasure Index: " + std::to_string(n[3]));
     }
-    const std::string idText = m_InputTeamId ? m_InputTeamId->text() : std::string();
     int teamId = 0;
     const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), teamId);
     if (idText.empty() || error != std::errc() || end != idText.data() + idText.size()) {
-        engine::Debug::LogError("Team save: the team id is not a number: " + idText);
-        return;
+        engine::Debug::LogError("Team save: the team id is not a number: " + std::string(idText));
+        return nullptr;
     }
     auto team = std::make_shared<TeamCachedInfor>();
     team->m_TeamId = teamId;
-    team->m_TeamName = m_InputTeamName ? m_InputTeamName->text() : std::string();
+    team->m_TeamName = name;
+    const HeroModel blank;
     for (size_t i = 0; i < slots.size(); ++i) {
-        const auto& n = list->aVector()[i].aLong();
+        const auto& n = rows.aVector()[i].aLong();
         auto at = [&n](size_t k) { return k < n.size() ? static_cast<int>(n[k]) : 0; };
-        auto hero = ToolHero(slots[i]);
-        const HeroModel blank;
-        const HeroModel& h = hero ? *hero : blank;
-        team->m_ListHeroModelTest.emplace_back(slots[i], h.genEar, h.genHat, h.genMouth, h.genEye, h.genTail,
+        const int64_t id = slots[i];
+        auto found = std::find_if(toolHeroes.begin(), toolHeroes.end(),
+                                  [id](const auto& h) { return h && h->m_HeroId == id; });
+        const HeroModel& h = found != toolHeroes.end() ? **found : blank;
+        team->m_ListHeroModelTest.emplace_back(id, h.genEar, h.genHat, h.genMouth, h.genEye, h.genTail,
                                                h.genWeapon, h.m_Faction, at(1), at(2), at(3),
                                                h.m_ArtifactKey);
     }
+    return team;
+}
+
+void ToolFormationDynamicV2::OnTreasures(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    if (!list) return;
+    auto team = BuildSavedTeam(*list, m_Team->m_LineUpHeroID, m_InputTeamId ? m_InputTeamId->text() : "",
+                               m_InputTeamName ? m_InputTeamName->text() : "",
+                               m_MyListHeroes ? *m_MyListHeroes : HeroList{});
+    if (!team) return;
+    const int teamId = team->m_TeamId;
     if (!_mDataCache) _mDataCache = std::make_shared<DataCacheToServe>();
     auto& teams = *_mDataCache->m_ListTeamCached;
     auto same = std::find_if(teams.begin(), teams.end(),

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -23,6 +24,9 @@ class InputField;
 class Toggle;
 }  // namespace engine
 class HeroModel;
+namespace pbdson {
+class ListCommonVector;
+}
 class ToolFormationHeroListV2;
 class ToolPanelFormationEnemyV2;
 class ToolPanelFormationV2;
@@ -46,6 +50,12 @@ public:
     // buttons) and the scene that shows it.
     static void RegisterTemplate();
     static void RegisterScene();
+    // The team a save stores, from the treasure rows of 828 (one per slot), the slots' ids, the id and
+    // name fields and the tool heroes; none (logged) for a short reply or an id that is no whole number.
+    static std::shared_ptr<TeamCachedInfor> BuildSavedTeam(const pbdson::ListCommonVector& rows,
+                                                           const std::vector<int64_t>& slots,
+                                                           std::string_view idText, const std::string& name,
+                                                           const HeroList& toolHeroes);
 
     void Awake() override;
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
