@@ -45,24 +45,17 @@ void ToolFormationDynamic::RegisterTemplate() {
     engine::Templates::Register(kTemplatePathV1, [](engine::TreeBuilder& b) {
         b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<ToolFormationDynamic>();
-        struct Button {
-            const char* name;
-            engine::Vec2 position;
-            void (ToolFormationDynamicV2::*click)();
+        static const SceneButton kButtons[] = {
+            {"ButtonBack", {-560, 320}, "Back", &ToolFormationDynamicV2::BackClick},
+            {"ButtonAttack", {0, -300}, "Attack", &ToolFormationDynamicV2::AttackClick},
+            {"ButtonSwitch", {0, 0}, "Swap", &ToolFormationDynamicV2::OnClickSwitch},
+            {"ButtonShowHeroList", {-300, -300}, "Heroes", &ToolFormationDynamicV2::OnClickShowHeroList},
+            {"ButtonHideHeroList", {-300, -220}, "Hide", &ToolFormationDynamicV2::OnClickHideHeroList},
+            {"ButtonImportCat", {300, -300}, "Import", &ToolFormationDynamicV2::ImportCatClick},
+            {"ButtonEquipment", {300, -220}, "Hero", &ToolFormationDynamicV2::EquipmentClick},
+            {"ButtonAction", {0, -220}, "OK", &ToolFormationDynamicV2::ButtonActionClick},
         };
-        static const Button kButtons[] = {
-            {"ButtonBack", {-560, 320}, &ToolFormationDynamicV2::BackClick},
-            {"ButtonAttack", {0, -300}, &ToolFormationDynamicV2::AttackClick},
-            {"ButtonSwitch", {0, 0}, &ToolFormationDynamicV2::OnClickSwitch},
-            {"ButtonShowHeroList", {-300, -300}, &ToolFormationDynamicV2::OnClickShowHeroList},
-            {"ButtonHideHeroList", {-300, -220}, &ToolFormationDynamicV2::OnClickHideHeroList},
-            {"ButtonImportCat", {300, -300}, &ToolFormationDynamicV2::ImportCatClick},
-            {"ButtonEquipment", {300, -220}, &ToolFormationDynamicV2::EquipmentClick},
-        };
-        for (const Button& button : kButtons) {
-            ButtonChild(b, button.name, button.position, {120, 56});
-            FrameTemplates::BindClick(b, button.name, button.click);
-        }
+        AddButtons(b, kButtons);
     });
 }
 

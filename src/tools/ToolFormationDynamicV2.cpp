@@ -1,7 +1,10 @@
 #include "tools/ToolFormationDynamicV2.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 
 #include "battle/record/ListBattleData.h"
 #include "engine/Canvas.h"
@@ -17,6 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -43,6 +47,8 @@
 #include "tools/PanelHeroEquipmentToolBattleV2.h"
 #include "tools/PanelHeroInfoToolBattleV2.h"
 #include "tools/PanelImportCat.h"
+#include "tools/PanelPickTeamToBattle.h"
+#include "tools/PopupRelics.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
@@ -101,27 +107,39 @@ void ToolFormationDynamicV2::RegisterTemplate() {
             Centred(t, {60, 320}, {56, 56});
             t.Add<engine::Image>().Add<engine::Toggle>(
                 [](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
+            t.Child("Tick", [](engine::TreeBuilder& tick) {
+                tick.Active(false);
+                Centred(tick, {0, 0}, {40, 40});
+                tick.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            });
         });
-        struct Button {
-            const char* name;
-            engine::Vec2 position;
-            void (ToolFormationDynamicV2::*click)();
+        b.Ref(&ToolFormationDynamicV2::m_GoTick, "ToggleLockAttribute/Tick");
+        b.Link("ToggleLockAttribute", [](engine::SceneObject* go) {
+            auto* toggle = go->Get<engine::Toggle>();
+            engine::Ref<ToolFormationDynamicV2> scene(go->FindInParents<ToolFormationDynamicV2>());
+            if (!toggle || !scene) return false;
+            toggle->onValueChanged.AddListener([scene](bool) {
+                if (scene) scene->OnClickShowTick();
+            });
+            return true;
+        });
+        static const SceneButton kButtons[] = {
+            {"ButtonBack", {-560, 320}, "Back", &ToolFormationDynamicV2::BackClick},
+            {"ButtonAttack", {0, -300}, "Attack", &ToolFormationDynamicV2::AttackClick},
+            {"ButtonSwitch", {0, 0}, "Swap", &ToolFormationDynamicV2::OnClickSwitch},
+            {"ButtonShowSelectTeam", {180, 320}, "Save team", &ToolFormationDynamicV2::OnClickShowSelectTeam},
+            {"ButtonShowHeroList", {-300, -300}, "Heroes", &ToolFormationDynamicV2::OnClickShowHeroList},
+            {"ButtonHideHeroList", {-300, -220}, "Hide", &ToolFormationDynamicV2::OnClickHideHeroList},
+            {"ButtonImportCat", {300, -300}, "Import", &ToolFormationDynamicV2::ImportCatClick},
+            {"ButtonClearData", {560, 320}, "Clear", &ToolFormationDynamicV2::OnClickClearDataSeveCached},
+            {"ButtonEquipment", {300, -220}, "Hero", &ToolFormationDynamicV2::EquipmentClick},
+            {"ButtonPickTeam", {300, 320}, "Teams", &ToolFormationDynamicV2::OnClickPickTeam},
+            {"ButtonRelics1", {-420, 240}, "Relics 1", &ToolFormationDynamicV2::OnClickShowRelics1},
+            {"ButtonRelics2", {420, 240}, "Relics 2", &ToolFormationDynamicV2::OnClickShowRelics2},
+            {"ButtonClose", {420, 320}, "Close", &ToolFormationDynamicV2::OnClickClose},
+            {"ButtonAction", {0, -220}, "OK", &ToolFormationDynamicV2::ButtonActionClick},
         };
-        static const Button kButtons[] = {
-            {"ButtonBack", {-560, 320}, &ToolFormationDynamicV2::BackClick},
-            {"ButtonAttack", {0, -300}, &ToolFormationDynamicV2::AttackClick},
-            {"ButtonSwitch", {0, 0}, &ToolFormationDynamicV2::OnClickSwitch},
-            {"ButtonShowSelectTeam", {180, 320}, &ToolFormationDynamicV2::OnClickShowSelectTeam},
-            {"ButtonShowHeroList", {-300, -300}, &ToolFormationDynamicV2::OnClickShowHeroList},
-            {"ButtonHideHeroList", {-300, -220}, &ToolFormationDynamicV2::OnClickHideHeroList},
-            {"ButtonImportCat", {300, -300}, &ToolFormationDynamicV2::ImportCatClick},
-            {"ButtonClearData", {560, 320}, &ToolFormationDynamicV2::OnClickClearDataSeveCached},
-            {"ButtonEquipment", {300, -220}, &ToolFormationDynamicV2::EquipmentClick},
-        };
-        for (const Button& button : kButtons) {
-            ButtonChild(b, button.name, button.position, {120, 56});
-            FrameTemplates::BindClick(b, button.name, button.click);
-        }
+        AddButtons(b, kButtons);
         b.Child("SaveBox", [](engine::TreeBuilder& box) {
             box.Active(false);
             Centred(box, {180, 240}, {200, 80});
@@ -134,6 +152,19 @@ void ToolFormationDynamicV2::RegisterTemplate() {
             .Ref(&ToolFormationDynamicV2::m_InputTeamName, "InputTeamName")
             .Ref(&ToolFormationDynamicV2::m_ToggleLockAttribute, "ToggleLockAttribute");
     });
+}
+
+void ToolFormationDynamicV2::AddButtons(engine::TreeBuilder& b, std::span<const SceneButton> buttons) {
+    for (const SceneButton& button : buttons) {
+        DialogTemplates::ButtonChild(b, button.name, button.position, {120, 56}, "Text");
+        FrameTemplates::BindClick(b, button.name, button.click);
+        const std::string caption = button.caption;
+        b.Link(std::string(button.name) + "/Text", [caption](engine::SceneObject* go) {
+            auto* text = go->Get<engine::Text>();
+            if (text) text->SetText(caption);
+            return text != nullptr;
+        });
+    }
 }
 
 void ToolFormationDynamicV2::RegisterScene() {
@@ -154,6 +185,20 @@ void ToolFormationDynamicV2::Awake() {
     Sender().BattleToolGetDataCache();
     m_Relics1 = ReadRelics(kRelics1);
     m_Relics2 = ReadRelics(kRelics2);
+    auto place = [this](const char* path) {
+        engine::SceneObject* o = engine::Instantiate(engine::Resources::LoadTemplate(path), sceneObject());
+        if (o) o->SetActive(false);
+        return o;
+    };
+    if (auto* o = place(PanelPickTeamToBattle::kTemplatePath))
+        m_PanelPickTeam = o->Get<PanelPickTeamToBattle>();
+    // Each relic popup edits the scene's own set of its side; both live under the scene.
+    for (auto [popup, relics] :
+         {std::pair{&popupRelicsTeam_1, &m_Relics1}, std::pair{&popupRelicsTeam_2, &m_Relics2}})
+        if (auto* o = place(PopupRelics::kTemplatePath)) {
+            *popup = o->Get<PopupRelics>();
+            if (*popup) (*popup)->relics = std::shared_ptr<RelicTest>(relics, [](RelicTest*) {});
+        }
 }
 
 void ToolFormationDynamicV2::PlacePanels(const char* formation, const char* enemy, const char* heroList) {
@@ -202,6 +247,65 @@ void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* dat
 }
 
 void ToolFormationDynamicV2::BackClick() { Utils::LoadHome2Scene(); }
+
+void ToolFormationDynamicV2::OnClickClose() { Utils::LoadScene("Home2Scene"); }
+
+void ToolFormationDynamicV2::OnClickPickTeam() {
+    if (!m_PanelPickTeam) return;
+    m_PanelPickTeam->sceneObject()->SetActive(true);
+    m_PanelPickTeam->InitDataCached(_mDataCache);
+}
+
+void ToolFormationDynamicV2::OnClickShowRelics1() {
+    if (popupRelicsTeam_1) popupRelicsTeam_1->show(true);
+}
+
+void ToolFormationDynamicV2::OnClickShowRelics2() {
+    if (popupRelicsTeam_2) popupRelicsTeam_2->show(true);
+}
+
+void ToolFormationDynamicV2::OnClickShowTick() {
+    if (m_GoTick) m_GoTick->SetActive(m_ToggleLockAttribute && m_ToggleLockAttribute->isOn());
+}
+
+void ToolFormationDynamicV2::SetActionCallback(const std::string& /*titleAction*/,
+                                               std::function<void(const HeroesTeam&)> cb) {
+    m_ActionCallback = std::move(cb);
+}
+
+void ToolFormationDynamicV2::ButtonActionClick() {
+    // The default rule: one team, no power limit.
+    constexpr int64_t kPowerLimit = 0;
+    constexpr int kTeams = 1;
+    if (curPower < kPowerLimit) {
+        Toast::ShowToast(fmt::format("Limit : {0}", kPowerLimit));
+        return;
+    }
+    if (currTeam < kTeams - 1) {
+        ++currTeam;
+        UpDateUI();
+        return;
+    }
+    if (!m_ActionCallback) return;
+    const auto& slots = m_Team->m_LineUpHeroID;
+    const unsigned int teamsWithHeroes =
+        std::any_of(slots.begin(), slots.end(), [](int64_t id) { return id != 0; }) ? 1u : 0u;
+    if (teamsWithHeroes >= m_minHero * kTeams) {
+        m_ActionCallback(*m_Team);
+        engine::Destroy(sceneObject());
+    } else {
+        Toast::ShowToast(
+            I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_HERO", {std::to_string(m_minHero)}));
+    }
+}
+
+void ToolFormationDynamicV2::Treat(const std::string& wood) {
+    engine::Debug::LogError("=================== TIME =================");
+    const std::time_t now = std::time(nullptr);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+    engine::Debug::LogError(fmt::format("Treating {0} : {1}", wood, stamp));
+}
 
 ToolFormationDynamicV2::HeroList ToolFormationDynamicV2::LineUpToolHeroes() const {
     HeroList heroes;
@@ -616,6 +720,16 @@ void ToolFormationDynamicV2::SetUpPanels() {
         m_PanelFormation->SetHeroRemoveCallback([self](int64_t heroId, int slotIndex) {
             if (self) self->HeroRemoveFromFormation(heroId, slotIndex);
         });
+    }
+    if (m_PanelPickTeam) {
+        // A second "import" is refused by the picker, so the first one stays.
+        m_PanelPickTeam->AddAction("import", [self](std::shared_ptr<TeamCachedInfor> team) {
+            if (self && team) self->ImportTeamToFormation(*team);
+        });
+        m_PanelPickTeam->SetCallBackBattleAll(
+            [self](const PanelPickTeamToBattle::TeamList& teams, int groupId) {
+                if (self) self->AttackAllTeam1(teams, groupId);
+            });
     }
     if (m_HeroList) {
         m_HeroList->m_Heroes = m_MyListHeroes;

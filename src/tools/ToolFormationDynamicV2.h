@@ -5,7 +5,9 @@
 // order they were sent.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +23,12 @@
 
 namespace engine {
 class InputField;
+class TreeBuilder;
 class Toggle;
 }  // namespace engine
 class HeroModel;
+class PanelPickTeamToBattle;
+class PopupRelics;
 namespace pbdson {
 class ListCommonVector;
 }
@@ -92,11 +97,31 @@ public:
     void SetUpPanels();
     virtual void UpDateUI();
     void InitDataCached(std::shared_ptr<DataCacheToServe> data) { _mDataCache = std::move(data); }
+    // The team picker over the workspace.
+    void OnClickPickTeam();
+    // The relic popups of side 1 and side 2.
+    void OnClickShowRelics1();
+    void OnClickShowRelics2();
+    // The tick icon follows the lock-attribute toggle.
+    void OnClickShowTick();
+    void OnClickClose();
+    // The line-up action button: with a callback set and enough heroes, hands the team on and ends the
+    // scene object; the tool sets none, so the button does nothing here.
+    void ButtonActionClick();
+    void SetActionCallback(const std::string& titleAction, std::function<void(const HeroesTeam&)> cb);
+    static void Treat(const std::string& wood);
 
     engine::Ref<engine::InputField> m_InputTeamId;
     engine::Ref<engine::InputField> m_InputTeamName;
     engine::Ref<engine::Toggle> m_ToggleLockAttribute;
     engine::Ref<engine::SceneObject> m_GoSaveBox;
+    engine::Ref<engine::SceneObject> m_GoTick;
+    engine::Ref<PanelPickTeamToBattle> m_PanelPickTeam;
+    engine::Ref<PopupRelics> popupRelicsTeam_1, popupRelicsTeam_2;
+    unsigned int m_minHero = 1;
+    int64_t curPower = 0;
+    int currTeam = 0;
+    std::function<void(const HeroesTeam&)> m_ActionCallback;
     int select = -1;
 
     std::shared_ptr<HeroList> m_MyListHeroes = std::make_shared<HeroList>();
@@ -120,6 +145,14 @@ public:
     std::vector<int64_t> lstHeroesRemove;
 
 protected:
+    // A captioned button of a scene template bound to a scene method.
+    struct SceneButton {
+        const char* name;
+        engine::Vec2 position;
+        const char* caption;
+        void (ToolFormationDynamicV2::*click)();
+    };
+    static void AddButtons(engine::TreeBuilder& b, std::span<const SceneButton> buttons);
     // The formation, enemy and hero list panels of the scene's kind, placed under the scene.
     void PlacePanels(const char* formation, const char* enemy, const char* heroList);
     // The older scene asks no wipe when its last hero goes.

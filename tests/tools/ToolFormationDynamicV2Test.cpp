@@ -22,6 +22,7 @@
 #include "tools/HeroesBattleTool.h"
 #include "tools/PanelHeroEquipmentToolBattleV2.h"
 #include "tools/PanelHeroInfoToolBattleV2.h"
+#include "tools/PanelPickTeamToBattle.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/SlotAA.h"
 #include "tools/ToolFormationDynamicV2.h"
@@ -502,6 +503,57 @@ TEST_F(ToolFormationDynamicV2Test, EquipmentOpensTheToolHeroPanelOnTheLineUpAndT
     ASSERT_FALSE(panel->m_PanelHeroEquipment->m_ListSlotAA.empty());
     EXPECT_EQ(panel->m_PanelHeroEquipment->m_ListSlotAA[0]->m_ArtifactId, 7);
     EXPECT_EQ(panel->m_PanelHeroEquipment->m_DataCachedAA, scene->_mDataCache);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolFormationDynamicV2Test, TheTickFollowsTheLockToggleAndThePickerImportsThroughTheScene) {
+    auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {}), {101, 102});
+    ASSERT_TRUE(scene->m_GoTick);
+    EXPECT_FALSE(scene->m_GoTick->activeSelf());
+    scene->m_ToggleLockAttribute->SetIsOn(true);
+    EXPECT_TRUE(scene->m_GoTick->activeSelf());
+    scene->m_ToggleLockAttribute->SetIsOn(false);
+    EXPECT_FALSE(scene->m_GoTick->activeSelf());
+
+    ASSERT_TRUE(scene->m_PanelPickTeam);
+    EXPECT_FALSE(scene->m_PanelPickTeam->sceneObject()->activeSelf());
+    scene->_mDataCache = std::make_shared<DataCacheToServe>();
+    scene->OnClickPickTeam();
+    EXPECT_TRUE(scene->m_PanelPickTeam->sceneObject()->activeSelf());
+    EXPECT_EQ(scene->m_PanelPickTeam->m_DataCached, scene->_mDataCache);
+    auto team = std::make_shared<TeamCachedInfor>();
+    team->m_TeamId = 3;
+    team->m_ListHeroModelTest = {Record(102, 0, 0)};
+    ASSERT_TRUE(scene->m_PanelPickTeam->m_Actions.count("import"));
+    scene->m_PanelPickTeam->m_Actions.at("import")(team);
+    EXPECT_EQ(scene->m_NewListIDHero, (Longs{102}));
+    EXPECT_EQ(scene->m_CurrTeamClicked.m_TeamId, 3);
+}
+
+TEST_F(ToolFormationDynamicV2Test, TheActionButtonNeedsACallbackAndAHero) {
+    auto* scene = OpenWithRoster(Saved({0, 0, 0, 0, 0, 0}, {}), {101});
+    const int toasts = Toast::ShownCount();
+    scene->ButtonActionClick();
+    EXPECT_EQ(Toast::ShownCount(), toasts);
+    std::vector<Longs> handed;
+    scene->SetActionCallback("ignored",
+                             [&handed](const HeroesTeam& team) { handed.push_back(team.m_LineUpHeroID); });
+    scene->ButtonActionClick();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+    scene->m_Team->m_LineUpHeroID[1] = 101;
+    scene->ButtonActionClick();
+    EXPECT_EQ(handed, (std::vector<Longs>{{0, 101, 0, 0, 0, 0}}));
+    EXPECT_TRUE(scene->sceneObject()->IsDestroying());
+}
+
+TEST_F(ToolFormationDynamicV2Test, TreatLogsTheTextWithTheTime) {
+    ToolFormationDynamicV2::Treat("wood");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "=================== TIME ================="));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Treating wood : "));
 }
 
 }  // namespace
