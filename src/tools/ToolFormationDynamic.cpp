@@ -59,14 +59,7 @@ void ToolFormationDynamic::RegisterTemplate() {
     });
 }
 
-void ToolFormationDynamic::RegisterScene() {
-    engine::SceneManager::Register(kSceneNameV1, [](engine::SceneBuilder& scene) {
-        engine::SceneObject* root = scene.Instantiate(kTemplatePathV1);
-        if (!root) return;
-        root->SetName("Canvas");
-        root->SetActive(true);
-    });
-}
+void ToolFormationDynamic::RegisterScene() { RegisterSceneOf(kSceneNameV1, kTemplatePathV1); }
 
 void ToolFormationDynamic::Awake() {
     BaseScene::Awake();

@@ -167,9 +167,11 @@ void ToolFormationDynamicV2::AddButtons(engine::TreeBuilder& b, std::span<const 
     }
 }
 
-void ToolFormationDynamicV2::RegisterScene() {
-    engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
-        engine::SceneObject* root = scene.Instantiate(kTemplatePath);
+void ToolFormationDynamicV2::RegisterScene() { RegisterSceneOf(kSceneName, kTemplatePath); }
+
+void ToolFormationDynamicV2::RegisterSceneOf(const char* sceneName, const char* templatePath) {
+    engine::SceneManager::Register(sceneName, [templatePath](engine::SceneBuilder& scene) {
+        engine::SceneObject* root = scene.Instantiate(templatePath);
         if (!root) return;
         root->SetName("Canvas");
         root->SetActive(true);

@@ -153,6 +153,8 @@ protected:
         void (ToolFormationDynamicV2::*click)();
     };
     static void AddButtons(engine::TreeBuilder& b, std::span<const SceneButton> buttons);
+    // The scene of that name: the template's root as "Canvas".
+    static void RegisterSceneOf(const char* sceneName, const char* templatePath);
     // The formation, enemy and hero list panels of the scene's kind, placed under the scene.
     void PlacePanels(const char* formation, const char* enemy, const char* heroList);
     // The older scene asks no wipe when its last hero goes.

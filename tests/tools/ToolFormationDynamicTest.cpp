@@ -61,21 +61,6 @@ protected:
         for (const auto& s : SentActions()) ids.push_back(s.id);
         return ids;
     }
-    // The vectors of the last 824 sent.
-    std::vector<Longs> AttackVectors() const {
-        std::vector<Longs> vectors;
-        for (const auto& request : http->Requests()) {
-            auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
-            if (!body) continue;
-            for (const auto& action : body->actions())
-                if (action.actionId() == 824 && action.data())
-                    if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*action.data())) {
-                        vectors.clear();
-                        for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
-                    }
-        }
-        return vectors;
-    }
     static PopupMessage* Question() {
         auto boxes = engine::SceneObject::FindAll<PopupMessage>();
         for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
@@ -106,7 +91,8 @@ TEST_F(ToolFormationDynamicTest, TheAttackAsksThePriceCancelSendsNothingOkSendsT
     RunFrames(1);
     ASSERT_EQ(SentActions().back().id, 824);
     // The older payload: the two sides only, negative ids as 0.
-    EXPECT_EQ(AttackVectors(), (std::vector<Longs>{{101, 0, 0, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(tooltest::LastAttackVectors(http->Requests()),
+              (std::vector<Longs>{{101, 0, 0, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0, 0}}));
     // The shared saved line-ups lose the newer scene's team id and name.
     const HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
     EXPECT_EQ(saved.team_1.m_LineUpHeroID, (Longs{101, 0, 0, 0, 0, 0}));

@@ -235,17 +235,7 @@ TEST_F(ToolFormationDynamicV2Test, ASingleAttackSendsTheFiveVectorsAndSavesTheLi
         ASSERT_EQ(sent.back().id, 824);
     }
     // The attack payload is a list of vectors; read the last one sent.
-    std::vector<Longs> vectors;
-    for (const auto& request : http->Requests()) {
-        auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
-        if (!body) continue;
-        for (const auto& action : body->actions())
-            if (action.actionId() == 824 && action.data())
-                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*action.data())) {
-                    vectors.clear();
-                    for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
-                }
-    }
+    const std::vector<Longs> vectors = tooltest::LastAttackVectors(http->Requests());
     EXPECT_EQ(vectors,
               (std::vector<Longs>{{101, 0, 0, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0, 0}, {0}, {4, 2}, {}}));
     const HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();

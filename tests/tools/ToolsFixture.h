@@ -10,6 +10,8 @@
 #include "frame/FeedbackFixture.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/PopupSkillDetailEnemy.h"
+#include "net/NetworkController.h"
+#include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
 #include "state/DbFixture.h"
@@ -48,6 +50,23 @@ inline pbdson::PbListHero Heroes(const Longs& ids) {
         list.aHero().push_back(hero);
     }
     return list;
+}
+
+// The vectors of the last 824 among the request bodies the server received.
+template <class Requests>
+std::vector<Longs> LastAttackVectors(const Requests& requests) {
+    std::vector<Longs> vectors;
+    for (const auto& request : requests) {
+        auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
+        if (!body) continue;
+        for (const auto& action : body->actions())
+            if (action.actionId() == 824 && action.data())
+                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*action.data())) {
+                    vectors.clear();
+                    for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
+                }
+    }
+    return vectors;
 }
 
 }  // namespace tooltest
