@@ -23,6 +23,7 @@ public:
 
 protected:
     bool AsksWipeWhenEmpty() const override { return false; }
+    int HeroListOrderOffset() const override { return 50; }
 
 private:
     void OnImportedOnly(const engine::Bytes* data);

@@ -211,6 +211,17 @@ void ToolFormationDynamicV2::PlacePanels(const char* formation, const char* enem
     if (auto* o = place(enemy)) m_PanelFormationEnemy = o->Get<ToolPanelFormationEnemyV2>();
     if (auto* o = place(heroList)) {
         m_HeroList = o->Get<ToolFormationHeroListV2>();
+        // Over the scene: its canvas's layer, its order plus the scene kind's offset.
+        if (auto* own = sceneObject()->Get<engine::Canvas>()) {
+            auto* canvas = o->Get<engine::Canvas>();
+            if (!canvas) {
+                canvas = o->Add<engine::Canvas>();
+                o->Add<engine::GraphicRaycaster>();
+            }
+            canvas->SetOverrideSorting(true);
+            canvas->SetSortingLayer(own->sortingLayer());
+            canvas->SetSortingOrder(own->sortingOrder() + HeroListOrderOffset());
+        }
         m_HeroListHome = o->transform()->anchoredPosition();
         o->SetActive(false);
     }

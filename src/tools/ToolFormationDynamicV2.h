@@ -159,6 +159,8 @@ protected:
     void PlacePanels(const char* formation, const char* enemy, const char* heroList);
     // The older scene asks no wipe when its last hero goes.
     virtual bool AsksWipeWhenEmpty() const { return true; }
+    // The hero list's canvas sorts this far above the scene's.
+    virtual int HeroListOrderOffset() const { return 100; }
     void OnStatus(const engine::Bytes* data);
     void OnHeroList(const engine::Bytes* data);
     void OnRemoved();

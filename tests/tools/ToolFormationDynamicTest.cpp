@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolsFixture.h"
+#include "engine/Canvas.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
@@ -70,8 +71,14 @@ protected:
 };
 
 TEST_F(ToolFormationDynamicTest, CreationAsksOnlyTheStatusThenTheRoster) {
-    Open({101, 0, 0, 0, 0, 0}, {}, {101});
+    auto* scene = Open({101, 0, 0, 0, 0, 0}, {}, {101});
     EXPECT_EQ(SentIds(), (std::vector<int>{820, 825}));
+    // The hero list sorts 50 above the scene (the newer scene: 100).
+    auto* own = scene->sceneObject()->Get<engine::Canvas>();
+    auto* list = scene->m_HeroList->sceneObject()->Get<engine::Canvas>();
+    ASSERT_TRUE(own && list);
+    EXPECT_EQ(list->sortingOrder(), own->sortingOrder() + 50);
+    EXPECT_EQ(list->sortingLayer(), own->sortingLayer());
 }
 
 TEST_F(ToolFormationDynamicTest, TheAttackAsksThePriceCancelSendsNothingOkSendsTheTwoVectors) {
