@@ -56,6 +56,7 @@ void ToolFormationDynamic::RegisterTemplate() {
             {"ButtonAction", {0, -220}, "OK", &ToolFormationDynamicV2::ButtonActionClick},
         };
         AddButtons(b, kButtons);
+        AddAuraBoxes(b);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "battle/record/ListBattleData.h"
+#include "battle/ui/BoxAuraInBattle.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/Ease.h"
@@ -24,6 +25,7 @@
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "formation/lineup/AuraNew.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupMessage.h"
@@ -140,6 +142,7 @@ void ToolFormationDynamicV2::RegisterTemplate() {
             {"ButtonAction", {0, -220}, "OK", &ToolFormationDynamicV2::ButtonActionClick},
         };
         AddButtons(b, kButtons);
+        AddAuraBoxes(b);
         b.Child("SaveBox", [](engine::TreeBuilder& box) {
             box.Active(false);
             Centred(box, {180, 240}, {200, 80});
@@ -168,6 +171,38 @@ void ToolFormationDynamicV2::AddButtons(engine::TreeBuilder& b, std::span<const 
 }
 
 void ToolFormationDynamicV2::RegisterScene() { RegisterSceneOf(kSceneName, kTemplatePath); }
+
+namespace {
+
+// Six faction icons in a row, each appended to the box's list.
+template <class Box>
+void AuraBox(engine::TreeBuilder& b, const char* name, engine::Vec2 position) {
+    b.Child(name, [&](engine::TreeBuilder& a) {
+        DialogTemplates::Centred(a, position, {300, 50});
+        a.Add<engine::Image>().Add<engine::Button>().Add<Box>();
+        for (int i = 0; i < ToolFormationDynamicV2::kSlots; ++i) {
+            const std::string icon = "Faction" + std::to_string(i);
+            DialogTemplates::ImageChild(a, icon, {-125 + i * 50.f, 0}, {44, 44});
+            a.Link(std::string(name) + "/" + icon, [owner = a.object()](engine::SceneObject* target) {
+                auto* box = owner->Get<Box>();
+                auto* image = target->Get<engine::Image>();
+                if (!box || !image) return false;
+                box->lstFaction.emplace_back(image);
+                return true;
+            });
+        }
+        FrameTemplates::BindClick(a, name, &Box::OnClickInformationNewAura);
+    });
+}
+
+}  // namespace
+
+void ToolFormationDynamicV2::AddAuraBoxes(engine::TreeBuilder& b) {
+    AuraBox<AuraNew>(b, "AuraOwn", {-300, 150});
+    AuraBox<BoxAuraInBattle>(b, "AuraEnemy", {300, 150});
+    b.Ref(&ToolFormationDynamicV2::m_AuraOwn, "AuraOwn")
+        .Ref(&ToolFormationDynamicV2::m_AuraEnemy, "AuraEnemy");
+}
 
 void ToolFormationDynamicV2::RegisterSceneOf(const char* sceneName, const char* templatePath) {
     engine::SceneManager::Register(sceneName, [templatePath](engine::SceneBuilder& scene) {
@@ -776,6 +811,12 @@ void ToolFormationDynamicV2::UpDateUI() {
         auto hero = i < m_Team->m_LineUpHeroID.size() ? ToolHero(m_Team->m_LineUpHeroID[i]) : nullptr;
         lstHeroFaction1[i] = hero ? hero->m_Faction : HeroFaction::UNKNOWN;
     }
+    if (m_AuraOwn) {
+        const auto& slots = m_Team->m_LineUpHeroID;
+        m_AuraOwn->SetData(
+            lstHeroFaction1,
+            static_cast<int>(std::count_if(slots.begin(), slots.end(), [](int64_t id) { return id > 0; })));
+    }
     if (m_PanelFormation) m_PanelFormation->SetHeroFomation(m_Team);
     if (m_HeroList) {
         m_HeroList->lstHeroSelectd.clear();
@@ -794,6 +835,13 @@ void ToolFormationDynamicV2::UpDateUI() {
         if (m_EnemyHeroes[i] && !m_EnemyHeroes[i]->IsNullHeroModel())
             factions[i] = m_EnemyHeroes[i]->m_Faction;
     lstHeroFaction2 = std::move(factions);
+    if (m_AuraEnemy) {
+        std::vector<int> codes;
+        for (HeroFaction f : lstHeroFaction2) codes.push_back(static_cast<int>(f));
+        const bool full = std::none_of(lstHeroFaction2.begin(), lstHeroFaction2.end(),
+                                       [](HeroFaction f) { return f == HeroFaction::UNKNOWN; });
+        m_AuraEnemy->SetData(codes, full ? kSlots : 0);
+    }
 }
 
 void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {

@@ -26,6 +26,8 @@ class InputField;
 class TreeBuilder;
 class Toggle;
 }  // namespace engine
+class AuraNew;
+class BoxAuraInBattle;
 class HeroModel;
 class PanelPickTeamToBattle;
 class PopupRelics;
@@ -116,6 +118,8 @@ public:
     engine::Ref<engine::Toggle> m_ToggleLockAttribute;
     engine::Ref<engine::SceneObject> m_GoSaveBox;
     engine::Ref<engine::SceneObject> m_GoTick;
+    engine::Ref<AuraNew> m_AuraOwn;
+    engine::Ref<BoxAuraInBattle> m_AuraEnemy;
     engine::Ref<PanelPickTeamToBattle> m_PanelPickTeam;
     engine::Ref<PopupRelics> popupRelicsTeam_1, popupRelicsTeam_2;
     unsigned int m_minHero = 1;
@@ -153,6 +157,8 @@ protected:
         void (ToolFormationDynamicV2::*click)();
     };
     static void AddButtons(engine::TreeBuilder& b, std::span<const SceneButton> buttons);
+    // The own and enemy aura boxes of a scene template.
+    static void AddAuraBoxes(engine::TreeBuilder& b);
     // The scene of that name: the template's root as "Canvas".
     static void RegisterSceneOf(const char* sceneName, const char* templatePath);
     // The formation, enemy and hero list panels of the scene's kind, placed under the scene.

@@ -4,11 +4,13 @@
 
 #include "ToolsFixture.h"
 #include "battle/record/ListBattleData.h"
+#include "battle/ui/BoxAuraInBattle.h"
 #include "engine/InputField.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "formation/lineup/AuraNew.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
@@ -437,10 +439,20 @@ TEST_F(ToolFormationDynamicV2Test, AShortEnemyLineUpKeepsTheEnemyFactionsShown) 
     const std::vector<HeroFaction> shown = scene->lstHeroFaction2;
     EXPECT_EQ(shown[0], HeroFaction::FOREST);
     EXPECT_EQ(shown[1], HeroFaction::UNKNOWN);
+    // The boxes show both sides: one own hero; an enemy side with empty slots counts 0.
+    ASSERT_TRUE(scene->m_AuraOwn && scene->m_AuraEnemy);
+    EXPECT_EQ(scene->m_AuraOwn->count, 1);
+    EXPECT_EQ(scene->m_AuraOwn->lstHeroFaction[0], HeroFaction::FOREST);
+    const std::vector<int> boxShown = scene->m_AuraEnemy->factions();
+    EXPECT_EQ(boxShown[0], static_cast<int>(HeroFaction::FOREST));
+    EXPECT_EQ(boxShown[1], static_cast<int>(HeroFaction::UNKNOWN));
+    EXPECT_EQ(scene->m_AuraEnemy->count(), 0);
     scene->m_EnemyHeroes.resize(2);
     scene->m_EnemyHeroes[1] = scene->m_MyListHeroes->at(0);
     scene->UpDateUI();
     EXPECT_EQ(scene->lstHeroFaction2, shown);
+    EXPECT_EQ(scene->m_AuraEnemy->factions(), boxShown);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Enemy line-up of 2 heroes"));
     // An empty line-up shows six unknown factions, and the enemy panel hides.
     scene->m_EnemyHeroes.clear();
     scene->SetUpPanels();
