@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ToolsFixture.h"
+#include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -14,10 +15,13 @@
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/widgets/TabManager.h"
+#include "heroes/EpicEquipment.h"
 #include "heroes/info/HeroPointSlide.h"
+#include "heroes/info/HeroSlotArtifact.h"
 #include "state/context/StaticData.h"
 #include "tools/HeroBattleToolData.h"
 #include "tools/PanelHeroChangeGenToolBattleV2.h"
+#include "tools/PanelHeroEquipmentToolBattleV2.h"
 #include "tools/PanelHeroInfoToolBattleV2.h"
 
 namespace {
@@ -293,6 +297,59 @@ TEST_F(PanelHeroInfoToolBattleV2Test, TheOlderPanelHasNoGeneTabAsksNoWorkspaceAn
     RunFor(1);
     EXPECT_FALSE(Shows(v1));
     EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "ToolBattleV2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelHeroInfoToolBattleV2Test, LockShareAndTheEpicReplyGoToTheShownHero) {
+    auto list = Roster({5000000002LL});
+    list[0]->m_Level = 150;
+    list[0]->m_Quality = 5;
+    Panel* panel = Open(list[0], list);
+    // An eligible hero above level 139 without its record asks for it once.
+    ASSERT_EQ(SentPayloads(267).size(), 1u);
+    EXPECT_EQ(SentPayloads(267)[0].aLong(), (Longs{5000000002LL}));
+    panel->ButtonNoLockClick();
+    panel->ButtonLockedClick();
+    panel->ButtonShareClick();
+    EXPECT_TRUE(panel->m_GoBoxShare->activeSelf());
+    panel->ButtonShareToWorldClick();
+    EXPECT_FALSE(panel->m_GoBoxShare->activeSelf());
+    RunFrames(1);
+    const auto locks = SentPayloads(240);
+    ASSERT_EQ(locks.size(), 2u);
+    EXPECT_EQ(locks[0].aLong(), (Longs{5000000002LL, 1}));
+    EXPECT_EQ(locks[1].aLong(), (Longs{5000000002LL, 0}));
+    ASSERT_EQ(SentPayloads(102).size(), 1u);
+    EXPECT_EQ(SentPayloads(102)[0].aLong().back(), 5000000002LL);
+
+    // The epic reply: a locked record for [0], nothing for a short reply.
+    Deliver(267, Encode(tooltest::Vectors({{1, 2}})));
+    RunFrames(1);
+    EXPECT_FALSE(panel->currentHeroModel->epicEquipment);
+    Deliver(267, Encode(tooltest::Vectors({{0}})));
+    RunFrames(1);
+    ASSERT_TRUE(panel->currentHeroModel->epicEquipment);
+    EXPECT_TRUE(panel->currentHeroModel->epicEquipment->isLock);
+}
+
+TEST_F(PanelHeroInfoToolBattleV2Test, TheOlderTabQuickEquipsAndCanMakeItsSlotsUnclickable) {
+    auto list = Roster({5000000003LL});
+    auto* panel = PanelHeroInfoToolBattle::ShowUp(list[0], list);
+    RunFor(0.5f);
+    auto* tab = dynamic_cast<PanelHeroEquipmentToolBattle*>(panel->m_PanelHeroEquipment.get());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->m_ListSlotAA.empty());
+    tab->ButtonQuickEquipClick();
+    RunFrames(1);
+    ASSERT_EQ(SentPayloads(203).size(), 1u);
+    EXPECT_EQ(SentPayloads(203)[0].aLong(), (Longs{5000000003LL}));
+    tab->DisableSlotEquipment();
+    auto* button = tab->m_SlotArtifact->sceneObject()->Get<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->interactable());
 }
 
 }  // namespace
