@@ -298,6 +298,14 @@ TEST_F(LoginRepliesTest, ABodyThatIsNoJsonObjectShowsTheServiceErrorToastAndLeav
     }
 }
 
+TEST_F(LoginRepliesTest, AFailedLoginKeepsTheEventRootsOfTheLastSuccessfulOne) {
+    Reply(7792, kGood);
+    Reply(7891, R"({"status": 3, "desc": "bad", "apiEventRoot": "https://evil.test/", "apiEventListUrl": "https://evil.test/l"})");
+    EXPECT_EQ(GameContext::GetIntance().m_UrlBase, "https://ev.test/");
+    EXPECT_EQ(HttpEventLoader::URL_BASE, "https://ev.test/");
+    EXPECT_EQ(HttpEventLoader::URL_EVENT_LIST, "https://ev.test/list");
+}
+
 TEST_F(LoginRepliesTest, NoReplyReachesTheLog) {
     engine::testing::LogCapture log;
     Reply(7792, kGood);
