@@ -4,19 +4,19 @@
 
 #include "FuzzSupport.h"
 #include "content/DbManager.h"
+#include "events/EventUtils.h"
 #include "events/GameEventData.h"
 #include "events/GameEventInfo.h"
 #include "events/HttpEventLoader.h"
 #include "events/KvTextBannerData.h"
 #include "events/LibEvent.h"
-#include "events/EventUtils.h"
 #include "state/context/GameContext.h"
 #include "state/models/MonsterModel.h"
 
 namespace {
 
-constexpr int kTemplates[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24,
-                              102, 104, 106, 109, 113, 114, 202, 206, 302, 602};
+constexpr int kTemplates[] = {0,  1,  2,  3,  4,   5,   6,   7,   8,   9,   10,  11,  12,  13, 14,
+                              15, 16, 17, 24, 102, 104, 106, 109, 113, 114, 202, 206, 302, 602};
 constexpr size_t kTemplateCount = sizeof(kTemplates) / sizeof(kTemplates[0]);
 
 void Urls(const std::string& text) {

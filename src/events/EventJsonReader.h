@@ -8,10 +8,9 @@
 //   text is not empty (so 0 is true and a missing key false);
 // - array texts: a string holding a JSON array of numbers, each read by the integer rule.
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 class BonusModel;
 

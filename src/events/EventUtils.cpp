@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "events/GameItemWrapper.h"
 #include "events/HttpEventLoader.h"
+#include "events/ReusedCells.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/utils/JSONHelper.h"
 #include "shop/ItemIAPModel.h"
@@ -22,15 +23,6 @@ int EventUtils::_countGenService = 0;
 namespace {
 
 const bool kResetRegistered = (engine::RegisterShutdownHook([] { EventUtils::_countGenService = 0; }), true);
-
-// Cell i of cells, made from the template under container when missing; null when it cannot be made.
-template <class T, class Make>
-T* CellAt(std::vector<engine::Ref<T>>& cells, size_t i, Make&& make) {
-    if (i < cells.size()) return cells[i].get();
-    T* cell = make();
-    if (cell) cells.emplace_back(cell);
-    return cell;
-}
 
 engine::Transform* ViewportOf(engine::ScrollView& scroll) {
     return scroll.viewport ? scroll.viewport.get() : scroll.sceneObject()->transform();
@@ -74,40 +66,22 @@ std::string EventUtils::GetIapPriceLocalized(const std::string& productId) {
 void EventUtils::FillListItemModelToListGameItem(const std::vector<ModelObject>& lstItemModel,
                                                  std::vector<engine::Ref<GameItem>>& lstGoGameItem,
                                                  engine::SceneObject* tfItemContainer, float gameItemScale) {
-    std::erase_if(lstGoGameItem, [](const engine::Ref<GameItem>& c) { return !c; });
-    auto tpl = engine::Resources::LoadTemplate(GameItem::kTemplatePath);
-    for (size_t i = 0; i < lstItemModel.size(); ++i) {
-        GameItem* cell = CellAt(lstGoGameItem, i, [&]() -> GameItem* {
-            engine::SceneObject* go = tpl && tfItemContainer ? engine::Instantiate(tpl, tfItemContainer) : nullptr;
-            if (!go) return nullptr;
-            go->transform()->SetLocalScale({gameItemScale, gameItemScale, 1});
-            return go->Get<GameItem>();
-        });
-        if (!cell) break;
-        cell->sceneObject()->SetActive(true);
-        cell->SetItem(lstItemModel[i], false);
-    }
-    for (size_t i = lstItemModel.size(); i < lstGoGameItem.size(); ++i) lstGoGameItem[i]->sceneObject()->SetActive(false);
+    ReusedCells::Fill(
+        lstItemModel, lstGoGameItem, tfItemContainer, GameItem::kTemplatePath,
+        [gameItemScale](GameItem& cell) {
+            cell.sceneObject()->transform()->SetLocalScale({gameItemScale, gameItemScale, 1});
+        },
+        [](GameItem& cell, const ModelObject& model) { cell.SetItem(model, false); });
 }
 
-void EventUtils::FillListItemModelToListGameItem2(const std::vector<ModelObject>& lstItemModel,
-                                                  std::vector<engine::Ref<GameItemWrapper>>& lstGoGameItemWrapper,
-                                                  engine::SceneObject* tfItemContainer, float gameItemScale) {
-    std::erase_if(lstGoGameItemWrapper, [](const engine::Ref<GameItemWrapper>& c) { return !c; });
-    auto tpl = engine::Resources::LoadTemplate(GameItemWrapper::kTemplatePath);
-    for (size_t i = 0; i < lstItemModel.size(); ++i) {
-        GameItemWrapper* cell = CellAt(lstGoGameItemWrapper, i, [&]() -> GameItemWrapper* {
-            engine::SceneObject* go = tpl && tfItemContainer ? engine::Instantiate(tpl, tfItemContainer) : nullptr;
-            auto* wrapper = go ? go->Get<GameItemWrapper>() : nullptr;
-            if (wrapper) wrapper->SetScale(gameItemScale);
-            return wrapper;
-        });
-        if (!cell) break;
-        cell->sceneObject()->SetActive(true);
-        cell->SetItem(lstItemModel[i], false, false);
-    }
-    for (size_t i = lstItemModel.size(); i < lstGoGameItemWrapper.size(); ++i)
-        lstGoGameItemWrapper[i]->sceneObject()->SetActive(false);
+void EventUtils::FillListItemModelToListGameItem2(
+    const std::vector<ModelObject>& lstItemModel,
+    std::vector<engine::Ref<GameItemWrapper>>& lstGoGameItemWrapper, engine::SceneObject* tfItemContainer,
+    float gameItemScale) {
+    ReusedCells::Fill(
+        lstItemModel, lstGoGameItemWrapper, tfItemContainer, GameItemWrapper::kTemplatePath,
+        [gameItemScale](GameItemWrapper& cell) { cell.SetScale(gameItemScale); },
+        [](GameItemWrapper& cell, const ModelObject& model) { cell.SetItem(model, false, false); });
 }
 
 std::vector<engine::Ref<GameItem>> EventUtils::FillListItemModelToListGameItem2(

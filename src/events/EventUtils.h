@@ -46,9 +46,10 @@ public:
     static void FillListItemModelToListGameItem(const std::vector<ModelObject>& lstItemModel,
                                                 std::vector<engine::Ref<GameItem>>& lstGoGameItem,
                                                 engine::SceneObject* tfItemContainer, float gameItemScale);
-    static void FillListItemModelToListGameItem2(const std::vector<ModelObject>& lstItemModel,
-                                                 std::vector<engine::Ref<GameItemWrapper>>& lstGoGameItemWrapper,
-                                                 engine::SceneObject* tfItemContainer, float gameItemScale);
+    static void FillListItemModelToListGameItem2(
+        const std::vector<ModelObject>& lstItemModel,
+        std::vector<engine::Ref<GameItemWrapper>>& lstGoGameItemWrapper, engine::SceneObject* tfItemContainer,
+        float gameItemScale);
     // Empties the container and fills it with one wrapped cell per item model at the scale, done marks
     // shown when checkOn; returns the cells (none without a container or the cell template).
     static std::vector<engine::Ref<GameItem>> FillListItemModelToListGameItem2(

@@ -27,7 +27,8 @@ std::shared_ptr<T> SampleHeader(int eventId, const std::string& title) {
 ItemExchangeReward::ItemExchangeReward(int itemId, const std::vector<int>& rewardData, int numExchangeLeft,
                                        int cost, std::string pathIconFeat, std::string urlAction)
     : m_ItemId(itemId),
-      m_RewardModel(*BonusModel::ParseBonusPreview(std::vector<int64_t>(rewardData.begin(), rewardData.end()))),
+      m_RewardModel(
+          *BonusModel::ParseBonusPreview(std::vector<int64_t>(rewardData.begin(), rewardData.end()))),
       m_NumExchangeLeft(numExchangeLeft),
       m_Cost(cost),
       m_PathIconFeat(std::move(pathIconFeat)),
@@ -65,7 +66,8 @@ std::shared_ptr<GameExchangeItemEvent> GameExchangeItemEvent::GenTestData(int ev
     e->m_PathImageBgr = "hero_head/head_20";
     e->m_PathImageFeat = "hero_head/head_20";
     e->m_CurrentFeatValue = 123;
-    for (int i = 0; i < 20; ++i) e->m_LstExchangeReward.emplace_back(i, std::vector<int>{1, 1}, 10, 100, e->m_PathImageFeat, "");
+    for (int i = 0; i < 20; ++i)
+        e->m_LstExchangeReward.emplace_back(i, std::vector<int>{1, 1}, 10, 100, e->m_PathImageFeat, "");
     return e;
 }
 

@@ -243,7 +243,8 @@ public:
 class ItemExchange {
 public:
     ItemExchange() = default;
-    ItemExchange(std::string img, const std::vector<int64_t>& typePrice) : m_Img(std::move(img)), m_TypePrice(typePrice) {}
+    ItemExchange(std::string img, const std::vector<int64_t>& typePrice)
+        : m_Img(std::move(img)), m_TypePrice(typePrice) {}
     std::string m_Img;
     std::vector<int64_t> m_TypePrice;
 };
@@ -402,27 +403,21 @@ public:
     std::string m_productId;
 };
 
-class GameBrokenSpaceEvent : public GameEventData {
+// The broken-space templates differ only in their missions.
+template <class Mission>
+class GameBrokenSpaceEventOf : public GameEventData {
 public:
     int maxItem = -1;
     std::string exchangeUrl;
     std::string desc2;
     int exchangedItems = -1;
-    std::vector<ItemBrokenSpace> listMission;
+    std::vector<Mission> listMission;
     BonusModel m_TypeItemExchange;
     int m_RequireLevel = -1;
 };
 
-class GameBrokenSpaceEventNew : public GameEventData {
-public:
-    int maxItem = -1;
-    std::string exchangeUrl;
-    std::string desc2;
-    int exchangedItems = -1;
-    std::vector<StageBrokenSpaceData> listMission;
-    BonusModel m_TypeItemExchange;
-    int m_RequireLevel = -1;
-};
+class GameBrokenSpaceEvent : public GameBrokenSpaceEventOf<ItemBrokenSpace> {};
+class GameBrokenSpaceEventNew : public GameBrokenSpaceEventOf<StageBrokenSpaceData> {};
 
 class GameExchangeEquipEvent : public GameEventData {
 public:

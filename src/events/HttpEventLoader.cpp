@@ -58,7 +58,8 @@ std::string ServerId() {
 const std::string& Session() { return GameContext::GetIntance().m_Session; }
 
 // base + url with the placeholders filled; "" when the url is refused.
-std::string Build(const std::string& url, const std::vector<std::pair<std::string_view, std::string>>& fills) {
+std::string Build(const std::string& url,
+                  const std::vector<std::pair<std::string_view, std::string>>& fills) {
     std::string out = HttpEventLoader::ResolveUrl(HttpEventLoader::URL_BASE, url);
     if (out.empty() && !url.empty()) return out;
     HttpEventLoader::FillPlaceholders(out, fills);
@@ -89,43 +90,50 @@ void HttpEventLoader::FillPlaceholders(std::string& url,
     // Escaped values hold no braces, so a value never brings in a placeholder filled later.
     for (const auto& fill : fills) {
         const std::string value = engine::EscapeURL(fill.second);
-        for (size_t pos = url.find(fill.first); pos != std::string::npos; pos = url.find(fill.first, pos + value.size()))
+        for (size_t pos = url.find(fill.first); pos != std::string::npos;
+             pos = url.find(fill.first, pos + value.size()))
             url.replace(pos, fill.first.size(), value);
     }
 }
 
 std::string HttpEventLoader::GetUrlListEvents(int type) {
     std::string url = URL_EVENT_LIST;
-    FillPlaceholders(url, {{"{serverId}", ServerId()}, {"{userId}", UserId()}, {"{type}", std::to_string(type)}});
+    FillPlaceholders(url,
+                     {{"{serverId}", ServerId()}, {"{userId}", UserId()}, {"{type}", std::to_string(type)}});
     return url;
 }
 
 std::string HttpEventLoader::GetUrlEventDetail(const std::string& url, int eventId) {
-    return Build(url, {{"{userId}", UserId()}, {"{eventId}", std::to_string(eventId)}, {"{serverId}", ServerId()}});
+    return Build(
+        url, {{"{userId}", UserId()}, {"{eventId}", std::to_string(eventId)}, {"{serverId}", ServerId()}});
 }
 
 std::string HttpEventLoader::GetUrlGetRewardEventCommon(const std::string& url, int eventId, int rowIndex) {
     return RowAction(url, eventId, rowIndex);
 }
 
-std::string HttpEventLoader::GetUrlGetReward7DaysLoginEvent(const std::string& url, int eventId, int rowIndex) {
+std::string HttpEventLoader::GetUrlGetReward7DaysLoginEvent(const std::string& url, int eventId,
+                                                            int rowIndex) {
     return RowAction(url, eventId, rowIndex);
 }
 
-std::string HttpEventLoader::GetUrlGetRewardAccumulatedEvent(const std::string& url, int eventId, int rowIndex) {
+std::string HttpEventLoader::GetUrlGetRewardAccumulatedEvent(const std::string& url, int eventId,
+                                                             int rowIndex) {
     return RowAction(url, eventId, rowIndex);
 }
 
-std::string HttpEventLoader::GetUrlGetRewardGrowthFundEvent(const std::string& url, int eventId, int rowIndex) {
+std::string HttpEventLoader::GetUrlGetRewardGrowthFundEvent(const std::string& url, int eventId,
+                                                            int rowIndex) {
     return RowAction(url, eventId, rowIndex);
 }
 
-std::string HttpEventLoader::GetUrlStrikeBattlegroundEvent(const std::string& url, int eventId, int campIndex) {
+std::string HttpEventLoader::GetUrlStrikeBattlegroundEvent(const std::string& url, int eventId,
+                                                           int campIndex) {
     return RowAction(url, eventId, campIndex);
 }
 
-std::string HttpEventLoader::GetUrlGetRewardExchangeItemEvent(const std::string& url, int eventId, int rowIndex,
-                                                              int numberBuy) {
+std::string HttpEventLoader::GetUrlGetRewardExchangeItemEvent(const std::string& url, int eventId,
+                                                              int rowIndex, int numberBuy) {
     engine::Debug::Log("numberBuy=== " + std::to_string(numberBuy));
     return Build(url, {{"{times}", std::to_string(numberBuy)},
                        {"{userId}", UserId()},
@@ -135,7 +143,8 @@ std::string HttpEventLoader::GetUrlGetRewardExchangeItemEvent(const std::string&
 }
 
 std::string HttpEventLoader::GetUrlEventHitBoss(const std::string& url, int eventId) {
-    return Build(url, {{"{userId}", UserId()}, {"{eventId}", std::to_string(eventId)}, {"{sessionId}", Session()}});
+    return Build(
+        url, {{"{userId}", UserId()}, {"{eventId}", std::to_string(eventId)}, {"{sessionId}", Session()}});
 }
 
 std::string HttpEventLoader::GetUrlExchangeItemEvent(const std::string& url, int eventId,
@@ -158,7 +167,9 @@ std::string HttpEventLoader::GetUrlTripDetail(const std::string& url, int eventI
     return Build(url, {{"{userId}", UserId()}, {"{eventId}", std::to_string(eventId)}});
 }
 
-std::string HttpEventLoader::GetUrlMove(const std::string& url) { return Build(url, {{"{sessionId}", Session()}}); }
+std::string HttpEventLoader::GetUrlMove(const std::string& url) {
+    return Build(url, {{"{sessionId}", Session()}});
+}
 
 std::string HttpEventLoader::GetRewardNodeTrip(const std::string& url) {
     return Build(url, {{"{sessionId}", Session()}});

@@ -28,7 +28,8 @@ public:
     // log line naming only the host) for an absolute one elsewhere.
     static std::string ResolveUrl(const std::string& root, const std::string& url);
     // Every occurrence of each placeholder replaced, in order, by its escaped value.
-    static void FillPlaceholders(std::string& url, const std::vector<std::pair<std::string_view, std::string>>& fills);
+    static void FillPlaceholders(std::string& url,
+                                 const std::vector<std::pair<std::string_view, std::string>>& fills);
 
     static std::string GetUrlListEvents(int type);
     static std::string GetUrlEventDetail(const std::string& url, int eventId);
@@ -40,7 +41,8 @@ public:
     static std::string GetUrlGetRewardExchangeItemEvent(const std::string& url, int eventId, int rowIndex,
                                                         int numberBuy);
     static std::string GetUrlEventHitBoss(const std::string& url, int eventId);
-    static std::string GetUrlExchangeItemEvent(const std::string& url, int eventId, const std::string& selectedItem);
+    static std::string GetUrlExchangeItemEvent(const std::string& url, int eventId,
+                                               const std::string& selectedItem);
     static std::string GetUrlBXHBattlegroundEvent(const std::string& url);
     static std::string GetUrlAccumulatedRewardsBattlegroundEvent(const std::string& url);
     static std::string GetUrlTripDetail(const std::string& url, int eventId);

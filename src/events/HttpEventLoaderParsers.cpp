@@ -56,7 +56,9 @@ std::vector<std::shared_ptr<ItemModel>> ItemsOf(const std::vector<int64_t>& numb
 
 std::vector<int64_t> Widen(const std::vector<int>& numbers) { return {numbers.begin(), numbers.end()}; }
 
-std::string ProductId(const std::shared_ptr<ItemIAPModel>& item) { return item ? item->productID : std::string(); }
+std::string ProductId(const std::shared_ptr<ItemIAPModel>& item) {
+    return item ? item->productID : std::string();
+}
 
 // Monster pairs (id, level): a fresh copy of each known monster at that level.
 std::vector<std::shared_ptr<MonsterModel>> Monsters(const std::vector<int64_t>& pairs) {
@@ -67,7 +69,8 @@ std::vector<std::shared_ptr<MonsterModel>> Monsters(const std::vector<int64_t>& 
         auto monster = DbManager::GetInstance().GetMonsterModelCopy(static_cast<int>(id));
         if (!monster) continue;
         monster->Init();
-        monster->m_Level = pairs[i + 1] < INT32_MIN || pairs[i + 1] > INT32_MAX ? 0 : static_cast<int>(pairs[i + 1]);
+        monster->m_Level =
+            pairs[i + 1] < INT32_MIN || pairs[i + 1] > INT32_MAX ? 0 : static_cast<int>(pairs[i + 1]);
         out.push_back(std::move(monster));
     }
     return out;
@@ -167,13 +170,19 @@ std::shared_ptr<GameEventData> ExchangeGem(const Json& j) {
     return e;
 }
 
+// The header of the two fund templates: picture, description and the fund's own purchase.
+template <class T>
+void ReadFundHeader(const Json& j, T& e) {
+    ReadHeader(j, e, IMAGE | DESC);
+    e.buyButtonLabel = R::Text(j, "quButtonLabel");
+    e.buyUrlNext = R::Text(j, "quUrlNext");
+    e.m_Price = R::Int(j, "price");
+    e.m_Data = R::Text(j, "data");
+}
+
 std::shared_ptr<GameEventData> GrowthFund(const Json& j) {
     auto e = std::make_shared<GameGrowthFundEvent>();
-    ReadHeader(j, *e, IMAGE | DESC);
-    e->buyButtonLabel = R::Text(j, "quButtonLabel");
-    e->buyUrlNext = R::Text(j, "quUrlNext");
-    e->m_Price = R::Int(j, "price");
-    e->m_Data = R::Text(j, "data");
+    ReadFundHeader(j, *e);
     Rows(j, "accumulatedRewardList", [&](const Json& r) {
         GrowthFundReward row;
         row.m_IndexReward = R::Int(r, "id");
@@ -390,7 +399,9 @@ std::shared_ptr<GameEventData> EasterPray(const Json& j) {
     ReadHeader(j, *e, IMAGE | DESC);
     e->m_CostActive = R::LongArrayText(j, "activateCost");
     e->m_CostRefresh = R::LongArrayText(j, "refreshCost");
-    Rows(j, "items", [&](const Json& r) { e->m_ListItemExchange.emplace_back(R::Text(r, "img"), R::LongArrayText(r, "id")); });
+    Rows(j, "items", [&](const Json& r) {
+        e->m_ListItemExchange.emplace_back(R::Text(r, "img"), R::LongArrayText(r, "id"));
+    });
     Rows(j, "list", [&](const Json& r) {
         StatueItem statue;
         statue.m_ItemId = static_cast<int>(e->m_ListStatue.size());
@@ -398,10 +409,13 @@ std::shared_ptr<GameEventData> EasterPray(const Json& j) {
         statue.m_PathStatue = R::Text(r, "image");
         Rows(r, "randomRewards", [&](const Json& text) {
             if (!text.is_string()) return;
-            for (int64_t n : R::LongArrayOfText(text.get<std::string>())) statue.m_ListItemRandom.push_back(n);
+            for (int64_t n : R::LongArrayOfText(text.get<std::string>()))
+                statue.m_ListItemRandom.push_back(n);
         });
-        if (auto current = R::LongArrayText(r, "currentReward"); !current.empty()) statue.m_CurrReward = std::move(current);
-        if (auto cost = R::LongArrayText(r, "exchangeCost"); !cost.empty()) statue.m_ExchangeCost = std::move(cost);
+        if (auto current = R::LongArrayText(r, "currentReward"); !current.empty())
+            statue.m_CurrReward = std::move(current);
+        if (auto cost = R::LongArrayText(r, "exchangeCost"); !cost.empty())
+            statue.m_ExchangeCost = std::move(cost);
         statue.m_UrlActive = R::Text(r, "activateUrl");
         statue.m_UrlRefresh = R::Text(r, "refreshUrl");
         statue.m_UrlExchange = R::Text(r, "exchangeUrl");
@@ -413,11 +427,7 @@ std::shared_ptr<GameEventData> EasterPray(const Json& j) {
 
 std::shared_ptr<GameEventData> DauDanhTrang(const Json& j) {
     auto e = std::make_shared<GameDauDanhTrangEvent>();
-    ReadHeader(j, *e, IMAGE | DESC);
-    e->buyButtonLabel = R::Text(j, "quButtonLabel");
-    e->buyUrlNext = R::Text(j, "quUrlNext");
-    e->m_Price = R::Int(j, "price");
-    e->m_Data = R::Text(j, "data");
+    ReadFundHeader(j, *e);
     e->m_EventId1 = R::Int(j, "eventId1");
     e->m_EventId2 = R::Int(j, "eventId2");
     Rows(j, "list", [&](const Json& r) {
@@ -449,8 +459,9 @@ std::shared_ptr<GameEventData> Checkin(const Json& j) {
     ReadHeader(j, *e, IMAGE | DESC | TITLE | SUM | SUM_DESC);
     e->m_ReceiveButtonLabel = R::Text(j, "receiveButtonLabel");
     Rows(j, "loginTickRewardList", [&](const Json& r) {
-        e->m_LstRewardData.emplace_back(R::Int(r, "id"), R::IntArrayText(r, "reward"), R::Text(r, "buttonLabel"),
-                                        R::Text(r, "urlNext"), R::Long(r, "countdown"));
+        e->m_LstRewardData.emplace_back(R::Int(r, "id"), R::IntArrayText(r, "reward"),
+                                        R::Text(r, "buttonLabel"), R::Text(r, "urlNext"),
+                                        R::Long(r, "countdown"));
     });
     return e;
 }
@@ -469,8 +480,8 @@ std::shared_ptr<GameEventData> QuyTruongThanh(const Json& j) {
     });
     if (!e->m_LstData.empty()) {
         const QuyTruongThanhV2& first = e->m_LstData.front();
-        const std::string url =
-            LibEvent::ConvertUrlAllEvents(first.m_UrlNext, std::to_string(first.m_ItemId), "", "", "", "", "");
+        const std::string url = LibEvent::ConvertUrlAllEvents(first.m_UrlNext, std::to_string(first.m_ItemId),
+                                                              "", "", "", "", "");
         NetworkController* net = NetworkController::GetInstance();
         if (net && !url.empty()) net->SendHttpRequest(HttpEventLoader::SERVICE_QUY_TRUONG_THANH_V2, url);
     }
@@ -486,9 +497,10 @@ std::shared_ptr<GameEventData> FirstPurchase(const Json& j) {
     e->m_sumDesc = R::Text(j, "sumDesc");
     Rows(j, "accumulatedRewardList", [&](const Json& r) {
         const Json* reward = R::Array(r, "reward");
-        e->lstAcc.emplace_back(R::Int(r, "id"), R::Int(r, "sum"), R::Text(r, "sumDesc"), R::Int(r, "threshold"),
-                               R::Text(r, "thresholdDesc"), reward ? reward->dump() : std::string("[]"),
-                               R::Text(r, "buttonLabel"), R::Text(r, "urlNext"));
+        e->lstAcc.emplace_back(R::Int(r, "id"), R::Int(r, "sum"), R::Text(r, "sumDesc"),
+                               R::Int(r, "threshold"), R::Text(r, "thresholdDesc"),
+                               reward ? reward->dump() : std::string("[]"), R::Text(r, "buttonLabel"),
+                               R::Text(r, "urlNext"));
     });
     return e;
 }
@@ -542,8 +554,9 @@ std::shared_ptr<GameExchangeItemEvent> HttpEventLoader::ParseExchangeItemEvent(c
     auto e = std::make_shared<GameExchangeItemEvent>();
     ReadHeader(j, *e, IMAGE | IMG_TYPE | END | DESC | TITLE | SUM | SUM_DESC);
     Rows(j, "itemBuyingList", [&](const Json& r) {
-        e->m_LstExchangeReward.emplace_back(R::Int(r, "id"), R::IntArrayText(r, "item"), R::Int(r, "quantity"),
-                                            R::Int(r, "price"), e->m_PathImageFeat, R::Text(r, "urlNext"));
+        e->m_LstExchangeReward.emplace_back(R::Int(r, "id"), R::IntArrayText(r, "item"),
+                                            R::Int(r, "quantity"), R::Int(r, "price"), e->m_PathImageFeat,
+                                            R::Text(r, "urlNext"));
     });
     return e;
 }

@@ -39,8 +39,10 @@ KvTextBannerData Line(const Json& line) {
     data.m_TextBanner = EventJsonReader::Text(line, "text");
     data.m_FontName = EventJsonReader::Text(line, "font");
     data.m_BgrImageName = EventJsonReader::Text(line, "background");
-    if (auto pos = Ints(line, "pos", 2)) data.m_Pos = {static_cast<float>((*pos)[0]), static_cast<float>((*pos)[1])};
-    if (auto pad = Ints(line, "padding", 4)) data.m_Padding = BannerPadding{(*pad)[0], (*pad)[1], (*pad)[2], (*pad)[3]};
+    if (auto pos = Ints(line, "pos", 2))
+        data.m_Pos = {static_cast<float>((*pos)[0]), static_cast<float>((*pos)[1])};
+    if (auto pad = Ints(line, "padding", 4))
+        data.m_Padding = BannerPadding{(*pad)[0], (*pad)[1], (*pad)[2], (*pad)[3]};
     if (const Json* colour = EventJsonReader::Find(line, "color_outline"); colour && colour->is_string()) {
         std::string text = colour->get<std::string>();
         if (text.empty() || text[0] != '#') text = "#" + text;

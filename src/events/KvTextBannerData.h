@@ -22,7 +22,10 @@ public:
 
     KvTextBannerData() = default;
     KvTextBannerData(std::string text, std::string fontName, engine::Vec2 pos, engine::Color colorOutline)
-        : m_FontName(std::move(fontName)), m_TextBanner(std::move(text)), m_Pos(pos), m_ColorOutline(colorOutline) {}
+        : m_FontName(std::move(fontName)),
+          m_TextBanner(std::move(text)),
+          m_Pos(pos),
+          m_ColorOutline(colorOutline) {}
 
     std::string m_FontName;
     std::string m_TextBanner;

@@ -105,7 +105,8 @@ void KvTextBannerUI::SetData(const KvTextBannerData& data) {
                                  static_cast<float>(pad.top), static_cast<float>(pad.bottom)});
     if (m_ImageBgr) {
         m_ImageBgr->SetEnabled(true);
-        m_ImageBgr->SetSprite(engine::Resources::TryLoad<engine::Sprite>(kBackgroundFolder + data.m_BgrImageName));
+        m_ImageBgr->SetSprite(
+            engine::Resources::TryLoad<engine::Sprite>(kBackgroundFolder + data.m_BgrImageName));
     }
 }
 

@@ -17,16 +17,17 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Url.h"
-#include "eventtemplates/CellEventFeast.h"
-#include "eventtemplates/DefineDataType2.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
 #include "events/HttpEventLoader.h"
+#include "events/ReusedCells.h"
+#include "eventtemplates/CellEventFeast.h"
+#include "eventtemplates/DefineDataType2.h"
+#include "frame/pools/PoolItem.h"
+#include "frame/pools/VerticalPoolGroup.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/popups/Toast.h"
-#include "frame/pools/PoolItem.h"
-#include "frame/pools/VerticalPoolGroup.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
@@ -75,7 +76,8 @@ void AppendScaled(std::vector<int64_t>& out, const std::string& rewardText, int6
 }
 
 int64_t CountStars(const std::vector<std::shared_ptr<HeroModel>>& heroes, int star) {
-    return std::count_if(heroes.begin(), heroes.end(), [star](const auto& h) { return h && h->m_Star == star; });
+    return std::count_if(heroes.begin(), heroes.end(),
+                         [star](const auto& h) { return h && h->m_Star == star; });
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ std::string LibEvent::CovertUrlForSnowFlake(const std::string& url, const std::v
     for (size_t i = 0; i < lstHeroId.size(); ++i) ids += (i ? "," : "") + std::to_string(lstHeroId[i]);
     // The commas stay: the service splits the list at them.
     HttpEventLoader::FillPlaceholders(out, {{"{sessionId}", GameContext::GetIntance().m_Session}});
-    for (size_t pos = out.find("{heroIds}"); pos != std::string::npos; pos = out.find("{heroIds}", pos + ids.size()))
+    for (size_t pos = out.find("{heroIds}"); pos != std::string::npos;
+         pos = out.find("{heroIds}", pos + ids.size()))
         out.replace(pos, 9, ids);
     return out;
 }
@@ -139,9 +142,9 @@ void LibEvent::AddTurn(const std::string& exchangeUrl, const std::string& jsonCo
     }
     auto cost = ConvertJsonArrayToOneItemConsumable(jsonCost);
     const int64_t owned = PlayerInventory::GetInstance().GetNumberItemConsumable(cost->m_ItemKey);
-    PopupBuyItem* popup = PopupBuyItem::ShowUp(ResourceHelper::LoadItemConsumableSprite(cost->m_ItemKey),
-                                               cost->m_Number, owned, ShopCurrencyType::GEM, maxItem,
-                                               m_textNumberHornBuy);
+    PopupBuyItem* popup =
+        PopupBuyItem::ShowUp(ResourceHelper::LoadItemConsumableSprite(cost->m_ItemKey), cost->m_Number, owned,
+                             ShopCurrencyType::GEM, maxItem, m_textNumberHornBuy);
     if (!popup) return;
     engine::Ref<LibEvent> self(this);
     popup->SetBuyClickCallback([self, exchangeUrl, numberCanBuy, eventId](int n) {
@@ -156,7 +159,8 @@ void LibEvent::ResquestBuyTurn(int numberTurn, const std::string& exchangeUrl, i
     HttpEventLoader::FillPlaceholders(url, {{"{times}", std::to_string(numberTurn)},
                                             {"{userId}", std::to_string(context.m_UserId)},
                                             {"{sessionId}", context.m_Session}});
-    if (NetworkController* net = NetworkController::GetInstance()) net->SendHttpRequest(SERVICE_BUY_TURN, url);
+    if (NetworkController* net = NetworkController::GetInstance())
+        net->SendHttpRequest(SERVICE_BUY_TURN, url);
 }
 
 std::optional<std::vector<int64_t>> LibEvent::ConvertStringToJsonArray(const std::string& json) {
@@ -179,7 +183,8 @@ std::vector<int64_t> LibEvent::ConvertJsonArrayToListLong(const std::string& jso
     return ConvertJsonArrayToListLong(ConvertStringToJsonArray(json));
 }
 
-std::shared_ptr<BonusModel> LibEvent::ConverJsonArrayToBonusModel(const std::optional<std::vector<int64_t>>& json) {
+std::shared_ptr<BonusModel> LibEvent::ConverJsonArrayToBonusModel(
+    const std::optional<std::vector<int64_t>>& json) {
     const std::vector<int64_t> numbers = ConvertJsonArrayToListLong(json);
     if (numbers.empty()) return std::make_shared<BonusModel>();
     return BonusModel::ParseBonusPreview(numbers);
@@ -214,7 +219,8 @@ ModelObject LibEvent::ConvertStringToOneObject(const std::string& str) {
 std::shared_ptr<ItemConsumable> LibEvent::OnlyItemConsumable(const std::vector<int64_t>& lstBonusData) {
     auto models = BonusModel::ParseBonusPreview(lstBonusData)->ToListModelObject(false);
     if (models.size() != 1) {
-        engine::Debug::LogError("------- There is more than one item in list bonus: " + std::to_string(models.size()));
+        engine::Debug::LogError("------- There is more than one item in list bonus: " +
+                                std::to_string(models.size()));
         Utils::PrintList(lstBonusData, true);
         return nullptr;
     }
@@ -255,10 +261,12 @@ int64_t LibEvent::GetPriceFromStringJson(const std::string& str) {
 }
 
 int64_t LibEvent::GetNumberFromStringJson(const std::string& str) {
-    return PlayerInventory::GetInstance().GetNumberItemConsumable(ConvertJsonArrayToOneItemConsumable(str)->m_ItemKey);
+    return PlayerInventory::GetInstance().GetNumberItemConsumable(
+        ConvertJsonArrayToOneItemConsumable(str)->m_ItemKey);
 }
 
-std::vector<std::shared_ptr<const engine::Sprite>> LibEvent::LoadListSpriteToJsonArray(const std::string& url) {
+std::vector<std::shared_ptr<const engine::Sprite>> LibEvent::LoadListSpriteToJsonArray(
+    const std::string& url) {
     std::vector<std::shared_ptr<const engine::Sprite>> out;
     for (const std::string& part : SplitStringByKey(url, ';')) out.push_back(GetSpriteFromStringJson(part));
     return out;
@@ -266,7 +274,8 @@ std::vector<std::shared_ptr<const engine::Sprite>> LibEvent::LoadListSpriteToJso
 
 std::vector<std::string> LibEvent::LoadListItemToJsonArray(const std::string& url) {
     std::vector<std::string> out;
-    for (const std::string& part : SplitStringByKey(url, ';')) out.push_back(std::to_string(GetNumberFromStringJson(part)));
+    for (const std::string& part : SplitStringByKey(url, ';'))
+        out.push_back(std::to_string(GetNumberFromStringJson(part)));
     return out;
 }
 
@@ -293,7 +302,8 @@ std::vector<int> LibEvent::ConvertStringToArrayObject(const std::string& input) 
 void LibEvent::ParseDataBuyItem(const std::string& json, engine::Text*, int) {
     const nlohmann::json reply = engine::ReadJson(json);
     const nlohmann::json* status = EventJsonReader::Find(reply, "status");
-    if (!status || EventJsonReader::IntOf(*status) != 0 || (status->is_string() && status->get<std::string>().empty())) {
+    if (!status || EventJsonReader::IntOf(*status) != 0 ||
+        (status->is_string() && status->get<std::string>().empty())) {
         // Operator text: shown as the service wrote it.
         Toast::ShowToast(EventJsonReader::Text(reply, "desc"));
         return;
@@ -306,10 +316,12 @@ void LibEvent::SetItemAfterRequest(const std::vector<ModelObject>& lstiIem, bool
     for (const ModelObject& element : lstiIem) {
         if (auto c = element.As<ItemConsumable>()) {
             const int64_t owned = inventory.GetNumberItemConsumable(c->m_ItemKey);
-            inventory.SetNumberItemConsumable(c->m_ItemKey, checkAdd ? owned + c->m_Number : owned - c->m_Number);
+            inventory.SetNumberItemConsumable(c->m_ItemKey,
+                                              checkAdd ? owned + c->m_Number : owned - c->m_Number);
         } else if (auto e = element.As<ItemEquipment>()) {
             const int amount = static_cast<int>(e->m_Number);
-            checkAdd ? inventory.AddItemEquipment(e->m_ItemKey, amount) : inventory.RemoveItemEquipment(e->m_ItemKey, amount);
+            checkAdd ? inventory.AddItemEquipment(e->m_ItemKey, amount)
+                     : inventory.RemoveItemEquipment(e->m_ItemKey, amount);
         } else if (auto s = element.As<ItemShard>()) {
             const int amount = static_cast<int>(s->m_Number);
             checkAdd ? inventory.AddItemShard(s->m_ItemKey, s->m_ShardType, amount)
@@ -333,7 +345,8 @@ std::shared_ptr<ItemConsumable> LibEvent::GetItemConsumableBonusSnowFlake(
 }
 
 std::vector<int64_t> LibEvent::PreviewNumbersSnowFlake(const std::vector<std::shared_ptr<HeroModel>>& lstHero,
-                                                       const std::string& take3Sao, const std::string& take4Sao,
+                                                       const std::string& take3Sao,
+                                                       const std::string& take4Sao,
                                                        const std::string& take5Sao) {
     std::vector<int64_t> numbers;
     AppendScaled(numbers, take3Sao, CountStars(lstHero, 3));
@@ -342,40 +355,31 @@ std::vector<int64_t> LibEvent::PreviewNumbersSnowFlake(const std::vector<std::sh
     return numbers;
 }
 
-std::vector<ModelObject> LibEvent::CaculaterPreviewBonusSnowFlake(const std::vector<std::shared_ptr<HeroModel>>& lstHero,
-                                                                  const std::string& take3Sao,
-                                                                  const std::string& take4Sao,
-                                                                  const std::string& take5Sao) {
+std::vector<ModelObject> LibEvent::CaculaterPreviewBonusSnowFlake(
+    const std::vector<std::shared_ptr<HeroModel>>& lstHero, const std::string& take3Sao,
+    const std::string& take4Sao, const std::string& take5Sao) {
     return BonusModel::ParseBonusPreview(PreviewNumbersSnowFlake(lstHero, take3Sao, take4Sao, take5Sao))
         ->ToListModelObject(false);
 }
 
-std::vector<std::shared_ptr<HeroModel>> LibEvent::ParseListHeroKeyToListHeroModel(const std::vector<int>& lstHeroKey) {
+std::vector<std::shared_ptr<HeroModel>> LibEvent::ParseListHeroKeyToListHeroModel(
+    const std::vector<int>& lstHeroKey) {
     std::vector<std::shared_ptr<HeroModel>> out;
     for (int key : lstHeroKey) out.push_back(DbManager::GetInstance().GetHeroModel(key));
     return out;
 }
 
 void LibEvent::ShowListGameItem(const std::vector<std::shared_ptr<BonusModel>>& lstItemBonus,
-                                engine::SceneObject* parent, std::vector<engine::Ref<GameItem>>& items, bool) {
+                                engine::SceneObject* parent, std::vector<engine::Ref<GameItem>>& items,
+                                bool) {
     if (!parent) return;
-    std::erase_if(items, [](const engine::Ref<GameItem>& item) { return !item; });
     std::vector<ModelObject> models;
     for (const auto& bonus : lstItemBonus)
         if (bonus)
             for (ModelObject& m : bonus->ToListModelObject(false)) models.push_back(std::move(m));
-    auto cell = engine::Resources::LoadTemplate(GameItem::kTemplatePath);
-    for (size_t i = 0; i < models.size(); ++i) {
-        if (i >= items.size()) {
-            engine::SceneObject* go = cell ? engine::Instantiate(cell, parent) : nullptr;
-            auto* item = go ? go->Get<GameItem>() : nullptr;
-            if (!item) return;
-            items.emplace_back(item);
-        }
-        items[i]->sceneObject()->SetActive(true);
-        items[i]->SetItem(models[i], false);
-    }
-    for (size_t i = models.size(); i < items.size(); ++i) items[i]->sceneObject()->SetActive(false);
+    ReusedCells::Fill(
+        models, items, parent, GameItem::kTemplatePath, [](GameItem&) {},
+        [](GameItem& cell, const ModelObject& model) { cell.SetItem(model, false); });
 }
 
 void LibEvent::PoolItem(VerticalPoolGroup* poolItem) {
@@ -434,10 +438,12 @@ std::vector<engine::Ref<GameItem>> LibEvent::CreateNewListGameItem() { return {}
 std::vector<std::shared_ptr<BonusModel>> LibEvent::CreateListBM() { return {}; }
 std::vector<int> LibEvent::CreateNewListInt() { return {}; }
 std::vector<std::string> LibEvent::CreateNewListString() { return {}; }
-std::unordered_map<int, engine::Ref<engine::SceneObject>> LibEvent::CreateDictionaryGameObject() { return {}; }
+std::unordered_map<int, engine::Ref<engine::SceneObject>> LibEvent::CreateDictionaryGameObject() {
+    return {};
+}
 
-std::vector<std::shared_ptr<BonusModel>>& LibEvent::AddItemToListBM(std::vector<std::shared_ptr<BonusModel>>& list,
-                                                                   std::shared_ptr<BonusModel> bm) {
+std::vector<std::shared_ptr<BonusModel>>& LibEvent::AddItemToListBM(
+    std::vector<std::shared_ptr<BonusModel>>& list, std::shared_ptr<BonusModel> bm) {
     if (bm) list.push_back(std::move(bm));
     return list;
 }

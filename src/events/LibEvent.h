@@ -65,7 +65,8 @@ public:
     static std::vector<int64_t> ConvertJsonArrayToListLong(const std::optional<std::vector<int64_t>>& json);
     static std::vector<int64_t> ConvertJsonArrayToListLong(const std::string& json);
     // An empty model for an empty array and for none (logged as above).
-    static std::shared_ptr<BonusModel> ConverJsonArrayToBonusModel(const std::optional<std::vector<int64_t>>& json);
+    static std::shared_ptr<BonusModel> ConverJsonArrayToBonusModel(
+        const std::optional<std::vector<int64_t>>& json);
     static std::shared_ptr<BonusModel> ConverJsonArrayToBonusModel(const std::string& jsonArray);
     static std::vector<std::shared_ptr<BonusModel>> ConverJsonArrayToListBonusModel(const std::string& json);
     // The numbers of every reward text, joined, as one preview.
@@ -83,7 +84,8 @@ public:
     static int64_t GetPriceFromStringJson(const std::string& str);
     static int64_t GetNumberFromStringJson(const std::string& str);
     // The parts of url split at ";", one icon / one owned count per part.
-    static std::vector<std::shared_ptr<const engine::Sprite>> LoadListSpriteToJsonArray(const std::string& url);
+    static std::vector<std::shared_ptr<const engine::Sprite>> LoadListSpriteToJsonArray(
+        const std::string& url);
     static std::vector<std::string> LoadListItemToJsonArray(const std::string& url);
     // A received reward list: applied to the inventory and shown when it holds something.
     static void ConverStringAndShowItem(const std::string& json);
@@ -98,13 +100,14 @@ public:
     static std::shared_ptr<ItemConsumable> GetItemConsumableBonusSnowFlake(
         const std::vector<std::shared_ptr<HeroModel>>& lstHero, const std::string& take3Sao);
     // The numbers the preview decodes, then its display models.
-    static std::vector<int64_t> PreviewNumbersSnowFlake(const std::vector<std::shared_ptr<HeroModel>>& lstHero,
-                                                        const std::string& take3Sao, const std::string& take4Sao,
-                                                        const std::string& take5Sao);
+    static std::vector<int64_t> PreviewNumbersSnowFlake(
+        const std::vector<std::shared_ptr<HeroModel>>& lstHero, const std::string& take3Sao,
+        const std::string& take4Sao, const std::string& take5Sao);
     static std::vector<ModelObject> CaculaterPreviewBonusSnowFlake(
         const std::vector<std::shared_ptr<HeroModel>>& lstHero, const std::string& take3Sao,
         const std::string& take4Sao, const std::string& take5Sao);
-    static std::vector<std::shared_ptr<HeroModel>> ParseListHeroKeyToListHeroModel(const std::vector<int>& lstHeroKey);
+    static std::vector<std::shared_ptr<HeroModel>> ParseListHeroKeyToListHeroModel(
+        const std::vector<int>& lstHeroKey);
 
     // ---- Item rows: cells are reused and only ever added; those beyond the models are hidden.
     static void ShowListGameItem(const std::vector<std::shared_ptr<BonusModel>>& lstItemBonus,
@@ -130,6 +133,6 @@ public:
     static std::vector<int> CreateNewListInt();
     static std::vector<std::string> CreateNewListString();
     static std::unordered_map<int, engine::Ref<engine::SceneObject>> CreateDictionaryGameObject();
-    static std::vector<std::shared_ptr<BonusModel>>& AddItemToListBM(std::vector<std::shared_ptr<BonusModel>>& list,
-                                                                    std::shared_ptr<BonusModel> bm);
+    static std::vector<std::shared_ptr<BonusModel>>& AddItemToListBM(
+        std::vector<std::shared_ptr<BonusModel>>& list, std::shared_ptr<BonusModel> bm);
 };

@@ -3,8 +3,8 @@
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "eventtemplates/DefineDataType2.h"
 #include "events/LibEvent.h"
+#include "eventtemplates/DefineDataType2.h"
 #include "state/bonus/BonusModel.h"
 
 namespace {
@@ -37,7 +37,8 @@ void CellEventFeast::SetData(const DefineDataType2& data) {
     SetText(m_TextLimit, data.m_SumDesc);
     // A row without its exchange URL or with nothing left cannot be pressed.
     if (m_Button) m_Button->SetInteractable(data.m_Remain > 0 && !data.m_UrlNext.empty());
-    LibEvent::ShowListGameItem({BonusModel::ParseBonusPreview(data.m_FromItem)}, m_GroupFrom.get(), m_ItemsFrom,
+    LibEvent::ShowListGameItem({BonusModel::ParseBonusPreview(data.m_FromItem)}, m_GroupFrom.get(),
+                               m_ItemsFrom, false);
+    LibEvent::ShowListGameItem({BonusModel::ParseBonusPreview(data.m_ToItem)}, m_GroupTo.get(), m_ItemsTo,
                                false);
-    LibEvent::ShowListGameItem({BonusModel::ParseBonusPreview(data.m_ToItem)}, m_GroupTo.get(), m_ItemsTo, false);
 }

@@ -20,10 +20,10 @@ public:
     void Awake() override;
     void SetData(const DefineDataType2& data);
 
-    engine::Ref<engine::Text> m_TextButton;   // "ButtonExchange/Text"
-    engine::Ref<engine::Text> m_TextRemain;   // "TextRemain"
-    engine::Ref<engine::Text> m_TextLimit;    // "TextLimit"
-    engine::Ref<engine::Button> m_Button;     // "ButtonExchange"
+    engine::Ref<engine::Text> m_TextButton;        // "ButtonExchange/Text"
+    engine::Ref<engine::Text> m_TextRemain;        // "TextRemain"
+    engine::Ref<engine::Text> m_TextLimit;         // "TextLimit"
+    engine::Ref<engine::Button> m_Button;          // "ButtonExchange"
     engine::Ref<engine::SceneObject> m_GroupFrom;  // "GroupFrom"
     engine::Ref<engine::SceneObject> m_GroupTo;    // "GroupTo"
     std::vector<engine::Ref<GameItem>> m_ItemsFrom;

@@ -68,7 +68,8 @@ std::string LuaLibrary::ConvertUrlAllEvents(const std::string& urlEvent, const s
                                             const std::string& numberBuy, const std::string& typeEvent,
                                             const std::string& idxReward, const std::string& wishItem,
                                             const std::string& heroId) {
-    return LibEvent::ConvertUrlAllEvents(urlEvent, eventId, numberBuy, typeEvent, idxReward, wishItem, heroId);
+    return LibEvent::ConvertUrlAllEvents(urlEvent, eventId, numberBuy, typeEvent, idxReward, wishItem,
+                                         heroId);
 }
 
 std::vector<int64_t> LuaLibrary::ConvertJsonArrayToListLong(const std::optional<std::vector<LuaAny>>& json) {

@@ -1,11 +1,11 @@
-#include "events/EventJsonReader.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "events/EventJsonReader.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ TEST(EventJsonReaderTest, BoolsAreTrueAndFalseInAnyCaseElseTrueForAnyText) {
         const char* value;
         bool expected;
     } cases[] = {
-        {"true", true},    {"false", false},  {"\"True\"", true}, {"\"FALSE\"", false}, {"0", true},
-        {"1", true},       {"\"0\"", true},   {"\"\"", false},    {"\"no\"", true},     {"null", false},
-        {nullptr, false},
+        {"true", true},   {"false", false}, {"\"True\"", true}, {"\"FALSE\"", false},
+        {"0", true},      {"1", true},      {"\"0\"", true},    {"\"\"", false},
+        {"\"no\"", true}, {"null", false},  {nullptr, false},
     };
     for (const auto& c : cases) {
         const std::string text = c.value ? std::string("{\"k\": ") + c.value + "}" : std::string("{}");

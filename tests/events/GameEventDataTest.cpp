@@ -1,5 +1,3 @@
-#include "events/GameEventData.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <utility>
 
 #include "engine/testing/EngineFixture.h"
+#include "events/GameEventData.h"
 #include "events/GameEventInfo.h"
 
 namespace {
@@ -75,15 +74,55 @@ TEST_F(GameEventDataTest, SampleEventsCarryTheirIdAndRows) {
         std::function<Sample()> make;
         size_t rows;
     } cases[] = {
-        {"top racing", [&] { auto e = GameTopRacingEvent::GenTestData(11); return sample(e, e->m_LstRewardData.size()); }, 10},
-        {"accumulated", [&] { auto e = GameAccumulatedEvent::GenTestData(11); return sample(e, e->m_LstRewardData.size()); }, 20},
-        {"exchange", [&] { auto e = GameExchangeItemEvent::GenTestData(11); return sample(e, e->m_LstExchangeReward.size()); }, 20},
-        {"seven days", [&] { auto e = Game7DaysLoginEvent::GenTestData(11); return sample(e, e->m_LstRewardData.size()); }, 20},
-        {"discount", [&] { auto e = GameDiscountItemEvent::GenTestData(11); return sample(e, e->m_LstRewardData.size()); }, 0},
-        {"packs", [&] { auto e = GamePackValueEvent::GenTestData(11); return sample(e, e->m_ListPackData.size()); }, 10},
-        {"check-in", [&] { auto e = GameCheckinEvent::GenTestData(11); return sample(e, e->m_LstRewardData.size()); }, 30},
+        {"top racing",
+         [&] {
+             auto e = GameTopRacingEvent::GenTestData(11);
+             return sample(e, e->m_LstRewardData.size());
+         },
+         10},
+        {"accumulated",
+         [&] {
+             auto e = GameAccumulatedEvent::GenTestData(11);
+             return sample(e, e->m_LstRewardData.size());
+         },
+         20},
+        {"exchange",
+         [&] {
+             auto e = GameExchangeItemEvent::GenTestData(11);
+             return sample(e, e->m_LstExchangeReward.size());
+         },
+         20},
+        {"seven days",
+         [&] {
+             auto e = Game7DaysLoginEvent::GenTestData(11);
+             return sample(e, e->m_LstRewardData.size());
+         },
+         20},
+        {"discount",
+         [&] {
+             auto e = GameDiscountItemEvent::GenTestData(11);
+             return sample(e, e->m_LstRewardData.size());
+         },
+         0},
+        {"packs",
+         [&] {
+             auto e = GamePackValueEvent::GenTestData(11);
+             return sample(e, e->m_ListPackData.size());
+         },
+         10},
+        {"check-in",
+         [&] {
+             auto e = GameCheckinEvent::GenTestData(11);
+             return sample(e, e->m_LstRewardData.size());
+         },
+         30},
         {"month card", [&] { return sample(GameMonthCardEvent::GenTestData(11), 0); }, 0},
-        {"gems", [&] { auto e = GameExchangeGemEvent::GenTestData(11); return sample(e, e->m_ListReward.size()); }, 10},
+        {"gems",
+         [&] {
+             auto e = GameExchangeGemEvent::GenTestData(11);
+             return sample(e, e->m_ListReward.size());
+         },
+         10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

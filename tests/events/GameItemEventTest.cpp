@@ -1,10 +1,9 @@
-#include "events/GameItemEvent.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/testing/EngineFixture.h"
+#include "events/GameItemEvent.h"
 #include "state/models/ModelObject.h"
 
 namespace {

@@ -58,7 +58,8 @@ TEST_F(ParseEventDataTest, TheDispatchTablePicksOneRecordPerTemplate) {
         {9, [](const GameEventData* d) { return dynamic_cast<const GamePackValueEvent*>(d) != nullptr; }},
         {109, [](const GameEventData* d) { return dynamic_cast<const GamePackValueEvent*>(d) != nullptr; }},
         {10, [](const GameEventData* d) { return dynamic_cast<const GameMonthCardEvent*>(d) != nullptr; }},
-        {11, [](const GameEventData* d) { return dynamic_cast<const GameExchangeEquipEvent*>(d) != nullptr; }},
+        {11,
+         [](const GameEventData* d) { return dynamic_cast<const GameExchangeEquipEvent*>(d) != nullptr; }},
         {12, [](const GameEventData* d) { return dynamic_cast<const GameExchangeHeroEvent*>(d) != nullptr; }},
         {13, [](const GameEventData* d) { return dynamic_cast<const GameBrokenSpaceEvent*>(d) != nullptr; }},
         {14, [](const GameEventData* d) { return dynamic_cast<const TravelEvent*>(d) != nullptr; }},
@@ -68,9 +69,11 @@ TEST_F(ParseEventDataTest, TheDispatchTablePicksOneRecordPerTemplate) {
         {24, [](const GameEventData* d) { return dynamic_cast<const GiftCodeEventData*>(d) != nullptr; }},
         {106, [](const GameEventData* d) { return dynamic_cast<const GameCheckinEvent*>(d) != nullptr; }},
         {206, [](const GameEventData* d) { return dynamic_cast<const GameCheckinEvent*>(d) != nullptr; }},
-        {113, [](const GameEventData* d) { return dynamic_cast<const GameBrokenSpaceEventNew*>(d) != nullptr; }},
+        {113,
+         [](const GameEventData* d) { return dynamic_cast<const GameBrokenSpaceEventNew*>(d) != nullptr; }},
         {114, [](const GameEventData* d) { return dynamic_cast<const DataQuyTruongThanhV2*>(d) != nullptr; }},
-        {602, [](const GameEventData* d) { return dynamic_cast<const GameFirstPurchaseEvent*>(d) != nullptr; }},
+        {602,
+         [](const GameEventData* d) { return dynamic_cast<const GameFirstPurchaseEvent*>(d) != nullptr; }},
         {8, nullptr},
         {0, nullptr},
         {-1, nullptr},
@@ -153,7 +156,8 @@ TEST_F(ParseEventDataTest, SevenDayTitlesCountRowsWhateverTheirIds) {
     auto days = Parse<Game7DaysLoginEvent>(6, R"({"title": "Week", "loginTickRewardList": [
         {"id": 40, "reward": "[1, 100]", "urlNext": "/c", "buttonLabel": "Get"}, {"id": 7}, {"id": 1}]})");
     ASSERT_EQ(days->m_LstRewardData.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(days->m_LstRewardData[i].m_Title, "Ngày thứ " + std::to_string(i + 1));
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(days->m_LstRewardData[i].m_Title, "Ngày thứ " + std::to_string(i + 1));
     EXPECT_EQ(days->m_LstRewardData[0].m_IndexReward, 40);
     EXPECT_EQ(days->m_LstRewardData[0].m_RewardData, (std::vector<int>{1, 100}));
     EXPECT_EQ(days->m_EventTitle, "Week");
@@ -258,7 +262,8 @@ TEST_F(ParseEventDataTest, TripsAreListedThenCompletedFromTheirDetail) {
     TripInfo& trip = travel->m_LstTrips[0];
     trip.m_ListRewards.emplace_back(9, 9, "old", "", std::vector<int64_t>{});
     TripInfo& same = HttpEventLoader::ParseTripEvent(R"({"image": "bg", "urlMove": "/m", "loop": 2,
-        "progress": 5, "item": "[3, 1, 4, 1]", "list": [{"id": 1, "threshold": 10, "reward": "[1, 5]"}]})", trip);
+        "progress": 5, "item": "[3, 1, 4, 1]", "list": [{"id": 1, "threshold": 10, "reward": "[1, 5]"}]})",
+                                                     trip);
     EXPECT_EQ(&same, &trip);
     EXPECT_EQ(trip.m_Id, 3);
     EXPECT_EQ(trip.m_PathBgr, "bg");

@@ -1,5 +1,3 @@
-#include "events/HttpEventLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include "engine/Url.h"
 #include "engine/testing/EngineFixture.h"
 #include "events/EventUtils.h"
+#include "events/HttpEventLoader.h"
 #include "events/LibEvent.h"
 #include "state/context/GameContext.h"
 #include "state/context/ServerInfo.h"
@@ -52,9 +51,11 @@ TEST_F(HttpEventLoaderTest, EveryBuilderFillsItsOwnPlaceholdersOnTheRoot) {
     const BuilderCase cases[] = {
         {"detail", [](const std::string& u) { return HttpEventLoader::GetUrlEventDetail(u, 7); },
          "/e/42/7/5/{sessionId}/{buttonPos}/{times}/{selectedItem}/42"},
-        {"common row", [](const std::string& u) { return HttpEventLoader::GetUrlGetRewardEventCommon(u, 7, 3); },
+        {"common row",
+         [](const std::string& u) { return HttpEventLoader::GetUrlGetRewardEventCommon(u, 7, 3); },
          "/e/42/7/{serverId}/<S>/3/{times}/{selectedItem}/42"},
-        {"seven days", [](const std::string& u) { return HttpEventLoader::GetUrlGetReward7DaysLoginEvent(u, 7, 3); },
+        {"seven days",
+         [](const std::string& u) { return HttpEventLoader::GetUrlGetReward7DaysLoginEvent(u, 7, 3); },
          "/e/42/7/{serverId}/<S>/3/{times}/{selectedItem}/42"},
         {"accumulated",
          [](const std::string& u) { return HttpEventLoader::GetUrlGetRewardAccumulatedEvent(u, 7, 3); },
@@ -62,7 +63,8 @@ TEST_F(HttpEventLoaderTest, EveryBuilderFillsItsOwnPlaceholdersOnTheRoot) {
         {"growth fund",
          [](const std::string& u) { return HttpEventLoader::GetUrlGetRewardGrowthFundEvent(u, 7, 3); },
          "/e/42/7/{serverId}/<S>/3/{times}/{selectedItem}/42"},
-        {"strike camp", [](const std::string& u) { return HttpEventLoader::GetUrlStrikeBattlegroundEvent(u, 7, 2); },
+        {"strike camp",
+         [](const std::string& u) { return HttpEventLoader::GetUrlStrikeBattlegroundEvent(u, 7, 2); },
          "/e/42/7/{serverId}/<S>/2/{times}/{selectedItem}/42"},
         {"exchange",
          [](const std::string& u) { return HttpEventLoader::GetUrlGetRewardExchangeItemEvent(u, 7, 3, 9); },
@@ -83,7 +85,8 @@ TEST_F(HttpEventLoaderTest, EveryBuilderFillsItsOwnPlaceholdersOnTheRoot) {
          "/e/{userId}/{eventId}/{serverId}/<S>/{buttonPos}/{times}/{selectedItem}/{userId}"},
         {"node reward", [](const std::string& u) { return HttpEventLoader::GetRewardNodeTrip(u); },
          "/e/{userId}/{eventId}/{serverId}/<S>/{buttonPos}/{times}/{selectedItem}/{userId}"},
-        {"mission info", [](const std::string& u) { return HttpEventLoader::GetUrlInfoMission7DaysEvents(u); },
+        {"mission info",
+         [](const std::string& u) { return HttpEventLoader::GetUrlInfoMission7DaysEvents(u); },
          "/e/42/{eventId}/5/{sessionId}/{buttonPos}/{times}/{selectedItem}/42"},
         {"discount list", [](const std::string& u) { return HttpEventLoader::GetUrlDiscountEvents(u, 7); },
          "/e/42/7/{serverId}/{sessionId}/{buttonPos}/{times}/{selectedItem}/42"},
@@ -131,7 +134,8 @@ TEST_F(HttpEventLoaderTest, AbsoluteUrlsAreUsedOnlyOnTheRootsOrigin) {
     EXPECT_TRUE(log.Contains(engine::LogType::Warning,
                              "---- Refused event URL outside the event service: https://ev.test.evil:8443"));
     // Default ports count as written.
-    EXPECT_EQ(HttpEventLoader::ResolveUrl("https://ev.test/api", "https://EV.test:443/x"), "https://EV.test:443/x");
+    EXPECT_EQ(HttpEventLoader::ResolveUrl("https://ev.test/api", "https://EV.test:443/x"),
+              "https://EV.test:443/x");
     // Without a root nothing absolute is trusted.
     EXPECT_EQ(HttpEventLoader::ResolveUrl("", "https://ev.test/x"), "");
 }
@@ -158,11 +162,13 @@ TEST_F(HttpEventLoaderTest, PlaceholdersAreFilledEveryTimeAndValuesAreEscapedOnc
 TEST_F(HttpEventLoaderTest, TheLibraryFillsInItsOrderAndFollowsANewRoot) {
     // A value cannot bring in a placeholder that is filled after it.
     const std::string url = LibEvent::ConvertUrlAllEvents(
-        "/x?t={times}&u={userId}&e={eventId}&s={serverId}&k={sessionId}&ty={type}&p={buttonPos}&w={wishItem}&h={heroId}",
+        "/x?t={times}&u={userId}&e={eventId}&s={serverId}&k={sessionId}&ty={type}&p={buttonPos}&w={wishItem}&"
+        "h={heroId}",
         "7", "{heroId}", "a b", "3", "[1,2]", "h&1");
     EXPECT_EQ(url, "https://ev.test:8443/api/x?t=%7BheroId%7D&u=42&e=7&s=5&k=" + kSessionEscaped +
                        "&ty=a%20b&p=3&w=%5B1%2C2%5D&h=h%261");
-    EXPECT_EQ(LibEvent::ConvertUrlAllEvents("/{times}{type}", "", "", "", "", "", ""), "https://ev.test:8443/api/");
+    EXPECT_EQ(LibEvent::ConvertUrlAllEvents("/{times}{type}", "", "", "", "", "", ""),
+              "https://ev.test:8443/api/");
     // A second login with another root is followed at the next build.
     GameContext::GetIntance().m_UrlBase = "https://other.test/v2";
     EXPECT_EQ(LibEvent::ConvertUrlAllEvents("/a", "", "", "", "", "", ""), "https://other.test/v2/a");
@@ -196,7 +202,8 @@ TEST_F(HttpEventLoaderTest, EventUtilsPutsTheRootOnlyBeforeRelativeUrls) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(EventUtils::ReplaceUrlEventParametersWithEventId(c.url, c.eventId), c.expected) << c.url;
-    EXPECT_EQ(EventUtils::ReplaceUrlEventCommonParameters("/c/{userId}/{eventId}"), "https://ev.test:8443/api/c/42/{eventId}");
+    EXPECT_EQ(EventUtils::ReplaceUrlEventCommonParameters("/c/{userId}/{eventId}"),
+              "https://ev.test:8443/api/c/42/{eventId}");
 }
 
 TEST_F(HttpEventLoaderTest, NoBuilderWritesTheSessionToTheLog) {
@@ -223,7 +230,9 @@ TEST_F(HttpEventLoaderTest, NoBuilderWritesTheSessionToTheLog) {
         [&] { return HttpEventLoader::GetUrlListEvents(1); },
         [&] { return EventUtils::ReplaceUrlEventParametersWithEventId(tpl, 1); },
         [&] { return LibEvent::ConvertUrlAllEvents(tpl, "1", "2", "3", "4", "5", "6"); },
-        [&] { return LibEvent::CovertUrlForSnowFlake(tpl, {1, 2}); },
+        [&] {
+            return LibEvent::CovertUrlForSnowFlake(tpl, {1, 2});
+        },
         [&] { return HttpEventLoader::GetUrlMove("https://evil.test/{sessionId}"); },
     };
     for (const auto& build : builders) build();

@@ -79,7 +79,8 @@ TEST_F(KvTextBannerTest, PositionsPaddingAndColoursNeedTheirExactShape) {
     EXPECT_FALSE(parsed[0].m_ColorOutline == KvTextBannerData::kNoOutline);
     EXPECT_EQ(parsed[2].m_ColorOutline, KvTextBannerData::kNoOutline);
     EXPECT_EQ(parsed[3].m_ColorOutline, KvTextBannerData::kNoOutline);
-    EXPECT_EQ(KvTextBannerData::ParseHtmlColor("#808080"), (engine::Color{128 / 255.f, 128 / 255.f, 128 / 255.f, 1}));
+    EXPECT_EQ(KvTextBannerData::ParseHtmlColor("#808080"),
+              (engine::Color{128 / 255.f, 128 / 255.f, 128 / 255.f, 1}));
     EXPECT_EQ(KvTextBannerData::ParseHtmlColor("#f00a"), (engine::Color{1, 0, 0, 170 / 255.f}));
     EXPECT_FALSE(KvTextBannerData::ParseHtmlColor("#12345").has_value());
 }
@@ -124,7 +125,8 @@ TEST_F(KvTextBannerTest, FontAndBackgroundNamesAreResourceKeys) {
     static const int kFontA = 0;
     static const int kFontB = 0;
     auto font = [](const int& tag) {
-        return std::shared_ptr<const engine::Font>(reinterpret_cast<const engine::Font*>(&tag), [](const engine::Font*) {});
+        return std::shared_ptr<const engine::Font>(reinterpret_cast<const engine::Font*>(&tag),
+                                                   [](const engine::Font*) {});
     };
     engine::Resources::Register<KvTextBannerUI::FontHandle>(
         "Fonts/Bold", std::make_shared<KvTextBannerUI::FontHandle>(font(kFontA)));
@@ -136,7 +138,9 @@ TEST_F(KvTextBannerTest, FontAndBackgroundNamesAreResourceKeys) {
     for (const char* name : {"../Bold", "/etc/passwd", "\\\\share\\x", "C:font", ".."}) {
         log.Clear();
         EXPECT_EQ(KvTextBannerUI::LoadFont(name), nullptr) << name;
-        EXPECT_TRUE(log.Contains(engine::LogType::Warning, std::string("---- Refused banner font name: ") + name)) << name;
+        EXPECT_TRUE(
+            log.Contains(engine::LogType::Warning, std::string("---- Refused banner font name: ") + name))
+            << name;
     }
     KvTextBannerUI::GenTextBanner(parent, R"([{"text": "a", "font": "../Bold", "background": "../../x"},
         {"text": "b", "font": "Bold"}])");
@@ -153,7 +157,8 @@ TEST_F(KvTextBannerTest, ARecordMadeWithTheDefaultGreyHasNoOutline) {
     ASSERT_NE(line, nullptr);
     EXPECT_FALSE(line->m_Outline->enabled());
     KvTextBannerData("t", "f", {1, 2}, KvTextBannerData::kNoOutline).PrintBannerData();
-    for (const char* prefix : {"--- Text:t", "--- Font:f", "--- Pos:", "--- Color out:"}) EXPECT_TRUE(log.Contains(prefix)) << prefix;
+    for (const char* prefix : {"--- Text:t", "--- Font:f", "--- Pos:", "--- Color out:"})
+        EXPECT_TRUE(log.Contains(prefix)) << prefix;
 }
 
 }  // namespace

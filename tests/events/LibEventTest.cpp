@@ -1,5 +1,3 @@
-#include "events/LibEvent.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +13,7 @@
 #include "engine/testing/ScriptedHttp.h"
 #include "events/EventUtils.h"
 #include "events/GameItemWrapper.h"
+#include "events/LibEvent.h"
 #include "frame/FrameTestScene.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupShowBonusEffect.h"
@@ -81,7 +80,8 @@ TEST_F(LibEventTest, StorePricesByIdThenBySuffix) {
         {"trailing.", ""},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(EventUtils::GetIapPriceLocalized(c.productId), c.price) << c.productId;
+    for (const auto& c : cases)
+        EXPECT_EQ(EventUtils::GetIapPriceLocalized(c.productId), c.price) << c.productId;
 }
 
 TEST_F(LibEventTest, OneConsumableOrABlankOne) {
@@ -116,7 +116,10 @@ TEST_F(LibEventTest, RewardArraysBecomeModelsOrAnEmptyOne) {
         size_t models;
         bool logsNull;
     } cases[] = {
-        {"[]", 0, false}, {"", 0, true}, {"{\"a\": 1}", 0, true}, {"[3, 1, 10, 4]", 1, false},
+        {"[]", 0, false},
+        {"", 0, true},
+        {"{\"a\": 1}", 0, true},
+        {"[3, 1, 10, 4]", 1, false},
     };
     for (const auto& c : cases) {
         log.Clear();
@@ -127,7 +130,8 @@ TEST_F(LibEventTest, RewardArraysBecomeModelsOrAnEmptyOne) {
     }
     auto joined = LibEvent::ConverListJsonArrayToBonusModel({"[3, 1, 10, 4]", "[3, 1, 11, 2]", "bad"});
     EXPECT_EQ(joined->ToListModelObject(false).size(), 2u);
-    EXPECT_EQ(LibEvent::GetNumberItemFromJsonArray({joined, nullptr, LibEvent::ConverJsonArrayToBonusModel("[3,1,12,1]")}),
+    EXPECT_EQ(LibEvent::GetNumberItemFromJsonArray(
+                  {joined, nullptr, LibEvent::ConverJsonArrayToBonusModel("[3,1,12,1]")}),
               3);
     EXPECT_EQ(LibEvent::GetPriceFromStringJson("[3, 1, 12, 9]"), 9);
 }
@@ -223,9 +227,12 @@ TEST_F(LibEventTest, StarPreviewsScaleTheLastNumberByTheHeroCount) {
     const std::vector<std::shared_ptr<HeroModel>> heroes = {Hero(1, 3), Hero(2, 3), Hero(3, 5), nullptr};
     EXPECT_EQ(LibEvent::PreviewNumbersSnowFlake(heroes, "[3, 1, 10, 2]", "[3, 1, 11, 2]", "[3, 1, 12, 5]"),
               (std::vector<int64_t>{3, 1, 10, 4, 3, 1, 12, 5}));
-    EXPECT_EQ(LibEvent::CaculaterPreviewBonusSnowFlake(heroes, "[3, 1, 10, 2]", "[3, 1, 11, 2]", "[3, 1, 12, 5]").size(),
-              2u);
-    EXPECT_EQ(LibEvent::PreviewNumbersSnowFlake(heroes, "[]", "", "[3, 1, 12, 5]"), (std::vector<int64_t>{3, 1, 12, 5}));
+    EXPECT_EQ(
+        LibEvent::CaculaterPreviewBonusSnowFlake(heroes, "[3, 1, 10, 2]", "[3, 1, 11, 2]", "[3, 1, 12, 5]")
+            .size(),
+        2u);
+    EXPECT_EQ(LibEvent::PreviewNumbersSnowFlake(heroes, "[]", "", "[3, 1, 12, 5]"),
+              (std::vector<int64_t>{3, 1, 12, 5}));
     auto three = LibEvent::GetItemConsumableBonusSnowFlake(heroes, "[3, 1, 10, 2]");
     EXPECT_EQ(three->m_ItemKey, 10);
     EXPECT_EQ(three->m_Number, 4);
@@ -237,10 +244,12 @@ TEST_F(LibEventTest, SmallHelpersKeepTheirContracts) {
         const char* input;
         std::vector<int> expected;
     } gotos[] = {
-        {"goto:event: 12 ", {12}}, {"goto:event:-3", {-3}}, {"7", {7}},   {"goto:event:abc", {}},
-        {"goto:event:", {}},       {"12x", {}},              {"99999999999", {}},
+        {"goto:event: 12 ", {12}}, {"goto:event:-3", {-3}}, {"7", {7}},
+        {"goto:event:abc", {}},    {"goto:event:", {}},     {"12x", {}},
+        {"99999999999", {}},
     };
-    for (const auto& c : gotos) EXPECT_EQ(LibEvent::ConvertStringToArrayObject(c.input), c.expected) << c.input;
+    for (const auto& c : gotos)
+        EXPECT_EQ(LibEvent::ConvertStringToArrayObject(c.input), c.expected) << c.input;
     EXPECT_EQ(LibEvent::SplitStringByKey("a;b,c", ','), (std::vector<std::string>{"a", "b,c"}));
     EXPECT_EQ(LibEvent::SplitStringByKey("", ','), (std::vector<std::string>{""}));
     const engine::Color colour = LibEvent::CreateNewColor(255, 128, 0, 255);

@@ -1,5 +1,3 @@
-#include "eventtemplates/CellEventFeast.h"
-
 #include <gtest/gtest.h>
 
 #include "content/DbManager.h"
@@ -7,10 +5,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/testing/EngineFixture.h"
+#include "events/LibEvent.h"
+#include "eventtemplates/CellEventFeast.h"
 #include "eventtemplates/DefineDataType2.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
-#include "events/LibEvent.h"
 #include "state/cells/GameItem.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/items/ItemConsumable.h"
