@@ -73,6 +73,7 @@
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 #include "modes/tower/TowerNewScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
@@ -199,6 +200,8 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    // The labyrinth's heads, relic cards and popups.
+    MFPopupTemplates::RegisterAll();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).

@@ -1,0 +1,7 @@
+#pragma once
+// The labyrinth's heads, cards and popups under "Prefabs/Vuzivadida/".
+namespace MFPopupTemplates {
+
+void RegisterAll();
+
+}  // namespace MFPopupTemplates
