@@ -114,6 +114,15 @@ void MFHeroHead::Build(engine::TreeBuilder& b, const std::string& at, float size
     b.Child("Head", [&](engine::TreeBuilder& h) {
         DialogTemplates::Centred(h, {0, 8}, {size, size});
         ItemCellTemplates::BuildHeroHeadView(h, Join(at, "Head"));
+        h.Child("Death", [size](engine::TreeBuilder& d) {
+            DialogTemplates::Centred(d, {0, 0}, {size, size});
+            d.Add<engine::Image>([](engine::Image& image) {
+                image.SetColor({0, 0, 0, 0.6f});
+                image.SetRaycastTarget(false);
+            });
+            d.Active(false);
+        });
+        h.Ref(&HeroHeadUI::m_GoDeath, Join(at, "Head/Death"));
     });
     b.Child("SliderHp", [&](engine::TreeBuilder& s) {
         DialogTemplates::Centred(s, {0, -size / 2}, {size, 12});
