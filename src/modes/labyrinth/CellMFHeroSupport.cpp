@@ -12,6 +12,7 @@
 #include "frame/utils/Utils.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/info/PanelHeroInfo.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/models/HeroModel.h"
 
@@ -49,5 +50,6 @@ void CellMFHeroSupport::RegisterTemplate() {
         DialogTemplates::TextChild(b, "TextPower", {0, -45}, {140, 30}, 22);
         DialogTemplates::ButtonChild(b, "ButtonViewInfo", {0, -80}, {120, 36}, "Text");
         FrameTemplates::BindClick(b, "ButtonViewInfo", &CellMFHeroSupport::ButtonViewInfoClick);
+        MFPopupTemplates::Caption(b, "ButtonViewInfo/Text", "LBL_MF_VIEW_INFO");
     });
 }

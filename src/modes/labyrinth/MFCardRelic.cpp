@@ -15,14 +15,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/TranslateController.h"
 #include "frame/widgets/SpineObject.h"
-
-namespace {
-
-std::string Join(const std::string& at, const std::string& name) {
-    return at.empty() ? name : at + "/" + name;
-}
-
-}  // namespace
+#include "modes/labyrinth/MFPopupTemplates.h"
 
 void MFCardRelic::Awake() {
     if (m_SpineCard) m_SpineCard->LoadSpine(kCardSpine);
@@ -105,15 +98,15 @@ void MFCardRelic::PlayNextFrame(const char* once, const char* loop) {
 void MFCardRelic::Build(engine::TreeBuilder& b, const std::string& at) {
     b.Add<engine::Image>([](engine::Image& image) { image.SetColor({1, 1, 1, 0}); }).Add<engine::Button>();
     b.Add<MFCardRelic>();
-    b.Ref(&MFCardRelic::m_GoCardBack, Join(at, "Back"))
-        .Ref(&MFCardRelic::m_SpineCard, Join(at, "Spine"))
-        .Ref(&MFCardRelic::m_MoveContent, Join(at, "MoveContent"))
-        .Ref(&MFCardRelic::m_GoCardFront, Join(at, "Front"))
-        .Ref(&MFCardRelic::m_GroupContents, Join(at, "Front/Contents"));
+    b.Ref(&MFCardRelic::m_GoCardBack, MFPopupTemplates::Join(at, "Back"))
+        .Ref(&MFCardRelic::m_SpineCard, MFPopupTemplates::Join(at, "Spine"))
+        .Ref(&MFCardRelic::m_MoveContent, MFPopupTemplates::Join(at, "MoveContent"))
+        .Ref(&MFCardRelic::m_GoCardFront, MFPopupTemplates::Join(at, "Front"))
+        .Ref(&MFCardRelic::m_GroupContents, MFPopupTemplates::Join(at, "Front/Contents"));
     b.Child("Spine", [&](engine::TreeBuilder& s) {
         s.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         s.Add<engine::CanvasSkeleton>().Add<SpineObject>();
-        s.Ref(&SpineObject::m_SkeletonGraphic, Join(at, "Spine"));
+        s.Ref(&SpineObject::m_SkeletonGraphic, MFPopupTemplates::Join(at, "Spine"));
     });
     MFRelicView::BuildParts(b, at);
     b.Child("Back", [](engine::TreeBuilder& k) {
@@ -124,9 +117,9 @@ void MFCardRelic::Build(engine::TreeBuilder& b, const std::string& at) {
     b.Child("Point2", [](engine::TreeBuilder& p) { DialogTemplates::Centred(p, {0, 20}, {1, 1}); });
     b.Child("MoveContent", [&](engine::TreeBuilder& m) {
         m.Add<TranslateController>();
-        m.Ref(&TranslateController::m_GoTranslate, Join(at, "Front/Contents"))
-            .Ref(&TranslateController::m_GoPoint1, Join(at, "Point1"))
-            .Ref(&TranslateController::m_GoPoint2, Join(at, "Point2"));
+        m.Ref(&TranslateController::m_GoTranslate, MFPopupTemplates::Join(at, "Front/Contents"))
+            .Ref(&TranslateController::m_GoPoint1, MFPopupTemplates::Join(at, "Point1"))
+            .Ref(&TranslateController::m_GoPoint2, MFPopupTemplates::Join(at, "Point2"));
     });
     FrameTemplates::BindClick(b, at, &MFCardRelic::OnClick);
 }

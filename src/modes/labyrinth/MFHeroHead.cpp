@@ -13,16 +13,9 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/widgets/SpineObject.h"
 #include "heroes/HeroHeadUI.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/models/HeroModel.h"
-
-namespace {
-
-std::string Join(const std::string& at, const std::string& name) {
-    return at.empty() ? name : at + "/" + name;
-}
-
-}  // namespace
 
 void MFHeroHead::ForEachHpPair(const std::vector<int64_t>& numbers,
                                const std::function<void(int64_t heroId, int64_t percent)>& fn) {
@@ -108,12 +101,12 @@ void MFHeroHead::PlayEffect(const char* name) {
 
 void MFHeroHead::Build(engine::TreeBuilder& b, const std::string& at, float size) {
     b.Add<MFHeroHead>();
-    b.Ref(&MFHeroHead::m_HeroHeadUI, Join(at, "Head"))
-        .Ref(&MFHeroHead::m_SliderHp, Join(at, "SliderHp"))
-        .Ref(&MFHeroHead::m_SpineEff, Join(at, "SpineEff"));
+    b.Ref(&MFHeroHead::m_HeroHeadUI, MFPopupTemplates::Join(at, "Head"))
+        .Ref(&MFHeroHead::m_SliderHp, MFPopupTemplates::Join(at, "SliderHp"))
+        .Ref(&MFHeroHead::m_SpineEff, MFPopupTemplates::Join(at, "SpineEff"));
     b.Child("Head", [&](engine::TreeBuilder& h) {
         DialogTemplates::Centred(h, {0, 8}, {size, size});
-        ItemCellTemplates::BuildHeroHeadView(h, Join(at, "Head"));
+        ItemCellTemplates::BuildHeroHeadView(h, MFPopupTemplates::Join(at, "Head"));
         h.Child("Death", [size](engine::TreeBuilder& d) {
             DialogTemplates::Centred(d, {0, 0}, {size, size});
             d.Add<engine::Image>([](engine::Image& image) {
@@ -122,18 +115,18 @@ void MFHeroHead::Build(engine::TreeBuilder& b, const std::string& at, float size
             });
             d.Active(false);
         });
-        h.Ref(&HeroHeadUI::m_GoDeath, Join(at, "Head/Death"));
+        h.Ref(&HeroHeadUI::m_GoDeath, MFPopupTemplates::Join(at, "Head/Death"));
     });
     b.Child("SliderHp", [&](engine::TreeBuilder& s) {
         DialogTemplates::Centred(s, {0, -size / 2}, {size, 12});
         s.Add<engine::Image>().Add<engine::Slider>();
-        FrameTemplates::ProgressBarFill(s, Join(at, "SliderHp"));
+        FrameTemplates::ProgressBarFill(s, MFPopupTemplates::Join(at, "SliderHp"));
     });
     b.Child("SpineEff", [&](engine::TreeBuilder& s) {
         DialogTemplates::Centred(s, {0, 0}, {size * 1.5f, size * 1.5f});
         s.Add<engine::CanvasSkeleton>().Add<SpineObject>();
-        s.Ref(&SpineObject::m_SkeletonGraphic, Join(at, "SpineEff"))
-            .Ref(&SpineObject::m_GoMesh, Join(at, "SpineEff"));
+        s.Ref(&SpineObject::m_SkeletonGraphic, MFPopupTemplates::Join(at, "SpineEff"))
+            .Ref(&SpineObject::m_GoMesh, MFPopupTemplates::Join(at, "SpineEff"));
     });
 }
 

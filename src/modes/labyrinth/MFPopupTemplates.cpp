@@ -1,5 +1,9 @@
 #include "modes/labyrinth/MFPopupTemplates.h"
 
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "modes/labyrinth/CellMFHeroSupport.h"
 #include "modes/labyrinth/MFCardRelic.h"
 #include "modes/labyrinth/MFCardRelicThumb.h"
@@ -14,6 +18,19 @@
 #include "modes/labyrinth/PopupMFStage.h"
 
 namespace MFPopupTemplates {
+
+void Caption(engine::TreeBuilder& b, const std::string& path, const char* key) {
+    b.Link(path, [key](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (!text) return false;
+        text->SetText(I2LanguagesHelper::GetTranslation(key));
+        return true;
+    });
+}
+
+std::string Join(const std::string& at, const std::string& name) {
+    return at.empty() ? name : at + "/" + name;
+}
 
 void RegisterAll() {
     MFHeroHead::RegisterTemplate();

@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/popups/DialogTemplates.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr const char* kImages = "Images/Vuzivadida/";
 
 ResourceHelper::SpritePtr Picture(const std::string& path) {
     return engine::Resources::TryLoad<engine::Sprite>(path);
-}
-
-std::string Join(const std::string& at, const std::string& name) {
-    return at.empty() ? name : at + "/" + name;
 }
 
 }  // namespace
@@ -105,21 +102,21 @@ void MFRelicView::SetRelicInfo(std::shared_ptr<MFRelicInfo> relicInfo) {
 
 void MFRelicView::BuildParts(engine::TreeBuilder& b, const std::string& at) {
     using namespace DialogTemplates;
-    const std::string front = Join(at, "Front");
-    const std::string contents = Join(front, "Contents");
-    b.Ref(&MFRelicView::m_ImageQuality, Join(contents, "ImageQuality"))
-        .Ref(&MFRelicView::m_ImageTitle, Join(contents, "ImageTitle"))
-        .Ref(&MFRelicView::m_TextName, Join(contents, "TextName"))
-        .Ref(&MFRelicView::m_TextDesc, Join(contents, "TextDesc"))
-        .Ref(&MFRelicView::m_ImageRelic, Join(contents, "ImageRelic"))
-        .Ref(&MFRelicView::m_GoAffectHeroHead, Join(contents, "AffectHeroHead"))
-        .Ref(&MFRelicView::m_ImageHeroHead, Join(contents, "AffectHeroHead"))
-        .Ref(&MFRelicView::m_GoAffectText, Join(contents, "AffectText"))
-        .Ref(&MFRelicView::m_TextAffect, Join(contents, "AffectText"))
-        .Ref(&MFRelicView::m_GoAffectFaction, Join(contents, "AffectFaction"))
-        .Ref(&MFRelicView::m_ImageHeroFaction, Join(contents, "AffectFaction"))
-        .Ref(&MFRelicView::m_GoAffectClass, Join(contents, "AffectClass"))
-        .Ref(&MFRelicView::m_ImageHeroClass, Join(contents, "AffectClass"));
+    const std::string front = MFPopupTemplates::Join(at, "Front");
+    const std::string contents = MFPopupTemplates::Join(front, "Contents");
+    b.Ref(&MFRelicView::m_ImageQuality, MFPopupTemplates::Join(contents, "ImageQuality"))
+        .Ref(&MFRelicView::m_ImageTitle, MFPopupTemplates::Join(contents, "ImageTitle"))
+        .Ref(&MFRelicView::m_TextName, MFPopupTemplates::Join(contents, "TextName"))
+        .Ref(&MFRelicView::m_TextDesc, MFPopupTemplates::Join(contents, "TextDesc"))
+        .Ref(&MFRelicView::m_ImageRelic, MFPopupTemplates::Join(contents, "ImageRelic"))
+        .Ref(&MFRelicView::m_GoAffectHeroHead, MFPopupTemplates::Join(contents, "AffectHeroHead"))
+        .Ref(&MFRelicView::m_ImageHeroHead, MFPopupTemplates::Join(contents, "AffectHeroHead"))
+        .Ref(&MFRelicView::m_GoAffectText, MFPopupTemplates::Join(contents, "AffectText"))
+        .Ref(&MFRelicView::m_TextAffect, MFPopupTemplates::Join(contents, "AffectText"))
+        .Ref(&MFRelicView::m_GoAffectFaction, MFPopupTemplates::Join(contents, "AffectFaction"))
+        .Ref(&MFRelicView::m_ImageHeroFaction, MFPopupTemplates::Join(contents, "AffectFaction"))
+        .Ref(&MFRelicView::m_GoAffectClass, MFPopupTemplates::Join(contents, "AffectClass"))
+        .Ref(&MFRelicView::m_ImageHeroClass, MFPopupTemplates::Join(contents, "AffectClass"));
     b.Child("Front", [](engine::TreeBuilder& f) {
         f.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         f.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });

@@ -9,6 +9,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/texts/TranslateController.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 #include "requests/DataSender.h"
 #include "state/context/GameContext.h"
 
@@ -70,8 +71,14 @@ void PopupMFChooseDifficulty::RegisterTemplate() {
                                       &PopupMFChooseDifficulty::ButtonEasyClick);
             FrameTemplates::BindClick(b, "Content/CardHard/Button",
                                       &PopupMFChooseDifficulty::ButtonHardClick);
+            MFPopupTemplates::Caption(b, "Content/TextTitle", "LBL_MF_DIFFICULTY_TITLE");
+            MFPopupTemplates::Caption(b, "Content/CardEasy/TextTitle", "LBL_MF_EASY");
+            MFPopupTemplates::Caption(b, "Content/CardHard/TextTitle", "LBL_MF_HARD");
+            MFPopupTemplates::Caption(b, "Content/CardEasy/Button/Text", "LBL_MF_EASY");
+            MFPopupTemplates::Caption(b, "Content/CardHard/Button/Text", "LBL_MF_HARD");
         },
         [](engine::TreeBuilder& c) {
+            TextChild(c, "TextTitle", {0, 230}, {600, 44}, 30);
             Card(c, "CardEasy", -180);
             Card(c, "CardHard", 180);
         });

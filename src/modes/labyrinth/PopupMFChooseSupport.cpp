@@ -13,6 +13,7 @@
 #include "frame/utils/UtilsScene.h"
 #include "heroes/HeroHeadUI.h"
 #include "modes/labyrinth/CellMFHeroSupport.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 #include "requests/DataSender.h"
 #include "state/context/GameContext.h"
 #include "state/models/HeroModel.h"
@@ -93,6 +94,8 @@ void PopupMFChooseSupport::RegisterTemplate() {
                 .Ref(&PopupMFChooseSupport::m_GoButtonChooseInActive,
                      "Content/GroupAction/ButtonChooseInActive");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupMFChooseSupport::ButtonCloseClick);
+            MFPopupTemplates::Caption(b, "Content/TextTitle", "LBL_MF_SUPPORT_TITLE");
+            MFPopupTemplates::Caption(b, "Content/GroupAction/ButtonChoose/Text", "LBL_MF_CHOOSE");
             FrameTemplates::BindClick(b, "Content/GroupAction/ButtonChoose",
                                       &PopupMFChooseSupport::ButtonChooseClick);
         },

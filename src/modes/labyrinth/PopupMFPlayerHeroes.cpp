@@ -17,6 +17,7 @@
 #include "frame/utils/UtilsScene.h"
 #include "items/PopupItemInfo.h"
 #include "modes/labyrinth/MFHeroHead.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
@@ -156,6 +157,8 @@ void PopupMFPlayerHeroes::RegisterTemplate() {
                 .Ref(&PopupMFPlayerHeroes::m_TfHeadContainer, "Content/HeadContainer")
                 .Ref(&PopupMFPlayerHeroes::m_GroupRevine, "Content/GroupRevine");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupMFPlayerHeroes::ButtonCloseClick);
+            MFPopupTemplates::Caption(b, "Content/TextTitle", "LBL_MF_HEROES_TITLE");
+            MFPopupTemplates::Caption(b, "Content/GroupRevine/ButtonRevine/Text", "LBL_MF_REVINE_ALL");
             FrameTemplates::BindClick(b, "Content/GroupRevine/ButtonRevine",
                                       &PopupMFPlayerHeroes::ButtonRevineClick);
             FrameTemplates::BindClick(b, "Content/GroupRevine/ImagePotion",

@@ -10,6 +10,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
 #include "modes/labyrinth/MFCardRelicThumb.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void PopupMFPlayerRelics::RegisterTemplate() {
                 .Ref(&PopupMFPlayerRelics::m_GoBoxNoRelics, "Content/BoxNoRelics")
                 .Ref(&PopupMFPlayerRelics::m_PoolCard, "Content/BoxRelics/ListRelic");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupMFPlayerRelics::ButtonCloseClick);
+            MFPopupTemplates::Caption(b, "Content/TextTitle", "LBL_MF_RELICS_TITLE");
+            MFPopupTemplates::Caption(b, "Content/BoxNoRelics/Text", "LBL_MF_NO_RELICS");
         },
         [](TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 280}, {500, 44}, 30);

@@ -16,6 +16,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/sound/SoundManager.h"
 #include "modes/labyrinth/MFCardRelic.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 #include "modes/labyrinth/PopupMFPlayerHeroes.h"
 #include "modes/labyrinth/PopupMFPlayerRelics.h"
 #include "requests/DataSender.h"
@@ -177,6 +178,10 @@ void PopupMFSelectRelic::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonConfirm", &PopupMFSelectRelic::ButtonConfirmClick);
             FrameTemplates::BindClick(b, "Content/ButtonHeroes", &PopupMFSelectRelic::ButtonHeroesClick);
             FrameTemplates::BindClick(b, "Content/ButtonBag", &PopupMFSelectRelic::ButtonBagClick);
+            MFPopupTemplates::Caption(b, "Content/TextTitle", "LBL_MF_SELECT_RELIC");
+            MFPopupTemplates::Caption(b, "Content/ButtonConfirm/Text", "LBL_MF_CONFIRM");
+            MFPopupTemplates::Caption(b, "Content/ButtonHeroes/Text", "LBL_MF_HEROES");
+            MFPopupTemplates::Caption(b, "Content/ButtonBag/Text", "LBL_MF_BAG");
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 320}, {600, 44}, 30);

@@ -26,6 +26,7 @@
 #include "frame/utils/Utils.h"
 #include "modes/VuzivadidaScene.h"
 #include "modes/labyrinth/MFHeroHead.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 #include "requests/DataSender.h"
 #include "state/bonus/BonusModel.h"
 #include "state/context/GameContext.h"
@@ -149,6 +150,7 @@ void PopupMFStage::RegisterTemplate() {
                 .Ref(&PopupMFStage::m_TransformRewards, "Content/Rewards")
                 .Ref(&PopupMFStage::m_GroupAction, "Content/GroupAction");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupMFStage::ButtonCloseClick);
+            MFPopupTemplates::Caption(b, "Content/GroupAction/ButtonBattle/Text", "LBL_TITLE_ATTACK");
             FrameTemplates::BindClick(b, "Content/GroupAction/ButtonBattle",
                                       &PopupMFStage::ButtonBattleClick);
         },
