@@ -73,6 +73,7 @@
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "modes/tower/TowerNewScene.h"
+#include "modes/dungeon/DungeonScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -198,6 +199,7 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    DungeonScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
