@@ -1,12 +1,10 @@
 #include "DungeonState.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <span>
 
 #include "StateTables.h"
+#include "battle/BattleRecordGenerator.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -34,6 +32,7 @@ constexpr int kGold = 1;
 constexpr int kGem = 2;
 constexpr int kHeroesPerRun = 5;
 constexpr int kModeDungeon = 5;
+constexpr int kBattleTurns = 4;
 constexpr int kExtraRewardType = 3;
 constexpr int kHpMax = 100;
 constexpr int kFactions = 6;
@@ -52,12 +51,6 @@ std::vector<uint8_t> Numbers(std::vector<int64_t> numbers) {
     pbdson::CommonVector v;
     v.aLong() = std::move(numbers);
     return Bytes(v);
-}
-
-std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 template <size_t N>
@@ -148,9 +141,6 @@ void DungeonState::Load(const std::filesystem::path& dataDir) {
         for (const auto& [merchant, offers] : shops.items())
             m_shops[std::stoi(merchant)] = offers.get<std::vector<std::vector<int64_t>>>();
     }
-    const std::filesystem::path battles = dataDir / "devserver/battles";
-    m_record = ReadFile(battles / "504.pb");
-    if (m_record.empty()) m_record = ReadFile(battles / "304.pb");
 }
 
 const DungeonState::Stage* DungeonState::Current() const {
@@ -280,19 +270,21 @@ Reply DungeonState::Fight(const std::vector<int64_t>& asked, Purse purse) {
         ++m_stage;
         m_merchantAnswered = false;
     }
-    auto record =
-        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(m_record));
-    if (m_record.empty() || !record) return Refuse("No battle record");
-    record->set_battleMode(kModeDungeon);
-    record->set_battleId(m_nextBattleId++);
-    record->set_teamWin(won ? 1 : 2);
-    record->aBonus().clear();
+    // A short one-on-one record of the generator stands for the fight.
+    battlegen::Options options;
+    options.seed = static_cast<uint64_t>(m_nextBattleId++);
+    options.turns = kBattleTurns;
+    options.teamSize = 1;
+    options.pets = false;
+    options.mode = kModeDungeon;
+    pbdson::PbListBattleResult record = battlegen::Generate(options);
+    record.set_teamWin(won ? 1 : 2);
     if (!extra.empty()) {
         pbdson::CommonVector info;
         info.aLong() = extra;
-        record->set_info(std::move(info));
+        record.set_info(std::move(info));
     }
-    return Reply{kBattle, Bytes(*record)};
+    return Reply{kBattle, Bytes(record)};
 }
 
 Reply DungeonState::Merchant(const std::vector<int64_t>& asked, Purse purse) {

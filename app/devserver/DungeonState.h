@@ -2,8 +2,8 @@
 // The sample player's dungeon run as the stand-in game server keeps it, from
 // dataDir/devserver/player/dungeon.json: the stages with their monsters, win rewards, potion drops and
 // the merchant who waits at one of them; the potions; the five chosen heroes and their health; the
-// sweep result pushed when a run starts; the merchants' shop offers. Battle replies are the stored
-// record of dataDir/devserver/battles (504.pb, else 304.pb) given mode 5, the outcome and the reward.
+// sweep result pushed when a run starts; the merchants' shop offers. Battle replies are short records
+// of the battle record generator given mode 5, the outcome and the reward (info [3, received list]).
 //
 // Answers: 500 status (501 while no heroes are chosen, 509 [seconds] while closed), 502 [five hero ids]
 // (answered by the pushes 502 and 503 and a status, in that order), 504 [slot] a fight of that hero
@@ -80,7 +80,6 @@ private:
     std::vector<int64_t> m_sweepReward;
     std::array<int, 3> m_sweepHp{}, m_sweepBuff{};
     std::map<int, std::vector<std::vector<int64_t>>> m_shops;  // offer vectors by merchant
-    std::vector<uint8_t> m_record;
     int64_t m_nextBattleId = 500001;
 };
 

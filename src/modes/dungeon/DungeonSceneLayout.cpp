@@ -44,7 +44,10 @@ void Caption(TreeBuilder& b, const std::string& path, const char* key) {
 void Spine(TreeBuilder& b, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
     b.Child(name, [&name, position, size](TreeBuilder& s) {
         Centred(s, position, size);
-        s.Add<engine::CanvasSkeleton>().Add<SpineObject>();
+        // Effects play over the stage without taking its taps.
+        s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& c) {
+             c.SetRaycastTarget(false);
+         }).Add<SpineObject>();
         s.Ref(&SpineObject::m_SkeletonGraphic, name).Ref(&SpineObject::m_GoMesh, name);
     });
 }
@@ -244,7 +247,7 @@ void Layout(TreeBuilder& b) {
     Stage(b);
     Boxes(b);
     ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64}, "Text");
-    Caption(b, "ButtonBack/Text", "LBL_BACK");
+    Caption(b, "ButtonBack/Text", "LBL_DUNGEON_BACK");
     ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64}, "Text");
     Caption(b, "ButtonHelp/Text", "LBL_HELP");
     ButtonChild(b, "ButtonTop", {420, 280}, {100, 64}, "Text");
