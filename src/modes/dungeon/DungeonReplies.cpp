@@ -60,10 +60,9 @@ std::shared_ptr<HeroModel> ReadPlayerHero(const Longs& v, int slot) {
         return nullptr;
     }
     auto hero = DbManager::GetInstance().GetHeroModelCopy(kHeroTemplateKey);
-    if (!hero) {
-        hero = std::make_shared<HeroModel>();
-        hero->m_HeroKey = kHeroTemplateKey;
-    }
+    if (!hero) hero = std::make_shared<HeroModel>();
+    // A key below 0 would read as an empty model.
+    if (hero->m_HeroKey < 0) hero->m_HeroKey = kHeroTemplateKey;
     hero->m_ExtraTag = slot;
     hero->m_HeroName = "#" + std::to_string(v[0]);
     hero->m_Star = Int(v, 1);
