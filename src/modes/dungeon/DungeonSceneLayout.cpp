@@ -22,6 +22,7 @@
 #include "modes/dungeon/DungeonLotion.h"
 #include "modes/dungeon/DungeonMerchantMen.h"
 #include "modes/dungeon/DungeonScene.h"
+#include "modes/dungeon/DungeonTemplates.h"
 #include "modes/dungeon/PopupDungeonBuyItem.h"
 #include "modes/dungeon/PopupDungeonSmashItem.h"
 #include "modes/dungeon/PopupDungeonStageHero.h"
@@ -32,14 +33,7 @@ namespace {
 
 using engine::TreeBuilder;
 using namespace DialogTemplates;
-
-void Caption(TreeBuilder& b, const std::string& path, const char* key) {
-    b.Link(path, [key](engine::SceneObject* target) {
-        auto* text = target->Get<engine::Text>();
-        if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-        return text != nullptr;
-    });
-}
+using DungeonTemplates::Caption;
 
 void Spine(TreeBuilder& b, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
     b.Child(name, [&name, position, size](TreeBuilder& s) {
@@ -83,6 +77,25 @@ void Collect(TreeBuilder& b, const std::string& path, std::vector<engine::Ref<T>
     });
 }
 
+// A side box of three potion controls T, one above the other, step apart, collected into list.
+template <class T>
+void PotionBox(TreeBuilder& b, const std::string& boxName, const std::string& itemName, engine::Vec2 position,
+               engine::Vec2 size, engine::Vec2 itemSize, float step,
+               std::vector<engine::Ref<T>> DungeonScene::*list) {
+    b.Child(boxName, [&](TreeBuilder& box) {
+        Centred(box, position, size);
+        box.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        for (int i = 0; i < 3; ++i) {
+            const std::string at = boxName + "/" + itemName + std::to_string(i);
+            box.Child(itemName + std::to_string(i), [&](TreeBuilder& l) {
+                Centred(l, {0, step - step * static_cast<float>(i)}, itemSize);
+                T::Build(l, at + "/");
+            });
+            Collect<T>(box, at, list);
+        }
+    });
+}
+
 void Boxes(TreeBuilder& b) {
     b.Child("BoxHeroes", [](TreeBuilder& box) {
         Centred(box, {0, -250}, {560, 110});
@@ -97,30 +110,10 @@ void Boxes(TreeBuilder& b) {
             Collect<HeroHeadClickable>(box, at, &DungeonScene::m_ListHeroHead);
         }
     });
-    b.Child("BoxHp", [](TreeBuilder& box) {
-        Centred(box, {-480, -40}, {100, 260});
-        box.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
-        for (int i = 0; i < 3; ++i) {
-            const std::string name = "LotionHp" + std::to_string(i);
-            box.Child(name, [&name, i](TreeBuilder& l) {
-                Centred(l, {0, 80.f - 80.f * static_cast<float>(i)}, {72, 72});
-                ButtonLotionHp::Build(l, "BoxHp/" + name + "/");
-            });
-            Collect<ButtonLotionHp>(box, "BoxHp/" + name, &DungeonScene::m_LstGoLotionHp);
-        }
-    });
-    b.Child("BoxBuff", [](TreeBuilder& box) {
-        Centred(box, {440, -40}, {220, 200});
-        box.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
-        for (int i = 0; i < 3; ++i) {
-            const std::string name = "LotionBuff" + std::to_string(i);
-            box.Child(name, [&name, i](TreeBuilder& l) {
-                Centred(l, {0, 60.f - 60.f * static_cast<float>(i)}, {200, 52});
-                FieldLotionBuff::Build(l, "BoxBuff/" + name + "/");
-            });
-            Collect<FieldLotionBuff>(box, "BoxBuff/" + name, &DungeonScene::m_LstGoLotionBuff);
-        }
-    });
+    PotionBox<ButtonLotionHp>(b, "BoxHp", "LotionHp", {-480, -40}, {100, 260}, {72, 72}, 80,
+                              &DungeonScene::m_LstGoLotionHp);
+    PotionBox<FieldLotionBuff>(b, "BoxBuff", "LotionBuff", {440, -40}, {220, 200}, {200, 52}, 60,
+                               &DungeonScene::m_LstGoLotionBuff);
     b.Child("BoxCountdownOpen", [](TreeBuilder& box) {
         Centred(box, {0, 0}, {360, 90});
         box.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.7f}); });

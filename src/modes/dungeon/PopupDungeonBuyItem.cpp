@@ -10,6 +10,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "modes/dungeon/DungeonMerchant.h"
+#include "modes/dungeon/DungeonTemplates.h"
 #include "requests/DataSender.h"
 #include "state/bonus/BonusModel.h"
 #include "state/cells/GameItem.h"
@@ -85,21 +86,13 @@ void PopupDungeonBuyItem::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 160}, {400, 40}, 28);
-            c.Link("Content/TextTitle", [](engine::SceneObject* t) {
-                auto* text = t->Get<engine::Text>();
-                if (text) text->SetText(I2LanguagesHelper::GetTranslation("LBL_DUNGEON_MERCHANT_OFFER"));
-                return text != nullptr;
-            });
+            DungeonTemplates::Caption(c, "Content/TextTitle", "LBL_DUNGEON_MERCHANT_OFFER");
             c.Child("GameItem",
                     [](engine::TreeBuilder& g) { ItemCellTemplates::BuildGameItem(g, "Content/GameItem"); });
             ImageChild(c, "ImageCurrency", {-60, -80}, {44, 44});
             TextChild(c, "TextCost", {20, -80}, {120, 36}, 24);
             ButtonChild(c, "ButtonBuy", {0, -150}, {200, 60}, "Text");
-            c.Link("Content/ButtonBuy/Text", [](engine::SceneObject* t) {
-                auto* text = t->Get<engine::Text>();
-                if (text) text->SetText(I2LanguagesHelper::GetTranslation("LBL_BUY"));
-                return text != nullptr;
-            });
+            DungeonTemplates::Caption(c, "Content/ButtonBuy/Text", "LBL_BUY");
             ButtonChild(c, "ButtonClose", {240, 180}, {56, 56});
         });
 }

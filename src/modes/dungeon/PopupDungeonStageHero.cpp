@@ -9,6 +9,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/HeroesLineup.h"
+#include "modes/dungeon/DungeonTemplates.h"
 #include "state/cells/ItemCellTemplates.h"
 
 namespace {
@@ -53,11 +54,7 @@ void PopupDungeonStageHero::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 110}, {500, 40}, 28);
-            c.Link("Content/TextTitle", [](engine::SceneObject* t) {
-                auto* text = t->Get<engine::Text>();
-                if (text) text->SetText(I2LanguagesHelper::GetTranslation("LBL_DUNGEON_STAGE_ENEMY"));
-                return text != nullptr;
-            });
+            DungeonTemplates::Caption(c, "Content/TextTitle", "LBL_DUNGEON_STAGE_ENEMY");
             c.Child("HeroesLineup", [](engine::TreeBuilder& row) {
                 Centred(row, {0, 0}, {640, 100});
                 row.Add<HeroesLineup>();

@@ -6,6 +6,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "modes/dungeon/DungeonMerchantMen.h"
+#include "modes/dungeon/DungeonTemplates.h"
 #include "modes/dungeon/PopupSmashedShop.h"
 
 PopupSmashedMerchants* PopupSmashedMerchants::ShowUp() {
@@ -41,12 +42,8 @@ void PopupSmashedMerchants::RegisterTemplate() {
         [](engine::TreeBuilder& c) {
             for (const Door& door : kDoors) {
                 ButtonChild(c, door.name, {door.x, 0}, {180, 200}, "Text");
-                c.Link(std::string("Content/") + door.name + "/Text",
-                       [key = DungeonMerchantMen::NameKeyOf(door.merchantId)](engine::SceneObject* t) {
-                           auto* text = t->Get<engine::Text>();
-                           if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-                           return text != nullptr;
-                       });
+                DungeonTemplates::Caption(c, std::string("Content/") + door.name + "/Text",
+                                          DungeonMerchantMen::NameKeyOf(door.merchantId));
             }
             ButtonChild(c, "ButtonClose", {320, 150}, {56, 56});
         });
