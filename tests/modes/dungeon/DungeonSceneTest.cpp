@@ -45,6 +45,7 @@
 #include "modes/dungeon/DungeonScene.h"
 #include "modes/dungeon/PopupDungeonBuyItem.h"
 #include "modes/dungeon/PopupDungeonSmashItem.h"
+#include "modes/dungeon/PopupSmashedMerchants.h"
 #include "modes/dungeon/PopupSmashedShop.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
@@ -529,6 +530,23 @@ TEST_F(DungeonSceneTest, TheMerchantFigureLoadsOncePerIdAndUnknownIdsAreToothDec
     EXPECT_EQ(men.m_TextName->text(), "Tooth Decay");
     men.SetMerchantId(7);
     EXPECT_EQ(men.m_SkeletonGraphic->state(), first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DungeonSceneTest, TheMerchantsShopButtonLeadsToEachMerchantsShop) {
+    DungeonScene* scene = Enter();
+    scene->ButtonSmashedMerchantClick();
+    RunFrames(1);
+    auto* door = engine::SceneObject::FindFirst<PopupSmashedMerchants>();
+    ASSERT_NE(door, nullptr);
+    door->ButtonMerchant3Click();
+    RunFrames(2);
+    ASSERT_NE(engine::SceneObject::FindFirst<PopupSmashedShop>(), nullptr);
+    EXPECT_EQ(SentPayloads(DataSender::DUNGEON_REQUEST_SMASHED_MERCHANT).back().aLong(),
+              Longs{PopupSmashedMerchants::MERCHANT_TOOTH_DECAY});
 }
 
 }  // namespace
