@@ -73,6 +73,7 @@
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "modes/tower/TowerNewScene.h"
+#include "shop/tavern/TarvenScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -211,6 +212,8 @@ void StartClient(const StartOptions& options) {
     // The campaign's idle shows and their companions; the event cells' item wrapper.
     CampaignShowTemplates::RegisterAll();
     EventUtils::RegisterTemplate();
+    // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
+    TarvenScene::RegisterScene();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
