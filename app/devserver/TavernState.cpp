@@ -88,7 +88,8 @@ void TavernState::Load(const std::filesystem::path& dataDir, std::map<int, int64
         q.locked = row.value("locked", false);
         m_quests.push_back(std::move(q));
     }
-    for (const auto& [key, count] : file.value("scrolls", json::object()).items())
+    const json scrolls = file.value("scrolls", json::object());
+    for (const auto& [key, count] : scrolls.items())
         if (count.is_number()) consumables[std::stoi(key)] += count.get<int64_t>();
     m_nextRefreshAt = nowSeconds + m_refreshSeconds;
 }
