@@ -140,7 +140,7 @@ void CellTarvenQuest::Build(engine::TreeBuilder& b, const std::string& path) {
     using engine::TreeBuilder;
     b.Add<engine::Image>().Add<engine::Button>().Add<CellTarvenQuest>();
     b.Ref(&CellTarvenQuest::m_BtnCell, path.empty() ? "" : path.substr(0, path.size() - 1))
-        .Ref(&CellTarvenQuest::m_GameItemUI, path + "GameItem")
+        .Ref(&CellTarvenQuest::m_GameItemUI, path + "Reward/GameItem")
         .Ref(&CellTarvenQuest::m_QuestStar, path + "QuestStar")
         .Ref(&CellTarvenQuest::m_GoButtonComplete, path + "ButtonComplete")
         .Ref(&CellTarvenQuest::m_GoButtonSpeedUp, path + "ButtonSpeedUp")
@@ -167,9 +167,11 @@ void CellTarvenQuest::Build(engine::TreeBuilder& b, const std::string& path) {
         {"ButtonUnlock", &CellTarvenQuest::ButtonUnlockClick},
     };
     for (const Click& click : kClicks) FrameTemplates::BindClick(b, path + click.name, click.method);
-    b.Child("GameItem", [&path](TreeBuilder& g) {
-        Centred(g, {-250, 0}, {100, 100});
-        ItemCellTemplates::BuildGameItem(g, path + "GameItem");
+    // The item cell centres itself in its parent.
+    b.Child("Reward", [&path](TreeBuilder& r) {
+        Centred(r, {-250, 0}, {100, 100});
+        r.Child("GameItem",
+                [&path](TreeBuilder& g) { ItemCellTemplates::BuildGameItem(g, path + "Reward/GameItem"); });
     });
     b.Child("QuestStar", [&path](TreeBuilder& s) {
         Centred(s, {-150, 30}, {80, 40});

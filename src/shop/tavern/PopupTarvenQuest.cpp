@@ -203,7 +203,7 @@ void PopupTarvenQuest::RegisterTemplate() {
             b.Ref(&PopupTarvenQuest::m_TransformBody, "Content/Body")
                 .Ref(&PopupTarvenQuest::m_TransformGroupSlot, "Content/Body/GroupSlot")
                 .Ref(&PopupTarvenQuest::m_TransformGroupRequirement, "Content/Body/GroupRequirement")
-                .Ref(&PopupTarvenQuest::m_GameItemUI, "Content/GameItem")
+                .Ref(&PopupTarvenQuest::m_GameItemUI, "Content/Reward/GameItem")
                 .Ref(&PopupTarvenQuest::m_GoGroupAction, "Content/GroupAction")
                 .Ref(&PopupTarvenQuest::m_QuestStar, "Content/QuestStar")
                 .Ref(&PopupTarvenQuest::m_TextCountdown, "Content/TextCountdown")
@@ -245,9 +245,12 @@ void PopupTarvenQuest::RegisterTemplate() {
                  }).Add<TarvenQuestStar>();
                 s.Ref(&TarvenQuestStar::m_ImageBackground, "Content/QuestStar");
             });
-            c.Child("GameItem", [](TreeBuilder& g) {
-                Centred(g, {-260, 120}, {100, 100});
-                ItemCellTemplates::BuildGameItem(g, "Content/GameItem");
+            // The item cell centres itself in its parent.
+            c.Child("Reward", [](TreeBuilder& r) {
+                Centred(r, {-260, 120}, {100, 100});
+                r.Child("GameItem", [](TreeBuilder& g) {
+                    ItemCellTemplates::BuildGameItem(g, "Content/Reward/GameItem");
+                });
             });
             c.Child("TextCountdown", [](TreeBuilder& t) {
                 Centred(t, {0, 220}, {300, 36});
