@@ -107,16 +107,10 @@ void TarvenScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
             OnBoughtOrRefreshed(data);
             break;
         case DataSender::TARVEN_SPEED_UP_QUEST:
-            OnSpeedUp(data);
-            break;
         case DataSender::TARVEN_SWITCH_LOCK_QUEST:
-            OnSwitchLock(data);
-            break;
         case DataSender::TARVEN_START_QUEST:
-            OnStart(data);
-            break;
         case DataSender::TARVEN_COMPLETED_QUEST:
-            OnCompleted(data);
+            OnQuestReply(eventId, data);
             break;
         default:
             break;
@@ -203,44 +197,67 @@ void TarvenScene::OnBoughtOrRefreshed(const engine::Bytes* data) {
     if (m_PoolGroup) m_PoolGroup->scrollToFirst(0);
 }
 
-void TarvenScene::OnSpeedUp(const engine::Bytes* data) {
-    const std::vector<int64_t> v = Numbers(data);
-    if (v.size() < 2) {
-        engine::Debug::LogWarning("----- Tarven speed-up reply too short: " + Utils::JoinTexts(v));
-        return;
+std::optional<TarvenScene::QuestReply> TarvenScene::ReadQuestReply(int eventId,
+                                                                   const std::vector<int64_t>& v) {
+    struct Layout {
+        int eventId;
+        size_t least;     // numbers the reply needs
+        size_t rewardAt;  // where its reward starts; 0 for none
+    };
+    static constexpr Layout kLayouts[] = {
+        {DataSender::TARVEN_SPEED_UP_QUEST, 2, 2},
+        {DataSender::TARVEN_SWITCH_LOCK_QUEST, 1, 0},
+        {DataSender::TARVEN_START_QUEST, 1, 0},
+        {DataSender::TARVEN_COMPLETED_QUEST, 1, 1},
+    };
+    for (const Layout& layout : kLayouts) {
+        if (layout.eventId != eventId) continue;
+        if (v.size() < layout.least) {
+            engine::Debug::LogWarning("----- Tarven reply " + std::to_string(eventId) +
+                                      " too short: " + Utils::JoinTexts(v));
+            return std::nullopt;
+        }
+        QuestReply reply;
+        reply.m_QuestId = static_cast<int32_t>(v[0]);
+        reply.m_Value = v.size() > 1 ? static_cast<int32_t>(v[1]) : 0;
+        if (layout.rewardAt > 0) reply.m_Reward = From(v, layout.rewardAt);
+        return reply;
     }
-    BonusModel::ParseBonusReceived(From(v, 2), true);
-    if (auto quest = FindQuest(static_cast<int32_t>(v[0]))) quest->m_QuestState = static_cast<int32_t>(v[1]);
-    ReloadCells();
+    return std::nullopt;
 }
 
-void TarvenScene::OnSwitchLock(const engine::Bytes* data) {
-    const std::vector<int64_t> v = Numbers(data);
-    if (v.empty()) return;
-    if (auto quest = FindQuest(static_cast<int32_t>(v[0])))
-        quest->m_IsLocked = Utils::GetListValue(v, 1) == 1;
-    ReloadCells();
-    UpdateGemNeedToRefresh();
-}
-
-void TarvenScene::OnStart(const engine::Bytes* data) {
-    const std::vector<int64_t> v = Numbers(data);
-    if (v.empty()) return;
-    if (auto quest = FindQuest(static_cast<int32_t>(v[0]))) quest->StartQuest();
-    ReloadHeroDoingQuest();
-    ReloadCells();
-    UpdateGemNeedToRefresh();
-}
-
-void TarvenScene::OnCompleted(const engine::Bytes* data) {
-    const std::vector<int64_t> v = Numbers(data);
-    if (v.empty()) return;
-    auto bonus = BonusModel::ParseBonusReceived(From(v, 1), true);
-    PopupShowBonusEffect::ShowUp(bonus);
-    const int id = static_cast<int32_t>(v[0]);
-    std::erase_if(m_LstQuestInfo, [id](const TarvenQuestInfo::Ptr& q) { return q->m_QuestId == id; });
-    --numberQuestComplete;
-    ShowTarvenQuest(m_LstQuestInfo);
+void TarvenScene::OnQuestReply(int eventId, const engine::Bytes* data) {
+    auto reply = ReadQuestReply(eventId, Numbers(data));
+    if (!reply) return;
+    auto quest = FindQuest(reply->m_QuestId);
+    switch (eventId) {
+        case DataSender::TARVEN_SPEED_UP_QUEST:
+            BonusModel::ParseBonusReceived(reply->m_Reward, true);
+            if (quest) quest->m_QuestState = reply->m_Value;
+            ReloadCells();
+            break;
+        case DataSender::TARVEN_SWITCH_LOCK_QUEST:
+            if (quest) quest->m_IsLocked = reply->m_Value == 1;
+            ReloadCells();
+            UpdateGemNeedToRefresh();
+            break;
+        case DataSender::TARVEN_START_QUEST:
+            if (quest) quest->StartQuest();
+            ReloadHeroDoingQuest();
+            ReloadCells();
+            UpdateGemNeedToRefresh();
+            break;
+        case DataSender::TARVEN_COMPLETED_QUEST: {
+            PopupShowBonusEffect::ShowUp(BonusModel::ParseBonusReceived(reply->m_Reward, true));
+            const int id = reply->m_QuestId;
+            std::erase_if(m_LstQuestInfo, [id](const TarvenQuestInfo::Ptr& q) { return q->m_QuestId == id; });
+            --numberQuestComplete;
+            ShowTarvenQuest(m_LstQuestInfo);
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void TarvenScene::ButtonGenQuestBasicClick() {

@@ -3,7 +3,9 @@
 // next refresh and sends the player's actions: new quests for quest scrolls, a refresh for gems, lock,
 // speed-up, start (from the quest popup), cancel and complete. Each reply changes the board as it says;
 // the server follows new quests, a refresh and a cancel with a fresh status.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -32,6 +34,16 @@ public:
 
     // The scene, its layout, its cell and the quest popup.
     static void RegisterScene();
+
+    // A quest action's reply: the quest id, the second number (225 the new state, 226 the lock) and the
+    // received reward (225 from position 2, 228 from position 1).
+    struct QuestReply {
+        int m_QuestId = 0;
+        int m_Value = 0;
+        std::vector<int64_t> m_Reward;
+    };
+    // 225 needs two numbers, 226 to 228 one; nullopt (logged) for a shorter reply or another id.
+    static std::optional<QuestReply> ReadQuestReply(int eventId, const std::vector<int64_t>& numbers);
 
     // The running scene; null once it is gone.
     static engine::Ref<TarvenScene> Instance;
@@ -85,10 +97,7 @@ public:
 private:
     void OnStatus(const engine::Bytes* data);
     void OnBoughtOrRefreshed(const engine::Bytes* data);
-    void OnSpeedUp(const engine::Bytes* data);
-    void OnSwitchLock(const engine::Bytes* data);
-    void OnStart(const engine::Bytes* data);
-    void OnCompleted(const engine::Bytes* data);
+    void OnQuestReply(int eventId, const engine::Bytes* data);
     void ShowRefreshTime();
     // The cell showing the quest of the id, else the cell at fallback (-1: the last), or null.
     CellTarvenQuest* CellOfQuest(int questId, int fallback);

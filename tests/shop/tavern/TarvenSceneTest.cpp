@@ -350,3 +350,37 @@ TEST_F(TarvenSceneTest, TheBoardsHandleIsClearedWhenTheSceneIsLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TarvenQuestReplyTest, EachQuestReplyIsReadWithinItsLength) {
+    struct Case {
+        int eventId;
+        std::vector<int64_t> numbers;
+        bool read;
+        int id, value;
+        std::vector<int64_t> reward;
+    };
+    const Case cases[] = {
+        {DataSender::TARVEN_SPEED_UP_QUEST, {4, 2, 2, 60, -40}, true, 4, 2, {2, 60, -40}},
+        {DataSender::TARVEN_SPEED_UP_QUEST, {4, 2}, true, 4, 2, {}},
+        {DataSender::TARVEN_SPEED_UP_QUEST, {4}, false, 0, 0, {}},
+        {DataSender::TARVEN_SWITCH_LOCK_QUEST, {4, 1}, true, 4, 1, {}},
+        {DataSender::TARVEN_SWITCH_LOCK_QUEST, {4}, true, 4, 0, {}},
+        {DataSender::TARVEN_START_QUEST, {4, 9}, true, 4, 9, {}},
+        {DataSender::TARVEN_START_QUEST, {}, false, 0, 0, {}},
+        {DataSender::TARVEN_COMPLETED_QUEST, {4, 1, 900, 100}, true, 4, 1, {1, 900, 100}},
+        {DataSender::TARVEN_COMPLETED_QUEST, {}, false, 0, 0, {}},
+        {DataSender::TARVEN_STATUS, {4, 1}, false, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        const auto reply = TarvenScene::ReadQuestReply(c.eventId, c.numbers);
+        ASSERT_EQ(reply.has_value(), c.read) << c.eventId << " " << c.numbers.size();
+        if (!reply) continue;
+        EXPECT_EQ(reply->m_QuestId, c.id) << c.eventId;
+        EXPECT_EQ(reply->m_Value, c.value) << c.eventId;
+        EXPECT_EQ(reply->m_Reward, c.reward) << c.eventId;
+    }
+}
+
+}  // namespace
