@@ -27,6 +27,7 @@
 #include "shop/tavern/TarvenQuestStar.h"
 #include "shop/tavern/TarvenScene.h"
 #include "startup/HandTutorial.h"
+#include "startup/PanelTutorialKeyHole.h"
 #include "startup/TutorialAction.h"
 #include "state/context/GameContext.h"
 #include "state/items/ItemConsumable.h"
@@ -337,6 +338,63 @@ TEST_F(TarvenSceneTest, TheTutorialKeepsThreeQuestsBesideItsOwnAndCompletesItOnT
     CellAt(*scene, 3)->ButtonCompletedClick();
     RunFrames(2);
     EXPECT_TRUE(TakeSent().empty());
+}
+
+// The key hole a tutorial step put on the object, or null.
+PanelTutorialKeyHole* KeyHoleOn(engine::SceneObject* go) {
+    if (!go) return nullptr;
+    for (int i = 0; i < go->childCount(); ++i)
+        if (auto* hole = go->GetChild(i)->Get<PanelTutorialKeyHole>()) return hole;
+    return nullptr;
+}
+
+TEST_F(TarvenSceneTest, TheTutorialHandGoesOnTheQuestThePopupsButtonsAndTheCompleteButton) {
+    TarvenScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    auto hero = std::make_shared<HeroModel>();
+    hero->m_HeroId = 900;
+    hero->m_HeroKey = 3;
+    hero->m_Star = 5;
+    PlayerInventory::GetInstance().AddHeroModel(hero);
+    scene->ReciveTutorial(std::make_shared<TutorialAction>(TutorialAction::ACT_TARVEN_FAKE_QUEST));
+    // The quest step waits for the board.
+    scene->ReciveTutorial(std::make_shared<TutorialAction>(TutorialAction::ACT_TARVEN_CLICK_QUEST));
+    Deliver(kStatus, Board({QuestPair(1, 3, 0), QuestPair(2, 2, 0)}));
+    RunFrames(1);
+    ASSERT_EQ(Ids(*scene), (std::vector<int>{1, 2, -1}));
+    CellTarvenQuest* cell = CellAt(*scene, 2);
+    ASSERT_NE(cell, nullptr);
+    PanelTutorialKeyHole* hole = KeyHoleOn(cell->m_BtnCell->sceneObject());
+    ASSERT_NE(hole, nullptr);
+    hole->m_Button->onClick.Invoke();
+    RunFrames(1);
+    auto* popup = engine::SceneObject::FindFirst<PopupTarvenQuest>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_QuestInfo->m_QuestId, -1);
+    struct Step {
+        int action;
+        engine::Button* target;
+    };
+    for (const Step& step : {Step{TutorialAction::ACT_TARVEN_CLICK_AUTO, popup->m_BtnAuto.get()},
+                             Step{TutorialAction::ACT_TARVEN_CLICK_START, popup->m_BtnStart.get()}}) {
+        scene->ReciveTutorial(std::make_shared<TutorialAction>(step.action));
+        RunFrames(1);
+        PanelTutorialKeyHole* button = KeyHoleOn(step.target->sceneObject());
+        ASSERT_NE(button, nullptr) << step.action;
+        button->m_Button->onClick.Invoke();
+        RunFrames(1);
+    }
+    EXPECT_EQ(scene->FindQuest(-1)->m_QuestState, TarvenQuestInfo::STATE_COMPLETED);
+    TakeSent();
+    scene->ReciveTutorial(std::make_shared<TutorialAction>(TutorialAction::ACT_TARVEN_CLICK_COMPLETE));
+    RunFrames(1);
+    EXPECT_FALSE(cell->m_BtnCell->interactable());
+    PanelTutorialKeyHole* complete = KeyHoleOn(cell->m_GoButtonComplete.get());
+    ASSERT_NE(complete, nullptr);
+    complete->m_Button->onClick.Invoke();
+    RunFrames(2);
+    EXPECT_TRUE(cell->m_BtnCell->interactable());
+    EXPECT_EQ(SentIds(), std::vector<int>{kStatus});
 }
 
 TEST_F(TarvenSceneTest, TheBoardsHandleIsClearedWhenTheSceneIsLeft) {
