@@ -22,16 +22,10 @@ constexpr int kComplete = 228, kCancel = 229;
 constexpr int64_t kRewardGold = 1, kRewardGem = 2, kRewardMaterial = 3, kMaterialConsumable = 1;
 constexpr int kStarry = 1, kFaction = 2, kClass = 3, kAny = 4;
 
-Reply Refuse(const std::string& text) {
-    pbdson::CommonVector v;
-    v.aString() = {text};
-    return Reply{kPush, Bytes(v)};
-}
+Reply Refuse(const std::string& text) { return StateTables::RefusalReply<Reply>(text); }
 
 Reply Numbers(int actionId, std::vector<int64_t> numbers) {
-    pbdson::CommonVector v;
-    v.aLong() = std::move(numbers);
-    return Reply{actionId, Bytes(v)};
+    return StateTables::NumbersReply<Reply>(actionId, std::move(numbers));
 }
 
 std::vector<int64_t> Longs(const json& node) {

@@ -16,30 +16,18 @@ const std::string kList = "ListQuest/Viewport/Content/";
 const std::string kPopup = "PopupTarvenQuest(Clone)/Content/";
 
 const std::vector<std::string> kTavernWalk = {
-    "PanelBottomRight/ButtonWorld",
-    "BtnTarven",
-    "text ButtonGenQuestBasic/TextCost",
-    "text GroupRefresh/ButtonRefresh/TextGem",
-    kList + "item_0",
-    kPopup + "GroupAction/ButtonAuto",
+    "PanelBottomRight/ButtonWorld", "BtnTarven", "text ButtonGenQuestBasic/TextCost",
+    "text GroupRefresh/ButtonRefresh/TextGem", kList + "item_0", kPopup + "GroupAction/ButtonAuto",
     kPopup + "GroupAction/ButtonAuto",
     kPopup + "GroupAction/ButtonStart",  // 227, then 222
-    "ButtonBack",                       // to the world map
+    "ButtonBack",                        // to the world map
     "BtnTarven",
     // Complete quests come last on the board: the started one is the third.
     kList + "item_2/ButtonComplete",  // 228
-    "PopupShowBonusEffect(Clone)/GroupAction/ButtonClose",
-    "text GroupRefresh/ButtonRefresh/TextGem",
+    "PopupShowBonusEffect(Clone)/GroupAction/ButtonClose", "text GroupRefresh/ButtonRefresh/TextGem",
     "ButtonBack",  // to the world map
     "ButtonBack",  // to the hub
 };
-
-std::vector<int> Only(const std::vector<int>& requests, std::initializer_list<int> ids) {
-    std::vector<int> out;
-    for (int id : requests)
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.push_back(id);
-    return out;
-}
 
 class TavernWalkE2ETest : public e2e::WalkFixture {
 protected:
@@ -49,9 +37,10 @@ protected:
 TEST_F(TavernWalkE2ETest, FromTheWorldMapIntoTheTavernStartAQuestCollectItAndBack) {
     const e2e::WalkRun run = Walk(WalkFile(kTavernWalk), 120);
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "WorldScene", "TarvenScene",
-                                        "WorldScene", "TarvenScene", "WorldScene", "Home2Scene"}))
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "scene: "),
+        (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "WorldScene", "TarvenScene",
+                                  "WorldScene", "TarvenScene", "WorldScene", "Home2Scene"}))
         << run.out;
     EXPECT_EQ(run.out.find("Feature not available yet"), std::string::npos) << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
@@ -60,10 +49,11 @@ TEST_F(TavernWalkE2ETest, FromTheWorldMapIntoTheTavernStartAQuestCollectItAndBac
     // The sample board: five basic scrolls, two unlocked waiting quests at 5 gems each; after the
     // first quest is collected one is left.
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text "),
-              (std::vector<std::string>{"ButtonGenQuestBasic/TextCost = 5", "GroupRefresh/ButtonRefresh/TextGem = 10",
+              (std::vector<std::string>{"ButtonGenQuestBasic/TextCost = 5",
+                                        "GroupRefresh/ButtonRefresh/TextGem = 10",
                                         "GroupRefresh/ButtonRefresh/TextGem = 5"}))
         << run.out;
-    EXPECT_EQ(Only(Requests(), {222, 223, 224, 225, 226, 227, 228, 229}),
+    EXPECT_EQ(e2e::Only(Requests(), {222, 223, 224, 225, 226, 227, 228, 229}),
               (std::vector<int>{222, 227, 222, 222, 228}));
 }
 

@@ -211,12 +211,7 @@ void CellTarvenQuest::Build(engine::TreeBuilder& b, const std::string& path) {
     };
     static constexpr Caption kCaptions[] = {{"ButtonComplete/Text", "LBL_COMPLETE"},
                                             {"ButtonCancel/Text", "LBL_CANCEL"}};
-    for (const Caption& caption : kCaptions)
-        b.Link(path + caption.name, [key = caption.key](engine::SceneObject* target) {
-            auto* text = target->Get<engine::Text>();
-            if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-            return text != nullptr;
-        });
+    for (const Caption& caption : kCaptions) FrameTemplates::BindCaption(b, path + caption.name, caption.key);
 }
 
 void CellTarvenQuest::RegisterTemplate() {

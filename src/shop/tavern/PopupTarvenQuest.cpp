@@ -231,11 +231,7 @@ void PopupTarvenQuest::RegisterTemplate() {
                 {"Content/GroupAction/ButtonStart/Text", "LBL_START"},
             };
             for (const Caption& caption : kCaptions)
-                b.Link(caption.path, [key = caption.key](engine::SceneObject* target) {
-                    auto* text = target->Get<engine::Text>();
-                    if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-                    return text != nullptr;
-                });
+                FrameTemplates::BindCaption(b, caption.path, caption.key);
         },
         [](TreeBuilder& c) {
             c.Child("QuestStar", [](TreeBuilder& s) {

@@ -56,12 +56,7 @@ void Layout(TreeBuilder& b) {
         {"TextTitle", "LBL_WORLD_SCENE_TARVEN"},
         {"GroupRefresh/TextRefresh", "LBL_REFRESH"},
     };
-    for (const Caption& caption : kCaptions)
-        b.Link(caption.path, [key = caption.key](engine::SceneObject* target) {
-            auto* text = target->Get<engine::Text>();
-            if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-            return text != nullptr;
-        });
+    for (const Caption& caption : kCaptions) FrameTemplates::BindCaption(b, caption.path, caption.key);
     FrameTemplates::FullScreenImage(b, {0.18f, 0.13f, 0.1f, 1});
     TextChild(b, "TextTitle", {0, 280}, {400, 50}, 32);
     // The hidden cell the list's cells are copied from.
