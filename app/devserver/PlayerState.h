@@ -169,7 +169,8 @@ private:
     FusionState m_fusion;
     ForgeState m_forge;
     TowerState m_tower;
-    TavernState m_tavern;  // the tavern board (222-229)
+    // The tavern board (222-229).
+    TavernState m_tavern;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).
