@@ -75,6 +75,7 @@
 #include "lua/LuaHotFix.h"
 #include "modes/tower/TowerNewScene.h"
 #include "modes/dungeon/DungeonScene.h"
+#include "shop/tavern/TarvenScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -216,6 +217,8 @@ void StartClient(const StartOptions& options) {
     EventUtils::RegisterTemplate();
     // The event banners' caption line.
     KvEvent::KvTextBannerUI::RegisterTemplate();
+    // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
+    TarvenScene::RegisterScene();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
