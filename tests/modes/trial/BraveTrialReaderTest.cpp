@@ -5,13 +5,13 @@
 
 #include <optional>
 
-#include "TrialFixtures.h"
 #include "content/DbManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/LogCapture.h"
 #include "modes/trial/BadgeInfo.h"
 #include "modes/trial/BraveTrialReader.h"
 #include "modes/trial/BraveTrialStageInfoNew.h"
+#include "modes/trial/TrialFixtures.h"
 #include "state/items/ItemConsumable.h"
 #include "state/models/HeroModel.h"
 
