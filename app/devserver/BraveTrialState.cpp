@@ -25,6 +25,7 @@ constexpr int kModePractice = 16;
 constexpr int kMaxBadgeBuy = 500;
 constexpr int kTeamSlots = 6;
 constexpr int kOlderStages = 10;
+constexpr int kBattleTurns = 6;
 constexpr int64_t kPriceEnd = -1;
 
 Reply Refuse(const std::string& text) {
@@ -43,7 +44,8 @@ HeroState::Costs CostsOf(const json& list) {
     HeroState::Costs costs;
     if (list.is_array())
         for (const auto& pair : list)
-            if (pair.is_array() && pair.size() == 2) costs.emplace_back(pair[0].get<int>(), pair[1].get<int64_t>());
+            if (pair.is_array() && pair.size() == 2)
+                costs.emplace_back(pair[0].get<int>(), pair[1].get<int64_t>());
     return costs;
 }
 
@@ -64,7 +66,8 @@ void AppendPreview(std::vector<int64_t>& out, const HeroState::Costs& costs) {
 }  // namespace
 
 bool BraveTrialState::Answers(int actionId) {
-    return (actionId >= kOpening && actionId <= kOpenChest) || (actionId >= kOlderOpening && actionId <= kOlderAttack);
+    return (actionId >= kOpening && actionId <= kOpenChest) ||
+           (actionId >= kOlderOpening && actionId <= kOlderAttack);
 }
 
 void BraveTrialState::Load(const std::filesystem::path& dataDir) {
@@ -240,6 +243,8 @@ Reply BraveTrialState::Fight(int actionId, const std::vector<int64_t>& lineUp, c
     battlegen::Options options;
     options.seed = static_cast<uint64_t>(m_nextBattle);
     options.mode = kModePractice;
+    // Short fights: the trial's battles cannot be skipped below the skip level.
+    options.turns = kBattleTurns;
     pbdson::PbListBattleResult record = battlegen::Generate(options);
     record.set_battleId(m_nextBattle++);
     record.set_teamWin(1);
@@ -267,7 +272,8 @@ Reply BraveTrialState::Bless(HeroState& heroes, HeroState::Purse& purse) {
     return Numbers(kBuff, {purse.consumables[kBadge], m_bless[0], m_bless[1], m_bless[2]});
 }
 
-Reply BraveTrialState::OpenChest(const std::vector<int64_t>& asked, HeroState& heroes, HeroState::Purse& purse) {
+Reply BraveTrialState::OpenChest(const std::vector<int64_t>& asked, HeroState& heroes,
+                                 HeroState::Purse& purse) {
     if (asked.size() < 2) return Refuse("Invalid chest offer");
     // Offers are numbered by their position within their chest, from 1.
     int64_t position = 0;

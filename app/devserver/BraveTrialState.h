@@ -59,9 +59,10 @@ public:
 
 private:
     pbdson::PbBraveTrial Status(const HeroState& heroes, const HeroState::Purse& purse, bool older) const;
-    Reply Fight(int actionId, const std::vector<int64_t>& lineUp, const HeroState& heroes, HeroState::Purse& purse,
-                bool older);
-    Reply Restore(int actionId, const std::vector<int64_t>& asked, HeroState& heroes, HeroState::Purse& purse);
+    Reply Fight(int actionId, const std::vector<int64_t>& lineUp, const HeroState& heroes,
+                HeroState::Purse& purse, bool older);
+    Reply Restore(int actionId, const std::vector<int64_t>& asked, HeroState& heroes,
+                  HeroState::Purse& purse);
     Reply Bless(HeroState& heroes, HeroState::Purse& purse);
     Reply BuyBadges(const std::vector<int64_t>& asked, HeroState::Purse& purse);
     Reply OpenChest(const std::vector<int64_t>& asked, HeroState& heroes, HeroState::Purse& purse);

@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/UiGeometry.h"
@@ -78,6 +79,8 @@ public:
         m_Waited += dt;
         if (path.starts_with(kTextLine)) {
             if (ReadText(path.substr(std::string_view(kTextLine).size()), dt)) return;
+        } else if (path.starts_with(kScrollLine)) {
+            if (Scroll(path.substr(std::string_view(kScrollLine).size()))) return;
         } else if (TapWhenShown(path, dt)) {
             return;
         }
@@ -95,6 +98,24 @@ private:
     static constexpr float kTimeout = 10.f;
     static constexpr const char* kCloneSuffix = "(Clone)";
     static constexpr const char* kTextLine = "text ";
+    // "scroll <path> <x> <y>": the scroll view at path moved to that normalized position, as a swipe would.
+    static constexpr const char* kScrollLine = "scroll ";
+
+    bool Scroll(const std::string& line) {
+        std::istringstream in(line);
+        std::string path;
+        float x = 0, y = 0;
+        if (!(in >> path >> x >> y)) return false;
+        engine::SceneObject* object = engine::SceneObject::Find(path);
+        auto* scroll = object && object->activeInHierarchy() ? object->Get<engine::ScrollView>() : nullptr;
+        if (!scroll) return false;
+        scroll->SetNormalizedPosition({x, y});
+        std::printf("walk: scroll %s\n", path.c_str());
+        std::fflush(stdout);
+        ++m_Next;
+        m_Waited = m_ShownFor = 0;
+        return true;
+    }
 
     // Prints the object's text once it has been shown still for a moment; true when the line is done or
     // still waiting on a shown object.
