@@ -28,6 +28,7 @@
 #include "modes/trial/PopupAlstarsOfTrial.h"
 #include "modes/trial/PopupTrialChest.h"
 #include "modes/trial/StageExtraReward.h"
+#include "modes/trial/TrialBadges.h"
 #include "net/NetworkController.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
@@ -102,14 +103,9 @@ void BraveTrialSceneNew::ProcessKEvent(int eventId, const engine::Bytes* data) {
 }
 
 void BraveTrialSceneNew::OnOpening(const engine::Bytes* data) {
-    auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
+    auto reply = TrialBadges::ReadReply(DataSender::BRAVE_NEW_CHECK_OPENING, data, 2);
     if (!reply) return;
-    const auto& v = reply->aLong();
-    if (v.size() < 2) {
-        engine::Debug::LogWarning("---- Brave trial opening reply of " + std::to_string(v.size()) +
-                                  " values, 2 expected");
-        return;
-    }
+    const std::vector<int64_t>& v = *reply;
     m_TimeCountDown = static_cast<int>(v[1]);
     if (m_TextCountDown) m_TextCountDown->SetText(Utils::FormatHourFromSec(m_TimeCountDown));
     const bool closed = v[0] == kStateClosed;
