@@ -42,6 +42,15 @@ void FillOpponent(Info& info, const pbdson::PbStage& stage, size_t position, int
     info.m_PetId = stage.petId();
 }
 
+// The trial hero at its health percent of its maximum, truncated; null for an unknown key.
+std::shared_ptr<HeroModel> ImportAtPercent(const pbdson::PbHero& hero) {
+    auto model = ImportHero(hero);
+    if (model)
+        model->mp_Hp = static_cast<int64_t>(static_cast<float>(HealthPercent(hero)) / 100.f *
+                                            static_cast<float>(model->mp_HpMax));
+    return model;
+}
+
 }  // namespace
 
 int HealthPercent(const pbdson::PbHero& hero) { return hero.info().empty() ? 0 : hero.info()[0]; }
@@ -59,11 +68,9 @@ std::shared_ptr<HeroModel> ImportHero(const pbdson::PbHero& hero) {
 TrialHeroes ReadTrialHeroes(const std::vector<pbdson::PbHero>& heroes) {
     TrialHeroes out;
     for (const pbdson::PbHero& hero : heroes) {
-        auto model = ImportHero(hero);
+        auto model = ImportAtPercent(hero);
         if (!model) continue;
         const int percent = HealthPercent(hero);
-        model->mp_Hp =
-            static_cast<int64_t>(static_cast<float>(percent) / 100.f * static_cast<float>(model->mp_HpMax));
         // A hero without info has no health left: it goes where it can be revived.
         if (percent == 0)
             out.revival->push_back(std::move(model));
@@ -78,12 +85,7 @@ TrialHeroes ReadTrialHeroes(const std::vector<pbdson::PbHero>& heroes) {
 HeroList ReadHeroesSorted(const std::vector<pbdson::PbHero>& heroes) {
     HeroList out;
     for (const pbdson::PbHero& hero : heroes) {
-        auto model = ImportHero(hero);
-        if (!model) continue;
-        const int percent = HealthPercent(hero);
-        model->mp_Hp =
-            static_cast<int64_t>(static_cast<float>(percent) / 100.f * static_cast<float>(model->mp_HpMax));
-        out.push_back(std::move(model));
+        if (auto model = ImportAtPercent(hero)) out.push_back(std::move(model));
     }
     CollectionHeroHelper::SortListHeroes(out);
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 // The trial's chests: each a list of offers, an offer a bundle of goods priced in one consumable.
 // The offer lists are shared by the scene, the chest popup and the chest shop.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,3 +24,7 @@ public:
     int64_t levelChest = 0;
     std::shared_ptr<ChestOffers> lstDataOfOneChest = std::make_shared<ChestOffers>();
 };
+
+// Event 23 (a chest's offers changed: [offers, level]) applied to the chest of that level (1-based);
+// false when the payload is not that or names no chest of the list.
+bool ApplyOpenedChest(const std::any& payload, std::vector<DataChest>& chests);

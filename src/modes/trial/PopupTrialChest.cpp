@@ -83,14 +83,9 @@ void PopupTrialChest::OpenChest(size_t k) {
 }
 
 void PopupTrialChest::ProcessR7Event(const R7EventData& eventData) {
-    if (eventData.m_EventId != R7EventId::BRAVE_NEW_OPEN_CHEST) return;
-    const auto* payload = std::any_cast<std::vector<std::any>>(&eventData.m_EventData);
-    if (!payload || payload->size() < 2) return;
-    const auto* offers = std::any_cast<std::shared_ptr<ChestOffers>>(&(*payload)[0]);
-    const auto* level = std::any_cast<int64_t>(&(*payload)[1]);
-    if (!offers || !level || *level < 1 || *level > static_cast<int64_t>(lstDataChest.size())) return;
-    lstDataChest[static_cast<size_t>(*level - 1)].lstDataOfOneChest = *offers;
-    LoadData(lstDataChest);
+    if (eventData.m_EventId == R7EventId::BRAVE_NEW_OPEN_CHEST &&
+        ApplyOpenedChest(eventData.m_EventData, lstDataChest))
+        LoadData(lstDataChest);
 }
 
 void PopupTrialChest::ButtonCloseClick() { ClosePopup(); }
