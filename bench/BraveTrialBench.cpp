@@ -76,7 +76,9 @@ void FrameCounter(benchmark::State& state) {
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_HealthListsAndLineUp(benchmark::State& state) {
+// One pass of step per iteration over the decoded status.
+template <class Step>
+void Run(benchmark::State& state, Step step) {
     engine::Engine::Init();
     InstallStatic();
     const engine::Bytes reply = Status();
@@ -85,30 +87,27 @@ void BM_HealthListsAndLineUp(benchmark::State& state) {
         auto heroes = BraveTrialReader::ReadTrialHeroes(status->aHero());
         auto lineUp = BraveTrialReader::ComposeLineUp(*heroes.fullHp, *heroes.healing, *heroes.revival);
         benchmark::DoNotOptimize(lineUp.data());
+        step(*status);
     }
     FrameCounter(state);
     engine::Engine::Shutdown();
 }
+
+void BM_HealthListsAndLineUp(benchmark::State& state) {
+    Run(state, [](const pbdson::PbBraveTrial&) {});
+}
 BENCHMARK(BM_HealthListsAndLineUp)->Unit(benchmark::kMillisecond);
 
+// The ladder, the chests and the badges besides.
 void BM_WholeStatus(benchmark::State& state) {
-    engine::Engine::Init();
-    InstallStatic();
-    const engine::Bytes reply = Status();
-    for (auto _ : state) {
-        auto status = NetworkController::ParsePb<pbdson::PbBraveTrial>(&reply);
-        auto heroes = BraveTrialReader::ReadTrialHeroes(status->aHero());
-        auto lineUp = BraveTrialReader::ComposeLineUp(*heroes.fullHp, *heroes.healing, *heroes.revival);
-        auto stages = BraveTrialReader::ReadStages(status->aStage(), status->stage());
-        auto chests = BraveTrialReader::ReadMarket(status->aMarket());
-        auto badges = BadgeInfo::FromValues(status->badgeInfo());
-        benchmark::DoNotOptimize(lineUp.data());
+    Run(state, [](const pbdson::PbBraveTrial& status) {
+        auto stages = BraveTrialReader::ReadStages(status.aStage(), status.stage());
+        auto chests = BraveTrialReader::ReadMarket(status.aMarket());
+        auto badges = BadgeInfo::FromValues(status.badgeInfo());
         benchmark::DoNotOptimize(stages.data());
         benchmark::DoNotOptimize(chests.data());
         benchmark::DoNotOptimize(badges);
-    }
-    FrameCounter(state);
-    engine::Engine::Shutdown();
+    });
 }
 BENCHMARK(BM_WholeStatus)->Unit(benchmark::kMillisecond);
 
