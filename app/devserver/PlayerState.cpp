@@ -121,6 +121,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->LoadShop(dataDir);
         state->m_tower.Load(dataDir, NowSeconds());
         state->m_trial.Load(dataDir);
+        state->m_dungeon.Load(dataDir);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -173,6 +174,15 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (DungeonState::Answers(actionId)) {
+        std::vector<int64_t> numbers;
+        if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size())))
+            numbers = v->aLong();
+        std::lock_guard lock(m_mutex);
+        DungeonState::Reply reply = m_dungeon.Answer(actionId, numbers, {m_gold, m_gem}, m_heroes);
+        return Reply{reply.actionId, std::move(reply.payload), std::move(reply.ahead)};
     }
     const bool altarBreed = AltarBreedState::Answers(actionId);
     const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();

@@ -13,8 +13,8 @@
 // them), the forge and upgrades (ForgeState: 252, 255, 265, 266), the towers (TowerState: 216, 585, 257,
 // 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
 // campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
-// the battle tool's requests (ToolState), the fusions (FusionState: 150, 230, 810, 811), the brave
-// trials (BraveTrialState: 655-662, 311-314). Every action
+// the dungeon (DungeonState: 500, 502, 504-507, 510), the battle tool's requests (ToolState), the fusions
+// (FusionState: 150, 230, 810, 811), the brave trials (BraveTrialState: 655-662, 311-314). Every action
 // asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
@@ -36,6 +36,7 @@
 #include "AltarBreedState.h"
 #include "BagState.h"
 #include "CampaignState.h"
+#include "DungeonState.h"
 #include "FusionState.h"
 #include "ForgeState.h"
 #include "HeroState.h"
@@ -169,6 +170,7 @@ private:
     ForgeState m_forge;
     TowerState m_tower;
     BraveTrialState m_trial;
+    DungeonState m_dungeon;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).

@@ -18,6 +18,7 @@
 #include "engine/TextAsset.h"
 #include "engine/VideoClip.h"
 #include "events/EventUtils.h"
+#include "events/KvTextBannerUI.h"
 #include "formation/FormationTemplates.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
@@ -75,6 +76,7 @@
 #include "modes/tower/TowerNewScene.h"
 #include "modes/trial/BraveTrialScene.h"
 #include "modes/trial/BraveTrialSceneNew.h"
+#include "modes/dungeon/DungeonScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -204,6 +206,7 @@ void StartClient(const StartOptions& options) {
     // older trial, loaded by its name only.
     BraveTrialSceneNew::RegisterScene();
     BraveTrialScene::RegisterScene();
+    DungeonScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
@@ -217,6 +220,8 @@ void StartClient(const StartOptions& options) {
     // The campaign's idle shows and their companions; the event cells' item wrapper.
     CampaignShowTemplates::RegisterAll();
     EventUtils::RegisterTemplate();
+    // The event banners' caption line.
+    KvEvent::KvTextBannerUI::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

@@ -19,7 +19,7 @@ const std::string kHealing = "PopupIdolOfHealing(Clone)/Content/";
 const std::vector<std::string> kTrialWalk = {
     "PanelBottomRight/ButtonWorld",
     // The trial lies beyond the first screen of the map.
-    "scroll ScrollMap 0.69 0", "BtnBraveTrial", "CardBraveTrial",
+    "drag BtnTower -650", "BtnBraveTrial", "CardBraveTrial",
     // The sample trial stands at stage 7 of the day.
     "text Ladder/Stage7/TextStage", "Ladder/Stage7",
     "PopupBravePlayerNew(Clone)/Content/ImageBgr/ButtonBattle", kLineUp + "ButtonShowHero",
