@@ -77,6 +77,7 @@
 #include "modes/trial/BraveTrialScene.h"
 #include "modes/trial/BraveTrialSceneNew.h"
 #include "modes/dungeon/DungeonScene.h"
+#include "shop/tavern/TarvenScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -222,6 +223,8 @@ void StartClient(const StartOptions& options) {
     EventUtils::RegisterTemplate();
     // The event banners' caption line.
     KvEvent::KvTextBannerUI::RegisterTemplate();
+    // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
+    TarvenScene::RegisterScene();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
