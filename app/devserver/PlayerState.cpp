@@ -128,6 +128,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
         state->m_tower.Load(dataDir, NowSeconds());
+        state->m_trial.Load(dataDir);
         state->m_dungeon.Load(dataDir);
         state->m_tavern.Load(dataDir, state->m_consumables, NowSeconds());
     } catch (const std::exception& e) {
@@ -201,11 +202,16 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
     const bool tool = ToolState::Answers(actionId);
-    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && !fusion &&
+    const bool trial = BraveTrialState::Answers(actionId) && m_trial.Loaded();
+    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && !fusion && !trial &&
         actionId != 279 && actionId != kEnemyGems && (actionId < 360 || actionId > 366))
         return std::nullopt;
     const std::vector<int64_t> asked = AskedNumbers(request);
     std::lock_guard lock(m_mutex);
+    if (trial) {
+        auto reply = m_trial.Answer(actionId, asked, m_heroes, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
     if (bag) {
         BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};
