@@ -75,6 +75,10 @@
 #include "lua/LuaHotFix.h"
 #include "modes/labyrinth/MFPopupTemplates.h"
 #include "modes/tower/TowerNewScene.h"
+#include "modes/trial/BraveTrialScene.h"
+#include "modes/trial/BraveTrialSceneNew.h"
+#include "modes/dungeon/DungeonScene.h"
+#include "shop/tavern/TarvenScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -202,6 +206,11 @@ void StartClient(const StartOptions& options) {
     TowerNewScene::RegisterScene();
     // The labyrinth's heads, relic cards and popups.
     MFPopupTemplates::RegisterAll();
+    // The brave trial from the Zirurer hub's trial card and gateway 6, with its altar and chests; the
+    // older trial, loaded by its name only.
+    BraveTrialSceneNew::RegisterScene();
+    BraveTrialScene::RegisterScene();
+    DungeonScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
@@ -217,6 +226,8 @@ void StartClient(const StartOptions& options) {
     EventUtils::RegisterTemplate();
     // The event banners' caption line.
     KvEvent::KvTextBannerUI::RegisterTemplate();
+    // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
+    TarvenScene::RegisterScene();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
