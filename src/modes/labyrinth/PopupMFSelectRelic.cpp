@@ -156,6 +156,9 @@ void PopupMFSelectRelic::ButtonBagClick() {
 }
 
 void PopupMFSelectRelic::ClosePopup() {
+    // A second reply while the picker hides closes nothing more.
+    if (_closed) return;
+    _closed = true;
     BasePopup::ClosePopup();
     if (m_CloseCb) m_CloseCb();
 }

@@ -66,6 +66,7 @@ private:
     void DealCard(MFCardRelic* card, int index, int relicId);
 
     bool _onBlockClick = false;
+    bool _closed = false;
     int _cardIdSelected = -1;
     std::vector<engine::Vec3> m_RestPositions;
 };

@@ -120,6 +120,16 @@ TEST_F(PopupMFPlayerHeroesTest, ReviveAllIsUsedOnlyWithExactlyTwoVectors) {
     EXPECT_NEAR(Bar(popup, 2), 1.f, 0.01f);
 }
 
+TEST_F(PopupMFPlayerHeroesTest, AJoiningSupportPlaysTheWingOnItsHeadOrLogsItsAbsence) {
+    PopupMFPlayerHeroes* popup = Open();
+    ASSERT_TRUE(popup);
+    popup->ShowEffectAddSupport(heroes[2]);
+    EXPECT_EQ(Playing(popup->_listMFHeroHead[2]->m_SpineEff), "Wing");
+    EXPECT_EQ(Playing(popup->_listMFHeroHead[0]->m_SpineEff), "");
+    popup->ShowEffectAddSupport(Hero(4, 104, 100));
+    EXPECT_TRUE(log.Contains("SUPPORT HERO NOT FOUND: 104"));
+}
+
 TEST_F(PopupMFPlayerHeroesTest, TheReviveEffectPopupShowsTheRevivedHeadsAndClosesAfterTwoSeconds) {
     int closed = 0;
     PopupMFHeroHeadEffect* popup = PopupMFHeroHeadEffect::ShowUp(heroes, {102, 60, 999, 10, 103, 30},

@@ -201,8 +201,9 @@ TEST_F(PopupMFSelectRelicTest, SelectingSwitchingAndConfirmingSendsTheCardsPosit
     RunFrames(2);
     EXPECT_EQ(TakeSent(), (Sent{{DataSender::MF_CHOOSE_RELIC, {1}}})) << "the position, not the relic id 11";
     Deliver(DataSender::MF_CHOOSE_RELIC, shoptest::NumbersBytes({11}));
+    Deliver(DataSender::MF_CHOOSE_RELIC, shoptest::NumbersBytes({11}));
     RunFor(1.f);
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(closed, 1) << "a second reply while hiding closes nothing more";
     EXPECT_FALSE(engine::SceneObject::FindFirst<PopupMFSelectRelic>());
 }
 
