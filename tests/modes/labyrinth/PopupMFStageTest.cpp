@@ -18,6 +18,7 @@
 #include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/FormationEnemyData.h"
 #include "formation/lineup/HeroesFormationRule.h"
+#include "frame/TestWords.h"
 #include "frame/settings/SettingManager.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroHeadUI.h"
@@ -147,6 +148,27 @@ TEST_F(PopupMFStageTest, EachDifficultyCardSendsItsTypeAndCloses) {
         EXPECT_EQ(TakeSent(), (Sent{{DataSender::MF_ADVANCE_NEXT_FLOOR, {type}}}));
         EXPECT_EQ(closedCount, 1);
         EXPECT_FALSE(engine::SceneObject::FindFirst<PopupMFChooseDifficulty>());
+    }
+}
+
+TEST_F(PopupMFStageTest, TheButtonsCarryTheirTranslatedCaptions) {
+    UseWords({{"LBL_TITLE_ATTACK", "Attack"}, {"LBL_MF_EASY", "Easy"}, {"LBL_MF_HARD", "Hard"}}, "English",
+             "labyrinth_words");
+    PopupMFStage* stage = Open(true);
+    PopupMFChooseDifficulty* difficulty = PopupMFChooseDifficulty::ShowUp();
+    ASSERT_TRUE(stage && difficulty);
+    RunFrames(1);
+    const struct {
+        engine::SceneObject* root;
+        const char* path;
+        const char* caption;
+    } cases[] = {{stage->sceneObject(), "Content/GroupAction/ButtonBattle/Text", "Attack"},
+                 {difficulty->sceneObject(), "Content/CardEasy/Button/Text", "Easy"},
+                 {difficulty->sceneObject(), "Content/CardHard/Button/Text", "Hard"}};
+    for (const auto& c : cases) {
+        engine::SceneObject* go = c.root->FindChild(c.path);
+        ASSERT_TRUE(go) << c.path;
+        EXPECT_EQ(go->Get<engine::Text>()->text(), c.caption) << c.path;
     }
 }
 
