@@ -11,8 +11,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/utils/UtilsScene.h"
 #include "heroes/HeroHeadUI.h"
+#include "heroes/info/PanelHeroInfo.h"
 #include "modes/labyrinth/CellMFHeroSupport.h"
 #include "modes/labyrinth/MFSlotData.h"
 #include "modes/labyrinth/PopupMFChooseSupport.h"
@@ -210,6 +212,22 @@ TEST_F(PopupMFChooseSupportTest, APickMovesTheCheckMarkAndChooseSendsThePosition
     RunFrames(1);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(engine::SceneObject::FindFirst<PopupMFChooseSupport>());
+}
+
+TEST_F(PopupMFChooseSupportTest, TheInfoButtonShowsTheTableHeroNotTheOfferedOne) {
+    FrameTemplates::RegisterAll();
+    PanelHeroInfo::RegisterTemplate();
+    slot->m_ListHeroModel[0]->m_Level = 77;
+    PopupMFChooseSupport* popup = Open(true);
+    ASSERT_TRUE(popup);
+    popup->_listCellSupport[0]->ButtonViewInfoClick();
+    RunFrames(2);
+    auto* panel = engine::SceneObject::FindFirst<PanelHeroInfo>();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->currentHeroModel);
+    EXPECT_EQ(panel->currentHeroModel->m_HeroKey, 7);
+    EXPECT_EQ(panel->currentHeroModel->m_HeroId, -1);
+    EXPECT_NE(panel->currentHeroModel->m_Level, 77);
 }
 
 TEST_F(PopupMFChooseSupportTest, AnUnreachableSlotListsTheHeroesWithoutAChoice) {
