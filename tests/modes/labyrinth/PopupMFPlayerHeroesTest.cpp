@@ -15,6 +15,7 @@
 #include "frame/utils/UtilsScene.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/info/PanelHeroInfo.h"
+#include "items/PopupItemInfo.h"
 #include "modes/labyrinth/CellMFHeroSupport.h"
 #include "modes/labyrinth/MFSlotData.h"
 #include "modes/labyrinth/PopupMFChooseSupport.h"
@@ -120,6 +121,18 @@ TEST_F(PopupMFPlayerHeroesTest, ReviveAllIsUsedOnlyWithExactlyTwoVectors) {
     RunFor(1.1f);
     EXPECT_NEAR(Bar(popup, 1), 0.5f, 0.01f);
     EXPECT_NEAR(Bar(popup, 2), 1.f, 0.01f);
+}
+
+TEST_F(PopupMFPlayerHeroesTest, ThePotionOpensTheItemDetailOfTheRevivePotion) {
+    PopupItemInfo::RegisterTemplate();
+    PopupMFPlayerHeroes* popup = Open();
+    ASSERT_TRUE(popup);
+    popup->OnMaterialClick();
+    RunFrames(2);
+    auto* info = engine::SceneObject::FindFirst<PopupItemInfo>();
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(info->m_ItemData);
+    EXPECT_EQ(info->m_ItemData->m_ItemKey, PopupMFPlayerHeroes::ITEM_KEY_POTION_REVINE);
 }
 
 TEST_F(PopupMFPlayerHeroesTest, AJoiningSupportPlaysTheWingOnItsHeadOrLogsItsAbsence) {
