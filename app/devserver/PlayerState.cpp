@@ -120,6 +120,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
         state->m_tower.Load(dataDir, NowSeconds());
+        state->m_summon.Load(dataDir, state->m_consumables, NowSeconds());
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -168,6 +169,21 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
     const bool fusion = FusionState::Answers(actionId);
+    if (SummonState::Answers(actionId)) {
+        std::vector<int64_t> numbers;
+        std::vector<std::string> texts;
+        if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size()))) {
+            numbers = vector->aLong();
+            texts = vector->aString();
+        }
+        std::lock_guard lock(m_mutex);
+        SummonState::Reply reply =
+            m_summon.Answer(actionId, numbers, texts, {m_gem, m_consumables, m_heroes, m_bag}, NowSeconds());
+        Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
+        for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
+        return out;
+    }
     if (TowerState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());

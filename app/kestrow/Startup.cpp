@@ -82,6 +82,7 @@
 #include "shop/PopupSpendPelk.h"
 #include "shop/PopupTopCasino.h"
 #include "shop/SuperLuckySpinScene.h"
+#include "shop/summon/SummonTemplates.h"
 #include "shop/store/StoreTemplates.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
@@ -157,6 +158,9 @@ void StartClient(const StartOptions& options) {
     PopupChooseSpin::RegisterTemplate();
     LuckySpinScene::RegisterScene();
     SuperLuckySpinScene::RegisterScene();
+    // Summoning (the hub's summon button, gateway 23), the orb scene (the hub's orb button, gateway 22)
+    // and the awakened-hero conversion, loaded by its name only.
+    SummonTemplates::RegisterAll();
     PopupBossGuild::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
