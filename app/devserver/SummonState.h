@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in game server's summoning, blessing and awakened conversion over the kept sample player,
-// from dataDir/devserver/player/summon.json ({"seed", "consumables": [[key, count]...], "freeSeconds":
+// from dataDir/devserver/player/summon.json ({"seed", "consumables": [[key, count]...] (added to the
+// player's; the sample's scrolls and orbs sit in its player file, which the login lists), "freeSeconds":
 // [basic, heroic], "gemPrice": [x1, x10], "energy": [current, max], "blessing": [4-star, 5-star price],
 // "basicStars", "heroicStars", "orbStars" (the stars each draw picks from)}). Heroes are drawn from the hero
 // table of dataDir/src/tables with the state's own seeded chance; the 10-star forms come from

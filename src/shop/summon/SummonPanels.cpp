@@ -35,6 +35,8 @@ void SummonDraw::Send(int summonType, float blockSeconds) {
 }
 
 void PanelBasicSummon::Awake() {
+    // A panel first shown after a status keeps what the status set.
+    if (m_HasData) return;
     if (m_TextCountDown) m_TextCountDown->SetText("");
     Show(m_GoButton1Scroll, false);
     Show(m_GoButton1Free, false);
@@ -44,6 +46,7 @@ void PanelBasicSummon::Awake() {
 void PanelBasicSummon::SetBasicSummonData(int countDownTime) { ShowCountdown(countDownTime); }
 
 void PanelBasicSummon::ShowCountdown(int c) {
+    m_HasData = true;
     const bool free = c < 1;
     Show(m_GoButton1Free, free);
     Show(m_GoButton1Scroll, !free);

@@ -31,6 +31,7 @@ public:
 
 protected:
     void ShowCountdown(int countDownTime);
+    bool m_HasData = false;
 };
 
 class PanelHeroicSummon : public PanelBasicSummon {
