@@ -119,7 +119,7 @@ void HeroReplace::Build(engine::TreeBuilder& b, const std::string& path) {
         ImageChild(g, "ImageFaction", {-60, 0}, {36, 36});
         TextChild(g, "TextHeroName", {40, 0}, {180, 36}, 22);
     });
-    HeroStars::Build(b, path, {0, -150}, 24);
+    HeroStars::Build(b, at, {0, -150}, 24);
     TextChild(b, "TextLevel", {0, -180}, {200, 30}, 20);
     ButtonChild(b, "ButtonDetail", {100, 120}, {44, 44});
     FrameTemplates::BindClick(b, at + "ButtonDetail", &HeroReplace::ButtonDetailClick);

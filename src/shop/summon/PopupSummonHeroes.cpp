@@ -165,7 +165,7 @@ void PopupSummonHeroes::RegisterTemplate() {
             c.Child("GroupHeroInfo", [](TreeBuilder& g) {
                 Centred(g, {220, 0}, {440, 560});
                 TextChild(g, "TextHeroName", {0, 230}, {420, 44}, 30);
-                HeroStars::Build(g, "Content/GroupHeroInfo", {0, 180}, 30);
+                HeroStars::Build(g, "Content/GroupHeroInfo/", {0, 180}, 30);
                 for (const char* spine : {"SpineRank", "SpineFaction"})
                     g.Child(spine, [spine](TreeBuilder& s) {
                         Centred(s, {std::string(spine) == "SpineRank" ? -150.f : 150.f, 120}, {90, 90});
