@@ -255,7 +255,13 @@ SummonState::Reply SummonState::Bless(const std::vector<int64_t>& asked, Purse& 
     std::vector<int> others;
     for (const auto& [key, s] : m_statics)
         if (key != oldKey && s.star == 5 && s.faction == faction) others.push_back(key);
-    if (others.empty()) return Refuse("No other hero of this faction");
+    // A faction with no other five-star hero in the table takes another hero of the faction, then any.
+    for (const auto& [key, s] : m_statics)
+        if (others.empty() && key != oldKey && s.faction == faction && s.faction != "light")
+            others.push_back(key);
+    for (const auto& [key, s] : m_statics)
+        if (others.empty() && key != oldKey && s.faction != "light") others.push_back(key);
+    if (others.empty()) return Refuse("No other hero to give");
     auto paid = Pay(kGemKey, m_blessing[1], purse);
     if (!paid) return Refuse("Not enough gems");
     std::uniform_int_distribution<size_t> at(0, others.size() - 1);

@@ -11,11 +11,11 @@
 // to Answer; scrolls 14/15 or gems pay the others; each hero drawn adds one energy), 233 the energy draw
 // (a full bar for one heroic hero: [energy, rw]), 212 orb draw (aString [faction word], [1 | 10] orbs 16),
 // 215 blessing prices, 213 blessing [hero id] (a five-star hero that is not light, quality 5 or less,
-// becomes another five-star hero of its faction; the old key is kept until the next 213 or a 214), 214
-// cancel ([id, old key]), 241 awakened replace [hero, copies...] (answered by 244 [id, key, level, star, 0]
-// and the stones paid), 242 regress [hero] (copies of the five-star form and the table's puppets). Drawn
-// and returned heroes go to the client in a push 1004 ahead of the reply. What cannot be paid or taken is
-// refused with the push 1 and its text and changes nothing.
+// becomes another hero, five-star of its faction when the table has one; the old key is kept until the next
+// 213 or a 214), 214 cancel ([id, old key]), 241 awakened replace [hero, copies...] (answered by 244 [id,
+// key, level, star, 0] and the stones paid), 242 regress [hero] (copies of the five-star form and the table's
+// puppets). Drawn and returned heroes go to the client in a push 1004 ahead of the reply. What cannot be paid
+// or taken is refused with the push 1 and its text and changes nothing.
 #include <cstdint>
 #include <filesystem>
 #include <map>

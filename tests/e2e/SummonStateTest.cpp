@@ -119,7 +119,7 @@ TEST_F(SummonStateTest, TheOrbDrawTakesHeroesOfTheWordsFaction) {
     ASSERT_EQ(draw.actionId, 212);
     const auto heroes = Heroes(Numbers(draw));
     ASSERT_EQ(heroes.size(), 10u);
-    for (const auto& [id, key] : heroes) EXPECT_TRUE(key == 5 || key == 8 || key == 7) << key;
+    for (const auto& [id, key] : heroes) EXPECT_EQ(key, 7);
     EXPECT_EQ(m_State->Consumable(16), orbs - 10);
     // "dark" names light as well as dark.
     for (const auto& [id, key] : Heroes(Numbers(Raw(212, AskWord("dark", 10)))))

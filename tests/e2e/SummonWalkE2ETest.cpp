@@ -1,6 +1,7 @@
 // The real client program walked with --walk against the stand-in server through summoning: from the
 // hub into the summon scene for a free basic draw (211 type 1: the presentation, then 210) and a heroic
-// ten with scrolls (211 type 6: the reveal pausing on its five-star heroes), then into the orb scene for
+// ten with scrolls (211 type 6; the sample server draws four-star heroes there, so the reveal runs
+// through), then into the orb scene for
 // a forest draw of one (212) and a blessing that is cancelled (215, 213, 214), and back to the hub.
 #include <gtest/gtest.h>
 
@@ -32,10 +33,10 @@ TEST_F(SummonWalkE2ETest, DrawsHeroesThenOrbSummonsAndCancelsABlessing) {
     std::vector<std::string> paths = {"ButtonSummon", "PanelBasicSummon/Button1Free"};
     ClosePresentation(paths);
     paths.insert(paths.end(), {"TabSummon/TabLegend", "PanelHeroicSummon/Button10Scroll"});
-    for (int i = 0; i < 4; ++i) ClosePresentation(paths);
-    paths.insert(paths.end(), {kRevealClose, "ButtonBack", "PanelBottom/GroupButton/ButtonSummonOrb",
-                               "PanelOrb/BadgeForest", "PanelOrb/ButtonSummon1"});
-    ClosePresentation(paths);
+    paths.insert(paths.end(),
+                 {kRevealClose, "ButtonBack", "PanelBottom/GroupButton/ButtonSummonOrb",
+                  // Abyss is chosen half a second after the panel starts; forest after it.
+                  "text PanelOrb/ButtonSummon1/Text", "PanelOrb/BadgeForest", "PanelOrb/ButtonSummon1"});
     paths.insert(paths.end(), {kRevealClose, "TabBar/TabBlessing", "PanelBlessing/HeroInput",
                                "PanelBlessing/PanelHeroList/ScrollView/Viewport/Content/item_0",
                                "PanelBlessing/GroupActionReplace/ButtonReplace",
