@@ -12,6 +12,8 @@
 #include "engine/Text.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/PopupBlockTouch.h"
+#include "heroes/SkillFixture.h"
+#include "heroes/SkillInfo.h"
 #include "requests/DataSender.h"
 #include "shop/summon/SummonPanels.h"
 #include "shop/summon/SummonScrollScene.h"
@@ -300,6 +302,63 @@ TEST_F(SummonScrollSceneTest, TheSpecialTabDrawsAbyssAndItsFreeButtonToasts) {
     EXPECT_EQ(orbs[0].aLong(), std::vector<int64_t>{10});
     ASSERT_TRUE(Press("Canvas/PanelSpecial/ButtonFree"));
     EXPECT_EQ(Toast::LastText(), "Comming Soon");
+}
+
+}  // namespace
+
+namespace {
+
+class PresentationSkillsTest : public summontest::SummonFixture {
+protected:
+    void SetUp() override {
+        SummonFixture::SetUp();
+        skillfixture::PutSkillRows();
+        // Hero 7's 10-star form 70 wears the ear gene's skill 150 second.
+        auto ten = skillfixture::Hero();
+        ten->m_HeroKey = 70;
+        ten->genHat = 50;
+        ten->m_Star = 10;
+        DbManager::GetInstance().m_ListHeroModel.push_back(ten);
+        dbfixture::AddStarLink(0, 0, 7, 70);
+    }
+};
+
+TEST_F(PresentationSkillsTest, LevelThreeBelowTenStarsTakesTheTenStarSkillAndLockedOnesSayWhen) {
+    auto hero = skillfixture::Hero();
+    hero->m_Star = 7;
+    hero->m_Tier = 0;
+    const auto skills = SkillInfo::LoadHeroSkills(*hero);
+    struct Case {
+        size_t index;
+        std::string name;
+        bool locked;
+    };
+    // At 7 stars skill 1 plays at level 3; skills 1-3 unlock at tier 1.
+    const Case cases[] = {{0, "Skill 110", false}, {1, "Skill 150", true}, {2, "Skill 130", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        const auto shown = PopupSummonHeroes::SkillShown(*hero, c.index, skills);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->m_SkillName, c.name);
+        EXPECT_EQ(shown->m_SkillDesc.starts_with("<color=#e1450e>Unlocks at tier 1</color>\n"), c.locked);
+    }
+    EXPECT_FALSE(PopupSummonHeroes::SkillShown(*hero, 4, skills));
+    // Without a 10-star form the level-3 skill stays unknown.
+    hero->m_HeroKey = 8;
+    EXPECT_EQ(PopupSummonHeroes::SkillShown(*hero, 1, skills)->m_SkillName, "Unknown");
+}
+
+TEST_F(PresentationSkillsTest, ASkillWithoutARowHidesItsButton) {
+    auto hero = skillfixture::Hero();
+    hero->genEye = 99;
+    hero->m_Star = 5;
+    PopupSummonHeroes* popup = PopupSummonHeroes::ShowUp(hero);
+    ASSERT_TRUE(popup);
+    RunFrames(2);
+    ASSERT_EQ(popup->m_LstSkillButton.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(popup->m_LstSkillButton[i]->activeSelf()) << i;
+    EXPECT_FALSE(popup->m_LstSkillButton[3]->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/PopupSummonHeroes(Clone)/Content/GroupHeroInfo/TextHeroName"), "Mina");
 }
 
 }  // namespace
