@@ -23,6 +23,7 @@
 #include "frame/widgets/TabTemplates.h"
 #include "items/fusion/HeroMaterialSlot.h"
 #include "shop/summon/BoxReplaceHero.h"
+#include "shop/summon/SummonLayout.h"
 #include "state/context/StaticData.h"
 #include "state/items/ItemMaterial.h"
 #include "state/items/PlayerInventory.h"
@@ -157,24 +158,15 @@ void ReplaceHeroScene::RegisterScene() {
             ButtonChild(p, "ButtonRegress", {260, -200}, {220, 64}, "Text");
             FrameTemplates::BindClick(p, at + "/ButtonRegress", &BoxRegressHero::ButtonRegressClick);
         });
-        for (const char* caption : {"BoxReplaceHero/ButtonReplace/Text", "BoxRegressHero/ButtonRegress/Text"})
-            b.Link(caption, [caption](engine::SceneObject* target) {
-                auto* text = target->Get<engine::Text>();
-                const bool replace = std::string(caption).starts_with("BoxReplace");
-                if (text)
-                    text->SetText(I2LanguagesHelper::GetTranslation(replace ? "MISC_2_LBL_CHANGE_HERO"
-                                                                            : "MISC_2_LBL_REGRESS_HERO"));
-                return text != nullptr;
-            });
+        static constexpr SummonLayout::Caption kCaptions[] = {
+            {"BoxReplaceHero/ButtonReplace/Text", "MISC_2_LBL_CHANGE_HERO"},
+            {"BoxRegressHero/ButtonRegress/Text", "MISC_2_LBL_REGRESS_HERO"},
+        };
+        SummonLayout::Captions(b, kCaptions);
         b.Ref(&ReplaceHeroScene::m_BoxReplaceHero, "BoxReplaceHero")
             .Ref(&ReplaceHeroScene::m_BoxRegressHero, "BoxRegressHero")
             .Ref(&ReplaceHeroScene::m_TabManager, "TabBar")
             .Ref(&ReplaceHeroScene::m_TextTitle, "TextTitle");
     });
-    engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
-        engine::SceneObject* root = scene.Instantiate(kLayoutPath);
-        if (!root) return;
-        root->SetName("Canvas");
-        root->SetActive(true);
-    });
+    SummonLayout::RegisterSceneOver(kSceneName, kLayoutPath);
 }

@@ -29,6 +29,7 @@
 #include "shop/summon/BoxOrbSummon.h"
 #include "shop/summon/BoxReplacement.h"
 #include "shop/summon/HeroReplace.h"
+#include "shop/summon/SummonLayout.h"
 #include "startup/TutorialAction.h"
 
 namespace {
@@ -257,28 +258,14 @@ void SummonOrbScene::RegisterScene() {
             .Ref(&SummonOrbScene::m_GoPanelOrb, "PanelOrb")
             .Ref(&SummonOrbScene::m_GoPanelBlessing, "PanelBlessing")
             .Ref(&SummonOrbScene::btnHelp, "ButtonHelp");
-        struct Caption {
-            const char* path;
-            const char* key;
-        };
-        static constexpr Caption kCaptions[] = {
+        static constexpr SummonLayout::Caption kCaptions[] = {
             {"PanelOrb/ButtonSummon1/Text", "LBL_SUMMON_SCROLL_SCENE_RECRUIT_X_1"},
             {"PanelOrb/ButtonSummon10/Text", "LBL_SUMMON_SCROLL_SCENE_RECRUIT_X_10"},
             {"PanelBlessing/GroupActionReplace/ButtonReplace/Text", "MISC_2_REPLACE_HERO_BUTTON"},
             {"PanelBlessing/GroupActionConfirm/ButtonOk/Text", "MISC_2_REPLACE_HERO_KEEP"},
             {"PanelBlessing/GroupActionConfirm/ButtonCancel/Text", "ACTION_CANCEL"},
         };
-        for (const Caption& caption : kCaptions)
-            b.Link(caption.path, [key = caption.key](engine::SceneObject* target) {
-                auto* text = target->Get<engine::Text>();
-                if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-                return text != nullptr;
-            });
+        SummonLayout::Captions(b, kCaptions);
     });
-    engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
-        engine::SceneObject* root = scene.Instantiate(kLayoutPath);
-        if (!root) return;
-        root->SetName("Canvas");
-        root->SetActive(true);
-    });
+    SummonLayout::RegisterSceneOver(kSceneName, kLayoutPath);
 }

@@ -36,6 +36,7 @@
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 #include "shop/summon/PopupSummonHeroes.h"
+#include "shop/summon/SummonLayout.h"
 #include "shop/summon/SummonPanels.h"
 #include "startup/HandTutorial.h"
 #include "startup/TutorialAction.h"
@@ -557,11 +558,7 @@ void SummonScrollScene::RegisterScene() {
             ButtonChild(p, "ButtonX1", {0, 0}, {200, 80}, "Text");
             ButtonChild(p, "ButtonX10", {260, 0}, {200, 80}, "Text");
         });
-        struct Caption {
-            const char* path;
-            const char* key;
-        };
-        static constexpr Caption kCaptions[] = {
+        static constexpr SummonLayout::Caption kCaptions[] = {
             {"ButtonSkip/Text", "LBL_SKIP"},
             {"GroupEnergy/ButtonSummonEnergy/Text", "LBL_SUMMON_SCROLL_SCENE_RECRUIT_X_1"},
             {"PanelBasicSummon/Button1Free/Text", "LBL_FREE"},
@@ -572,17 +569,7 @@ void SummonScrollScene::RegisterScene() {
             {"PanelSpecial/ButtonX1/Text", "LBL_SUMMON_SCROLL_SCENE_RECRUIT_X_1"},
             {"PanelSpecial/ButtonX10/Text", "LBL_SUMMON_SCROLL_SCENE_RECRUIT_X_10"},
         };
-        for (const Caption& caption : kCaptions)
-            b.Link(caption.path, [key = caption.key](engine::SceneObject* target) {
-                auto* text = target->Get<engine::Text>();
-                if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-                return text != nullptr;
-            });
+        SummonLayout::Captions(b, kCaptions);
     });
-    engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
-        engine::SceneObject* root = scene.Instantiate(kLayoutPath);
-        if (!root) return;
-        root->SetName("Canvas");
-        root->SetActive(true);
-    });
+    SummonLayout::RegisterSceneOver(kSceneName, kLayoutPath);
 }
