@@ -74,6 +74,8 @@
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "modes/tower/TowerNewScene.h"
+#include "modes/dungeon/DungeonScene.h"
+#include "shop/tavern/TarvenScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -203,6 +205,7 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    DungeonScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
@@ -218,6 +221,8 @@ void StartClient(const StartOptions& options) {
     EventUtils::RegisterTemplate();
     // The event banners' caption line.
     KvEvent::KvTextBannerUI::RegisterTemplate();
+    // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
+    TarvenScene::RegisterScene();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
