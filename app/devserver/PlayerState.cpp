@@ -199,6 +199,7 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         std::lock_guard lock(m_mutex);
         DungeonState::Reply reply = m_dungeon.Answer(actionId, numbers, {m_gold, m_gem}, m_heroes);
         return Reply{reply.actionId, std::move(reply.payload), std::move(reply.ahead)};
+    }
     if (TavernState::Answers(actionId)) {
         std::vector<int64_t> numbers;
         if (!request.empty())
