@@ -179,9 +179,14 @@ TEST_F(ReplaceHeroSceneTest, TheReturnShowsTheNewHeroTheGearAndTheRewardsThenThe
     const std::vector<int64_t> picks = OwnCopies(kFive, 20, 100);
     PlayerInventory::GetInstance().GetHeroModelById(100)->m_WeaponKey = 2001;
     box->m_LstHeroId5StarMaterial = picks;
-    Deliver(DataSender::HERO_AWAKEN_REPLACE_RETURN, shoptest::ListBytes({{1, kTen, 120, 10}}));
-    EXPECT_EQ(PlayerInventory::GetInstance().CountTotalHero(), 21);
-    EXPECT_FALSE(engine::SceneObject::FindFirst<PopupShowBonusEffect>());
+    // One vector, or a vector 0 under four numbers: logged, nothing changes.
+    for (const summontest::Vectors& shortReply :
+         {summontest::Vectors{{1, kTen, 120, 10}}, summontest::Vectors{{1, kTen, 120}, {1, 6000, 100}}}) {
+        Deliver(DataSender::HERO_AWAKEN_REPLACE_RETURN, shoptest::ListBytes(shortReply));
+        EXPECT_EQ(PlayerInventory::GetInstance().CountTotalHero(), 21);
+        EXPECT_EQ(box->m_LstHeroId5StarMaterial, picks);
+        EXPECT_FALSE(engine::SceneObject::FindFirst<PopupShowBonusEffect>());
+    }
     Deliver(DataSender::HERO_AWAKEN_REPLACE_RETURN,
             shoptest::ListBytes({{1, kTen, 120, 10, 0}, {1, 6000, 100, 3, 1, 33, 0, -5}}));
     EXPECT_EQ(PlayerInventory::GetInstance().CountTotalHero(), 1);
