@@ -72,6 +72,7 @@
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/sealedland/SealedLandScene.h"
 #include "modes/tower/TowerNewScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
@@ -198,6 +199,8 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    // The sealed land from the world map and gateway 25.
+    SealedLandScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
