@@ -145,8 +145,8 @@ TEST_P(DailyQuestPopupTest, OpensInPlaceOfTheMasteringPopup) {
     if (std::string(GetParam().popup) == "PopupEventRaid")
         EXPECT_NE(Find("PopupEventRaid(Clone)"), nullptr);
     else
-        EXPECT_TRUE(
-            log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + GetParam().popup));
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                                 std::string(HubEntries::kNotAvailableLog) + GetParam().popup));
     EXPECT_FALSE(masteringRef);
 }
 
