@@ -122,9 +122,8 @@ TEST_F(PopupTextInputTest, LinksAreOpenedAsTypedAndThePopupStays) {
     EXPECT_EQ(Submit("fb:PageName"), "");
     EXPECT_EQ(Submit("FB://profile/42"), "");
     EXPECT_EQ(Submit("http://me:secret@example.com/x"), "");
-    EXPECT_EQ(engine::Application::OpenedUrls(),
-              (Texts{"HTTPS://Example.com/Page?a=B", "fb:PageName", "FB://profile/42",
-                     "http://me:secret@example.com/x"}));
+    EXPECT_EQ(engine::Application::OpenedUrls(), (Texts{"HTTPS://Example.com/Page?a=B", "fb:PageName",
+                                                        "FB://profile/42", "http://me:secret@example.com/x"}));
     EXPECT_TRUE(log.Contains(LogType::Info, "-- Open url: HTTPS://Example.com/Page?a=B"));
     // The log never shows a password typed into a link.
     EXPECT_TRUE(log.Contains(LogType::Info, "-- Open url: http://example.com/x"));

@@ -34,24 +34,21 @@ TEST_F(SdkBridgePaymentTest, TheOrderIsTheSdksPaymentCallAndItsAnswerComesBackOn
         const char* answer;
         bool success;
         platform::PaymentData data;
-    } cases[] = {{R"(PaymentIAP;{"status":1,"message":"[\"Thanks\"]"})",
-                  true,
+    } cases[] = {{R"(PaymentIAP;{"status":1,"message":"[\"Thanks\"]"})", true,
                   {{"message", R"(["Thanks"])"}, {"status", "1"}}},
                  {R"(PaymentIAP;{"status":0})", false, {{"status", "0"}}}};
-    const platform::PaymentOrder order{"pub_user",   "zentu.mc.5", "3",   "4242",
-                                       "zentu.mc.5", "129000",     "Rin", "x"};
+    const platform::PaymentOrder order{"pub_user", "zentu.mc.5", "3", "4242", "zentu.mc.5", "129000", "Rin", "x"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         ASSERT_TRUE(sdk->LoadScript(nlohmann::json{{"PaymentIAP", c.answer}}.dump()));
         sdk->calls.clear();
         std::vector<std::pair<bool, platform::PaymentData>> answers;
-        SdkBridgePayment().DoPaymentIAP(order, [&](bool ok, const platform::PaymentData& data) {
-            answers.push_back({ok, data});
-        });
+        SdkBridgePayment().DoPaymentIAP(
+            order, [&](bool ok, const platform::PaymentData& data) { answers.push_back({ok, data}); });
         const std::vector<platform::ScriptedPublisherSdk::Call> expected = {
             {"PaymentIAP",
-             {SdkText("pub_user"), SdkText("zentu.mc.5"), SdkText("3"), SdkText("4242"),
-              SdkText("zentu.mc.5"), SdkText("129000"), SdkText("Rin"), SdkText("x")}}};
+             {SdkText("pub_user"), SdkText("zentu.mc.5"), SdkText("3"), SdkText("4242"), SdkText("zentu.mc.5"),
+              SdkText("129000"), SdkText("Rin"), SdkText("x")}}};
         EXPECT_EQ(sdk->calls, expected);
         EXPECT_TRUE(answers.empty()) << "the SDK answers later";
         RunFrames(3);
