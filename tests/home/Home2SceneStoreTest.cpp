@@ -47,9 +47,8 @@ TEST_F(Home2SceneStoreTest, KnownProductsOpenThePackShopAtOnce) {
 }
 
 TEST_F(Home2SceneStoreTest, TheLoaderOpensThePackShopWhenTheStoreAnswersOrStaysSilent) {
-    for (const char* entry :
-         {R"({"initialize": "ok", "products": [{"id": "kestrow.pack.1", "price": "$1"}]})",
-          R"({"initialize": "silent"})"}) {
+    for (const char* entry : {R"({"initialize": "ok", "products": [{"id": "kestrow.pack.1", "price": "$1"}]})",
+                              R"({"initialize": "silent"})"}) {
         SCOPED_TRACE(entry);
         Enter();
         UseStore(entry);
