@@ -120,6 +120,10 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
         state->m_tower.Load(dataDir, NowSeconds());
+        state->m_raid.Load(dataDir);
+        state->m_consumables.try_emplace(RaidState::kDaffodil, state->m_raid.StartDaffodils());
+        state->m_sealedLand.Load(dataDir);
+        state->m_eventRaid.Load(dataDir);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -173,6 +177,8 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload)};
     }
+    if (RaidState::Answers(actionId) || SealedLandState::Answers(actionId) || EventRaidState::Answers(actionId))
+        return ModeAnswer(actionId, request);
     const bool altarBreed = AltarBreedState::Answers(actionId);
     const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();
     const bool store =
@@ -229,6 +235,20 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (actionId == 360) return ListPets();
     if (actionId == kEnemyGems) return RivalGems(asked);
     return PetStep(actionId, asked);
+}
+
+PlayerState::Reply PlayerState::ModeAnswer(int actionId, const std::vector<uint8_t>& request) {
+    std::vector<int64_t> asked;
+    if (!request.empty())
+        if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size())))
+            asked = vector->aLong();
+    std::lock_guard lock(m_mutex);
+    BagState::Reply reply = RaidState::Answers(actionId)
+                                ? m_raid.Answer(actionId, asked, {m_gold, m_consumables}, NowSeconds())
+                            : SealedLandState::Answers(actionId) ? m_sealedLand.Answer(actionId, asked, {m_gold, m_gem})
+                                                                 : m_eventRaid.Answer(actionId, asked, {m_gold, m_gem});
+    return Reply{reply.actionId, std::move(reply.payload)};
 }
 
 PlayerState::Reply PlayerState::Refuse(const std::string& text) const {
