@@ -51,12 +51,13 @@ inline std::vector<uint8_t> LoadRecord(const std::filesystem::path& dataDir) {
               : std::vector<uint8_t>();
 }
 
-// The record given the mode and the reward, won by team 1; a refusal when there is none.
+// The record's first battle given the mode and the reward, won by team 1; a refusal when there is none.
 inline Reply Battle(int actionId, const std::vector<uint8_t>& stored, int mode, std::vector<int64_t> bonus) {
     auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(stored));
     if (stored.empty() || !record) return Refuse("No battle record");
     record->set_battleMode(mode);
     record->set_teamWin(1);
+    if (record->aBattle().size() > 1) record->aBattle().resize(1);
     for (auto& battle : record->aBattle()) battle.set_teamWin(1);
     record->aBonus() = std::move(bonus);
     return Reply{actionId, StateTables::Bytes(*record)};
