@@ -73,11 +73,7 @@ void CellRaidChallenge::RegisterTemplate() {
             Centred(g, {240, 0}, {140, 70});
             ButtonChild(g, "ButtonBattle", {0, 0}, {140, 60}, "Text");
         });
-        b.Link("GroupBattle/ButtonBattle/Text", [](engine::SceneObject* target) {
-            auto* text = target->Get<engine::Text>();
-            if (text) text->SetText(I2LanguagesHelper::GetTranslation("LBL_TITLE_ATTACK"));
-            return text != nullptr;
-        });
+        FrameTemplates::BindCaption(b, "GroupBattle/ButtonBattle/Text", "LBL_TITLE_ATTACK");
         b.Child("GroupLocked", [](engine::TreeBuilder& g) {
             Centred(g, {240, 0}, {180, 70});
             TextChild(g, "TextLocked", {0, 0}, {180, 60}, 18);

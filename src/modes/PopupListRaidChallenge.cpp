@@ -60,7 +60,7 @@ std::shared_ptr<ListBattleData> ReadBattle(const engine::Bytes* data) {
 }  // namespace
 
 void PopupListRaidChallenge::Start() {
-    BasePopup::Start();
+    MonoEventHandler::Start();
     Instance = this;
     if (!m_PoolGroup) return;
     m_PoolGroup->howToUseCellData([](engine::SceneObject* go, const PoolItem& item) {
@@ -72,7 +72,7 @@ void PopupListRaidChallenge::Start() {
 
 void PopupListRaidChallenge::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    BasePopup::OnDestroy();
+    MonoEventHandler::OnDestroy();
 }
 
 void PopupListRaidChallenge::ShowTurns() {
@@ -250,7 +250,7 @@ void PopupListRaidChallenge::OnBuyTurn(const engine::Bytes* data) {
 void PopupListRaidChallenge::ButtonCloseClicked() { engine::Destroy(sceneObject()); }
 
 void PopupListRaidChallenge::ProcessKEvent(int eventId, const engine::Bytes* data) {
-    BasePopup::ProcessKEvent(eventId, data);
+    MonoEventHandler::ProcessKEvent(eventId, data);
     switch (eventId) {
         case DataSender::MODE_PLAY: {
             if (HasRule(m_RaidType)) break;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "frame/base/BasePopup.h"
+#include "frame/base/MonoEventHandler.h"
 #include "modes/RaidChallengeInfo.h"
 
 namespace engine {
@@ -17,7 +17,9 @@ class HeroesFormationRule;
 class PopupFormationDynamic;
 class VerticalPoolGroup;
 
-class PopupListRaidChallenge : public BasePopup {
+// A part of the event-raid popup rather than a popup of its own: it takes no sorting, animation or
+// close control, so it is a plain handler.
+class PopupListRaidChallenge : public MonoEventHandler {
 public:
     static constexpr const char* kIconTurn = "Images/Common/icon_turn_attack";
     // The open list; null once it is gone.

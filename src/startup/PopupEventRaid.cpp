@@ -167,11 +167,7 @@ void PopupEventRaid::RegisterTemplate() {
                 {"Content/BtnInfor/Text", "LBL_EVENT_RAID_INFO"},
             };
             for (const Caption& caption : kCaptions)
-                b.Link(caption.path, [key = caption.key](engine::SceneObject* target) {
-                    auto* text = target->Get<engine::Text>();
-                    if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-                    return text != nullptr;
-                });
+                FrameTemplates::BindCaption(b, caption.path, caption.key);
         },
         [kCellSize](engine::TreeBuilder& c) {
             TabTemplates::TabBarChild(c, "Content/TabVillage", {0, 260}, {600, 56}, {180, 50},
@@ -187,12 +183,7 @@ void PopupEventRaid::RegisterTemplate() {
                                        Cover{"BtnBlockSand", "LBL_EVENT_RAID_SAND_VILLAGE", 0},
                                        Cover{"BtnBlockMistiness", "LBL_EVENT_RAID_MISTINESS_VILLAGE", 200}}) {
                 TextChild(c, std::string(cover.name) + "Label", {cover.x, 230}, {180, 24}, 18);
-                c.Link(std::string("Content/") + cover.name + "Label",
-                       [key = cover.caption](engine::SceneObject* t) {
-                           auto* text = t->Get<engine::Text>();
-                           if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-                           return text != nullptr;
-                       });
+                FrameTemplates::BindCaption(c, std::string("Content/") + cover.name + "Label", cover.caption);
                 c.Child(cover.name, [&cover](engine::TreeBuilder& block) {
                     Centred(block, {cover.x, 260}, {180, 50});
                     block.Add<engine::Image>([](engine::Image& i) {
@@ -224,34 +215,33 @@ void PopupEventRaid::RegisterTemplate() {
                         g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellRaidChallenge::kTemplatePath)};
                     });
                     view.Ref(&VerticalPoolGroup::m_ScrollRect, at);
-                    view.Add<PopupListRaidChallenge>(
-                        [](PopupListRaidChallenge& list) { list.m_SetToLast = false; });
+                    view.Add<PopupListRaidChallenge>();
                     view.Ref(&PopupListRaidChallenge::m_PoolGroup, at)
                         .Ref(&PopupListRaidChallenge::m_TextBattleRemain, "Content/TextBattleRemain")
                         .Ref(&PopupListRaidChallenge::m_GoButtonClear, "Content/ButtonClear")
                         .Ref(&PopupListRaidChallenge::Content, at + "/Viewport/Content");
                 });
-            c.Link("Content/ButtonClear", [](engine::SceneObject* target) {
-                auto* button = target->Get<engine::Button>();
-                auto* list = target->parent() ? target->parent()->FindChild("ListRaidChallenge") : nullptr;
-                auto* raid = list ? list->Get<PopupListRaidChallenge>() : nullptr;
-                if (!button || !raid) return false;
-                engine::Ref<PopupListRaidChallenge> ref(raid);
-                button->onClick.AddListener([ref] {
-                    if (ref) ref->OnSmashClick();
+            // The list's own buttons sit beside it in the popup.
+            struct ListClick {
+                const char* path;
+                void (PopupListRaidChallenge::*method)();
+            };
+            static constexpr ListClick kListClicks[] = {
+                {"Content/ButtonClear", &PopupListRaidChallenge::OnSmashClick},
+                {"Content/ButtonBuyTurn", &PopupListRaidChallenge::ButtonBuyTurnClick},
+            };
+            for (const ListClick& click : kListClicks)
+                c.Link(click.path, [method = click.method](engine::SceneObject* target) {
+                    auto* button = target->Get<engine::Button>();
+                    auto* list =
+                        target->parent() ? target->parent()->FindChild("ListRaidChallenge") : nullptr;
+                    auto* raid = list ? list->Get<PopupListRaidChallenge>() : nullptr;
+                    if (!button || !raid) return false;
+                    engine::Ref<PopupListRaidChallenge> ref(raid);
+                    button->onClick.AddListener([ref, method] {
+                        if (ref) (ref.get()->*method)();
+                    });
+                    return true;
                 });
-                return true;
-            });
-            c.Link("Content/ButtonBuyTurn", [](engine::SceneObject* target) {
-                auto* button = target->Get<engine::Button>();
-                auto* list = target->parent() ? target->parent()->FindChild("ListRaidChallenge") : nullptr;
-                auto* raid = list ? list->Get<PopupListRaidChallenge>() : nullptr;
-                if (!button || !raid) return false;
-                engine::Ref<PopupListRaidChallenge> ref(raid);
-                button->onClick.AddListener([ref] {
-                    if (ref) ref->ButtonBuyTurnClick();
-                });
-                return true;
-            });
         });
 }

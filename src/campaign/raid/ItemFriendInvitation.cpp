@@ -82,10 +82,6 @@ void ItemFriendInvitation::RegisterTemplate() {
         TextChild(b, "TextTimeOnline", {-60, -20}, {240, 30}, 18);
         TextChild(b, "TextLevel", {90, 0}, {80, 36}, 22);
         ButtonChild(b, "ButtonAttack", {220, 0}, {130, 56}, "Text");
-        b.Link("ButtonAttack/Text", [](engine::SceneObject* target) {
-            auto* text = target->Get<engine::Text>();
-            if (text) text->SetText(I2LanguagesHelper::GetTranslation("LBL_ASSIST"));
-            return text != nullptr;
-        });
+        FrameTemplates::BindCaption(b, "ButtonAttack/Text", "LBL_ASSIST");
     });
 }

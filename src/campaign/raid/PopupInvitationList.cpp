@@ -54,11 +54,7 @@ void PopupInvitationList::RegisterTemplate() {
         },
         [kCellSize](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 240}, {500, 44}, 30);
-            c.Link("Content/TextTitle", [](engine::SceneObject* target) {
-                auto* text = target->Get<engine::Text>();
-                if (text) text->SetText(I2LanguagesHelper::GetTranslation("LBL_ASSIST"));
-                return text != nullptr;
-            });
+            FrameTemplates::BindCaption(c, "Content/TextTitle", "LBL_ASSIST");
             VerticalPoolGroupTemplates::ListChild(c, "Content/ListFriend", {0, -30}, {kCellSize.x, 460},
                                                   kCellSize, ItemFriendInvitation::kTemplatePath);
             ButtonChild(c, "ButtonClose", {300, 250}, {56, 56});

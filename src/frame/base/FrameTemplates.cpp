@@ -7,11 +7,13 @@
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/popups/PanelLoading.h"
 #include "frame/popups/PanelLoadingInstant.h"
 #include "frame/popups/PopupBlockTouch.h"
 #include "frame/popups/PopupDimScreen.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/TextEffect.h"
 
 namespace FrameTemplates {
@@ -62,6 +64,14 @@ void ProgressBarFill(engine::TreeBuilder& slider, const std::string& path) {
         if (!bar) return false;
         bar->fillRect = engine::Ref<engine::Transform>(target->transform());
         return true;
+    });
+}
+
+void BindCaption(engine::TreeBuilder& b, const std::string& path, const char* key) {
+    b.Link(path, [key](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
+        return text != nullptr;
     });
 }
 

@@ -133,12 +133,7 @@ void Layout(TreeBuilder& b) {
         {"BoxSelectFaction/ButtonNext/Text", "LBL_SEALED_LAND_NEXT"},
         {"BoxSelectFaction/ButtonShowLevel/Text", "LBL_SEALED_LAND_SHOW_LEVELS"},
     };
-    for (const Caption& caption : kCaptions)
-        b.Link(caption.path, [key = caption.key](engine::SceneObject* target) {
-            auto* text = target->Get<engine::Text>();
-            if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-            return text != nullptr;
-        });
+    for (const Caption& caption : kCaptions) FrameTemplates::BindCaption(b, caption.path, caption.key);
 }
 
 }  // namespace
