@@ -47,6 +47,14 @@ void FullScreenImage(engine::TreeBuilder& b, engine::Color color) {
     b.Add<engine::Image>([color](engine::Image& image) { image.SetColor(color); });
 }
 
+void BindCaption(engine::TreeBuilder& b, const std::string& path, const char* key) {
+    b.Link(path, [key](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
+        return text != nullptr;
+    });
+}
+
 void ProgressBarFill(engine::TreeBuilder& slider, const std::string& path) {
     if (auto* image = slider.object()->Get<engine::Image>()) image->SetColor(kProgressBack);
     slider.Child("FillArea", [](engine::TreeBuilder& area) {
@@ -64,14 +72,6 @@ void ProgressBarFill(engine::TreeBuilder& slider, const std::string& path) {
         if (!bar) return false;
         bar->fillRect = engine::Ref<engine::Transform>(target->transform());
         return true;
-    });
-}
-
-void BindCaption(engine::TreeBuilder& b, const std::string& path, const char* key) {
-    b.Link(path, [key](engine::SceneObject* target) {
-        auto* text = target->Get<engine::Text>();
-        if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-        return text != nullptr;
     });
 }
 
