@@ -132,6 +132,10 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_dungeon.Load(dataDir);
         state->m_tavern.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_summon.Load(dataDir, state->m_consumables, NowSeconds());
+        state->m_raid.Load(dataDir);
+        state->m_consumables.try_emplace(RaidState::kDaffodil, state->m_raid.StartDaffodils());
+        state->m_sealedLand.Load(dataDir);
+        state->m_eventRaid.Load(dataDir);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -213,6 +217,8 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
             m_tavern.Answer(actionId, numbers, {m_gold, m_gem, m_consumables, m_heroes}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
     }
+    if (RaidState::Answers(actionId) || SealedLandState::Answers(actionId) || EventRaidState::Answers(actionId))
+        return ModeAnswer(actionId, request);
     const bool altarBreed = AltarBreedState::Answers(actionId);
     const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();
     const bool store =
@@ -269,6 +275,16 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (actionId == 360) return ListPets();
     if (actionId == kEnemyGems) return RivalGems(asked);
     return PetStep(actionId, asked);
+}
+
+PlayerState::Reply PlayerState::ModeAnswer(int actionId, const std::vector<uint8_t>& request) {
+    const std::vector<int64_t> asked = AskedNumbers(request);
+    std::lock_guard lock(m_mutex);
+    BagState::Reply reply = RaidState::Answers(actionId)
+                                ? m_raid.Answer(actionId, asked, {m_gold, m_consumables}, NowSeconds())
+                            : SealedLandState::Answers(actionId) ? m_sealedLand.Answer(actionId, asked, {m_gold, m_gem})
+                                                                 : m_eventRaid.Answer(actionId, asked, {m_gold, m_gem});
+    return Reply{reply.actionId, std::move(reply.payload)};
 }
 
 PlayerState::Reply PlayerState::Refuse(const std::string& text) const {

@@ -46,6 +46,9 @@
 #include "SummonState.h"
 #include "TavernState.h"
 #include "TowerState.h"
+#include "EventRaidState.h"
+#include "RaidState.h"
+#include "SealedLandState.h"
 
 namespace devserver {
 
@@ -118,6 +121,8 @@ private:
         int64_t gold = 0, chaos = 0;
     };
 
+    // The raid zone's, the sealed land's and the event raid's requests.
+    Reply ModeAnswer(int actionId, const std::vector<uint8_t>& request);
     Reply Refuse(const std::string& text) const;
     Reply Rule(const std::vector<int64_t>& asked) const;
     Reply ListPets() const;
@@ -179,6 +184,10 @@ private:
     // The tavern board (222-229).
     TavernState m_tavern;
     SummonState m_summon;  // summoning, blessing and the awakened conversion
+    // The raid zone, the sealed land and the event raid.
+    RaidState m_raid;
+    SealedLandState m_sealedLand;
+    EventRaidState m_eventRaid;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).

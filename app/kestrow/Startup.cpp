@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "campaign/CampaignTemplates.h"
+#include "campaign/IslandScene.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
@@ -73,6 +75,7 @@
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/sealedland/SealedLandScene.h"
 #include "modes/tower/TowerNewScene.h"
 #include "modes/trial/BraveTrialScene.h"
 #include "modes/trial/BraveTrialSceneNew.h"
@@ -212,6 +215,11 @@ void StartClient(const StartOptions& options) {
     BraveTrialSceneNew::RegisterScene();
     BraveTrialScene::RegisterScene();
     DungeonScene::RegisterScene();
+    // The sealed land from the world map and gateway 25.
+    SealedLandScene::RegisterScene();
+    // The island's raid zone popups (the boss and its assist list) and the player card they open.
+    IslandScene::RegisterTemplates();
+    PopupPlayerInfoNew::RegisterTemplate();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
