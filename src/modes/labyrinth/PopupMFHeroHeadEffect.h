@@ -17,7 +17,9 @@ class PopupMFHeroHeadEffect : public BasePopup {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/Vuzivadida/PopupMFHeroHeadEffect";
 
-    static constexpr int EFFECT_REVINE = 1;
+    // The only effect kind: a revive.
+    static constexpr int EFFECT_MF_REVINNE = 1;
+    static constexpr int EFFECT_REVINE = EFFECT_MF_REVINNE;
     // How long the popup stays.
     static constexpr float kShowSeconds = 2.f;
 
