@@ -120,6 +120,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
         state->m_tower.Load(dataDir, NowSeconds());
+        state->m_island.Load(dataDir, NowSeconds());
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -171,6 +172,16 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (TowerState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (IslandState::Answers(actionId)) {
+        std::vector<int64_t> numbers;
+        if (!request.empty())
+            if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                    std::span(request.data(), request.size())))
+                numbers = v->aLong();
+        std::lock_guard lock(m_mutex);
+        IslandState::Reply reply = m_island.Answer(actionId, numbers, {m_gold, m_gem, m_consumables}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     const bool altarBreed = AltarBreedState::Answers(actionId);

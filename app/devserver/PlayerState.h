@@ -13,7 +13,8 @@
 // them), the forge and upgrades (ForgeState: 252, 255, 265, 266), the towers (TowerState: 216, 585, 257,
 // 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
 // campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
-// the battle tool's requests (ToolState), the fusions (FusionState: 150, 230, 810, 811). Every action
+// the battle tool's requests (ToolState), the fusions (FusionState: 150, 230, 810, 811), the home island
+// (IslandState: 411-416, 422, 424-426). Every action
 // asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
@@ -39,6 +40,7 @@
 #include "ForgeState.h"
 #include "HeroState.h"
 #include "ToolState.h"
+#include "IslandState.h"
 #include "TowerState.h"
 
 namespace devserver {
@@ -166,6 +168,7 @@ private:
     FusionState m_fusion;
     ForgeState m_forge;
     TowerState m_tower;
+    IslandState m_island;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).

@@ -6,6 +6,7 @@
 #include "campaign/CampaignShowTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "campaign/CampaignTemplates.h"
+#include "campaign/CelestialScene.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
@@ -198,6 +199,7 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    CelestialScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
