@@ -38,6 +38,18 @@ using namespace DialogTemplates;
 
 constexpr const char* kContent = "Map/Viewport/Content/";
 constexpr float kMapWidth = 2400.f;
+constexpr float kViewWidth = 1136.f;
+// The content opens on the home buildings at its right end; (0, 0) shows the raid zone at its left.
+constexpr float kHomeX = kViewWidth - kMapWidth;
+
+// A collect bubble: a button named "Progress" with its images.
+void Bubble(TreeBuilder& parent, engine::Vec2 position, std::initializer_list<const char*> images) {
+    parent.Child("Progress", [&](TreeBuilder& bt) {
+        Centred(bt, position, {80, 80});
+        bt.Add<engine::Image>().Add<engine::Button>();
+        for (const char* image : images) ImageChild(bt, image, {0, 0}, {60, 60});
+    });
+}
 
 // A tech building's widgets at path: icon, empty lot, building, name; the farm adds its bubble.
 template <class Controller>
@@ -61,11 +73,7 @@ void Building(TreeBuilder& content, const std::string& name, engine::Vec2 positi
             b.Ref(&Controller::m_Progress, path + "/Progress")
                 .Ref(&Controller::m_FillProgress, path + "/Progress/Fill")
                 .Ref(&Controller::m_AnimCollect, path + "/AnimCollect");
-            ButtonChild(b, "Progress", {0, 120}, {80, 80});
-            b.Link(path + "/Progress", [](engine::SceneObject* p) {
-                engine::SceneObject::CreateUi("Fill", p)->Add<engine::Image>();
-                return true;
-            });
+            Bubble(b, {0, 120}, {"Fill"});
             b.Child("AnimCollect", [](TreeBuilder& a) {
                 Centred(a, {0, 0}, {200, 200});
                 a.Active(false);
@@ -82,7 +90,7 @@ void Pit(TreeBuilder& pits, int index) {
     const std::string name = "Pit" + std::to_string(index);
     const std::string path = std::string(kContent) + "Pits/" + name;
     pits.Child(name, [&](TreeBuilder& p) {
-        Centred(p, {-500.f + 200.f * static_cast<float>(index), 0}, {180, 180});
+        Centred(p, {-450.f + 180.f * static_cast<float>(index), 0}, {160, 160});
         p.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); }).Add<engine::Button>();
         p.Add<MineController>();
         using M = MineController;
@@ -113,12 +121,7 @@ void Pit(TreeBuilder& pits, int index) {
                 Centred(d, {0, 0}, {160, 160});
                 d.Active(false);
             });
-        ButtonChild(p, "Progress", {0, 110}, {80, 80});
-        p.Link(path + "/Progress", [](engine::SceneObject* bubble) {
-            engine::SceneObject::CreateUi("IconUnit", bubble)->Add<engine::Image>();
-            engine::SceneObject::CreateUi("Fill", bubble)->Add<engine::Image>();
-            return true;
-        });
+        Bubble(p, {0, 110}, {"IconUnit", "Fill"});
         TextChild(p, "TextName", {0, -110}, {200, 30}, 20);
         FrameTemplates::BindClick(p, path, &MineController::MineClick);
         FrameTemplates::BindClick(p, path + "/Progress", &MineController::CollectClick);
@@ -133,10 +136,10 @@ void Pit(TreeBuilder& pits, int index) {
 }
 
 void MapContent(TreeBuilder& content) {
-    content.Rect({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kMapWidth, 0});
+    content.Rect({0, 0}, {0, 1}, {0, 0.5f}, {kHomeX, 0}, {kMapWidth, 0});
     const std::string content_(kContent);
     content.Child("MainBuilding", [&content_](TreeBuilder& m) {
-        Centred(m, {1500, 150}, {260, 260});
+        Centred(m, {650, 120}, {240, 240});
         m.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); }).Add<engine::Button>();
         m.Add<CelesMainBuilding>();
         m.Ref(&CelesMainBuilding::m_SkeletonBuilding, content_ + "MainBuilding/Building")
@@ -144,11 +147,11 @@ void MapContent(TreeBuilder& content) {
         ImageChild(m, "Building", {0, 0}, {240, 240});
         TextChild(m, "TextName", {0, -140}, {240, 32}, 22);
     });
-    Building<TechBuildingController>(content, "BuildAgi", {1200, 150});
-    Building<TechBuildingController>(content, "BuildMili", {1800, 150});
-    Building<DaffodilBuildingController>(content, "BuildDaffodil", {2100, 150});
+    Building<TechBuildingController>(content, "BuildAgi", {200, 120});
+    Building<TechBuildingController>(content, "BuildMili", {420, 120});
+    Building<DaffodilBuildingController>(content, "BuildDaffodil", {900, 120});
     content.Child("Pits", [](TreeBuilder& pits) {
-        Centred(pits, {1600, -180}, {1200, 200});
+        Centred(pits, {630, -170}, {1100, 200});
         for (int i = 0; i < CelestialScene::kPits; ++i) Pit(pits, i);
     });
 }
@@ -182,7 +185,7 @@ void Layout(TreeBuilder& b) {
     };
     for (const Click& click : kClicks) FrameTemplates::BindClick(b, click.path, click.method);
 
-    RevealTemplates::BuildScrollView(b, "Map", {0, 0}, {1280, 720}, RevealTemplates::ScrollAxis::Horizontal,
+    RevealTemplates::BuildScrollView(b, "Map", {0, 0}, {kViewWidth, 640}, RevealTemplates::ScrollAxis::Horizontal,
                                      MapContent);
     // The raid zone sits at the left of the map: the map's content at (0, 0) shows it.
     b.Child("IslandScene", [](TreeBuilder& zone) {
@@ -193,10 +196,10 @@ void Layout(TreeBuilder& b) {
         Centred(g, {-400, 310}, {300, 60});
         g.Add<engine::Image>();
         TextChild(g, "TextDaffodil", {-30, 0}, {200, 48}, 24);
-        ButtonChild(g, "ButtonAddDaffodil", {120, 0}, {48, 48});
-        g.Link("GroupDaffodil/ButtonAddDaffodil", [](engine::SceneObject* button) {
-            engine::SceneObject::CreateUi("PointBtnBuy", button);
-            return true;
+        g.Child("ButtonAddDaffodil", [](TreeBuilder& bt) {
+            Centred(bt, {120, 0}, {48, 48});
+            bt.Add<engine::Image>().Add<engine::Button>();
+            bt.Child("PointBtnBuy", [](TreeBuilder& point) { Centred(point, {0, 0}, {10, 10}); });
         });
     });
     b.Child("TrfBonus", [](TreeBuilder& t) { Centred(t, {0, 100}, {400, 400}); });
