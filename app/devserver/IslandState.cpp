@@ -99,7 +99,8 @@ bool IslandState::Answers(int actionId) {
     }
 }
 
-void IslandState::Load(const std::filesystem::path& dataDir, int64_t nowSeconds) {
+void IslandState::Load(const std::filesystem::path& dataDir, int64_t nowSeconds,
+                       std::map<int, int64_t>& consumables) {
     m_clock = nowSeconds;
     const json tables = ReadJson(dataDir / "resources/_Pack/Db_En/db_celestial_upgrade.json");
     for (int t = 0; t < kTables; ++t) {
@@ -113,6 +114,7 @@ void IslandState::Load(const std::filesystem::path& dataDir, int64_t nowSeconds)
     }
     const json island = ReadJson(dataDir / "devserver/player/island.json");
     if (!island.is_object()) return;
+    consumables.emplace(kStoneOfVoid, Cell(island, "stoneOfVoid"));
     m_tower = static_cast<int>(Cell(island, "tower"));
     m_daffodils = static_cast<int>(Cell(island, "daffodils"));
     m_secondsPerDaffodil = std::max<int64_t>(1, Cell(island, "secondsPerDaffodil"));
@@ -141,17 +143,17 @@ void IslandState::Load(const std::filesystem::path& dataDir, int64_t nowSeconds)
 }
 
 int IslandState::DaffodilStorage() const {
-    return static_cast<int>(ValueAt(RowAt(m_tables[kTower], m_tower - 1), 2));
+    return static_cast<int>(ValueAt(RowAt(m_tables[kTowerRows], m_tower - 1), 2));
 }
 
 int64_t IslandState::MineCapacity(const Pit& pit) const {
     const int column = MineColumn(pit.type);
-    return column < 0 ? 0 : ValueAt(RowAt(m_tables[kMine], pit.level - 1), static_cast<size_t>(column) + 1);
+    return column < 0 ? 0 : ValueAt(RowAt(m_tables[kMineRows], pit.level - 1), static_cast<size_t>(column) + 1);
 }
 
 int64_t IslandState::MinePerDay(const Pit& pit) const {
     const int column = MineColumn(pit.type);
-    return column < 0 ? 0 : ValueAt(RowAt(m_tables[kMine], pit.level - 1), static_cast<size_t>(column));
+    return column < 0 ? 0 : ValueAt(RowAt(m_tables[kMineRows], pit.level - 1), static_cast<size_t>(column));
 }
 
 int64_t IslandState::FarmStorage() const { return m_farmLevel > 0 ? m_farmStorage : 0; }
@@ -162,7 +164,7 @@ void IslandState::Advance(int64_t now) {
     for (Pit& pit : m_pits)
         pit.collected = std::min<double>(static_cast<double>(MineCapacity(pit)),
                                          pit.collected + static_cast<double>(MinePerDay(pit) * elapsed) / kDaySeconds);
-    const int64_t minutes = ValueAt(RowAt(m_tables[kFarm], m_farmLevel - 1), 0);
+    const int64_t minutes = ValueAt(RowAt(m_tables[kFarmRows], m_farmLevel - 1), 0);
     if (minutes > 0)
         m_farmWaiting = std::min<double>(static_cast<double>(FarmStorage()),
                                          m_farmWaiting + static_cast<double>(elapsed) / static_cast<double>(minutes * 60));
@@ -229,7 +231,7 @@ Reply IslandState::Status() const {
         list.aVector().push_back(std::move(v));
     };
     const int64_t toNext = m_nextDaffodilAt > 0 ? m_nextDaffodilAt - m_clock : 0;
-    add({m_tower, m_daffodils, DaffodilStorage(), ValueAt(RowAt(m_tables[kTower], m_tower - 1), 0), m_buysLeft,
+    add({m_tower, m_daffodils, DaffodilStorage(), ValueAt(RowAt(m_tables[kTowerRows], m_tower - 1), 0), m_buysLeft,
          m_buysMax, m_fee, toNext, m_secondsPerDaffodil});
     for (int type : {kAgi, kMili}) {
         std::vector<int64_t> v;
@@ -250,7 +252,7 @@ Reply IslandState::Status() const {
 }
 
 Reply IslandState::UpgradeTower(Purse purse) {
-    const Row* row = RowAt(m_tables[kTower], m_tower);
+    const Row* row = RowAt(m_tables[kTowerRows], m_tower);
     if (!row) return Refuse("The tower is at its highest level");
     std::vector<int64_t> rewards;
     if (!Pay(*row, purse, rewards)) return Refuse("Not enough gold or Stone of Void");
@@ -269,7 +271,7 @@ Reply IslandState::Construct(const std::vector<int64_t>& asked, Purse purse) {
         const bool farm = type == kFarm && id == m_farmId;
         if ((!building && !farm) || (building && building->level > 0) || (farm && m_farmLevel > 0))
             return Refuse("Already built");
-        const Row* row = RowAt(m_tables[farm ? kFarm : kHouse], 0);
+        const Row* row = RowAt(m_tables[farm ? kFarmRows : kHouseRows], 0);
         if (!row || !Pay(*row, purse, rewards)) return Refuse("Not enough gold or Stone of Void");
         if (farm)
             m_farmLevel = 1;
@@ -282,7 +284,7 @@ Reply IslandState::Construct(const std::vector<int64_t>& asked, Purse purse) {
     if (MineColumn(type) < 0) return Refuse("Unknown mine");
     if (std::count_if(m_pits.begin(), m_pits.end(), [type](const Pit& p) { return p.type == type; }) >= 2)
         return Refuse("At most two mines of one kind");
-    const Row* row = RowAt(m_tables[kMine], 0);
+    const Row* row = RowAt(m_tables[kMineRows], 0);
     if (!row || !Pay(*row, purse, rewards)) return Refuse("Not enough gold or Stone of Void");
     *pit = Pit{pit->id, type, 1, 0};
     return Numbers(413, std::move(rewards));
@@ -303,19 +305,19 @@ Reply IslandState::Upgrade(const std::vector<int64_t>& asked, Purse purse) {
     const Row* row = nullptr;
     if (type == kFarm && id == m_farmId) {
         level = &m_farmLevel;
-        row = RowAt(m_tables[kFarm], m_farmLevel);
+        row = RowAt(m_tables[kFarmRows], m_farmLevel);
         if (row && m_tower < ValueAt(row, 1)) return Refuse("The tower level is too low");
     } else if (type == kAgi || type == kMili) {
         Building* building = FindBuilding(id);
         if (!building || building->type != type) return Refuse("No such building");
         level = &building->level;
-        row = RowAt(m_tables[kHouse], building->level);
+        row = RowAt(m_tables[kHouseRows], building->level);
         if (row && m_tower < ValueAt(row, type == kAgi ? 0 : 1)) return Refuse("The tower level is too low");
     } else {
         Pit* pit = FindPit(id);
         if (!pit || pit->type != type) return Refuse("No such mine");
         level = &pit->level;
-        row = RowAt(m_tables[kMine], pit->level);
+        row = RowAt(m_tables[kMineRows], pit->level);
     }
     if (!row) return Refuse("Already at the highest level");
     if (!Pay(*row, purse, rewards)) return Refuse("Not enough gold or Stone of Void");
@@ -366,7 +368,7 @@ Reply IslandState::UpgradeTech(const std::vector<int64_t>& asked, Purse purse) {
         if (b.type != houseType) continue;
         for (Tech& t : b.techs) {
             if (t.kind != kind) continue;
-            const Row* row = RowAt(m_tables[kTech], t.level);
+            const Row* row = RowAt(m_tables[kTechRows], t.level);
             if (!row) return Refuse("Already at the highest level");
             if (b.level < ValueAt(row, 0)) return Refuse("The house level is too low");
             std::vector<int64_t> rewards;

@@ -52,7 +52,8 @@ public:
     };
 
     static bool Answers(int actionId);
-    void Load(const std::filesystem::path& dataDir, int64_t nowSeconds);
+    // Also gives the player the island file's "stoneOfVoid" when the player's file has none.
+    void Load(const std::filesystem::path& dataDir, int64_t nowSeconds, std::map<int, int64_t>& consumables);
     Reply Answer(int actionId, const std::vector<int64_t>& asked, Purse purse, int64_t nowSeconds);
 
     int TowerLevel() const { return m_tower; }
@@ -83,7 +84,7 @@ private:
     Building* FindBuilding(int id);
     Pit* FindPit(int id);
 
-    enum Table { kTower, kHouse, kTech, kFarm, kMine, kTables };
+    enum Table { kTowerRows, kHouseRows, kTechRows, kFarmRows, kMineRows, kTables };
     std::vector<Row> m_tables[kTables];
     int m_tower = 1;
     int m_daffodils = 0;

@@ -120,7 +120,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
         state->m_tower.Load(dataDir, NowSeconds());
-        state->m_island.Load(dataDir, NowSeconds());
+        state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
