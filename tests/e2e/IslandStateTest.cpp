@@ -81,8 +81,8 @@ TEST_F(IslandStateTest, MinesTheFarmAndDaffodilsComeOnTheClock) {
 TEST_F(IslandStateTest, UpgradesArePricedByTheirRowAndRefusedWhenUnpaid) {
     const auto tower = Step(412);
     ASSERT_EQ(tower.actionId, 412);
-    // Row 1 of the tower: 20000 gold and 10 stone.
-    EXPECT_EQ(Numbers(tower), (Longs{2, 1, 80000, -20000, 3, 1, IslandState::kStoneOfVoid, 90, -10}));
+    // Row 1 of the tower: 4000 gold and 10 stone.
+    EXPECT_EQ(Numbers(tower), (Longs{2, 1, 96000, -4000, 3, 1, IslandState::kStoneOfVoid, 90, -10}));
     EXPECT_EQ(m_Island.TowerLevel(), 2);
 
     struct Case {
