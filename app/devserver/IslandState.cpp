@@ -36,7 +36,8 @@ const TableKeys kTableKeys[] = {
     {"upgradeAgiAndMili", {"levelTowerToUpgradeAgi", "levelTowerToUpgradeMili"}},
     {"upgradeTechnology", {"reqTechBuildingLvl", "outputIncrease", "attackOrHpIncrease"}},
     {"upgradeDaffodil", {"outputDaffodil", "reqTowerLvl"}},
-    {"upgradeMineField", {"outputGold", "goldCapacity", "outputGem", "gemCapacity", "outputDust", "dustCapacity"}},
+    {"upgradeMineField",
+     {"outputGold", "goldCapacity", "outputGem", "gemCapacity", "outputDust", "dustCapacity"}},
 };
 
 Reply Refuse(const std::string& text) {
@@ -52,7 +53,8 @@ Reply Numbers(int actionId, std::vector<int64_t> numbers) {
 }
 
 const IslandState::Row* RowAt(const std::vector<IslandState::Row>& table, int index) {
-    return index >= 0 && index < static_cast<int>(table.size()) ? &table[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(table.size()) ? &table[static_cast<size_t>(index)]
+                                                                : nullptr;
 }
 
 int64_t ValueAt(const IslandState::Row* row, size_t i) {
@@ -125,10 +127,13 @@ void IslandState::Load(const std::filesystem::path& dataDir, int64_t nowSeconds,
     m_farmStorage = Cell(island, "farmStorage");
     m_buildings.clear();
     for (const auto& b : island.value("houses", json::array())) {
-        Building building{static_cast<int>(Cell(b, "id")), static_cast<int>(Cell(b, "type")),
-                          static_cast<int>(Cell(b, "level")), {}};
+        Building building{static_cast<int>(Cell(b, "id")),
+                          static_cast<int>(Cell(b, "type")),
+                          static_cast<int>(Cell(b, "level")),
+                          {}};
         for (const auto& t : b.value("techs", json::array()))
-            if (t.is_array() && t.size() >= 2) building.techs.push_back(Tech{t[0].get<int>(), t[1].get<int>()});
+            if (t.is_array() && t.size() >= 2)
+                building.techs.push_back(Tech{t[0].get<int>(), t[1].get<int>()});
         m_buildings.push_back(std::move(building));
     }
     const json farm = island.value("farm", json::object());
@@ -148,7 +153,8 @@ int IslandState::DaffodilStorage() const {
 
 int64_t IslandState::MineCapacity(const Pit& pit) const {
     const int column = MineColumn(pit.type);
-    return column < 0 ? 0 : ValueAt(RowAt(m_tables[kMineRows], pit.level - 1), static_cast<size_t>(column) + 1);
+    return column < 0 ? 0
+                      : ValueAt(RowAt(m_tables[kMineRows], pit.level - 1), static_cast<size_t>(column) + 1);
 }
 
 int64_t IslandState::MinePerDay(const Pit& pit) const {
@@ -162,17 +168,20 @@ void IslandState::Advance(int64_t now) {
     const int64_t elapsed = std::max<int64_t>(0, now - m_clock);
     m_clock = now;
     for (Pit& pit : m_pits)
-        pit.collected = std::min<double>(static_cast<double>(MineCapacity(pit)),
-                                         pit.collected + static_cast<double>(MinePerDay(pit) * elapsed) / kDaySeconds);
+        pit.collected =
+            std::min<double>(static_cast<double>(MineCapacity(pit)),
+                             pit.collected + static_cast<double>(MinePerDay(pit) * elapsed) / kDaySeconds);
     const int64_t minutes = ValueAt(RowAt(m_tables[kFarmRows], m_farmLevel - 1), 0);
     if (minutes > 0)
-        m_farmWaiting = std::min<double>(static_cast<double>(FarmStorage()),
-                                         m_farmWaiting + static_cast<double>(elapsed) / static_cast<double>(minutes * 60));
+        m_farmWaiting = std::min<double>(
+            static_cast<double>(FarmStorage()),
+            m_farmWaiting + static_cast<double>(elapsed) / static_cast<double>(minutes * 60));
     while (m_nextDaffodilAt > 0 && now >= m_nextDaffodilAt) {
         ++m_daffodils;
         m_nextDaffodilAt = m_daffodils < DaffodilStorage() ? m_nextDaffodilAt + m_secondsPerDaffodil : 0;
     }
-    if (m_nextDaffodilAt == 0 && m_daffodils < DaffodilStorage()) m_nextDaffodilAt = now + m_secondsPerDaffodil;
+    if (m_nextDaffodilAt == 0 && m_daffodils < DaffodilStorage())
+        m_nextDaffodilAt = now + m_secondsPerDaffodil;
 }
 
 IslandState::Building* IslandState::FindBuilding(int id) {
@@ -231,8 +240,8 @@ Reply IslandState::Status() const {
         list.aVector().push_back(std::move(v));
     };
     const int64_t toNext = m_nextDaffodilAt > 0 ? m_nextDaffodilAt - m_clock : 0;
-    add({m_tower, m_daffodils, DaffodilStorage(), ValueAt(RowAt(m_tables[kTowerRows], m_tower - 1), 0), m_buysLeft,
-         m_buysMax, m_fee, toNext, m_secondsPerDaffodil});
+    add({m_tower, m_daffodils, DaffodilStorage(), ValueAt(RowAt(m_tables[kTowerRows], m_tower - 1), 0),
+         m_buysLeft, m_buysMax, m_fee, toNext, m_secondsPerDaffodil});
     for (int type : {kAgi, kMili}) {
         std::vector<int64_t> v;
         for (const Building& b : m_buildings)
@@ -257,7 +266,8 @@ Reply IslandState::UpgradeTower(Purse purse) {
     std::vector<int64_t> rewards;
     if (!Pay(*row, purse, rewards)) return Refuse("Not enough gold or Stone of Void");
     ++m_tower;
-    if (m_nextDaffodilAt == 0 && m_daffodils < DaffodilStorage()) m_nextDaffodilAt = m_clock + m_secondsPerDaffodil;
+    if (m_nextDaffodilAt == 0 && m_daffodils < DaffodilStorage())
+        m_nextDaffodilAt = m_clock + m_secondsPerDaffodil;
     rewards.insert(rewards.begin(), m_tower);
     return Numbers(412, std::move(rewards));
 }
@@ -384,7 +394,8 @@ Reply IslandState::UpgradeTech(const std::vector<int64_t>& asked, Purse purse) {
 Reply IslandState::MineCounters() const {
     std::vector<int64_t> triples;
     for (const Pit& p : m_pits)
-        if (p.type >= 0) triples.insert(triples.end(), {p.id, static_cast<int64_t>(p.collected), MineCapacity(p)});
+        if (p.type >= 0)
+            triples.insert(triples.end(), {p.id, static_cast<int64_t>(p.collected), MineCapacity(p)});
     return Numbers(425, std::move(triples));
 }
 

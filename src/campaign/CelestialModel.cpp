@@ -74,7 +74,8 @@ bool CelestialModel::ApplyStatus(const std::vector<std::vector<int64_t>>& vector
         return false;
     }
     const auto& v0 = vectors[0];
-    if (v0.size() < 9) engine::Debug::LogWarning("---- Island status: short first vector, missing values as 0");
+    if (v0.size() < 9)
+        engine::Debug::LogWarning("---- Island status: short first vector, missing values as 0");
     m_TowerLevel = IntAt(v0, 0);
     m_NumberDaffodil = IntAt(v0, 1);
     m_CapacityDaffodil = IntAt(v0, 2);
@@ -92,8 +93,8 @@ bool CelestialModel::ApplyStatus(const std::vector<std::vector<int64_t>>& vector
     const auto& pits = vectors[4];
     const size_t whole = pits.size() / kPitGroup * kPitGroup;
     for (size_t i = 0; i < whole; i += kPitGroup)
-        m_ListMineModel.push_back(std::make_shared<MineModel>(IntAt(pits, i), IntAt(pits, i + 1), IntAt(pits, i + 2), At(pits, i + 4),
-                                                              At(pits, i + 3)));
+        m_ListMineModel.push_back(std::make_shared<MineModel>(
+            IntAt(pits, i), IntAt(pits, i + 1), IntAt(pits, i + 2), At(pits, i + 4), At(pits, i + 3)));
     if (whole != pits.size()) engine::Debug::LogWarning("---- Island status: cut pit group dropped");
     return true;
 }

@@ -35,7 +35,10 @@ class MineModel {
 public:
     MineModel() = default;
     MineModel(int id, int type, int level, int64_t capacity, int64_t collected)
-        : m_IdMine(id), m_TypeMine(type), m_NumbCapacity(capacity), m_NumberCollected(collected),
+        : m_IdMine(id),
+          m_TypeMine(type),
+          m_NumbCapacity(capacity),
+          m_NumberCollected(collected),
           m_Level(level) {}
 
     int m_IdMine = 0;

@@ -120,6 +120,8 @@ void CelestialScene::Regenerate(CelestialModel& island) {
 }
 
 void CelestialScene::Update() {
+    // The map scrolls only while no guide hand is shown.
+    if (m_Map) m_Map->SetEnabled(!m_GoHandSelect);
     auto island = Island();
     if (!island) return;
     Regenerate(*island);
@@ -130,7 +132,6 @@ void CelestialScene::Update() {
         timeUpdateInfoMine -= engine::Time::deltaTime();
         if (timeUpdateInfoMine <= 0 && m_DataSender) m_DataSender->UpdateMine();
     }
-    if (m_Map) m_Map->SetEnabled(!m_GoHandSelect);
 }
 
 void CelestialScene::ProcessKEvent(int eventId, const engine::Bytes* data) {

@@ -91,7 +91,9 @@ void Pit(TreeBuilder& pits, int index) {
     const std::string path = std::string(kContent) + "Pits/" + name;
     pits.Child(name, [&](TreeBuilder& p) {
         Centred(p, {-450.f + 180.f * static_cast<float>(index), 0}, {160, 160});
-        p.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); }).Add<engine::Button>();
+        p.Add<engine::Image>([](engine::Image& i) {
+             i.SetColor(engine::Color::clear());
+         }).Add<engine::Button>();
         p.Add<MineController>();
         using M = MineController;
         p.Ref(&M::m_IconMine, path + "/IconMine")
@@ -140,7 +142,9 @@ void MapContent(TreeBuilder& content) {
     const std::string content_(kContent);
     content.Child("MainBuilding", [&content_](TreeBuilder& m) {
         Centred(m, {650, 120}, {240, 240});
-        m.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); }).Add<engine::Button>();
+        m.Add<engine::Image>([](engine::Image& i) {
+             i.SetColor(engine::Color::clear());
+         }).Add<engine::Button>();
         m.Add<CelesMainBuilding>();
         m.Ref(&CelesMainBuilding::m_SkeletonBuilding, content_ + "MainBuilding/Building")
             .Ref(&CelesMainBuilding::m_TextName, content_ + "MainBuilding/TextName");
@@ -185,8 +189,8 @@ void Layout(TreeBuilder& b) {
     };
     for (const Click& click : kClicks) FrameTemplates::BindClick(b, click.path, click.method);
 
-    RevealTemplates::BuildScrollView(b, "Map", {0, 0}, {kViewWidth, 640}, RevealTemplates::ScrollAxis::Horizontal,
-                                     MapContent);
+    RevealTemplates::BuildScrollView(b, "Map", {0, 0}, {kViewWidth, 640},
+                                     RevealTemplates::ScrollAxis::Horizontal, MapContent);
     // The raid zone sits at the left of the map: the map's content at (0, 0) shows it.
     b.Child("IslandScene", [](TreeBuilder& zone) {
         zone.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

@@ -81,8 +81,20 @@ TEST_F(CelestialModelTest, ShortAndCutVectorsReadMissingNumbersAsZero) {
     const Case cases[] = {
         {"four vectors change nothing", {{3, 1, 1, 1, 1, 1, 1, 1, 1}, {}, {}, {}}, false, 7, 0, 0, 0},
         {"a short first vector", {{3, 4}, {}, {}, {105, 5, 2}, {}}, true, 3, 0, 0, 2},
-        {"empty building vectors", {{1, 0, 0, 0, 0, 0, 0, 0, 60}, {}, {}, {}, {1, 2, 1, 0, 10}}, true, 1, 60, 1, 0},
-        {"a cut pit group is dropped", {{1, 0, 0, 0, 0, 0, 0, 0, 0}, {}, {}, {}, {1, 2, 1, 0, 10, 2, 3}}, true, 1, 0, 1, 0},
+        {"empty building vectors",
+         {{1, 0, 0, 0, 0, 0, 0, 0, 60}, {}, {}, {}, {1, 2, 1, 0, 10}},
+         true,
+         1,
+         60,
+         1,
+         0},
+        {"a cut pit group is dropped",
+         {{1, 0, 0, 0, 0, 0, 0, 0, 0}, {}, {}, {}, {1, 2, 1, 0, 10, 2, 3}},
+         true,
+         1,
+         0,
+         1,
+         0},
     };
     for (const Case& c : cases) {
         CelestialModel island;
@@ -119,20 +131,22 @@ TEST_F(CelestialModelTest, TheRowRuleHoldsForEveryTable) {
         int currentPits;        // tower yield at the level, 0 below level 1
         int goldCapacity;       // GetCapacityMineByLevelAndType(level, gold)
     };
-    const Case cases[] = {{0, 1000, 0, 0}, {1, 2000, 2, 1000}, {2, 3000, 4, 2000}, {3, 0, 6, 3000}, {4, 0, 0, 0}};
+    const Case cases[] = {
+        {0, 1000, 0, 0}, {1, 2000, 2, 1000}, {2, 3000, 4, 2000}, {3, 0, 6, 3000}, {4, 0, 0, 0}};
     for (const Case& c : cases) {
         auto next = Row(db.listConfigTowerUpgrade, c.level);
         EXPECT_EQ(next ? next->m_ReqGold : 0, c.nextTowerGold) << c.level;
         auto current = Row(db.listConfigTowerUpgrade, c.level - 1);
         EXPECT_EQ(current ? current->m_LimitPit : 0, c.currentPits) << c.level;
-        EXPECT_EQ(db.GetCapacityMineByLevelAndType(c.level, CelestialModel::TYPE_MINE_GOLD), c.goldCapacity) << c.level;
+        EXPECT_EQ(db.GetCapacityMineByLevelAndType(c.level, CelestialModel::TYPE_MINE_GOLD), c.goldCapacity)
+            << c.level;
     }
     struct Kind {
         int type;
         int capacity;
     };
-    for (const Kind& k : {Kind{CelestialModel::TYPE_MINE_GEM, 20}, Kind{CelestialModel::TYPE_MINE_SHRINE, 100},
-                          Kind{1, 0}, Kind{5, 0}})
+    for (const Kind& k : {Kind{CelestialModel::TYPE_MINE_GEM, 20},
+                          Kind{CelestialModel::TYPE_MINE_SHRINE, 100}, Kind{1, 0}, Kind{5, 0}})
         EXPECT_EQ(db.GetCapacityMineByLevelAndType(2, k.type), k.capacity) << k.type;
     EXPECT_EQ(PopupUpgradeBuilding::FormInfoTower(2), " 4\n 2\n 20");
     EXPECT_EQ(PopupUpgradeBuilding::FormInfoTower(0), "");

@@ -11,22 +11,27 @@
 #include "campaign/CelestialScene.h"
 #include "campaign/MineController.h"
 #include "campaign/TechBuildingController.h"
+#include "campaign/island/PopupBuyDaffodil.h"
 #include "campaign/island/PopupMakeBuilding.h"
 #include "campaign/island/PopupUpgradeMine.h"
 #include "content/DbManager.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/SettingsStore.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "events/Popup7Days.h"
 #include "frame/FrameTestScene.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/settings/SettingManager.h"
-#include "engine/SettingsStore.h"
+#include "items/DropPositionType.h"
 #include "startup/HandTutorial.h"
+#include "startup/TutorialAction.h"
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
 
@@ -51,6 +56,7 @@ protected:
     void TearDown() override {
         GameContext::GetIntance().m_CelestialIsland = nullptr;
         StaticData::m_CelesOldPos = false;
+        Popup7Days::m_PositonTarget = DropPositionType::NONE;
         DbManager::ClearInstance();
         ServerFeedbackFixture::TearDown();
     }
@@ -215,11 +221,14 @@ TEST_F(CelestialSceneTest, PitTapsOpenTheBuildOrTheMinePopup) {
 
 TEST_F(CelestialSceneTest, WakingKeepsTheVisitTimeUnderTheUserNameAndClearsTheRedDot) {
     NotificationManager::Instance().EnableNotifyId(NotificationManager::ID_NOTIFY_CELESTIAL_ISLAND);
-    EXPECT_FALSE(engine::SettingsStore::Current().HasKey(std::string("ann") + SettingManager::KEY_LAST_VISIT_CELES_ISLAND));
+    EXPECT_FALSE(engine::SettingsStore::Current().HasKey(std::string("ann") +
+                                                         SettingManager::KEY_LAST_VISIT_CELES_ISLAND));
     ASSERT_NE(Enter(), nullptr);
-    EXPECT_TRUE(engine::SettingsStore::Current().HasKey(std::string("ann") + SettingManager::KEY_LAST_VISIT_CELES_ISLAND));
+    EXPECT_TRUE(engine::SettingsStore::Current().HasKey(std::string("ann") +
+                                                        SettingManager::KEY_LAST_VISIT_CELES_ISLAND));
     EXPECT_LT(SettingManager::GetTimeElapsedFromLastTimeVisitCelesIsland().count(), 240 * 60);
-    EXPECT_FALSE(NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_CELESTIAL_ISLAND));
+    EXPECT_FALSE(
+        NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_CELESTIAL_ISLAND));
 }
 
 TEST_F(CelestialSceneTest, ReturningFromARaidOpensTheMapAtTheRaidZone) {
@@ -228,6 +237,37 @@ TEST_F(CelestialSceneTest, ReturningFromARaidOpensTheMapAtTheRaidZone) {
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(StaticData::m_CelesOldPos);
     EXPECT_EQ(scene->contentMap->anchoredPosition().x, 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CelestialSceneTest, TheScrollStepMovesTheMapToTheRaidZone) {
+    CelestialScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    const float home = scene->contentMap->anchoredPosition().x;
+    ASSERT_LT(home, -100.f);
+    scene->ReciveTutorial(std::make_shared<TutorialAction>(TutorialAction::ACT_ISLAND_SCROLL_ENEMY));
+    RunFor(0.5f);
+    const float halfway = scene->contentMap->anchoredPosition().x;
+    EXPECT_GT(halfway, home);
+    RunFor(5);
+    EXPECT_EQ(scene->contentMap->anchoredPosition().x, 0.f);
+}
+
+TEST_F(CelestialSceneTest, TheBuyGuideShowsAHandUntilTheBuyButtonIsTapped) {
+    Popup7Days::m_PositonTarget = DropPositionType::BUY_FOOD_ARMY;
+    CelestialScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Popup7Days::m_PositonTarget, DropPositionType::NONE);
+    ASSERT_TRUE(scene->m_GoHandSelect);
+    EXPECT_FALSE(scene->m_Map->enabled());
+    scene->AddDaffodil();
+    RunFrames(2);
+    EXPECT_FALSE(scene->m_GoHandSelect);
+    EXPECT_TRUE(scene->m_Map->enabled());
+    EXPECT_NE(engine::SceneObject::FindFirst<PopupBuyDaffodil>(), nullptr);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ const std::vector<std::string> kIslandWalk = {
     "GroupDaffodil/ButtonAddDaffodil",
     "text PopupBuyDaffodil(Clone)/Content/FeeBuy",
     "PopupBuyDaffodil(Clone)/Content/ButtonBuy",  // 422
-    "ButtonBack",  // to the world map
-    "ButtonBack",  // to the hub
+    "ButtonBack",                                 // to the world map
+    "ButtonBack",                                 // to the hub
 };
 
 std::vector<int> Only(const std::vector<int>& requests, std::initializer_list<int> ids) {
@@ -47,8 +47,8 @@ TEST_F(IslandBuildingWalkE2ETest, FromTheHubOntoTheIslandToCollectUpgradeAndBuy)
     const e2e::WalkRun run = Walk(WalkFile(kIslandWalk), 120);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "WorldScene", "CelestialScene",
-                                        "WorldScene", "Home2Scene"}))
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "WorldScene",
+                                        "CelestialScene", "WorldScene", "Home2Scene"}))
         << run.out;
     EXPECT_EQ(run.out.find("Feature not available yet"), std::string::npos) << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
@@ -64,7 +64,8 @@ TEST_F(IslandBuildingWalkE2ETest, FromTheHubOntoTheIslandToCollectUpgradeAndBuy)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "PopupUpgradeBuilding(Clone)/Content/TextCurrLvl = Lv.2"),
               texts.end())
         << run.out;
-    EXPECT_EQ(Only(Requests(), {411, 416, 412, 417, 422}), (std::vector<int>{411, 416, 412, 417, 422})) << run.out;
+    EXPECT_EQ(Only(Requests(), {411, 416, 412, 417, 422}), (std::vector<int>{411, 416, 412, 417, 422}))
+        << run.out;
 }
 
 }  // namespace

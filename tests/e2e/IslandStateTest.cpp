@@ -21,7 +21,8 @@ constexpr int64_t kStart = 1'000'000;
 constexpr int kPush = 1;
 
 std::vector<Longs> Vectors(const IslandState::Reply& reply) {
-    auto list = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ListCommonVector>(std::span(reply.payload));
+    auto list =
+        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ListCommonVector>(std::span(reply.payload));
     std::vector<Longs> out;
     if (list)
         for (const auto& v : list->aVector()) out.push_back(v.aLong());
@@ -66,9 +67,10 @@ TEST_F(IslandStateTest, MinesTheFarmAndDaffodilsComeOnTheClock) {
         int64_t farmWaiting;
         int64_t daffodils;
     };
-    // Times from the start. The level-1 gold mine makes 100 a day up to 1000; the level-1 farm one every 3 minutes up to
-    // 20; a daffodil every hour up to the tower's 10.
-    const Case cases[] = {{0, 600, 4, 3}, {3600, 604, 20, 4}, {86400, 700, 20, 10}, {40 * 86400, 1000, 20, 10}};
+    // Times from the start. The level-1 gold mine makes 100 a day up to 1000; the level-1 farm one every 3
+    // minutes up to 20; a daffodil every hour up to the tower's 10.
+    const Case cases[] = {
+        {0, 600, 4, 3}, {3600, 604, 20, 4}, {86400, 700, 20, 10}, {40 * 86400, 1000, 20, 10}};
     for (const Case& c : cases) {
         const auto v = Vectors(Step(411, {}, kStart + c.after));
         ASSERT_EQ(v.size(), 5u) << c.after;
@@ -91,7 +93,7 @@ TEST_F(IslandStateTest, UpgradesArePricedByTheirRowAndRefusedWhenUnpaid) {
         int reply;
     };
     const Case cases[] = {
-        {415, {101, 0}, 415},  // the research house to 2 (tower 2 meets its row)
+        {415, {101, 0}, 415},    // the research house to 2 (tower 2 meets its row)
         {415, {101, 0}, kPush},  // level 2 needs tower 3
         {415, {1, 2}, 415},      // the gold mine to 2
         {415, {1, 3}, kPush},    // not a gem mine
@@ -100,7 +102,8 @@ TEST_F(IslandStateTest, UpgradesArePricedByTheirRowAndRefusedWhenUnpaid) {
         {413, {102, 1}, kPush},  // already built
         {413, {2, 2}, 413},      // a second gold mine
     };
-    for (const Case& c : cases) EXPECT_EQ(Step(c.action, c.asked).actionId, c.reply) << c.action << " " << c.asked[0];
+    for (const Case& c : cases)
+        EXPECT_EQ(Step(c.action, c.asked).actionId, c.reply) << c.action << " " << c.asked[0];
     EXPECT_EQ(m_Island.Buildings()[0].level, 2);
     EXPECT_EQ(m_Island.Buildings()[0].techs[0].level, 1);
     EXPECT_EQ(m_Island.Pits()[1].type, 2);

@@ -5,11 +5,11 @@
 #include "campaign/IslandUpgradeModels.h"
 #include "campaign/island/PopupUpgradeBuilding.h"
 #include "content/DbManager.h"
-#include "frame/texts/I2LanguagesHelper.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "frame/sound/SoundManager.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/UIText.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
@@ -51,7 +51,8 @@ void SetIcons(engine::Image* curr, engine::Image* next, const std::string& sprit
     }
 }
 
-void PlayUpgradeEffect(const engine::Ref<engine::SceneObject>& spine1, const engine::Ref<engine::SceneObject>& spine2) {
+void PlayUpgradeEffect(const engine::Ref<engine::SceneObject>& spine1,
+                       const engine::Ref<engine::SceneObject>& spine2) {
     SetActive(spine1, true);
     SetActive(spine2, true);
     SoundManager::GetInstance().PlaySound(kUpgradeSound);
@@ -65,8 +66,8 @@ CelestialModel& Island() {
 
 void ApplyRewards(const std::vector<int64_t>& longs, size_t from) {
     if (from > longs.size()) return;
-    BonusModel::ParseBonusReceived(std::vector<int64_t>(longs.begin() + static_cast<std::ptrdiff_t>(from), longs.end()),
-                                   true);
+    BonusModel::ParseBonusReceived(
+        std::vector<int64_t>(longs.begin() + static_cast<std::ptrdiff_t>(from), longs.end()), true);
 }
 
 std::vector<int64_t> Longs(const std::vector<uint8_t>* data) {
@@ -82,7 +83,8 @@ void RefreshIsland() {
 
 namespace IslandPopupCommon {
 
-void FillTechLine(const BuildingModel& house, int typeTech, const TechLine& line, const std::string& maxLevelText) {
+void FillTechLine(const BuildingModel& house, int typeTech, const TechLine& line,
+                  const std::string& maxLevelText) {
     int level = 0;
     for (const TechModel& tech : house.m_ListTech)
         if (tech.m_TypeTech == typeTech) {
@@ -98,8 +100,9 @@ void FillTechLine(const BuildingModel& house, int typeTech, const TechLine& line
         if (line.upgradeButton) line.upgradeButton->SetActive(false);
         const std::string need = std::to_string(row->m_ReqLvlTechBuilding);
         if (line.requirement)
-            line.requirement->SetText(agi ? I2LanguagesHelper::GetTranslation("MSG_REQ_AGI_LEVEL") + " " + need
-                                          : I2LanguagesHelper::GetTranslation("MSG_CELESTIAL_SCENE_REQ_TECH_MILI_LEVEL") + need);
+            line.requirement->SetText(
+                agi ? I2LanguagesHelper::GetTranslation("MSG_REQ_AGI_LEVEL") + " " + need
+                    : I2LanguagesHelper::GetTranslation("MSG_CELESTIAL_SCENE_REQ_TECH_MILI_LEVEL") + need);
     } else if (line.upgradeButton) {
         line.upgradeButton->SetActive(true);
     }
@@ -113,7 +116,8 @@ void FillTechLine(const BuildingModel& house, int typeTech, const TechLine& line
                            I2LanguagesHelper::GetTranslation("MSG_UPGRADE_HARVEST"));
     } else {
         const char* key = typeTech == CelestialModel::TYPE_TECH_ATK ? "MSG_UPGRADE_ATK" : "MSG_BONUS_HP";
-        line.info->SetText(I2LanguagesHelper::GetTranslation(key) + "+" + std::to_string(current->m_AtkOrHpIncrease) + "%");
+        line.info->SetText(I2LanguagesHelper::GetTranslation(key) + "+" +
+                           std::to_string(current->m_AtkOrHpIncrease) + "%");
     }
 }
 

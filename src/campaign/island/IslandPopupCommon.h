@@ -48,7 +48,8 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
 void SetIcons(engine::Image* curr, engine::Image* next, const std::string& sprite, float percent);
 
 // The two cast skeletons and the sound after an upgrade reply.
-void PlayUpgradeEffect(const engine::Ref<engine::SceneObject>& spine1, const engine::Ref<engine::SceneObject>& spine2);
+void PlayUpgradeEffect(const engine::Ref<engine::SceneObject>& spine1,
+                       const engine::Ref<engine::SceneObject>& spine2);
 
 // The island model of the session, made when missing.
 CelestialModel& Island();
@@ -76,7 +77,8 @@ struct TechLine {
     engine::SceneObject* upgradeButton = nullptr;
     engine::Text* info = nullptr;
 };
-void FillTechLine(const BuildingModel& house, int typeTech, const TechLine& line, const std::string& maxLevelText);
+void FillTechLine(const BuildingModel& house, int typeTech, const TechLine& line,
+                  const std::string& maxLevelText);
 
 // Opens the upgrade popup in technology mode for the house's technology, refilling fill with the
 // building it reports after an upgrade.

@@ -129,9 +129,7 @@ void RegisterUpgradeBuilding() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &P::CloseClick);
             Caption(b, "Content/ButtonUpgrade/Text", "LBL_UPGRADE");
         },
-        [](TreeBuilder& c) {
-            Build(c, kUpgradeWidgets);
-        });
+        [](TreeBuilder& c) { Build(c, kUpgradeWidgets); });
 }
 
 void RegisterUpgradeDaffodil() {
@@ -260,7 +258,8 @@ void RegisterMakeBuilding() {
                 c.Child(panel, [](TreeBuilder& p) {
                     Centred(p, {0, 60}, {640, 260});
                     p.Active(false);
-                    Build(p, {{"Icon", W::Image, {0, 0}, {160, 160}}, {"BtnHelp", W::Button, {120, 100}, {40, 40}}});
+                    Build(p, {{"Icon", W::Image, {0, 0}, {160, 160}},
+                              {"BtnHelp", W::Button, {120, 100}, {40, 40}}});
                 });
         });
 }
@@ -360,7 +359,9 @@ void RegisterBuyDaffodil() {
     RegisterDialog<P>(
         P::kTemplatePath, {520, 360},
         [](TreeBuilder& b) {
-            b.Ref(&P::m_FeeBuy, "Content/FeeBuy").Ref(&P::m_LimitBuy, "Content/LimitBuy").Ref(&P::m_BuyGray, "Content/BuyGray");
+            b.Ref(&P::m_FeeBuy, "Content/FeeBuy")
+                .Ref(&P::m_LimitBuy, "Content/LimitBuy")
+                .Ref(&P::m_BuyGray, "Content/BuyGray");
             FrameTemplates::BindClick(b, "Content/ButtonBuy", &P::BuyDaffodil);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &P::CloseClick);
             Caption(b, "Content/ButtonBuy/Text", "LBL_BUY");
@@ -376,9 +377,7 @@ void RegisterBuyDaffodil() {
 
 }  // namespace
 
-void PopupUpgradeBuilding::RegisterTemplate() {
-    RegisterUpgradeBuilding();
-}
+void PopupUpgradeBuilding::RegisterTemplate() { RegisterUpgradeBuilding(); }
 void PopupUpgradeDaffodil::RegisterTemplate() { RegisterUpgradeDaffodil(); }
 void PopupUpgradeMine::RegisterTemplate() { RegisterUpgradeMine(); }
 void PopupMakeBuilding::RegisterTemplate() { RegisterMakeBuilding(); }

@@ -19,10 +19,10 @@ void PopupAgi::Start() {
 void PopupAgi::InitPopup(std::shared_ptr<BuildingModel> building) {
     if (!building) return;
     buildModel = std::move(building);
-    IslandPopupCommon::FillTechLine(*buildModel, CelestialModel::TYPE_TECH_HARVEST,
-                                    {m_HarvestLevel.get(), m_HarvestReq.get(), m_BtnHarvestUpgrade.get(),
-                                     m_TextInfoHarvest.get()},
-                                    TEXT_MAX_LEVEL);
+    IslandPopupCommon::FillTechLine(
+        *buildModel, CelestialModel::TYPE_TECH_HARVEST,
+        {m_HarvestLevel.get(), m_HarvestReq.get(), m_BtnHarvestUpgrade.get(), m_TextInfoHarvest.get()},
+        TEXT_MAX_LEVEL);
 }
 
 void PopupAgi::HarvestUpgradeClick() {

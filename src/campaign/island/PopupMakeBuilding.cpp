@@ -40,7 +40,8 @@ struct BuildingPanel {
 };
 constexpr BuildingPanel kPanels[] = {
     {CelestialModel::TYPE_BUILDING_AGI, &PopupMakeBuilding::m_PanelAGI, "LBL_CELESTIAL_HELP_RESEARCH_HOUSE"},
-    {CelestialModel::TYPE_BUILDING_MILI, &PopupMakeBuilding::m_PanelMili, "LBL_CELESTIAL_HELP_TECHNICAL_HOUSE"},
+    {CelestialModel::TYPE_BUILDING_MILI, &PopupMakeBuilding::m_PanelMili,
+     "LBL_CELESTIAL_HELP_TECHNICAL_HOUSE"},
     {CelestialModel::TYPE_BUILDING_DAFFODIL, &PopupMakeBuilding::m_PanelDaffodil,
      "LBL_CELESTIAL_HELP_MILITARY_HOUSE"},
 };
@@ -133,8 +134,9 @@ void PopupMakeBuilding::BuildClick() {
         return;
     }
     if (Island().CountMine(typeMine) >= kMineLimit) {
-        Toast::ShowToast(fmt::format(fmt::runtime(I2LanguagesHelper::GetTranslation("MSG_CELESTIAL_CAN_LIMIT_MINE")),
-                                     kMineLimit, CelestialModel::GetMineName(typeMine)));
+        Toast::ShowToast(
+            fmt::format(fmt::runtime(I2LanguagesHelper::GetTranslation("MSG_CELESTIAL_CAN_LIMIT_MINE")),
+                        kMineLimit, CelestialModel::GetMineName(typeMine)));
         return;
     }
     m_DataSender->MakeMineField(mineModel->m_IdMine, typeMine);

@@ -23,8 +23,9 @@ void PopupMenu::InitData(std::shared_ptr<BuildingModel> building) {
     if (buildModel && m_Title &&
         (buildModel->m_TypeBuilding == CelestialModel::TYPE_BUILDING_AGI ||
          buildModel->m_TypeBuilding == CelestialModel::TYPE_BUILDING_MILI))
-        m_Title->SetText(buildModel->GetBuildingName() + " (" + I2LanguagesHelper::GetTranslation("LBL_TITLE_LEVEL") +
-                         " " + std::to_string(buildModel->m_Level) + ")");
+        m_Title->SetText(buildModel->GetBuildingName() + " (" +
+                         I2LanguagesHelper::GetTranslation("LBL_TITLE_LEVEL") + " " +
+                         std::to_string(buildModel->m_Level) + ")");
     Up();
 }
 
@@ -49,7 +50,8 @@ void PopupMenu::Close() {
 
 void PopupMenu::Update() {
     if (m_Closing || !m_Panel || !m_Panel->activeInHierarchy() || !engine::Input::PrimaryHeld()) return;
-    if (!engine::Ui::RectContainsScreenPoint(*m_Panel->transform(), engine::Input::PointerPosition())) Close();
+    if (!engine::Ui::RectContainsScreenPoint(*m_Panel->transform(), engine::Input::PointerPosition()))
+        Close();
 }
 
 void PopupMenu::UpgradeClick() {

@@ -19,26 +19,28 @@ void PopupMili::Start() {
 void PopupMili::InitPopup(std::shared_ptr<BuildingModel> building) {
     if (!building) return;
     buildModel = std::move(building);
-    IslandPopupCommon::FillTechLine(*buildModel, CelestialModel::TYPE_TECH_ATK,
-                                    {m_AtkLevel.get(), m_AtkReq.get(), m_BtnAtkUpgrade.get(), m_TextInfoAtk.get()},
-                                    TEXT_MAX_LEVEL);
-    IslandPopupCommon::FillTechLine(*buildModel, CelestialModel::TYPE_TECH_HP,
-                                    {m_HpLevel.get(), m_HpReq.get(), m_BtnHpUpgrade.get(), m_TextInfoHp.get()},
-                                    TEXT_MAX_LEVEL);
+    IslandPopupCommon::FillTechLine(
+        *buildModel, CelestialModel::TYPE_TECH_ATK,
+        {m_AtkLevel.get(), m_AtkReq.get(), m_BtnAtkUpgrade.get(), m_TextInfoAtk.get()}, TEXT_MAX_LEVEL);
+    IslandPopupCommon::FillTechLine(
+        *buildModel, CelestialModel::TYPE_TECH_HP,
+        {m_HpLevel.get(), m_HpReq.get(), m_BtnHpUpgrade.get(), m_TextInfoHp.get()}, TEXT_MAX_LEVEL);
 }
 
 void PopupMili::AtkUpgradeClick() {
     engine::Ref<PopupMili> self(this);
-    IslandPopupCommon::OpenTechUpgrade(buildModel, CelestialModel::TYPE_TECH_ATK, [self](std::shared_ptr<BuildingModel> b) {
-        if (self) self->InitPopup(std::move(b));
-    });
+    IslandPopupCommon::OpenTechUpgrade(buildModel, CelestialModel::TYPE_TECH_ATK,
+                                       [self](std::shared_ptr<BuildingModel> b) {
+                                           if (self) self->InitPopup(std::move(b));
+                                       });
 }
 
 void PopupMili::HpUpgradeClick() {
     engine::Ref<PopupMili> self(this);
-    IslandPopupCommon::OpenTechUpgrade(buildModel, CelestialModel::TYPE_TECH_HP, [self](std::shared_ptr<BuildingModel> b) {
-        if (self) self->InitPopup(std::move(b));
-    });
+    IslandPopupCommon::OpenTechUpgrade(buildModel, CelestialModel::TYPE_TECH_HP,
+                                       [self](std::shared_ptr<BuildingModel> b) {
+                                           if (self) self->InitPopup(std::move(b));
+                                       });
 }
 
 void PopupMili::CloseClick() { ClosePopup(); }

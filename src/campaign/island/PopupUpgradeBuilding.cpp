@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "campaign/CelestialModel.h"
+#include "campaign/IslandUpgradeModels.h"
 #include "campaign/island/IslandPopupCommon.h"
 #include "campaign/island/PopupInfoBuilding.h"
 #include "content/DbManager.h"
-#include "campaign/IslandUpgradeModels.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -22,7 +22,8 @@ using namespace IslandPopupCommon;
 std::string T(const char* key) { return I2LanguagesHelper::GetTranslation(key); }
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -50,7 +51,9 @@ const TechLook* LookOf(int type) {
 
 }  // namespace
 
-PopupUpgradeBuilding* PopupUpgradeBuilding::ShowUp() { return ShowPopup<PopupUpgradeBuilding>(kTemplatePath); }
+PopupUpgradeBuilding* PopupUpgradeBuilding::ShowUp() {
+    return ShowPopup<PopupUpgradeBuilding>(kTemplatePath);
+}
 
 void PopupUpgradeBuilding::Start() {
     BasePopup::Start();
@@ -125,7 +128,8 @@ void PopupUpgradeBuilding::LoadInfoBuilding(std::shared_ptr<BuildingModel> build
     } else {
         SetIcons(m_IconBuildCurr.get(), m_IconBuildNext.get(), "Khothoc", 0.9f);
     }
-    const std::string desc = T(agi ? "MSG_CELESTIAL_SCENE_DESC_AGI_BUILD" : "MSG_CELESTIAL_SCENE_DESC_MILI_BUILD");
+    const std::string desc =
+        T(agi ? "MSG_CELESTIAL_SCENE_DESC_AGI_BUILD" : "MSG_CELESTIAL_SCENE_DESC_MILI_BUILD");
     SetText(m_TextInfo1, desc);
     SetText(m_TextInfo2, desc);
     SetActive(m_BtnInfoCurrLvl, false);
@@ -152,7 +156,8 @@ std::string PopupUpgradeBuilding::TechInfo(int rowIndex, bool forInfoButton) con
     if (!row || !look) return "";
     if (techType == CelestialModel::TYPE_TECH_HARVEST && !forInfoButton)
         return "+" + std::to_string(row->m_OutputIncrease) + "%" + T(look->info);
-    const int percent = techType == CelestialModel::TYPE_TECH_HARVEST ? row->m_OutputIncrease : row->m_AtkOrHpIncrease;
+    const int percent =
+        techType == CelestialModel::TYPE_TECH_HARVEST ? row->m_OutputIncrease : row->m_AtkOrHpIncrease;
     return T(look->info) + "+" + std::to_string(percent) + "%";
 }
 
@@ -215,7 +220,8 @@ void PopupUpgradeBuilding::InfoLvlCurrClick() {
     if (typeMode == CelestialModel::MODE_TOWER) {
         PopupInfoBuilding::ShowUp(T("LBL_TOWER"), FormInfoTower(level));
     } else if (typeMode == CelestialModel::MODE_TECH) {
-        if (const TechLook* look = LookOf(techType)) PopupInfoBuilding::ShowUp(T(look->name), TechInfo(level - 1, true));
+        if (const TechLook* look = LookOf(techType))
+            PopupInfoBuilding::ShowUp(T(look->name), TechInfo(level - 1, true));
     }
 }
 

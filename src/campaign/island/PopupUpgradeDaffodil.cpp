@@ -21,13 +21,16 @@ using namespace IslandPopupCommon;
 std::string T(const char* key) { return I2LanguagesHelper::GetTranslation(key); }
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
 }  // namespace
 
-PopupUpgradeDaffodil* PopupUpgradeDaffodil::ShowUp() { return ShowPopup<PopupUpgradeDaffodil>(kTemplatePath); }
+PopupUpgradeDaffodil* PopupUpgradeDaffodil::ShowUp() {
+    return ShowPopup<PopupUpgradeDaffodil>(kTemplatePath);
+}
 
 void PopupUpgradeDaffodil::Start() {
     BasePopup::Start();
@@ -56,8 +59,8 @@ void PopupUpgradeDaffodil::LoadInfoBuilding(std::shared_ptr<BuildingModel> build
     if (farm.info.size() >= 2) {
         SetText(m_TextOutput, std::to_string(farm.info[0]) + "/" + std::to_string(farm.info[1]));
         if (m_SliderOutput)
-            m_SliderOutput->SetValue(farm.info[1] > 0 ? static_cast<float>(farm.info[0]) / static_cast<float>(farm.info[1])
-                                                      : 0.f);
+            m_SliderOutput->SetValue(
+                farm.info[1] > 0 ? static_cast<float>(farm.info[0]) / static_cast<float>(farm.info[1]) : 0.f);
     }
     SetText(m_TextInfo1, GetTextInfo1());
     SetText(m_TextInfo2, GetTextInfo2());
@@ -78,14 +81,16 @@ void PopupUpgradeDaffodil::LoadInfoBuilding(std::shared_ptr<BuildingModel> build
     SetActive(m_Lock, locked);
     if (locked)
         SetText(m_TextLock, T("LBL_UPGRADE") + Lower(T("LBL_DAFFODIL_BUILD_NAME")) + " " +
-                                Lower(T("MSG_POUP_UPGRADE_REQ_TOWER_LEVEL")) + " " + std::to_string(row->m_ReqLvlTower));
+                                Lower(T("MSG_POUP_UPGRADE_REQ_TOWER_LEVEL")) + " " +
+                                std::to_string(row->m_ReqLvlTower));
     SetText(m_TexrCurrLvl, LevelText(level));
     SetText(m_TextNextLvl, LevelText(level + 1));
     ShowPrice(m_ReqGold.get(), m_ReqStone.get(), row->m_ReqGold, row->m_ReqStone, false, isCheckUpgrade);
 }
 
 void PopupUpgradeDaffodil::UpgradeClick() {
-    if (buildModel && m_DataSender) m_DataSender->BuildingUpgade(buildModel->m_Id, buildModel->m_TypeBuilding);
+    if (buildModel && m_DataSender)
+        m_DataSender->BuildingUpgade(buildModel->m_Id, buildModel->m_TypeBuilding);
 }
 
 void PopupUpgradeDaffodil::GetDaffodil() {

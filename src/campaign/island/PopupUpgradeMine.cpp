@@ -125,7 +125,8 @@ void PopupUpgradeMine::InitPopup(std::shared_ptr<MineModel> mine) {
             icon->transform()->SetLocalScale({kind->scale, kind->scale, 1});
         }
     }
-    if (m_IconResouce) m_IconResouce->SetSprite(ResourceHelper::LoadItemConsumableSprite(kind ? kind->resourceKey : 1));
+    if (m_IconResouce)
+        m_IconResouce->SetSprite(ResourceHelper::LoadItemConsumableSprite(kind ? kind->resourceKey : 1));
 }
 
 int PopupUpgradeMine::GetMineId() const { return m_Data ? m_Data->m_IdMine : -1; }
@@ -185,7 +186,8 @@ void PopupUpgradeMine::ProcessKEvent(int eventId, const engine::Bytes* data) {
     ApplyRewards(longs, 3);
     EffectUpgrade();
     m_Data->m_Level = static_cast<int>(longs[2]);
-    m_Data->m_NumbCapacity = DbManager::GetInstance().GetCapacityMineByLevelAndType(m_Data->m_Level, m_Data->m_TypeMine);
+    m_Data->m_NumbCapacity =
+        DbManager::GetInstance().GetCapacityMineByLevelAndType(m_Data->m_Level, m_Data->m_TypeMine);
     InitPopup(m_Data);
     RefreshIsland();
 }

@@ -121,14 +121,16 @@ TEST_F(IslandPopupsTest, TheBuildPopupWantsAKindAndAllowsTwoMinesOfEach) {
     EXPECT_EQ(sent[0].aLong(), (Longs{2, CelestialModel::TYPE_MINE_GEM}));
 
     // With two gem mines a third is refused with the limit and the kind's name.
-    island->m_ListMineModel.push_back(std::make_shared<MineModel>(4, CelestialModel::TYPE_MINE_GEM, 1, 10, 0));
+    island->m_ListMineModel.push_back(
+        std::make_shared<MineModel>(4, CelestialModel::TYPE_MINE_GEM, 1, 10, 0));
     ASSERT_TRUE(ClickIn(popup, "Content/ButtonBuild"));
     EXPECT_EQ(Toast::LastText(), "At most 2 of Gem Mine");
     EXPECT_EQ(Count(DataSender::CELESTIAL_MAKE_CONSTRUCTION), 1);
 }
 
 TEST_F(IslandPopupsTest, AConstructionAsksForTheIslandOnceAndCloses) {
-    PopupMakeBuilding* popup = PopupMakeBuilding::ShowUp(island->GetBuildingByType(CelestialModel::TYPE_BUILDING_MILI));
+    PopupMakeBuilding* popup =
+        PopupMakeBuilding::ShowUp(island->GetBuildingByType(CelestialModel::TYPE_BUILDING_MILI));
     ASSERT_NE(popup, nullptr);
     RunFrames(2);
     EXPECT_TRUE(Shown(popup->m_PanelMili));
