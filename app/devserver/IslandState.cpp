@@ -17,7 +17,6 @@ using StateTables::Bytes;
 using StateTables::Cell;
 using StateTables::ReadJson;
 
-constexpr int kPush = 1;
 constexpr int kGold = 1;
 constexpr int kGem = 2;
 constexpr int kMaterial = 3;
@@ -40,16 +39,10 @@ const TableKeys kTableKeys[] = {
      {"outputGold", "goldCapacity", "outputGem", "gemCapacity", "outputDust", "dustCapacity"}},
 };
 
-Reply Refuse(const std::string& text) {
-    pbdson::CommonVector v;
-    v.aString() = {text};
-    return Reply{kPush, Bytes(v)};
-}
+Reply Refuse(const std::string& text) { return StateTables::Refused<Reply>(text); }
 
 Reply Numbers(int actionId, std::vector<int64_t> numbers) {
-    pbdson::CommonVector v;
-    v.aLong() = std::move(numbers);
-    return Reply{actionId, Bytes(v)};
+    return StateTables::Numbers<Reply>(actionId, std::move(numbers));
 }
 
 const IslandState::Row* RowAt(const std::vector<IslandState::Row>& table, int index) {

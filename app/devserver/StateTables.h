@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "net/proto/Envelope.h"
@@ -30,6 +31,22 @@ inline int64_t Cell(const nlohmann::json& row, const char* key) {
 inline std::vector<uint8_t> Bytes(const pbdson::Message& message) {
     auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
     return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>();
+}
+
+// A reply of that id carrying a long list.
+template <class Reply>
+Reply Numbers(int actionId, std::vector<int64_t> numbers) {
+    pbdson::CommonVector v;
+    v.aLong() = std::move(numbers);
+    return Reply{actionId, Bytes(v)};
+}
+
+// The refusal push 1 with its text.
+template <class Reply>
+Reply Refused(const std::string& text) {
+    pbdson::CommonVector v;
+    v.aString() = {text};
+    return Reply{1, Bytes(v)};
 }
 
 }  // namespace devserver::StateTables

@@ -39,39 +39,18 @@ namespace {
 
 using islandtest::Longs;
 
-class CelestialSceneTest : public ServerFeedbackFixture {
+class CelestialSceneTest : public islandtest::IslandSceneFixture {
 protected:
     void SetUp() override {
-        ServerFeedbackFixture::SetUp();
-        DbManager::ClearInstance();
-        islandtest::LoadTables();
-        RevealTemplates::RegisterAll();
-        HandTutorial::RegisterTemplates();
-        CelestialScene::RegisterScene();
-        frametest::RegisterScene("WorldScene");
+        IslandSceneFixture::SetUp();
         UseWords({{"LBL_MINE_GOLD", "Gold Mine"}, {"LBL_BUILDING_AGI", "Research"}});
-        GameContext::GetIntance().m_CelestialIsland = nullptr;
         GameContext::GetIntance().m_Username = "ann";
     }
     void TearDown() override {
-        GameContext::GetIntance().m_CelestialIsland = nullptr;
         StaticData::m_CelesOldPos = false;
         Popup7Days::m_PositonTarget = DropPositionType::NONE;
-        DbManager::ClearInstance();
-        ServerFeedbackFixture::TearDown();
+        IslandSceneFixture::TearDown();
     }
-
-    CelestialScene* Enter() {
-        engine::SceneManager::LoadScene(CelestialScene::kSceneName);
-        RunFrames(3);
-        return engine::SceneObject::FindFirst<CelestialScene>();
-    }
-    int Count(int id) const {
-        int n = 0;
-        for (const auto& s : SentActions()) n += s.id == id;
-        return n;
-    }
-    static bool Shown(const engine::Ref<engine::SceneObject>& go) { return go && go->activeInHierarchy(); }
 };
 
 TEST_F(CelestialSceneTest, StartingAsksForTheIslandAndTheReplyDrawsIt) {

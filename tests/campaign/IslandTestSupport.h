@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "campaign/CelestialScene.h"
 #include "content/DbManager.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "frame/FrameTestScene.h"
+#include "frame/ServerFeedbackFixture.h"
+#include "frame/popups/RevealTemplates.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
+#include "startup/HandTutorial.h"
+#include "state/context/GameContext.h"
 
 namespace islandtest {
 
@@ -62,5 +70,38 @@ inline std::vector<Longs> SampleStatus() {
             {105, 5, 1, 3, 20},
             {1, 2, 1, 0, 1000, 2, -1, 0, 0, 0, 3, 3, 1, 7, 10}};
 }
+
+// The island scene registered over the scripted server, with the level table above; Enter loads it.
+class IslandSceneFixture : public ServerFeedbackFixture {
+protected:
+    void SetUp() override {
+        ServerFeedbackFixture::SetUp();
+        DbManager::ClearInstance();
+        LoadTables();
+        RevealTemplates::RegisterAll();
+        HandTutorial::RegisterTemplates();
+        CelestialScene::RegisterScene();
+        frametest::RegisterScene("WorldScene");
+        GameContext::GetIntance().m_CelestialIsland = nullptr;
+    }
+    void TearDown() override {
+        GameContext::GetIntance().m_CelestialIsland = nullptr;
+        DbManager::ClearInstance();
+        ServerFeedbackFixture::TearDown();
+    }
+
+    CelestialScene* Enter() {
+        engine::SceneManager::LoadScene(CelestialScene::kSceneName);
+        RunFrames(3);
+        return engine::SceneObject::FindFirst<CelestialScene>();
+    }
+    // How many times the client sent that action.
+    int Count(int id) const {
+        int n = 0;
+        for (const auto& sent : SentActions()) n += sent.id == id;
+        return n;
+    }
+    static bool Shown(const engine::Ref<engine::SceneObject>& go) { return go && go->activeInHierarchy(); }
+};
 
 }  // namespace islandtest

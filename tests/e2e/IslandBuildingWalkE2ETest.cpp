@@ -31,13 +31,6 @@ const std::vector<std::string> kIslandWalk = {
     "ButtonBack",                                 // to the hub
 };
 
-std::vector<int> Only(const std::vector<int>& requests, std::initializer_list<int> ids) {
-    std::vector<int> out;
-    for (int id : requests)
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.push_back(id);
-    return out;
-}
-
 class IslandBuildingWalkE2ETest : public e2e::WalkFixture {
 protected:
     IslandBuildingWalkE2ETest() : WalkFixture("islandwalk") {}
@@ -64,7 +57,7 @@ TEST_F(IslandBuildingWalkE2ETest, FromTheHubOntoTheIslandToCollectUpgradeAndBuy)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "PopupUpgradeBuilding(Clone)/Content/TextCurrLvl = Lv.2"),
               texts.end())
         << run.out;
-    EXPECT_EQ(Only(Requests(), {411, 416, 412, 417, 422}), (std::vector<int>{411, 416, 412, 417, 422}))
+    EXPECT_EQ(e2e::Only(Requests(), {411, 416, 412, 417, 422}), (std::vector<int>{411, 416, 412, 417, 422}))
         << run.out;
 }
 

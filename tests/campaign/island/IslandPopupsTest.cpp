@@ -38,16 +38,10 @@ namespace {
 
 using islandtest::Longs;
 
-class IslandPopupsTest : public ServerFeedbackFixture {
+class IslandPopupsTest : public islandtest::IslandSceneFixture {
 protected:
     void SetUp() override {
-        ServerFeedbackFixture::SetUp();
-        DbManager::ClearInstance();
-        islandtest::LoadTables();
-        RevealTemplates::RegisterAll();
-        HandTutorial::RegisterTemplates();
-        CelestialScene::RegisterScene();
-        frametest::RegisterScene("WorldScene");
+        IslandSceneFixture::SetUp();
         UseWords({{"LBL_MINE_GOLD", "Gold Mine"},
                   {"LBL_MINE_GEM", "Gem Mine"},
                   {"LBL_BUILDING_MILI", "Barracks"},
@@ -65,7 +59,6 @@ protected:
                   {"LBL_DAY", "day"},
                   {"MSG_CAPACITY", "Cap "}});
         GameContext& context = GameContext::GetIntance();
-        context.m_CelestialIsland = nullptr;
         context.m_Gold = 100000;
         context.m_StoneOfVoid = 100;
         context.m_Gem = 1000;
@@ -75,28 +68,11 @@ protected:
         island = GameContext::GetIntance().m_CelestialIsland.get();
         ASSERT_NE(island, nullptr);
     }
-    void TearDown() override {
-        GameContext::GetIntance().m_CelestialIsland = nullptr;
-        DbManager::ClearInstance();
-        ServerFeedbackFixture::TearDown();
-    }
-
-    CelestialScene* Enter() {
-        engine::SceneManager::LoadScene(CelestialScene::kSceneName);
-        RunFrames(3);
-        return engine::SceneObject::FindFirst<CelestialScene>();
-    }
-    int Count(int id) const {
-        int n = 0;
-        for (const auto& s : SentActions()) n += s.id == id;
-        return n;
-    }
     template <class P>
     bool ClickIn(P* popup, const std::string& path) {
         return popup && Click(std::string(popup->sceneObject()->name()) + "/" + path);
     }
     static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text() : "<none>"; }
-    static bool Shown(const engine::Ref<engine::SceneObject>& go) { return go && go->activeInHierarchy(); }
 
     CelestialScene* scene = nullptr;
     CelestialModel* island = nullptr;
