@@ -1,5 +1,8 @@
 #include "campaign/island/IslandPopupCommon.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "campaign/CelestialModel.h"
 #include "campaign/CelestialScene.h"
 #include "campaign/IslandUpgradeModels.h"
@@ -19,6 +22,14 @@
 #include "state/context/GameContext.h"
 
 namespace IslandPopupCommon {
+
+std::string Tr(const char* key) { return I2LanguagesHelper::GetTranslation(key); }
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
 std::string LevelText(int level) { return "Lv." + std::to_string(level); }
 

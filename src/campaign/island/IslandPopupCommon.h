@@ -32,6 +32,10 @@ std::shared_ptr<T> Row(const std::vector<std::shared_ptr<T>>& table, int index) 
     return table[static_cast<size_t>(index)];
 }
 
+// The translation of a text key, and a text in lower case.
+std::string Tr(const char* key);
+std::string Lower(std::string text);
+
 // "Lv." and the level.
 std::string LevelText(int level);
 

@@ -19,14 +19,6 @@ namespace {
 
 using namespace IslandPopupCommon;
 
-std::string T(const char* key) { return I2LanguagesHelper::GetTranslation(key); }
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 struct TechLook {
     int type;
     const char* icon;
@@ -57,7 +49,7 @@ PopupUpgradeBuilding* PopupUpgradeBuilding::ShowUp() {
 
 void PopupUpgradeBuilding::Start() {
     BasePopup::Start();
-    TEXT_MAX_LEVEL = T("LBL_MAX_LEVEL");
+    TEXT_MAX_LEVEL = Tr("LBL_MAX_LEVEL");
 }
 
 TechModel* PopupUpgradeBuilding::Tech() const { return buildModel ? buildModel->GetTech(techType) : nullptr; }
@@ -84,7 +76,7 @@ void PopupUpgradeBuilding::ShowMaximum(int level) {
     SetText(m_TexrCurrLvl, LevelText(level));
     SetText(m_TextNextLvl, "");
     SetActive(m_Lock, true);
-    SetText(m_TextLock, T("MSG_POPUP_UPGRADE_BUILDING_MAX_LEVEL"));
+    SetText(m_TextLock, Tr("MSG_POPUP_UPGRADE_BUILDING_MAX_LEVEL"));
     SetText(m_TextInfo1, GetTextInfo1());
     SetText(m_TextInfo2, "");
 }
@@ -92,9 +84,9 @@ void PopupUpgradeBuilding::ShowMaximum(int level) {
 std::string PopupUpgradeBuilding::FormInfoTower(int level) {
     auto row = Row(DbManager::GetInstance().listConfigTowerUpgrade, level - 1);
     if (!row) return "";
-    return T("MSG_CELESTIAL_SCENE_NUMBER_MINE") + " " + std::to_string(row->m_LimitPit) + "\n" +
-           T("MSG_CELESTIAL_SCENE_NUMNER_MINION_ISLAND") + " " + std::to_string(row->m_LimitIsland) + "\n" +
-           T("MSG_CELESTIAL_NUMBER_DAFFORDILIMIT") + " " + std::to_string(row->m_LimitCapacityDaffodil);
+    return Tr("MSG_CELESTIAL_SCENE_NUMBER_MINE") + " " + std::to_string(row->m_LimitPit) + "\n" +
+           Tr("MSG_CELESTIAL_SCENE_NUMNER_MINION_ISLAND") + " " + std::to_string(row->m_LimitIsland) + "\n" +
+           Tr("MSG_CELESTIAL_NUMBER_DAFFORDILIMIT") + " " + std::to_string(row->m_LimitCapacityDaffodil);
 }
 
 void PopupUpgradeBuilding::LoadInfoTower() {
@@ -129,7 +121,7 @@ void PopupUpgradeBuilding::LoadInfoBuilding(std::shared_ptr<BuildingModel> build
         SetIcons(m_IconBuildCurr.get(), m_IconBuildNext.get(), "Khothoc", 0.9f);
     }
     const std::string desc =
-        T(agi ? "MSG_CELESTIAL_SCENE_DESC_AGI_BUILD" : "MSG_CELESTIAL_SCENE_DESC_MILI_BUILD");
+        Tr(agi ? "MSG_CELESTIAL_SCENE_DESC_AGI_BUILD" : "MSG_CELESTIAL_SCENE_DESC_MILI_BUILD");
     SetText(m_TextInfo1, desc);
     SetText(m_TextInfo2, desc);
     SetActive(m_BtnInfoCurrLvl, false);
@@ -145,8 +137,8 @@ void PopupUpgradeBuilding::LoadInfoBuilding(std::shared_ptr<BuildingModel> build
     const bool locked = Island().m_TowerLevel < need;
     SetActive(m_Lock, locked);
     if (locked)
-        SetText(m_TextLock, T("LBL_UPGRADE") + " " + Lower(buildModel->GetBuildingName()) + " " +
-                                Lower(T("MSG_POUP_UPGRADE_REQ_TOWER_LEVEL")) + " " + std::to_string(need));
+        SetText(m_TextLock, Tr("LBL_UPGRADE") + " " + Lower(buildModel->GetBuildingName()) + " " +
+                                Lower(Tr("MSG_POUP_UPGRADE_REQ_TOWER_LEVEL")) + " " + std::to_string(need));
     ShowLevels(level, row->m_ReqGold, row->m_ReqStone);
 }
 
@@ -155,17 +147,17 @@ std::string PopupUpgradeBuilding::TechInfo(int rowIndex, bool forInfoButton) con
     const TechLook* look = LookOf(techType);
     if (!row || !look) return "";
     if (techType == CelestialModel::TYPE_TECH_HARVEST && !forInfoButton)
-        return "+" + std::to_string(row->m_OutputIncrease) + "%" + T(look->info);
+        return "+" + std::to_string(row->m_OutputIncrease) + "%" + Tr(look->info);
     const int percent =
         techType == CelestialModel::TYPE_TECH_HARVEST ? row->m_OutputIncrease : row->m_AtkOrHpIncrease;
-    return T(look->info) + "+" + std::to_string(percent) + "%";
+    return Tr(look->info) + "+" + std::to_string(percent) + "%";
 }
 
 std::string PopupUpgradeBuilding::GetTextInfo1() const {
     if (typeMode == CelestialModel::MODE_TOWER) return FormInfoTower(Level());
     if (typeMode == CelestialModel::MODE_TECH_BUILD) return m_TextInfo1 ? m_TextInfo1->text() : "";
     const int level = Level();
-    if (level == 0) return T("LBL_NOT_UPGRADED_YET");
+    if (level == 0) return Tr("LBL_NOT_UPGRADED_YET");
     return TechInfo(level - 1, false);
 }
 
@@ -196,7 +188,7 @@ void PopupUpgradeBuilding::LoadInfoBuilding2(std::shared_ptr<BuildingModel> buil
     SetActive(m_Lock, locked);
     if (locked)
         if (const TechLook* look = LookOf(typeTech))
-            SetText(m_TextLock, T(look->lock) + " " + std::to_string(row->m_ReqLvlTechBuilding));
+            SetText(m_TextLock, Tr(look->lock) + " " + std::to_string(row->m_ReqLvlTechBuilding));
     ShowLevels(level, row->m_ReqGold, row->m_ReqStone);
 }
 
@@ -218,10 +210,10 @@ void PopupUpgradeBuilding::UpgradeClick() {
 void PopupUpgradeBuilding::InfoLvlCurrClick() {
     const int level = Level();
     if (typeMode == CelestialModel::MODE_TOWER) {
-        PopupInfoBuilding::ShowUp(T("LBL_TOWER"), FormInfoTower(level));
+        PopupInfoBuilding::ShowUp(Tr("LBL_TOWER"), FormInfoTower(level));
     } else if (typeMode == CelestialModel::MODE_TECH) {
         if (const TechLook* look = LookOf(techType))
-            PopupInfoBuilding::ShowUp(T(look->name), TechInfo(level - 1, true));
+            PopupInfoBuilding::ShowUp(Tr(look->name), TechInfo(level - 1, true));
     }
 }
 
@@ -229,11 +221,11 @@ void PopupUpgradeBuilding::InfoLvlNextClick() {
     const int level = Level();
     if (typeMode == CelestialModel::MODE_TOWER) {
         if (Row(DbManager::GetInstance().listConfigTowerUpgrade, level))
-            PopupInfoBuilding::ShowUp(T("LBL_TOWER"), FormInfoTower(level + 1));
+            PopupInfoBuilding::ShowUp(Tr("LBL_TOWER"), FormInfoTower(level + 1));
     } else if (typeMode == CelestialModel::MODE_TECH) {
         const std::string content = TechInfo(level, true);
         if (const TechLook* look = LookOf(techType); look && !content.empty())
-            PopupInfoBuilding::ShowUp(T(look->name), content);
+            PopupInfoBuilding::ShowUp(Tr(look->name), content);
     }
 }
 

@@ -14,19 +14,7 @@
 #include "frame/utils/Utils.h"
 #include "requests/DataSender.h"
 
-namespace {
-
 using namespace IslandPopupCommon;
-
-std::string T(const char* key) { return I2LanguagesHelper::GetTranslation(key); }
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-}  // namespace
 
 PopupUpgradeDaffodil* PopupUpgradeDaffodil::ShowUp() {
     return ShowPopup<PopupUpgradeDaffodil>(kTemplatePath);
@@ -40,19 +28,20 @@ void PopupUpgradeDaffodil::Start() {
 std::string PopupUpgradeDaffodil::GetTextInfo1() const {
     if (!buildModel || buildModel->m_Level < 1) return "";
     auto row = Row(DbManager::GetInstance().listConfigDaffodilUpgrade, buildModel->m_Level - 1);
-    return row ? MSG_UPGRADE_DAFFODIL + " +1/" + std::to_string(row->m_Output) + " " + T("LBL_MINUTE_2") : "";
+    return row ? MSG_UPGRADE_DAFFODIL + " +1/" + std::to_string(row->m_Output) + " " + Tr("LBL_MINUTE_2")
+               : "";
 }
 
 std::string PopupUpgradeDaffodil::GetTextInfo2() const {
     if (!buildModel) return "";
     auto row = Row(DbManager::GetInstance().listConfigDaffodilUpgrade, buildModel->m_Level);
-    return row ? MSG_UPGRADE_DAFFODIL + "+1/" + std::to_string(row->m_Output) + " " + T("LBL_MINUTE_2") : "";
+    return row ? MSG_UPGRADE_DAFFODIL + "+1/" + std::to_string(row->m_Output) + " " + Tr("LBL_MINUTE_2") : "";
 }
 
 void PopupUpgradeDaffodil::LoadInfoBuilding(std::shared_ptr<BuildingModel> building) {
     if (!building) return;
     buildModel = std::move(building);
-    MSG_UPGRADE_DAFFODIL = T("MSG_CELESTIAL_UPGRADE_DAFFODIL");
+    MSG_UPGRADE_DAFFODIL = Tr("MSG_CELESTIAL_UPGRADE_DAFFODIL");
     SetActive(m_BtnInfoCurrLvl, false);
     SetActive(m_BtnInfoNextLvl, false);
     const BuildingModel& farm = *buildModel;
@@ -74,14 +63,14 @@ void PopupUpgradeDaffodil::LoadInfoBuilding(std::shared_ptr<BuildingModel> build
         SetText(m_TexrCurrLvl, LevelText(level));
         SetText(m_TextNextLvl, "");
         SetActive(m_Lock, true);
-        SetText(m_TextLock, T("MSG_POPUP_UPGRADE_BUILDING_MAX_LEVEL"));
+        SetText(m_TextLock, Tr("MSG_POPUP_UPGRADE_BUILDING_MAX_LEVEL"));
         return;
     }
     const bool locked = Island().m_TowerLevel < row->m_ReqLvlTower;
     SetActive(m_Lock, locked);
     if (locked)
-        SetText(m_TextLock, T("LBL_UPGRADE") + Lower(T("LBL_DAFFODIL_BUILD_NAME")) + " " +
-                                Lower(T("MSG_POUP_UPGRADE_REQ_TOWER_LEVEL")) + " " +
+        SetText(m_TextLock, Tr("LBL_UPGRADE") + Lower(Tr("LBL_DAFFODIL_BUILD_NAME")) + " " +
+                                Lower(Tr("MSG_POUP_UPGRADE_REQ_TOWER_LEVEL")) + " " +
                                 std::to_string(row->m_ReqLvlTower));
     SetText(m_TexrCurrLvl, LevelText(level));
     SetText(m_TextNextLvl, LevelText(level + 1));

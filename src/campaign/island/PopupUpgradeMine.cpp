@@ -23,8 +23,6 @@ namespace {
 
 using namespace IslandPopupCommon;
 
-std::string T(const char* key) { return I2LanguagesHelper::GetTranslation(key); }
-
 struct MineKind {
     int type;
     const char* picture;
@@ -54,8 +52,8 @@ PopupUpgradeMine* PopupUpgradeMine::ShowUp(std::shared_ptr<MineModel> mine) {
 
 void PopupUpgradeMine::Start() {
     BasePopup::Start();
-    SetText(m_LabelAction_1, T("LBL_DESTROY"));
-    SetText(m_LabelAction_2, T("LBL_UPGRADE"));
+    SetText(m_LabelAction_1, Tr("LBL_DESTROY"));
+    SetText(m_LabelAction_2, Tr("LBL_UPGRADE"));
 }
 
 std::string PopupUpgradeMine::FormInfoMine(int type, int level) {
@@ -81,7 +79,7 @@ std::string PopupUpgradeMine::FormInfoMine(int type, int level) {
         default:
             return "";
     }
-    return T("LBL_OUT_PUT") + output + "/" + T("LBL_DAY") + "\n" + T("MSG_CAPACITY") + capacity;
+    return Tr("LBL_OUT_PUT") + output + "/" + Tr("LBL_DAY") + "\n" + Tr("MSG_CAPACITY") + capacity;
 }
 
 std::string PopupUpgradeMine::FormInfoMine(int level) const {
@@ -106,7 +104,7 @@ void PopupUpgradeMine::InitPopup(std::shared_ptr<MineModel> mine) {
         SetText(m_CurrLvl, LevelText(data.m_Level));
         SetText(m_NextLvl, "");
         SetActive(m_Lock, true);
-        SetText(m_TextLock, T("MSG_POPUP_UPGRADE_BUILDING_MAX_LEVEL"));
+        SetText(m_TextLock, Tr("MSG_POPUP_UPGRADE_BUILDING_MAX_LEVEL"));
         SetText(m_TextMine1, FormInfoMine(data.m_Level));
         SetText(m_TextMine2, "");
     }
@@ -134,13 +132,13 @@ int PopupUpgradeMine::GetMineId() const { return m_Data ? m_Data->m_IdMine : -1;
 void PopupUpgradeMine::InfoLvlCurrClick() {
     if (!m_Data) return;
     if (const MineKind* kind = KindOf(m_Data->m_TypeMine))
-        PopupInfoBuilding::ShowUp(T(kind->infoTitle), FormInfoMine(m_Data->m_Level));
+        PopupInfoBuilding::ShowUp(Tr(kind->infoTitle), FormInfoMine(m_Data->m_Level));
 }
 
 void PopupUpgradeMine::InfoLvlNextClick() {
     if (!m_Data) return;
     if (const MineKind* kind = KindOf(m_Data->m_TypeMine))
-        PopupInfoBuilding::ShowUp(T(kind->infoTitle), FormInfoMine(m_Data->m_Level + 1));
+        PopupInfoBuilding::ShowUp(Tr(kind->infoTitle), FormInfoMine(m_Data->m_Level + 1));
 }
 
 void PopupUpgradeMine::GetMine() {
@@ -153,20 +151,20 @@ void PopupUpgradeMine::UpgradeMine() {
         if (m_DataSender) m_DataSender->BuildingUpgade(m_Data->m_IdMine, m_Data->m_TypeMine);
         return;
     }
-    if (notEnougnGold) Toast::ShowToast(T("MSG_NOT_ENOUGHT_COIN"));
-    if (notEnougnStone) Toast::ShowToast(T("MSG_NOT_ENOUGH_STONE"));
+    if (notEnougnGold) Toast::ShowToast(Tr("MSG_NOT_ENOUGHT_COIN"));
+    if (notEnougnStone) Toast::ShowToast(Tr("MSG_NOT_ENOUGH_STONE"));
 }
 
 void PopupUpgradeMine::DestroyMine() {
     engine::Ref<PopupUpgradeMine> self(this);
     PopupMessage::ShowUp(
-        T("MSG_CELESTIAL_SCENE_CONFIRM_DESTROY_MINE"), T("ACTION_ACCEPT"),
+        Tr("MSG_CELESTIAL_SCENE_CONFIRM_DESTROY_MINE"), Tr("ACTION_ACCEPT"),
         [self] {
             if (!self || !self->m_Data) return;
             if (self->m_DataSender) self->m_DataSender->DismantleMine(self->m_Data->m_IdMine);
             self->ClosePopup();
         },
-        T("ACTION_NO"), [] {});
+        Tr("ACTION_NO"), [] {});
 }
 
 void PopupUpgradeMine::EffectUpgrade() { PlayUpgradeEffect(m_SpineBuildUp1, m_SpineBuildUp2); }
