@@ -18,6 +18,7 @@
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/Toast.h"
+#include "items/ItemKeys.h"
 #include "items/ItemListScene.h"
 #include "items/ItemTemplates.h"
 #include "items/PopupItemInfo.h"
@@ -40,6 +41,8 @@
 #include "state/items/PlayerInventory.h"
 
 namespace {
+
+using itemtest::Keys;
 
 using Longs = std::vector<int64_t>;
 
@@ -83,13 +86,6 @@ std::shared_ptr<ItemGem> Gem(int key, int set, HeroClass clazz, EquipmentQuality
     g->m_Number = 1;
     g->m_NumberUsed = used;
     return g;
-}
-
-template <class T>
-std::vector<int> Keys(const std::vector<std::shared_ptr<T>>& list) {
-    std::vector<int> keys;
-    for (const auto& item : list) keys.push_back(item->m_ItemKey);
-    return keys;
 }
 
 class ItemListSceneTest : public ServerFeedbackFixture {

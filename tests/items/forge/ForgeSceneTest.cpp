@@ -18,6 +18,7 @@
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/Toast.h"
+#include "items/ItemKeys.h"
 #include "items/ItemTemplates.h"
 #include "items/forge/BoxForge.h"
 #include "items/forge/ForgeScene.h"
@@ -29,6 +30,8 @@
 #include "state/items/PlayerInventory.h"
 
 namespace {
+
+using itemtest::Keys;
 
 using Longs = std::vector<int64_t>;
 
@@ -48,13 +51,6 @@ std::shared_ptr<ItemEquipment> Held(int key, int64_t number, int used = 0) {
     e->m_Number = number;
     e->m_NumberUsed = used;
     return e;
-}
-
-template <class T>
-std::vector<int> Keys(const std::vector<std::shared_ptr<T>>& list) {
-    std::vector<int> keys;
-    for (const auto& item : list) keys.push_back(item->m_ItemKey);
-    return keys;
 }
 
 constexpr int kSword = 10, kNoRecipe = 11, kInert = 12, kRing = 30, kBoots = 40, kCape = 50;
