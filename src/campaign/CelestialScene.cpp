@@ -15,6 +15,7 @@
 #include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
@@ -82,6 +83,7 @@ void CelestialScene::Awake() {
     for (auto& mine : m_ListMine)
         if (mine) mine->sceneObject()->SetActive(false);
     m_PlayerVipLevel = GameContext::GetIntance().m_LevelVIP;
+    m_ItemBonusShow = engine::Resources::LoadTemplate(kItemBonusShowPath);
     if (StaticData::m_CelesOldPos) {
         MoveBallTitle({0, 0});
         StaticData::m_CelesOldPos = false;
@@ -258,12 +260,13 @@ void CelestialScene::OnCollectFarm(const engine::Bytes* data) {
 engine::Routine CelestialScene::ShowBonus(std::vector<std::shared_ptr<ItemModel>> items) {
     for (auto item : items) {
         if (!m_ItemBonusShow || !m_TrfBonus) co_return;
-        engine::SceneObject* copy = engine::Instantiate(*m_ItemBonusShow, m_TrfBonus->sceneObject());
-        if (copy) {
-            copy->SetActive(true);
-            if (auto* show = copy->Get<ItemBonusShow>()) show->FillData(item);
-        }
+        engine::SceneObject* copy = engine::Instantiate(m_ItemBonusShow, m_TrfBonus->sceneObject());
+        engine::Ref<ItemBonusShow> show(copy ? copy->Get<ItemBonusShow>() : nullptr);
+        if (copy) copy->SetActive(true);
+        if (show) show->FillData(item);
         co_await engine::WaitForSeconds{kBonusSeconds};
+        // The label fades out and goes once the next one shows.
+        if (show) show->HiddenAllUI();
     }
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 class SceneObject;
 class ScrollView;
+class Template;
 class Text;
 class Transform;
 }  // namespace engine
@@ -27,6 +28,7 @@ class CelestialScene : public BaseScene {
 public:
     static constexpr const char* kSceneName = "CelestialScene";
     static constexpr const char* kLayoutPath = "Prefabs/CelestialIsland/CelestialScene";
+    static constexpr const char* kItemBonusShowPath = "Prefabs/CelestialIsland/ItemBonusShow";
     static constexpr int BUILD_ZONE = 0;
     static constexpr int CAMP_ZONE = 1;
     static constexpr float kMinePollSeconds = 20.f;
@@ -69,8 +71,8 @@ public:
     engine::Ref<TechBuildingController> m_MiliBuild;
     engine::Ref<DaffodilBuildingController> m_DaffodilBuild;
     engine::Ref<CelesMainBuilding> m_MainBuilding;
-    // The hidden reward label copied for each flying reward.
-    engine::Ref<engine::SceneObject> m_ItemBonusShow;
+    // The reward label made for each flying reward.
+    std::shared_ptr<const engine::Template> m_ItemBonusShow;
     engine::Ref<engine::Transform> m_TrfBonus;
     engine::Ref<engine::Transform> m_PointBtnBuy;
     float timeUpdateInfoMine = kMinePollSeconds;

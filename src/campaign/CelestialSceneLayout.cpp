@@ -171,7 +171,6 @@ void Layout(TreeBuilder& b) {
         .Ref(&S::m_MiliBuild, content + "BuildMili")
         .Ref(&S::m_DaffodilBuild, content + "BuildDaffodil")
         .Ref(&S::m_MainBuilding, content + "MainBuilding")
-        .Ref(&S::m_ItemBonusShow, "ItemBonusShow")
         .Ref(&S::m_TrfBonus, "TrfBonus")
         .Ref(&S::m_PointBtnBuy, "GroupDaffodil/ButtonAddDaffodil/PointBtnBuy")
         .Ref(&S::contentMap, "Map/Viewport/Content");
@@ -207,13 +206,6 @@ void Layout(TreeBuilder& b) {
         });
     });
     b.Child("TrfBonus", [](TreeBuilder& t) { Centred(t, {0, 100}, {400, 400}); });
-    b.Child("ItemBonusShow", [](TreeBuilder& item) {
-        Centred(item, {0, 0}, {300, 60});
-        item.Active(false);
-        item.Add<ItemBonusShow>();
-        item.Ref(&ItemBonusShow::m_TextName, "ItemBonusShow/TextName");
-        TextChild(item, "TextName", {0, 0}, {300, 60}, 24);
-    });
     ButtonChild(b, "ButtonBack", {-580, 310}, {72, 64}, "Text");
     ButtonChild(b, "ButtonHelp", {580, 310}, {72, 64}, "Text");
     ButtonChild(b, "ButtonSmash", {480, -300}, {160, 60}, "Text");
@@ -232,6 +224,12 @@ void CelestialScene::RegisterScene() {
     PopupUpgradeDaffodil::RegisterTemplate();
     PopupUpgradeMine::RegisterTemplate();
     PopupBuyDaffodil::RegisterTemplate();
+    engine::Templates::Register(kItemBonusShowPath, [](TreeBuilder& item) {
+        Centred(item, {0, 0}, {300, 60});
+        item.Add<ItemBonusShow>();
+        item.Ref(&ItemBonusShow::m_TextName, "TextName");
+        TextChild(item, "TextName", {0, 0}, {300, 60}, 24);
+    });
     engine::Templates::Register(kLayoutPath, Layout);
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
         engine::SceneObject* root = scene.Instantiate(kLayoutPath);

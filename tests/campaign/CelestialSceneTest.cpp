@@ -34,6 +34,7 @@
 #include "startup/TutorialAction.h"
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
+#include "state/items/ItemConsumable.h"
 
 namespace {
 
@@ -172,6 +173,20 @@ TEST_F(CelestialSceneTest, CollectingHidesTheBubbleBeforeTheReply) {
     EXPECT_EQ(sent[0].aLong(), (Longs{3, 3}));
     EXPECT_FALSE(Shown(scene->m_ListMine[2]->m_Progress));
     EXPECT_EQ(GameContext::GetIntance().m_CelestialIsland->GetMineById(3)->m_NumberCollected, 0);
+
+    // The reward flies up as labels, one after another, each fading once the next shows.
+    for (int key : {ItemConsumable::ITEM_KEY_GEM, ItemConsumable::ITEM_KEY_GOLD}) {
+        auto item = std::make_shared<ItemConsumable>();
+        item->m_ItemKey = key;
+        DbManager::GetInstance().m_ListItemConsumable.push_back(item);
+    }
+    Deliver(DataSender::CELESTIAL_GET_MINE_FIELD, islandtest::Vector({2, 1007, 7, 1, 5100, 100}));
+    EXPECT_EQ(GameContext::GetIntance().m_Gem, 1007);
+    EXPECT_EQ(scene->m_TrfBonus->sceneObject()->childCount(), 1);
+    RunFor(1.3f);
+    EXPECT_EQ(scene->m_TrfBonus->sceneObject()->childCount(), 2);
+    RunFor(4);
+    EXPECT_EQ(scene->m_TrfBonus->sceneObject()->childCount(), 0);
 
     ASSERT_TRUE(Click("Canvas/Map/Viewport/Content/BuildDaffodil/Progress"));
     EXPECT_EQ(Count(DataSender::GET_DAFFODIL), 1);
