@@ -15,6 +15,7 @@
 #include "campaign/island/PopupMakeBuilding.h"
 #include "campaign/island/PopupUpgradeMine.h"
 #include "content/DbManager.h"
+#include "engine/Button.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
@@ -262,6 +263,34 @@ TEST_F(CelestialSceneTest, TheBuyGuideShowsAHandUntilTheBuyButtonIsTapped) {
     EXPECT_FALSE(scene->m_GoHandSelect);
     EXPECT_TRUE(scene->m_Map->enabled());
     EXPECT_NE(engine::SceneObject::FindFirst<PopupBuyDaffodil>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The raid zone and its enemy popup are another screen's: stand-ins with the buttons the steps name.
+TEST_F(CelestialSceneTest, TheRaidStepsPointAHandAtTheIslandAndTheBattleButtons) {
+    CelestialScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    struct Case {
+        int step;
+        engine::SceneObject* holder;
+    };
+    engine::SceneObject* zone = scene->sceneObject()->FindChild("IslandScene");
+    ASSERT_NE(zone, nullptr);
+    engine::SceneObject* enemy = engine::SceneObject::CreateUi("PopupEnemyInfo", scene->sceneObject());
+    const Case cases[] = {{TutorialAction::ACT_ISLAND_CLICK_ISLAND, zone},
+                          {TutorialAction::ACT_ISLAND_CLICK_ATTACK, enemy}};
+    const char* names[] = {"ButtonIsland", "ButtonBattle"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        engine::SceneObject* go = engine::SceneObject::CreateUi(names[i], cases[i].holder);
+        auto* button = go->Add<engine::Button>();
+        scene->ReciveTutorial(std::make_shared<TutorialAction>(cases[i].step));
+        RunFrames(1);
+        EXPECT_EQ(go->childCount(), 1) << cases[i].step;
+        EXPECT_FALSE(button->interactable()) << cases[i].step;
+    }
 }
 
 }  // namespace
