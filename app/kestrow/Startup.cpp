@@ -19,6 +19,7 @@
 #include "engine/TextAsset.h"
 #include "engine/VideoClip.h"
 #include "events/EventUtils.h"
+#include "events/KvTextBannerUI.h"
 #include "formation/FormationTemplates.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
@@ -213,6 +214,8 @@ void StartClient(const StartOptions& options) {
     // The campaign's idle shows and their companions; the event cells' item wrapper.
     CampaignShowTemplates::RegisterAll();
     EventUtils::RegisterTemplate();
+    // The event banners' caption line.
+    KvEvent::KvTextBannerUI::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

@@ -1,23 +1,12 @@
 #pragma once
-// The first-purchase event as the store's first-purchase popup reads it: its reward tiers, each with
-// the reward numbers as the text of a JSON array. The event centre fills it from the event's detail.
+// The first-purchase event (template 602): its reward tiers as the store's first-purchase popup reads
+// them.
 #include <string>
 #include <vector>
 
-class accumulatedRewardList {
-public:
-    int m_Id = 0;
-    int m_Sum = 0;
-    std::string m_SumDesc;
-    int m_Threshold = 0;
-    std::string m_ThresholdDesc;
-    // The JSON array of reward numbers, as text ("[2, 0, 100]").
-    std::string m_Reward;
-    std::string ButtonLabel;
-    std::string m_UrlNext;
-};
+#include "events/GameEventData.h"
 
-class GameFirstPurchaseEvent {
+class GameFirstPurchaseEvent : public GameEventData {
 public:
     std::string m_title;
     std::string m_imgType;

@@ -16,6 +16,12 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "events/GameFirstPurchaseEvent.h"
+#include "events/LibEvent.h"
+#include "frame/pools/VerticalPoolGroup.h"
+#include "state/items/ItemArtifact.h"
+#include "state/items/ItemEquipment.h"
+#include "state/items/ItemGem.h"
+#include "state/items/ItemShard.h"
 #include "frame/pools/PaddingInfo.h"
 #include "frame/popups/Toast.h"
 #include "lua/ClipEventDispatcher.h"
@@ -75,6 +81,19 @@ struct Value<std::shared_ptr<const engine::Font>> {
     }
 };
 
+// Colours reach scripts as tables {r, g, b, a}.
+template <>
+struct Value<engine::Color> {
+    static void Push(lua_State* L, engine::Color c) {
+        lua_createtable(L, 0, 4);
+        const std::pair<const char*, float> channels[] = {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
+        for (const auto& channel : channels) {
+            lua_pushnumber(L, channel.second);
+            lua_setfield(L, -2, channel.first);
+        }
+    }
+};
+
 }  // namespace luabind
 
 namespace {
@@ -124,6 +143,7 @@ const std::pair<const char*, engine::Component* (*)(engine::SceneObject*)> kAdda
      [](engine::SceneObject* go) -> engine::Component* { return go->Add<ResourceHolder>(); }},
     {"ClipEventDispatcher",
      [](engine::SceneObject* go) -> engine::Component* { return go->Add<ClipEventDispatcher>(); }},
+    {"LibEvent", [](engine::SceneObject* go) -> engine::Component* { return go->Add<LibEvent>(); }},
 };
 
 engine::Component* AddComponent(engine::SceneObject* go, const std::string& typeName) {
@@ -186,6 +206,45 @@ std::vector<LuaAny> InjectionsOf(LuaBehaviour* b) {
         out.push_back(LuaAny::MakeTable(std::move(row)));
     }
     return out;
+}
+
+// ---- The event library's script operations.
+void EventBuyPack(int left, const std::string& iapData, int price, LuaFunction cb) {
+    LibEvent::BuyPack(left, iapData, price, [cb] {
+        if (cb) cb.Call("BuyPack");
+    });
+}
+// Display models scripts hand back: the boxed item or hero, anything else empty.
+ModelObject ModelOf(const LuaAny& value) {
+    auto* box = std::get_if<std::shared_ptr<luabind::Box>>(&value.storage());
+    if (!box || !*box || !(*box)->value) return {};
+    const std::type_index type = (*box)->type;
+    const std::shared_ptr<void>& held = (*box)->value;
+    if (type == typeid(HeroModel)) return std::static_pointer_cast<HeroModel>(held);
+    if (type == typeid(ItemConsumable)) return std::static_pointer_cast<ItemConsumable>(held);
+    if (type == typeid(ItemEquipment)) return std::static_pointer_cast<ItemEquipment>(held);
+    if (type == typeid(ItemShard)) return std::static_pointer_cast<ItemShard>(held);
+    if (type == typeid(ItemArtifact)) return std::static_pointer_cast<ItemArtifact>(held);
+    if (type == typeid(ItemGem)) return std::static_pointer_cast<ItemGem>(held);
+    return {};
+}
+void EventSetItemAfterRequest(const std::vector<LuaAny>& items, bool checkAdd) {
+    std::vector<ModelObject> models;
+    models.reserve(items.size());
+    for (const LuaAny& item : items) models.push_back(ModelOf(item));
+    LibEvent::SetItemAfterRequest(models, checkAdd);
+}
+std::shared_ptr<ItemConsumable> EventJsonArrayToOneItemConsumable(const std::optional<std::vector<LuaAny>>& json) {
+    return LibEvent::ConvertListLongDataToOneItemConsumable(LuaLibrary::ConvertJsonArrayToListLong(json));
+}
+bool EventCheckNullString(const std::optional<std::string>& str) { return LibEvent::CheckNullString(str ? &*str : nullptr); }
+std::vector<std::shared_ptr<BonusModel>> EventAddItemToListBM(std::vector<std::shared_ptr<BonusModel>> list,
+                                                              std::shared_ptr<BonusModel> bm) {
+    return LibEvent::AddItemToListBM(list, std::move(bm));
+}
+void EventSetUpdateParentPopup(LuaFunction cb) {
+    LibEvent::cb_Update_Parent_Popup = cb ? std::function<void()>([cb] { cb.Call("cb_Update_Parent_Popup"); })
+                                          : std::function<void()>();
 }
 
 const std::vector<LuaBinding> kBindings = {
@@ -424,6 +483,59 @@ const std::vector<LuaBinding> kBindings = {
     {"LuaLibrary", "CreateDictionaryGameObject", Fn<&LuaLibrary::CreateEmptyList>},
     {"LuaLibrary", "BuyPack", Fn<static_cast<BuyPackLua>(&LuaLibrary::BuyPack)>},
 
+    // LibEvent: the event library's script operations (JSON arrays arrive as Lua arrays).
+    {"LibEvent", "URL_BASE", Fn<&LibEvent::URL_BASE>, LuaMember::StaticGetter},
+    {"LibEvent", "stringClipBoardKhoiLoiOnlyXmasSnowFlake",
+     luabind::GetStatic<&LibEvent::stringClipBoardKhoiLoiOnlyXmasSnowFlake>, LuaMember::StaticGetter},
+    {"LibEvent", "stringClipBoardKhoiLoiOnlyXmasSnowFlake",
+     luabind::SetStatic<&LibEvent::stringClipBoardKhoiLoiOnlyXmasSnowFlake>, LuaMember::StaticSetter},
+    {"LibEvent", "cb_Update_Parent_Popup", Fn<&EventSetUpdateParentPopup>, LuaMember::StaticSetter},
+    {"LibEvent", "ConvertUrlAllEvents", Fn<&LibEvent::ConvertUrlAllEvents>},
+    {"LibEvent", "CovertUrlForSnowFlake", Fn<&LibEvent::CovertUrlForSnowFlake>},
+    {"LibEvent", "BuyPack", Fn<&EventBuyPack>},
+    {"LibEvent", "AddTurn", Fn<&LibEvent::AddTurn>},
+    {"LibEvent", "ResquestBuyTurn", Fn<&LibEvent::ResquestBuyTurn>},
+    {"LibEvent", "SetItemAfterRequest", Fn<&EventSetItemAfterRequest>},
+    {"LibEvent", "GetItemConsumableBonusSnowFlake", Fn<&LibEvent::GetItemConsumableBonusSnowFlake>},
+    {"LibEvent", "CaculaterPreviewBonusSnowFlake", Fn<&LibEvent::CaculaterPreviewBonusSnowFlake>},
+    {"LibEvent", "ParseListHeroKeyToListHeroModel", Fn<&LibEvent::ParseListHeroKeyToListHeroModel>},
+    {"LibEvent", "ConvertStringToJsonArray", Fn<&LuaLibrary::ConvertStringToJsonArray>},
+    {"LibEvent", "ConvertJsonArrayToListLong", Fn<&LuaLibrary::ConvertJsonArrayToListLong>},
+    {"LibEvent", "ConverJsonArrayToBonusModel", Fn<&LuaLibrary::ConverJsonArrayToBonusModel>},
+    {"LibEvent", "ConverJsonArrayToListBonusModel", Fn<&LuaLibrary::ConverJsonArrayToListBonusModel>},
+    {"LibEvent", "ConverListJsonArrayToBonusModel", Fn<&LibEvent::ConverListJsonArrayToBonusModel>},
+    {"LibEvent", "ConvertStringToOneObject", Fn<&LibEvent::ConvertStringToOneObject>},
+    {"LibEvent", "ConvertStringToListObject", Fn<&LibEvent::ConvertStringToListObject>},
+    {"LibEvent", "ConvertListLongDataToOneItemConsumable", Fn<&LibEvent::ConvertListLongDataToOneItemConsumable>},
+    {"LibEvent", "ConvertJsonArrayToOneItemConsumable", Fn<&EventJsonArrayToOneItemConsumable>},
+    {"LibEvent", "GetNumberItemFromJsonArray", Fn<&LibEvent::GetNumberItemFromJsonArray>},
+    {"LibEvent", "GetSpriteFromStringJson", Fn<&LibEvent::GetSpriteFromStringJson>},
+    {"LibEvent", "GetPriceFromStringJson", Fn<&LibEvent::GetPriceFromStringJson>},
+    {"LibEvent", "GetNumberFromStringJson", Fn<&LibEvent::GetNumberFromStringJson>},
+    {"LibEvent", "LoadListSpriteToJsonArray", Fn<&LibEvent::LoadListSpriteToJsonArray>},
+    {"LibEvent", "LoadListItemToJsonArray", Fn<&LibEvent::LoadListItemToJsonArray>},
+    {"LibEvent", "ConverStringAndShowItem", Fn<&LibEvent::ConverStringAndShowItem>},
+    {"LibEvent", "ConvertStringToArrayObject", Fn<&LibEvent::ConvertStringToArrayObject>},
+    {"LibEvent", "ParseDataBuyItem", Fn<&LibEvent::ParseDataBuyItem>},
+    {"LibEvent", "PoolItem", Fn<&LibEvent::PoolItem>},
+    {"LibEvent", "DestroyChildGameObject", Fn<&LibEvent::DestroyChildGameObject>},
+    {"LibEvent", "LoadGameObjectChild", Fn<&LibEvent::LoadGameObjectChild>},
+    {"LibEvent", "SetActiveGameObject", Fn<&LibEvent::SetActiveGameObject>},
+    {"LibEvent", "LoadSpriteFromResource", Fn<&LibEvent::LoadSpriteFromResource>},
+    {"LibEvent", "LoadSpriteByUrl", Fn<&LibEvent::LoadSpriteByUrl>},
+    {"LibEvent", "CheckNullString", Fn<&EventCheckNullString>},
+    {"LibEvent", "SplitStringByKey", Fn<&LibEvent::SplitStringByKey>},
+    {"LibEvent", "CreateNewVector2", Fn<&LibEvent::CreateNewVector2>},
+    {"LibEvent", "CreateNewVector3", Fn<&LibEvent::CreateNewVector3>},
+    {"LibEvent", "CreateNewColor", Fn<&LibEvent::CreateNewColor>},
+    {"LibEvent", "CreateListHeroModel", Fn<&LuaLibrary::CreateEmptyList>},
+    {"LibEvent", "CreateNewListGameItem", Fn<&LuaLibrary::CreateEmptyList>},
+    {"LibEvent", "CreateListBM", Fn<&LuaLibrary::CreateEmptyList>},
+    {"LibEvent", "CreateNewListInt", Fn<&LuaLibrary::CreateEmptyList>},
+    {"LibEvent", "CreateNewListString", Fn<&LuaLibrary::CreateEmptyList>},
+    {"LibEvent", "CreateDictionaryGameObject", Fn<&LuaLibrary::CreateEmptyList>},
+    {"LibEvent", "AddItemToListBM", Fn<&EventAddItemToListBM>},
+
     // Lua placeholders.
     {"LuaPlaceholder", "CheckLuaStatus", Fn<&LuaPlaceholder::CheckLuaStatus>},
     {"LuaPlaceholder", "OnClick", Fn<&LuaPlaceholder::OnClick>},
@@ -475,6 +587,8 @@ const std::vector<LuaClass> kClasses = {
     {typeid(PopupNap), "PopupNap", "Component"},
     {typeid(PopupFirstPurchase), "PopupFirstPurchase", "Component"},
     {typeid(PopupBenefitPelk), "PopupBenefitPelk", "Component"},
+    {typeid(LibEvent), "LibEvent", "Component"},
+    {typeid(VerticalPoolGroup), "VerticalPoolGroup", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
     {typeid(PaddingInfo), "PaddingInfo", ""},
     {typeid(BonusModel), "BonusModel", ""},

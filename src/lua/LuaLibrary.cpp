@@ -1,26 +1,17 @@
 #include "lua/LuaLibrary.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "content/DbManager.h"
 #include "engine/Debug.h"
 #include "engine/JsonReader.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
-#include "engine/Url.h"
-#include "frame/popups/Toast.h"
-#include "frame/texts/I2LanguagesHelper.h"
-#include "frame/utils/Utils.h"
-#include "frame/utils/UtilsScene.h"
+#include "events/EventJsonReader.h"
+#include "events/LibEvent.h"
 #include "lua/LuaBind.h"
-#include "shop/ItemIAPModel.h"
 #include "state/bonus/BonusModel.h"
-#include "state/context/GameContext.h"
-#include "state/context/ServerInfo.h"
 #include "state/items/ItemConsumable.h"
 #include "state/models/HeroModel.h"
 
@@ -41,21 +32,6 @@ int64_t AsLong(const LuaAny& v) {
         return out;
     }
     return 0;
-}
-
-std::vector<int64_t> ParseLongs(const std::string& text) {
-    std::vector<int64_t> out;
-    auto json = engine::ReadJson(text);
-    if (!json.is_array()) return out;
-    for (const auto& e : json) {
-        if (e.is_number_integer())
-            out.push_back(e.get<int64_t>());
-        else if (e.is_number())
-            out.push_back(static_cast<int64_t>(e.get<double>()));
-        else if (e.is_string())
-            out.push_back(AsLong(LuaAny(LuaAny::Storage(e.get<std::string>()))));
-    }
-    return out;
 }
 
 LuaAny FromJson(const nlohmann::json& j, int depth) {
@@ -86,32 +62,18 @@ std::vector<int64_t> Longs(const std::optional<std::vector<LuaAny>>& json) {
 
 }  // namespace
 
-std::string LuaLibrary::URL_BASE() { return GameContext::GetIntance().m_UrlBase; }
+std::string LuaLibrary::URL_BASE() { return LibEvent::URL_BASE(); }
 
 std::string LuaLibrary::ConvertUrlAllEvents(const std::string& urlEvent, const std::string& eventId,
                                             const std::string& numberBuy, const std::string& typeEvent,
                                             const std::string& idxReward, const std::string& wishItem,
                                             const std::string& heroId) {
-    GameContext& context = GameContext::GetIntance();
-    std::string serverId =
-        context.m_ServerGame ? std::to_string(context.m_ServerGame->m_ServerId) : std::string();
-    // Escaped values hold no braces, so a value cannot bring in a placeholder filled later.
-    std::string url = URL_BASE() + urlEvent;
-    const std::pair<const char*, std::string> fills[] = {{"{times}", numberBuy},
-                                                         {"{userId}", std::to_string(context.m_UserId)},
-                                                         {"{eventId}", eventId},
-                                                         {"{serverId}", serverId},
-                                                         {"{sessionId}", context.m_Session},
-                                                         {"{type}", typeEvent},
-                                                         {"{buttonPos}", idxReward},
-                                                         {"{wishItem}", wishItem},
-                                                         {"{heroId}", heroId}};
-    for (const auto& [placeholder, value] : fills) ReplaceAll(url, placeholder, engine::EscapeURL(value));
-    return url;
+    return LibEvent::ConvertUrlAllEvents(urlEvent, eventId, numberBuy, typeEvent, idxReward, wishItem,
+                                         heroId);
 }
 
 std::vector<int64_t> LuaLibrary::ConvertJsonArrayToListLong(const std::optional<std::vector<LuaAny>>& json) {
-    return Longs(json);
+    return LibEvent::ConvertJsonArrayToListLong(Longs(json));
 }
 
 LuaAny LuaLibrary::ConvertStringToJsonArray(const std::string& json) {
@@ -122,9 +84,7 @@ LuaAny LuaLibrary::ConvertStringToJsonArray(const std::string& json) {
 
 std::shared_ptr<BonusModel> LuaLibrary::ConverJsonArrayToBonusModel(
     const std::optional<std::vector<LuaAny>>& json) {
-    std::vector<int64_t> numbers = Longs(json);
-    if (numbers.empty()) return std::make_shared<BonusModel>();
-    return BonusModel::ParseBonusPreview(numbers);
+    return LibEvent::ConverJsonArrayToBonusModel(Longs(json));
 }
 
 std::vector<std::shared_ptr<BonusModel>> LuaLibrary::ConverJsonArrayToListBonusModel(
@@ -134,54 +94,33 @@ std::vector<std::shared_ptr<BonusModel>> LuaLibrary::ConverJsonArrayToListBonusM
 
 std::shared_ptr<BonusModel> LuaLibrary::ConverListJsonArrayToBonusModel(
     const std::vector<std::string>& json) {
-    std::vector<int64_t> numbers;
-    for (const std::string& text : json) {
-        auto part = ParseLongs(text);
-        numbers.insert(numbers.end(), part.begin(), part.end());
-    }
-    return BonusModel::ParseBonusPreview(numbers);
+    return LibEvent::ConverListJsonArrayToBonusModel(json);
 }
 
 std::vector<ModelObject> LuaLibrary::ConvertStringToListObject(const std::string& str) {
-    return BonusModel::ParseBonusPreview(ParseLongs(str))->ToListModelObject(false);
+    return LibEvent::ConvertStringToListObject(str);
 }
 
 ModelObject LuaLibrary::ConvertStringToOneObject(const std::string& str) {
-    auto list = ConvertStringToListObject(str);
-    return list.empty() ? ModelObject() : list.front();
+    return LibEvent::ConvertStringToOneObject(str);
 }
 
 std::shared_ptr<ItemConsumable> LuaLibrary::ConvertListLongDataToOneItemConsumable(
     const std::vector<int64_t>& lst) {
-    auto models = BonusModel::ParseBonusPreview(lst)->ToListModelObject(false);
-    if (models.size() != 1) {
-        engine::Debug::Log("------- There is more than one item in list bonus: " +
-                           std::to_string(models.size()));
-        Utils::PrintList(lst, true);
-        return nullptr;
-    }
-    auto item = models.front().As<ItemConsumable>();
-    if (!item) {
-        engine::Debug::Log("------- Item return is not ItemConsumable");
-        Utils::PrintList(lst, true);
-    }
-    return item;
+    return LibEvent::OnlyItemConsumable(lst);
 }
 
 std::shared_ptr<ItemConsumable> LuaLibrary::ConvertJsonArrayToOneItemConsumable(
     const std::optional<std::vector<LuaAny>>& json) {
-    return ConvertListLongDataToOneItemConsumable(Longs(json));
+    return ConvertListLongDataToOneItemConsumable(ConvertJsonArrayToListLong(json));
 }
 
 std::shared_ptr<ItemConsumable> LuaLibrary::ConvertStringToItemConsumable(const std::string& str) {
-    return ConvertListLongDataToOneItemConsumable(ParseLongs(str));
+    return ConvertListLongDataToOneItemConsumable(EventJsonReader::LongArrayOfText(str));
 }
 
 int LuaLibrary::GetNumberItemFromJsonArray(const std::vector<std::shared_ptr<BonusModel>>& items) {
-    size_t total = 0;
-    for (const auto& bm : items)
-        if (bm) total += bm->ToListModelObject(false).size();
-    return static_cast<int>(total);
+    return LibEvent::GetNumberItemFromJsonArray(items);
 }
 
 std::vector<int> LuaLibrary::ConvertStringToArrayObject(const std::string& input) {
@@ -211,11 +150,11 @@ std::vector<std::string> LuaLibrary::SplitStringByKey(const std::string& str, ch
 }
 
 std::shared_ptr<const engine::Sprite> LuaLibrary::LoadSpriteFromResource(const std::string& path) {
-    return engine::Resources::TryLoad<engine::Sprite>(path);
+    return LibEvent::LoadSpriteFromResource(path);
 }
 
 std::shared_ptr<const engine::Sprite> LuaLibrary::LoadSpriteByUrl(const std::string& url) {
-    return LoadSpriteFromResource(url);
+    return LibEvent::LoadSpriteByUrl(url);
 }
 
 std::shared_ptr<HeroModel> LuaLibrary::ParseHeroModel(const LuaAny& data) {
@@ -242,13 +181,5 @@ void LuaLibrary::BuyPack(int m_NumberPurchaseLeft, const std::string& m_IapData,
 
 void LuaLibrary::BuyPack(int m_NumberPurchaseLeft, const std::string& m_IapData, int m_Price,
                          std::function<void()> cb) {
-    if (m_NumberPurchaseLeft == 0) {
-        Toast::ShowToast(I2LanguagesHelper::GetTranslation("LBL_OUT_OF_STOCK"));
-        return;
-    }
-    // The store's own look-up: the whole last "."-part of the product id, packs only.
-    auto pack = DbManager::GetInstance().GetIAPItem(std::to_string(m_Price));
-    if (!pack) return;
-    engine::Debug::LogError(fmt::format("-------- Purchase product: {0} - {1}", m_Price, pack->productID));
-    Utils::callWimoPaymentIAP(pack->productID, m_IapData, std::move(cb));
+    LibEvent::BuyPack(m_NumberPurchaseLeft, m_IapData, m_Price, std::move(cb));
 }

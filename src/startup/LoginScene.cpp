@@ -23,6 +23,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "events/HttpEventLoader.h"
 #include "frame/base/SceneLayout.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/PopupMessage.h"
@@ -52,8 +53,6 @@
 #include "state/items/PlayerInventory.h"
 
 engine::Ref<LoginScene> LoginScene::Instance;
-std::string LoginScene::URL_BASE;
-std::string LoginScene::URL_EVENT_LIST;
 
 namespace {
 
@@ -408,11 +407,12 @@ void LoginScene::ProcessLoginAccount(int eventId, const engine::Bytes* data) {
         ShowBoxLogin();
         return;
     }
-    context.m_UrlBase = reply->apiEventRoot;
     if (!reply->IsSuccess()) {
+        // A failed login keeps the event root of the last successful one.
         ShowFailure(*reply);
         return;
     }
+    context.m_UrlBase = reply->apiEventRoot;
     AppsFlyerHelper::Instance()->TrackLogin(reply->username);
     context.m_UserEmail = reply->email;
     context.m_UserEmailInGame = reply->emailInGame;
@@ -434,8 +434,8 @@ void LoginScene::ProcessLoginAccount(int eventId, const engine::Bytes* data) {
             it->second = top.second;
     }
     SaveCredentials(eventId, *reply);
-    URL_BASE = reply->apiEventRoot;
-    URL_EVENT_LIST = reply->apiEventListUrl;
+    HttpEventLoader::URL_BASE = reply->apiEventRoot;
+    HttpEventLoader::URL_EVENT_LIST = reply->apiEventListUrl;
     if (m_BoxServers)
         if (auto* box = m_BoxServers->Get<BoxServers>())
             box->SetListServer(reply->servers, reply->ShowNewServerFirst());

@@ -93,9 +93,6 @@ public:
     engine::Ref<engine::SceneObject> m_TickTestNet;
     int m_OnClickToShowDomainBox = -1;
     std::vector<DataNotifyNew> lstDataNotifyNew;
-    // The event-service addresses of the last login (the event centre reads them).
-    static std::string URL_BASE;
-    static std::string URL_EVENT_LIST;
 
 private:
     // The account popup's server change: the game login for the stored server and user, boxes hidden.

@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/testing/EngineFixture.h"
 #include "events/EventUtils.h"
+#include "events/GameItemWrapper.h"
 #include "state/cells/GameItem.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/cells/ItemConsumableUI.h"
@@ -35,7 +36,7 @@ protected:
     engine::SceneObject* container = nullptr;
 };
 
-TEST_F(EventUtilsTest, FillingReplacesTheContainersChildrenWithOneScaledCellPerModel) {
+TEST_F(EventUtilsTest, FillingReplacesTheContainersChildrenWithOneScaledWrappedCellPerModel) {
     for (bool checkOn : {true, false}) {
         engine::SceneObject::CreateUi("Old1", container);
         engine::SceneObject::CreateUi("Old2", container);
@@ -45,11 +46,16 @@ TEST_F(EventUtilsTest, FillingReplacesTheContainersChildrenWithOneScaledCellPerM
         ASSERT_EQ(container->childCount(), 3);
         for (int i = 0; i < 3; ++i) {
             engine::SceneObject* go = container->GetChild(i);
-            EXPECT_EQ(cells[static_cast<size_t>(i)].get(), go->Get<GameItem>());
-            EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.8f);
-            EXPECT_EQ(go->FindChild("ImgCheck")->activeSelf(), checkOn);
-            EXPECT_EQ(cells[static_cast<size_t>(i)]->m_GameItem, models[static_cast<size_t>(i)]);
-            EXPECT_TRUE(cells[static_cast<size_t>(i)]->m_ItemConsumableUI->sceneObject()->activeSelf());
+            auto* wrapper = go->Get<GameItemWrapper>();
+            ASSERT_NE(wrapper, nullptr);
+            GameItem* cell = cells[static_cast<size_t>(i)].get();
+            EXPECT_EQ(wrapper->m_GameItem.get(), cell);
+            // The cell is scaled; the wrapper takes the scaled cell's size.
+            EXPECT_FLOAT_EQ(cell->sceneObject()->transform()->localScale().x, 0.8f);
+            EXPECT_FLOAT_EQ(go->transform()->sizeDelta().x, GameItemWrapper::SIZE_ORIGIN * 0.8f);
+            EXPECT_EQ(cell->m_GroupDoneEvent->activeSelf(), checkOn);
+            EXPECT_EQ(cell->m_GameItem, models[static_cast<size_t>(i)]);
+            EXPECT_TRUE(cell->m_ItemConsumableUI->sceneObject()->activeSelf());
         }
         RunFrames(1);
         EXPECT_EQ(container->childCount(), 3);

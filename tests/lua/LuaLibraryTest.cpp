@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/testing/ScriptedHttp.h"
 #include "frame/pools/PaddingInfo.h"
 #include "frame/popups/Toast.h"
 #include "lua/GOComponentHolder.h"
@@ -208,6 +209,24 @@ TEST_F(LuaLibraryTest, BuyPackFindsThePackByPriceOrStopsAtTheLookUp) {
 }
 
 // ---- through Lua
+
+TEST_F(LuaLibraryTest, ScriptsReachTheEventLibrary) {
+    GameContext& context = GameContext::GetIntance();
+    context.m_UrlBase = "https://ev.test";
+    engine::testing::ScriptedHttp http;
+    int toasts = Toast::ShownCount();
+    luatest::MakeBehaviour("Events", "event_library_calls.lua");
+    RunFrames(2);
+    for (const char* line : {"goto=12", "goto bad=0", "split=a|b,c", "color=1.00000,0.50196,0.00000,1.00000",
+                             "vector=1.0,2.0,3.0", "url=https://ev.test/e/7/a%26b", "snow=https://ev.test/s/5,9,12",
+                             "null=true,false", "bm=true", "clip=kept"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+    EXPECT_FALSE(log.Contains("paid"));
+    EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+    ASSERT_EQ(http.Count(), 1u);
+    EXPECT_EQ(http.At(0).url, "https://ev.test/turn/2");
+}
+
 
 TEST_F(LuaLibraryTest, ScriptsCallTheLibraryThroughTheBindings) {
     luatest::MakeBehaviour("Library", "library_calls.lua");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/DbTableRecords.h"
+#include "events/HttpEventLoader.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -98,7 +99,7 @@ TEST_F(LoginRepliesTest, SuccessfulLoginFillsTheSessionAndOpensTheServerBox) {
     EXPECT_EQ(c.m_UserEmailInGame, "longer@b.c");
     EXPECT_EQ(c.m_Notice, "Hello");
     EXPECT_EQ(c.m_UrlBase, "https://ev.test/");
-    EXPECT_EQ(LoginScene::URL_EVENT_LIST, "https://ev.test/list");
+    EXPECT_EQ(HttpEventLoader::URL_EVENT_LIST, "https://ev.test/list");
     EXPECT_EQ(Constants::level, 12);
     EXPECT_EQ(SettingManager::GetUsernameLink(), "link-1");
     ASSERT_EQ(scene->lstDataNotifyNew.size(), 2u);
@@ -295,6 +296,14 @@ TEST_F(LoginRepliesTest, ABodyThatIsNoJsonObjectShowsTheServiceErrorToastAndLeav
         EXPECT_FALSE(Shows("Canvas/BoxServers"));
         EXPECT_EQ(Find("Canvas/PopupMessage(Clone)"), nullptr);
     }
+}
+
+TEST_F(LoginRepliesTest, AFailedLoginKeepsTheEventRootsOfTheLastSuccessfulOne) {
+    Reply(7792, kGood);
+    Reply(7891, R"({"status": 3, "desc": "bad", "apiEventRoot": "https://evil.test/", "apiEventListUrl": "https://evil.test/l"})");
+    EXPECT_EQ(GameContext::GetIntance().m_UrlBase, "https://ev.test/");
+    EXPECT_EQ(HttpEventLoader::URL_BASE, "https://ev.test/");
+    EXPECT_EQ(HttpEventLoader::URL_EVENT_LIST, "https://ev.test/list");
 }
 
 TEST_F(LoginRepliesTest, NoReplyReachesTheLog) {

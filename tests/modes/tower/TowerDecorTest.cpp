@@ -21,6 +21,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "events/EventUtils.h"
+#include "events/GameItemWrapper.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "heroes/CanvasHeroPrefab.h"
@@ -233,8 +234,10 @@ TEST_F(TowerDecorTest, ACollectedDailyBoxMarksItsCellsDoneAndGreysAndDisablesThe
         box->SetTower2Level(3, collected);
         RunFrames(3);
         std::vector<GameItem*> cells;
+        // Each reward is a wrapper holding its cell.
         for (int i = 0; i < box->m_TfRewards->childCount(); ++i)
-            if (auto* cell = box->m_TfRewards->GetChild(i)->Get<GameItem>()) cells.push_back(cell);
+            if (auto* wrapper = box->m_TfRewards->GetChild(i)->Get<GameItemWrapper>())
+                if (wrapper->m_GameItem) cells.push_back(wrapper->m_GameItem.get());
         ASSERT_EQ(cells.size(), 1u) << collected;
         for (GameItem* cell : cells) {
             EXPECT_EQ(cell->m_GroupDoneEvent && cell->m_GroupDoneEvent->activeSelf(), collected);
