@@ -39,10 +39,10 @@ const TableKeys kTableKeys[] = {
      {"outputGold", "goldCapacity", "outputGem", "gemCapacity", "outputDust", "dustCapacity"}},
 };
 
-Reply Refuse(const std::string& text) { return StateTables::Refused<Reply>(text); }
+Reply Refuse(const std::string& text) { return StateTables::RefusalReply<Reply>(text); }
 
 Reply Numbers(int actionId, std::vector<int64_t> numbers) {
-    return StateTables::Numbers<Reply>(actionId, std::move(numbers));
+    return StateTables::NumbersReply<Reply>(actionId, std::move(numbers));
 }
 
 const IslandState::Row* RowAt(const std::vector<IslandState::Row>& table, int index) {

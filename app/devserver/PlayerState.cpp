@@ -120,6 +120,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
         state->m_tower.Load(dataDir, NowSeconds());
+        state->m_dungeon.Load(dataDir);
+        state->m_tavern.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
@@ -183,6 +185,26 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         std::lock_guard lock(m_mutex);
         IslandState::Reply reply = m_island.Answer(actionId, numbers, {m_gold, m_gem, m_consumables}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (DungeonState::Answers(actionId)) {
+        std::vector<int64_t> numbers;
+        if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size())))
+            numbers = v->aLong();
+        std::lock_guard lock(m_mutex);
+        DungeonState::Reply reply = m_dungeon.Answer(actionId, numbers, {m_gold, m_gem}, m_heroes);
+        return Reply{reply.actionId, std::move(reply.payload), std::move(reply.ahead)};
+    }
+    if (TavernState::Answers(actionId)) {
+        std::vector<int64_t> numbers;
+        if (!request.empty())
+            if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                    std::span(request.data(), request.size())))
+                numbers = vector->aLong();
+        std::lock_guard lock(m_mutex);
+        TavernState::Reply reply =
+            m_tavern.Answer(actionId, numbers, {m_gold, m_gem, m_consumables, m_heroes}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
     }
     const bool altarBreed = AltarBreedState::Answers(actionId);
     const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();

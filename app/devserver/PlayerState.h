@@ -13,9 +13,9 @@
 // them), the forge and upgrades (ForgeState: 252, 255, 265, 266), the towers (TowerState: 216, 585, 257,
 // 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
 // campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
-// the battle tool's requests (ToolState), the fusions (FusionState: 150, 230, 810, 811), the home island
-// (IslandState: 411-416, 422, 424-426). Every action
-// asked is recorded in order.
+// the dungeon (DungeonState: 500, 502, 504-507, 510), the battle tool's requests (ToolState), the fusions
+// (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the home island (IslandState:
+// 411-416, 422, 424-426). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -36,11 +36,13 @@
 #include "AltarBreedState.h"
 #include "BagState.h"
 #include "CampaignState.h"
+#include "DungeonState.h"
 #include "FusionState.h"
 #include "ForgeState.h"
 #include "HeroState.h"
 #include "ToolState.h"
 #include "IslandState.h"
+#include "TavernState.h"
 #include "TowerState.h"
 
 namespace devserver {
@@ -61,6 +63,8 @@ public:
         std::vector<uint8_t> payload;
         // Pushes sent ahead of the reply in the same response: action id and payload.
         std::vector<std::pair<int, std::vector<uint8_t>>> ahead{};
+        // Sent after the reply in the same response.
+        std::vector<std::pair<int, std::vector<uint8_t>>> after{};
     };
 
     // nullptr (error set) when the player's file cannot be read.
@@ -168,6 +172,9 @@ private:
     FusionState m_fusion;
     ForgeState m_forge;
     TowerState m_tower;
+    DungeonState m_dungeon;
+    // The tavern board (222-229).
+    TavernState m_tavern;
     IslandState m_island;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 

@@ -33,17 +33,16 @@ inline std::vector<uint8_t> Bytes(const pbdson::Message& message) {
     return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>();
 }
 
-// A reply of that id carrying a long list.
+// A reply of that action carrying these numbers, and the push 1 refusing with text: for any state's
+// reply record of an action id and a payload.
 template <class Reply>
-Reply Numbers(int actionId, std::vector<int64_t> numbers) {
+Reply NumbersReply(int actionId, std::vector<int64_t> numbers) {
     pbdson::CommonVector v;
     v.aLong() = std::move(numbers);
     return Reply{actionId, Bytes(v)};
 }
-
-// The refusal push 1 with its text.
 template <class Reply>
-Reply Refused(const std::string& text) {
+Reply RefusalReply(const std::string& text) {
     pbdson::CommonVector v;
     v.aString() = {text};
     return Reply{1, Bytes(v)};

@@ -19,6 +19,14 @@ using StateTables::Bytes;
 using StateTables::Cell;
 
 constexpr int kPush = 1;
+// A tool battle and its replay: the same record for the same battle id, short enough to watch to its end.
+battlegen::Options BattleOptions(int64_t battleId) {
+    battlegen::Options options;
+    options.seed = static_cast<uint64_t>(battleId);
+    options.turns = 2;
+    return options;
+}
+
 constexpr int kStatus = 820, kAdd = 821, kRemove = 822, kEquip = 823, kAttack = 824, kList = 825;
 constexpr int kSaveCache = 826, kGetCache = 827, kTreasures = 828, kChangeGen = 829;
 constexpr int kReplayType1 = 93, kReplay = 97;
@@ -105,9 +113,7 @@ std::optional<ToolState::Reply> ToolState::Answer(int actionId, const std::vecto
         case kReplayType1:
         case kReplay: {
             if (asked.empty() || asked[0] < kFirstBattleId || asked[0] >= m_nextBattle) return std::nullopt;
-            battlegen::Options options;
-            options.seed = static_cast<uint64_t>(asked[0]);
-            return Reply{actionId, Bytes(battlegen::Generate(options))};
+            return Reply{actionId, Bytes(battlegen::Generate(BattleOptions(asked[0])))};
         }
         default:
             return std::nullopt;
@@ -157,9 +163,7 @@ ToolState::Reply ToolState::Equip(const std::vector<int64_t>& asked) {
 }
 
 ToolState::Reply ToolState::Attack() {
-    battlegen::Options options;
-    options.seed = static_cast<uint64_t>(m_nextBattle++);
-    return Reply{kAttack, Bytes(battlegen::Generate(options))};
+    return Reply{kAttack, Bytes(battlegen::Generate(BattleOptions(m_nextBattle++)))};
 }
 
 ToolState::Reply ToolState::Treasures(const std::vector<int64_t>& asked) const {

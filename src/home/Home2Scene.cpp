@@ -12,6 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/JsonReader.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -73,6 +74,7 @@ constexpr int kCrossWordGroup = 5;
 // Function-table rows of the hub's switchable buttons.
 constexpr int kFunctionSummon = 3;
 constexpr int kFunctionToolBattle = 6;
+constexpr const char* kToolBattleScene = "ToolBattleV2";
 // Publisher product codes sent with the new-user event (build settings).
 constexpr const char* kProductCodeVietnamese = "kestrow_vn";
 constexpr const char* kProductCodeGlobal = "kestrow_global";
@@ -153,7 +155,10 @@ void Home2Scene::Start() {
     if (m_GoButtonShopIAP) m_GoButtonShopIAP->SetActive(true);
     const DbManager& db = DbManager::GetInstance();
     if (m_ButtonSummon) m_ButtonSummon->SetActive(db.IsFunctionOpen(kFunctionSummon));
-    if (m_BtnToolBattle) m_BtnToolBattle->sceneObject()->SetActive(db.IsFunctionOpen(kFunctionToolBattle));
+    // The tool button needs the tools' scene: a build without the developer tools keeps it hidden.
+    if (m_BtnToolBattle)
+        m_BtnToolBattle->sceneObject()->SetActive(db.IsFunctionOpen(kFunctionToolBattle) &&
+                                                  engine::SceneManager::IsRegistered(kToolBattleScene));
     LoadLuaHotFix();
 }
 
@@ -390,7 +395,7 @@ void Home2Scene::ButtonMenuClick() {
         m_HomeMenu->HideMenu();
 }
 
-void Home2Scene::ButtonToolBattleClick() { HubEntries::Go(GateWayID::ToolBattle); }
+void Home2Scene::ButtonToolBattleClick() { HubEntries::Go(GateWayID::ToolBattleV2); }
 void Home2Scene::ButtonCheckInClick() { HubEntries::NotAvailable("PanelCheckinEvent"); }
 void Home2Scene::ButtonEventClick() { HubEntries::Scene(EventUtils::GetNameSceneEvent()); }
 void Home2Scene::ButtonRankClick() { HubEntries::Scene("RankScene"); }

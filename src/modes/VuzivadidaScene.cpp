@@ -3,6 +3,7 @@
 #include "engine/Shutdown.h"
 
 int VuzivadidaScene::TimeCountDownClose = 0;
+VuzivadidaScene* VuzivadidaScene::Instance = nullptr;
 
 namespace {
 const bool kResetRegistered =

@@ -12,6 +12,7 @@
 #include "engine/Instantiate.h"
 #include "engine/JsonReader.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -178,7 +179,8 @@ void ReadGems(const engine::Bytes* data) {
     PlayerInventory::List<ItemGem> gems;
     if (auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data)) {
         for (const auto& v : msg->aVector())
-            if (auto gem = ItemGem::FromRecord(v, ItemGem::RecordForm::Lenient)) gems.push_back(std::move(gem));
+            if (auto gem = ItemGem::FromRecord(v, ItemGem::RecordForm::Lenient))
+                gems.push_back(std::move(gem));
     }
     PlayerInventory::GetInstance().SetItemGemModels(gems);
 }
@@ -385,7 +387,14 @@ engine::Routine PanelInitData::CheckDataLoaded() {
     PlayerInventory::GetInstance().UpdateNumberItemUsed();
     switch (StaticData::m_ModeLogin) {
         case ModeLogin::TOOL_BATTLE_V2:
-            Utils::LoadScene(kToolBattleScene);
+            if (engine::SceneManager::IsRegistered(kToolBattleScene)) {
+                Utils::LoadScene(kToolBattleScene);
+                break;
+            }
+            // A developer login in a build without the tools.
+            engine::Debug::LogWarning(std::string("---- Developer login without the tools: ") +
+                                      kToolBattleScene + " is not in this build, the hub opens");
+            Utils::LoadHome2Scene(PopupId::PopupNone);
             break;
         case ModeLogin::NORMAL:
             Utils::LoadHome2Scene(PopupId::PopupNone);

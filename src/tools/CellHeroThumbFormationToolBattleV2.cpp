@@ -34,7 +34,7 @@ void RegisterCell(const char* path) {
         b.Add<Cell>();
         b.Child("Thumb", [](engine::TreeBuilder& t) {
             Centred(t, {0, 10}, {110, 130});
-            t.Add<engine::Image>().Add<HeroThumbUI>().Add<HeroThumbClickAble>();
+            t.Add<engine::Image>().Add<engine::Button>().Add<HeroThumbUI>().Add<HeroThumbClickAble>();
             ImageChild(t, "ImageThumb", {0, 0}, {100, 120});
             TextChild(t, "TextLevel", {-30, 50}, {50, 24}, 18);
             TextChild(t, "TextName", {0, -50}, {110, 24}, 16);
@@ -50,6 +50,7 @@ void RegisterCell(const char* path) {
                 .Ref(&HeroThumbUI::m_GoCheck, "Thumb/ThumbCheck")
                 .Ref(&HeroThumbUI::m_GoLock, "Thumb/ThumbLock")
                 .Ref(&HeroThumbUI::m_GoDeath, "Thumb/ThumbDeath");
+            FrameTemplates::BindClick(t, "Thumb", &HeroThumbClickAble::OnHeroClick);
         });
         b.Child("CheckTeam", [](engine::TreeBuilder& c) {
             Centred(c, {-40, 55}, {36, 36});

@@ -1,11 +1,13 @@
 #include "tools/DevTools.h"
 
 #include "frame/base/DevHooks.h"
+#include "tools/PanelHeroInfoToolBattleV2.h"
 #include "tools/PanelImportCat.h"
 #include "tools/PanelPickTeamToBattle.h"
 #include "tools/PopupRelics.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/PopupToolBattleViewRecord.h"
+#include "tools/ToolFormationDynamic.h"
 #include "tools/ToolFormationDynamicV2.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
@@ -14,11 +16,15 @@
 namespace DevTools {
 
 void Register() {
+    PanelHeroInfoToolBattleV2::RegisterTemplate();
+    PanelHeroInfoToolBattle::RegisterTemplate();
     PanelImportCat::RegisterTemplate();
     PanelPickTeamToBattle::RegisterTemplate();
     PopupRelics::RegisterTemplate();
     PopupToolBattleTestRecordV2::RegisterTemplate();
     PopupToolBattleViewRecord::RegisterTemplate();
+    ToolFormationDynamic::RegisterTemplate();
+    ToolFormationDynamic::RegisterScene();
     ToolFormationDynamicV2::RegisterTemplate();
     ToolFormationDynamicV2::RegisterScene();
     ToolFormationHeroListV2::RegisterTemplate();

@@ -2,10 +2,14 @@
 
 #include <charconv>
 
+#include "engine/SceneObject.h"
 #include "heroes/HeroStoneModel.h"
+#include "heroes/info/HeroSlotEquipment.h"
+#include "state/cells/ItemEquipmentUI.h"
 #include "state/items/CollectionItemHelper.h"
 #include "state/items/ItemArtifact.h"
 #include "state/items/ItemEquipment.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 
@@ -75,4 +79,17 @@ ExtensionToolBattle::List<HeroStoneModel> ExtensionToolBattle::GetListStoneLessT
     for (const auto& s : stones)
         if (s && s->m_StoneId <= level) out.push_back(s);
     return out;
+}
+
+void ExtensionToolBattle::SetItemEquipment(HeroSlotEquipment& slot, const HeroModel* hero,
+                                           std::shared_ptr<ItemEquipment> item) {
+    if (hero) {
+        slot.m_HeroId = hero->m_HeroId;
+        slot.m_HeroClazz = hero->m_Class;
+        slot.m_ItemEquipment = item;
+        slot.m_ItemKeyCheckedForBetter = HeroSlotEquipment::kNotChecked;
+    }
+    const bool shown = hero && item;
+    if (slot.m_GoItemEquipment) slot.m_GoItemEquipment->SetActive(shown);
+    if (shown && slot.m_EquipmentUI) slot.m_EquipmentUI->SetItemEquipment(item, false);
 }

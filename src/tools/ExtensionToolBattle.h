@@ -8,6 +8,8 @@
 
 #include "state/items/ItemModel.h"
 
+class HeroModel;
+class HeroSlotEquipment;
 class HeroStoneModel;
 class ItemArtifact;
 class ItemEquipment;
@@ -28,5 +30,10 @@ public:
     // The first of the type in the shared equipment order; null when none is of the type.
     static std::shared_ptr<ItemEquipment> GetEquipmentMax(const List<ItemEquipment>& equipments,
                                                           EquipmentType type);
+    // A tool hero's piece in an equipment slot (the slot's own setter takes only the player's heroes):
+    // with a hero the slot takes its id and class; the item view shows the item, without a count, and
+    // hides when there is no hero or no item.
+    static void SetItemEquipment(HeroSlotEquipment& slot, const HeroModel* hero,
+                                 std::shared_ptr<ItemEquipment> item);
     static List<HeroStoneModel> GetListStoneLessThanLevel(const List<HeroStoneModel>& stones, int level);
 };

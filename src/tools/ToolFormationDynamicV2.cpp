@@ -1,11 +1,16 @@
 #include "tools/ToolFormationDynamicV2.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 
 #include "battle/record/ListBattleData.h"
+#include "battle/ui/BoxAuraInBattle.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
+#include "engine/Ease.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -16,12 +21,17 @@
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "formation/lineup/AuraNew.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
+#include "frame/sound/SoundManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
@@ -36,7 +46,11 @@
 #include "tools/HeroBattleToolData.h"
 #include "tools/HeroModelTest.h"
 #include "tools/HeroesBattleTool.h"
+#include "tools/PanelHeroEquipmentToolBattleV2.h"
+#include "tools/PanelHeroInfoToolBattleV2.h"
 #include "tools/PanelImportCat.h"
+#include "tools/PanelPickTeamToBattle.h"
+#include "tools/PopupRelics.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
@@ -53,6 +67,8 @@ constexpr const char* kWipeQuestions[] = {
 };
 
 DataSender& Sender() { return *GameContext::GetIntance().dataSender; }
+
+void PlaySelect() { SoundManager::GetInstance().PlaySoundByPath("_Sfx/select"); }
 
 RelicTest ReadRelics(const char* key) {
     RelicTest relics;
@@ -93,26 +109,40 @@ void ToolFormationDynamicV2::RegisterTemplate() {
             Centred(t, {60, 320}, {56, 56});
             t.Add<engine::Image>().Add<engine::Toggle>(
                 [](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
+            t.Child("Tick", [](engine::TreeBuilder& tick) {
+                tick.Active(false);
+                Centred(tick, {0, 0}, {40, 40});
+                tick.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            });
         });
-        struct Button {
-            const char* name;
-            engine::Vec2 position;
-            void (ToolFormationDynamicV2::*click)();
+        b.Ref(&ToolFormationDynamicV2::m_GoTick, "ToggleLockAttribute/Tick");
+        b.Link("ToggleLockAttribute", [](engine::SceneObject* go) {
+            auto* toggle = go->Get<engine::Toggle>();
+            engine::Ref<ToolFormationDynamicV2> scene(go->FindInParents<ToolFormationDynamicV2>());
+            if (!toggle || !scene) return false;
+            toggle->onValueChanged.AddListener([scene](bool) {
+                if (scene) scene->OnClickShowTick();
+            });
+            return true;
+        });
+        static const SceneButton kButtons[] = {
+            {"ButtonBack", {-560, 320}, "Back", &ToolFormationDynamicV2::BackClick},
+            {"ButtonAttack", {0, -300}, "Attack", &ToolFormationDynamicV2::AttackClick},
+            {"ButtonSwitch", {0, 0}, "Swap", &ToolFormationDynamicV2::OnClickSwitch},
+            {"ButtonShowSelectTeam", {180, 320}, "Save team", &ToolFormationDynamicV2::OnClickShowSelectTeam},
+            {"ButtonShowHeroList", {-300, -300}, "Heroes", &ToolFormationDynamicV2::OnClickShowHeroList},
+            {"ButtonHideHeroList", {-300, -220}, "Hide", &ToolFormationDynamicV2::OnClickHideHeroList},
+            {"ButtonImportCat", {300, -300}, "Import", &ToolFormationDynamicV2::ImportCatClick},
+            {"ButtonClearData", {560, 320}, "Clear", &ToolFormationDynamicV2::OnClickClearDataSeveCached},
+            {"ButtonEquipment", {300, -220}, "Hero", &ToolFormationDynamicV2::EquipmentClick},
+            {"ButtonPickTeam", {300, 320}, "Teams", &ToolFormationDynamicV2::OnClickPickTeam},
+            {"ButtonRelics1", {-420, 240}, "Relics 1", &ToolFormationDynamicV2::OnClickShowRelics1},
+            {"ButtonRelics2", {420, 240}, "Relics 2", &ToolFormationDynamicV2::OnClickShowRelics2},
+            {"ButtonClose", {420, 320}, "Close", &ToolFormationDynamicV2::OnClickClose},
+            {"ButtonAction", {0, -220}, "OK", &ToolFormationDynamicV2::ButtonActionClick},
         };
-        static const Button kButtons[] = {
-            {"ButtonBack", {-560, 320}, &ToolFormationDynamicV2::BackClick},
-            {"ButtonAttack", {0, -300}, &ToolFormationDynamicV2::AttackClick},
-            {"ButtonSwitch", {0, 0}, &ToolFormationDynamicV2::OnClickSwitch},
-            {"ButtonShowSelectTeam", {180, 320}, &ToolFormationDynamicV2::OnClickShowSelectTeam},
-            {"ButtonShowHeroList", {-300, -300}, &ToolFormationDynamicV2::OnClickShowHeroList},
-            {"ButtonHideHeroList", {-300, -220}, &ToolFormationDynamicV2::OnClickHideHeroList},
-            {"ButtonImportCat", {300, -300}, &ToolFormationDynamicV2::ImportCatClick},
-            {"ButtonClearData", {560, 320}, &ToolFormationDynamicV2::OnClickClearDataSeveCached},
-        };
-        for (const Button& button : kButtons) {
-            ButtonChild(b, button.name, button.position, {120, 56});
-            FrameTemplates::BindClick(b, button.name, button.click);
-        }
+        AddButtons(b, kButtons);
+        AddAuraBoxes(b);
         b.Child("SaveBox", [](engine::TreeBuilder& box) {
             box.Active(false);
             Centred(box, {180, 240}, {200, 80});
@@ -127,9 +157,56 @@ void ToolFormationDynamicV2::RegisterTemplate() {
     });
 }
 
-void ToolFormationDynamicV2::RegisterScene() {
-    engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
-        engine::SceneObject* root = scene.Instantiate(kTemplatePath);
+void ToolFormationDynamicV2::AddButtons(engine::TreeBuilder& b, std::span<const SceneButton> buttons) {
+    for (const SceneButton& button : buttons) {
+        DialogTemplates::ButtonChild(b, button.name, button.position, {120, 56}, "Text");
+        FrameTemplates::BindClick(b, button.name, button.click);
+        const std::string caption = button.caption;
+        b.Link(std::string(button.name) + "/Text", [caption](engine::SceneObject* go) {
+            auto* text = go->Get<engine::Text>();
+            if (text) text->SetText(caption);
+            return text != nullptr;
+        });
+    }
+}
+
+void ToolFormationDynamicV2::RegisterScene() { RegisterSceneOf(kSceneName, kTemplatePath); }
+
+namespace {
+
+// Six faction icons in a row, each appended to the box's list.
+template <class Box>
+void AuraBox(engine::TreeBuilder& b, const char* name, engine::Vec2 position) {
+    b.Child(name, [&](engine::TreeBuilder& a) {
+        DialogTemplates::Centred(a, position, {300, 50});
+        a.Add<engine::Image>().Add<engine::Button>().Add<Box>();
+        for (int i = 0; i < ToolFormationDynamicV2::kSlots; ++i) {
+            const std::string icon = "Faction" + std::to_string(i);
+            DialogTemplates::ImageChild(a, icon, {-125 + i * 50.f, 0}, {44, 44});
+            a.Link(std::string(name) + "/" + icon, [owner = a.object()](engine::SceneObject* target) {
+                auto* box = owner->Get<Box>();
+                auto* image = target->Get<engine::Image>();
+                if (!box || !image) return false;
+                box->lstFaction.emplace_back(image);
+                return true;
+            });
+        }
+        FrameTemplates::BindClick(a, name, &Box::OnClickInformationNewAura);
+    });
+}
+
+}  // namespace
+
+void ToolFormationDynamicV2::AddAuraBoxes(engine::TreeBuilder& b) {
+    AuraBox<AuraNew>(b, "AuraOwn", {-300, 150});
+    AuraBox<BoxAuraInBattle>(b, "AuraEnemy", {300, 150});
+    b.Ref(&ToolFormationDynamicV2::m_AuraOwn, "AuraOwn")
+        .Ref(&ToolFormationDynamicV2::m_AuraEnemy, "AuraEnemy");
+}
+
+void ToolFormationDynamicV2::RegisterSceneOf(const char* sceneName, const char* templatePath) {
+    engine::SceneManager::Register(sceneName, [templatePath](engine::SceneBuilder& scene) {
+        engine::SceneObject* root = scene.Instantiate(templatePath);
         if (!root) return;
         root->SetName("Canvas");
         root->SetActive(true);
@@ -139,21 +216,50 @@ void ToolFormationDynamicV2::RegisterScene() {
 void ToolFormationDynamicV2::Awake() {
     BaseScene::Awake();
     StaticData::m_ToolBattle = std::make_shared<HeroBattleToolData>();
-    auto place = [this](const char* path) {
-        return engine::Instantiate(engine::Resources::LoadTemplate(path), sceneObject());
-    };
-    if (auto* o = place(ToolPanelFormationV2::kTemplatePath))
-        m_PanelFormation = o->Get<ToolPanelFormationV2>();
-    if (auto* o = place(ToolPanelFormationEnemyV2::kTemplatePath))
-        m_PanelFormationEnemy = o->Get<ToolPanelFormationEnemyV2>();
-    if (auto* o = place(ToolFormationHeroListV2::kTemplatePath)) {
-        m_HeroList = o->Get<ToolFormationHeroListV2>();
-        o->SetActive(false);
-    }
+    PlacePanels(ToolPanelFormationV2::kTemplatePath, ToolPanelFormationEnemyV2::kTemplatePath,
+                ToolFormationHeroListV2::kTemplatePath);
     Sender().ToolBattleGetStatus();
     Sender().BattleToolGetDataCache();
     m_Relics1 = ReadRelics(kRelics1);
     m_Relics2 = ReadRelics(kRelics2);
+    auto place = [this](const char* path) {
+        engine::SceneObject* o = engine::Instantiate(engine::Resources::LoadTemplate(path), sceneObject());
+        if (o) o->SetActive(false);
+        return o;
+    };
+    if (auto* o = place(PanelPickTeamToBattle::kTemplatePath))
+        m_PanelPickTeam = o->Get<PanelPickTeamToBattle>();
+    // Each relic popup edits the scene's own set of its side; both live under the scene.
+    for (auto [popup, relics] :
+         {std::pair{&popupRelicsTeam_1, &m_Relics1}, std::pair{&popupRelicsTeam_2, &m_Relics2}})
+        if (auto* o = place(PopupRelics::kTemplatePath)) {
+            *popup = o->Get<PopupRelics>();
+            if (*popup) (*popup)->relics = std::shared_ptr<RelicTest>(relics, [](RelicTest*) {});
+        }
+}
+
+void ToolFormationDynamicV2::PlacePanels(const char* formation, const char* enemy, const char* heroList) {
+    auto place = [this](const char* path) {
+        return engine::Instantiate(engine::Resources::LoadTemplate(path), sceneObject());
+    };
+    if (auto* o = place(formation)) m_PanelFormation = o->Get<ToolPanelFormationV2>();
+    if (auto* o = place(enemy)) m_PanelFormationEnemy = o->Get<ToolPanelFormationEnemyV2>();
+    if (auto* o = place(heroList)) {
+        m_HeroList = o->Get<ToolFormationHeroListV2>();
+        // Over the scene: its canvas's layer, its order plus the scene kind's offset.
+        if (auto* own = sceneObject()->Get<engine::Canvas>()) {
+            auto* canvas = o->Get<engine::Canvas>();
+            if (!canvas) {
+                canvas = o->Add<engine::Canvas>();
+                o->Add<engine::GraphicRaycaster>();
+            }
+            canvas->SetOverrideSorting(true);
+            canvas->SetSortingLayer(own->sortingLayer());
+            canvas->SetSortingOrder(own->sortingOrder() + HeroListOrderOffset());
+        }
+        m_HeroListHome = o->transform()->anchoredPosition();
+        o->SetActive(false);
+    }
 }
 
 void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -190,6 +296,79 @@ void ToolFormationDynamicV2::ProcessKEvent(int eventId, const engine::Bytes* dat
 
 void ToolFormationDynamicV2::BackClick() { Utils::LoadHome2Scene(); }
 
+void ToolFormationDynamicV2::OnClickClose() { Utils::LoadScene("Home2Scene"); }
+
+void ToolFormationDynamicV2::OnClickPickTeam() {
+    if (!m_PanelPickTeam) return;
+    m_PanelPickTeam->sceneObject()->SetActive(true);
+    m_PanelPickTeam->InitDataCached(_mDataCache);
+}
+
+void ToolFormationDynamicV2::OnClickShowRelics1() {
+    if (popupRelicsTeam_1) popupRelicsTeam_1->show(true);
+}
+
+void ToolFormationDynamicV2::OnClickShowRelics2() {
+    if (popupRelicsTeam_2) popupRelicsTeam_2->show(true);
+}
+
+void ToolFormationDynamicV2::OnClickShowTick() {
+    if (m_GoTick) m_GoTick->SetActive(m_ToggleLockAttribute && m_ToggleLockAttribute->isOn());
+}
+
+void ToolFormationDynamicV2::SetActionCallback(const std::string& /*titleAction*/,
+                                               std::function<void(const HeroesTeam&)> cb) {
+    m_ActionCallback = std::move(cb);
+}
+
+void ToolFormationDynamicV2::ButtonActionClick() {
+    // The default rule: one team, no power limit.
+    constexpr int64_t kPowerLimit = 0;
+    constexpr int kTeams = 1;
+    if (curPower < kPowerLimit) {
+        Toast::ShowToast(fmt::format("Limit : {0}", kPowerLimit));
+        return;
+    }
+    if (currTeam < kTeams - 1) {
+        ++currTeam;
+        UpDateUI();
+        return;
+    }
+    if (!m_ActionCallback) return;
+    const auto& slots = m_Team->m_LineUpHeroID;
+    const unsigned int teamsWithHeroes =
+        std::any_of(slots.begin(), slots.end(), [](int64_t id) { return id != 0; }) ? 1u : 0u;
+    if (teamsWithHeroes >= m_minHero * kTeams) {
+        m_ActionCallback(*m_Team);
+        engine::Destroy(sceneObject());
+    } else {
+        Toast::ShowToast(
+            I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_HERO", {std::to_string(m_minHero)}));
+    }
+}
+
+void ToolFormationDynamicV2::Treat(const std::string& wood) {
+    engine::Debug::LogError("=================== TIME =================");
+    const std::time_t now = std::time(nullptr);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+    engine::Debug::LogError(fmt::format("Treating {0} : {1}", wood, stamp));
+}
+
+ToolFormationDynamicV2::HeroList ToolFormationDynamicV2::LineUpToolHeroes() const {
+    HeroList heroes;
+    for (int64_t id : m_Team->m_LineUpHeroID)
+        if (id > 0)
+            if (auto hero = ToolHero(id)) heroes.push_back(hero);
+    if (heroes.empty()) Toast::ShowToast("Number hero must be than 0 !");
+    return heroes;
+}
+
+void ToolFormationDynamicV2::EquipmentClick() {
+    const HeroList heroes = LineUpToolHeroes();
+    if (!heroes.empty()) PanelHeroInfoToolBattleV2::ShowUp(heroes.front(), heroes);
+}
+
 void ToolFormationDynamicV2::ImportCatClick() {
     PanelImportCat* panel = PanelImportCat::ShowUp();
     if (!panel) return;
@@ -197,12 +376,27 @@ void ToolFormationDynamicV2::ImportCatClick() {
         [](const std::string& content) { Sender().ToolBattleAdd(ExtensionToolBattle::ToListLong(content)); });
 }
 
-void ToolFormationDynamicV2::OnClickShowHeroList() {
-    if (m_HeroList) m_HeroList->sceneObject()->SetActive(true);
-}
+void ToolFormationDynamicV2::ShowHeroList(float delay) { StartCoroutine(SlideHeroList(delay, true)); }
 
-void ToolFormationDynamicV2::OnClickHideHeroList() {
-    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
+void ToolFormationDynamicV2::HideHeroList(float delay) { StartCoroutine(SlideHeroList(delay, false)); }
+
+engine::Routine ToolFormationDynamicV2::SlideHeroList(float delay, bool show) {
+    if (delay > 0)
+        co_await engine::WaitForSeconds{delay};
+    else
+        co_await engine::WaitForEndOfFrame{};
+    if (!m_HeroList) co_return;
+    engine::SceneObject* box = m_HeroList->sceneObject();
+    engine::Transform* t = box->transform();
+    const engine::Vec2 marker{m_HeroListHome.x + kHeroListMarker.x, m_HeroListHome.y + kHeroListMarker.y};
+    if (show) {
+        box->SetActive(true);
+        t->SetAnchoredPosition(marker);
+        engine::tween::AnchoredMove(t, m_HeroListHome, kSlideTime).SetEase(engine::Ease::OutBack);
+    } else {
+        engine::tween::AnchoredMove(t, marker, kSlideTime);
+        box->SetActive(false);
+    }
 }
 
 void ToolFormationDynamicV2::OnClickShowSelectTeam() {
@@ -254,6 +448,8 @@ void ToolFormationDynamicV2::OnWorkspace(const engine::Bytes* data) {
         dataCache = std::make_shared<DataCacheToServe>(std::move(*parsed));
     }
     _mDataCache = dataCache;
+    if (PanelHeroInfoToolBattleV2* panel = PanelHeroInfoToolBattleV2::Instance)
+        if (panel->m_PanelHeroEquipment) panel->m_PanelHeroEquipment->InitDataCached(dataCache);
     StaticData::m_DataCachedToServe = dataCache;
 }
 
@@ -263,39 +459,53 @@ void ToolFormationDynamicV2::OnClickSaveTeam() {
     Sender().BattleToolGetTreasureInfo(m_Team->m_LineUpHeroID);
 }
 
-void ToolFormationDynamicV2::OnTreasures(const engine::Bytes* data) {
-    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    const auto& slots = m_Team->m_LineUpHeroID;
-    if (!list || list->aVector().size() < slots.size()) {
+std::shared_ptr<TeamCachedInfor> ToolFormationDynamicV2::BuildSavedTeam(const pbdson::ListCommonVector& rows,
+                                                                        const std::vector<int64_t>& slots,
+                                                                        std::string_view idText,
+                                                                        const std::string& name,
+                                                                        const HeroList& toolHeroes) {
+    if (rows.aVector().size() < slots.size()) {
         engine::Debug::LogError("Team save: the treasure rows do not cover the line-up");
-        return;
+        return nullptr;
     }
-    for (const auto& row : list->aVector()) {
+    for (const auto& row : rows.aVector()) {
         const auto& n = row.aLong();
         if (n.size() >= 4)
             engine::Debug::Log("============ NFT ID: " + std::to_string(n[0]) + " - Treasure ID: " +
                                std::to_string(n[1]) + " - Treasure Index: " + std::to_string(n[3]));
     }
-    const std::string idText = m_InputTeamId ? m_InputTeamId->text() : std::string();
     int teamId = 0;
     const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), teamId);
     if (idText.empty() || error != std::errc() || end != idText.data() + idText.size()) {
-        engine::Debug::LogError("Team save: the team id is not a number: " + idText);
-        return;
+        engine::Debug::LogError("Team save: the team id is not a number: " + std::string(idText));
+        return nullptr;
     }
     auto team = std::make_shared<TeamCachedInfor>();
     team->m_TeamId = teamId;
-    team->m_TeamName = m_InputTeamName ? m_InputTeamName->text() : std::string();
+    team->m_TeamName = name;
+    const HeroModel blank;
     for (size_t i = 0; i < slots.size(); ++i) {
-        const auto& n = list->aVector()[i].aLong();
+        const auto& n = rows.aVector()[i].aLong();
         auto at = [&n](size_t k) { return k < n.size() ? static_cast<int>(n[k]) : 0; };
-        auto hero = ToolHero(slots[i]);
-        const HeroModel blank;
-        const HeroModel& h = hero ? *hero : blank;
-        team->m_ListHeroModelTest.emplace_back(slots[i], h.genEar, h.genHat, h.genMouth, h.genEye, h.genTail,
+        const int64_t id = slots[i];
+        auto found = std::find_if(toolHeroes.begin(), toolHeroes.end(),
+                                  [id](const auto& h) { return h && h->m_HeroId == id; });
+        const HeroModel& h = found != toolHeroes.end() ? **found : blank;
+        team->m_ListHeroModelTest.emplace_back(id, h.genEar, h.genHat, h.genMouth, h.genEye, h.genTail,
                                                h.genWeapon, h.m_Faction, at(1), at(2), at(3),
                                                h.m_ArtifactKey);
     }
+    return team;
+}
+
+void ToolFormationDynamicV2::OnTreasures(const engine::Bytes* data) {
+    auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    if (!list) return;
+    auto team = BuildSavedTeam(*list, m_Team->m_LineUpHeroID, m_InputTeamId ? m_InputTeamId->text() : "",
+                               m_InputTeamName ? m_InputTeamName->text() : "",
+                               m_MyListHeroes ? *m_MyListHeroes : HeroList{});
+    if (!team) return;
+    const int teamId = team->m_TeamId;
     if (!_mDataCache) _mDataCache = std::make_shared<DataCacheToServe>();
     auto& teams = *_mDataCache->m_ListTeamCached;
     auto same = std::find_if(teams.begin(), teams.end(),
@@ -426,6 +636,10 @@ void ToolFormationDynamicV2::OnImported(const engine::Bytes* data) {
     if (!list) return;
     StaticData::m_ToolBattle->BattleTestListAdd(*list);
     m_MyListHeroes = StaticData::m_ToolBattle->m_Heroes;
+    if (m_HeroList) {
+        m_HeroList->m_Heroes = m_MyListHeroes;
+        m_HeroList->LoadListHero();
+    }
     AddLoadTeam();
 }
 
@@ -446,7 +660,7 @@ void ToolFormationDynamicV2::AddLoadTeam() {
     m_Team->m_LineUpHeroID = m_NewListIDHero;
     engine::Debug::Log(JoinIds("team 1 :", m_NewListIDHero));
     SetUpPanels();
-    if (m_HeroList) m_HeroList->sceneObject()->SetActive(false);
+    HideHeroList(0);
     Utils::LoadScene(kSceneName);
 }
 
@@ -488,7 +702,7 @@ void ToolFormationDynamicV2::OnRemoved() {
                                [removed](const auto& h) { return h && h->m_HeroId == removed; });
         if (it != m_MyListHeroes->end()) m_MyListHeroes->erase(it);
         if (status) status->SetNumberHero(status->NumberHero() - 1);
-        if (m_MyListHeroes->empty()) OnClickClearDataSeveCached();
+        if (m_MyListHeroes->empty() && AsksWipeWhenEmpty()) OnClickClearDataSeveCached();
     }
     if (!lstHeroesRemove.empty()) {
         m_MyListHeroes->clear();
@@ -498,6 +712,7 @@ void ToolFormationDynamicV2::OnRemoved() {
         std::fill(team2.begin(), team2.end(), 0);
     }
     SettingManager::SaveHeroesBattleTool(saved);
+    if (m_HeroList) m_HeroList->LoadListHero();
 }
 
 void ToolFormationDynamicV2::OnClickClearDataSeveCached() { AskWipe(0); }
@@ -554,6 +769,16 @@ void ToolFormationDynamicV2::SetUpPanels() {
             if (self) self->HeroRemoveFromFormation(heroId, slotIndex);
         });
     }
+    if (m_PanelPickTeam) {
+        // A second "import" is refused by the picker, so the first one stays.
+        m_PanelPickTeam->AddAction("import", [self](std::shared_ptr<TeamCachedInfor> team) {
+            if (self && team) self->ImportTeamToFormation(*team);
+        });
+        m_PanelPickTeam->SetCallBackBattleAll(
+            [self](const PanelPickTeamToBattle::TeamList& teams, int groupId) {
+                if (self) self->AttackAllTeam1(teams, groupId);
+            });
+    }
     if (m_HeroList) {
         m_HeroList->m_Heroes = m_MyListHeroes;
         m_HeroList->SetHeroClickCallback([self](std::shared_ptr<HeroModel> hero) {
@@ -582,6 +807,16 @@ void ToolFormationDynamicV2::SetUpPanels() {
 }
 
 void ToolFormationDynamicV2::UpDateUI() {
+    for (size_t i = 0; i < lstHeroFaction1.size(); ++i) {
+        auto hero = i < m_Team->m_LineUpHeroID.size() ? ToolHero(m_Team->m_LineUpHeroID[i]) : nullptr;
+        lstHeroFaction1[i] = hero ? hero->m_Faction : HeroFaction::UNKNOWN;
+    }
+    if (m_AuraOwn) {
+        const auto& slots = m_Team->m_LineUpHeroID;
+        m_AuraOwn->SetData(
+            lstHeroFaction1,
+            static_cast<int>(std::count_if(slots.begin(), slots.end(), [](int64_t id) { return id > 0; })));
+    }
     if (m_PanelFormation) m_PanelFormation->SetHeroFomation(m_Team);
     if (m_HeroList) {
         m_HeroList->lstHeroSelectd.clear();
@@ -600,6 +835,13 @@ void ToolFormationDynamicV2::UpDateUI() {
         if (m_EnemyHeroes[i] && !m_EnemyHeroes[i]->IsNullHeroModel())
             factions[i] = m_EnemyHeroes[i]->m_Faction;
     lstHeroFaction2 = std::move(factions);
+    if (m_AuraEnemy) {
+        std::vector<int> codes;
+        for (HeroFaction f : lstHeroFaction2) codes.push_back(static_cast<int>(f));
+        const bool full = std::none_of(lstHeroFaction2.begin(), lstHeroFaction2.end(),
+                                       [](HeroFaction f) { return f == HeroFaction::UNKNOWN; });
+        m_AuraEnemy->SetData(codes, full ? kSlots : 0);
+    }
 }
 
 void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
@@ -609,6 +851,7 @@ void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
     int slot = -1;
     if (std::find(slots.begin(), slots.end(), id) != slots.end()) {
         if (m_PanelFormation && m_PanelFormation->RemoveHeroFromFormation(id)) {
+            PlaySelect();
             auto it = std::find(slots.begin(), slots.end(), id);
             if (it != slots.end()) *it = 0;
         }
@@ -618,6 +861,7 @@ void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
         if (slot < 0 || static_cast<size_t>(slot) >= slots.size()) {
             Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_FULL_HERO_FORMATION"));
         } else {
+            PlaySelect();
             if (ToolHero(id)) slots[static_cast<size_t>(slot)] = id;
             UpDateUI();
         }
@@ -626,6 +870,7 @@ void ToolFormationDynamicV2::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
 }
 
 void ToolFormationDynamicV2::HeroRemoveFromFormation(int64_t heroId, int slotIndex) {
+    PlaySelect();
     auto& slots = m_Team->m_LineUpHeroID;
     if (slotIndex >= 0 && static_cast<size_t>(slotIndex) < slots.size() &&
         slots[static_cast<size_t>(slotIndex)] == heroId)

@@ -38,7 +38,7 @@ inline std::vector<std::string> LinesStarting(const std::string& out, const std:
     return lines;
 }
 
-// The ids among these, in the order they come.
+// The ids among requests that are in ids, in the order the server was asked them.
 inline std::vector<int> Only(const std::vector<int>& requests, std::initializer_list<int> ids) {
     std::vector<int> out;
     for (int id : requests)

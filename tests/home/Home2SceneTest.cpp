@@ -157,7 +157,8 @@ TEST_F(Home2SceneTest, TheHeaderFollowsThePlayerAndSwitchesHideTheirButtons) {
     EXPECT_EQ(TextOf("Canvas/Header/ButtonVip/TextVip"), "V3");
     EXPECT_TRUE(Find("Canvas/Header/NotifyLinkAccount")->activeSelf());
     EXPECT_FALSE(Find("Canvas/ButtonSummon")->activeSelf());
-    EXPECT_TRUE(Find("Canvas/ButtonToolBattle")->activeSelf());
+    // Row 6 is open, but without the tools' scene the tool button stays hidden.
+    EXPECT_FALSE(Find("Canvas/ButtonToolBattle")->activeSelf());
     EXPECT_TRUE(Find("Canvas/ButtonShopIAP")->activeSelf());
 
     context.m_ScreenName = "Brenn";
@@ -560,7 +561,6 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
         {"Canvas/ButtonCheckIn", "PanelCheckinEvent"},
         {"Canvas/ButtonEvent", "KvEventSCene"},
         {"Canvas/ButtonRank", "RankScene"},
-        {"Canvas/ButtonToolBattle", "ToolBattle"},
     };
     for (const auto& [button, screen] : cases) {
         Enter();
@@ -568,6 +568,29 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
         ASSERT_TRUE(Click(button)) << button;
         EXPECT_TRUE(NotAvailableShown(screen)) << button;
     }
+}
+
+// The tool button follows row 6 only where the tools' scene is in the build, and opens its gateway 33.
+TEST_F(Home2SceneTest, TheToolButtonNeedsTheToolSceneAndRowSixAndOpensTheToolBattle) {
+    auto& row6 = DbManager::GetInstance().m_ListConfigFunction;
+    auto it = std::find_if(row6.begin(), row6.end(), [](const auto& r) { return r && r->id == 6; });
+    ASSERT_NE(it, row6.end());
+    Enter();
+    EXPECT_FALSE(Find("Canvas/ButtonToolBattle")->activeSelf());
+    // Without the scene the click answers as for any screen the build lacks.
+    Hub()->ButtonToolBattleClick();
+    EXPECT_TRUE(NotAvailableShown("ToolBattleV2"));
+
+    frametest::RegisterScene("ToolBattleV2");
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        (*it)->isOpen = open ? 0 : 1;  // 0 is open
+        Enter();
+        EXPECT_EQ(Find("Canvas/ButtonToolBattle")->activeSelf(), open);
+    }
+    ASSERT_TRUE(Click("Canvas/ButtonToolBattle"));
+    RunFrames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ToolBattleV2");
 }
 
 TEST_F(Home2SceneTest, TheAchievementButtonOpensTheQuestsPopupWithItsBoxesInTheTabs) {

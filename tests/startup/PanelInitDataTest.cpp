@@ -168,6 +168,18 @@ TEST_F(PanelInitDataTest, AllAnswersBeforeTheFirstTickLeaveOnItsCheckPlusATenth)
     }
 }
 
+// A developer login in a build without the tools' scene goes to the hub and says why.
+TEST_F(PanelInitDataTest, TheDeveloperLoginWithoutTheToolsOpensTheHubWithALogLine) {
+    StaticData::m_ModeLogin = ModeLogin::TOOL_BATTLE_V2;
+    StartAndReachFirstStep();
+    ReachThirdStep();
+    DeliverAnswers(kAwaited);
+    Run(2.f);
+    EXPECT_EQ(SceneName(), "Home2Scene");
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, "---- Developer login without the tools: ToolBattleV2"));
+}
+
 TEST_F(PanelInitDataTest, TimeOutOnTheSeventySixthTickNamesTheMissingIdsInOrder) {
     const struct {
         std::vector<int> missing;

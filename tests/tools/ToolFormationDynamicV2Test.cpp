@@ -4,11 +4,13 @@
 
 #include "ToolsFixture.h"
 #include "battle/record/ListBattleData.h"
+#include "battle/ui/BoxAuraInBattle.h"
 #include "engine/InputField.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "formation/lineup/AuraNew.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
@@ -20,42 +22,21 @@
 #include "tools/HeroBattleToolData.h"
 #include "tools/HeroModelTest.h"
 #include "tools/HeroesBattleTool.h"
+#include "tools/PanelHeroEquipmentToolBattleV2.h"
+#include "tools/PanelHeroInfoToolBattleV2.h"
+#include "tools/PanelPickTeamToBattle.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
+#include "tools/SlotAA.h"
 #include "tools/ToolFormationDynamicV2.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationV2.h"
 
 namespace {
 
-using Longs = std::vector<int64_t>;
-
-engine::Bytes Encode(const pbdson::Message& message) {
-    auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
-    return bytes ? engine::Bytes(bytes->begin(), bytes->end()) : engine::Bytes();
-}
-
-pbdson::ListCommonVector Vectors(std::vector<Longs> rows) {
-    pbdson::ListCommonVector list;
-    for (auto& row : rows) {
-        pbdson::CommonVector v;
-        v.aLong() = std::move(row);
-        list.aVector().push_back(std::move(v));
-    }
-    return list;
-}
-
-pbdson::PbListHero Heroes(const Longs& ids) {
-    pbdson::PbListHero list;
-    for (int64_t id : ids) {
-        pbdson::PbHero hero;
-        hero.set_id(id);
-        hero.set_heroId(11);
-        hero.set_level(1);
-        hero.set_star(5);
-        list.aHero().push_back(hero);
-    }
-    return list;
-}
+using tooltest::Encode;
+using tooltest::Heroes;
+using tooltest::Longs;
+using tooltest::Vectors;
 
 class ToolFormationDynamicV2Test : public ServerFeedbackFixture {
 protected:
@@ -256,17 +237,7 @@ TEST_F(ToolFormationDynamicV2Test, ASingleAttackSendsTheFiveVectorsAndSavesTheLi
         ASSERT_EQ(sent.back().id, 824);
     }
     // The attack payload is a list of vectors; read the last one sent.
-    std::vector<Longs> vectors;
-    for (const auto& request : http->Requests()) {
-        auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
-        if (!body) continue;
-        for (const auto& action : body->actions())
-            if (action.actionId() == 824 && action.data())
-                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*action.data())) {
-                    vectors.clear();
-                    for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
-                }
-    }
+    const std::vector<Longs> vectors = tooltest::LastAttackVectors(http->Requests());
     EXPECT_EQ(vectors,
               (std::vector<Longs>{{101, 0, 0, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0, 0}, {0}, {4, 2}, {}}));
     const HeroesBattleTool saved = SettingManager::GetHeroesBattleTool();
@@ -468,10 +439,20 @@ TEST_F(ToolFormationDynamicV2Test, AShortEnemyLineUpKeepsTheEnemyFactionsShown) 
     const std::vector<HeroFaction> shown = scene->lstHeroFaction2;
     EXPECT_EQ(shown[0], HeroFaction::FOREST);
     EXPECT_EQ(shown[1], HeroFaction::UNKNOWN);
+    // The boxes show both sides: one own hero; an enemy side with empty slots counts 0.
+    ASSERT_TRUE(scene->m_AuraOwn && scene->m_AuraEnemy);
+    EXPECT_EQ(scene->m_AuraOwn->count, 1);
+    EXPECT_EQ(scene->m_AuraOwn->lstHeroFaction[0], HeroFaction::FOREST);
+    const std::vector<int> boxShown = scene->m_AuraEnemy->factions();
+    EXPECT_EQ(boxShown[0], static_cast<int>(HeroFaction::FOREST));
+    EXPECT_EQ(boxShown[1], static_cast<int>(HeroFaction::UNKNOWN));
+    EXPECT_EQ(scene->m_AuraEnemy->count(), 0);
     scene->m_EnemyHeroes.resize(2);
     scene->m_EnemyHeroes[1] = scene->m_MyListHeroes->at(0);
     scene->UpDateUI();
     EXPECT_EQ(scene->lstHeroFaction2, shown);
+    EXPECT_EQ(scene->m_AuraEnemy->factions(), boxShown);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Enemy line-up of 2 heroes"));
     // An empty line-up shows six unknown factions, and the enemy panel hides.
     scene->m_EnemyHeroes.clear();
     scene->SetUpPanels();
@@ -495,6 +476,86 @@ TEST_F(ToolFormationDynamicV2Test, TheButtonsAttackAndSaveThroughTheSaveBox) {
     EXPECT_EQ(SentPayloads(828)[0].aLong(), (Longs{101, 0, 0, 0, 0, 0}));
     ASSERT_TRUE(Click(root + "ButtonShowHeroList"));
     EXPECT_TRUE(scene->m_HeroList->sceneObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolFormationDynamicV2Test, EquipmentOpensTheToolHeroPanelOnTheLineUpAndTheWorkspaceReachesItsSlots) {
+    auto* scene = OpenWithRoster(Saved({0, 0, 0, 0, 0, 0}, {}), {101, 102, 103});
+    scene->EquipmentClick();
+    EXPECT_EQ(Toast::LastText(), "Number hero must be than 0 !");
+    EXPECT_EQ(PanelHeroInfoToolBattleV2::Instance, nullptr);
+
+    scene->m_Team->m_LineUpHeroID = {0, 103, 999, 101, 0, 0};
+    scene->EquipmentClick();
+    RunFrames(1);
+    PanelHeroInfoToolBattleV2* panel = PanelHeroInfoToolBattleV2::Instance;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->m_LstHeroModel.size(), 2u);
+    EXPECT_EQ(panel->currentHeroModel->m_HeroId, 103);
+    EXPECT_EQ(panel->m_LstHeroModel[1]->m_HeroId, 101);
+
+    DataCacheToServe workspace;
+    workspace.m_ListSlotAACached->push_back(std::make_shared<SlotAACachedData>(1, 7, 3, 0, 1));
+    pbdson::CommonVector text;
+    text.aString() = {workspace.ToStoredText()};
+    Reply(827, Encode(text));
+    ASSERT_FALSE(panel->m_PanelHeroEquipment->m_ListSlotAA.empty());
+    EXPECT_EQ(panel->m_PanelHeroEquipment->m_ListSlotAA[0]->m_ArtifactId, 7);
+    EXPECT_EQ(panel->m_PanelHeroEquipment->m_DataCachedAA, scene->_mDataCache);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolFormationDynamicV2Test, TheTickFollowsTheLockToggleAndThePickerImportsThroughTheScene) {
+    auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {}), {101, 102});
+    ASSERT_TRUE(scene->m_GoTick);
+    EXPECT_FALSE(scene->m_GoTick->activeSelf());
+    scene->m_ToggleLockAttribute->SetIsOn(true);
+    EXPECT_TRUE(scene->m_GoTick->activeSelf());
+    scene->m_ToggleLockAttribute->SetIsOn(false);
+    EXPECT_FALSE(scene->m_GoTick->activeSelf());
+
+    ASSERT_TRUE(scene->m_PanelPickTeam);
+    EXPECT_FALSE(scene->m_PanelPickTeam->sceneObject()->activeSelf());
+    scene->_mDataCache = std::make_shared<DataCacheToServe>();
+    scene->OnClickPickTeam();
+    EXPECT_TRUE(scene->m_PanelPickTeam->sceneObject()->activeSelf());
+    EXPECT_EQ(scene->m_PanelPickTeam->m_DataCached, scene->_mDataCache);
+    auto team = std::make_shared<TeamCachedInfor>();
+    team->m_TeamId = 3;
+    team->m_ListHeroModelTest = {Record(102, 0, 0)};
+    ASSERT_TRUE(scene->m_PanelPickTeam->m_Actions.count("import"));
+    scene->m_PanelPickTeam->m_Actions.at("import")(team);
+    EXPECT_EQ(scene->m_NewListIDHero, (Longs{102}));
+    EXPECT_EQ(scene->m_CurrTeamClicked.m_TeamId, 3);
+}
+
+TEST_F(ToolFormationDynamicV2Test, TheActionButtonNeedsACallbackAndAHero) {
+    auto* scene = OpenWithRoster(Saved({0, 0, 0, 0, 0, 0}, {}), {101});
+    const int toasts = Toast::ShownCount();
+    scene->ButtonActionClick();
+    EXPECT_EQ(Toast::ShownCount(), toasts);
+    std::vector<Longs> handed;
+    scene->SetActionCallback("ignored",
+                             [&handed](const HeroesTeam& team) { handed.push_back(team.m_LineUpHeroID); });
+    scene->ButtonActionClick();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+    scene->m_Team->m_LineUpHeroID[1] = 101;
+    scene->ButtonActionClick();
+    EXPECT_EQ(handed, (std::vector<Longs>{{0, 101, 0, 0, 0, 0}}));
+    EXPECT_TRUE(scene->sceneObject()->IsDestroying());
+}
+
+TEST_F(ToolFormationDynamicV2Test, TreatLogsTheTextWithTheTime) {
+    ToolFormationDynamicV2::Treat("wood");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "=================== TIME ================="));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Treating wood : "));
 }
 
 }  // namespace

@@ -139,6 +139,15 @@ TEST_F(ToolFormationHeroListV2Test, LockedAndDeadThumbsToastAndOthersReachTheSce
     EXPECT_EQ(picked.size(), 1u);
 }
 
+// A touch on a thumb, as a player gives it, reaches the scene's callback.
+TEST_F(ToolFormationHeroListV2Test, ATouchOnAThumbPicksItsHero) {
+    Open({ToolHero(1), ToolHero(2)});
+    std::vector<int64_t> picked;
+    list->SetHeroClickCallback([&](std::shared_ptr<HeroModel> h) { picked.push_back(h->m_HeroId); });
+    ASSERT_TRUE(Click(Cell(1)->sceneObject()->path() + "/Thumb"));
+    EXPECT_EQ(picked, (std::vector<int64_t>{Cell(1)->m_HeroThumbClickAble->m_HeroModel->m_HeroId}));
+}
+
 TEST_F(ToolFormationHeroListV2Test, ANullRosterIsLoggedAndShowsNothingNew) {
     list =
         engine::Instantiate(engine::Resources::LoadTemplate(ToolFormationHeroListV2::kTemplatePath), canvas)

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneManager.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
+#include "home/HubEntries.h"
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
 
@@ -169,7 +171,17 @@ GWScene::GWScene(GateWayID id) : m_Id(id) {}
 
 bool GWScene::Check() { return PassesUnlock(m_Id); }
 
-void GWScene::Go() { Utils::LoadScene(std::string(SceneNameOf(m_Id))); }
+void GWScene::Go() {
+    const std::string scene(SceneNameOf(m_Id));
+    // The tool scenes exist in developer-tools builds only; elsewhere their gates answer as the hub does
+    // for a screen the build lacks.
+    const bool tool = m_Id == GateWayID::ToolBattle || m_Id == GateWayID::ToolBattleV2;
+    if (tool && !engine::SceneManager::IsRegistered(scene)) {
+        HubEntries::NotAvailable(scene);
+        return;
+    }
+    Utils::LoadScene(scene);
+}
 
 void GWScene::ShowDesc() { ShowRefusal(m_Id); }
 

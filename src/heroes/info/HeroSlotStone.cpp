@@ -24,6 +24,11 @@ void HeroSlotStone::SetStatusCanUnlocked() {
     ShowLook(false, true, false);
 }
 
+void HeroSlotStone::SetEmpty() {
+    m_IsLocked = false;
+    ShowLook(false, false, false);
+}
+
 void HeroSlotStone::SetStone(int64_t heroId, std::shared_ptr<HeroStoneModel> stone) {
     m_HeroId = heroId;
     SetStoneV2(std::move(stone));

@@ -18,6 +18,8 @@ class HeroSlotStone : public engine::Behaviour {
 public:
     void SetStatusLocked();
     void SetStatusCanUnlocked();
+    // Neither a lock nor a stone: a slot with nothing to show.
+    void SetEmpty();
     void SetStone(int64_t heroId, std::shared_ptr<HeroStoneModel> stone);
     // The same look without an owner or a press action.
     void SetStoneV2(std::shared_ptr<HeroStoneModel> stone);

@@ -249,4 +249,23 @@ TEST_F(TeleportTest, GuildBoxCloseButtonOpensNothing) {
     EXPECT_EQ(ActiveScene(), "StartScene");
 }
 
+// A build without the developer tools has no tool scenes: their gates answer as the hub does for a
+// screen the build lacks, and load nothing.
+TEST_F(TeleportTest, ToolGatewaysWithoutTheToolScenesAnswerComingSoon) {
+    engine::SceneManager::Reset();
+    for (const char* name : kSceneNames)
+        if (std::string_view(name) != "ToolBattle" && std::string_view(name) != "ToolBattleV2")
+            engine::SceneManager::Register(name, [](engine::SceneBuilder&) { MakeCanvas("Canvas"); });
+    Enter("StartScene");
+    UseWords({{HubEntries::kComingSoonKey, "Coming Soon"}});
+    for (auto [id, scene] : {std::pair{GateWayID::ToolBattle, "ToolBattle"},
+                             std::pair{GateWayID::ToolBattleV2, "ToolBattleV2"}}) {
+        SCOPED_TRACE(scene);
+        EXPECT_EQ(Go(id), Texts{"Coming Soon"});
+        EXPECT_EQ(ActiveScene(), "StartScene");
+        EXPECT_TRUE(
+            log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + scene));
+    }
+}
+
 }  // namespace
