@@ -38,6 +38,14 @@ std::vector<uint8_t> Numbers(std::vector<int64_t> numbers) {
     return Bytes(v);
 }
 
+// The numbers of a request; an empty or unreadable request asks for none.
+std::vector<int64_t> AskedNumbers(const std::vector<uint8_t>& request) {
+    if (request.empty()) return {};
+    auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+        std::span(request.data(), request.size()));
+    return vector ? vector->aLong() : std::vector<int64_t>{};
+}
+
 int LevelCap(int tier) { return tier >= kMaxTier ? 180 : tier * 30; }
 
 int64_t NowSeconds() {
@@ -120,6 +128,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
         state->m_tower.Load(dataDir, NowSeconds());
+        state->m_trial.Load(dataDir);
         state->m_dungeon.Load(dataDir);
         state->m_tavern.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
@@ -187,20 +196,13 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (DungeonState::Answers(actionId)) {
-        std::vector<int64_t> numbers;
-        if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
-                std::span(request.data(), request.size())))
-            numbers = v->aLong();
+        const std::vector<int64_t> numbers = AskedNumbers(request);
         std::lock_guard lock(m_mutex);
         DungeonState::Reply reply = m_dungeon.Answer(actionId, numbers, {m_gold, m_gem}, m_heroes);
         return Reply{reply.actionId, std::move(reply.payload), std::move(reply.ahead)};
     }
     if (TavernState::Answers(actionId)) {
-        std::vector<int64_t> numbers;
-        if (!request.empty())
-            if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
-                    std::span(request.data(), request.size())))
-                numbers = vector->aLong();
+        const std::vector<int64_t> numbers = AskedNumbers(request);
         std::lock_guard lock(m_mutex);
         TavernState::Reply reply =
             m_tavern.Answer(actionId, numbers, {m_gold, m_gem, m_consumables, m_heroes}, NowSeconds());
@@ -211,16 +213,16 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
     const bool tool = ToolState::Answers(actionId);
-    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && !fusion &&
+    const bool trial = BraveTrialState::Answers(actionId) && m_trial.Loaded();
+    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && !fusion && !trial &&
         actionId != 279 && actionId != kEnemyGems && (actionId < 360 || actionId > 366))
         return std::nullopt;
-    // The asked numbers; an empty or unreadable request asks for none.
-    std::vector<int64_t> asked;
-    if (!request.empty())
-        if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
-                std::span(request.data(), request.size())))
-            asked = vector->aLong();
+    const std::vector<int64_t> asked = AskedNumbers(request);
     std::lock_guard lock(m_mutex);
+    if (trial) {
+        auto reply = m_trial.Answer(actionId, asked, m_heroes, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
     if (bag) {
         BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};

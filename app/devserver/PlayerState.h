@@ -14,8 +14,9 @@
 // 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
 // campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
 // the dungeon (DungeonState: 500, 502, 504-507, 510), the battle tool's requests (ToolState), the fusions
-// (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the home island (IslandState:
-// 411-416, 422, 424-426). Every action asked is recorded in order.
+// (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
+// (BraveTrialState: 655-662, 311-314), the home island (IslandState: 411-416, 422, 424-426). Every
+// action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -41,6 +42,7 @@
 #include "ForgeState.h"
 #include "HeroState.h"
 #include "ToolState.h"
+#include "BraveTrialState.h"
 #include "IslandState.h"
 #include "TavernState.h"
 #include "TowerState.h"
@@ -172,6 +174,7 @@ private:
     FusionState m_fusion;
     ForgeState m_forge;
     TowerState m_tower;
+    BraveTrialState m_trial;
     DungeonState m_dungeon;
     // The tavern board (222-229).
     TavernState m_tavern;

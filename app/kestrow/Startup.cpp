@@ -75,6 +75,8 @@
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
 #include "modes/tower/TowerNewScene.h"
+#include "modes/trial/BraveTrialScene.h"
+#include "modes/trial/BraveTrialSceneNew.h"
 #include "modes/dungeon/DungeonScene.h"
 #include "shop/tavern/TarvenScene.h"
 #include "platform/PublisherPayment.h"
@@ -202,6 +204,10 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    // The brave trial from the Zirurer hub's trial card and gateway 6, with its altar and chests; the
+    // older trial, loaded by its name only.
+    BraveTrialSceneNew::RegisterScene();
+    BraveTrialScene::RegisterScene();
     DungeonScene::RegisterScene();
     CelestialScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
