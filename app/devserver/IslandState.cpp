@@ -112,6 +112,7 @@ void IslandState::Load(const std::filesystem::path& dataDir, int64_t nowSeconds,
     consumables.emplace(kStoneOfVoid, Cell(island, "stoneOfVoid"));
     m_tower = static_cast<int>(Cell(island, "tower"));
     m_daffodils = static_cast<int>(Cell(island, "daffodils"));
+    consumables.try_emplace(kDaffodil, m_daffodils);
     m_secondsPerDaffodil = std::max<int64_t>(1, Cell(island, "secondsPerDaffodil"));
     m_buysMax = static_cast<int>(Cell(island, "buysPerDay"));
     m_buysLeft = static_cast<int>(Cell(island, "buysLeft"));
@@ -200,7 +201,16 @@ bool IslandState::Pay(const Row& row, Purse purse, std::vector<int64_t>& rewards
 }
 
 Reply IslandState::Answer(int actionId, const std::vector<int64_t>& asked, Purse purse, int64_t nowSeconds) {
+    // The daffodils are the player's consumable, which the raids spend too.
+    if (auto owned = purse.consumables.find(kDaffodil); owned != purse.consumables.end())
+        m_daffodils = static_cast<int>(owned->second);
     Advance(nowSeconds);
+    Reply reply = Step(actionId, asked, purse);
+    purse.consumables[kDaffodil] = m_daffodils;
+    return reply;
+}
+
+Reply IslandState::Step(int actionId, const std::vector<int64_t>& asked, Purse purse) {
     switch (actionId) {
         case 411:
             return Status();

@@ -65,6 +65,7 @@ public:
 
 private:
     void Advance(int64_t now);
+    Reply Step(int actionId, const std::vector<int64_t>& asked, Purse purse);
     Reply Status() const;
     Reply UpgradeTower(Purse purse);
     Reply Construct(const std::vector<int64_t>& asked, Purse purse);

@@ -131,6 +131,11 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_trial.Load(dataDir);
         state->m_dungeon.Load(dataDir);
         state->m_tavern.Load(dataDir, state->m_consumables, NowSeconds());
+        state->m_summon.Load(dataDir, state->m_consumables, NowSeconds());
+        state->m_raid.Load(dataDir);
+        state->m_consumables.try_emplace(RaidState::kDaffodil, state->m_raid.StartDaffodils());
+        state->m_sealedLand.Load(dataDir);
+        state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
@@ -180,6 +185,21 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
     const bool fusion = FusionState::Answers(actionId);
+    if (SummonState::Answers(actionId)) {
+        std::vector<int64_t> numbers;
+        std::vector<std::string> texts;
+        if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size()))) {
+            numbers = vector->aLong();
+            texts = vector->aString();
+        }
+        std::lock_guard lock(m_mutex);
+        SummonState::Reply reply =
+            m_summon.Answer(actionId, numbers, texts, {m_gem, m_consumables, m_heroes, m_bag}, NowSeconds());
+        Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
+        for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
+        return out;
+    }
     if (TowerState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
@@ -208,6 +228,8 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
             m_tavern.Answer(actionId, numbers, {m_gold, m_gem, m_consumables, m_heroes}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
     }
+    if (RaidState::Answers(actionId) || SealedLandState::Answers(actionId) || EventRaidState::Answers(actionId))
+        return ModeAnswer(actionId, request);
     const bool altarBreed = AltarBreedState::Answers(actionId);
     const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();
     const bool store =
@@ -264,6 +286,16 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (actionId == 360) return ListPets();
     if (actionId == kEnemyGems) return RivalGems(asked);
     return PetStep(actionId, asked);
+}
+
+PlayerState::Reply PlayerState::ModeAnswer(int actionId, const std::vector<uint8_t>& request) {
+    const std::vector<int64_t> asked = AskedNumbers(request);
+    std::lock_guard lock(m_mutex);
+    BagState::Reply reply = RaidState::Answers(actionId)
+                                ? m_raid.Answer(actionId, asked, {m_gold, m_consumables}, NowSeconds())
+                            : SealedLandState::Answers(actionId) ? m_sealedLand.Answer(actionId, asked, {m_gold, m_gem})
+                                                                 : m_eventRaid.Answer(actionId, asked, {m_gold, m_gem});
+    return Reply{reply.actionId, std::move(reply.payload)};
 }
 
 PlayerState::Reply PlayerState::Refuse(const std::string& text) const {

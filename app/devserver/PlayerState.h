@@ -15,8 +15,9 @@
 // campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
 // the dungeon (DungeonState: 500, 502, 504-507, 510), the battle tool's requests (ToolState), the fusions
 // (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
-// (BraveTrialState: 655-662, 311-314), the home island (IslandState: 411-416, 422, 424-426). Every
-// action asked is recorded in order.
+// (BraveTrialState: 655-662, 311-314), summoning and the hero conversions (SummonState: 210-215, 233,
+// 241/244, 242), the home island (IslandState: 411-416, 422, 424-426). Every action asked is recorded
+// in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -44,8 +45,12 @@
 #include "ToolState.h"
 #include "BraveTrialState.h"
 #include "IslandState.h"
+#include "SummonState.h"
 #include "TavernState.h"
 #include "TowerState.h"
+#include "EventRaidState.h"
+#include "RaidState.h"
+#include "SealedLandState.h"
 
 namespace devserver {
 
@@ -118,6 +123,8 @@ private:
         int64_t gold = 0, chaos = 0;
     };
 
+    // The raid zone's, the sealed land's and the event raid's requests.
+    Reply ModeAnswer(int actionId, const std::vector<uint8_t>& request);
     Reply Refuse(const std::string& text) const;
     Reply Rule(const std::vector<int64_t>& asked) const;
     Reply ListPets() const;
@@ -178,6 +185,11 @@ private:
     DungeonState m_dungeon;
     // The tavern board (222-229).
     TavernState m_tavern;
+    SummonState m_summon;  // summoning, blessing and the awakened conversion
+    // The raid zone, the sealed land and the event raid.
+    RaidState m_raid;
+    SealedLandState m_sealedLand;
+    EventRaidState m_eventRaid;
     IslandState m_island;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 

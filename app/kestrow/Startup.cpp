@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "campaign/CampaignTemplates.h"
 #include "campaign/CelestialScene.h"
+#include "campaign/IslandScene.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
@@ -74,6 +76,7 @@
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/sealedland/SealedLandScene.h"
 #include "modes/tower/TowerNewScene.h"
 #include "modes/trial/BraveTrialScene.h"
 #include "modes/trial/BraveTrialSceneNew.h"
@@ -88,6 +91,7 @@
 #include "shop/PopupSpendPelk.h"
 #include "shop/PopupTopCasino.h"
 #include "shop/SuperLuckySpinScene.h"
+#include "shop/summon/SummonTemplates.h"
 #include "shop/store/StoreTemplates.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
@@ -163,6 +167,9 @@ void StartClient(const StartOptions& options) {
     PopupChooseSpin::RegisterTemplate();
     LuckySpinScene::RegisterScene();
     SuperLuckySpinScene::RegisterScene();
+    // Summoning (the hub's summon button, gateway 23), the orb scene (the hub's orb button, gateway 22)
+    // and the awakened-hero conversion, loaded by its name only.
+    SummonTemplates::RegisterAll();
     PopupBossGuild::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
@@ -209,6 +216,11 @@ void StartClient(const StartOptions& options) {
     BraveTrialSceneNew::RegisterScene();
     BraveTrialScene::RegisterScene();
     DungeonScene::RegisterScene();
+    // The sealed land from the world map and gateway 25.
+    SealedLandScene::RegisterScene();
+    // The island's raid zone popups (the boss and its assist list) and the player card they open.
+    IslandScene::RegisterTemplates();
+    PopupPlayerInfoNew::RegisterTemplate();
     CelestialScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
