@@ -124,6 +124,7 @@ void CelestialScene::Regenerate(CelestialModel& island) {
 void CelestialScene::Update() {
     // The map scrolls only while no guide hand is shown.
     if (m_Map) m_Map->SetEnabled(!m_GoHandSelect);
+    if (m_RaidZone && contentMap) m_RaidZone->SetAnchoredPosition({contentMap->anchoredPosition().x, 0});
     auto island = Island();
     if (!island) return;
     Regenerate(*island);

@@ -77,6 +77,8 @@ public:
     engine::Ref<engine::Transform> m_PointBtnBuy;
     float timeUpdateInfoMine = kMinePollSeconds;
     engine::Ref<engine::Transform> contentMap;
+    // The raid zone's object ("IslandScene"), kept level with the map's left end as it scrolls.
+    engine::Ref<engine::Transform> m_RaidZone;
     engine::Ref<engine::SceneObject> m_GoHandSelect;
     int m_PlayerVipLevelRequireToSmash = 10;
     int m_TowerMainLevelRequireToSmash = 10;

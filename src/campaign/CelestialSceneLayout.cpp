@@ -173,7 +173,8 @@ void Layout(TreeBuilder& b) {
         .Ref(&S::m_MainBuilding, content + "MainBuilding")
         .Ref(&S::m_TrfBonus, "TrfBonus")
         .Ref(&S::m_PointBtnBuy, "GroupDaffodil/ButtonAddDaffodil/PointBtnBuy")
-        .Ref(&S::contentMap, "Map/Viewport/Content");
+        .Ref(&S::contentMap, "Map/Viewport/Content")
+        .Ref(&S::m_RaidZone, "IslandScene");
     struct Click {
         const char* path;
         void (S::*method)();
@@ -190,9 +191,10 @@ void Layout(TreeBuilder& b) {
 
     RevealTemplates::BuildScrollView(b, "Map", {0, 0}, {kViewWidth, 640},
                                      RevealTemplates::ScrollAxis::Horizontal, MapContent);
-    // The raid zone sits at the left of the map: the map's content at (0, 0) shows it.
+    // The raid zone sits at the left of the map: the map's content at (0, 0) shows it, and the scene
+    // moves it with the content, off screen while the home buildings show.
     b.Child("IslandScene", [](TreeBuilder& zone) {
-        zone.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        zone.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {kHomeX, 0}, {0, 0});
         IslandScene::BuildLayout(zone);
     });
     b.Child("GroupDaffodil", [](TreeBuilder& g) {

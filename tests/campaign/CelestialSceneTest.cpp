@@ -269,27 +269,26 @@ TEST_F(CelestialSceneTest, TheBuyGuideShowsAHandUntilTheBuyButtonIsTapped) {
 
 namespace {
 
-// The raid zone and its enemy popup are another screen's: stand-ins with the buttons the steps name.
+// The enemy popup is another screen's: a stand-in with the button the step names.
 TEST_F(CelestialSceneTest, TheRaidStepsPointAHandAtTheIslandAndTheBattleButtons) {
     CelestialScene* scene = Enter();
     ASSERT_NE(scene, nullptr);
+    engine::SceneObject* island = scene->sceneObject()->FindChild("IslandScene/Island0/ButtonIsland");
+    ASSERT_NE(island, nullptr);
+    engine::SceneObject* enemy = engine::SceneObject::CreateUi("PopupEnemyInfo", scene->sceneObject());
+    engine::SceneObject* battle = engine::SceneObject::CreateUi("ButtonBattle", enemy);
+    battle->Add<engine::Button>();
     struct Case {
         int step;
-        engine::SceneObject* holder;
+        engine::SceneObject* button;
     };
-    engine::SceneObject* zone = scene->sceneObject()->FindChild("IslandScene");
-    ASSERT_NE(zone, nullptr);
-    engine::SceneObject* enemy = engine::SceneObject::CreateUi("PopupEnemyInfo", scene->sceneObject());
-    const Case cases[] = {{TutorialAction::ACT_ISLAND_CLICK_ISLAND, zone},
-                          {TutorialAction::ACT_ISLAND_CLICK_ATTACK, enemy}};
-    const char* names[] = {"ButtonIsland", "ButtonBattle"};
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        engine::SceneObject* go = engine::SceneObject::CreateUi(names[i], cases[i].holder);
-        auto* button = go->Add<engine::Button>();
-        scene->ReciveTutorial(std::make_shared<TutorialAction>(cases[i].step));
+    for (const Case& c : {Case{TutorialAction::ACT_ISLAND_CLICK_ISLAND, island},
+                          Case{TutorialAction::ACT_ISLAND_CLICK_ATTACK, battle}}) {
+        const int before = c.button->childCount();
+        scene->ReciveTutorial(std::make_shared<TutorialAction>(c.step));
         RunFrames(1);
-        EXPECT_EQ(go->childCount(), 1) << cases[i].step;
-        EXPECT_FALSE(button->interactable()) << cases[i].step;
+        EXPECT_EQ(c.button->childCount(), before + 1) << c.step;
+        EXPECT_FALSE(c.button->Get<engine::Button>()->interactable()) << c.step;
     }
 }
 

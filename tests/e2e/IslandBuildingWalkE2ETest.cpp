@@ -57,7 +57,9 @@ TEST_F(IslandBuildingWalkE2ETest, FromTheHubOntoTheIslandToCollectUpgradeAndBuy)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "PopupUpgradeBuilding(Clone)/Content/TextCurrLvl = Lv.2"),
               texts.end())
         << run.out;
-    EXPECT_EQ(e2e::Only(Requests(), {411, 416, 412, 417, 422}), (std::vector<int>{411, 416, 412, 417, 422}))
+    // The island and its raid zone ask their status when they start; the tower's upgrade asks the zone again.
+    EXPECT_EQ(e2e::Only(Requests(), {411, 416, 412, 417, 422}),
+              (std::vector<int>{411, 417, 416, 412, 417, 422}))
         << run.out;
 }
 

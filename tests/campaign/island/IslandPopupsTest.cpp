@@ -137,10 +137,11 @@ TEST_F(IslandPopupsTest, TheTowerUpgradeAsksForTheRaidZoneAndRedrawsTheIsland) {
     EXPECT_EQ(Count(DataSender::CELESTIAL_TOWER_UPGRADE), 1);
 
     scene->m_AGIBuil->m_TextName->SetText("marker");
+    const int zoneAsked = Count(DataSender::CELESTIAL_ISLAND_STATUS);
     Deliver(DataSender::CELESTIAL_TOWER_UPGRADE, islandtest::Vector({3, 1, 97000, -3000}));
     RunFrames(1);
     EXPECT_EQ(island->m_TowerLevel, 3);
-    EXPECT_EQ(Count(DataSender::CELESTIAL_ISLAND_STATUS), 1);
+    EXPECT_EQ(Count(DataSender::CELESTIAL_ISLAND_STATUS), zoneAsked + 1);
     EXPECT_NE(Text(scene->m_AGIBuil->m_TextName), "marker");
     // Tower 3 is the top row: the maximum shows, and nothing more can be done.
     EXPECT_EQ(Text(popup->m_TexrCurrLvl), "Lv.3");
