@@ -76,6 +76,7 @@
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
 #include "modes/sealedland/SealedLandScene.h"
 #include "modes/tower/TowerNewScene.h"
 #include "modes/trial/BraveTrialScene.h"
@@ -211,6 +212,8 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    // The labyrinth's heads, relic cards and popups.
+    MFPopupTemplates::RegisterAll();
     // The brave trial from the Zirurer hub's trial card and gateway 6, with its altar and chests; the
     // older trial, loaded by its name only.
     BraveTrialSceneNew::RegisterScene();
