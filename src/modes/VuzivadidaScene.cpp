@@ -94,11 +94,11 @@ std::shared_ptr<MFSlotData> SlotFromStage(const pbdson::PbLabyrinthStage& stage)
         slot->m_ListHeroModel.push_back(model);
         slot->m_ListHeroModelLineUp.push_back(model);
     }
-    if (auto pet = db.GetPetModel(stage.petId())) {
-        auto copy = std::make_shared<PetModel>(*pet);
-        copy->m_Tier = stage.petTier();
-        slot->m_PetModel = copy;
-    }
+    if (stage.petId() > 0)
+        if (auto pet = db.GetPetModel(stage.petId())) {
+            pet->m_Tier = stage.petTier();
+            slot->m_PetModel = std::move(pet);
+        }
     return slot;
 }
 
