@@ -39,6 +39,7 @@
 #include "ForgeState.h"
 #include "HeroState.h"
 #include "ToolState.h"
+#include "LabyrinthState.h"
 #include "TowerState.h"
 
 namespace devserver {
@@ -166,6 +167,7 @@ private:
     FusionState m_fusion;
     ForgeState m_forge;
     TowerState m_tower;
+    LabyrinthState m_labyrinth;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).
