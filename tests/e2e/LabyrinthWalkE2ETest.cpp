@@ -9,9 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "GameServer.h"
-#include "InProcessServer.h"
-#include "Routes.h"
+#include "GameServerOnly.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiTesting.h"
@@ -33,16 +31,6 @@
 #include "state/context/StaticData.h"
 
 namespace {
-
-class GameServerOnly : public e2e::InProcessServer {
-public:
-    GameServerOnly() {
-        devserver::Config config;
-        config.dataDir = KESTROW_DATA_DIR;
-        devserver::AddGameServerRoutes(m_server, config);
-        Start();
-    }
-};
 
 class LabyrinthWalkE2ETest : public engine::testing::UiFixture {
 protected:
@@ -80,7 +68,7 @@ protected:
     }
     static bool Active(const char* name) { return engine::SceneManager::GetActiveScene().name() == name; }
 
-    GameServerOnly server;
+    e2e::GameServerOnly server;
 };
 
 TEST_F(LabyrinthWalkE2ETest, FromTheWorldMapIntoTheLabyrinthTakeAHealingPotionAndBack) {
