@@ -273,6 +273,11 @@ def pictures(src, out):
         p("SpriteAtlas/HeroInfo2/fame_%d" % q, q)
         p("SpriteAtlas/HeroInfo2/border_%d" % q, q)
     p("SpriteAtlas/HeroInfo/icon_Hero_NFT", 7)
+    # The tavern's quest ranks and requirement badges.
+    for rank in range(1, 6):
+        p("SpriteAtlas/Tarven/tarven_rank_%d" % rank, 40 + rank)
+    p("SpriteAtlas/Tarven/star", 46)
+    p("SpriteAtlas/Tarven/quest_any", 47)
     # The splash logo and the loading themes: two backgrounds, the character and the game name.
     png(os.path.join(out, "SpriteAtlas/LogoGame/icon_splash.png"), colour(11), 64)
     for i in (1, 2):

@@ -128,6 +128,12 @@ std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem:
             }
             reply.set_actionId(live->actionId);
             if (!live->payload.empty()) reply.set_data(std::move(live->payload));
+            for (auto& [id, payload] : live->after) {
+                response.aAction().push_back(std::move(reply));
+                reply = pbdson::PbAction();
+                reply.set_actionId(id);
+                reply.set_data(std::move(payload));
+            }
         } else if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
             reply.set_data(std::move(*own));
         } else if (auto mine = account.Payload(asked.actionId(), asked.data())) {

@@ -288,6 +288,16 @@ std::optional<int> HeroState::SpendStamina(int64_t id, int amount) {
     return std::nullopt;
 }
 
+int HeroState::ServerFactionOf(int heroKey) const {
+    auto it = m_statics.find(heroKey);
+    return it == m_statics.end() ? 0 : it->second.serverFaction;
+}
+
+int HeroState::ServerClassOf(int heroKey) const {
+    auto it = m_statics.find(heroKey);
+    return it == m_statics.end() ? 0 : it->second.serverClass;
+}
+
 const HeroState::Hero* HeroState::Find(int64_t id) const {
     for (const Hero& hero : m_heroes)
         if (hero.id == id) return &hero;

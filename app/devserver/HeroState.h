@@ -81,6 +81,9 @@ public:
 
     const std::vector<Hero>& Heroes() const { return m_heroes; }
     const Hero* Find(int64_t id) const;
+    // The hero table's server codes of a hero key (0 for a key it lacks): faction 1-6, class 1-5.
+    int ServerFactionOf(int heroKey) const;
+    int ServerClassOf(int heroKey) const;
 
     // The epic prices and caps of the player's file, for the upgrade requests answered elsewhere.
     struct EpicRules {

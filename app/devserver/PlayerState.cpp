@@ -38,6 +38,14 @@ std::vector<uint8_t> Numbers(std::vector<int64_t> numbers) {
     return Bytes(v);
 }
 
+// The numbers of a request; an empty or unreadable request asks for none.
+std::vector<int64_t> AskedNumbers(const std::vector<uint8_t>& request) {
+    if (request.empty()) return {};
+    auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+        std::span(request.data(), request.size()));
+    return vector ? vector->aLong() : std::vector<int64_t>{};
+}
+
 int LevelCap(int tier) { return tier >= kMaxTier ? 180 : tier * 30; }
 
 int64_t NowSeconds() {
@@ -123,6 +131,14 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         std::vector<std::pair<int64_t, int>> sample;
         for (const HeroState::Hero& h : state->m_heroes.Heroes()) sample.emplace_back(h.id, h.heroKey);
         state->m_labyrinth.Load(dataDir, sample);
+        state->m_trial.Load(dataDir);
+        state->m_dungeon.Load(dataDir);
+        state->m_tavern.Load(dataDir, state->m_consumables, NowSeconds());
+        state->m_summon.Load(dataDir, state->m_consumables, NowSeconds());
+        state->m_raid.Load(dataDir);
+        state->m_consumables.try_emplace(RaidState::kDaffodil, state->m_raid.StartDaffodils());
+        state->m_sealedLand.Load(dataDir);
+        state->m_eventRaid.Load(dataDir);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -171,6 +187,21 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
     const bool fusion = FusionState::Answers(actionId);
+    if (SummonState::Answers(actionId)) {
+        std::vector<int64_t> numbers;
+        std::vector<std::string> texts;
+        if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size()))) {
+            numbers = vector->aLong();
+            texts = vector->aString();
+        }
+        std::lock_guard lock(m_mutex);
+        SummonState::Reply reply =
+            m_summon.Answer(actionId, numbers, texts, {m_gem, m_consumables, m_heroes, m_bag}, NowSeconds());
+        Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
+        for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
+        return out;
+    }
     if (TowerState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
@@ -181,21 +212,36 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         LabyrinthState::Reply reply = m_labyrinth.Answer(actionId, request, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};
     }
+    if (DungeonState::Answers(actionId)) {
+        const std::vector<int64_t> numbers = AskedNumbers(request);
+        std::lock_guard lock(m_mutex);
+        DungeonState::Reply reply = m_dungeon.Answer(actionId, numbers, {m_gold, m_gem}, m_heroes);
+        return Reply{reply.actionId, std::move(reply.payload), std::move(reply.ahead)};
+    }
+    if (TavernState::Answers(actionId)) {
+        const std::vector<int64_t> numbers = AskedNumbers(request);
+        std::lock_guard lock(m_mutex);
+        TavernState::Reply reply =
+            m_tavern.Answer(actionId, numbers, {m_gold, m_gem, m_consumables, m_heroes}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
+    }
+    if (RaidState::Answers(actionId) || SealedLandState::Answers(actionId) || EventRaidState::Answers(actionId))
+        return ModeAnswer(actionId, request);
     const bool altarBreed = AltarBreedState::Answers(actionId);
     const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();
     const bool store =
         actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
     const bool tool = ToolState::Answers(actionId);
-    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && !fusion &&
+    const bool trial = BraveTrialState::Answers(actionId) && m_trial.Loaded();
+    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && !fusion && !trial &&
         actionId != 279 && actionId != kEnemyGems && (actionId < 360 || actionId > 366))
         return std::nullopt;
-    // The asked numbers; an empty or unreadable request asks for none.
-    std::vector<int64_t> asked;
-    if (!request.empty())
-        if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
-                std::span(request.data(), request.size())))
-            asked = vector->aLong();
+    const std::vector<int64_t> asked = AskedNumbers(request);
     std::lock_guard lock(m_mutex);
+    if (trial) {
+        auto reply = m_trial.Answer(actionId, asked, m_heroes, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
     if (bag) {
         BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};
@@ -237,6 +283,16 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (actionId == 360) return ListPets();
     if (actionId == kEnemyGems) return RivalGems(asked);
     return PetStep(actionId, asked);
+}
+
+PlayerState::Reply PlayerState::ModeAnswer(int actionId, const std::vector<uint8_t>& request) {
+    const std::vector<int64_t> asked = AskedNumbers(request);
+    std::lock_guard lock(m_mutex);
+    BagState::Reply reply = RaidState::Answers(actionId)
+                                ? m_raid.Answer(actionId, asked, {m_gold, m_consumables}, NowSeconds())
+                            : SealedLandState::Answers(actionId) ? m_sealedLand.Answer(actionId, asked, {m_gold, m_gem})
+                                                                 : m_eventRaid.Answer(actionId, asked, {m_gold, m_gem});
+    return Reply{reply.actionId, std::move(reply.payload)};
 }
 
 PlayerState::Reply PlayerState::Refuse(const std::string& text) const {

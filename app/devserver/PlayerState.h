@@ -13,8 +13,10 @@
 // them), the forge and upgrades (ForgeState: 252, 255, 265, 266), the towers (TowerState: 216, 585, 257,
 // 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
 // campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
-// the battle tool's requests (ToolState), the fusions (FusionState: 150, 230, 810, 811). Every action
-// asked is recorded in order.
+// the dungeon (DungeonState: 500, 502, 504-507, 510), the battle tool's requests (ToolState), the fusions
+// (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
+// (BraveTrialState: 655-662, 311-314), summoning and the hero conversions (SummonState: 210-215, 233,
+// 241/244, 242). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -35,12 +37,19 @@
 #include "AltarBreedState.h"
 #include "BagState.h"
 #include "CampaignState.h"
+#include "DungeonState.h"
 #include "FusionState.h"
 #include "ForgeState.h"
 #include "HeroState.h"
 #include "ToolState.h"
 #include "LabyrinthState.h"
+#include "BraveTrialState.h"
+#include "SummonState.h"
+#include "TavernState.h"
 #include "TowerState.h"
+#include "EventRaidState.h"
+#include "RaidState.h"
+#include "SealedLandState.h"
 
 namespace devserver {
 
@@ -60,6 +69,8 @@ public:
         std::vector<uint8_t> payload;
         // Pushes sent ahead of the reply in the same response: action id and payload.
         std::vector<std::pair<int, std::vector<uint8_t>>> ahead{};
+        // Sent after the reply in the same response.
+        std::vector<std::pair<int, std::vector<uint8_t>>> after{};
     };
 
     // nullptr (error set) when the player's file cannot be read.
@@ -111,6 +122,8 @@ private:
         int64_t gold = 0, chaos = 0;
     };
 
+    // The raid zone's, the sealed land's and the event raid's requests.
+    Reply ModeAnswer(int actionId, const std::vector<uint8_t>& request);
     Reply Refuse(const std::string& text) const;
     Reply Rule(const std::vector<int64_t>& asked) const;
     Reply ListPets() const;
@@ -168,6 +181,15 @@ private:
     ForgeState m_forge;
     TowerState m_tower;
     LabyrinthState m_labyrinth;
+    BraveTrialState m_trial;
+    DungeonState m_dungeon;
+    // The tavern board (222-229).
+    TavernState m_tavern;
+    SummonState m_summon;  // summoning, blessing and the awakened conversion
+    // The raid zone, the sealed land and the event raid.
+    RaidState m_raid;
+    SealedLandState m_sealedLand;
+    EventRaidState m_eventRaid;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "net/proto/Envelope.h"
@@ -30,6 +31,21 @@ inline int64_t Cell(const nlohmann::json& row, const char* key) {
 inline std::vector<uint8_t> Bytes(const pbdson::Message& message) {
     auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(message);
     return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>();
+}
+
+// A reply of that action carrying these numbers, and the push 1 refusing with text: for any state's
+// reply record of an action id and a payload.
+template <class Reply>
+Reply NumbersReply(int actionId, std::vector<int64_t> numbers) {
+    pbdson::CommonVector v;
+    v.aLong() = std::move(numbers);
+    return Reply{actionId, Bytes(v)};
+}
+template <class Reply>
+Reply RefusalReply(const std::string& text) {
+    pbdson::CommonVector v;
+    v.aString() = {text};
+    return Reply{1, Bytes(v)};
 }
 
 }  // namespace devserver::StateTables

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "campaign/CampaignTemplates.h"
+#include "campaign/IslandScene.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
 #include "content/ResourceHelper.h"
@@ -73,8 +75,14 @@
 #include "items/forge/ForgeScene.h"
 #include "kestrow/StoreNotice.h"
 #include "lua/LuaHotFix.h"
+#include "modes/labyrinth/MFPopupTemplates.h"
+#include "modes/sealedland/SealedLandScene.h"
 #include "modes/tower/TowerNewScene.h"
 #include "modes/VuzivadidaScene.h"
+#include "modes/trial/BraveTrialScene.h"
+#include "modes/trial/BraveTrialSceneNew.h"
+#include "modes/dungeon/DungeonScene.h"
+#include "shop/tavern/TarvenScene.h"
 #include "platform/PublisherPayment.h"
 #include "platform/PublisherSdk.h"
 #include "requests/DataSender.h"
@@ -84,6 +92,7 @@
 #include "shop/PopupSpendPelk.h"
 #include "shop/PopupTopCasino.h"
 #include "shop/SuperLuckySpinScene.h"
+#include "shop/summon/SummonTemplates.h"
 #include "shop/store/StoreTemplates.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
@@ -159,6 +168,9 @@ void StartClient(const StartOptions& options) {
     PopupChooseSpin::RegisterTemplate();
     LuckySpinScene::RegisterScene();
     SuperLuckySpinScene::RegisterScene();
+    // Summoning (the hub's summon button, gateway 23), the orb scene (the hub's orb button, gateway 22)
+    // and the awakened-hero conversion, loaded by its name only.
+    SummonTemplates::RegisterAll();
     PopupBossGuild::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
@@ -200,7 +212,20 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    // The labyrinth screen, from the Zirurer hub's card and gateway 19.
     VuzivadidaScene::RegisterScene();
+    // The labyrinth's heads, relic cards and popups.
+    MFPopupTemplates::RegisterAll();
+    // The brave trial from the Zirurer hub's trial card and gateway 6, with its altar and chests; the
+    // older trial, loaded by its name only.
+    BraveTrialSceneNew::RegisterScene();
+    BraveTrialScene::RegisterScene();
+    DungeonScene::RegisterScene();
+    // The sealed land from the world map and gateway 25.
+    SealedLandScene::RegisterScene();
+    // The island's raid zone popups (the boss and its assist list) and the player card they open.
+    IslandScene::RegisterTemplates();
+    PopupPlayerInfoNew::RegisterTemplate();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).
@@ -216,6 +241,8 @@ void StartClient(const StartOptions& options) {
     EventUtils::RegisterTemplate();
     // The event banners' caption line.
     KvEvent::KvTextBannerUI::RegisterTemplate();
+    // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
+    TarvenScene::RegisterScene();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

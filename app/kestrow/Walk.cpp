@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -78,6 +79,8 @@ public:
         m_Waited += dt;
         if (path.starts_with(kTextLine)) {
             if (ReadText(path.substr(std::string_view(kTextLine).size()), dt)) return;
+        } else if (path.starts_with(kDragLine)) {
+            if (Drag(path.substr(std::string_view(kDragLine).size()), dt)) return;
         } else if (TapWhenShown(path, dt)) {
             return;
         }
@@ -95,6 +98,47 @@ private:
     static constexpr float kTimeout = 10.f;
     static constexpr const char* kCloneSuffix = "(Clone)";
     static constexpr const char* kTextLine = "text ";
+    static constexpr const char* kDragLine = "drag ";
+    static constexpr int kDragSteps = 8;
+
+    // "PATH DX": presses the shown object's centre, moves the pointer DX screen pixels sideways over a
+    // few frames and releases; true while the line is being done.
+    bool Drag(const std::string& line, float dt) {
+        const size_t space = line.rfind(' ');
+        if (space == std::string::npos) return false;
+        if (m_DragStep == 0) {
+            engine::SceneObject* object = engine::SceneObject::Find(line.substr(0, space));
+            const engine::Vec2 at = object ? engine::Ui::ScreenCenterOf(*object->transform()) : engine::Vec2{};
+            if (!Tappable(object, at)) {
+                m_ShownFor = 0;
+                return false;
+            }
+            // Still for a moment first, like a tap.
+            const bool still =
+                m_ShownFor > 0 && std::abs(at.x - m_LastAt.x) < 0.5f && std::abs(at.y - m_LastAt.y) < 0.5f;
+            m_ShownFor = still ? m_ShownFor + dt : dt;
+            m_LastAt = at;
+            if (m_ShownFor < kSeen) return true;
+            m_DragFrom = at;
+            engine::Input::FeedPress(m_DragFrom);
+            m_DragStep = 1;
+            return true;
+        }
+        const float dx = std::strtof(line.c_str() + space + 1, nullptr);
+        if (m_DragStep <= kDragSteps) {
+            const float t = static_cast<float>(m_DragStep) / kDragSteps;
+            engine::Input::FeedMove({m_DragFrom.x + dx * t, m_DragFrom.y});
+            ++m_DragStep;
+            return true;
+        }
+        engine::Input::FeedRelease();
+        std::printf("walk: drag %s\n", line.c_str());
+        std::fflush(stdout);
+        m_DragStep = 0;
+        ++m_Next;
+        m_Waited = m_ShownFor = 0;
+        return true;
+    }
 
     // Prints the object's text once it has been shown still for a moment; true when the line is done or
     // still waiting on a shown object.
@@ -161,7 +205,8 @@ private:
     size_t m_Next = 0;
     bool m_AtHub = false, m_Releasing = false, m_Done = false;
     float m_HubShownFor = 0, m_Waited = 0, m_ShownFor = 0, m_Settle = 0;
-    engine::Vec2 m_LastAt;
+    engine::Vec2 m_LastAt, m_DragFrom;
+    int m_DragStep = 0;
     std::set<const BasePopup*> m_Popups;
 };
 

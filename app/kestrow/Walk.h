@@ -5,7 +5,8 @@
 // NAME" for every popup that opens (scenes print through PrintScenes). After the last tap it lets the screen
 // settle and quits with status 0; a path not tappable within 10 s is named ("walk: not found: PATH") and the
 // run ends with status 1. A line "text PATH" taps nothing: once the object is shown it prints "walk: text
-// PATH = TEXT", the text of the object or the first text below it.
+// PATH = TEXT", the text of the object or the first text below it. A line "drag PATH DX" presses the
+// shown object's centre, moves DX screen pixels sideways over a few frames and releases ("walk: drag ...").
 #include <optional>
 #include <string>
 #include <vector>

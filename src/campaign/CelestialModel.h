@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "campaign/IslandModel.h"
+#include "frame/timers/TimeStruct.h"
 
 class CelestialModel {
 public:
+    int m_TowerLevel = 0;
     int m_NumberDaffodil = 0;
+    // Seconds to the next regenerated daffodil.
+    TimeStruct m_TimeCountdown;
     // The enemy islands of the raid zone (417).
     std::vector<IslandModel> m_ListIslandModel;
 };

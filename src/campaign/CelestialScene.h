@@ -11,4 +11,9 @@ public:
 
     // Sweep-all button of the island: sweeps the whole raid zone (421).
     void SmashClick();
+
+    int m_PlayerVipLevelRequireToSmash = 10;
+    int m_TowerMainLevelRequireToSmash = 10;
+    // The VIP level read when the scene woke.
+    int m_PlayerVipLevel = 0;
 };

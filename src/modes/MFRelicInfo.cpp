@@ -4,9 +4,7 @@
 
 #include "engine/JsonReader.h"
 
-namespace {
-
-HeroClass ClassOfPointCode(int64_t code) {
+HeroClass MFRelicInfo::ConvertIntToHeroClass(int64_t code) {
     switch (code) {
         case 1:
             return HeroClass::MAGE;
@@ -23,7 +21,7 @@ HeroClass ClassOfPointCode(int64_t code) {
     }
 }
 
-HeroFaction FactionOfPointCode(int64_t code) {
+HeroFaction MFRelicInfo::ConvertIntToHeroFaction(int64_t code) {
     switch (code) {
         case 1:
             return HeroFaction::SHADOW;
@@ -41,6 +39,8 @@ HeroFaction FactionOfPointCode(int64_t code) {
             return HeroFaction::UNKNOWN;
     }
 }
+
+namespace {
 
 std::string Trim(const std::string& text) {
     const char* space = " \t\r\n";
@@ -67,10 +67,10 @@ void MFRelicInfo::SetAffectType(int affectType, const std::string* data) {
         array[0].is_number_integer() ? array[0].get<int64_t>() : static_cast<int64_t>(array[0].get<double>());
     switch (affectType) {
         case AFFECT_TO_CLASS:
-            m_AffectClass = ClassOfPointCode(first);
+            m_AffectClass = ConvertIntToHeroClass(first);
             break;
         case AFFECT_TO_FACTION:
-            m_AffectFaction = FactionOfPointCode(first);
+            m_AffectFaction = ConvertIntToHeroFaction(first);
             break;
         case AFFECT_TO_HERO:
             m_AffectHeroKey = static_cast<int>(first);

@@ -21,7 +21,8 @@ struct FactionText {
     const char* text;
 };
 constexpr FactionText kProphetFactionTexts[] = {
-    {HeroFaction::DARK, "dark"},         {HeroFaction::LIGHT, "light"},   {HeroFaction::SHADOW, "shadow"},
+    // Light sends the word of dark, as the server's orb summon reads it.
+    {HeroFaction::DARK, "dark"},         {HeroFaction::LIGHT, "dark"},    {HeroFaction::SHADOW, "shadow"},
     {HeroFaction::FORTRESS, "fortress"}, {HeroFaction::FOREST, "forest"}, {HeroFaction::ABYSS, "abyss"},
 };
 

@@ -15,13 +15,8 @@ namespace {
 using devserver::PlayerState;
 
 using e2e::Ask;
+using e2e::List;
 using e2e::Numbers;
-
-pbdson::ListCommonVector List(const PlayerState::Reply& reply) {
-    auto list =
-        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ListCommonVector>(std::span(reply.payload));
-    return list ? *list : pbdson::ListCommonVector{};
-}
 
 class BagStateTest : public ::testing::Test {
 protected:

@@ -67,14 +67,6 @@ const std::vector<std::string> kTowerWalk = {
     "ButtonBack",  // to the hub
 };
 
-// The ids among these, in the order the server was asked them.
-std::vector<int> Only(const std::vector<int>& requests, std::initializer_list<int> ids) {
-    std::vector<int> out;
-    for (int id : requests)
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.push_back(id);
-    return out;
-}
-
 class CampaignWalkE2ETest : public e2e::WalkFixture {
 protected:
     CampaignWalkE2ETest() : WalkFixture("campaignwalk") {}
@@ -109,7 +101,7 @@ TEST_F(CampaignWalkE2ETest, FromTheHubThroughTheCampaignThenTheTowersAndBack) {
     // The hub asks the campaign status once; the scene asks it and the quick-reward status when it starts
     // (and again when the battle brings it back), each popup's close asks its own; the tower screen asks
     // its status when it opens and when the battle brings it back.
-    EXPECT_EQ(Only(Requests(), {279, 300, 302, 304, 352, 354, 216, 257, 217}),
+    EXPECT_EQ(e2e::Only(Requests(), {279, 300, 302, 304, 352, 354, 216, 257, 217}),
               (std::vector<int>{300, 300, 354, 302, 300, 354, 352, 354, 279, 304, 300, 354, 216, 257, 279,
                                 217, 216}));
 }

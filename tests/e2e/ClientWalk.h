@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +36,14 @@ inline std::vector<std::string> LinesStarting(const std::string& out, const std:
     for (std::string line; std::getline(in, line);)
         if (line.starts_with(start)) lines.push_back(line.substr(start.size()));
     return lines;
+}
+
+// The ids among requests that are in ids, in the order the server was asked them.
+inline std::vector<int> Only(const std::vector<int>& requests, std::initializer_list<int> ids) {
+    std::vector<int> out;
+    for (int id : requests)
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.push_back(id);
+    return out;
 }
 
 // A walk file of these paths in home.

@@ -59,13 +59,6 @@ constexpr const char* kBreedWalk[] = {
     "ButtonBack",
 };
 
-std::vector<int> Only(const std::vector<int>& requests, std::initializer_list<int> ids) {
-    std::vector<int> out;
-    for (int id : requests)
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.push_back(id);
-    return out;
-}
-
 // The stand-in server's data with the sample player past campaign stage 250, where the hub's breed
 // button opens: its own folder beside the shared content.
 std::filesystem::path BreedingData() {
@@ -141,7 +134,7 @@ TEST_F(ForgeAltarBreedWalkE2ETest, FromTheHubThroughTheForgeTheAltarAndABreeding
         EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
     // The initial load's 200 first.
     const std::vector<int> asked =
-        Only(e2e::RecordedRequests(*m_server), {200, 252, 237, 209, 284, 285, 286, 287});
+        e2e::Only(e2e::RecordedRequests(*m_server), {200, 252, 237, 209, 284, 285, 286, 287});
     EXPECT_EQ(asked, (std::vector<int>{200, 252, 237, 209, 284, 285, 284, 287, 286, 200, 284})) << run.out;
 }
 

@@ -16,14 +16,6 @@ const std::string kLevelText = "text PanelHeroPoint/TextLevel";
 // The stand of the stage's first hero.
 constexpr const char* kFirstStand = "Stage/Hero2/GroupHero/Figure/ClickArea";
 
-// The ids among these, in the order the server was asked them.
-std::vector<int> Only(const std::vector<int>& requests, std::initializer_list<int> ids) {
-    std::vector<int> out;
-    for (int id : requests)
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.push_back(id);
-    return out;
-}
-
 // The number at the end of each printed level text ("Lv. 12" -> 12), in order.
 std::vector<int> LevelsShown(const std::string& out) {
     std::vector<int> levels;
@@ -37,7 +29,7 @@ std::vector<int> LevelsShown(const std::string& out) {
 
 // Each of the ids is asked, and the next of 470, 203 and 207 asked after it is 207.
 void ExpectEachFollowedBy207(const std::vector<int>& requests, std::initializer_list<int> upgrades) {
-    const std::vector<int> asked = Only(requests, {470, 203, 207});
+    const std::vector<int> asked = e2e::Only(requests, {470, 203, 207});
     auto from = asked.begin();
     for (int id : upgrades) {
         from = std::find(from, asked.end(), id);
@@ -81,7 +73,7 @@ TEST_F(HeroScreenWalkE2ETest, AHeroStandOpensTheHeroScreenAndBackReturnsToTheHub
     EXPECT_EQ(std::count(popups.begin(), popups.end(), "PanelHeroInfo"), 2) << run.out;
     EXPECT_EQ(run.out.find("Feature not available yet: PanelHeroInfo"), std::string::npos) << run.out;
     // Besides the initial load's, each opening asks for the gem list.
-    EXPECT_EQ(Only(Requests(), {900}).size(), 3u);
+    EXPECT_EQ(e2e::Only(Requests(), {900}).size(), 3u);
 }
 
 TEST_F(HeroScreenWalkE2ETest, FromAStandAHeroIsLevelledByOneAndQuickEquipped) {

@@ -25,4 +25,12 @@ std::vector<int64_t> Numbers(const Reply& reply) {
     return v ? v->aLong() : std::vector<int64_t>{};
 }
 
+// The vectors of a reply read as a ListCommonVector; none when it is not one.
+template <class Reply>
+pbdson::ListCommonVector List(const Reply& reply) {
+    auto list =
+        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ListCommonVector>(std::span(reply.payload));
+    return list ? *list : pbdson::ListCommonVector{};
+}
+
 }  // namespace e2e

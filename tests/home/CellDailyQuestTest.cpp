@@ -140,9 +140,13 @@ TEST_P(DailyQuestPopupTest, OpensInPlaceOfTheMasteringPopup) {
     Fill(GetParam().quest, MissionStatus::NOT_COMPLETED);
     row->Get<CellDailyQuest>()->ButtonGoToClick();
     RunFor(1.f);
-    // Neither screen is built yet: the row answers that it is not available, in place of the popup.
-    EXPECT_TRUE(
-        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + GetParam().popup));
+    // The friends' screen is not built yet: the row answers that it is not available, in place of the
+    // popup; the event raid opens.
+    if (std::string(GetParam().popup) == "PopupEventRaid")
+        EXPECT_NE(Find("PopupEventRaid(Clone)"), nullptr);
+    else
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                                 std::string(HubEntries::kNotAvailableLog) + GetParam().popup));
     EXPECT_FALSE(masteringRef);
 }
 

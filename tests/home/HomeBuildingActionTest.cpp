@@ -91,9 +91,8 @@ TEST_F(HomeBuildingActionTest, EventRaidAfterCampaign220GuildAfter61) {
     EXPECT_EQ(ClickOn(HomeBuilding::EVENT_RAID), "toast:" + Utils::GetTextRequireClearCampagin(220));
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupEventRaid>(), nullptr);
     StaticData::m_LastCampaignLevelId = 221;
-    EXPECT_EQ(ClickOn(HomeBuilding::EVENT_RAID), "toast:" + HubEntries::ComingSoonText());
-    EXPECT_TRUE(
-        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupEventRaid"));
+    ClickOn(HomeBuilding::EVENT_RAID);
+    EXPECT_NE(engine::SceneObject::FindFirst<PopupEventRaid>(), nullptr);
 
     StaticData::m_LastCampaignLevelId = 61;
     EXPECT_EQ(ClickOn(HomeBuilding::GUILD), "toast:" + Utils::GetTextRequireClearCampagin(61));

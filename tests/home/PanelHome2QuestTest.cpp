@@ -174,7 +174,7 @@ TEST_F(PanelHome2QuestTest, GoToLeadsByTheQuestKind) {
     TutorialManager::GetInstance().Reset();
     Deliver(261, Vector({1, 32}));
     ASSERT_TRUE(Click(kPanel + "ButtonGoTo"));
-    EXPECT_TRUE(NotAvailableShown("PopupEventRaid"));
+    EXPECT_NE(Find("PopupEventRaid(Clone)"), nullptr);
 }
 
 TEST_F(PanelHome2QuestTest, AHeroQuestOpensTheHeroScreenForTheHeroFoundAndItsBackAsksTheStatusAgain) {

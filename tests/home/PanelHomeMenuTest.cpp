@@ -104,9 +104,7 @@ TEST_F(PanelHomeMenuTest, HandsGoOnTheirAnchorsAndTheRaidButtonClearsItsHand) {
     Menu()->ButtonEventRaidClick();
     RunFrames(1);
     EXPECT_EQ(menu->FindChild("GroupMenu/ButtonEventRaid/PointHand")->childCount(), 0);
-    // The raid list is not built yet: the button answers that it is not available.
-    EXPECT_TRUE(
-        log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupEventRaid"));
+    EXPECT_NE(Find("PopupEventRaid(Clone)"), nullptr);
 }
 
 TEST_F(PanelHomeMenuTest, SettingsOpenTheSettingsWindow) {

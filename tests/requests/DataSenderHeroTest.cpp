@@ -144,8 +144,8 @@ TEST_F(DataSenderHeroTest, ProphetSummonSendsTheFactionTextAndTheNumber) {
     };
     const Row rows[] = {
         {HeroFaction::DARK, {"dark"}},
-        // The orb summons the faction asked for: light is not sent as dark.
-        {HeroFaction::LIGHT, {"light"}},
+        // Light is sent with the word of dark.
+        {HeroFaction::LIGHT, {"dark"}},
         {HeroFaction::SHADOW, {"shadow"}},
         {HeroFaction::FORTRESS, {"fortress"}},
         {HeroFaction::FOREST, {"forest"}},

@@ -31,8 +31,10 @@ protected:
 TEST_F(VillageSceneTest, TheMillOpensTheEventRaidAndTheOthersAreComing) {
     Enter();
     EXPECT_TRUE(Click("Canvas/BuildingMill"));
-    // The raid list is not built yet: the mill answers that it is not available.
-    EXPECT_TRUE(NotAvailable("PopupEventRaid"));
+    engine::SceneObject* raid = Find("PopupEventRaid(Clone)");
+    ASSERT_NE(raid, nullptr);
+    engine::Destroy(raid);
+    RunFrames(1);
     for (const char* building :
          {"BuildingSchool", "BuildingTheLand", "BuildingLandWar", "BuildingMasterZubo"}) {
         const int shown = Toast::ShownCount();
@@ -61,7 +63,7 @@ TEST_F(VillageSceneTest, TheEventRaidTutorialPointsAtTheMillAndMovesOnToTheHelpe
 
     EXPECT_TRUE(Click(hole));
     // The mill's own action and the next step, the helper's words.
-    EXPECT_TRUE(NotAvailable("PopupEventRaid"));
+    EXPECT_NE(Find("PopupEventRaid(Clone)"), nullptr);
     EXPECT_EQ(manager.GetCurrentTutorialAction()->m_ActionID, TutorialAction::ACT_NPC_SAY);
     EXPECT_NE(Find("PanelTutorial(Clone)"), nullptr);
     RunFrames(1);

@@ -7,11 +7,13 @@
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/popups/PanelLoading.h"
 #include "frame/popups/PanelLoadingInstant.h"
 #include "frame/popups/PopupBlockTouch.h"
 #include "frame/popups/PopupDimScreen.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/TextEffect.h"
 
 namespace FrameTemplates {
@@ -43,6 +45,14 @@ void RegisterOverlay(const std::string& path, std::function<void(engine::TreeBui
 void FullScreenImage(engine::TreeBuilder& b, engine::Color color) {
     b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     b.Add<engine::Image>([color](engine::Image& image) { image.SetColor(color); });
+}
+
+void BindCaption(engine::TreeBuilder& b, const std::string& path, const char* key) {
+    b.Link(path, [key](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
+        return text != nullptr;
+    });
 }
 
 void ProgressBarFill(engine::TreeBuilder& slider, const std::string& path) {

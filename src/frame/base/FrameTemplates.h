@@ -34,6 +34,9 @@ inline constexpr engine::Color kProgressFill{0.95f, 0.75f, 0.2f, 1};
 // over it, a "FillArea/Fill" rectangle wired as its fillRect, so the bar fills with its value.
 void ProgressBarFill(engine::TreeBuilder& slider, const std::string& path);
 
+// The Text at path (from the template root) shows the translation of key.
+void BindCaption(engine::TreeBuilder& b, const std::string& path, const char* key);
+
 // Binds the click of the Button at path (from the template root) to method of the nearest T at or
 // above it, for as long as that T lives.
 template <class T>
