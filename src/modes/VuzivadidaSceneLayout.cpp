@@ -90,6 +90,11 @@ void Layout(TreeBuilder& b) {
 
 void VuzivadidaScene::RegisterScene() {
     engine::Templates::Register(kLayoutPath, Layout);
+    // The relic card that flies from the figure to the relic bag.
+    engine::Templates::Register(kCardRelicFlyPath, [](TreeBuilder& b) {
+        Centred(b, {0, 0}, {120, 160});
+        b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+    });
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
         engine::SceneObject* root = scene.Instantiate(kLayoutPath);
         if (!root) return;
