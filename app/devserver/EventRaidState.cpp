@@ -35,7 +35,6 @@ void EventRaidState::Load(const std::filesystem::path& dataDir) {
                         v.challenges.push_back(std::move(challenge));
                     }
             }
-    m_record = LoadRecord(dataDir);
 }
 
 Reply EventRaidState::Status(int raidType) const {
@@ -67,7 +66,7 @@ Reply EventRaidState::Answer(int actionId, const std::vector<int64_t>& asked, Pu
             if (turns < 1 || turns > v.turns) return Refuse("You have run out of turns");
             v.turns -= static_cast<int>(turns);
             const Challenge& c = v.challenges[static_cast<size_t>(index)];
-            return Battle(actionId, m_record, kModeRaidRain + raidType, PayGold(purse.gold, c.gold * turns));
+            return Battle(actionId, kModeRaidRain + raidType, PayGold(purse.gold, c.gold * turns));
         }
         case 318: {
             if (asked.size() < 2 || asked[1] < 1) return Refuse("Invalid request");

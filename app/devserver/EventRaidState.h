@@ -49,7 +49,6 @@ private:
     Reply Status(int raidType) const;
 
     std::array<Village, 3> m_villages;
-    std::vector<uint8_t> m_record;
 };
 
 }  // namespace devserver

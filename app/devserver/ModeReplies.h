@@ -1,10 +1,8 @@
 #pragma once
 // What the challenge modes' kept states share: the refusal push, a long-list reply, a battle reply
-// from the stored record and gold paid as a received reward.
+// of the battle record generator and gold paid as a received reward.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "BagState.h"
 #include "StateTables.h"
+#include "battle/BattleRecordGenerator.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -44,23 +43,20 @@ inline Reply Vectors(int actionId, const std::vector<std::vector<int64_t>>& vect
     return Reply{actionId, StateTables::Bytes(list)};
 }
 
-// The stored battle record of the devserver folder (304.pb), empty when missing.
-inline std::vector<uint8_t> LoadRecord(const std::filesystem::path& dataDir) {
-    std::ifstream in(dataDir / "devserver/battles/304.pb", std::ios::binary);
-    return in ? std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())
-              : std::vector<uint8_t>();
-}
-
-// The record's first battle given the mode and the reward, won by team 1; a refusal when there is none.
-inline Reply Battle(int actionId, const std::vector<uint8_t>& stored, int mode, std::vector<int64_t> bonus) {
-    auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(stored));
-    if (stored.empty() || !record) return Refuse("No battle record");
-    record->set_battleMode(mode);
-    record->set_teamWin(1);
-    if (record->aBattle().size() > 1) record->aBattle().resize(1);
-    for (auto& battle : record->aBattle()) battle.set_teamWin(1);
-    record->aBonus() = std::move(bonus);
-    return Reply{actionId, StateTables::Bytes(*record)};
+// A short one-on-one record of the battle record generator in the mode, with the reward, won by team 1.
+inline Reply Battle(int actionId, int mode, std::vector<int64_t> bonus) {
+    battlegen::Options options;
+    options.seed = static_cast<uint64_t>(actionId) * 100 + static_cast<uint64_t>(mode);
+    options.turns = 4;
+    options.teamSize = 1;
+    options.pets = false;
+    options.mode = mode;
+    pbdson::PbListBattleResult record = battlegen::Generate(options);
+    record.set_battleMode(mode);
+    record.set_teamWin(1);
+    for (auto& battle : record.aBattle()) battle.set_teamWin(1);
+    record.aBonus() = std::move(bonus);
+    return Reply{actionId, StateTables::Bytes(record)};
 }
 
 // Gold paid: the received record [1, new total, amount].

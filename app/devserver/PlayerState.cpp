@@ -139,6 +139,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_consumables.try_emplace(RaidState::kDaffodil, state->m_raid.StartDaffodils());
         state->m_sealedLand.Load(dataDir);
         state->m_eventRaid.Load(dataDir);
+        state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -210,6 +211,16 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (LabyrinthState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         LabyrinthState::Reply reply = m_labyrinth.Answer(actionId, request, m_consumables);
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (IslandState::Answers(actionId)) {
+        std::vector<int64_t> numbers;
+        if (!request.empty())
+            if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                    std::span(request.data(), request.size())))
+                numbers = v->aLong();
+        std::lock_guard lock(m_mutex);
+        IslandState::Reply reply = m_island.Answer(actionId, numbers, {m_gold, m_gem, m_consumables}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (DungeonState::Answers(actionId)) {

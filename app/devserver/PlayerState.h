@@ -16,7 +16,8 @@
 // the dungeon (DungeonState: 500, 502, 504-507, 510), the battle tool's requests (ToolState), the fusions
 // (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
 // (BraveTrialState: 655-662, 311-314), summoning and the hero conversions (SummonState: 210-215, 233,
-// 241/244, 242). Every action asked is recorded in order.
+// 241/244, 242), the home island (IslandState: 411-416, 422, 424-426). Every action asked is recorded
+// in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //
@@ -44,6 +45,7 @@
 #include "ToolState.h"
 #include "LabyrinthState.h"
 #include "BraveTrialState.h"
+#include "IslandState.h"
 #include "SummonState.h"
 #include "TavernState.h"
 #include "TowerState.h"
@@ -190,6 +192,7 @@ private:
     RaidState m_raid;
     SealedLandState m_sealedLand;
     EventRaidState m_eventRaid;
+    IslandState m_island;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).

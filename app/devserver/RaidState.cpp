@@ -49,7 +49,6 @@ void RaidState::Load(const std::filesystem::path& dataDir) {
         }
         m_friends = Ids(file, "friends");
     }
-    m_record = LoadRecord(dataDir);
 }
 
 RaidState::Island* RaidState::Find(int64_t id) {
@@ -100,13 +99,13 @@ Reply RaidState::Answer(int actionId, const std::vector<int64_t>& asked, Purse p
                 if (m_bossHp <= 0) return Refuse("The void boss is in ruins");
                 --daffodils;
                 m_bossHp = std::max<int64_t>(0, m_bossHp - m_bossDamage);
-                return Battle(419, m_record, kModeCloudVillage, PayGold(purse.gold, m_bossGold));
+                return Battle(419, kModeCloudVillage, PayGold(purse.gold, m_bossGold));
             }
             Island* island = Find(asked[0]);
             if (!island || !Attackable(*island, now)) return Refuse("This island cannot be attacked");
             --daffodils;
             island->ruinUntil = now + m_ruinSeconds;
-            return Battle(419, m_record, kModeCloudVillage, PayGold(purse.gold, island->gold));
+            return Battle(419, kModeCloudVillage, PayGold(purse.gold, island->gold));
         }
         case 420: {
             if (asked.size() < 2 || asked[1] < 1) return Refuse("Invalid request");
@@ -146,7 +145,7 @@ Reply RaidState::Answer(int actionId, const std::vector<int64_t>& asked, Purse p
             if (m_bossHp <= 0) return Refuse("The void boss is in ruins");
             --m_assists;
             m_bossHp = std::max<int64_t>(0, m_bossHp - m_bossDamage);
-            return Battle(423, m_record, kModeCloudVillage, PayGold(purse.gold, m_bossGold));
+            return Battle(423, kModeCloudVillage, PayGold(purse.gold, m_bossGold));
         }
         default:
             return Refuse("Unknown request");

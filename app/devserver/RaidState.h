@@ -64,7 +64,6 @@ private:
     int m_maxAssists = 3;
     std::vector<int64_t> m_friends;
     int64_t m_zoneUntil = 0;
-    std::vector<uint8_t> m_record;
 };
 
 }  // namespace devserver

@@ -38,7 +38,6 @@ void SealedLandState::Load(const std::filesystem::path& dataDir) {
         if (file.contains("priceSmash")) m_priceSmash = Cell(file, "priceSmash");
         if (file.contains("priceAttack")) m_priceAttack = Cell(file, "priceAttack");
     }
-    m_record = LoadRecord(dataDir);
 }
 
 std::vector<int64_t> SealedLandState::Status() const {
@@ -73,7 +72,7 @@ Reply SealedLandState::Answer(int actionId, const std::vector<int64_t>& asked, P
             --m_attack;
             std::vector<int64_t> bonus = PayGold(purse.gold, WinGold(faction, level));
             ++level;
-            return Battle(652, m_record, kModeMaze, std::move(bonus));
+            return Battle(652, kModeMaze, std::move(bonus));
         }
         case 653: {
             if (asked.size() < 2 || asked[1] < 1) return Refuse("Invalid request");

@@ -45,7 +45,6 @@ private:
     int m_attack = 3;
     int64_t m_priceSmash = 20;
     int64_t m_priceAttack = 30;
-    std::vector<uint8_t> m_record;
 };
 
 }  // namespace devserver

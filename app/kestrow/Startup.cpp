@@ -7,6 +7,7 @@
 #include "campaign/CampaignShowTemplates.h"
 #include "content/PanelLoadingAsset.h"
 #include "campaign/CampaignTemplates.h"
+#include "campaign/CelestialScene.h"
 #include "campaign/IslandScene.h"
 #include "content/PanelPrepareScene.h"
 #include "content/PopupConfirmClearAsset.h"
@@ -226,6 +227,7 @@ void StartClient(const StartOptions& options) {
     // The island's raid zone popups (the boss and its assist list) and the player card they open.
     IslandScene::RegisterTemplates();
     PopupPlayerInfoNew::RegisterTemplate();
+    CelestialScene::RegisterScene();
     // The forge (hub's forge buttons, gateway 11).
     ForgeScene::RegisterScene();
     // The epic equipment upgrade (the special-equipment tab's upgrade buttons).

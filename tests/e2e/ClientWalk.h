@@ -98,9 +98,39 @@ inline std::vector<int> RecordedRequests(const StandInServer& server) {
     return ids;
 }
 
+// The stand-in server's data in a folder of its own beside the shared content, with the sample player's
+// campaign at stage (both the hub's status file and the kept campaign).
+inline std::filesystem::path DataAtStage(const std::string& name, int stage) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("kestrow-" + name + "-data-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* shared : {"resources", "src", "texts"})
+        fs::create_directory_symlink(fs::path(KESTROW_DATA_DIR) / shared, dir / shared);
+    fs::copy(fs::path(KESTROW_DATA_DIR) / "devserver", dir / "devserver", fs::copy_options::recursive);
+    const auto replaceIn = [](const fs::path& file, const std::string& from, const std::string& to) {
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+        std::ofstream(file, std::ios::trunc) << text;
+    };
+    const std::string at = std::to_string(stage);
+    replaceIn(dir / "devserver/player/hub.json", R"("300": {"vectors": [{"longs": [0, 160]}]})",
+              R"("300": {"vectors": [{"longs": [0, )" + at + "]}]}");
+    replaceIn(dir / "devserver/player/player.json", R"("current": 159, "auto": 159)",
+              R"("current": )" + at + R"(, "auto": )" + at);
+    return dir;
+}
+
 class WalkFixture : public ::testing::Test {
 protected:
-    explicit WalkFixture(std::string name) : m_name(std::move(name)) {}
+    // stage above 0: the sample player's campaign at that stage, in a data folder of the test's own.
+    explicit WalkFixture(std::string name, int stage = 0)
+        : m_data{stage > 0 ? DataAtStage(name, stage) : std::filesystem::path()},
+          m_server([](httplib::Server&) {},
+                   m_data.dir.empty() ? std::filesystem::path(KESTROW_DATA_DIR) : m_data.dir),
+          m_name(std::move(name)) {}
 
     void SetUp() override {
         m_home =
@@ -125,6 +155,14 @@ protected:
     }
     std::vector<int> Requests() const { return RecordedRequests(m_server); }
 
+    // Removed after the server has stopped.
+    struct DataFolder {
+        std::filesystem::path dir;
+        ~DataFolder() {
+            if (!dir.empty()) std::filesystem::remove_all(dir);
+        }
+    };
+    DataFolder m_data;
     StandInServer m_server;
     std::filesystem::path m_home;
 

@@ -59,65 +59,17 @@ constexpr const char* kBreedWalk[] = {
     "ButtonBack",
 };
 
-// The stand-in server's data with the sample player past campaign stage 250, where the hub's breed
-// button opens: its own folder beside the shared content.
-std::filesystem::path BreedingData() {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("kestrow-breeding-data-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const char* shared : {"resources", "src", "texts"})
-        fs::create_directory_symlink(fs::path(KESTROW_DATA_DIR) / shared, dir / shared);
-    fs::copy(fs::path(KESTROW_DATA_DIR) / "devserver", dir / "devserver", fs::copy_options::recursive);
-    const fs::path hub = dir / "devserver/player/hub.json";
-    std::ifstream in(hub);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string from = R"("300": {"vectors": [{"longs": [0, 160]}]})";
-    if (auto at = text.find(from); at != std::string::npos)
-        text.replace(at, from.size(), R"("300": {"vectors": [{"longs": [0, 251]}]})");
-    std::ofstream(hub, std::ios::trunc) << text;
-    // The kept campaign answers the status (300) before the hub's file: its current stage too.
-    const fs::path player = dir / "devserver/player/player.json";
-    std::ifstream playerIn(player);
-    std::string playerText((std::istreambuf_iterator<char>(playerIn)), std::istreambuf_iterator<char>());
-    const std::string stage = R"("current": 159, "auto": 159)";
-    if (auto at = playerText.find(stage); at != std::string::npos)
-        playerText.replace(at, stage.size(), R"("current": 251, "auto": 251)");
-    std::ofstream(player, std::ios::trunc) << playerText;
-    return dir;
-}
-
-class ForgeAltarBreedWalkE2ETest : public ::testing::Test {
+// The sample player past campaign stage 250, where the hub's breed button opens.
+class ForgeAltarBreedWalkE2ETest : public e2e::WalkFixture {
 protected:
-    void SetUp() override {
-        m_home = std::filesystem::temp_directory_path() /
-                 ("kestrow-forgealtarbreedwalk-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_home);
-        std::filesystem::create_directories(m_home);
-    }
-    void TearDown() override {
-        m_server.reset();
-        std::filesystem::remove_all(m_home);
-        std::filesystem::remove_all(m_data);
-        engine::RunShutdownHooks();
-    }
-    e2e::WalkRun Walk(const std::vector<std::string>& paths) {
-        bool timedOut = false;
-        e2e::WalkRun run = e2e::RunWalk(*m_server, m_home, e2e::WriteWalkFile(m_home, paths), &timedOut, 180);
-        if (timedOut) ADD_FAILURE() << "the walk did not end";
-        return run;
-    }
-    std::filesystem::path m_data = BreedingData();
-    std::unique_ptr<e2e::StandInServer> m_server =
-        std::make_unique<e2e::StandInServer>([](httplib::Server&) {}, m_data);
-    std::filesystem::path m_home;
+    ForgeAltarBreedWalkE2ETest() : WalkFixture("forgealtarbreedwalk", 251) {}
 };
 
 TEST_F(ForgeAltarBreedWalkE2ETest, FromTheHubThroughTheForgeTheAltarAndABreedingAndBack) {
     std::vector<std::string> paths(std::begin(kForgeWalk), std::end(kForgeWalk));
     paths.insert(paths.end(), std::begin(kAltarWalk), std::end(kAltarWalk));
     paths.insert(paths.end(), std::begin(kBreedWalk), std::end(kBreedWalk));
-    const e2e::WalkRun run = Walk(paths);
+    const e2e::WalkRun run = Walk(WalkFile(paths), 180);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "ForgeScene", "Home2Scene",
@@ -133,8 +85,7 @@ TEST_F(ForgeAltarBreedWalkE2ETest, FromTheHubThroughTheForgeTheAltarAndABreeding
          {"PopupShowGameItems", "PopupShowBonusEffect", "PopupSelectHeroBreed", "PopupUseItemConsume"})
         EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
     // The initial load's 200 first.
-    const std::vector<int> asked =
-        e2e::Only(e2e::RecordedRequests(*m_server), {200, 252, 237, 209, 284, 285, 286, 287});
+    const std::vector<int> asked = e2e::Only(Requests(), {200, 252, 237, 209, 284, 285, 286, 287});
     EXPECT_EQ(asked, (std::vector<int>{200, 252, 237, 209, 284, 285, 284, 287, 286, 200, 284})) << run.out;
 }
 
