@@ -128,6 +128,9 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 state->m_rules[std::stoi(mode)] = vectors.get<std::vector<std::vector<int64_t>>>();
         state->LoadShop(dataDir);
         state->m_tower.Load(dataDir, NowSeconds());
+        std::vector<std::pair<int64_t, int>> sample;
+        for (const HeroState::Hero& h : state->m_heroes.Heroes()) sample.emplace_back(h.id, h.heroKey);
+        state->m_labyrinth.Load(dataDir, sample);
         state->m_trial.Load(dataDir);
         state->m_dungeon.Load(dataDir);
         state->m_tavern.Load(dataDir, state->m_consumables, NowSeconds());
@@ -203,6 +206,11 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (TowerState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (LabyrinthState::Answers(actionId)) {
+        std::lock_guard lock(m_mutex);
+        LabyrinthState::Reply reply = m_labyrinth.Answer(actionId, request, m_consumables);
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (IslandState::Answers(actionId)) {

@@ -43,6 +43,7 @@
 #include "ForgeState.h"
 #include "HeroState.h"
 #include "ToolState.h"
+#include "LabyrinthState.h"
 #include "BraveTrialState.h"
 #include "IslandState.h"
 #include "SummonState.h"
@@ -181,6 +182,7 @@ private:
     FusionState m_fusion;
     ForgeState m_forge;
     TowerState m_tower;
+    LabyrinthState m_labyrinth;
     BraveTrialState m_trial;
     DungeonState m_dungeon;
     // The tavern board (222-229).

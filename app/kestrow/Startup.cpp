@@ -79,6 +79,7 @@
 #include "modes/labyrinth/MFPopupTemplates.h"
 #include "modes/sealedland/SealedLandScene.h"
 #include "modes/tower/TowerNewScene.h"
+#include "modes/VuzivadidaScene.h"
 #include "modes/trial/BraveTrialScene.h"
 #include "modes/trial/BraveTrialSceneNew.h"
 #include "modes/dungeon/DungeonScene.h"
@@ -212,6 +213,8 @@ void StartClient(const StartOptions& options) {
     FusingHeroSceneNew::RegisterScene();
     // The tower screen and its popups, from the world map's tower and gateway 30.
     TowerNewScene::RegisterScene();
+    // The labyrinth screen, from the Zirurer hub's card and gateway 19.
+    VuzivadidaScene::RegisterScene();
     // The labyrinth's heads, relic cards and popups.
     MFPopupTemplates::RegisterAll();
     // The brave trial from the Zirurer hub's trial card and gateway 6, with its altar and chests; the

@@ -151,13 +151,13 @@ void NetworkController::SendHttpRequest(int serviceId, const std::string& urlSer
     m_LstQueuedHttpRequest.push_back({HttpRequestData(serviceId, std::move(url)), session});
 }
 
-void NetworkController::QueueReceivedAction(pbdson::PbAction action) {
-    AppendReceived(std::move(action), SessionTag{CurrentSession(), 0});
+void NetworkController::QueueReceivedAction(pbdson::PbAction action, ReplyLink link) {
+    AppendReceived(std::move(action), SessionTag{CurrentSession(), 0}, link);
 }
 
-void NetworkController::AppendReceived(pbdson::PbAction action, const SessionTag& tag) {
+void NetworkController::AppendReceived(pbdson::PbAction action, const SessionTag& tag, ReplyLink link) {
     std::lock_guard lock(syncLockReceive);
-    m_LstQueuedReceiveAction.push_back({std::move(action), tag});
+    m_LstQueuedReceiveAction.push_back({std::move(action), tag, link});
 }
 
 // ---- step 1: web-service GETs
@@ -198,13 +198,13 @@ engine::Routine NetworkController::GetExchange(HttpRequestData request, SessionT
         ShowFailureToast(id);
         Debug::LogError("--- Error: " + LoggedText(web->error()));
         // Handlers learn of the failure through the ordinary dispatch.
-        AppendReceived(GenNetworkErrorPbAction(request.m_ServiceId), tag);
+        AppendReceived(GenNetworkErrorPbAction(request.m_ServiceId), tag, ReplyLink::WebService);
         co_return;
     }
     pbdson::PbAction reply;
     reply.set_actionId(request.m_ServiceId);
     reply.set_data(web->body());
-    AppendReceived(std::move(reply), tag);
+    AppendReceived(std::move(reply), tag, ReplyLink::WebService);
     Debug::Log("▼ Response action= " + id);
 }
 
@@ -300,7 +300,7 @@ engine::Routine NetworkController::PutExchange(std::string url, pbdson::RequestD
     Debug::Log("---------- Count service return: " + std::to_string(response->aAction().size()));
     for (pbdson::PbAction& action : response->aAction()) {
         Debug::Log("▼ Response action= " + std::to_string(action.actionId()));
-        AppendReceived(std::move(action), tag);
+        AppendReceived(std::move(action), tag, ReplyLink::GameServer);
     }
 }
 
@@ -320,11 +320,13 @@ void NetworkController::DispatchReceived() {
             continue;
         }
         const engine::Bytes* data = received.action.data() ? &*received.action.data() : nullptr;
+        m_CurrentLink = received.link;
         CallGuarded(id, "PreProcessKEvent", [&] { PreProcessKEvent(id, data); });
         if (id >= kPackageEventFirst && id <= kPackageEventLast)
             CallGuarded(id, "ProcessPackageEvent", [&] { ProcessPackageEvent(id, data); });
         DeliverToHandlers(id, data);
     }
+    m_CurrentLink = ReplyLink::GameServer;
     m_Dispatching.clear();
 }
 

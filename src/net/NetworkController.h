@@ -25,11 +25,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
+#include "net/HttpParam.h"
 #include "net/HttpRequestData.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
-
-#include "net/HttpParam.h"
 class INetEventHandler;
 
 class NetworkController : public engine::Behaviour {
@@ -60,8 +59,14 @@ public:
     // wins; no "?" for an empty query); it starts with the next frame.
     void SendHttpRequest(int serviceId, const std::string& urlServer,
                          const std::vector<HttpParam>& lstParams = {});
-    // An action that did not come from an exchange; it is dispatched with the next pass.
-    void QueueReceivedAction(pbdson::PbAction action);
+    // Which link a reply came by: a game-server batch or a web-service request.
+    enum class ReplyLink { GameServer, WebService };
+    // An action that did not come from an exchange; it is dispatched with the next pass as if it came
+    // by the given link.
+    void QueueReceivedAction(pbdson::PbAction action, ReplyLink link = ReplyLink::GameServer);
+    // The link of the reply the dispatch pass is handing out (GameServer outside a pass). Game actions and
+    // web services share some ids, so a handler that must tell them apart asks here.
+    ReplyLink CurrentReplyLink() const { return m_CurrentLink; }
 
     // The message's wire bytes; empty (and an error line) if it cannot be written.
     static engine::Bytes Selialize(const pbdson::Message& data);
@@ -119,6 +124,7 @@ private:
     struct ReceivedAction {
         pbdson::PbAction action;
         SessionTag tag;
+        ReplyLink link = ReplyLink::GameServer;
     };
     // A handler that is a scene component is skipped once it is destroyed or marked for destruction.
     struct HandlerEntry {
@@ -138,7 +144,7 @@ private:
     uint64_t CurrentSession() const;
     uint64_t CurrentServer();
     bool IsCurrent(const SessionTag& tag);
-    void AppendReceived(pbdson::PbAction action, const SessionTag& tag);
+    void AppendReceived(pbdson::PbAction action, const SessionTag& tag, ReplyLink link);
     static std::string LoggedText(std::string_view text);
     static void LogParseFailure(std::string_view typeName, const std::string& error);
 
@@ -156,6 +162,7 @@ private:
     uint64_t m_HandlersVersion = 0;
     uint64_t m_TempVersion = ~uint64_t{0};
     std::vector<ReceivedAction> m_Dispatching;  // the pass in progress, taken whole from the queue
+    ReplyLink m_CurrentLink = ReplyLink::GameServer;
 
     // m_UrlGameServer as last seen, and a number that changes with it.
     std::string m_SeenGameServer;

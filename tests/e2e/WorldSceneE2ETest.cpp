@@ -10,9 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "GameServer.h"
-#include "InProcessServer.h"
-#include "Routes.h"
+#include "GameServerOnly.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -40,16 +38,6 @@
 #include "state/context/StaticData.h"
 
 namespace {
-
-class GameServerOnly : public e2e::InProcessServer {
-public:
-    GameServerOnly() {
-        devserver::Config config;
-        config.dataDir = KESTROW_DATA_DIR;
-        devserver::AddGameServerRoutes(m_server, config);
-        Start();
-    }
-};
 
 class WorldSceneE2ETest : public engine::testing::UiFixture {
 protected:
@@ -98,7 +86,7 @@ protected:
         return NetworkController::ParsePb<pbdson::ListCommonVector>(&*response->aAction()[0].data());
     }
 
-    GameServerOnly server;
+    e2e::GameServerOnly server;
 };
 
 TEST_F(WorldSceneE2ETest, TheMapItsGuildButtonAndTheZirurerHubGetTheirAnswers) {

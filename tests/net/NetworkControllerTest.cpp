@@ -651,4 +651,44 @@ TEST_F(NetworkObjectTest, MissingControllerLeavesTheCatalogueEmptyAndSendsDroppe
     EXPECT_TRUE(log.Contains(LogType::Error, "no network controller, action dropped: 200"));
 }
 
+// Game actions and web services share some ids: a handler asks which link the reply came by.
+class LinkRecorder : public MonoEventHandler {
+public:
+    void ProcessKEvent(int eventId, const engine::Bytes*) override {
+        links.emplace_back(eventId, NetworkController::GetInstance()->CurrentReplyLink());
+    }
+    std::vector<std::pair<int, NetworkController::ReplyLink>> links;
+};
+
+TEST_F(NetworkControllerTest, EachReplyTellsTheLinkItCameBy) {
+    using Link = NetworkController::ReplyLink;
+    auto* h = SceneObject::Create("links")->Add<LinkRecorder>();
+    net->SendHttpRequest(615, "http://svc.test/fund");
+    Send(615);
+    RunFrames(1);
+    ASSERT_EQ(http->Count(), 2u);
+    for (size_t i = 0; i < http->Count(); ++i) {
+        if (http->At(i).method == "GET")
+            http->Reply(i, 200, R"({"status":0})");
+        else
+            http->Reply(i, 200, ResponseBytes({Action(615, engine::Bytes{})}));
+    }
+    Deliver();
+    net->QueueReceivedAction(Action(614));
+    net->QueueReceivedAction(Action(616), Link::WebService);
+    RunFrames(1);
+    std::vector<std::pair<int, Link>> sorted = h->links;
+    ASSERT_EQ(sorted.size(), 4u);
+    int web615 = 0, game615 = 0;
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(sorted[i].first, 615);
+        (sorted[i].second == Link::WebService ? web615 : game615)++;
+    }
+    EXPECT_EQ(web615, 1);
+    EXPECT_EQ(game615, 1);
+    EXPECT_EQ(sorted[2], std::make_pair(614, Link::GameServer));
+    EXPECT_EQ(sorted[3], std::make_pair(616, Link::WebService));
+    EXPECT_EQ(net->CurrentReplyLink(), Link::GameServer) << "outside a pass";
+}
+
 }  // namespace
