@@ -1,6 +1,6 @@
-// What the game server sends the home island's raid zone (417-421, 423), the sealed land (650-654, 279)
-// and the event raid (316-318, 349). The first byte picks the reader, the rest is its input, handed to
-// a bare component as the network controller would.
+// What the game server sends the home island (its status 411 and mine counters, 416 and 425), its raid
+// zone (417-421, 423), the sealed land (650-654, 279) and the event raid (316-318, 349). The first byte picks
+// the reader, the rest is its input, handed to a bare component as the network controller would.
 #include "FuzzSupport.h"
 #include "campaign/CelestialModel.h"
 #include "campaign/IslandScene.h"
@@ -11,6 +11,9 @@
 #include "modes/sealedland/SealedLandRewardMng.h"
 #include "modes/sealedland/SealedLandScene.h"
 #include "modes/sealedland/SealedLandSelectBattle.h"
+#include "net/NetworkController.h"
+#include "net/proto/Envelope.h"
+#include "net/proto/Messages.h"
 #include "state/context/GameContext.h"
 
 namespace {
@@ -28,7 +31,24 @@ void Feed(const engine::Bytes& body) {
     (component->ProcessKEvent(Ids, &body), ...);
 }
 
+// The island's status as its scene reads it.
+void IslandStatus(const engine::Bytes& body) {
+    std::vector<std::vector<int64_t>> vectors;
+    if (auto reply = NetworkController::ParsePb<pbdson::ListCommonVector>(&body))
+        for (const auto& v : reply->aVector()) vectors.push_back(v.aLong());
+    GameContext::GetIntance().m_CelestialIsland->ApplyStatus(vectors);
+}
+
+// The mines' counters after a status (416, 425).
+void MineUpdate(const engine::Bytes& body) {
+    IslandStatus(body);
+    if (auto reply = NetworkController::ParsePb<pbdson::CommonVector>(&body))
+        GameContext::GetIntance().m_CelestialIsland->ApplyMineUpdate(reply->aLong());
+}
+
 constexpr Reader kReaders[] = {
+    &IslandStatus,
+    &MineUpdate,
     &Feed<IslandScene, 417, 418, 420, 421>,
     &Feed<IslandScene, 419>,
     &Feed<IslandScene, 423>,
