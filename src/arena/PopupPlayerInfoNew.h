@@ -1,54 +1,47 @@
 #pragma once
-// Another player's card: avatar, name, level, guild, power and heroes, with the buttons the opener
-// gives. Least form: what the friend lists need.
+// Another player's public profile: avatar, name, guild, id, power and up to three line-up rows, with the
+// buttons the opener gives. Opened with a record, or with a user id and a line-up kind (asks 119).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "arena/PlayerInfoData.h"
 #include "engine/Ref.h"
 #include "frame/base/BasePopup.h"
 #include "frame/widgets/ButtonTmp.h"
+#include "requests/LineupType.h"
 
 namespace engine {
 class SceneObject;
 class Text;
 }  // namespace engine
-class HeroModel;
 class PlayerAvatar;
-
-class PlayerInfoData {
-public:
-    int64_t m_UserId = 0;
-    std::string m_Name;
-    int m_AvatarType = 0;
-    int m_AvatarId = 0;
-    int m_Level = 1;
-    std::string m_GuildName;
-    std::vector<std::shared_ptr<HeroModel>> m_ListHero;
-    int64_t m_Power = 0;
-    int m_AvatarFrame = 0;
-};
 
 class PopupPlayerInfoNew : public BasePopup {
 public:
-    static constexpr const char* kTemplatePath = "Prefabs/Home/PopupPlayerInfoNew";
-    static constexpr int kButtons = 2;
+    static constexpr const char* kTemplatePath = "Prefabs/Common/PopupPlayerInfoNew";
 
-    static PopupPlayerInfoNew* ShowUp(const PlayerInfoData& data);
+    static PopupPlayerInfoNew* ShowUp(int64_t userId, LineupType lineupType);
+    static PopupPlayerInfoNew* ShowUp(const PlayerInfoData& playerInfo);
     static void RegisterTemplate();
 
-    // The action buttons, in order; buttons beyond the list hide.
+    void RequestPlayerInfo(int64_t userId, LineupType lineupType);
+    void SetPlayerInfo(const PlayerInfoData& info);
+    // Shows the button row with one button per record; a click runs the action, then closes the popup.
     void SetAction(const std::vector<ButtonTmp>& buttons);
-    void ButtonClick(size_t index);
     void ButtonCloseClick() { ClosePopup(); }
 
     PlayerInfoData m_Data;
-    engine::Ref<PlayerAvatar> m_Avatar;
-    engine::Ref<engine::Text> m_TextName;
-    engine::Ref<engine::Text> m_TextLevel;
-    engine::Ref<engine::Text> m_TextGuild;
+    int64_t m_AskedUserId = 0;
+    bool m_ActionSet = false;
+    engine::Ref<PlayerAvatar> m_PlayerAvatar;
+    engine::Ref<engine::Text> m_TextPlayername;
+    engine::Ref<engine::Text> m_TextGuildname;
+    engine::Ref<engine::Text> m_TextId;
     engine::Ref<engine::Text> m_TextPower;
-    std::vector<engine::Ref<engine::SceneObject>> m_Buttons;
-    std::vector<ButtonTmp> m_Actions;
+    engine::Ref<engine::SceneObject> m_LineUp;
+    engine::Ref<engine::SceneObject> m_containLineUp;
+    engine::Ref<engine::SceneObject> m_GoButton;
+    engine::Ref<engine::SceneObject> m_GroupAction;
 };

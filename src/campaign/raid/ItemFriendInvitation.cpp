@@ -40,16 +40,16 @@ void ItemFriendInvitation::AvatarClick() {
     const pbdson::PbUser& user = friendData->userInfo;
     PlayerInfoData data;
     data.m_UserId = user.id();
-    data.m_Name = user.name();
-    data.m_AvatarType = user.avatar().size() > 0 ? user.avatar()[0] : 0;
-    data.m_AvatarId = user.avatar().size() > 1 ? user.avatar()[1] : 0;
-    data.m_Level = user.level();
+    data.m_PlayerName = user.name();
+    data.m_TypeAvatar = user.avatar().size() > 0 ? user.avatar()[0] : 0;
+    data.m_PlayerAvatarId = user.avatar().size() > 1 ? user.avatar()[1] : 0;
+    data.m_PlayerLevel = user.level();
     if (user.clanInfo() && !user.clanInfo()->aString().empty())
         data.m_GuildName = user.clanInfo()->aString()[0];
-    data.m_ListHero = friendData->listHero;
+    data.m_LstHeroModel = std::make_shared<PlayerInfoData::HeroList>(friendData->listHero);
     data.m_Power = friendData->power;
     if (user.info() && !user.info()->aLong().empty())
-        data.m_AvatarFrame = static_cast<int>(user.info()->aLong()[0]);
+        data.m_AvatarFrameId = static_cast<int>(user.info()->aLong()[0]);
     PopupPlayerInfoNew* popup = PopupPlayerInfoNew::ShowUp(data);
     if (!popup) return;
     const int64_t id = user.id();
