@@ -39,6 +39,8 @@ public:
     void ButtonHelpClick();
     void ButtonBuyClick();
     static std::string formatHourNumber(int64_t value);
+    // Seconds left as "hh:mm:ss" (hours not wrapped into days); "00:00:00" at 0 or less.
+    static std::string CountdownText(int64_t seconds);
 
     void Update() override;
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
@@ -73,4 +75,9 @@ public:
     int m_MaxItem = -1;
     std::string m_ArrCostBuyFeat;
     std::shared_ptr<BonusModel> featDesc;
+
+private:
+    // Countdown, help buttons, and the title, reward and action buttons hidden.
+    void SetTimeAndButtons(int64_t timeLeft, const std::string& timeDesc, const std::string& strDesc);
+    void HideRewardAndAction();
 };
