@@ -22,6 +22,7 @@
 #include "engine/VideoClip.h"
 #include "events/EventUtils.h"
 #include "events/KvTextBannerUI.h"
+#include "events/panels/EventPanelTemplates.h"
 #include "formation/FormationTemplates.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
@@ -245,6 +246,9 @@ void StartClient(const StartOptions& options) {
     KvEvent::KvTextBannerUI::RegisterTemplate();
     // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
     TarvenScene::RegisterScene();
+    // The event header, tabs, rows and list panels (with their rows of the event centre's template
+    // table) and the check-in popup the homes open.
+    EventPanelTemplates::RegisterAll();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

@@ -17,6 +17,8 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "events/EventUtils.h"
+#include "events/BoxGameEventInfo.h"
+#include "events/panels/PanelCheckinEvent.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/base/R7EventData.h"
 #include "frame/base/R7EventId.h"
@@ -396,7 +398,7 @@ void Home2Scene::ButtonMenuClick() {
 }
 
 void Home2Scene::ButtonToolBattleClick() { HubEntries::Go(GateWayID::ToolBattleV2); }
-void Home2Scene::ButtonCheckInClick() { HubEntries::NotAvailable("PanelCheckinEvent"); }
+void Home2Scene::ButtonCheckInClick() { PanelCheckinEvent::ShowUp(); }
 void Home2Scene::ButtonEventClick() { HubEntries::Scene(EventUtils::GetNameSceneEvent()); }
 void Home2Scene::ButtonRankClick() { HubEntries::Scene("RankScene"); }
 
@@ -624,11 +626,23 @@ void Home2Scene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
         case TutorialAction::ACT_SHOP_OPEN:
             if (m_BtnShop) HandTutorial::LoadHandWithAction(m_BtnShop.get(), 0, 0.5f, {}, true);
             return;
-        case TutorialAction::ACT_CHECK_IN_CLICK_CHECKIN:
-        case TutorialAction::ACT_CHECK_IN_CLOSE_POPUP:
-            // The check-in panel is not in this client yet: nothing to point at.
-            TutorialManager::GetInstance().Reset();
+        case TutorialAction::ACT_CHECK_IN_CLICK_CHECKIN: {
+            auto* checkin = engine::SceneObject::FindFirst<PanelCheckinEvent>();
+            engine::Button* button =
+                checkin && checkin->m_BoxEventInfo ? ButtonOf(checkin->m_BoxEventInfo->m_GoButtonAction) : nullptr;
+            if (!button) {
+                TutorialManager::GetInstance().Reset();
+                return;
+            }
+            m_GoCheckIn = engine::Ref<engine::Button>(button);
+            PointHand(button, -120);
             return;
+        }
+        case TutorialAction::ACT_CHECK_IN_CLOSE_POPUP: {
+            auto* checkin = engine::SceneObject::FindFirst<PanelCheckinEvent>();
+            PointHand(checkin ? checkin->m_BtnCloseTutorial.get() : nullptr, -120);
+            return;
+        }
         case TutorialAction::ACT_CHECK_IN_CLICK_RECIEVE_ALL:
             StartCoroutine(PointAtMailClaimAll());
             return;

@@ -25,6 +25,7 @@
 #include "heroes/PlayerAvatar.h"
 #include "home/BonusOnlineController.h"
 #include "home/HomeBuildingAction.h"
+#include "events/panels/PanelCheckinEvent.h"
 #include "home/HubEntries.h"
 #include "home/PanelHomeMenu.h"
 #include "home/PanelHomeTown.h"
@@ -395,8 +396,7 @@ void HomeScene::AfterRename(const std::string& newName) {
 void HomeScene::ButtonAddGemClick() { PopupSpendPelk::ShowUp(); }
 void HomeScene::ButtonAddGoldClick() { PopupHandOfMidas::ShowUp(); }
 void HomeScene::AvatarClick() { PopupSettings::ShowUp(); }
-// The check-in panel comes with the event centre.
-void HomeScene::ButtonCheckInClick() { HubEntries::NotAvailable("PanelCheckinEvent"); }
+void HomeScene::ButtonCheckInClick() { PanelCheckinEvent::ShowUp(); }
 
 void HomeScene::RegisterScene() {
     using namespace DialogTemplates;

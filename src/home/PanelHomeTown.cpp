@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "events/EventUtils.h"
 #include "events/PopupGameEvents.h"
+#include "events/panels/PanelCheckinEvent.h"
 #include "frame/gates/GateWayID.h"
 #include "frame/gates/Teleport.h"
 #include "frame/popups/Toast.h"
@@ -164,7 +165,7 @@ void PanelHomeLeft::Start() {
     if (m_GoButtonGift && anchor) m_GoButtonGift->transform()->SetPosition(anchor->transform()->position());
 }
 
-void PanelHomeLeft::CheckinClick() { HubEntries::NotAvailable("PanelCheckinEvent"); }
+void PanelHomeLeft::CheckinClick() { PanelCheckinEvent::ShowUp(); }
 
 // ---- Top-right group
 

@@ -1,0 +1,498 @@
+#include "events/cells/EventCells.h"
+
+#include <algorithm>
+
+#include "engine/Button.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Template.h"
+#include "engine/Debug.h"
+#include "engine/Image.h"
+#include "engine/Instantiate.h"
+#include "engine/LayoutElement.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/Slider.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "events/BoxGameEventInfo.h"
+#include "events/HttpEventLoader.h"
+#include "events/PopupGameEvents.h"
+#include "events/ReusedCells.h"
+#include "events/cells/EventSlots.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/popups/RevealTemplates.h"
+#include "frame/popups/Toast.h"
+#include "items/ItemTemplates.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/UIText.h"
+#include "frame/timers/Timer.h"
+#include "frame/utils/Utils.h"
+#include "shop/PopupSpendPelk.h"
+#include "state/bonus/BonusModel.h"
+#include "state/cells/GameItem.h"
+#include "state/items/ItemConsumable.h"
+
+namespace EventCells {
+
+namespace {
+constexpr float kDefaultItemWidth = 92;
+}  // namespace
+
+const RowLook& LookOf(std::string_view member) {
+    for (const RowLook& look : kRowLooks)
+        if (member == look.member) return look;
+    return kRowLooks[0];
+}
+
+std::vector<ModelObject> Models(const std::vector<int64_t>& rewards, const RowLook& look) {
+    auto bonus = BonusModel::ParseBonusPreview(rewards);
+    if (!bonus) return {};
+    if (look.models == RowModels::Display) return bonus->ToListModelObject(false);
+    std::vector<ModelObject> items;
+    for (auto& item : bonus->ToListItemModelByOrder()) items.emplace_back(item);
+    return items;
+}
+
+std::vector<ModelObject> Models(const std::vector<int>& rewards, const RowLook& look) {
+    return Models(Utils::ConvertListIntToLong(rewards), look);
+}
+
+bool FitScroll(engine::ScrollView* scroll, float rowWidth, float itemWidth, size_t count) {
+    if (!scroll) return false;
+    const float needed = itemWidth * static_cast<float>(count);
+    if (needed > 0) scroll->SetHorizontal(rowWidth < needed);
+    scroll->SetHorizontalNormalizedPosition(0);
+    return scroll->horizontal();
+}
+
+float Progress(int64_t value, int64_t target) {
+    if (target <= 0) return 1;
+    return std::min(static_cast<float>(value) / static_cast<float>(target), 1.f);
+}
+
+float RebuildRow(engine::SceneObject* container, const std::vector<ModelObject>& models) {
+    float width = kDefaultItemWidth;
+    if (!container) return width;
+    for (int i = container->childCount() - 1; i >= 0; --i) {
+        engine::SceneObject* child = container->GetChild(i);
+        child->SetActive(false);
+        engine::Destroy(child);
+    }
+    auto tpl = engine::Resources::LoadTemplate(GameItem::kTemplatePath);
+    if (!tpl) return width;
+    for (const ModelObject& model : models) {
+        engine::SceneObject* go = engine::Instantiate(tpl, container);
+        auto* cell = go ? go->Get<GameItem>() : nullptr;
+        if (!cell) continue;
+        go->SetActive(true);
+        cell->SetItem(model, false);
+        if (auto* layout = go->Get<engine::LayoutElement>(); layout && layout->preferredWidth() > 0)
+            width = layout->preferredWidth();
+    }
+    return width;
+}
+
+}  // namespace EventCells
+
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+template <class T>
+void Show(const engine::Ref<T>& c, bool on) {
+    if (c) c->sceneObject()->SetActive(on);
+}
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+float RowWidth(const engine::Ref<engine::ScrollView>& scroll) {
+    return scroll ? scroll->transform()->rect().width : 0;
+}
+
+}  // namespace
+
+void EventRewardRow::ShowRow(const std::vector<ModelObject>& models, const EventCells::RowLook& look, bool done) {
+    float itemWidth = look.itemWidth;
+    if (look.form == EventCells::RowForm::Reuse) {
+        const float scale = look.scale;
+        ReusedCells::Fill(
+            models, m_Cells, m_TfRewards.get(), GameItem::kTemplatePath, [](GameItem&) {},
+            [scale, done](GameItem& cell, const ModelObject& model) {
+                cell.SetScale(scale, scale, 1);
+                cell.SetItem(model, false);
+                cell.SetActiveGroupDoneEvent(done);
+            });
+    } else {
+        itemWidth = EventCells::RebuildRow(m_TfRewards.get(), models);
+    }
+    EventCells::FitScroll(m_ScrollRect.get(), RowWidth(m_ScrollRect), itemWidth, models.size());
+}
+
+void EventRewardRow::SetButton(bool enabled, const std::string& sprite, const std::string& label) {
+    if (!m_ButtonReceive) return;
+    if (auto* button = m_ButtonReceive->Get<engine::Button>()) button->SetInteractable(enabled);
+    if (auto* image = m_ButtonReceive->Get<engine::Image>())
+        image->SetSprite(engine::Resources::TryLoad<engine::Sprite>(sprite));
+    if (auto* text = m_ButtonReceive->FindInChildren<engine::Text>(true)) text->SetText(label);
+}
+
+// ---- Accumulation.
+
+void CellRewardAccumulatedEvent::ShowData(int eventId, const AccumulatedReward& eventReward) {
+    m_EventId = eventId;
+    m_Reward = eventReward;
+    SetText(m_TextTitle, m_Reward.m_Title);
+    SetText(m_TextTitleLimit, I2LanguagesHelper::GetTranslation("LBL_LIMIT"));
+    const float progress = EventCells::Progress(m_Reward.m_AccumulatedFeat, m_Reward.m_AccumulateReq);
+    isComplete = progress >= 1;
+    if (m_Slider) {
+        Show(m_Slider, true);
+        m_Slider->SetValue(progress);
+    }
+    SetText(m_TextPercent, m_Reward.m_SumDesc);
+    const bool hasUrl = !m_Reward.m_UrlAction.empty();
+    if (m_ButtonReceive)
+        SetButton(hasUrl, hasUrl ? "Images/Common/btn_yellow_md" : "Images/Common/button_gray",
+                  m_Reward.m_TextAction);
+    if (m_ButtonReceive && m_TextReceived) {
+        if (isComplete) {
+            Show(m_ButtonReceive, false);
+            Show(m_TextReceived, true);
+            m_TextReceived->SetText(m_Reward.m_TextAction);
+        } else {
+            Show(m_TextReceived, false);
+            Show(m_ButtonReceive, hasUrl);
+        }
+    }
+    ShowRow(EventCells::Models(m_Reward.m_RewardData, EventCells::LookOf("CellRewardAccumulatedEvent")),
+            EventCells::LookOf("CellRewardAccumulatedEvent"), isComplete);
+}
+
+void CellRewardAccumulatedEvent::ButtonActionClick() {
+    if (m_Reward.m_UrlAction.empty() || !cellCB) return;
+    if (m_Reward.m_UrlAction == kTopupScreen) {
+        PopupSpendPelk::ShowUp();
+        return;
+    }
+    cellCB(HttpEventLoader::GetUrlGetRewardAccumulatedEvent(m_Reward.m_UrlAction, m_EventId, m_Reward.m_IndexReward));
+}
+
+// ---- Seven-day login.
+
+void Cell7DaysLoginReward::ShowData(int eventId, const LoginReward& eventReward) {
+    m_EventId = eventId;
+    m_Reward = eventReward;
+    SetText(m_TextTitle, m_Reward.m_Title);
+    if (m_Reward.m_UrlAction.empty()) {
+        SetText(m_TextStatus, m_Reward.m_TextAction);
+        SetButton(false, "", m_Reward.m_TextAction);
+        Show(m_ButtonReceive, false);
+    } else {
+        SetText(m_TextStatus, "");
+        SetButton(true, "", m_Reward.m_TextAction);
+        Show(m_ButtonReceive, true);
+    }
+    const auto& look = EventCells::LookOf("Cell7DaysLoginReward");
+    ShowRow(EventCells::Models(m_Reward.m_RewardData, look), look, false);
+}
+
+void Cell7DaysLoginReward::ButtonActionClick() {
+    if (m_Reward.m_UrlAction.empty() || !cellCB) return;
+    cellCB(HttpEventLoader::GetUrlGetReward7DaysLoginEvent(m_Reward.m_UrlAction, m_EventId, m_Reward.m_IndexReward));
+}
+
+// ---- Discount.
+
+void CellDiscountItemEvent::ShowData(int eventId, const DiscountItemReward& eventReward) {
+    m_EventId = eventId;
+    m_Reward = eventReward;
+    SetText(m_TextLevel, m_Reward.m_requireLvl);
+    SetText(m_TextVip, m_Reward.m_requireVIP);
+    SetText(m_TextDiscount, "-" + m_Reward.m_discountPercent + "%");
+    SetText(m_TextFullPrice, m_Reward.m_fullPriceDesc);
+    SetText(m_TextPrice, m_Reward.m_priceDesc);
+    for (auto* icon : {&m_IconFullPrice, &m_IconPrice})
+        if (*icon) (*icon)->SetSprite(PopupGameEvents::LoadEventSprite(m_Reward.m_imgPrice));
+    const bool hasUrl = !m_Reward.m_UrlAction.empty();
+    SetButton(true, hasUrl ? "Images/Common/Button/btn_orange" : "Images/Common/Button/btn_grey",
+              m_Reward.m_TextAction);
+    const auto& look = EventCells::LookOf("CellDiscountItemEvent");
+    ShowRow(EventCells::Models(m_Reward.m_RewardData, look), look, false);
+}
+
+void CellDiscountItemEvent::ButtonActionClick() {
+    if (m_Reward.m_UrlAction.empty() || !cellCB) return;
+    cellCB(HttpEventLoader::GetUrlGetRewardEventCommon(m_Reward.m_UrlAction, m_EventId, m_Reward.m_IndexReward));
+}
+
+// ---- Check-in day.
+
+void CellCheckinEvent::ShowData(int eventId, const CheckinReward& eventReward, engine::ScrollView* scroll) {
+    (void)scroll;
+    m_EventId = eventId;
+    m_Reward = eventReward;
+    if (m_GameItem) {
+        const auto models = EventCells::Models(m_Reward.m_RewardData, EventCells::LookOf("Cell7DaysLoginReward"));
+        Show(m_GameItem, !models.empty());
+        if (!models.empty()) m_GameItem->SetItem(models.front(), false);
+    }
+    for (auto* go : {&m_Cover, &m_Tick, &m_Flowing}) Show(*go, false);
+    Show(m_TextCountdown, false);
+    if (!m_Reward.m_ActionText.empty() && m_Reward.m_UrlAction.empty()) {
+        Show(m_Cover, true);
+        Show(m_Tick, true);
+    }
+    if (!m_Reward.m_UrlAction.empty()) Show(m_Flowing, true);
+    SetTimeCountdown(m_Reward.m_Countdown.time);
+}
+
+void CellCheckinEvent::SetTimeCountdown(int64_t time) {
+    m_TimeCountdown = time;
+    Show(m_TextCountdown, time > 0);
+    if (time > 0) SetText(m_TextCountdown, BoxGameEventInfo::CountdownText(time));
+}
+
+void CellCheckinEvent::Update() {
+    if (!m_TextCountdown || !m_TextCountdown->sceneObject()->activeSelf()) return;
+    const int64_t pass = Timer::calculatingTimePass(m_TimeCountdown.timeNow);
+    if (pass < 1) return;
+    m_TimeCountdown = m_TimeCountdown - pass;
+    if (m_TimeCountdown <= 0) {
+        Show(m_TextCountdown, false);
+        return;
+    }
+    m_TextCountdown->SetText(BoxGameEventInfo::CountdownText(m_TimeCountdown.time));
+}
+
+// ---- Pack.
+
+void CellPackEvent::ShowData(int eventId, const PackItem& pack) {
+    m_EventId = eventId;
+    m_Pack = pack;
+    Show(m_TextLimit, m_Pack.m_quantity >= 0);
+    SetText(m_TextLimit, I2LanguagesHelper::GetTranslation("LBL_LIMIT_BUY") + ": " + std::to_string(m_Pack.m_quantity));
+    SetText(m_TextVip, m_Pack.m_VipExp);
+    const auto& look = EventCells::LookOf("CellPackEvent");
+    ShowRow(EventCells::Models(m_Pack.m_RewardData, look), look, false);
+}
+
+void CellPackEvent::ButtonActionClick() {
+    if (m_Pack.m_quantity == 0) {
+        Toast::ShowToast(I2LanguagesHelper::GetTranslation("LBL_OUT_OF_STOCK"));
+        return;
+    }
+    if (itemBuyCB) itemBuyCB({m_Pack.m_Data, m_Pack.m_ProductId});
+}
+
+// ---- Gem exchange.
+
+void CellExchangeGem::ShowData(int eventId, const ExchangeGemItem& item) {
+    m_EventId = eventId;
+    m_Item = item;
+    Show(m_TextLimit, m_Item.m_Remain >= 0);
+    SetText(m_TextLimit, I2LanguagesHelper::GetTranslation("LBL_LIMIT_BUY") + ": " + std::to_string(m_Item.m_Remain));
+    SetText(m_TextAction, I2LanguagesHelper::GetTranslation("LBL_BUY"));
+    if (m_ImageFeat) m_ImageFeat->SetSprite(PopupGameEvents::LoadEventSprite(m_Item.m_PathIconFeat));
+    m_Enough = true;
+    auto from = BonusModel::ParseBonusPreview(m_Item.m_ListItemFrom);
+    if (auto price = from ? from->GetFirstItemConsumable() : nullptr) {
+        m_Enough = BonusModel::CheckNumberItemEnough(ModelObject(price));
+        const std::string amount = Utils::FormatM(price->m_Number);
+        SetText(m_TextPrice, m_Enough ? amount : UIText::StringColor(amount, "#FF3131FF"));
+    }
+    // Reused cells at their own scale, 92 a reward.
+    static constexpr EventCells::RowLook kLook{"CellExchangeGem", EventCells::RowForm::Reuse, 1, 92,
+                                               EventCells::RowModels::Display};
+    ShowRow(EventCells::Models(m_Item.m_ListToItem, kLook), kLook, false);
+}
+
+void CellExchangeGem::ButtonActionClick() {
+    if (m_Item.m_Remain == 0) {
+        Toast::ShowToast(I2LanguagesHelper::GetTranslation("LBL_OUT_OF_STOCK"));
+        return;
+    }
+    if (!m_Enough) {
+        Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_NOT_ENOUGHT_DIAMOND"));
+        return;
+    }
+    if (itemBuyCB) itemBuyCB(m_Item);
+}
+
+// ---- Step rewards.
+
+void CellRewardDauDanhTrangEvent::ShowData(int eventId, const DauDanhTrangReward& eventReward, bool checkBuy) {
+    m_EventId = eventId;
+    m_Reward = eventReward;
+    SetText(m_TextTitle, m_Reward.m_thresholdDesc);
+    SetText(m_TextStatus, m_Reward.m_Status);
+    if (m_Slider) m_Slider->SetValue(EventCells::Progress(m_Reward.m_CurrLvl, m_Reward.m_LvlTarget));
+    SetText(m_TextPercent, std::to_string(m_Reward.m_CurrLvl) + "/" + std::to_string(m_Reward.m_LvlTarget));
+    if (!m_TfRewards) return;
+    for (int i = m_TfRewards->childCount() - 1; i >= 0; --i) {
+        engine::SceneObject* child = m_TfRewards->GetChild(i);
+        child->SetActive(false);
+        engine::Destroy(child);
+    }
+    const auto& look = EventCells::LookOf("CellRewardDauDanhTrangEvent");
+    auto tpl = engine::Resources::LoadTemplate(kItemTemplatePath);
+    size_t count = 0;
+    auto add = [&](const std::vector<int>& rewards, bool locked, bool received) {
+        for (const ModelObject& model : EventCells::Models(rewards, look)) {
+            engine::SceneObject* go = tpl ? engine::Instantiate(tpl, m_TfRewards.get()) : nullptr;
+            auto* item = go ? go->Get<DauDanhTrangItem>() : nullptr;
+            if (!item) continue;
+            go->SetActive(true);
+            item->SetItem(model);
+            item->SetLock(locked);
+            item->SetTickBuy(received);
+            ++count;
+        }
+    };
+    add(m_Reward.m_RewardData1, false, m_Reward.m_received1);
+    add(m_Reward.m_RewardData2, !checkBuy, m_Reward.m_received2);
+    EventCells::FitScroll(m_ScrollRect.get(), RowWidth(m_ScrollRect), look.itemWidth, count);
+}
+
+// ---- Templates.
+
+namespace {
+
+using namespace DialogTemplates;
+
+// A horizontal reward row at the bottom of a row template, its content the rewards container.
+template <class T>
+void RewardRow(engine::TreeBuilder& b, engine::Vec2 position, engine::Vec2 size) {
+    RevealTemplates::BuildScrollView(b, "ScrollRewards", position, size, RevealTemplates::ScrollAxis::Horizontal,
+                                     [](engine::TreeBuilder& content) {
+                                         content.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 92});
+                                         content.Add<engine::HorizontalLayoutGroup>();
+                                     });
+    b.Ref(&T::m_ScrollRect, "ScrollRewards").Ref(&T::m_TfRewards, "ScrollRewards/Viewport/Content");
+}
+
+template <class T>
+void RowRoot(engine::TreeBuilder& b, engine::Vec2 size) {
+    b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, size).Add<engine::Image>().template Add<T>();
+}
+
+template <class T>
+void ReceiveButton(engine::TreeBuilder& b, engine::Vec2 position, void (T::*click)()) {
+    ButtonChild(b, "ButtonReceive", position, {140, 56}, "Text");
+    b.Ref(&T::m_ButtonReceive, "ButtonReceive");
+    FrameTemplates::BindClick(b, "ButtonReceive", click);
+}
+
+void SliderChild(engine::TreeBuilder& b, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
+    b.Child(name, [&](engine::TreeBuilder& s) {
+        Centred(s, position, size);
+        s.Add<engine::Image>().Add<engine::Slider>([](engine::Slider& slider) { slider.SetInteractable(false); });
+        FrameTemplates::ProgressBarFill(s, name);
+    });
+}
+
+}  // namespace
+
+namespace EventCells {
+
+void RegisterTemplates() {
+    // The accumulation looks differ in size only; the host picks one per template.
+    for (const char* path : CellRewardAccumulatedEvent::kTemplatePaths)
+    engine::Templates::Register(path, [](engine::TreeBuilder& b) {
+        using C = CellRewardAccumulatedEvent;
+        RowRoot<C>(b, {540, 160});
+        b.Ref(&C::m_TextTitle, "TextTitle")
+            .Ref(&C::m_TextPercent, "TextPercent")
+            .Ref(&C::m_Slider, "Slider")
+            .Ref(&C::m_TextReceived, "TextReceived");
+        TextChild(b, "TextTitle", {-90, 55}, {340, 36}, 22);
+        SliderChild(b, "Slider", {-90, 20}, {340, 20});
+        TextChild(b, "TextPercent", {-90, 20}, {340, 20}, 16);
+        RewardRow<C>(b, {-90, -35}, {340, 92});
+        ReceiveButton<C>(b, {190, 0}, &C::ButtonActionClick);
+        TextChild(b, "TextReceived", {190, 0}, {140, 40}, 20);
+    });
+    engine::Templates::Register(Cell7DaysLoginReward::kTemplatePath, [](engine::TreeBuilder& b) {
+        using C = Cell7DaysLoginReward;
+        RowRoot<C>(b, {540, 160});
+        b.Ref(&C::m_TextTitle, "TextTitle").Ref(&C::m_TextStatus, "TextStatus");
+        TextChild(b, "TextTitle", {-90, 55}, {340, 36}, 22);
+        RewardRow<C>(b, {-90, -20}, {340, 92});
+        ReceiveButton<C>(b, {190, 0}, &C::ButtonActionClick);
+        TextChild(b, "TextStatus", {190, 0}, {140, 40}, 20);
+    });
+    engine::Templates::Register(CellDiscountItemEvent::kTemplatePath, [](engine::TreeBuilder& b) {
+        using C = CellDiscountItemEvent;
+        RowRoot<C>(b, {540, 180});
+        b.Ref(&C::m_TextLevel, "TextLevel")
+            .Ref(&C::m_TextVip, "TextVip")
+            .Ref(&C::m_TextDiscount, "TextDiscount")
+            .Ref(&C::m_TextFullPrice, "TextFullPrice")
+            .Ref(&C::m_TextPrice, "TextPrice")
+            .Ref(&C::m_IconFullPrice, "IconFullPrice")
+            .Ref(&C::m_IconPrice, "IconPrice");
+        TextChild(b, "TextLevel", {-200, 65}, {120, 30}, 18);
+        TextChild(b, "TextVip", {-70, 65}, {120, 30}, 18);
+        TextChild(b, "TextDiscount", {60, 65}, {100, 30}, 20);
+        RewardRow<C>(b, {-90, -5}, {340, 92});
+        ImageChild(b, "IconFullPrice", {150, 40}, {28, 28});
+        TextChild(b, "TextFullPrice", {210, 40}, {90, 28}, 18);
+        ImageChild(b, "IconPrice", {150, 10}, {28, 28});
+        TextChild(b, "TextPrice", {210, 10}, {90, 28}, 18);
+        ReceiveButton<C>(b, {190, -45}, &C::ButtonActionClick);
+    });
+    engine::Templates::Register(CellCheckinEvent::kTemplatePath, [](engine::TreeBuilder& b) {
+        using C = CellCheckinEvent;
+        RowRoot<C>(b, {130, 150});
+        b.Ref(&C::m_GameItem, "GameItem")
+            .Ref(&C::m_Cover, "Cover")
+            .Ref(&C::m_Tick, "Tick")
+            .Ref(&C::m_Flowing, "Flowing")
+            .Ref(&C::m_TextCountdown, "TextCountdown");
+        ImageChild(b, "Flowing", {0, 10}, {128, 128});
+        ItemTemplates::GameItemChild(b, "GameItem", {0, 10});
+        ImageChild(b, "Cover", {0, 10}, {120, 120});
+        ImageChild(b, "Tick", {0, 10}, {60, 60});
+        TextChild(b, "TextCountdown", {0, -60}, {128, 26}, 16);
+    });
+    engine::Templates::Register(CellPackEvent::kTemplatePath, [](engine::TreeBuilder& b) {
+        using C = CellPackEvent;
+        RowRoot<C>(b, {540, 160});
+        b.Ref(&C::m_TextLimit, "TextLimit").Ref(&C::m_TextVip, "TextVip").Ref(&C::m_TextAction, "ButtonReceive/Text");
+        TextChild(b, "TextLimit", {-90, 55}, {340, 30}, 18);
+        TextChild(b, "TextVip", {190, 50}, {140, 30}, 18);
+        RewardRow<C>(b, {-90, -20}, {200, 92});
+        ReceiveButton<C>(b, {190, -10}, &C::ButtonActionClick);
+    });
+    engine::Templates::Register(CellExchangeGem::kTemplatePath, [](engine::TreeBuilder& b) {
+        using C = CellExchangeGem;
+        RowRoot<C>(b, {540, 160});
+        b.Ref(&C::m_TextLimit, "TextLimit")
+            .Ref(&C::m_TextAction, "ButtonReceive/Text")
+            .Ref(&C::m_TextPrice, "TextPrice")
+            .Ref(&C::m_ImageFeat, "ImageFeat");
+        TextChild(b, "TextLimit", {-90, 55}, {340, 30}, 18);
+        RewardRow<C>(b, {-90, -20}, {340, 92});
+        ImageChild(b, "ImageFeat", {150, 45}, {30, 30});
+        TextChild(b, "TextPrice", {210, 45}, {100, 30}, 18);
+        ReceiveButton<C>(b, {190, -20}, &C::ButtonActionClick);
+    });
+    engine::Templates::Register(CellRewardDauDanhTrangEvent::kTemplatePath, [](engine::TreeBuilder& b) {
+        using C = CellRewardDauDanhTrangEvent;
+        RowRoot<C>(b, {540, 170});
+        b.Ref(&C::m_TextTitle, "TextTitle")
+            .Ref(&C::m_TextStatus, "TextStatus")
+            .Ref(&C::m_TextPercent, "TextPercent")
+            .Ref(&C::m_Slider, "Slider");
+        TextChild(b, "TextTitle", {-150, 60}, {220, 32}, 22);
+        TextChild(b, "TextStatus", {180, 60}, {160, 32}, 18);
+        SliderChild(b, "Slider", {60, 60}, {160, 18});
+        TextChild(b, "TextPercent", {60, 60}, {160, 18}, 14);
+        RewardRow<C>(b, {0, -20}, {500, 100});
+    });
+}
+
+}  // namespace EventCells

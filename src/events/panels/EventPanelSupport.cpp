@@ -1,0 +1,26 @@
+#include "events/panels/EventPanelSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/JsonReader.h"
+#include "events/EventJsonReader.h"
+#include "events/PopupGameEvents.h"
+
+namespace EventPanelSupport {
+
+WebReply ReadReply(const engine::Bytes* data) {
+    WebReply reply;
+    if (!data) return reply;
+    const nlohmann::json json = engine::ReadJson(std::string(data->begin(), data->end()));
+    if (const nlohmann::json* status = EventJsonReader::Find(json, "status"); status && status->is_number_integer())
+        reply.status = EventJsonReader::IntOf(*status);
+    reply.desc = EventJsonReader::Text(json, "desc");
+    reply.detail = EventJsonReader::Text(json, "detail");
+    return reply;
+}
+
+void ReloadEvent() {
+    if (PopupGameEvents* host = PopupGameEvents::Find()) host->RefreshEvent();
+}
+
+}  // namespace EventPanelSupport

@@ -1,0 +1,188 @@
+#include "events/panels/EventPanelTemplates.h"
+
+#include <memory>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/LayoutElement.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "state/cells/GameItem.h"
+#include "engine/Template.h"
+#include "events/BoxGameEventInfo.h"
+#include "events/ButtonTabEvent.h"
+#include "events/GameEventData.h"
+#include "events/GameEventInfo.h"
+#include "events/PopupGameEvents.h"
+#include "events/cells/EventCells.h"
+#include "events/cells/EventSlots.h"
+#include "events/panels/Panel7DaysLoginEvent.h"
+#include "events/panels/PanelAccumulatedEvent.h"
+#include "events/panels/PanelCheckinEvent.h"
+#include "events/panels/PanelDauDanhTrangEvent.h"
+#include "events/panels/PanelDiscount7Days.h"
+#include "events/panels/PanelDiscountItemEvent.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/pools/GridPoolGroup.h"
+#include "frame/pools/VerticalPoolGroup.h"
+#include "frame/pools/VerticalPoolGroupTemplates.h"
+#include "frame/popups/DialogTemplates.h"
+#include "frame/popups/RevealTemplates.h"
+#include "items/ItemTemplates.h"
+
+namespace EventPanelTemplates {
+
+namespace {
+
+using namespace DialogTemplates;
+
+constexpr engine::Vec2 kPanelSize{720, 1000};
+constexpr engine::Vec2 kRowSize{540, 160};
+
+// A list panel: the header on top, the recycling list of rows below it.
+template <class T>
+void RegisterListPanel(const char* path, const char* const* rowPaths, size_t rowCount,
+                       std::function<void(engine::TreeBuilder&)> extra = {}) {
+    engine::Templates::Register(path, [=](engine::TreeBuilder& b) {
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPanelSize).Add<T>();
+        b.Ref(&T::m_BoxEventInfo, "BoxGameEventInfo").Ref(&T::m_PoolGroup, "ListRewards");
+        BoxGameEventInfo::BuildChild(b, "BoxGameEventInfo");
+        VerticalPoolGroupTemplates::ListChild(b, "ListRewards", {0, -110}, {kRowSize.x, 760}, kRowSize, rowPaths[0]);
+        b.Link("ListRewards", [rowPaths, rowCount](engine::SceneObject* list) {
+            auto* pool = list->Get<VerticalPoolGroup>();
+            if (!pool) return false;
+            list->Add<engine::LayoutElement>();
+            pool->m_CellPrefabs.clear();
+            for (size_t i = 0; i < rowCount; ++i) pool->m_CellPrefabs.push_back(engine::Resources::LoadTemplate(rowPaths[i]));
+            return true;
+        });
+        if (extra) extra(b);
+    });
+}
+
+// A template-table row: the panel of that template filled by its load operation.
+template <class Panel, class Detail, class Load>
+void PanelRow(int templateId, const char* path, Load load) {
+    PopupGameEvents::RegisterPanel(templateId, path,
+                                   [load](engine::SceneObject* go, std::shared_ptr<GameEventData> detail,
+                                          const std::string&, bool refresh) {
+                                       auto* panel = go ? go->Get<Panel>() : nullptr;
+                                       auto typed = std::dynamic_pointer_cast<Detail>(detail);
+                                       if (panel && typed) load(*panel, std::move(typed), refresh);
+                                   });
+}
+
+void RegisterCheckin() {
+    using P = PanelCheckinEvent;
+    RegisterDialog<P>(
+        P::kTemplatePath, {680, 900},
+        [](engine::TreeBuilder& b) {
+            b.Ref(&P::m_BoxEventInfo, "Content/BoxGameEventInfo")
+                .Ref(&P::m_PoolGroup, "Content/GridDays")
+                .Ref(&P::m_BtnCloseTutorial, "Content/ButtonClose");
+            FrameTemplates::BindClick(b, "Content/ButtonClose", &P::CloseClick);
+        },
+        [](engine::TreeBuilder& c) {
+            BoxGameEventInfo::BuildChild(c, "Content/BoxGameEventInfo");
+            RevealTemplates::BuildScrollView(
+                c, "Content/GridDays", {0, -120}, {640, 620}, RevealTemplates::ScrollAxis::Vertical,
+                [](engine::TreeBuilder& content) { content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}); },
+                [](engine::TreeBuilder& view) {
+                    view.Add<GridPoolGroup>([](GridPoolGroup& g) {
+                        g.m_CellSize = {150, 160};
+                        g.m_Spacing = {8, 8};
+                        g.m_ConstraintCount = 4;
+                        g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellCheckinEvent::kTemplatePath)};
+                    });
+                    view.Ref(&GridPoolGroup::m_ScrollRect, "Content/GridDays");
+                });
+            ButtonChild(c, "ButtonClose", {310, 420}, {56, 56});
+        });
+}
+
+}  // namespace
+
+void RegisterAll() {
+    ButtonTabEvent::RegisterTemplate();
+    EventCells::RegisterTemplates();
+    EventSlots::RegisterTemplates();
+
+    static constexpr const char* kLoginRows[] = {Cell7DaysLoginReward::kTemplatePath};
+    static constexpr const char* kDiscountRows[] = {CellDiscountItemEvent::kTemplatePath};
+    static constexpr const char* kStepRows[] = {CellRewardDauDanhTrangEvent::kTemplatePath};
+    RegisterListPanel<Panel7DaysLoginEvent>(Panel7DaysLoginEvent::kTemplatePath, kLoginRows, 1);
+    RegisterListPanel<PanelDiscountItemEvent>(PanelDiscountItemEvent::kTemplatePath, kDiscountRows, 1);
+    RegisterListPanel<PanelAccumulatedEvent>(PanelAccumulatedEvent::kTemplatePath,
+                                             CellRewardAccumulatedEvent::kTemplatePaths, 3,
+                                             [](engine::TreeBuilder& b) {
+                                                 b.Child("BgrPopup", [](engine::TreeBuilder& bg) {
+                                                     bg.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                                                         .Add<engine::Image>()
+                                                         .Active(false);
+                                                 });
+                                                 b.Ref(&PanelAccumulatedEvent::m_BgrPopup, "BgrPopup");
+                                             });
+    RegisterListPanel<PanelDauDanhTrangEvent>(PanelDauDanhTrangEvent::kTemplatePath, kStepRows, 1,
+                                              [](engine::TreeBuilder& b) {
+                                                  b.Ref(&PanelDauDanhTrangEvent::m_ButtonBuy,
+                                                        "BoxGameEventInfo/ButtonAction");
+                                              });
+
+    engine::Templates::Register(PanelDiscount7Days::kTemplatePath, [](engine::TreeBuilder& b) {
+        using P = PanelDiscount7Days;
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 360}).Add<engine::Image>().Add<P>();
+        b.Ref(&P::m_Bgr, "").Ref(&P::m_ItemReward, "GameItem")
+            .Ref(&P::m_TitleBasePrice, "TitleBasePrice")
+            .Ref(&P::m_TextBasePrice, "TextBasePrice")
+            .Ref(&P::m_TextPrice, "TextPrice")
+            .Ref(&P::m_TextAction, "ButtonAct/Text")
+            .Ref(&P::m_NameReward, "NameReward")
+            .Ref(&P::m_IconPrice, "IconPrice")
+            .Ref(&P::m_IconPriceBase, "IconPriceBase")
+            .Ref(&P::m_ButtonAct, "ButtonAct")
+            .Ref(&P::m_Line, "Line");
+        ItemTemplates::GameItemChild(b, "GameItem", {-180, 40});
+        TextChild(b, "NameReward", {-180, -50}, {200, 30}, 20);
+        TextChild(b, "TitleBasePrice", {40, 80}, {140, 30}, 18);
+        TextChild(b, "TextBasePrice", {160, 80}, {100, 30}, 18);
+        ImageChild(b, "IconPriceBase", {230, 80}, {28, 28});
+        ImageChild(b, "Line", {140, 80}, {0, 2});
+        TextChild(b, "TextPrice", {160, 30}, {100, 30}, 22);
+        ImageChild(b, "IconPrice", {230, 30}, {28, 28});
+        ButtonChild(b, "ButtonAct", {140, -80}, {180, 60}, "Text");
+        FrameTemplates::BindClick(b, "ButtonAct", &P::BuyClick);
+    });
+    RegisterCheckin();
+
+    for (int templateId : {GameEventInfo::EVENT_ACCUMULATED_ITEM, GameEventInfo::EVENT_ACCUMULATED_ITEM_2,
+                           GameEventInfo::EVENT_ACCUMULATED_PURCHASE}) {
+        const int look = templateId == GameEventInfo::EVENT_ACCUMULATED_ITEM     ? PanelAccumulatedEvent::TYPE_ACCUMULATED_1
+                         : templateId == GameEventInfo::EVENT_ACCUMULATED_ITEM_2 ? PanelAccumulatedEvent::TYPE_ACCUMULATED_2
+                                                                                 : PanelAccumulatedEvent::TYPE_ACCUMULATED_3;
+        PanelRow<PanelAccumulatedEvent, GameAccumulatedEvent>(
+            templateId, PanelAccumulatedEvent::kTemplatePath,
+            [look](PanelAccumulatedEvent& p, std::shared_ptr<GameAccumulatedEvent> d, bool) {
+                p.LoadEventData(std::move(d), look, false);
+            });
+    }
+    PanelRow<Panel7DaysLoginEvent, Game7DaysLoginEvent>(
+        GameEventInfo::EVENT_LOGIN_7_DAYS, Panel7DaysLoginEvent::kTemplatePath,
+        [](Panel7DaysLoginEvent& p, std::shared_ptr<Game7DaysLoginEvent> d, bool refresh) {
+            p.LoadEventData(std::move(d), refresh);
+        });
+    PanelRow<PanelDiscountItemEvent, GameDiscountItemEvent>(
+        GameEventInfo::EVENT_DISCOUNT_ITEM, PanelDiscountItemEvent::kTemplatePath,
+        [](PanelDiscountItemEvent& p, std::shared_ptr<GameDiscountItemEvent> d, bool refresh) {
+            p.LoadEventData(std::move(d), refresh);
+        });
+    PanelRow<PanelDauDanhTrangEvent, GameDauDanhTrangEvent>(
+        GameEventInfo::EVENT_DAU_DANH_TRANG, PanelDauDanhTrangEvent::kTemplatePath,
+        [](PanelDauDanhTrangEvent& p, std::shared_ptr<GameDauDanhTrangEvent> d, bool refresh) {
+            p.LoadEventData(std::move(d), refresh);
+        });
+}
+
+}  // namespace EventPanelTemplates

@@ -1,0 +1,54 @@
+#pragma once
+// The daily check-in popup: it finds the check-in event (template 106) in the cool-events list (kept
+// 600 s in the cache), loads its detail, focuses the day to claim and claims it with 8002. It takes
+// only the detail reply of the URL it asked last.
+#include <memory>
+#include <string>
+
+#include "engine/Ref.h"
+#include "events/GameEventInfo.h"
+#include "frame/base/BasePopup.h"
+
+namespace engine {
+class Button;
+}
+class BoxGameEventInfo;
+class GameCheckinEvent;
+class GridPoolGroup;
+
+class PanelCheckinEvent : public BasePopup {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/Home/PopupCheckin";
+    static constexpr int POPUP_CHECK_IN_LIST_EVENT = 3;
+    static constexpr float kListCacheSeconds = 600;
+    static constexpr int kCheckinNotifyId = 13;
+    static constexpr int kListType = 2;
+
+    static PanelCheckinEvent* ShowUp();
+    static void RegisterTemplate();
+
+    void Start() override;
+    void ProcessKEvent(int eventId, const engine::Bytes* data) override;
+    void CheckinClick();
+    void CloseClick();
+    // The row to show first: the first claimable, else the first counting down, else 0.
+    static int FocusRow(const GameCheckinEvent& gameEvent);
+
+    engine::Ref<BoxGameEventInfo> m_BoxEventInfo;
+    engine::Ref<GridPoolGroup> m_PoolGroup;
+    // The close button the hub's tutorial points at.
+    engine::Ref<engine::Button> m_BtnCloseTutorial;
+    bool m_InitPool = false;
+    std::shared_ptr<GameCheckinEvent> m_GameEvent;
+    GameEventInfo eventChekinInfo;
+    bool m_HasCheckinEvent = false;
+    std::string urlEventDetail;
+
+private:
+    void RequestList();
+    void ProcessListText(const std::string& text);
+    void RequestDetail();
+    void LoadEvent(std::shared_ptr<GameCheckinEvent> gameEvent);
+    // Outstanding detail requests: a detail reply is taken only while one is awaited.
+    int m_PendingDetail = 0;
+};
