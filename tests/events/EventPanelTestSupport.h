@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "events/EventTestSupport.h"
 #include "events/HttpEventLoader.h"
+#include "events/panels/EventPanelTemplates.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/popups/PopupMessage.h"
@@ -44,7 +47,18 @@ protected:
                   {"MSG_CLAIMED_REWARD", "Claimed"},
                   {"LBL_PRICE_OLD", "Old price"},
                   {"MISC_2_PANEL_DAU_DANH_TRANG_MSG_UPGRADE", "Buy the pack"}});
+        EventPanelTemplates::RegisterAll();
         canvas = engine::SceneObject::CreateUi("Canvas");
+    }
+
+    // A sprite registered at path under its last name part, so an image shows which path it took.
+    static void AddSprite(const std::string& path) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->SetName(path.substr(path.rfind('/') + 1));
+        engine::Resources::Register(path, sprite);
+    }
+    static std::string SpriteOf(const engine::Image* image) {
+        return image && image->sprite() ? image->sprite()->name() : "";
     }
 
     // An object made from the template at path under the test canvas, and its T.
