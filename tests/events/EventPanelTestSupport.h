@@ -26,7 +26,7 @@
 namespace eventtest {
 
 class PanelFixture : public requesttest::RequestFixture {
-protected:
+public:
     void SetUp() override {
         RequestFixture::SetUp();
         ItemCellTemplates::RegisterAll();
