@@ -2,10 +2,13 @@
 
 #include <map>
 
+#include "content/ResourceHelper.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
 #include "engine/Sprite.h"
+#include "state/models/ModelObject.h"
 
 int PopupGameEvents::m_IdTab = [] {
     engine::RegisterShutdownHook([] { PopupGameEvents::m_IdTab = 0; });
@@ -36,4 +39,13 @@ void PopupGameEvents::RefreshEvent() { isRefresh = true; }
 std::shared_ptr<engine::Sprite> PopupGameEvents::LoadEventSprite(const std::string& path) {
     if (path.empty() || !engine::Resources::IsSafePath(path)) return nullptr;
     return engine::Resources::TryLoad<engine::Sprite>(path);
+}
+
+void PopupGameEvents::LoadEventSkeleton(engine::CanvasSkeleton* skeletonGraphic, const std::string& path) {
+    if (skeletonGraphic && !path.empty() && engine::Resources::IsSafePath(path))
+        ResourceHelper::LoadEventSkeleton(*skeletonGraphic, path);
+}
+
+std::string PopupGameEvents::GetPathIconMaterial(const std::shared_ptr<ModelObject>& item) {
+    return item && item->Item() ? "Images/Item/" + std::to_string(item->Item()->m_ItemKey) : "";
 }

@@ -1,8 +1,11 @@
 #include "events/cells/EventCells.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Button.h"
+#include "engine/CanvasSkeleton.h"
+#include "engine/Time.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Template.h"
 #include "engine/Debug.h"
@@ -18,6 +21,7 @@
 #include "engine/Transform.h"
 #include "events/BoxGameEventInfo.h"
 #include "events/HttpEventLoader.h"
+#include "events/LibEvent.h"
 #include "events/PopupGameEvents.h"
 #include "events/ReusedCells.h"
 #include "events/cells/EventSlots.h"
@@ -30,7 +34,11 @@
 #include "frame/texts/UIText.h"
 #include "frame/timers/Timer.h"
 #include "frame/utils/Utils.h"
+#include "net/NetworkController.h"
 #include "shop/PopupSpendPelk.h"
+#include "state/cells/ItemEquipmentUI.h"
+#include "state/items/ItemEquipment.h"
+#include "state/items/PlayerInventory.h"
 #include "state/bonus/BonusModel.h"
 #include "state/cells/GameItem.h"
 #include "state/items/ItemConsumable.h"
@@ -493,6 +501,288 @@ void RegisterTemplates() {
         TextChild(b, "TextPercent", {60, 60}, {160, 18}, 14);
         RewardRow<C>(b, {0, -20}, {500, 100});
     });
+    engine::Templates::Register(CellGrowthFundEvent::kTemplatePath, [](engine::TreeBuilder& b) {
+        using C = CellGrowthFundEvent;
+        RowRoot<C>(b, {540, 160});
+        b.Ref(&C::m_TextTitle, "TextTitle")
+            .Ref(&C::m_TextStatus, "TextStatus")
+            .Ref(&C::m_TextPercent, "TextPercent")
+            .Ref(&C::m_Slider, "Slider");
+        TextChild(b, "TextTitle", {-90, 55}, {340, 32}, 22);
+        SliderChild(b, "Slider", {-90, 22}, {340, 18});
+        TextChild(b, "TextPercent", {-90, 22}, {340, 18}, 14);
+        RewardRow<C>(b, {-90, -35}, {340, 92});
+        ReceiveButton<C>(b, {190, 0}, &C::ButtonActionClick);
+        TextChild(b, "TextStatus", {190, -45}, {140, 28}, 16);
+    });
+    engine::Templates::Register(CellExchangeEquipEvent::kTemplatePath, [](engine::TreeBuilder& b) {
+        using C = CellExchangeEquipEvent;
+        RowRoot<C>(b, {680, 330});
+        b.Ref(&C::m_TextLimit, "TextLimit").Ref(&C::m_TextAction, "ButtonAction/Text");
+        TextChild(b, "TextLimit", {-200, 140}, {260, 30}, 18);
+        for (const char* side : {"From", "To"}) {
+            const float y = std::string(side) == "From" ? 60.f : -80.f;
+            for (int i = 0; i < CellExchangeEquipEvent::kSlots; ++i) {
+                const std::string name = std::string("Slot") + side + std::to_string(i + 1);
+                b.Child(name, [&](engine::TreeBuilder& slot) {
+                    Centred(slot, {-255.f + 130.f * static_cast<float>(i), y}, {120, 140});
+                });
+                b.Link(name, [side](engine::SceneObject* holder) {
+                    auto tpl = engine::Resources::LoadTemplate(SlotExchangeEquip::kTemplatePath);
+                    engine::SceneObject* go = tpl ? engine::Instantiate(tpl, holder) : nullptr;
+                    auto* cell = holder->FindInParents<CellExchangeEquipEvent>();
+                    auto* slot = go ? go->Get<SlotExchangeEquip>() : nullptr;
+                    if (!cell || !slot) return false;
+                    (std::string(side) == "From" ? cell->m_SlotsFrom : cell->m_SlotsTo).emplace_back(slot);
+                    if (std::string(side) == "To") {
+                        engine::Ref<CellExchangeEquipEvent> owner(cell);
+                        slot->SetChooseItemCallback([owner] {
+                            if (owner && owner->openSetPicker)
+                                owner->openSetPicker(owner->m_Item.m_ListToItem, owner->currSetSelect);
+                        });
+                    }
+                    return true;
+                });
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = std::to_string(i + 1);
+            ImageChild(b, "IconMaterial" + n, {170.f + 120.f * static_cast<float>(i), 140}, {30, 30});
+            TextChild(b, "TextMaterial" + n, {220.f + 120.f * static_cast<float>(i), 140}, {70, 30}, 18);
+            b.Link("IconMaterial" + n, [](engine::SceneObject* go) {
+                auto* cell = go->FindInParents<CellExchangeEquipEvent>();
+                if (!cell) return false;
+                cell->m_IconMaterials.emplace_back(go->Get<engine::Image>());
+                return true;
+            });
+            b.Link("TextMaterial" + n, [](engine::SceneObject* go) {
+                auto* cell = go->FindInParents<CellExchangeEquipEvent>();
+                if (!cell) return false;
+                cell->m_TextMaterials.emplace_back(go->Get<engine::Text>());
+                return true;
+            });
+        }
+        ButtonChild(b, "ButtonAction", {250, -80}, {140, 56}, "Text");
+        FrameTemplates::BindClick(b, "ButtonAction", &C::ButtonActionClick);
+    });
+    engine::Templates::Register(ItemStatueControl::kTemplatePath, [](engine::TreeBuilder& b) {
+        using C = ItemStatueControl;
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 360}).Add<C>();
+        b.Ref(&C::m_TextName, "TextName").Ref(&C::m_Skeleton, "Skeleton").Ref(&C::m_GameItem, "GameItem");
+        b.Child("Skeleton", [](engine::TreeBuilder& s) {
+            Centred(s, {0, 20}, {240, 300});
+            s.Add<engine::CanvasSkeleton>();
+        });
+        TextChild(b, "TextName", {0, -160}, {220, 32}, 20);
+        ItemTemplates::GameItemChild(b, "GameItem", {0, 150});
+    });
 }
 
 }  // namespace EventCells
+
+// ---- Growth fund.
+
+void CellGrowthFundEvent::ShowData(int eventId, const GrowthFundReward& eventReward, const std::string& qButtonLabel,
+                                   const std::string& IapID, int TabActive, const std::string& qUrlNext) {
+    m_EventId = eventId;
+    m_Reward = eventReward;
+    EventCells::RebuildRow(m_TfRewards.get(), {});
+    SetText(m_TextTitle, m_Reward.m_thresholdDesc);
+    iAPID = IapID;
+    if (TabActive == 0) Show(m_ButtonReceive, !qButtonLabel.empty());
+    if (TabActive == 1) Show(m_ButtonReceive, !m_Reward.m_ButtonLabel.empty());
+    if (m_Slider) m_Slider->SetValue(EventCells::Progress(m_Reward.m_CurrLvl, m_Reward.m_LvlTarget));
+    SetText(m_TextPercent, m_Reward.m_SumDesc);
+    if (TabActive != 0) {
+        SetText(m_TextStatus, m_Reward.m_ButtonLabel);
+        SetButton(true, m_Reward.m_UrlNext.empty() ? "Images/Common/button_gray" : "Images/Common/button_green",
+                  m_Reward.m_ButtonLabel);
+    } else {
+        SetText(m_TextStatus, qButtonLabel);
+        const bool open = !IapID.empty() && !qUrlNext.empty();
+        SetButton(open, open ? "Images/Common/btn_yellow_md" : "Images/Common/button_gray", qButtonLabel);
+    }
+    const auto& look = EventCells::LookOf("Cell7DaysLoginReward");
+    const auto models = EventCells::Models(m_Reward.m_RewardData, look);
+    const float width = EventCells::RebuildRow(m_TfRewards.get(), models);
+    EventCells::FitScroll(m_ScrollRect.get(), RowWidth(m_ScrollRect), width, models.size());
+}
+
+void CellGrowthFundEvent::ButtonActionClick() {
+    if (!m_Reward.m_UrlNext.empty()) {
+        const std::string url = LibEvent::ConvertUrlAllEvents(m_Reward.m_UrlNext, std::to_string(m_EventId), "", "",
+                                                              std::to_string(m_Reward.m_IndexReward), "", "");
+        if (auto* net = NetworkController::GetInstance(); net && !url.empty())
+            net->SendHttpRequest(QUY_TRUONG_THANH_2_GET_REWARD, url);
+        return;
+    }
+    if (iAPID.empty()) {
+        Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_CLAIMED_REWARD"));
+        return;
+    }
+    if (m_CellButtonAction) m_CellButtonAction();
+}
+
+// ---- Equipment exchange.
+
+void CellExchangeEquipEvent::ShowData(const ExchangeEquipItem& exchangeEquip, const std::vector<int64_t>* dataSetChose) {
+    m_Item = exchangeEquip;
+    m_EventId = m_Item.m_ItemId;
+    SetText(m_TextLimit, m_Item.m_SumDesc);
+    SetText(m_TextAction, m_Item.m_LabelAction);
+    std::vector<std::shared_ptr<ItemEquipment>> equipment;
+    std::vector<std::shared_ptr<ItemConsumable>> materials;
+    if (auto from = BonusModel::ParseBonusPreview(m_Item.m_ListItemFrom))
+        for (const auto& item : from->ToListItemModelByOrder()) {
+            if (auto e = std::dynamic_pointer_cast<ItemEquipment>(item)) equipment.push_back(e);
+            if (auto c = std::dynamic_pointer_cast<ItemConsumable>(item)) materials.push_back(c);
+        }
+    auto to = BonusModel::ParseBonusPreview(m_Item.m_ListToItem);
+    const auto toModels = to ? to->ToListItemModelByOrder() : std::vector<std::shared_ptr<ItemModel>>{};
+    if (equipment.size() % kSlots != 0) {
+        engine::Debug::LogError("Data not invalid!");
+        return;
+    }
+    for (size_t i = 0; i < equipment.size() && i < m_SlotsFrom.size(); ++i) {
+        if (!m_SlotsFrom[i]) continue;
+        const auto& e = equipment[i];
+        m_SlotsFrom[i]->FillData(ModelObject(e), false);
+        auto owned = PlayerInventory::GetInstance().GetItemEquipment(e->m_ItemKey);
+        const int64_t unused = owned ? owned->GetNumberUnused() : 0;
+        const std::string req = std::to_string(e->m_Number);
+        m_SlotsFrom[i]->SetNumber(unused >= e->m_Number && m_Item.m_Quantity != 0
+                                      ? UIText::StringColor(std::to_string(unused) + "/" + req, "#67C347")
+                                      : UIText::StringColor("0/" + req, "#FF3131FF"));
+    }
+    if (materials.size() >= 2)
+        for (size_t i = 0; i < 2 && i < m_IconMaterials.size() && i < m_TextMaterials.size(); ++i) {
+            if (m_IconMaterials[i])
+                m_IconMaterials[i]->SetSprite(
+                    PopupGameEvents::LoadEventSprite(
+                    PopupGameEvents::GetPathIconMaterial(std::make_shared<ModelObject>(materials[i]))));
+            const std::string amount = Utils::FormatM(materials[i]->m_Number);
+            SetText(m_TextMaterials[i], BonusModel::CheckNumberItemEnough(ModelObject(materials[i]))
+                                            ? amount
+                                            : UIText::StringColor(amount, "#FF3131FF"));
+        }
+    if (toModels.size() % kSlots != 0) {
+        engine::Debug::LogError("Data not invalid!");
+        return;
+    }
+    if (toModels.size() == kSlots) {
+        std::vector<ModelObject> models(toModels.begin(), toModels.end());
+        FillTo(models, false);
+    }
+    if (!dataSetChose) return;
+    if (dataSetChose->empty()) {
+        for (auto& slot : m_SlotsTo) {
+            if (!slot) continue;
+            if (slot->m_GroupMystique) slot->m_GroupMystique->SetActive(true);
+            if (slot->m_ItemEquipment) slot->m_ItemEquipment->sceneObject()->SetActive(false);
+        }
+        return;
+    }
+    ChooseSetCallback(*dataSetChose);
+}
+
+void CellExchangeEquipEvent::FillTo(const std::vector<ModelObject>& models, bool blur) {
+    for (size_t i = 0; i < models.size() && i < m_SlotsTo.size(); ++i) {
+        if (!m_SlotsTo[i] || !models[i].As<ItemEquipment>()) continue;
+        m_SlotsTo[i]->FillData(models[i], blur);
+        m_SlotsTo[i]->SetNumber(std::to_string(models[i].Item()->GetNumber()));
+    }
+}
+
+void CellExchangeEquipEvent::ChooseSetCallback(const std::vector<int64_t>& list) {
+    if (list.empty()) return;
+    currSetSelect = list.front();
+    const std::vector<int64_t> rest(list.begin() + 1, list.end());
+    listItemSelected = Utils::ConvertListToString(rest);
+    auto preview = BonusModel::ParseBonusPreview(rest);
+    if (preview) {
+        const auto items = preview->ToListItemModelByOrder();
+        FillTo(std::vector<ModelObject>(items.begin(), items.end()), true);
+    }
+    if (chooseSetCb) chooseSetCb(list);
+}
+
+void CellExchangeEquipEvent::ButtonActionClick() {
+    if (m_Item.m_Quantity != 0) {
+        auto to = BonusModel::ParseBonusPreview(m_Item.m_ListToItem);
+        if (to && to->ToListItemModelByOrder().size() == kSlots) listItemSelected = Utils::ConvertListToString(m_Item.m_ListToItem);
+        if (!listItemSelected.empty()) {
+            if (actionCb) actionCb(listItemSelected);
+            return;
+        }
+    }
+    Toast::ShowToast(I2LanguagesHelper::GetTranslation("LBL_OUT_OF_STOCK"));
+}
+
+// ---- Statue.
+
+void ItemStatueControl::InitStatue(const StatueItem& data) {
+    m_Data = data;
+    if (m_TextName) {
+        m_TextName->SetText(m_Data.m_Name);
+        m_TextName->sceneObject()->SetActive(true);
+    }
+    if (m_Skeleton && !m_Data.m_PathStatue.empty()) PopupGameEvents::LoadEventSkeleton(m_Skeleton.get(), m_Data.m_PathStatue);
+    auto reward = BonusModel::ParseBonusPreview(m_Data.m_CurrReward);
+    const auto items = reward ? reward->ToListItemModelByOrder() : std::vector<std::shared_ptr<ItemModel>>{};
+    if (!m_GameItem) return;
+    m_GameItem->sceneObject()->SetActive(!items.empty());
+    if (!items.empty()) m_GameItem->SetItem(ModelObject(items.front()), false);
+}
+
+void ItemStatueControl::SetOrderLayer(int index) {
+    m_OrderLayer = index;
+    sceneObject()->SetSiblingIndex(index);
+}
+
+void ItemStatueControl::MoveStatueToPoint(const std::vector<engine::Vec3>& points, float timeTransition, int direction) {
+    if (m_TextName) m_TextName->sceneObject()->SetActive(false);
+    if (m_GameItem) m_GameItem->sceneObject()->SetActive(false);
+    m_Points = points;
+    m_Speed = timeTransition;
+    m_Direction = direction;
+    m_NextPoint = 0;
+    m_Moving = !m_Points.empty();
+}
+
+void ItemStatueControl::ResetUIAfterMove() {
+    if (m_TextName) m_TextName->sceneObject()->SetActive(true);
+    if (m_GameItem) m_GameItem->sceneObject()->SetActive(!m_Data.m_CurrReward.empty());
+}
+
+namespace {
+engine::Vec3 StepToward(engine::Vec3 from, engine::Vec3 to, float maxStep) {
+    const float dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
+    const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (distance <= maxStep || distance == 0) return to;
+    const float k = maxStep / distance;
+    return {from.x + dx * k, from.y + dy * k, from.z + dz * k};
+}
+float Distance(engine::Vec3 a, engine::Vec3 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+}  // namespace
+
+void ItemStatueControl::Update() {
+    if (!m_Moving || m_NextPoint >= m_Points.size()) return;
+    const float dt = engine::Time::deltaTime();
+    if (m_Direction != 0 && m_Skeleton) {
+        const int index = sceneObject()->siblingIndex();
+        const bool front = (m_Direction >= 1 && index == 1) || (m_Direction < 0 && index == 2);
+        const float target = front ? 0.65f : 0.5f;
+        engine::Transform* t = m_Skeleton->transform();
+        t->SetLocalScale(StepToward(t->localScale(), {target, target, 1}, m_Speed * 0.5f * dt));
+    }
+    engine::Transform* self = transform();
+    const engine::Vec3 goal = m_Points[m_NextPoint];
+    self->SetLocalPosition(StepToward(self->localPosition(), goal, m_Speed * dt));
+    if (Distance(self->localPosition(), goal) <= 0.001f) {
+        self->SetLocalPosition(goal);
+        if (++m_NextPoint >= m_Points.size()) m_Moving = false;
+    }
+}

@@ -11,6 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Types.h"
 #include "events/GameEventData.h"
 #include "frame/timers/TimeStruct.h"
 #include "state/models/ModelObject.h"
@@ -195,3 +196,82 @@ namespace EventCells {
 // The row templates above, with their buttons bound.
 void RegisterTemplates();
 }  // namespace EventCells
+
+class CellGrowthFundEvent : public EventRewardRow {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/GameEvent/CellGrowthFundEvent";
+    static constexpr int QUY_TRUONG_THANH_2_GET_REWARD = 6012;
+
+    // TabActive 0 is the fund's purchase tab (qButtonLabel, IapID, qUrlNext), 1 its claim tab.
+    void ShowData(int eventId, const GrowthFundReward& eventReward, const std::string& qButtonLabel,
+                  const std::string& IapID, int TabActive, const std::string& qUrlNext);
+    void ButtonActionClick();
+
+    engine::Ref<engine::Text> m_TextStatus;
+    engine::Ref<engine::Text> m_TextPercent;
+    engine::Ref<engine::Slider> m_Slider;
+    GrowthFundReward m_Reward;
+    std::string iAPID;
+    std::function<void()> m_CellButtonAction;
+};
+
+class SlotExchangeEquip;
+
+class CellExchangeEquipEvent : public engine::Behaviour {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/GameEvent/CellExchangeEquipEvent";
+    static constexpr int kSlots = 4;
+
+    // dataSetChose: null leaves the "to" slots; empty shows their mystery covers; else [set, rewards...].
+    void ShowData(const ExchangeEquipItem& exchangeEquip, const std::vector<int64_t>* dataSetChose);
+    void ChooseSetCallback(const std::vector<int64_t>& list);
+    void ButtonActionClick();
+
+    engine::Ref<engine::Text> m_TextLimit;
+    engine::Ref<engine::Text> m_TextAction;
+    std::vector<engine::Ref<SlotExchangeEquip>> m_SlotsFrom;
+    std::vector<engine::Ref<SlotExchangeEquip>> m_SlotsTo;
+    std::vector<engine::Ref<engine::Image>> m_IconMaterials;
+    std::vector<engine::Ref<engine::Text>> m_TextMaterials;
+    int m_EventId = -1;
+    ExchangeEquipItem m_Item;
+    int64_t currSetSelect = -1;
+    std::string listItemSelected;
+    std::function<void(const std::string&)> actionCb;
+    std::function<void(const std::vector<int64_t>&)> chooseSetCb;
+    // Opens the set picker with the record's targets and the chosen set (the exchange panel sets it).
+    std::function<void(const std::vector<int64_t>&, int64_t)> openSetPicker;
+
+private:
+    void FillTo(const std::vector<ModelObject>& models, bool blur);
+};
+
+namespace engine {
+class CanvasSkeleton;
+}
+
+class ItemStatueControl : public engine::Behaviour {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/GameEvent/ItemStatueControl";
+
+    void InitStatue(const StatueItem& data);
+    void SetOrderLayer(int index);
+    int GetOrderLayer() const { return m_OrderLayer; }
+    bool GetStatusMove() const { return !m_Moving; }
+    const StatueItem& GetDataStatue() const { return m_Data; }
+    void MoveStatueToPoint(const std::vector<engine::Vec3>& points, float timeTransition, int direction);
+    void ResetUIAfterMove();
+    void Update() override;
+
+    engine::Ref<engine::Text> m_TextName;
+    engine::Ref<engine::CanvasSkeleton> m_Skeleton;
+    engine::Ref<GameItem> m_GameItem;
+    StatueItem m_Data;
+    std::function<void(int, int)> m_ItemClickCb;
+    std::vector<engine::Vec3> m_Points;
+    size_t m_NextPoint = 0;
+    float m_Speed = 1;
+    int m_Direction = 1;
+    bool m_Moving = false;
+    int m_OrderLayer = 0;
+};

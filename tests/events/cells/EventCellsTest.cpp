@@ -14,6 +14,8 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "events/EventPanelTestSupport.h"
+#include "state/DbFixture.h"
+#include "state/cells/ItemEquipmentUI.h"
 #include "events/cells/EventSlots.h"
 #include "frame/popups/Toast.h"
 #include "shop/PopupSpendPelk.h"
@@ -284,6 +286,140 @@ TEST_F(EventCellsTest, LoginAndDiscountRowsHandOverTheirClaimUrls) {
     EXPECT_EQ(SpriteOf(discount->m_ButtonReceive->Get<engine::Image>()), "btn_orange");
     discount->ButtonActionClick();
     EXPECT_EQ(handed, (std::vector<std::string>{"http://ev.test/login/5/1", "http://ev.test/buy/6/0"}));
+}
+
+}  // namespace
+
+namespace {
+
+class EventCellsMoreTest : public EventCellsTest {};
+
+TEST_F(EventCellsMoreTest, AGrowthFundRowShowsItsButtonByTab) {
+    AddSprite("Images/Common/button_green");
+    auto* cell = Make<CellGrowthFundEvent>(CellGrowthFundEvent::kTemplatePath);
+    ASSERT_NE(cell, nullptr);
+    GrowthFundReward row;
+    row.m_IndexReward = 4;
+    row.m_thresholdDesc = "Level 20";
+    row.m_RewardData = {1, 100};
+    row.m_CurrLvl = 10;
+    row.m_LvlTarget = 20;
+    row.m_ButtonLabel = "Claim";
+    struct Case {
+        const char* name;
+        int tab;
+        std::string label, iap, url, rowUrl;
+        bool shown, interactable;
+        std::string sprite, status;
+    };
+    const Case cases[] = {
+        {"buy tab, open", 0, "Buy", "iap.1", "buy", "", true, true, "btn_yellow_md", "Buy"},
+        {"buy tab, no product", 0, "Buy", "", "buy", "", true, false, "button_gray", "Buy"},
+        {"buy tab, no label", 0, "", "iap.1", "buy", "", false, true, "btn_yellow_md", ""},
+        {"claim tab, claimable", 1, "Buy", "iap.1", "buy", "claim", true, true, "button_green", "Claim"},
+        {"claim tab, nothing", 1, "Buy", "iap.1", "buy", "", true, true, "button_gray", "Claim"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        row.m_UrlNext = c.rowUrl;
+        cell->ShowData(7, row, c.label, c.iap, c.tab, c.url);
+        EXPECT_EQ(cell->m_ButtonReceive->activeSelf(), c.shown);
+        EXPECT_EQ(cell->m_ButtonReceive->Get<engine::Button>()->interactable(), c.interactable);
+        EXPECT_EQ(SpriteOf(cell->m_ButtonReceive->Get<engine::Image>()), c.sprite);
+        EXPECT_EQ(cell->m_TextStatus->text(), c.status);
+        EXPECT_FLOAT_EQ(cell->m_Slider->value(), 0.5f);
+    }
+    row.m_LvlTarget = 0;
+    cell->ShowData(7, row, "Buy", "iap.1", 1, "buy");
+    EXPECT_FLOAT_EQ(cell->m_Slider->value(), 1);
+
+    // The claim leaves as 6012 to the row's URL; without one, no product is "claimed", else the purchase.
+    row.m_UrlNext = "fund/{eventId}/{buttonPos}";
+    cell->ShowData(7, row, "Buy", "iap.1", 1, "buy");
+    Flush();
+    cell->ButtonActionClick();
+    std::vector<std::string> urls;
+    SentIds(&urls);
+    EXPECT_EQ(urls, (std::vector<std::string>{"http://ev.test/fund/7/4"}));
+    int bought = 0;
+    cell->m_CellButtonAction = [&] { ++bought; };
+    row.m_UrlNext.clear();
+    cell->ShowData(7, row, "Buy", "", 0, "buy");
+    cell->ButtonActionClick();
+    EXPECT_EQ(Toast::LastText(), "Claimed");
+    cell->ShowData(7, row, "Buy", "iap.1", 0, "buy");
+    cell->ButtonActionClick();
+    EXPECT_EQ(bought, 1);
+}
+
+TEST_F(EventCellsMoreTest, AnEquipmentExchangeNeedsEquipmentInFours) {
+    for (int key : {301, 302, 303, 304, 305, 401, 402, 403, 404}) dbfixture::AddEquipment(key);
+    auto* cell = Make<CellExchangeEquipEvent>(CellExchangeEquipEvent::kTemplatePath);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->m_SlotsFrom.size(), 4u);
+    ASSERT_EQ(cell->m_SlotsTo.size(), 4u);
+    ExchangeEquipItem five;
+    five.m_Quantity = 1;
+    five.m_ListItemFrom = {6, 301, 1, 6, 302, 1, 6, 303, 1, 6, 304, 1, 6, 305, 1};
+    five.m_ListToItem = {6, 401, 1, 6, 402, 1, 6, 403, 1, 6, 404, 1};
+    cell->ShowData(five, nullptr);
+    EXPECT_TRUE(log.Contains("Data not invalid!"));
+    for (auto& slot : cell->m_SlotsFrom) EXPECT_EQ(slot->m_ItemEquipment->m_ItemEquipment, nullptr);
+
+    ExchangeEquipItem four = five;
+    four.m_ListItemFrom.resize(12);
+    PlayerInventory::GetInstance().AddItemEquipment(301, 2);
+    cell->ShowData(four, nullptr);
+    ASSERT_NE(cell->m_SlotsFrom[0]->m_ItemEquipment->m_ItemEquipment, nullptr);
+    EXPECT_EQ(cell->m_SlotsFrom[0]->m_ItemEquipment->m_ItemEquipment->m_ItemKey, 301);
+    EXPECT_EQ(cell->m_SlotsFrom[0]->m_ItemEquipment->m_TextNumber->text(), R"(<color="#67C347">2/1</color>)");
+    EXPECT_EQ(cell->m_SlotsFrom[1]->m_ItemEquipment->m_TextNumber->text(), R"(<color="#FF3131FF">0/1</color>)");
+    ASSERT_NE(cell->m_SlotsTo[3]->m_ItemEquipment->m_ItemEquipment, nullptr);
+    EXPECT_EQ(cell->m_SlotsTo[3]->m_ItemEquipment->m_ItemEquipment->m_ItemKey, 404);
+
+    std::string sent;
+    cell->actionCb = [&](const std::string& selected) { sent = selected; };
+    cell->ButtonActionClick();
+    EXPECT_EQ(sent, "[6,401,1,6,402,1,6,403,1,6,404,1]");
+    four.m_Quantity = 0;
+    sent.clear();
+    cell->ShowData(four, nullptr);
+    cell->ButtonActionClick();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(Toast::LastText(), "Out of stock");
+}
+
+TEST_F(EventCellsMoreTest, AStatueVisitsEachWaypointInTurnAndIsDoneAfterTheLast) {
+    auto* statue = Make<ItemStatueControl>(ItemStatueControl::kTemplatePath);
+    ASSERT_NE(statue, nullptr);
+    StatueItem data;
+    data.m_Name = "Moon";
+    data.m_CurrReward = {1, 100};
+    statue->InitStatue(data);
+    EXPECT_TRUE(statue->m_GameItem->sceneObject()->activeSelf());
+    statue->transform()->SetLocalPosition({0, 0, 0});
+    const std::vector<engine::Vec3> points{{1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    statue->MoveStatueToPoint(points, 2, 1);
+    EXPECT_FALSE(statue->GetStatusMove());
+    EXPECT_FALSE(statue->m_TextName->sceneObject()->activeSelf());
+    std::vector<size_t> reached;
+    for (int frame = 0; frame < 200 && !statue->GetStatusMove(); ++frame) {
+        const size_t before = statue->m_NextPoint;
+        RunFrames(1, 0.05f);  // 0.1 a frame at speed 2
+        if (statue->m_NextPoint != before) {
+            reached.push_back(before);
+            const engine::Vec3 p = statue->transform()->localPosition();
+            EXPECT_FLOAT_EQ(p.x, points[before].x);
+            EXPECT_FLOAT_EQ(p.y, points[before].y);
+        }
+        if (reached.size() < 3) {
+            EXPECT_FALSE(statue->GetStatusMove());
+        }
+    }
+    EXPECT_EQ(reached, (std::vector<size_t>{0, 1, 2}));
+    EXPECT_TRUE(statue->GetStatusMove());
+    statue->ResetUIAfterMove();
+    EXPECT_TRUE(statue->m_TextName->sceneObject()->activeSelf());
 }
 
 }  // namespace
