@@ -8,6 +8,9 @@
 
 #include "HubFixture.h"
 #include "content/ScriptBundles.h"
+#include "events/BoxGameEventInfo.h"
+#include "events/panels/EventPanelTemplates.h"
+#include "events/panels/PanelCheckinEvent.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/Transform.h"
@@ -427,6 +430,32 @@ TEST_F(Home2SceneTest, TheClaimAllStepPointsAtTheOpenMailBoxsButton) {
     EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
 }
 
+TEST_F(Home2SceneTest, TheCheckinStepsPointAtTheOpenCheckinPopupsButtons) {
+    EventPanelTemplates::RegisterAll();
+    const struct {
+        int action;
+        std::string hole;
+    } cases[] = {
+        {TutorialAction::ACT_CHECK_IN_CLICK_CHECKIN, "Content/BoxGameEventInfo/ButtonAction"},
+        {TutorialAction::ACT_CHECK_IN_CLOSE_POPUP, "Content/ButtonClose"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        Enter();
+        PanelCheckinEvent* popup = PanelCheckinEvent::ShowUp();
+        ASSERT_NE(popup, nullptr);
+        popup->m_BoxEventInfo->m_GoButtonAction->SetActive(true);  // a day to claim
+        RunFor(0.5f);
+        Tutorial(63, c.action);
+        TutorialManager::GetInstance().SetCurrentTutorial(63);
+        Hub()->LoadCurrentTutorial();
+        RunFrames(3);
+        EXPECT_NE(Find("Canvas/PopupCheckin(Clone)/" + c.hole + "/PanelTutorialKeyHoleNew(Clone)"), nullptr);
+        EXPECT_FALSE(TutorialManager::GetInstance().IsTutorialCompleted());
+        TutorialManager::GetInstance().Reset();
+    }
+}
+
 TEST_F(Home2SceneTest, TheMessageStepWaitsAndPointsAtTheMessageButton) {
     Tutorial(61, TutorialAction::ACT_CHECK_IN_CLOSE_MESSAGE);
     TutorialManager::GetInstance().SetCurrentTutorial(61);
@@ -556,9 +585,13 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
         ASSERT_TRUE(Click(button)) << button;
         EXPECT_EQ(CountOf<PopupSpendPelk>(), 1) << button;
     }
+    // The check-in button opens the check-in popup.
+    EventPanelTemplates::RegisterAll();
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonCheckIn"));
+    EXPECT_EQ(CountOf<PanelCheckinEvent>(), 1);
     // The header's other screens are not built yet: each button says so.
     const std::pair<const char*, const char*> cases[] = {
-        {"Canvas/ButtonCheckIn", "PanelCheckinEvent"},
         {"Canvas/ButtonEvent", "KvEventSCene"},
         {"Canvas/ButtonRank", "RankScene"},
     };

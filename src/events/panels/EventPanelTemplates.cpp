@@ -18,6 +18,7 @@
 #include "events/GameEventInfo.h"
 #include "events/PopupGameEvents.h"
 #include "events/cells/EventCells.h"
+#include "events/cells/EventItemCells.h"
 #include "events/cells/EventSlots.h"
 #include "events/panels/Panel7DaysLoginEvent.h"
 #include "events/panels/PanelAccumulatedEvent.h"
@@ -109,6 +110,7 @@ void RegisterAll() {
     ButtonTabEvent::RegisterTemplate();
     EventCells::RegisterTemplates();
     EventSlots::RegisterTemplates();
+    EventItemCells::RegisterTemplates();
 
     static constexpr const char* kLoginRows[] = {Cell7DaysLoginReward::kTemplatePath};
     static constexpr const char* kDiscountRows[] = {CellDiscountItemEvent::kTemplatePath};
