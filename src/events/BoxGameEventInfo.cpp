@@ -77,11 +77,12 @@ void BoxGameEventInfo::SetInfo(const std::string& eventTitle, int64_t timeLeft, 
     showGroupBtnVertical = showGrBtnVertical;
     SetShown(m_GoFeat, showFeat);
     if (m_TextFeat) {
-        const auto items = featReward ? featReward->ToListItemModelByOrder()
-                                      : std::vector<std::shared_ptr<ItemModel>>{};
+        const auto items =
+            featReward ? featReward->ToListItemModelByOrder() : std::vector<std::shared_ptr<ItemModel>>{};
         SetShown(m_TextFeat, !items.empty());
         if (!items.empty())
-            m_TextFeat->SetText(std::to_string(BonusModel::GetNumberItemInInventory(ModelObject(items.front()))));
+            m_TextFeat->SetText(
+                std::to_string(BonusModel::GetNumberItemInInventory(ModelObject(items.front()))));
     }
     if (m_ImageFeat) {
         SetShown(m_ImageFeat, !pathIconFeat.empty());
@@ -107,7 +108,8 @@ void BoxGameEventInfo::SetInfo(const std::string& strDescLoop, bool showGrBtnVer
     HideRewardAndAction();
 }
 
-void BoxGameEventInfo::SetTimeAndButtons(int64_t timeLeft, const std::string& timeDesc, const std::string& strDesc) {
+void BoxGameEventInfo::SetTimeAndButtons(int64_t timeLeft, const std::string& timeDesc,
+                                         const std::string& strDesc) {
     m_TimeLeft = timeLeft;
     const bool counting = m_TimeLeft > 0;
     SetShown(m_TextTime, counting);
@@ -154,8 +156,8 @@ void BoxGameEventInfo::SetBackground(const std::string& path) {
     SetShown(m_ImageBgr, true);
 }
 
-void BoxGameEventInfo::SetDataBuyItem(std::shared_ptr<BonusModel> featReward, const std::string& url, int eventId,
-                                      const std::string& textNumberHornBuy, int maxItem,
+void BoxGameEventInfo::SetDataBuyItem(std::shared_ptr<BonusModel> featReward, const std::string& url,
+                                      int eventId, const std::string& textNumberHornBuy, int maxItem,
                                       const std::string& arrCostBuyFeat) {
     if (!m_BtnAddFeat) return;
     if (url.empty()) {
@@ -216,7 +218,8 @@ void BoxGameEventInfo::ButtonBuyClick() {
     if (!popup) return;
     engine::Ref<BoxGameEventInfo> self(this);
     popup->SetBuyClickCallback([self](int number) {
-        if (self && self->m_DataSender) self->m_DataSender->RequestBuyHorn(number, self->exchangeUrl, self->evenId);
+        if (self && self->m_DataSender)
+            self->m_DataSender->RequestBuyHorn(number, self->exchangeUrl, self->evenId);
     });
 }
 

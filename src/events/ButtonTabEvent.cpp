@@ -24,7 +24,8 @@ void ButtonTabEvent::SetEventInfo(std::shared_ptr<GameEventInfo> eventInfo) {
     if (m_TextTimeCountdown) {
         const bool counting = m_EventInfo->m_TimeLeftInSec > 0;
         m_TextTimeCountdown->sceneObject()->SetActive(counting);
-        if (counting) m_TextTimeCountdown->SetText(BoxGameEventInfo::CountdownText(m_EventInfo->m_TimeLeftInSec.time));
+        if (counting)
+            m_TextTimeCountdown->SetText(BoxGameEventInfo::CountdownText(m_EventInfo->m_TimeLeftInSec.time));
     }
     if (m_ImageIcon) {
         auto sprite = PopupGameEvents::LoadEventSprite(m_EventInfo->m_PathImageIcon);

@@ -32,7 +32,9 @@ PopupGameEvents* PopupGameEvents::Find() { return engine::SceneObject::FindFirst
 
 void PopupGameEvents::Start() { BaseScene::Start(); }
 
-void PopupGameEvents::ProcessKEvent(int eventId, const engine::Bytes* data) { BaseScene::ProcessKEvent(eventId, data); }
+void PopupGameEvents::ProcessKEvent(int eventId, const engine::Bytes* data) {
+    BaseScene::ProcessKEvent(eventId, data);
+}
 
 void PopupGameEvents::RefreshEvent() { isRefresh = true; }
 

@@ -16,8 +16,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "events/EventUtils.h"
 #include "events/BoxGameEventInfo.h"
+#include "events/EventUtils.h"
 #include "events/panels/PanelCheckinEvent.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/base/R7EventData.h"
@@ -628,8 +628,9 @@ void Home2Scene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
             return;
         case TutorialAction::ACT_CHECK_IN_CLICK_CHECKIN: {
             auto* checkin = engine::SceneObject::FindFirst<PanelCheckinEvent>();
-            engine::Button* button =
-                checkin && checkin->m_BoxEventInfo ? ButtonOf(checkin->m_BoxEventInfo->m_GoButtonAction) : nullptr;
+            engine::Button* button = checkin && checkin->m_BoxEventInfo
+                                         ? ButtonOf(checkin->m_BoxEventInfo->m_GoButtonAction)
+                                         : nullptr;
             if (!button) {
                 TutorialManager::GetInstance().Reset();
                 return;

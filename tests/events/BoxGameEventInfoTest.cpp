@@ -1,7 +1,5 @@
 // The event header: what its fills show, the countdown on a driven clock, the feat purchase and the
 // refresh it asks of the event centre; and the event tab's look and shared countdown.
-#include "events/BoxGameEventInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "events/BoxGameEventInfo.h"
 #include "events/ButtonTabEvent.h"
 #include "events/EventPanelTestSupport.h"
 #include "events/GameEventInfo.h"
@@ -59,10 +58,12 @@ TEST_F(BoxGameEventInfoTest, TheMainFillShowsWhatItsArgumentsName) {
         bool featBox, featText, featIcon, featBgr, help, helpVer, group;
     };
     const Case cases[] = {
-        {"icon only", true, "", "Images/Event/icon", "", false, true, false, true, false, false, false, false},
+        {"icon only", true, "", "Images/Event/icon", "", false, true, false, true, false, false, false,
+         false},
         {"whole feat", true, "12", "", "help", false, true, true, false, true, true, false, false},
         {"feat not a number", true, "12a", "", "help", true, true, true, false, false, false, true, true},
-        {"feat off", false, "12", "Images/Event/icon", "", false, false, true, true, true, false, false, false},
+        {"feat off", false, "12", "Images/Event/icon", "", false, false, true, true, true, false, false,
+         false},
         {"nothing", true, "", "", "", true, false, false, false, false, false, false, true},
     };
     for (const Case& c : cases) {

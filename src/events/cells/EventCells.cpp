@@ -5,19 +5,19 @@
 
 #include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
-#include "engine/Time.h"
-#include "engine/LayoutGroup.h"
-#include "engine/Template.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/LayoutElement.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "events/BoxGameEventInfo.h"
 #include "events/HttpEventLoader.h"
@@ -29,19 +29,19 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/Toast.h"
-#include "items/ItemTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/UIText.h"
 #include "frame/timers/Timer.h"
 #include "frame/utils/Utils.h"
+#include "items/ItemTemplates.h"
 #include "net/NetworkController.h"
 #include "shop/PopupSpendPelk.h"
-#include "state/cells/ItemEquipmentUI.h"
-#include "state/items/ItemEquipment.h"
-#include "state/items/PlayerInventory.h"
 #include "state/bonus/BonusModel.h"
 #include "state/cells/GameItem.h"
+#include "state/cells/ItemEquipmentUI.h"
 #include "state/items/ItemConsumable.h"
+#include "state/items/ItemEquipment.h"
+#include "state/items/PlayerInventory.h"
 
 namespace EventCells {
 
@@ -123,7 +123,8 @@ float RowWidth(const engine::Ref<engine::ScrollView>& scroll) {
 
 }  // namespace
 
-void EventRewardRow::ShowRow(const std::vector<ModelObject>& models, const EventCells::RowLook& look, bool done) {
+void EventRewardRow::ShowRow(const std::vector<ModelObject>& models, const EventCells::RowLook& look,
+                             bool done) {
     float itemWidth = look.itemWidth;
     if (look.form == EventCells::RowForm::Reuse) {
         const float scale = look.scale;
@@ -186,7 +187,8 @@ void CellRewardAccumulatedEvent::ButtonActionClick() {
         PopupSpendPelk::ShowUp();
         return;
     }
-    cellCB(HttpEventLoader::GetUrlGetRewardAccumulatedEvent(m_Reward.m_UrlAction, m_EventId, m_Reward.m_IndexReward));
+    cellCB(HttpEventLoader::GetUrlGetRewardAccumulatedEvent(m_Reward.m_UrlAction, m_EventId,
+                                                            m_Reward.m_IndexReward));
 }
 
 // ---- Seven-day login.
@@ -210,7 +212,8 @@ void Cell7DaysLoginReward::ShowData(int eventId, const LoginReward& eventReward)
 
 void Cell7DaysLoginReward::ButtonActionClick() {
     if (m_Reward.m_UrlAction.empty() || !cellCB) return;
-    cellCB(HttpEventLoader::GetUrlGetReward7DaysLoginEvent(m_Reward.m_UrlAction, m_EventId, m_Reward.m_IndexReward));
+    cellCB(HttpEventLoader::GetUrlGetReward7DaysLoginEvent(m_Reward.m_UrlAction, m_EventId,
+                                                           m_Reward.m_IndexReward));
 }
 
 // ---- Discount.
@@ -234,7 +237,8 @@ void CellDiscountItemEvent::ShowData(int eventId, const DiscountItemReward& even
 
 void CellDiscountItemEvent::ButtonActionClick() {
     if (m_Reward.m_UrlAction.empty() || !cellCB) return;
-    cellCB(HttpEventLoader::GetUrlGetRewardEventCommon(m_Reward.m_UrlAction, m_EventId, m_Reward.m_IndexReward));
+    cellCB(
+        HttpEventLoader::GetUrlGetRewardEventCommon(m_Reward.m_UrlAction, m_EventId, m_Reward.m_IndexReward));
 }
 
 // ---- Check-in day.
@@ -244,7 +248,8 @@ void CellCheckinEvent::ShowData(int eventId, const CheckinReward& eventReward, e
     m_EventId = eventId;
     m_Reward = eventReward;
     if (m_GameItem) {
-        const auto models = EventCells::Models(m_Reward.m_RewardData, EventCells::LookOf("Cell7DaysLoginReward"));
+        const auto models =
+            EventCells::Models(m_Reward.m_RewardData, EventCells::LookOf("Cell7DaysLoginReward"));
         Show(m_GameItem, !models.empty());
         if (!models.empty()) m_GameItem->SetItem(models.front(), false);
     }
@@ -282,7 +287,8 @@ void CellPackEvent::ShowData(int eventId, const PackItem& pack) {
     m_EventId = eventId;
     m_Pack = pack;
     Show(m_TextLimit, m_Pack.m_quantity >= 0);
-    SetText(m_TextLimit, I2LanguagesHelper::GetTranslation("LBL_LIMIT_BUY") + ": " + std::to_string(m_Pack.m_quantity));
+    SetText(m_TextLimit,
+            I2LanguagesHelper::GetTranslation("LBL_LIMIT_BUY") + ": " + std::to_string(m_Pack.m_quantity));
     SetText(m_TextVip, m_Pack.m_VipExp);
     const auto& look = EventCells::LookOf("CellPackEvent");
     ShowRow(EventCells::Models(m_Pack.m_RewardData, look), look, false);
@@ -302,7 +308,8 @@ void CellExchangeGem::ShowData(int eventId, const ExchangeGemItem& item) {
     m_EventId = eventId;
     m_Item = item;
     Show(m_TextLimit, m_Item.m_Remain >= 0);
-    SetText(m_TextLimit, I2LanguagesHelper::GetTranslation("LBL_LIMIT_BUY") + ": " + std::to_string(m_Item.m_Remain));
+    SetText(m_TextLimit,
+            I2LanguagesHelper::GetTranslation("LBL_LIMIT_BUY") + ": " + std::to_string(m_Item.m_Remain));
     SetText(m_TextAction, I2LanguagesHelper::GetTranslation("LBL_BUY"));
     if (m_ImageFeat) m_ImageFeat->SetSprite(PopupGameEvents::LoadEventSprite(m_Item.m_PathIconFeat));
     m_Enough = true;
@@ -332,7 +339,8 @@ void CellExchangeGem::ButtonActionClick() {
 
 // ---- Step rewards.
 
-void CellRewardDauDanhTrangEvent::ShowData(int eventId, const DauDanhTrangReward& eventReward, bool checkBuy) {
+void CellRewardDauDanhTrangEvent::ShowData(int eventId, const DauDanhTrangReward& eventReward,
+                                           bool checkBuy) {
     m_EventId = eventId;
     m_Reward = eventReward;
     SetText(m_TextTitle, m_Reward.m_thresholdDesc);
@@ -374,7 +382,8 @@ using namespace DialogTemplates;
 // A horizontal reward row at the bottom of a row template, its content the rewards container.
 template <class T>
 void RewardRow(engine::TreeBuilder& b, engine::Vec2 position, engine::Vec2 size) {
-    RevealTemplates::BuildScrollView(b, "ScrollRewards", position, size, RevealTemplates::ScrollAxis::Horizontal,
+    RevealTemplates::BuildScrollView(b, "ScrollRewards", position, size,
+                                     RevealTemplates::ScrollAxis::Horizontal,
                                      [](engine::TreeBuilder& content) {
                                          content.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 92});
                                          content.Add<engine::HorizontalLayoutGroup>();
@@ -397,7 +406,8 @@ void ReceiveButton(engine::TreeBuilder& b, engine::Vec2 position, void (T::*clic
 void SliderChild(engine::TreeBuilder& b, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
     b.Child(name, [&](engine::TreeBuilder& s) {
         Centred(s, position, size);
-        s.Add<engine::Image>().Add<engine::Slider>([](engine::Slider& slider) { slider.SetInteractable(false); });
+        s.Add<engine::Image>().Add<engine::Slider>(
+            [](engine::Slider& slider) { slider.SetInteractable(false); });
         FrameTemplates::ProgressBarFill(s, name);
     });
 }
@@ -409,20 +419,20 @@ namespace EventCells {
 void RegisterTemplates() {
     // The accumulation looks differ in size only; the host picks one per template.
     for (const char* path : CellRewardAccumulatedEvent::kTemplatePaths)
-    engine::Templates::Register(path, [](engine::TreeBuilder& b) {
-        using C = CellRewardAccumulatedEvent;
-        RowRoot<C>(b, {540, 160});
-        b.Ref(&C::m_TextTitle, "TextTitle")
-            .Ref(&C::m_TextPercent, "TextPercent")
-            .Ref(&C::m_Slider, "Slider")
-            .Ref(&C::m_TextReceived, "TextReceived");
-        TextChild(b, "TextTitle", {-90, 55}, {340, 36}, 22);
-        SliderChild(b, "Slider", {-90, 20}, {340, 20});
-        TextChild(b, "TextPercent", {-90, 20}, {340, 20}, 16);
-        RewardRow<C>(b, {-90, -35}, {340, 92});
-        ReceiveButton<C>(b, {190, 0}, &C::ButtonActionClick);
-        TextChild(b, "TextReceived", {190, 0}, {140, 40}, 20);
-    });
+        engine::Templates::Register(path, [](engine::TreeBuilder& b) {
+            using C = CellRewardAccumulatedEvent;
+            RowRoot<C>(b, {540, 160});
+            b.Ref(&C::m_TextTitle, "TextTitle")
+                .Ref(&C::m_TextPercent, "TextPercent")
+                .Ref(&C::m_Slider, "Slider")
+                .Ref(&C::m_TextReceived, "TextReceived");
+            TextChild(b, "TextTitle", {-90, 55}, {340, 36}, 22);
+            SliderChild(b, "Slider", {-90, 20}, {340, 20});
+            TextChild(b, "TextPercent", {-90, 20}, {340, 20}, 16);
+            RewardRow<C>(b, {-90, -35}, {340, 92});
+            ReceiveButton<C>(b, {190, 0}, &C::ButtonActionClick);
+            TextChild(b, "TextReceived", {190, 0}, {140, 40}, 20);
+        });
     engine::Templates::Register(Cell7DaysLoginReward::kTemplatePath, [](engine::TreeBuilder& b) {
         using C = Cell7DaysLoginReward;
         RowRoot<C>(b, {540, 160});
@@ -469,7 +479,9 @@ void RegisterTemplates() {
     engine::Templates::Register(CellPackEvent::kTemplatePath, [](engine::TreeBuilder& b) {
         using C = CellPackEvent;
         RowRoot<C>(b, {540, 160});
-        b.Ref(&C::m_TextLimit, "TextLimit").Ref(&C::m_TextVip, "TextVip").Ref(&C::m_TextAction, "ButtonReceive/Text");
+        b.Ref(&C::m_TextLimit, "TextLimit")
+            .Ref(&C::m_TextVip, "TextVip")
+            .Ref(&C::m_TextAction, "ButtonReceive/Text");
         TextChild(b, "TextLimit", {-90, 55}, {340, 30}, 18);
         TextChild(b, "TextVip", {190, 50}, {140, 30}, 18);
         RewardRow<C>(b, {-90, -20}, {200, 92});
@@ -582,8 +594,9 @@ void RegisterTemplates() {
 
 // ---- Growth fund.
 
-void CellGrowthFundEvent::ShowData(int eventId, const GrowthFundReward& eventReward, const std::string& qButtonLabel,
-                                   const std::string& IapID, int TabActive, const std::string& qUrlNext) {
+void CellGrowthFundEvent::ShowData(int eventId, const GrowthFundReward& eventReward,
+                                   const std::string& qButtonLabel, const std::string& IapID, int TabActive,
+                                   const std::string& qUrlNext) {
     m_EventId = eventId;
     m_Reward = eventReward;
     EventCells::RebuildRow(m_TfRewards.get(), {});
@@ -595,7 +608,8 @@ void CellGrowthFundEvent::ShowData(int eventId, const GrowthFundReward& eventRew
     SetText(m_TextPercent, m_Reward.m_SumDesc);
     if (TabActive != 0) {
         SetText(m_TextStatus, m_Reward.m_ButtonLabel);
-        SetButton(true, m_Reward.m_UrlNext.empty() ? "Images/Common/button_gray" : "Images/Common/button_green",
+        SetButton(true,
+                  m_Reward.m_UrlNext.empty() ? "Images/Common/button_gray" : "Images/Common/button_green",
                   m_Reward.m_ButtonLabel);
     } else {
         SetText(m_TextStatus, qButtonLabel);
@@ -610,8 +624,9 @@ void CellGrowthFundEvent::ShowData(int eventId, const GrowthFundReward& eventRew
 
 void CellGrowthFundEvent::ButtonActionClick() {
     if (!m_Reward.m_UrlNext.empty()) {
-        const std::string url = LibEvent::ConvertUrlAllEvents(m_Reward.m_UrlNext, std::to_string(m_EventId), "", "",
-                                                              std::to_string(m_Reward.m_IndexReward), "", "");
+        const std::string url =
+            LibEvent::ConvertUrlAllEvents(m_Reward.m_UrlNext, std::to_string(m_EventId), "", "",
+                                          std::to_string(m_Reward.m_IndexReward), "", "");
         if (auto* net = NetworkController::GetInstance(); net && !url.empty())
             net->SendHttpRequest(QUY_TRUONG_THANH_2_GET_REWARD, url);
         return;
@@ -625,7 +640,8 @@ void CellGrowthFundEvent::ButtonActionClick() {
 
 // ---- Equipment exchange.
 
-void CellExchangeEquipEvent::ShowData(const ExchangeEquipItem& exchangeEquip, const std::vector<int64_t>* dataSetChose) {
+void CellExchangeEquipEvent::ShowData(const ExchangeEquipItem& exchangeEquip,
+                                      const std::vector<int64_t>* dataSetChose) {
     m_Item = exchangeEquip;
     m_EventId = m_Item.m_ItemId;
     SetText(m_TextLimit, m_Item.m_SumDesc);
@@ -657,8 +673,7 @@ void CellExchangeEquipEvent::ShowData(const ExchangeEquipItem& exchangeEquip, co
     if (materials.size() >= 2)
         for (size_t i = 0; i < 2 && i < m_IconMaterials.size() && i < m_TextMaterials.size(); ++i) {
             if (m_IconMaterials[i])
-                m_IconMaterials[i]->SetSprite(
-                    PopupGameEvents::LoadEventSprite(
+                m_IconMaterials[i]->SetSprite(PopupGameEvents::LoadEventSprite(
                     PopupGameEvents::GetPathIconMaterial(std::make_shared<ModelObject>(materials[i]))));
             const std::string amount = Utils::FormatM(materials[i]->m_Number);
             SetText(m_TextMaterials[i], BonusModel::CheckNumberItemEnough(ModelObject(materials[i]))
@@ -709,7 +724,8 @@ void CellExchangeEquipEvent::ChooseSetCallback(const std::vector<int64_t>& list)
 void CellExchangeEquipEvent::ButtonActionClick() {
     if (m_Item.m_Quantity != 0) {
         auto to = BonusModel::ParseBonusPreview(m_Item.m_ListToItem);
-        if (to && to->ToListItemModelByOrder().size() == kSlots) listItemSelected = Utils::ConvertListToString(m_Item.m_ListToItem);
+        if (to && to->ToListItemModelByOrder().size() == kSlots)
+            listItemSelected = Utils::ConvertListToString(m_Item.m_ListToItem);
         if (!listItemSelected.empty()) {
             if (actionCb) actionCb(listItemSelected);
             return;
@@ -726,7 +742,8 @@ void ItemStatueControl::InitStatue(const StatueItem& data) {
         m_TextName->SetText(m_Data.m_Name);
         m_TextName->sceneObject()->SetActive(true);
     }
-    if (m_Skeleton && !m_Data.m_PathStatue.empty()) PopupGameEvents::LoadEventSkeleton(m_Skeleton.get(), m_Data.m_PathStatue);
+    if (m_Skeleton && !m_Data.m_PathStatue.empty())
+        PopupGameEvents::LoadEventSkeleton(m_Skeleton.get(), m_Data.m_PathStatue);
     auto reward = BonusModel::ParseBonusPreview(m_Data.m_CurrReward);
     const auto items = reward ? reward->ToListItemModelByOrder() : std::vector<std::shared_ptr<ItemModel>>{};
     if (!m_GameItem) return;
@@ -739,7 +756,8 @@ void ItemStatueControl::SetOrderLayer(int index) {
     sceneObject()->SetSiblingIndex(index);
 }
 
-void ItemStatueControl::MoveStatueToPoint(const std::vector<engine::Vec3>& points, float timeTransition, int direction) {
+void ItemStatueControl::MoveStatueToPoint(const std::vector<engine::Vec3>& points, float timeTransition,
+                                          int direction) {
     if (m_TextName) m_TextName->sceneObject()->SetActive(false);
     if (m_GameItem) m_GameItem->sceneObject()->SetActive(false);
     m_Points = points;

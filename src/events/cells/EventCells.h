@@ -87,7 +87,8 @@ class CellRewardAccumulatedEvent : public EventRewardRow {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/GameEvent/CellRewardAccumulatedEvent";
     // The row looks of the accumulation templates 2, 102 and 202.
-    static constexpr const char* kTemplatePaths[] = {kTemplatePath, "Prefabs/GameEvent/CellRewardAccumulatedEvent2",
+    static constexpr const char* kTemplatePaths[] = {kTemplatePath,
+                                                     "Prefabs/GameEvent/CellRewardAccumulatedEvent2",
                                                      "Prefabs/GameEvent/CellRewardAccumulatedEvent3"};
     static constexpr const char* kTopupScreen = "topup_screen";
 

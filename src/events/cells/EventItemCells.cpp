@@ -7,8 +7,8 @@
 #include "engine/CanvasSkeleton.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
-#include "engine/LayoutElement.h"
 #include "engine/Instantiate.h"
+#include "engine/LayoutElement.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -69,12 +69,12 @@ void CellBxhEvent::ShowData(const EventRankEntity& entity) {
 
 void CellRewardTopRacingEvent::ShowData(const TopRacingReward& reward) {
     SetText(m_TextTitle, reward.m_Title);
-    static constexpr EventCells::RowLook kLook{"CellRewardTopRacingEvent", EventCells::RowForm::Rebuild, 1, 92,
-                                               EventCells::RowModels::ItemsOnly};
+    static constexpr EventCells::RowLook kLook{"CellRewardTopRacingEvent", EventCells::RowForm::Rebuild, 1,
+                                               92, EventCells::RowModels::ItemsOnly};
     const auto models = EventCells::Models(reward.m_RewardData, kLook);
     const float width = EventCells::RebuildRow(m_TfRewards.get(), models);
-    EventCells::FitScroll(m_ScrollRect.get(), m_ScrollRect ? m_ScrollRect->transform()->rect().width : 0, width,
-                          models.size());
+    EventCells::FitScroll(m_ScrollRect.get(), m_ScrollRect ? m_ScrollRect->transform()->rect().width : 0,
+                          width, models.size());
 }
 
 void CellExchangeItemEvent::ShowData(const ExchangeGemItem& item) {
@@ -96,8 +96,8 @@ void CellExchangeItemEvent::ItemClick() {
     if (itemCb) itemCb(m_Cost, m_Item.m_Remain);
 }
 
-void CellExchangeHeroEvent::ShowData(const ExchangeHeroItem& item, float preferredWidth, engine::ScrollView* scroll,
-                                     float viewportWidth) {
+void CellExchangeHeroEvent::ShowData(const ExchangeHeroItem& item, float preferredWidth,
+                                     engine::ScrollView* scroll, float viewportWidth) {
     m_Item = item;
     m_PreferredWidth = preferredWidth;
     m_Scroll = engine::Ref<engine::ScrollView>(scroll);
@@ -125,7 +125,8 @@ void CellHeroLottery::ShowData(const AccumulatedReward& reward) {
             hero->m_Level = 0;
             m_TargetCell->SetItem(ModelObject(hero), false);
         }
-    const auto models = EventCells::Models(reward.m_RewardData, EventCells::LookOf("CellRewardAccumulatedEvent"));
+    const auto models =
+        EventCells::Models(reward.m_RewardData, EventCells::LookOf("CellRewardAccumulatedEvent"));
     ReusedCells::Fill(
         models, m_Cells, m_FromItem.get(), GameItem::kTemplatePath, [](GameItem&) {},
         [](GameItem& cell, const ModelObject& model) {
@@ -138,7 +139,8 @@ void ItemExchangeControl::InitItemExchange(const ItemExchange& item, bool showAd
     if (m_Icon) m_Icon->SetSprite(PopupGameEvents::LoadEventSprite(item.m_Img));
     const auto items = ItemsOf(item.m_TypePrice);
     SetText(m_TextValue,
-            items.empty() ? "0" : std::to_string(BonusModel::GetNumberItemInInventory(ModelObject(items.front()))));
+            items.empty() ? "0"
+                          : std::to_string(BonusModel::GetNumberItemInInventory(ModelObject(items.front()))));
     Show(m_ButtonAdd, showAdd);
 }
 
@@ -155,9 +157,11 @@ void ItemMissionBrokenSpace::AtkClick() {
 void ItemMission7Day::InitData(const MissionItem& mission) {
     m_Mission = mission;
     ServerLocalization& words = ServerLocalization::Instance();
-    SetText(m_TextTitle, words.BuildMessage(m_Mission.m_Name) + " (" + words.BuildMessage(m_Mission.m_Desc) + ")");
+    SetText(m_TextTitle,
+            words.BuildMessage(m_Mission.m_Name) + " (" + words.BuildMessage(m_Mission.m_Desc) + ")");
     const bool open = !m_Mission.m_UrlAction.empty();
-    SetText(m_TextLabel, UIText::StringColor(words.BuildMessage(m_Mission.m_LabelAction), open ? "#4B2616" : "#393939"));
+    SetText(m_TextLabel,
+            UIText::StringColor(words.BuildMessage(m_Mission.m_LabelAction), open ? "#4B2616" : "#393939"));
     if (m_ButtonImage)
         m_ButtonImage->SetSprite(
             ButtonManeger::LoadSpite(static_cast<int>(open ? TypeButton::YELLOW_MD : TypeButton::GRAY_MD)));
@@ -167,7 +171,8 @@ void ItemMission7Day::InitData(const MissionItem& mission) {
         m_ScrollRect->SetEnabled(true);
         if (m_ScrollRect->content) m_ScrollRect->content->SetAnchoredPosition({0, 0});
     }
-    const auto models = EventCells::Models(m_Mission.m_ListReward, EventCells::LookOf("CellRewardAccumulatedEvent"));
+    const auto models =
+        EventCells::Models(m_Mission.m_ListReward, EventCells::LookOf("CellRewardAccumulatedEvent"));
     ReusedCells::Fill(
         models, m_Cells, m_TfRewards.get(), GameItem::kTemplatePath, [](GameItem&) {},
         [](GameItem& cell, const ModelObject& model) {
@@ -179,7 +184,8 @@ void ItemMission7Day::InitData(const MissionItem& mission) {
             cell.SetItem(model, false);
         });
     if (m_ScrollRect && m_TfRewards)
-        m_ScrollRect->SetEnabled(70.f * static_cast<float>(models.size()) > m_ScrollRect->transform()->rect().width);
+        m_ScrollRect->SetEnabled(70.f * static_cast<float>(models.size()) >
+                                 m_ScrollRect->transform()->rect().width);
 }
 
 void ItemMission7Day::ActionClick() {
@@ -187,7 +193,8 @@ void ItemMission7Day::ActionClick() {
 }
 
 void ItemSetEquip::FillData(int index, const std::vector<int64_t>& info, bool isSelected) {
-    static constexpr const char* kClassKeys[] = {"LBL_ASSASSIN", "LBL_MAGE", "LBL_RANGER", "LBL_PRIEST", "LBL_WARRIOR"};
+    static constexpr const char* kClassKeys[] = {"LBL_ASSASSIN", "LBL_MAGE", "LBL_RANGER", "LBL_PRIEST",
+                                                 "LBL_WARRIOR"};
     m_Info = info;
     std::string name = I2LanguagesHelper::GetTranslation("LBL_EVENT_SCENE_SET_EQUIP");
     if (index >= 0 && index < 5) name += " " + I2LanguagesHelper::GetTranslation(kClassKeys[index]);
@@ -248,7 +255,8 @@ void RegisterTemplates() {
         b.Ref(&C::m_TextTitle, "TextTitle");
         TextChild(b, "TextTitle", {0, 50}, {500, 32}, 22);
         RevealTemplates::BuildScrollView(b, "ScrollRewards", {0, -20}, {500, 92},
-                                         RevealTemplates::ScrollAxis::Horizontal, [](engine::TreeBuilder& content) {
+                                         RevealTemplates::ScrollAxis::Horizontal,
+                                         [](engine::TreeBuilder& content) {
                                              content.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 92});
                                              content.Add<engine::HorizontalLayoutGroup>();
                                          });
@@ -256,7 +264,10 @@ void RegisterTemplates() {
     });
     engine::Templates::Register(CellExchangeItemEvent::kTemplatePath, [](engine::TreeBuilder& b) {
         using C = CellExchangeItemEvent;
-        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {150, 190}).Add<engine::Image>().Add<engine::Button>().Add<C>();
+        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {150, 190})
+            .Add<engine::Image>()
+            .Add<engine::Button>()
+            .Add<C>();
         b.Ref(&C::m_GameItem, "GameItem")
             .Ref(&C::m_OutOfStock, "OutOfStock")
             .Ref(&C::m_Limited, "Limited")
@@ -285,7 +296,9 @@ void RegisterTemplates() {
     engine::Templates::Register(CellHeroLottery::kTemplatePath, [](engine::TreeBuilder& b) {
         using C = CellHeroLottery;
         b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {540, 160}).Add<engine::Image>().Add<C>();
-        b.Ref(&C::m_TextTitle, "TextTitle").Ref(&C::m_TextDesc, "TextDesc").Ref(&C::m_TargetCell, "TargetCell")
+        b.Ref(&C::m_TextTitle, "TextTitle")
+            .Ref(&C::m_TextDesc, "TextDesc")
+            .Ref(&C::m_TargetCell, "TargetCell")
             .Ref(&C::m_FromItem, "FromItem");
         TextChild(b, "TextTitle", {-150, 55}, {220, 30}, 20);
         TextChild(b, "TextDesc", {60, 55}, {200, 30}, 18);
@@ -319,7 +332,8 @@ void RegisterTemplates() {
             .Ref(&C::m_Button, "ButtonAction");
         TextChild(b, "TextTitle", {-80, 45}, {420, 32}, 20);
         RevealTemplates::BuildScrollView(b, "ScrollRewards", {-80, -20}, {420, 80},
-                                         RevealTemplates::ScrollAxis::Horizontal, [](engine::TreeBuilder& content) {
+                                         RevealTemplates::ScrollAxis::Horizontal,
+                                         [](engine::TreeBuilder& content) {
                                              content.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 70});
                                              content.Add<engine::HorizontalLayoutGroup>();
                                          });
@@ -329,7 +343,10 @@ void RegisterTemplates() {
     });
     engine::Templates::Register(ItemSetEquip::kTemplatePath, [](engine::TreeBuilder& b) {
         using C = ItemSetEquip;
-        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {600, 200}).Add<engine::Image>().Add<engine::Button>().Add<C>();
+        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {600, 200})
+            .Add<engine::Image>()
+            .Add<engine::Button>()
+            .Add<C>();
         b.Ref(&C::m_TextName, "TextName").Ref(&C::m_Toggle, "Toggle");
         TextChild(b, "TextName", {-100, 75}, {360, 32}, 20);
         b.Child("Toggle", [](engine::TreeBuilder& t) {
@@ -338,7 +355,9 @@ void RegisterTemplates() {
         });
         for (int i = 0; i < C::kSlots; ++i) {
             const std::string name = "Slot" + std::to_string(i + 1);
-            b.Child(name, [&](engine::TreeBuilder& s) { Centred(s, {-195.f + 130.f * static_cast<float>(i), -20}, {120, 140}); });
+            b.Child(name, [&](engine::TreeBuilder& s) {
+                Centred(s, {-195.f + 130.f * static_cast<float>(i), -20}, {120, 140});
+            });
             b.Link(name, [](engine::SceneObject* holder) {
                 auto tpl = engine::Resources::LoadTemplate(SlotExchangeEquip::kTemplatePath);
                 engine::SceneObject* go = tpl ? engine::Instantiate(tpl, holder) : nullptr;
@@ -352,7 +371,9 @@ void RegisterTemplates() {
         FrameTemplates::BindClick(b, "", &C::ItemClick);
     });
     engine::Templates::Register(EffectHitBoss::kTemplatePath, [](engine::TreeBuilder& b) {
-        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}).Add<EffectHitBoss>().Active(false);
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200})
+            .Add<EffectHitBoss>()
+            .Active(false);
         b.Ref(&EffectHitBoss::m_Skeleton, "Skeleton");
         b.Child("Skeleton", [](engine::TreeBuilder& s) {
             Centred(s, {0, 0}, {200, 200});

@@ -63,7 +63,8 @@ public:
 class CellExchangeHeroEvent : public engine::Behaviour {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/GameEvent/CellExchangeHeroEvent";
-    void ShowData(const ExchangeHeroItem& item, float preferredWidth, engine::ScrollView* scroll, float viewportWidth);
+    void ShowData(const ExchangeHeroItem& item, float preferredWidth, engine::ScrollView* scroll,
+                  float viewportWidth);
     void ActionClick();
     void Update() override;
     engine::Ref<engine::CanvasSkeleton> m_HeroSkeleton;

@@ -196,20 +196,23 @@ void RegisterTemplates() {
         ImageChild(b, "ImgFaction", {-40, 50}, {30, 30});
         ImageChild(b, "ImgClass", {40, 50}, {30, 30});
         TextChild(b, "TextNumber", {0, -55}, {110, 28}, 20);
-        for (auto [group, count] : {std::pair{"GroupStar1", kStarsGroup1}, std::pair{"GroupStar6", kStarsGroup6}}) {
+        for (auto [group, count] :
+             {std::pair{"GroupStar1", kStarsGroup1}, std::pair{"GroupStar6", kStarsGroup6}}) {
             b.Child(group, [&, count](engine::TreeBuilder& g) {
                 g.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {110, 20});
                 for (int k = 0; k < count; ++k)
-                    ImageChild(g, "Star" + std::to_string(k + 1), {-44.f + 22.f * static_cast<float>(k), 0}, {20, 20});
+                    ImageChild(g, "Star" + std::to_string(k + 1), {-44.f + 22.f * static_cast<float>(k), 0},
+                               {20, 20});
             });
             for (int k = 0; k < count; ++k) {
                 const bool first = std::string(group) == "GroupStar1";
-                b.Link(std::string(group) + "/Star" + std::to_string(k + 1), [first](engine::SceneObject* star) {
-                    auto* slot = star->FindInParents<SlotEchangeHero>();
-                    if (!slot) return false;
-                    (first ? slot->m_LstStar1 : slot->m_LstStar6).emplace_back(star);
-                    return true;
-                });
+                b.Link(std::string(group) + "/Star" + std::to_string(k + 1),
+                       [first](engine::SceneObject* star) {
+                           auto* slot = star->FindInParents<SlotEchangeHero>();
+                           if (!slot) return false;
+                           (first ? slot->m_LstStar1 : slot->m_LstStar6).emplace_back(star);
+                           return true;
+                       });
             }
         }
         ImageChild(b, "GroupStar10", {0, -30}, {30, 30});

@@ -45,8 +45,8 @@ void Panel7DaysLoginEvent::LoadEventData(std::shared_ptr<Game7DaysLoginEvent> ga
     const Game7DaysLoginEvent& e = *m_GameEvent;
     if (m_BoxEventInfo) {
         m_BoxEventInfo->SetShowGoFeat(false);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat,
-                                e.m_Desc, false);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc,
+                                e.m_PathImageFeat, e.m_Desc, false);
         m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
     }
     InstallRows<Cell7DaysLoginReward, LoginReward>(*this, e.m_EventId);
@@ -59,8 +59,8 @@ void PanelDiscountItemEvent::LoadEventData(std::shared_ptr<GameDiscountItemEvent
     const GameDiscountItemEvent& e = *m_GameEvent;
     if (m_BoxEventInfo) {
         m_BoxEventInfo->SetShowGoFeat(false);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat,
-                                e.m_Desc, e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc,
+                                e.m_PathImageFeat, e.m_Desc, e.isSub);
         m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
     }
     InstallRows<CellDiscountItemEvent, DiscountItemReward>(*this, e.m_EventId);

@@ -12,7 +12,8 @@ WebReply ReadReply(const engine::Bytes* data) {
     WebReply reply;
     if (!data) return reply;
     const nlohmann::json json = engine::ReadJson(std::string(data->begin(), data->end()));
-    if (const nlohmann::json* status = EventJsonReader::Find(json, "status"); status && status->is_number_integer())
+    if (const nlohmann::json* status = EventJsonReader::Find(json, "status");
+        status && status->is_number_integer())
         reply.status = EventJsonReader::IntOf(*status);
     reply.desc = EventJsonReader::Text(json, "desc");
     reply.detail = EventJsonReader::Text(json, "detail");

@@ -8,10 +8,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "state/cells/GameItem.h"
-#include "engine/Template.h"
 #include "events/BoxGameEventInfo.h"
 #include "events/ButtonTabEvent.h"
 #include "events/GameEventData.h"
@@ -33,6 +32,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
 #include "items/ItemTemplates.h"
+#include "state/cells/GameItem.h"
 
 namespace EventPanelTemplates {
 
@@ -51,13 +51,15 @@ void RegisterListPanel(const char* path, const char* const* rowPaths, size_t row
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPanelSize).Add<T>();
         b.Ref(&T::m_BoxEventInfo, "BoxGameEventInfo").Ref(&T::m_PoolGroup, "ListRewards");
         BoxGameEventInfo::BuildChild(b, "BoxGameEventInfo");
-        VerticalPoolGroupTemplates::ListChild(b, "ListRewards", {0, -110}, {kRowSize.x, 760}, kRowSize, rowPaths[0]);
+        VerticalPoolGroupTemplates::ListChild(b, "ListRewards", {0, -110}, {kRowSize.x, 760}, kRowSize,
+                                              rowPaths[0]);
         b.Link("ListRewards", [rowPaths, rowCount](engine::SceneObject* list) {
             auto* pool = list->Get<VerticalPoolGroup>();
             if (!pool) return false;
             list->Add<engine::LayoutElement>();
             pool->m_CellPrefabs.clear();
-            for (size_t i = 0; i < rowCount; ++i) pool->m_CellPrefabs.push_back(engine::Resources::LoadTemplate(rowPaths[i]));
+            for (size_t i = 0; i < rowCount; ++i)
+                pool->m_CellPrefabs.push_back(engine::Resources::LoadTemplate(rowPaths[i]));
             return true;
         });
         if (extra) extra(b);
@@ -90,7 +92,9 @@ void RegisterCheckin() {
             BoxGameEventInfo::BuildChild(c, "Content/BoxGameEventInfo");
             RevealTemplates::BuildScrollView(
                 c, "Content/GridDays", {0, -120}, {640, 620}, RevealTemplates::ScrollAxis::Vertical,
-                [](engine::TreeBuilder& content) { content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}); },
+                [](engine::TreeBuilder& content) {
+                    content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+                },
                 [](engine::TreeBuilder& view) {
                     view.Add<GridPoolGroup>([](GridPoolGroup& g) {
                         g.m_CellSize = {150, 160};
@@ -117,26 +121,24 @@ void RegisterAll() {
     static constexpr const char* kStepRows[] = {CellRewardDauDanhTrangEvent::kTemplatePath};
     RegisterListPanel<Panel7DaysLoginEvent>(Panel7DaysLoginEvent::kTemplatePath, kLoginRows, 1);
     RegisterListPanel<PanelDiscountItemEvent>(PanelDiscountItemEvent::kTemplatePath, kDiscountRows, 1);
-    RegisterListPanel<PanelAccumulatedEvent>(PanelAccumulatedEvent::kTemplatePath,
-                                             CellRewardAccumulatedEvent::kTemplatePaths, 3,
-                                             [](engine::TreeBuilder& b) {
-                                                 b.Child("BgrPopup", [](engine::TreeBuilder& bg) {
-                                                     bg.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-                                                         .Add<engine::Image>()
-                                                         .Active(false);
-                                                 });
-                                                 b.Ref(&PanelAccumulatedEvent::m_BgrPopup, "BgrPopup");
-                                             });
-    RegisterListPanel<PanelDauDanhTrangEvent>(PanelDauDanhTrangEvent::kTemplatePath, kStepRows, 1,
-                                              [](engine::TreeBuilder& b) {
-                                                  b.Ref(&PanelDauDanhTrangEvent::m_ButtonBuy,
-                                                        "BoxGameEventInfo/ButtonAction");
-                                              });
+    RegisterListPanel<PanelAccumulatedEvent>(
+        PanelAccumulatedEvent::kTemplatePath, CellRewardAccumulatedEvent::kTemplatePaths, 3,
+        [](engine::TreeBuilder& b) {
+            b.Child("BgrPopup", [](engine::TreeBuilder& bg) {
+                bg.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<engine::Image>().Active(false);
+            });
+            b.Ref(&PanelAccumulatedEvent::m_BgrPopup, "BgrPopup");
+        });
+    RegisterListPanel<PanelDauDanhTrangEvent>(
+        PanelDauDanhTrangEvent::kTemplatePath, kStepRows, 1, [](engine::TreeBuilder& b) {
+            b.Ref(&PanelDauDanhTrangEvent::m_ButtonBuy, "BoxGameEventInfo/ButtonAction");
+        });
 
     engine::Templates::Register(PanelDiscount7Days::kTemplatePath, [](engine::TreeBuilder& b) {
         using P = PanelDiscount7Days;
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 360}).Add<engine::Image>().Add<P>();
-        b.Ref(&P::m_Bgr, "").Ref(&P::m_ItemReward, "GameItem")
+        b.Ref(&P::m_Bgr, "")
+            .Ref(&P::m_ItemReward, "GameItem")
             .Ref(&P::m_TitleBasePrice, "TitleBasePrice")
             .Ref(&P::m_TextBasePrice, "TextBasePrice")
             .Ref(&P::m_TextPrice, "TextPrice")
@@ -161,9 +163,11 @@ void RegisterAll() {
 
     for (int templateId : {GameEventInfo::EVENT_ACCUMULATED_ITEM, GameEventInfo::EVENT_ACCUMULATED_ITEM_2,
                            GameEventInfo::EVENT_ACCUMULATED_PURCHASE}) {
-        const int look = templateId == GameEventInfo::EVENT_ACCUMULATED_ITEM     ? PanelAccumulatedEvent::TYPE_ACCUMULATED_1
-                         : templateId == GameEventInfo::EVENT_ACCUMULATED_ITEM_2 ? PanelAccumulatedEvent::TYPE_ACCUMULATED_2
-                                                                                 : PanelAccumulatedEvent::TYPE_ACCUMULATED_3;
+        const int look = templateId == GameEventInfo::EVENT_ACCUMULATED_ITEM
+                             ? PanelAccumulatedEvent::TYPE_ACCUMULATED_1
+                         : templateId == GameEventInfo::EVENT_ACCUMULATED_ITEM_2
+                             ? PanelAccumulatedEvent::TYPE_ACCUMULATED_2
+                             : PanelAccumulatedEvent::TYPE_ACCUMULATED_3;
         PanelRow<PanelAccumulatedEvent, GameAccumulatedEvent>(
             templateId, PanelAccumulatedEvent::kTemplatePath,
             [look](PanelAccumulatedEvent& p, std::shared_ptr<GameAccumulatedEvent> d, bool) {

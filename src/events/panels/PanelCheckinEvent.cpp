@@ -5,8 +5,8 @@
 
 #include "engine/Debug.h"
 #include "engine/JsonReader.h"
-#include "engine/ScrollView.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "events/BoxGameEventInfo.h"
 #include "events/EventJsonReader.h"
 #include "events/GameEventData.h"
@@ -56,9 +56,10 @@ void PanelCheckinEvent::ProcessListText(const std::string& text) {
     if (list)
         for (const Json& entry : *list) {
             if (Int(entry, "template") != GameEventInfo::EVENT_CHECK_IN) continue;
-            eventChekinInfo = GameEventInfo(Int(entry, "id"), GameEventInfo::EVENT_CHECK_IN, Text(entry, "name"),
-                                            Long(entry, "timeRemain"), Text(entry, "image"), Text(entry, "urlNext"),
-                                            Text(entry, "group"), "");
+            eventChekinInfo =
+                GameEventInfo(Int(entry, "id"), GameEventInfo::EVENT_CHECK_IN, Text(entry, "name"),
+                              Long(entry, "timeRemain"), Text(entry, "image"), Text(entry, "urlNext"),
+                              Text(entry, "group"), "");
             m_HasCheckinEvent = true;
         }
     if (!m_HasCheckinEvent) {
@@ -129,7 +130,8 @@ void PanelCheckinEvent::LoadEvent(std::shared_ptr<GameCheckinEvent> gameEvent) {
     const int focus = FocusRow(*m_GameEvent);
     engine::Debug::LogError("------ First Index avail checkin: " + std::to_string(focus));
     if (m_PoolGroup) m_PoolGroup->scrollTo(focus, 0, false, false);
-    const bool claimable = std::any_of(rows.begin(), rows.end(), [](const CheckinReward& r) { return r.AvaiableToCheckIn(); });
+    const bool claimable =
+        std::any_of(rows.begin(), rows.end(), [](const CheckinReward& r) { return r.AvaiableToCheckIn(); });
     if (!claimable) NotificationManager::Instance().RemoveNotifyId(kCheckinNotifyId);
     if (!m_BoxEventInfo) return;
     if (!claimable) {
@@ -149,8 +151,8 @@ void PanelCheckinEvent::CheckinClick() {
     for (const CheckinReward& row : m_GameEvent->m_LstRewardData) {
         if (!row.AvaiableToCheckIn()) continue;
         m_DataSender->RequestEvent(DataSender::CELL_EVENT_CLICK,
-                                   HttpEventLoader::GetUrlGetRewardEventCommon(row.m_UrlAction, m_GameEvent->m_EventId,
-                                                                               row.m_IndexReward));
+                                   HttpEventLoader::GetUrlGetRewardEventCommon(
+                                       row.m_UrlAction, m_GameEvent->m_EventId, row.m_IndexReward));
         return;
     }
 }

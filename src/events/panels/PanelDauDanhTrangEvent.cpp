@@ -23,7 +23,8 @@ void PanelDauDanhTrangEvent::LoadEventData(std::shared_ptr<GameDauDanhTrangEvent
     m_GameEvent = std::move(gameEvent);
     const GameDauDanhTrangEvent& e = *m_GameEvent;
     if (m_BoxEventInfo) {
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat, "", e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat, "",
+                                e.isSub);
         m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
         if (auto iap = DbManager::GetInstance().GetIAPItem(std::to_string(e.m_Price))) {
             engine::Ref<PanelDauDanhTrangEvent> self(this);
@@ -37,8 +38,8 @@ void PanelDauDanhTrangEvent::LoadEventData(std::shared_ptr<GameDauDanhTrangEvent
     checkBuy = e.buyUrlNext.empty();
     if (m_ButtonBuy) {
         if (auto* image = m_ButtonBuy->Get<engine::Image>())
-            image->SetSprite(engine::Resources::TryLoad<engine::Sprite>(checkBuy ? "Images/Common/button_gray"
-                                                                                : "Images/Common/btn_yellow_md"));
+            image->SetSprite(engine::Resources::TryLoad<engine::Sprite>(
+                checkBuy ? "Images/Common/button_gray" : "Images/Common/btn_yellow_md"));
         if (auto* button = m_ButtonBuy->Get<engine::Button>()) button->SetInteractable(!checkBuy);
     }
     if (!m_PoolGroup) return;
@@ -54,7 +55,8 @@ void PanelDauDanhTrangEvent::LoadEventData(std::shared_ptr<GameDauDanhTrangEvent
             cell->ShowData(eventId, *row, self->checkBuy);
         });
     }
-    m_PoolGroup->setAdapter(std::vector<PoolItem>(e.m_LstRewardData.begin(), e.m_LstRewardData.end()), !isFresh);
+    m_PoolGroup->setAdapter(std::vector<PoolItem>(e.m_LstRewardData.begin(), e.m_LstRewardData.end()),
+                            !isFresh);
 }
 
 void PanelDauDanhTrangEvent::BuyClickCB() {

@@ -43,7 +43,8 @@ void PanelDiscount7Days::ShowData(std::shared_ptr<GameDiscountItemEvent> eventDa
         if (*icon) (*icon)->SetSprite(PopupGameEvents::LoadEventSprite(m_Reward.m_imgPrice));
     if (m_Bgr) m_Bgr->SetSprite(PopupGameEvents::LoadEventSprite(m_DiscountEvent->m_PathImageBgr));
     const bool open = !m_Reward.m_UrlAction.empty();
-    SetText(m_TextAction, UIText::StringColor(words.BuildMessage(m_Reward.m_TextAction), open ? "#4B2616" : "#393939"));
+    SetText(m_TextAction,
+            UIText::StringColor(words.BuildMessage(m_Reward.m_TextAction), open ? "#4B2616" : "#393939"));
     if (m_ButtonAct)
         m_ButtonAct->SetSprite(
             ButtonManeger::LoadSpite(static_cast<int>(open ? TypeButton::YELLOW_MD : TypeButton::GRAY_MD)));

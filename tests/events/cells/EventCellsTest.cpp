@@ -1,7 +1,5 @@
 // The event rows: accumulation states and claims, the pack and step rows' scroll test, the exchange
 // row's stock before money rule, the check-in day's looks and countdown.
-#include "events/cells/EventCells.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,12 +12,13 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "events/EventPanelTestSupport.h"
-#include "state/DbFixture.h"
-#include "state/cells/ItemEquipmentUI.h"
+#include "events/cells/EventCells.h"
 #include "events/cells/EventSlots.h"
 #include "frame/popups/Toast.h"
 #include "shop/PopupSpendPelk.h"
+#include "state/DbFixture.h"
 #include "state/cells/GameItem.h"
+#include "state/cells/ItemEquipmentUI.h"
 #include "state/items/ItemConsumable.h"
 #include "state/items/PlayerInventory.h"
 
@@ -66,7 +65,8 @@ TEST_F(EventCellsTest, AnAccumulationRowShowsItsStateAndProgress) {
     const Case cases[] = {
         {"reached", 30, 30, "claim", true, false, true, true, true, 1, "btn_yellow_md"},
         {"open, empty URL", 29, 30, "", true, false, false, false, false, 29.f / 30, "button_gray"},
-        {"open, empty URL, no received text", 29, 30, "", false, true, false, false, false, 29.f / 30, "button_gray"},
+        {"open, empty URL, no received text", 29, 30, "", false, true, false, false, false, 29.f / 30,
+         "button_gray"},
         {"open with URL", 10, 30, "claim", true, true, false, false, true, 1.f / 3, "btn_yellow_md"},
         {"threshold 0", 0, 0, "claim", true, false, true, true, true, 1, "btn_yellow_md"},
         {"negative threshold", 5, -3, "claim", true, false, true, true, true, 1, "btn_yellow_md"},
@@ -166,7 +166,10 @@ TEST_F(EventCellsTest, AGemExchangeTellsOutOfStockBeforeNotEnough) {
         int64_t owned;
         std::string toast;
         int bought;
-    } cases[] = {{0, 10, "Out of stock", 0}, {3, 10, "Not enough gems", 0}, {0, 60, "Out of stock", 0}, {-1, 60, "", 1}};
+    } cases[] = {{0, 10, "Out of stock", 0},
+                 {3, 10, "Not enough gems", 0},
+                 {0, 60, "Out of stock", 0},
+                 {-1, 60, "", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remain);
         PlayerInventory::GetInstance().SetNumberItemConsumable(77, c.owned);
@@ -373,7 +376,8 @@ TEST_F(EventCellsMoreTest, AnEquipmentExchangeNeedsEquipmentInFours) {
     ASSERT_NE(cell->m_SlotsFrom[0]->m_ItemEquipment->m_ItemEquipment, nullptr);
     EXPECT_EQ(cell->m_SlotsFrom[0]->m_ItemEquipment->m_ItemEquipment->m_ItemKey, 301);
     EXPECT_EQ(cell->m_SlotsFrom[0]->m_ItemEquipment->m_TextNumber->text(), R"(<color="#67C347">2/1</color>)");
-    EXPECT_EQ(cell->m_SlotsFrom[1]->m_ItemEquipment->m_TextNumber->text(), R"(<color="#FF3131FF">0/1</color>)");
+    EXPECT_EQ(cell->m_SlotsFrom[1]->m_ItemEquipment->m_TextNumber->text(),
+              R"(<color="#FF3131FF">0/1</color>)");
     ASSERT_NE(cell->m_SlotsTo[3]->m_ItemEquipment->m_ItemEquipment, nullptr);
     EXPECT_EQ(cell->m_SlotsTo[3]->m_ItemEquipment->m_ItemEquipment->m_ItemKey, 404);
 

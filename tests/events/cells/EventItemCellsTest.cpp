@@ -1,7 +1,5 @@
 // The event rows without reward lists of their own: stock marks and taps, set names and the four-piece
 // rule, mission looks, and the hit effect's short life.
-#include "events/cells/EventItemCells.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "events/EventPanelTestSupport.h"
+#include "events/cells/EventItemCells.h"
 #include "events/cells/EventSlots.h"
 #include "frame/popups/Toast.h"
 #include "state/DbFixture.h"

@@ -1,7 +1,5 @@
 // The exchange slots: the hero requirement's stars, candidates and count, the equipment slot's looks
 // and detail popup, and the step-reward item's lock.
-#include "events/cells/EventSlots.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "events/EventPanelTestSupport.h"
+#include "events/cells/EventSlots.h"
 #include "items/PopupItemInfo.h"
 #include "state/cells/ItemEquipmentUI.h"
 #include "state/items/ItemEquipment.h"
@@ -24,7 +23,8 @@ class EventSlotsTest : public eventtest::PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        for (const char* art : {"Images/GameEvent/hero_purple", "Images/GameEvent/hero_red", "Images/GameEvent/hero_blue"})
+        for (const char* art :
+             {"Images/GameEvent/hero_purple", "Images/GameEvent/hero_red", "Images/GameEvent/hero_blue"})
             AddSprite(art);
         slot = Make<SlotEchangeHero>(SlotEchangeHero::kTemplatePath);
         ASSERT_NE(slot, nullptr);
@@ -85,7 +85,8 @@ TEST_F(EventSlotsTest, ARequirementNarrowsThePlayersHeroesAndASecondFillStartsAf
 
     std::vector<int64_t> shownIds;
     int shownReq = -1;
-    slot->itemClickCB = [&](const SlotEchangeHero::HeroList& candidates, const std::vector<int64_t>& chosen, int req) {
+    slot->itemClickCB = [&](const SlotEchangeHero::HeroList& candidates, const std::vector<int64_t>& chosen,
+                            int req) {
         shownIds = Ids(candidates);
         shownReq = req;
         EXPECT_TRUE(chosen.empty());

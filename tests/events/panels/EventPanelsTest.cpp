@@ -46,14 +46,17 @@ protected:
     void SetUp() override {
         PanelFixture::SetUp();
         eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM, 77});
-        HttpEventLoader::URL_EVENT_LIST = "http://ev.test/events/type/{type}/serverId/{serverId}/userId/{userId}";
+        HttpEventLoader::URL_EVENT_LIST =
+            "http://ev.test/events/type/{type}/serverId/{serverId}/userId/{userId}";
     }
     PopupGameEvents* Host() {
         auto* host = engine::SceneObject::CreateUi("EventHost")->Add<PopupGameEvents>();
         host->isRefresh = false;
         return host;
     }
-    static int Count(const std::vector<int>& ids, int id) { return static_cast<int>(std::count(ids.begin(), ids.end(), id)); }
+    static int Count(const std::vector<int>& ids, int id) {
+        return static_cast<int>(std::count(ids.begin(), ids.end(), id));
+    }
 };
 
 TEST_F(EventPanelsTest, AFailedClaimShowsWhatItsPanelShowsAndReloadsAsItsPanelDoes) {
@@ -64,21 +67,27 @@ TEST_F(EventPanelsTest, AFailedClaimShowsWhatItsPanelShowsAndReloadsAsItsPanelDo
         bool message, reloadOnFailure;
     };
     const Case cases[] = {
-        {"login", [](EventPanelsTest& t) -> EventListPanel* {
+        {"login",
+         [](EventPanelsTest& t) -> EventListPanel* {
              auto* p = t.Make<Panel7DaysLoginEvent>(Panel7DaysLoginEvent::kTemplatePath);
              p->LoadEventData(Game7DaysLoginEvent::GenTestData(4), false);
              return p;
-         }, 2, false, false},
-        {"discount", [](EventPanelsTest& t) -> EventListPanel* {
+         },
+         2, false, false},
+        {"discount",
+         [](EventPanelsTest& t) -> EventListPanel* {
              auto* p = t.Make<PanelDiscountItemEvent>(PanelDiscountItemEvent::kTemplatePath);
              p->LoadEventData(GameDiscountItemEvent::GenTestData(4), false);
              return p;
-         }, 2, false, true},
-        {"accumulation", [](EventPanelsTest& t) -> EventListPanel* {
+         },
+         2, false, true},
+        {"accumulation",
+         [](EventPanelsTest& t) -> EventListPanel* {
              auto* p = t.Make<PanelAccumulatedEvent>(PanelAccumulatedEvent::kTemplatePath);
              p->LoadEventData(GameAccumulatedEvent::GenTestData(4), 0, false);
              return p;
-         }, 1, true, true},
+         },
+         1, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,7 +104,8 @@ TEST_F(EventPanelsTest, AFailedClaimShowsWhatItsPanelShowsAndReloadsAsItsPanelDo
         host->isRefresh = false;
         Reply(DataSender::CELL_EVENT_CLICK, kDone);
         EXPECT_TRUE(host->isRefresh);
-        for (auto* go : {panel->sceneObject(), host->sceneObject(), message ? message->sceneObject() : nullptr})
+        for (auto* go :
+             {panel->sceneObject(), host->sceneObject(), message ? message->sceneObject() : nullptr})
             if (go) engine::Destroy(go);
         RunFrames(1);
     }
@@ -164,7 +174,8 @@ TEST_F(EventPanelsTest, AnOwnedPackGreysTheBuyButtonAndUnlocksTheSecondRewards) 
         const bool owned = buyUrl.empty();
         EXPECT_EQ(panel->checkBuy, owned);
         EXPECT_EQ(panel->m_ButtonBuy->Get<engine::Button>()->interactable(), !owned);
-        EXPECT_EQ(SpriteOf(panel->m_ButtonBuy->Get<engine::Image>()), owned ? "button_gray" : "btn_yellow_md");
+        EXPECT_EQ(SpriteOf(panel->m_ButtonBuy->Get<engine::Image>()),
+                  owned ? "button_gray" : "btn_yellow_md");
         EXPECT_EQ(panel->m_BoxEventInfo->m_GoButtonAction->FindInChildren<engine::Text>()->text(), "$0.99");
         auto* cell = panel->m_PoolGroup->getGameObject(0);
         ASSERT_NE(cell, nullptr);
@@ -243,9 +254,11 @@ TEST_F(EventPanelsTest, TheSevenDayOfferBuysOnlyWhenThePlayerHoldsThePrice) {
 // ---- Check-in.
 
 std::string ListReply(bool withCheckin) {
-    std::string list = R"({"status": 0, "eventList": [{"id": 3, "template": 2, "name": "Top up", "urlNext": "d/3"})";
+    std::string list =
+        R"({"status": 0, "eventList": [{"id": 3, "template": 2, "name": "Top up", "urlNext": "d/3"})";
     if (withCheckin)
-        list += R"(, {"id": 41, "template": 106, "name": "Check in", "timeRemain": 5000, "urlNext": "detail/{eventId}"})";
+        list +=
+            R"(, {"id": 41, "template": 106, "name": "Check in", "timeRemain": 5000, "urlNext": "detail/{eventId}"})";
     return list + "]}";
 }
 
@@ -284,7 +297,8 @@ TEST_F(EventPanelsTest, TheCheckinFocusRowIsTheFirstClaimableElseTheFirstCountin
         Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail(c.days));
         EXPECT_TRUE(log.Contains("------ First Index avail checkin: " + std::to_string(c.focus)));
         EXPECT_EQ(PanelCheckinEvent::FocusRow(*popup->m_GameEvent), c.focus);
-        EXPECT_EQ(!NotificationManager::Instance().ContainsNotifyId(PanelCheckinEvent::kCheckinNotifyId), c.dotRemoved);
+        EXPECT_EQ(!NotificationManager::Instance().ContainsNotifyId(PanelCheckinEvent::kCheckinNotifyId),
+                  c.dotRemoved);
         EXPECT_EQ(popup->m_BoxEventInfo->m_GoButtonAction->activeSelf(), c.claimButton);
         EXPECT_EQ(popup->m_GameEvent->m_EventId, 41);
         engine::Destroy(popup->sceneObject());
