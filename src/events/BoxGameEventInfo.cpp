@@ -1,13 +1,12 @@
 #include "events/BoxGameEventInfo.h"
 
-#include <charconv>
-
 #include "content/ResourceHelper.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "events/EventViews.h"
 #include "events/PopupGameEvents.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
@@ -23,22 +22,9 @@
 
 namespace {
 
-void SetShown(const engine::Ref<engine::SceneObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using EventViews::Show;
 
-template <class T>
-void SetShown(const engine::Ref<T>& c, bool on) {
-    if (c) c->sceneObject()->SetActive(on);
-}
-
-bool IsWholeNumber(const std::string& text) {
-    if (text.empty()) return false;
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
+bool IsWholeNumber(const std::string& text) { return EventViews::WholeNumber(text).has_value(); }
 
 void SetLabel(const engine::Ref<engine::SceneObject>& button, const std::string& label) {
     if (!button) return;
@@ -56,15 +42,15 @@ void BoxGameEventInfo::SetInfo(const std::string& eventTitle, int64_t timeLeft, 
                                const std::string& strDesc, bool showGrBtnVertical) {
     (void)eventTitle;
     showGroupBtnVertical = showGrBtnVertical;
-    SetShown(m_GoFeat, showFeat && (!featDescText.empty() || !pathIconFeat.empty()));
+    Show(m_GoFeat, showFeat && (!featDescText.empty() || !pathIconFeat.empty()));
     if (m_GoFeat)
         if (auto* bgr = m_GoFeat->Get<engine::Image>()) bgr->SetEnabled(IsWholeNumber(featDescText));
     if (m_TextFeat) {
-        SetShown(m_TextFeat, !featDescText.empty());
+        Show(m_TextFeat, !featDescText.empty());
         if (!featDescText.empty()) m_TextFeat->SetText(featDescText);
     }
     if (m_ImageFeat) {
-        SetShown(m_ImageFeat, !pathIconFeat.empty());
+        Show(m_ImageFeat, !pathIconFeat.empty());
         if (!pathIconFeat.empty()) m_ImageFeat->SetSprite(PopupGameEvents::LoadEventSprite(pathIconFeat));
     }
     SetTimeAndButtons(timeLeft, timeDesc, strDesc);
@@ -75,17 +61,17 @@ void BoxGameEventInfo::SetInfo(const std::string& eventTitle, int64_t timeLeft, 
                                const std::string& strDesc, bool showGrBtnVertical) {
     (void)eventTitle;
     showGroupBtnVertical = showGrBtnVertical;
-    SetShown(m_GoFeat, showFeat);
+    Show(m_GoFeat, showFeat);
     if (m_TextFeat) {
         const auto items =
             featReward ? featReward->ToListItemModelByOrder() : std::vector<std::shared_ptr<ItemModel>>{};
-        SetShown(m_TextFeat, !items.empty());
+        Show(m_TextFeat, !items.empty());
         if (!items.empty())
             m_TextFeat->SetText(
                 std::to_string(BonusModel::GetNumberItemInInventory(ModelObject(items.front()))));
     }
     if (m_ImageFeat) {
-        SetShown(m_ImageFeat, !pathIconFeat.empty());
+        Show(m_ImageFeat, !pathIconFeat.empty());
         if (!pathIconFeat.empty()) m_ImageFeat->SetSprite(PopupGameEvents::LoadEventSprite(pathIconFeat));
     }
     SetTimeAndButtons(timeLeft, timeDesc, strDesc);
@@ -93,18 +79,18 @@ void BoxGameEventInfo::SetInfo(const std::string& eventTitle, int64_t timeLeft, 
 
 void BoxGameEventInfo::SetInfo(const std::string& strDescLoop, bool showGrBtnVertical) {
     showGroupBtnVertical = showGrBtnVertical;
-    SetShown(m_GoFeat, !strDescLoop.empty());
+    Show(m_GoFeat, !strDescLoop.empty());
     if (!strDescLoop.empty()) {
-        SetShown(m_TextFeat, true);
+        Show(m_TextFeat, true);
         if (m_TextFeat) m_TextFeat->SetText(strDescLoop);
-        SetShown(m_ImageFeat, false);
+        Show(m_ImageFeat, false);
     }
     m_TimeLeft = 0;
-    SetShown(m_TextTime, false);
-    SetShown(m_TextTimeDesc, false);
-    SetShown(m_TextTitle, false);
-    SetShown(m_GoButtonHelp, false);
-    SetShown(m_GoButtonHelpVer, false);
+    Show(m_TextTime, false);
+    Show(m_TextTimeDesc, false);
+    Show(m_TextTitle, false);
+    Show(m_GoButtonHelp, false);
+    Show(m_GoButtonHelpVer, false);
     HideRewardAndAction();
 }
 
@@ -112,33 +98,33 @@ void BoxGameEventInfo::SetTimeAndButtons(int64_t timeLeft, const std::string& ti
                                          const std::string& strDesc) {
     m_TimeLeft = timeLeft;
     const bool counting = m_TimeLeft > 0;
-    SetShown(m_TextTime, counting);
-    SetShown(m_TextTimeDesc, counting);
+    Show(m_TextTime, counting);
+    Show(m_TextTimeDesc, counting);
     if (counting) {
         if (m_TextTime) m_TextTime->SetText(CountdownText(m_TimeLeft.time));
         if (m_TextTimeDesc) m_TextTimeDesc->SetText(timeDesc);
     }
     m_Desc = strDesc;
     if (m_GoButtonHelp || m_GoButtonHelpVer) {
-        SetShown(m_GoButtonHelp, false);
-        SetShown(m_GoButtonHelpVer, false);
+        Show(m_GoButtonHelp, false);
+        Show(m_GoButtonHelpVer, false);
         if (!strDesc.empty()) {
             if (showGroupBtnVertical && m_GoButtonHelpVer)
-                SetShown(m_GoButtonHelpVer, true);
+                Show(m_GoButtonHelpVer, true);
             else
-                SetShown(m_GoButtonHelp, true);
+                Show(m_GoButtonHelp, true);
         }
     }
-    SetShown(m_TextTitle, false);
+    Show(m_TextTitle, false);
     HideRewardAndAction();
 }
 
 void BoxGameEventInfo::HideRewardAndAction() {
-    SetShown(m_GoButtonReward, false);
-    SetShown(m_GoButtonRewardVer, false);
-    SetShown(m_GoButtonAction, false);
-    SetShown(m_GoButtonActionVer, false);
-    SetShown(m_GroupVertical, showGroupBtnVertical);
+    Show(m_GoButtonReward, false);
+    Show(m_GoButtonRewardVer, false);
+    Show(m_GoButtonAction, false);
+    Show(m_GoButtonActionVer, false);
+    Show(m_GroupVertical, showGroupBtnVertical);
 }
 
 std::string BoxGameEventInfo::CountdownText(int64_t seconds) {
@@ -153,7 +139,7 @@ void BoxGameEventInfo::SetFeatValue(int64_t number) {
 void BoxGameEventInfo::SetBackground(const std::string& path) {
     if (path.empty() || !m_ImageBgr) return;
     m_ImageBgr->SetSprite(PopupGameEvents::LoadEventSprite(path));
-    SetShown(m_ImageBgr, true);
+    Show(m_ImageBgr, true);
 }
 
 void BoxGameEventInfo::SetDataBuyItem(std::shared_ptr<BonusModel> featReward, const std::string& url,
@@ -226,10 +212,10 @@ void BoxGameEventInfo::ButtonBuyClick() {
 void BoxGameEventInfo::Update() {
     if (!m_TextTime) return;
     if (m_TimeLeft <= 0) {
-        SetShown(m_TextTime, false);
+        Show(m_TextTime, false);
         return;
     }
-    SetShown(m_TextTime, true);
+    Show(m_TextTime, true);
     const int64_t pass = Timer::calculatingTimePass(m_TimeLeft.timeNow);
     if (pass < 1) return;
     m_TimeLeft = m_TimeLeft - pass;

@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "events/BoxGameEventInfo.h"
+#include "events/EventViews.h"
 #include "events/HttpEventLoader.h"
 #include "events/LibEvent.h"
 #include "events/PopupGameEvents.h"
@@ -107,16 +108,8 @@ float RebuildRow(engine::SceneObject* container, const std::vector<ModelObject>&
 
 namespace {
 
-void Show(const engine::Ref<engine::SceneObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-template <class T>
-void Show(const engine::Ref<T>& c, bool on) {
-    if (c) c->sceneObject()->SetActive(on);
-}
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
+using EventViews::SetText;
+using EventViews::Show;
 float RowWidth(const engine::Ref<engine::ScrollView>& scroll) {
     return scroll ? scroll->transform()->rect().width : 0;
 }

@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
+#include "events/EventViews.h"
 #include "events/PopupGameEvents.h"
 #include "events/ReusedCells.h"
 #include "events/cells/EventCells.h"
@@ -40,12 +41,9 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-void Show(const engine::Ref<engine::SceneObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using EventViews::SetText;
+using EventViews::Show;
+
 std::vector<std::shared_ptr<ItemModel>> ItemsOf(const std::vector<int64_t>& rewards) {
     auto bonus = BonusModel::ParseBonusPreview(rewards);
     return bonus ? bonus->ToListItemModelByOrder() : std::vector<std::shared_ptr<ItemModel>>{};
@@ -160,11 +158,7 @@ void ItemMission7Day::InitData(const MissionItem& mission) {
     SetText(m_TextTitle,
             words.BuildMessage(m_Mission.m_Name) + " (" + words.BuildMessage(m_Mission.m_Desc) + ")");
     const bool open = !m_Mission.m_UrlAction.empty();
-    SetText(m_TextLabel,
-            UIText::StringColor(words.BuildMessage(m_Mission.m_LabelAction), open ? "#4B2616" : "#393939"));
-    if (m_ButtonImage)
-        m_ButtonImage->SetSprite(
-            ButtonManeger::LoadSpite(static_cast<int>(open ? TypeButton::YELLOW_MD : TypeButton::GRAY_MD)));
+    EventViews::ShowActionLook(m_TextLabel, m_ButtonImage, words.BuildMessage(m_Mission.m_LabelAction), open);
     if (m_Button)
         if (auto* button = m_Button->Get<engine::Button>()) button->SetInteractable(open);
     if (m_ScrollRect) {

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "events/EventViews.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
@@ -32,9 +33,7 @@ constexpr const char* kEnoughColor = "#67C347";
 constexpr int kStarsGroup1 = 5;
 constexpr int kStarsGroup6 = 4;
 
-void Show(const engine::Ref<engine::SceneObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using EventViews::Show;
 }  // namespace
 
 // ---- Hero requirement.

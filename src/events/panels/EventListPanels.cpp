@@ -37,34 +37,33 @@ std::vector<PoolItem> Items(const std::vector<Row>& rows) {
     return std::vector<PoolItem>(rows.begin(), rows.end());
 }
 
+// The login and discount lists: the header's main fill (vertical as given), then the rows.
+template <class Cell, class Row, class Panel, class Detail>
+void LoadRewardList(Panel& panel, const Detail& e, const std::vector<Row>& rows, bool vertical,
+                    bool isFresh) {
+    if (panel.m_BoxEventInfo) {
+        panel.m_BoxEventInfo->SetShowGoFeat(false);
+        panel.m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc,
+                                      e.m_PathImageFeat, e.m_Desc, vertical);
+        panel.m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
+    }
+    InstallRows<Cell, Row>(panel, e.m_EventId);
+    if (panel.m_PoolGroup) panel.m_PoolGroup->setAdapter(Items(rows), !isFresh);
+}
+
 }  // namespace
 
 void Panel7DaysLoginEvent::LoadEventData(std::shared_ptr<Game7DaysLoginEvent> gameEvent, bool isFresh) {
     if (!gameEvent) return;
     m_GameEvent = std::move(gameEvent);
-    const Game7DaysLoginEvent& e = *m_GameEvent;
-    if (m_BoxEventInfo) {
-        m_BoxEventInfo->SetShowGoFeat(false);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc,
-                                e.m_PathImageFeat, e.m_Desc, false);
-        m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
-    }
-    InstallRows<Cell7DaysLoginReward, LoginReward>(*this, e.m_EventId);
-    if (m_PoolGroup) m_PoolGroup->setAdapter(Items(e.m_LstRewardData), !isFresh);
+    LoadRewardList<Cell7DaysLoginReward>(*this, *m_GameEvent, m_GameEvent->m_LstRewardData, false, isFresh);
 }
 
 void PanelDiscountItemEvent::LoadEventData(std::shared_ptr<GameDiscountItemEvent> gameEvent, bool isFresh) {
     if (!gameEvent) return;
     m_GameEvent = std::move(gameEvent);
-    const GameDiscountItemEvent& e = *m_GameEvent;
-    if (m_BoxEventInfo) {
-        m_BoxEventInfo->SetShowGoFeat(false);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc,
-                                e.m_PathImageFeat, e.m_Desc, e.isSub);
-        m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
-    }
-    InstallRows<CellDiscountItemEvent, DiscountItemReward>(*this, e.m_EventId);
-    if (m_PoolGroup) m_PoolGroup->setAdapter(Items(e.m_LstRewardData), !isFresh);
+    LoadRewardList<CellDiscountItemEvent>(*this, *m_GameEvent, m_GameEvent->m_LstRewardData,
+                                          m_GameEvent->isSub, isFresh);
 }
 
 int PanelAccumulatedEvent::RowTemplateOf(int typeAccumulate) {

@@ -1,11 +1,9 @@
 #include "events/panels/PanelDiscount7Days.h"
 
-#include <charconv>
-#include <optional>
-
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "events/EventViews.h"
 #include "events/PopupGameEvents.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -17,17 +15,8 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-std::optional<int64_t> WholeNumber(const std::string& text) {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
+using EventViews::SetText;
+using EventViews::WholeNumber;
 
 }  // namespace
 
@@ -43,11 +32,7 @@ void PanelDiscount7Days::ShowData(std::shared_ptr<GameDiscountItemEvent> eventDa
         if (*icon) (*icon)->SetSprite(PopupGameEvents::LoadEventSprite(m_Reward.m_imgPrice));
     if (m_Bgr) m_Bgr->SetSprite(PopupGameEvents::LoadEventSprite(m_DiscountEvent->m_PathImageBgr));
     const bool open = !m_Reward.m_UrlAction.empty();
-    SetText(m_TextAction,
-            UIText::StringColor(words.BuildMessage(m_Reward.m_TextAction), open ? "#4B2616" : "#393939"));
-    if (m_ButtonAct)
-        m_ButtonAct->SetSprite(
-            ButtonManeger::LoadSpite(static_cast<int>(open ? TypeButton::YELLOW_MD : TypeButton::GRAY_MD)));
+    EventViews::ShowActionLook(m_TextAction, m_ButtonAct, words.BuildMessage(m_Reward.m_TextAction), open);
     auto preview = BonusModel::ParseBonusPreview(m_Reward.m_RewardData);
     const auto models = preview ? preview->ToListModelObject(false) : std::vector<ModelObject>{};
     if (models.empty()) return;
