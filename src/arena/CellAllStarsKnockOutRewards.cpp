@@ -45,3 +45,10 @@ template void CellAllStarsKnockOutRewards::Build<CellAllStarsKnockOutRewards>(en
                                                                               const std::string& path);
 template void CellAllStarsKnockOutRewards::Build<CellAllStarsSeasonRewards>(engine::TreeBuilder& b,
                                                                             const std::string& path);
+
+std::unique_ptr<engine::Component> CellAllStarsKnockOutRewards::Clone(engine::CloneMap& map) const {
+    auto copy = std::make_unique<CellAllStarsKnockOutRewards>(*this);
+    map.Remap(copy->m_TextTitle);
+    map.Remap(copy->m_Rewards);
+    return copy;
+}

@@ -74,3 +74,13 @@ void CellAllStarsPointPerHour::Build(engine::TreeBuilder& b, const std::string& 
     TextChild(b, "TextRank", {-250, 0}, {160, 40}, 24);
     TextChild(b, "TextPoint", {100, 0}, {440, 40}, 24);
 }
+
+std::unique_ptr<engine::Component> CellAllStarsPointPerHour::Clone(engine::CloneMap& map) const {
+    auto copy = std::make_unique<CellAllStarsPointPerHour>(*this);
+    map.Remap(copy->m_TextRank);
+    map.Remap(copy->m_GoRankTag);
+    map.Remap(copy->m_ImageTopRank);
+    map.Remap(copy->m_ImageCell);
+    map.Remap(copy->m_TextPoint);
+    return copy;
+}

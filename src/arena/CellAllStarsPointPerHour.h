@@ -7,6 +7,8 @@
 #include "engine/Types.h"
 
 namespace engine {
+class CloneMap;
+class Component;
 class Image;
 class SceneObject;
 class Text;
@@ -25,6 +27,8 @@ public:
 
     // Takes the medal and background tables unless a layout gave them.
     void Awake() override;
+    // Rows are copies of the popup's in-scene cell template.
+    std::unique_ptr<engine::Component> Clone(engine::CloneMap& map) const override;
     void SetData(const AllStarsPointPerHour& row);
     // The cell on node b at path from its template's root ("" or ending in "/").
     static void Build(engine::TreeBuilder& b, const std::string& path);
