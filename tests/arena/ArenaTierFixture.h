@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
+#include "frame/widgets/SpriteTable.h"
 
 namespace arenatest {
 
@@ -54,6 +55,21 @@ public:
 private:
     std::map<std::string, std::shared_ptr<engine::Sprite>> m_Sprites;
 };
+
+// A sprite table at path whose four sprites are named prefix + "0" ... prefix + "3".
+inline void RegisterSpriteTable(const char* path, const std::string& prefix) {
+    auto table = std::make_shared<SpriteTable>();
+    for (int i = 0; i < 4; ++i) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->SetName(prefix + std::to_string(i));
+        table->dictSprite.push_back(sprite);
+    }
+    engine::Resources::Register(path, table);
+}
+
+inline std::string SpriteName(const engine::Image& image) {
+    return image.sprite() ? image.sprite()->name() : "(none)";
+}
 
 inline void LoadTiers(const char* json = kTierTable) { DbManager::GetInstance().LoadDbRankData(json); }
 

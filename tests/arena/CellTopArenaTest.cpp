@@ -12,30 +12,13 @@
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
-#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/FeedbackFixture.h"
 #include "frame/popups/Toast.h"
-#include "frame/widgets/SpriteTable.h"
 #include "heroes/PlayerAvatar.h"
 
 namespace {
-
-// A table whose sprites are named prefix + "0" ... prefix + "3".
-void RegisterTable(const char* path, const std::string& prefix) {
-    auto table = std::make_shared<SpriteTable>();
-    for (int i = 0; i < 4; ++i) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->SetName(prefix + std::to_string(i));
-        table->dictSprite.push_back(sprite);
-    }
-    engine::Resources::Register(path, table);
-}
-
-std::string SpriteName(const engine::Image& image) {
-    return image.sprite() ? image.sprite()->name() : "(none)";
-}
 
 std::shared_ptr<ArenaPlayer> Player(int rank, int points, std::string name = "Mira") {
     auto player = std::make_shared<ArenaPlayer>(4, 37, 900, std::move(name), 1234567, "Owls");
@@ -51,8 +34,8 @@ protected:
         FeedbackFixture::SetUp();
         arenatest::LoadTiers();
         atlases.Install();
-        RegisterTable(CellTopArena::kTagRankTablePath, "tag_");
-        RegisterTable(CellTopArena::kCellRankTablePath, "cell_");
+        arenatest::RegisterSpriteTable(CellTopArena::kTagRankTablePath, "tag_");
+        arenatest::RegisterSpriteTable(CellTopArena::kCellRankTablePath, "cell_");
         Toast::RegisterTemplate();
         CellTopArena::RegisterTemplate();
         engine::SceneObject* go =
@@ -83,9 +66,9 @@ TEST_F(CellTopArenaTest, MedalAndBackgroundByPlace) {
         EXPECT_EQ(cell->m_TextRank->text(), std::to_string(c.rank));
         EXPECT_EQ(cell->m_ImageTopRank->sceneObject()->activeSelf(), c.medal);
         if (c.medal) {
-            EXPECT_EQ(SpriteName(*cell->m_ImageTopRank), c.medalSprite);
+            EXPECT_EQ(arenatest::SpriteName(*cell->m_ImageTopRank), c.medalSprite);
         }
-        EXPECT_EQ(SpriteName(*cell->m_ImageCell), c.background);
+        EXPECT_EQ(arenatest::SpriteName(*cell->m_ImageCell), c.background);
     }
 }
 

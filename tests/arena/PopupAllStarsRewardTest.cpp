@@ -2,10 +2,12 @@
 // three tabs each filling the list from its table, and the cell templates hidden.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "arena/ArenaTierFixture.h"
 #include "arena/CellAllStarsKnockOutRewards.h"
 #include "arena/CellAllStarsPointPerHour.h"
 #include "arena/CellAllStarsSeasonRewards.h"
@@ -16,27 +18,11 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
-#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "frame/FeedbackFixture.h"
 #include "frame/TestWords.h"
-#include "frame/widgets/SpriteTable.h"
 
 namespace {
-
-void RegisterTable(const char* path, const std::string& prefix) {
-    auto table = std::make_shared<SpriteTable>();
-    for (int i = 0; i < 4; ++i) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->SetName(prefix + std::to_string(i));
-        table->dictSprite.push_back(sprite);
-    }
-    engine::Resources::Register(path, table);
-}
-
-std::string SpriteName(const engine::Image& image) {
-    return image.sprite() ? image.sprite()->name() : "(none)";
-}
 
 bool SameColour(engine::Color a, engine::Color32 b) {
     auto near = [](float x, uint8_t y) { return std::abs(x * 255 - y) < 0.5f; };
@@ -48,8 +34,8 @@ protected:
     void SetUp() override {
         FeedbackFixture::SetUp();
         UseWords({{"MSG_CALL_ALL_STAR_POINT_PER_HOUR_ADD_SCORE", "+{0} per hour"}});
-        RegisterTable(CellTopArena::kTagRankTablePath, "tag_");
-        RegisterTable(CellTopArena::kCellRankTablePath, "cell_");
+        arenatest::RegisterSpriteTable(CellTopArena::kTagRankTablePath, "tag_");
+        arenatest::RegisterSpriteTable(CellTopArena::kCellRankTablePath, "cell_");
         DbManager& db = DbManager::GetInstance();
         for (auto [range, points] : {std::pair{"1", 50}, {"2", 40}, {"12", 10}, {"4-10", 20}}) {
             auto row = std::make_shared<AllStarsPointPerHour>();
@@ -115,9 +101,9 @@ TEST_F(PopupAllStarsRewardTest, PointsPerHourRowsByPlace) {
         EXPECT_EQ(cell.m_GoRankTag->activeSelf(), e.tag);
         EXPECT_EQ(cell.m_ImageTopRank->sceneObject()->activeSelf(), e.medal);
         if (e.medal) {
-            EXPECT_EQ(SpriteName(*cell.m_ImageTopRank), e.medalSprite);
+            EXPECT_EQ(arenatest::SpriteName(*cell.m_ImageTopRank), e.medalSprite);
         }
-        EXPECT_EQ(SpriteName(*cell.m_ImageCell), e.background);
+        EXPECT_EQ(arenatest::SpriteName(*cell.m_ImageCell), e.background);
         EXPECT_TRUE(SameColour(cell.m_TextPoint->color(), e.colour));
         EXPECT_EQ(cell.m_TextPoint->text(), points[i]);
     }
