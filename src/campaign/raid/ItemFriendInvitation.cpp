@@ -48,8 +48,10 @@ void ItemFriendInvitation::AvatarClick() {
         data.m_GuildName = user.clanInfo()->aString()[0];
     data.m_LstHeroModel = std::make_shared<PlayerInfoData::HeroList>(friendData->listHero);
     data.m_Power = friendData->power;
-    if (user.info() && !user.info()->aLong().empty())
-        data.m_AvatarFrameId = static_cast<int>(user.info()->aLong()[0]);
+    if (user.userInfo() && !user.userInfo()->aLong().empty())
+        data.m_AvatarFrameId = static_cast<int>(user.userInfo()->aLong()[0]);
+    if (!friendData->lstPetModel.empty())
+        data.m_LstPetModel = std::make_shared<PlayerInfoData::PetList>(friendData->lstPetModel);
     PopupPlayerInfoNew* popup = PopupPlayerInfoNew::ShowUp(data);
     if (!popup) return;
     const int64_t id = user.id();
