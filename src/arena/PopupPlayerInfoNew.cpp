@@ -101,6 +101,7 @@ void PopupPlayerInfoNew::Awake() {
 
 void PopupPlayerInfoNew::RequestPlayerInfo(int64_t userId, LineupType lineupType) {
     m_AskedUserId = userId;
+    m_Asked = true;
     if (m_TextPower) m_TextPower->SetText("");
     if (m_TextGuildname) m_TextGuildname->SetText("");
     if (m_TextPlayername) m_TextPlayername->SetText("");
@@ -115,7 +116,7 @@ void PopupPlayerInfoNew::ProcessKEvent(int eventId, const engine::Bytes* data) {
     auto user = NetworkController::ParsePb<pbdson::PbUser>(data);
     if (!user) return;
     // Only the answer about the user this popup asked for; a popup opened with a record asked nothing.
-    if (m_AskedUserId < 1 || user->id() != m_AskedUserId) return;
+    if (!m_Asked || user->id() != m_AskedUserId) return;
     ArenaPlayer player;
     player.ImportFromPbUser(*user);
     if (user->userInfo() && !user->userInfo()->aLong().empty())

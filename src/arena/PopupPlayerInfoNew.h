@@ -49,6 +49,8 @@ public:
 
     PlayerInfoData m_Data;
     int64_t m_AskedUserId = 0;
+    // Set by RequestPlayerInfo: only then does a reply 119 fill the popup.
+    bool m_Asked = false;
     bool m_ActionSet = false;
     engine::Ref<PlayerAvatar> m_PlayerAvatar;
     engine::Ref<engine::Text> m_TextPlayername;

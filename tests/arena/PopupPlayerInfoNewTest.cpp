@@ -201,6 +201,8 @@ TEST_F(PopupPlayerInfoNewTest, ByIdAsksAndTakesOnlyTheReplyAboutThatUser) {
     Reply(User(32, "Second"));
     EXPECT_EQ(other->m_TextPlayername->text(), "Second");
     EXPECT_EQ(popup->m_TextPlayername->text(), "Asked");
+    Reply(User(33, "Late"));
+    EXPECT_EQ(shown->m_TextPlayername->text(), "Bob") << "a popup with a record takes no reply";
 }
 
 TEST_F(PopupPlayerInfoNewTest, ButtonsRunTheActionThenClose) {
