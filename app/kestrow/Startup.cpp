@@ -247,14 +247,11 @@ void StartClient(const StartOptions& options) {
     KvEvent::KvTextBannerUI::RegisterTemplate();
     // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
     TarvenScene::RegisterScene();
-<<<<<<< HEAD
+    // The arena panels, top-list rows, tier popup and all-stars reward tables.
+    ArenaPanelTemplates::RegisterAll();
     // The event header, tabs, rows and list panels (with their rows of the event centre's template
     // table) and the check-in popup the homes open.
     EventPanelTemplates::RegisterAll();
-=======
-    // The arena panels, top-list rows, tier popup and all-stars reward tables.
-    ArenaPanelTemplates::RegisterAll();
->>>>>>> main
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
