@@ -31,6 +31,7 @@
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/CacheManager.h"
+#include "platform/PublisherPayment.h"
 #include "requests/DataSender.h"
 #include "shop/ItemIAPModel.h"
 #include "state/items/ItemConsumable.h"
@@ -211,6 +212,35 @@ TEST_F(EventPanelsTest, ThePurchasePollAsksAfterOneSecondThenEveryTwoUntilA116Or
     RunFor(10);
     EXPECT_EQ(Count(SentIds(), DataSender::UPDATE_BONUS), 0);
     EXPECT_TRUE(log.Contains("polling ended"));
+}
+
+TEST_F(EventPanelsTest, BuyingThePackPaysWithTheEscapedDataAndThenPollsTheReward) {
+    auto iap = std::make_shared<ItemIAPModel>();
+    iap->productID = "com.kestrow.pack.99";
+    iap->m_StrLocalizedPrice = "$0.99";
+    DbManager::GetInstance().m_ListItemIAP.push_back(iap);
+    DbManager::GetInstance().m_PrefixPackProductId = "com.kestrow.pack";
+    DbManager::GetInstance().m_ListActiveIapProducts = {"com.kestrow.pack.99"};
+    auto payment = std::make_shared<platform::RecordingPublisherPayment>();
+    platform::PublisherPayment::Set(payment);
+    auto* panel = Make<PanelDauDanhTrangEvent>(PanelDauDanhTrangEvent::kTemplatePath);
+    auto detail = std::make_shared<GameDauDanhTrangEvent>();
+    detail->m_Price = 99;
+    detail->m_Data = "user=42&pack=9";
+    detail->buyUrlNext = "buy";
+    panel->LoadEventData(detail, false);
+    RunFrames(1);
+    panel->m_BoxEventInfo->ButtonActionClick();
+    ASSERT_EQ(payment->calls.size(), 1u);
+    EXPECT_EQ(payment->calls[0].order.productId, "com.kestrow.pack.99");
+    EXPECT_EQ(payment->calls[0].order.extraInfo, "user%3D42%26pack%3D9");
+    EXPECT_TRUE(log.Contains("-------- Purchase product: com.kestrow.pack.99"));
+    Flush();
+    payment->calls[0].callback(true, {});
+    RunFor(0.9f);
+    EXPECT_EQ(Count(SentIds(), DataSender::UPDATE_BONUS), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(Count(SentIds(), DataSender::UPDATE_BONUS), 1);
 }
 
 TEST_F(EventPanelsTest, TheSevenDayOfferBuysOnlyWhenThePlayerHoldsThePrice) {
