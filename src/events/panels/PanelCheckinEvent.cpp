@@ -37,8 +37,9 @@ void PanelCheckinEvent::Start() {
 }
 
 void PanelCheckinEvent::RequestList() {
-    if (m_DataSender)
-        m_DataSender->RequestEvent(DataSender::GET_LIST_EVENT, HttpEventLoader::GetUrlListEvents(kListType));
+    if (!m_DataSender) return;
+    ++m_PendingList;
+    m_DataSender->RequestEvent(DataSender::GET_LIST_EVENT, HttpEventLoader::GetUrlListEvents(kListType));
 }
 
 void PanelCheckinEvent::RequestDetail() {
@@ -74,6 +75,8 @@ void PanelCheckinEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
     BasePopup::ProcessKEvent(eventId, data);
     const std::string text = data ? std::string(data->begin(), data->end()) : std::string();
     if (eventId == DataSender::GET_LIST_EVENT) {
+        if (m_PendingList <= 0) return;  // another screen's list
+        --m_PendingList;
         CacheManager::Instance().AddCacheItem(POPUP_CHECK_IN_LIST_EVENT, text, kListCacheSeconds);
         ProcessListText(text);
     } else if (eventId == DataSender::TAB_CLICK_EVENT) {
@@ -90,6 +93,8 @@ void PanelCheckinEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
         detail->m_TimeLeft = eventChekinInfo.m_TimeLeftInSec;
         LoadEvent(std::move(detail));
     } else if (eventId == DataSender::CELL_EVENT_CLICK) {
+        if (m_PendingClaim <= 0) return;  // another panel's claim
+        --m_PendingClaim;
         const EventPanelSupport::WebReply reply = EventPanelSupport::ReadReply(data);
         const std::string desc = ServerLocalization::Instance().BuildMessage(reply.desc);
         if (reply.status != 0)
@@ -150,6 +155,7 @@ void PanelCheckinEvent::CheckinClick() {
     if (!m_GameEvent || !m_DataSender) return;
     for (const CheckinReward& row : m_GameEvent->m_LstRewardData) {
         if (!row.AvaiableToCheckIn()) continue;
+        ++m_PendingClaim;
         m_DataSender->RequestEvent(DataSender::CELL_EVENT_CLICK,
                                    HttpEventLoader::GetUrlGetRewardEventCommon(
                                        row.m_UrlAction, m_GameEvent->m_EventId, row.m_IndexReward));

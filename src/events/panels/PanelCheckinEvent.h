@@ -1,7 +1,7 @@
 #pragma once
 // The daily check-in popup: it finds the check-in event (template 106) in the cool-events list (kept
 // 600 s in the cache), loads its detail, focuses the day to claim and claims it with 8002. It takes
-// only the detail reply of the URL it asked last.
+// only replies it is waiting for, and of its detail requests only the last one's.
 #include <memory>
 #include <string>
 
@@ -49,6 +49,9 @@ private:
     void ProcessListText(const std::string& text);
     void RequestDetail();
     void LoadEvent(std::shared_ptr<GameCheckinEvent> gameEvent);
-    // Outstanding detail requests: a detail reply is taken only while one is awaited.
+    // Outstanding requests: a reply of that id is taken only while one is awaited, so the lists,
+    // details and claims of an event centre open beside the popup pass it by.
+    int m_PendingList = 0;
     int m_PendingDetail = 0;
+    int m_PendingClaim = 0;
 };

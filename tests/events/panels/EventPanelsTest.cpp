@@ -356,6 +356,8 @@ TEST_F(EventPanelsTest, TheCheckinListIsCachedForTenMinutesAndAClaimGoesBackThro
     ASSERT_EQ(urls.size(), 2u);
     EXPECT_EQ(urls[0], "http://ev.test/detail/41");
     EXPECT_NE(urls[1].find("/events/type/2/"), std::string::npos);
+    popup->CheckinClick();
+    Flush();
     Reply(DataSender::CELL_EVENT_CLICK, kFailed);
     EXPECT_NE(engine::SceneObject::FindFirst<PopupMessage>(), nullptr);
     SentIds(&urls);
@@ -370,11 +372,26 @@ TEST_F(EventPanelsTest, TheCheckinListIsCachedForTenMinutesAndAClaimGoesBackThro
     EXPECT_EQ(urls, (std::vector<std::string>{"http://ev.test/detail/41"}));
 }
 
-TEST_F(EventPanelsTest, TheCheckinPopupTakesOnlyTheDetailItAskedForAndToastsWithoutAnEvent) {
+TEST_F(EventPanelsTest, TheCheckinPopupTakesOnlyTheRepliesItAwaitsAndToastsWithoutAnEvent) {
     PanelCheckinEvent* popup = PanelCheckinEvent::ShowUp();
     RunFrames(1);
     Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail({"claimable"}));  // not asked for
     EXPECT_EQ(popup->m_GameEvent, nullptr);
+    Reply(DataSender::GET_LIST_EVENT, ListReply(true));
+    Reply(DataSender::GET_LIST_EVENT, ListReply(false));  // a second list nobody here asked for
+    EXPECT_FALSE(log.Contains("Cannot load"));
+    Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail({"claimable"}));
+    ASSERT_NE(popup->m_GameEvent, nullptr);
+    Flush();
+    Reply(DataSender::CELL_EVENT_CLICK, kDone);  // another panel's claim: no reload here
+    EXPECT_EQ(SentIds(), std::vector<int>{});
+    EXPECT_EQ(Toast::ShownCount(), 0);
+    engine::Destroy(popup->sceneObject());
+    RunFrames(1);
+
+    CacheManager::Instance().ClearCache();
+    popup = PanelCheckinEvent::ShowUp();
+    RunFrames(1);
     Reply(DataSender::GET_LIST_EVENT, ListReply(false));
     EXPECT_EQ(Toast::LastText(), "Cannot load");
     EXPECT_EQ(popup->m_GameEvent, nullptr);
