@@ -241,8 +241,7 @@ void CellCheckinEvent::ShowData(int eventId, const CheckinReward& eventReward, e
     m_EventId = eventId;
     m_Reward = eventReward;
     if (m_GameItem) {
-        const auto models =
-            EventCells::Models(m_Reward.m_RewardData, EventCells::LookOf("Cell7DaysLoginReward"));
+        const auto models = EventCells::Models(m_Reward.m_RewardData, EventCells::LookOf("CellCheckinEvent"));
         Show(m_GameItem, !models.empty());
         if (!models.empty()) m_GameItem->SetItem(models.front(), false);
     }
@@ -312,10 +311,8 @@ void CellExchangeGem::ShowData(int eventId, const ExchangeGemItem& item) {
         const std::string amount = Utils::FormatM(price->m_Number);
         SetText(m_TextPrice, m_Enough ? amount : UIText::StringColor(amount, "#FF3131FF"));
     }
-    // Reused cells at their own scale, 92 a reward.
-    static constexpr EventCells::RowLook kLook{"CellExchangeGem", EventCells::RowForm::Reuse, 1, 92,
-                                               EventCells::RowModels::Display};
-    ShowRow(EventCells::Models(m_Item.m_ListToItem, kLook), kLook, false);
+    const auto& look = EventCells::LookOf("CellExchangeGem");
+    ShowRow(EventCells::Models(m_Item.m_ListToItem, look), look, false);
 }
 
 void CellExchangeGem::ButtonActionClick() {
@@ -609,7 +606,7 @@ void CellGrowthFundEvent::ShowData(int eventId, const GrowthFundReward& eventRew
         const bool open = !IapID.empty() && !qUrlNext.empty();
         SetButton(open, open ? "Images/Common/btn_yellow_md" : "Images/Common/button_gray", qButtonLabel);
     }
-    const auto& look = EventCells::LookOf("Cell7DaysLoginReward");
+    const auto& look = EventCells::LookOf("CellGrowthFundEvent");
     const auto models = EventCells::Models(m_Reward.m_RewardData, look);
     const float width = EventCells::RebuildRow(m_TfRewards.get(), models);
     EventCells::FitScroll(m_ScrollRect.get(), RowWidth(m_ScrollRect), width, models.size());

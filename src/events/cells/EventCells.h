@@ -43,9 +43,15 @@ struct RowLook {
 inline constexpr RowLook kRowLooks[] = {
     {"CellRewardAccumulatedEvent", RowForm::Reuse, 0.8f, 73, RowModels::Display},
     {"Cell7DaysLoginReward", RowForm::Rebuild, 1, 92, RowModels::Display},
+    {"CellCheckinEvent", RowForm::Reuse, 1, 92, RowModels::Display},
     {"CellDiscountItemEvent", RowForm::Rebuild, 1, 92, RowModels::Display},
+    {"CellExchangeGem", RowForm::Reuse, 1, 92, RowModels::Display},
+    {"CellGrowthFundEvent", RowForm::Rebuild, 1, 92, RowModels::Display},
+    {"CellHeroLottery", RowForm::Reuse, 0.8f, 73, RowModels::Display},
     {"CellPackEvent", RowForm::Reuse, 0.8f, 73, RowModels::Display},
     {"CellRewardDauDanhTrangEvent", RowForm::Rebuild, 1, 92, RowModels::Display},
+    {"CellRewardTopRacingEvent", RowForm::Rebuild, 1, 92, RowModels::ItemsOnly},
+    {"ItemMission7Day", RowForm::Reuse, 0.7f, 70, RowModels::Display},
 };
 const RowLook& LookOf(std::string_view member);
 

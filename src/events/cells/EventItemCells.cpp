@@ -67,9 +67,8 @@ void CellBxhEvent::ShowData(const EventRankEntity& entity) {
 
 void CellRewardTopRacingEvent::ShowData(const TopRacingReward& reward) {
     SetText(m_TextTitle, reward.m_Title);
-    static constexpr EventCells::RowLook kLook{"CellRewardTopRacingEvent", EventCells::RowForm::Rebuild, 1,
-                                               92, EventCells::RowModels::ItemsOnly};
-    const auto models = EventCells::Models(reward.m_RewardData, kLook);
+    const auto models =
+        EventCells::Models(reward.m_RewardData, EventCells::LookOf("CellRewardTopRacingEvent"));
     const float width = EventCells::RebuildRow(m_TfRewards.get(), models);
     EventCells::FitScroll(m_ScrollRect.get(), m_ScrollRect ? m_ScrollRect->transform()->rect().width : 0,
                           width, models.size());
@@ -123,12 +122,12 @@ void CellHeroLottery::ShowData(const AccumulatedReward& reward) {
             hero->m_Level = 0;
             m_TargetCell->SetItem(ModelObject(hero), false);
         }
-    const auto models =
-        EventCells::Models(reward.m_RewardData, EventCells::LookOf("CellRewardAccumulatedEvent"));
+    const auto& look = EventCells::LookOf("CellHeroLottery");
+    const auto models = EventCells::Models(reward.m_RewardData, look);
     ReusedCells::Fill(
         models, m_Cells, m_FromItem.get(), GameItem::kTemplatePath, [](GameItem&) {},
-        [](GameItem& cell, const ModelObject& model) {
-            cell.SetScale(0.8f, 0.8f, 1);
+        [scale = look.scale](GameItem& cell, const ModelObject& model) {
+            cell.SetScale(scale, scale, 1);
             cell.SetItem(model, false);
         });
 }
@@ -165,20 +164,20 @@ void ItemMission7Day::InitData(const MissionItem& mission) {
         m_ScrollRect->SetEnabled(true);
         if (m_ScrollRect->content) m_ScrollRect->content->SetAnchoredPosition({0, 0});
     }
-    const auto models =
-        EventCells::Models(m_Mission.m_ListReward, EventCells::LookOf("CellRewardAccumulatedEvent"));
+    const auto& look = EventCells::LookOf("ItemMission7Day");
+    const auto models = EventCells::Models(m_Mission.m_ListReward, look);
     ReusedCells::Fill(
         models, m_Cells, m_TfRewards.get(), GameItem::kTemplatePath, [](GameItem&) {},
-        [](GameItem& cell, const ModelObject& model) {
+        [look](GameItem& cell, const ModelObject& model) {
             if (auto* layout = cell.sceneObject()->Get<engine::LayoutElement>()) {
-                layout->SetPreferredWidth(70);
-                layout->SetPreferredHeight(70);
+                layout->SetPreferredWidth(look.itemWidth);
+                layout->SetPreferredHeight(look.itemWidth);
             }
-            cell.SetScale(0.7f, 0.7f, 1);
+            cell.SetScale(look.scale, look.scale, 1);
             cell.SetItem(model, false);
         });
     if (m_ScrollRect && m_TfRewards)
-        m_ScrollRect->SetEnabled(70.f * static_cast<float>(models.size()) >
+        m_ScrollRect->SetEnabled(look.itemWidth * static_cast<float>(models.size()) >
                                  m_ScrollRect->transform()->rect().width);
 }
 
