@@ -61,10 +61,10 @@ void BoxGameEventInfo::SetInfo(const std::string& eventTitle, int64_t timeLeft, 
                                const std::string& strDesc, bool showGrBtnVertical) {
     (void)eventTitle;
     showGroupBtnVertical = showGrBtnVertical;
-    Show(m_GoFeat, showFeat);
+    const auto items =
+        featReward ? featReward->ToListItemModelByOrder() : std::vector<std::shared_ptr<ItemModel>>{};
+    Show(m_GoFeat, showFeat && (!items.empty() || !pathIconFeat.empty()));
     if (m_TextFeat) {
-        const auto items =
-            featReward ? featReward->ToListItemModelByOrder() : std::vector<std::shared_ptr<ItemModel>>{};
         Show(m_TextFeat, !items.empty());
         if (!items.empty())
             m_TextFeat->SetText(

@@ -227,3 +227,20 @@ TEST_F(BoxGameEventInfoTest, TwoTabsOfOneEntryCountDownTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoxGameEventInfoTest, TheRewardFormShowsHowManyOfTheFirstItemThePlayerHolds) {
+    eventtest::AddConsumables({77});
+    PlayerInventory::GetInstance().SetNumberItemConsumable(77, 42);
+    box->m_GoFeat->Get<engine::Image>()->SetEnabled(false);
+    box->SetInfo("t", 0, "", BonusModel::ParseBonusPreview({3, 1, 77, 1}), "", "", false);
+    EXPECT_TRUE(On(box->m_GoFeat));
+    EXPECT_EQ(box->m_TextFeat->text(), "42");
+    EXPECT_FALSE(box->m_GoFeat->Get<engine::Image>()->enabled());  // its own image is left as it was
+    box->SetInfo("t", 0, "", std::make_shared<BonusModel>(), "", "", false);
+    EXPECT_FALSE(On(box->m_TextFeat));
+    EXPECT_FALSE(On(box->m_GoFeat));
+}
+
+}  // namespace
