@@ -11,6 +11,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "events/panels/EventPanelTemplates.h"
+#include "events/panels/PanelCheckinEvent.h"
 #include "home/BonusOnlineController.h"
 #include "home/HomeScene.h"
 #include "home/PanelHomeMenu.h"
@@ -150,6 +152,21 @@ TEST_F(HomeSceneLookTest, BuildingsAndButtonsLieApart) {
         {"Canvas/Header/ButtonBuyGold", "Canvas/PanelHomeTopRight/GroupEventSpecial/ButtonEvent"},
     };
     for (const auto& [a, b] : pairs) EXPECT_TRUE(Apart(a, b)) << a << " covers " << b;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeSceneTest, BothCheckinButtonsOfTheTownOpenTheCheckinPopup) {
+    EventPanelTemplates::RegisterAll();
+    for (const char* button : {"Canvas/Header/ButtonCheckIn", "Canvas/PanelHomeLeft/ButtonGift"}) {
+        SCOPED_TRACE(button);
+        Enter();
+        ASSERT_TRUE(Click(button));
+        RunFrames(1);
+        EXPECT_EQ(engine::SceneObject::FindAll<PanelCheckinEvent>().size(), 1u);
+    }
 }
 
 }  // namespace
