@@ -19,6 +19,7 @@
 #include "events/PopupGameEvents.h"
 #include "events/cells/EventCells.h"
 #include "events/cells/EventSlots.h"
+#include "events/panels/EventPanelSupport.h"
 #include "events/panels/Panel7DaysLoginEvent.h"
 #include "events/panels/PanelAccumulatedEvent.h"
 #include "events/panels/PanelCheckinEvent.h"
@@ -395,6 +396,33 @@ TEST_F(EventPanelsTest, TheCheckinPopupTakesOnlyTheRepliesItAwaitsAndToastsWitho
     Reply(DataSender::GET_LIST_EVENT, ListReply(false));
     EXPECT_EQ(Toast::LastText(), "Cannot load");
     EXPECT_EQ(popup->m_GameEvent, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventReplyTest, OnlyAWholeZeroStatusReadsAsSuccess) {
+    const struct {
+        const char* body;
+        int status;
+    } cases[] = {
+        {R"({"status": 0, "desc": "ok"})", 0},
+        {R"({"status": "0"})", 0},
+        {R"({"status": 3})", 3},
+        {R"({"status": "x"})", -1},
+        {R"({"status": 0.5})", -1},
+        {R"({"desc": "no status"})", -1},
+        {"not json", -1},
+        {R"({"status": null})", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string body = c.body;
+        const engine::Bytes bytes(body.begin(), body.end());
+        EXPECT_EQ(EventPanelSupport::ReadReply(&bytes).status, c.status);
+    }
+    EXPECT_EQ(EventPanelSupport::ReadReply(nullptr).status, -1);
 }
 
 }  // namespace
