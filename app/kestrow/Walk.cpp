@@ -45,7 +45,7 @@ bool IsUnder(const engine::SceneObject* hit, const engine::SceneObject* target) 
 }
 
 // A world object (one outside every canvas, with a 2D collider at or under it) is tapped through the
-// main camera; its taps are read from the pointer, whatever UI lies over it.
+// main camera where no clickable UI lies over it.
 bool IsWorldObject(const engine::SceneObject* object) {
     for (const engine::SceneObject* o = object; o; o = o->parent())
         if (o->Get<engine::Canvas>()) return false;
@@ -58,7 +58,9 @@ engine::Vec2 ScreenPointOf(engine::SceneObject* object) {
         engine::Camera* camera = engine::Camera::Main();
         const auto* collider = object->Get<engine::Collider2D>();
         if (!collider) collider = object->FindInChildren<engine::Collider2D>();
-        return camera ? camera->WorldToScreenPoint(collider->transform()->position()).xy() : engine::Vec2{};
+        const engine::Vec2 c = collider->worldCenter();
+        return camera ? camera->WorldToScreenPoint({c.x, c.y, collider->transform()->position().z}).xy()
+                      : engine::Vec2{};
     }
     return engine::Ui::ScreenCenterOf(*object->transform());
 }
@@ -66,7 +68,13 @@ engine::Vec2 ScreenPointOf(engine::SceneObject* object) {
 // Active, not a switched-off button, and what a touch at its centre reaches first.
 bool Tappable(engine::SceneObject* object, engine::Vec2 at) {
     if (!object || !object->activeInHierarchy()) return false;
-    if (IsWorldObject(object)) return IsUnder(engine::Physics2D::ObjectAtScreenPoint(at), object);
+    if (IsWorldObject(object)) {
+        // Not under a button or other clickable UI, which the same press would reach.
+        const auto hits = engine::EventSystem::RaycastAll(at);
+        if (!hits.empty() && engine::EventSystem::FindReceiver<engine::ClickReceiver>(hits.front().object))
+            return false;
+        return IsUnder(engine::Physics2D::ObjectAtScreenPoint(at), object);
+    }
     if (auto* button = object->Get<engine::Button>(); button && !button->interactable()) return false;
     const auto hits = engine::EventSystem::RaycastAll(at);
     return !hits.empty() && IsUnder(hits.front().object, object);

@@ -145,6 +145,8 @@ std::vector<std::string> LabyrinthWalk() {
     add(EnterSlot(2, 1));
     add({"PopupMFChooseSupport(Clone)/Content/Container/CellMFHeroSupport(Clone)/Head",
          "PopupMFChooseSupport(Clone)/Content/GroupAction/ButtonChoose"});  // 612, then 610 and the flight
+    // Row 3 lies under the top-right buttons until the view is centred on the figure again.
+    walk.push_back("ButtonGoCenter");
     add(EnterSlot(3, 0));
     add({"PopupMFStage(Clone)/Content/GroupAction/ButtonBattle", kLineUp + "ButtonShowHero",
          kLineUp + "BoxHero/PanelHeroList/List/Viewport/Content/item_0",

@@ -58,6 +58,7 @@ void RegisterAll() {
                 camera.SetIsMain(true);
             });
             c.Add<CameraFollower>();
+            c.Ref(&CameraFollower::m_Camera, "Camera");
         });
         b.Child("CameraMaster", [](TreeBuilder& m) { m.Position({0, -1, 0}); });
         b.Child("Ground", [](TreeBuilder&) {});
