@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/ResourceHelper.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -57,6 +58,14 @@ void MFHero::FaceRight() {
     m_FaceRight = true;
     if (engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr)
         mesh->transform()->SetLocalScale({1, 1, 1});
+}
+
+void MFHero::SetHeroKey(int heroKey) {
+    if (heroKey <= 0) return;
+    m_HeroKey = heroKey;
+    engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr;
+    if (auto* renderer = mesh ? mesh->Get<engine::SpriteRenderer>() : nullptr)
+        renderer->SetSprite(ResourceHelper::LoadHeroHeadSprite(heroKey));
 }
 
 void MFHero::PlayEffectSpawn() {

@@ -40,6 +40,9 @@ public:
     void FaceLeft();
     void FaceRight();
     void PlayEffectSpawn();
+    // Shows the hero of that key on the picture; a key below 1 leaves it as it is.
+    void SetHeroKey(int heroKey);
+    int HeroKey() const { return m_HeroKey; }
 
     // Queues the one point.
     void MoveTo(engine::Vec2 point);
@@ -62,6 +65,7 @@ private:
     void SyncView();
 
     engine::Ref<engine::SceneObject> m_Go;
+    int m_HeroKey = 0;
     engine::Vec2 m_Position{0, 0};
     engine::Vec2 m_PointOrigin{0, 0};
     engine::Vec2 m_PointDestination{0, 0};

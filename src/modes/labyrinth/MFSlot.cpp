@@ -9,6 +9,7 @@
 #include "modes/labyrinth/MFBossTag.h"
 #include "modes/labyrinth/MFPotion.h"
 #include "modes/labyrinth/MFRowData.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 
@@ -153,6 +154,8 @@ void MFSlot::LoadObjectOfSlot(const MFSlotData& slotData, bool playEffectSpawn) 
     m_Figure->SetView(object);
     m_Figure->SetPosition(object->transform()->position().xy());
     m_Figure->FaceLeft();
+    if (!slotData.m_ListHeroModel.empty() && slotData.m_ListHeroModel.front())
+        m_Figure->SetHeroKey(slotData.m_ListHeroModel.front()->m_HeroKey);
     if (playEffectSpawn) m_Figure->PlayEffectSpawn();
     if (!m_TagContainer) return;
     engine::SceneObject* tag = Make(kBossTagPath, m_TagContainer.get());

@@ -23,6 +23,7 @@
 #include "modes/labyrinth/MFMapData.h"
 #include "modes/labyrinth/MFPortal.h"
 #include "modes/labyrinth/MFPotion.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 
@@ -134,7 +135,16 @@ TEST_F(MFFloorViewTest, EachSlotKindShowsItsLookAndObject) {
 }
 
 TEST_F(MFFloorViewTest, EnemiesCarryBossTagsWithTheirNumberAndPower) {
-    map->LayoutMap(Floor(kRows, 0, true));
+    auto floor = Floor(kRows, 0, true);
+    // The boss shows the first hero of its team; a team without heroes keeps the plain figure.
+    for (int key : {7, 3}) {
+        auto hero = std::make_shared<HeroModel>();
+        hero->m_HeroKey = key;
+        floor->m_ListRowData[2]->m_ListSlotData[2]->m_ListHeroModel.push_back(hero);
+    }
+    map->LayoutMap(floor);
+    EXPECT_EQ(map->m_ListMFRow[2].m_ListMFSlot[2].m_Figure->HeroKey(), 7);
+    EXPECT_EQ(map->m_ListMFRow[2].m_ListMFSlot[1].m_Figure->HeroKey(), 0);
     const auto tags = Tags();
     ASSERT_EQ(tags.size(), 4u);
     // In slot order: minion 1 (row 1), minion 2, mini-boss, boss (row 2).
