@@ -105,6 +105,13 @@ struct Floor {
         moved = Status(1);
     }
     ~Floor() { engine::Engine::Shutdown(); }
+    // The floor view emptied, its objects gone (a frame), outside the timing.
+    void Clear(benchmark::State& state) {
+        state.PauseTiming();
+        map->ClearMap();
+        engine::Engine::RunFrame(kFrame);
+        state.ResumeTiming();
+    }
     std::shared_ptr<MFMapData> Parse(const engine::Bytes& bytes) {
         auto status = NetworkController::ParsePb<pbdson::PbLabyrinth>(&bytes);
         if (status) scene->ParseStatusMap(*status);
@@ -141,8 +148,7 @@ void BM_LabyrinthLayoutAndSort(benchmark::State& state) {
     auto map = f.Parse(f.first);
     double slowest = 0;
     for (auto _ : state) {
-        f.map->ClearMap();
-        engine::Engine::RunFrame(kFrame);
+        f.Clear(state);
         const auto start = std::chrono::steady_clock::now();
         f.map->LayoutMap(map);
         f.map->SortListSlotObject();
@@ -157,9 +163,8 @@ void BM_LabyrinthUpdateAfterAMove(benchmark::State& state) {
     auto before = f.Parse(f.first);
     double slowest = 0;
     for (auto _ : state) {
+        f.Clear(state);
         state.PauseTiming();
-        f.map->ClearMap();
-        engine::Engine::RunFrame(kFrame);
         f.map->LayoutMap(before);
         auto after = f.Parse(f.moved);
         state.ResumeTiming();

@@ -6,7 +6,10 @@
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Image.h"
+#include "engine/Instantiate.h"
+#include "engine/Ref.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
@@ -48,6 +51,11 @@ void Potion(const char* path, const char* art) {
 }
 
 }  // namespace
+
+engine::SceneObject* Make(const char* path, engine::SceneObject* parent) {
+    auto tpl = engine::Templates::Find(path);
+    return tpl ? engine::Instantiate(tpl, parent) : nullptr;
+}
 
 void RegisterAll() {
     engine::Templates::Register("Prefabs/Vuzivadida/MFWorld", [](TreeBuilder& b) {

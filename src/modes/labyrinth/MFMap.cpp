@@ -22,6 +22,7 @@
 #include "frame/widgets/CameraFollower.h"
 #include "modes/VuzivadidaScene.h"
 #include "modes/labyrinth/ITouchProcessor.h"
+#include "modes/labyrinth/MFFloorTemplates.h"
 #include "modes/labyrinth/MFPortal.h"
 #include "modes/labyrinth/MonoClickable.h"
 #include "modes/labyrinth/PopupMFChooseDifficulty.h"
@@ -39,8 +40,7 @@ constexpr float kUpdateWalkSeconds = 0.5f;
 DataSender* Sender() { return GameContext::GetIntance().dataSender.get(); }
 
 engine::SceneObject* Make(const char* path, engine::SceneObject* parent, engine::Vec2 at) {
-    auto tpl = engine::Templates::Find(path);
-    engine::SceneObject* object = tpl ? engine::Instantiate(tpl, parent) : nullptr;
+    engine::SceneObject* object = MFFloorTemplates::Make(path, parent);
     if (object) object->transform()->SetLocalPosition({at.x, at.y, 0});
     return object;
 }

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
-#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "modes/labyrinth/MFBossTag.h"
+#include "modes/labyrinth/MFFloorTemplates.h"
 #include "modes/labyrinth/MFPotion.h"
 #include "modes/labyrinth/MFRowData.h"
 #include "state/models/HeroModel.h"
@@ -14,11 +13,6 @@
 namespace {
 
 constexpr const char* kBossTagPath = "Prefabs/Vuzivadida/MFBossTag";
-
-engine::SceneObject* Make(const char* path, engine::SceneObject* parent) {
-    auto tpl = engine::Templates::Find(path);
-    return tpl ? engine::Instantiate(tpl, parent) : nullptr;
-}
 
 }  // namespace
 
@@ -142,7 +136,7 @@ void MFSlot::LoadObjectOfSlot(const MFSlotData& slotData, bool playEffectSpawn) 
     m_ObjectSpawnedWithEffect = playEffectSpawn && m_ObjectKind != MFSlotObjectKind::None;
     engine::SceneObject* container = m_Go ? m_Go->FindChild("Container") : nullptr;
     if (!container || m_ObjectKind == MFSlotObjectKind::None) return;
-    engine::SceneObject* object = Make(TemplateOf(m_ObjectKind), container);
+    engine::SceneObject* object = MFFloorTemplates::Make(TemplateOf(m_ObjectKind), container);
     if (!object) return;
     object->transform()->SetLocalPosition({0, 0, 0});
     if (m_ObjectKind != MFSlotObjectKind::Enemy) {
@@ -158,7 +152,7 @@ void MFSlot::LoadObjectOfSlot(const MFSlotData& slotData, bool playEffectSpawn) 
         m_Figure->SetHeroKey(slotData.m_ListHeroModel.front()->m_HeroKey);
     if (playEffectSpawn) m_Figure->PlayEffectSpawn();
     if (!m_TagContainer) return;
-    engine::SceneObject* tag = Make(kBossTagPath, m_TagContainer.get());
+    engine::SceneObject* tag = MFFloorTemplates::Make(kBossTagPath, m_TagContainer.get());
     if (!tag) return;
     m_Figure->m_GoTagBoss = engine::Ref<engine::SceneObject>(tag);
     engine::SceneObject* point = object->FindChild("PointTag");
