@@ -176,6 +176,24 @@ TEST_F(MFFloorViewTest, TheSortGivesEachObjectItsOrdersLowerInFront) {
     EXPECT_EQ(ObjectOn(1, 0)->FindChild("Effect")->Get<engine::SpriteRenderer>()->sortingOrder(), upper + 1);
 }
 
+TEST_F(MFFloorViewTest, ThePortalOpensOnTheLastRowATenthOfASecondLater) {
+    map->LayoutMap(Floor(kRows, 0, true));
+    auto* portal = Find("MFWorld/Content/MFPortal")->Get<MFPortal>();
+    RunFor(0.15f);
+    EXPECT_EQ(portal->m_Animation, "Idle");
+    map->ClearMap();
+    map->LayoutMap(Floor(kRows, 2, false));
+    RunFrames(1);
+    // The new floor's portal (the old one goes at the end of the frame).
+    portal = nullptr;
+    for (MFPortal* p : engine::SceneObject::FindAll<MFPortal>())
+        if (!p->sceneObject()->IsDestroying()) portal = p;
+    ASSERT_NE(portal, nullptr);
+    EXPECT_EQ(portal->m_Animation, "Idle");
+    RunFor(0.1f);
+    EXPECT_EQ(portal->m_Animation, "Active");
+}
+
 TEST_F(MFFloorViewTest, TapsOnSlotsAndThePortalReachTheFloorUntilTheGateCloses) {
     map->LayoutMap(Floor(kRows, 0, false));
     RunFor(0.2f);
