@@ -104,6 +104,8 @@ void MFSlot::SetSlotData(std::shared_ptr<MFSlotData> slotData) {
     if (!_slotData) return;
     m_Look = LookOf(*_slotData);
     ShowLook();
+    // Set again (the view given after the data): the old object goes first.
+    DestroyObject(false);
     LoadObjectOfSlot(*_slotData, false);
 }
 
