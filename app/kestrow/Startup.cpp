@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "arena/ArenaLadderScene.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
@@ -222,6 +223,8 @@ void StartClient(const StartOptions& options) {
     BraveTrialSceneNew::RegisterScene();
     BraveTrialScene::RegisterScene();
     DungeonScene::RegisterScene();
+    // The crystal crown and trial arenas with their newbie forms, from the arena hub's boxes.
+    ArenaLadderScene::RegisterScenes();
     // The sealed land from the world map and gateway 25.
     SealedLandScene::RegisterScene();
     // The island's raid zone popups (the boss and its assist list) and the player card they open.
