@@ -50,6 +50,8 @@ public:
     ArenaType Type() const { return m_ArenaType; }
     const ArenaTypeInfo& Info() const;
     bool IsTrial() const;
+    // The attack popup's starting line-up: the form's saved one, or the defence when none is saved.
+    std::shared_ptr<HeroesFormation> SavedAttackTeam() const;
     // The form's rival manager in StaticData.
     std::shared_ptr<ArenaRivalManager>& RivalManager() const;
 
@@ -86,7 +88,6 @@ protected:
     void ShowSeasonReward(const std::vector<int64_t>& reward);
     void OfferNextRival();
     void Attack(std::shared_ptr<ArenaPlayer> rival, std::shared_ptr<HeroesFormation> formation);
-    std::shared_ptr<HeroesFormation> SavedAttackTeam() const;
     void SendStatus();
 
     ArenaType m_ArenaType;
