@@ -445,6 +445,7 @@ void ArenaLadderScene::ButtonBackClick() { TeleportEx::Teleport::To(TeleportEx::
 
 void ArenaLadderScene::OnClickShowRankDetail() { PopupRankDetail::ShowUp(Info().helpKey, m_ArenaType); }
 
-void ArenaLadderScene::ButtonShopClick() { PopupShop::ShowUp(5); }
+// The one-number form offers only the three currency tabs; the list form opens on the arena shop.
+void ArenaLadderScene::ButtonShopClick() { PopupShop::ShowUp(std::vector<int>{PopupShop::SHOP_ARENA}); }
 
 void ArenaLadderScene::HelpClick() { PopupHelp::showYourselfWithKey(Info().helpKey); }

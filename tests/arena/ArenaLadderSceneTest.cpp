@@ -39,6 +39,7 @@
 #include "heroes/CanvasHeroPrefab.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
+#include "shop/PopupShop.h"
 #include "state/DbFixture.h"
 #include "state/bonus/BonusModel.h"
 #include "state/cells/ItemCellTemplates.h"
@@ -642,6 +643,48 @@ TEST_F(ArenaLadderSceneTest, OnlyTheCrystalCrownSetsTheInstance) {
     ArenaLadderScene* scene = EnterReady(kForms[0]);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(CrystalCrownScene::Instance.get(), scene);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArenaLadderSceneTest, CrystalFormsAskFreshDataOfTheSavedAttackTeamAndTrialsDoNot) {
+    auto saved = OneTeam(4);
+    saved->m_Team[0].m_LineUpHeroID[2] = 8;
+    SettingManager::SaveFormationArena1(*saved);
+    SettingManager::SaveFormationArena3(*saved);
+    for (const Form& f : kForms) {
+        const size_t before = SentPayloads(DataSender::HERO_UPDATE_INFO).size();
+        ASSERT_NE(Enter(f), nullptr);
+        const auto asked = SentPayloads(DataSender::HERO_UPDATE_INFO);
+        ASSERT_EQ(asked.size() - before, f.trial ? 0u : 1u) << f.scene;
+        if (!f.trial) {
+            EXPECT_EQ(asked.back().aLong(), (Longs{4, 0, 8, 0, 0, 0}));
+        }
+    }
+}
+
+TEST_F(ArenaLadderSceneTest, BackGoesToTheHubAndTheCrystalShopOpensTheArenaShop) {
+    PopupShop::RegisterTemplate();
+    StaticData::m_LastCampaignLevelId = 200;
+    ArenaLadderScene* scene = EnterReady(kForms[0]);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(engine::SceneObject::Find("Canvas/ButtonShop"), nullptr);
+    scene->ButtonShopClick();
+    RunFrames(1);
+    auto* shop = engine::SceneObject::FindFirst<PopupShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->m_ShopId, 5);
+    scene->ButtonBackClick();
+    RunFrames(3);
+    EXPECT_EQ(engine::SceneObject::FindFirst<ArenaLadderScene>(), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ArenaScene");
+    // Only the normal crystal crown has a shop.
+    for (const Form& f : {kForms[1], kForms[2], kForms[3]}) {
+        ASSERT_NE(Enter(f), nullptr);
+        EXPECT_EQ(engine::SceneObject::Find("Canvas/ButtonShop"), nullptr) << f.scene;
+    }
 }
 
 }  // namespace
