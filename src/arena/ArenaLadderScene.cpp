@@ -232,8 +232,10 @@ void ArenaLadderScene::OpenDefenceEditor(std::shared_ptr<HeroesFormation> saved,
     const LadderForm& form = FormOf(m_ArenaType);
     StaticData::m_ModeButton = ModeButtonFormation::SAVE;
     auto rule = StaticData::m_RuleManager ? StaticData::m_RuleManager->GetRule(Info().mode) : nullptr;
+    // The popup edits the line-up it is given in place; the kept defence changes only with the next status.
+    auto team = saved ? std::make_shared<HeroesFormation>(*saved) : nullptr;
     PopupFormationDynamic* popup =
-        PopupFormationDynamic::ShowUp(Info().mode, std::move(saved), nullptr, rule, nullptr, 0);
+        PopupFormationDynamic::ShowUp(Info().mode, std::move(team), nullptr, rule, nullptr, 0);
     if (!popup) return;
     engine::Ref<ArenaLadderScene> self(this);
     popup->SetActionCallback(Caption(form, "LBL_SAVE", "Save"),
@@ -371,7 +373,9 @@ void ArenaLadderScene::OnSearch(const engine::Bytes* data) {
 std::shared_ptr<HeroesFormation> ArenaLadderScene::SavedAttackTeam() const {
     auto saved = std::make_shared<HeroesFormation>(IsTrial() ? SettingManager::GetFormationArena3()
                                                              : SettingManager::GetFormationArena1());
-    if (saved->IsFormationEmpty() && m_DefensiveFormation) return m_DefensiveFormation;
+    // A copy: the popup edits the line-up it is given in place.
+    if (saved->IsFormationEmpty() && m_DefensiveFormation)
+        return std::make_shared<HeroesFormation>(*m_DefensiveFormation);
     return saved;
 }
 

@@ -439,6 +439,10 @@ TEST_F(ArenaLadderSceneTest, TheAttackPopupStartsFromTheSavedLineUpOrTheDefence)
             ASSERT_NE(start, nullptr);
             ASSERT_FALSE(start->m_Team.empty());
             EXPECT_EQ(start->m_Team[0].m_LineUpHeroID[0], saved ? 9 : 1) << f.scene << saved;
+            // The popup edits what it is given; the kept defence stays as the server reported it.
+            start->m_Team[0].m_LineUpHeroID[0] = 99;
+            ASSERT_NE(scene->m_DefensiveFormation, nullptr);
+            EXPECT_EQ(scene->m_DefensiveFormation->m_Team[0].m_LineUpHeroID[0], 1);
         }
     }
 }
