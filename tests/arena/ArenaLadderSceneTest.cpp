@@ -52,20 +52,11 @@ namespace {
 
 using Longs = std::vector<int64_t>;
 
-engine::Bytes Status(std::vector<Longs> vectors) {
-    pbdson::ListCommonVector list;
-    for (auto& v : vectors) list.aVector().push_back(nettest::Longs(std::move(v)));
-    return NetworkController::Selialize(list);
-}
+engine::Bytes Status(std::vector<Longs> vectors) { return nettest::LongLists(std::move(vectors)); }
 
 engine::Bytes Vector(Longs v) { return NetworkController::Selialize(nettest::Longs(std::move(v))); }
 
-engine::Bytes Rule(int teams) {
-    pbdson::ListCommonVector list;
-    for (const Longs& v : std::vector<Longs>{{teams, 0, 0, 6}, {1}, {1}, {}, {0}, {}})
-        list.aVector().push_back(nettest::Longs(v));
-    return NetworkController::Selialize(list);
-}
+engine::Bytes Rule(int teams) { return nettest::LongLists({{teams, 0, 0, 6}, {1}, {1}, {}, {0}, {}}); }
 
 pbdson::PbUser User(int id, int64_t point, int64_t frame) {
     pbdson::PbUser user;
@@ -178,16 +169,6 @@ protected:
         RunFrames(1);
         return scene;
     }
-    std::vector<int> Sent() const {
-        std::vector<int> ids;
-        for (const auto& s : SentActions()) ids.push_back(s.id);
-        return ids;
-    }
-    int Count(int id) const {
-        int n = 0;
-        for (int sent : Sent()) n += sent == id;
-        return n;
-    }
     static std::vector<int64_t> Locked(bool HeroModel::*flag) {
         std::vector<int64_t> ids;
         for (const auto& hero : PlayerInventory::GetInstance().m_LstHeroModel)
@@ -207,15 +188,15 @@ TEST_F(ArenaLadderSceneTest, TheRuleIsAskedOnlyWithoutACachedOneAndTheStatusAndH
             if (cached)
                 StaticData::m_RuleManager->AddRule(GetArenaTypeInfo(f.type).mode,
                                                    std::make_shared<HeroesFormationRule>());
-            const int rulesBefore = Count(DataSender::MODE_PLAY);
-            const int statusBefore = Count(f.status);
-            const int hubBefore = Count(DataSender::ARENA_STATUS);
+            const int rulesBefore = CountSent(DataSender::MODE_PLAY);
+            const int statusBefore = CountSent(f.status);
+            const int hubBefore = CountSent(DataSender::ARENA_STATUS);
             ArenaLadderScene* scene = Enter(f);
             ASSERT_NE(scene, nullptr) << f.scene;
             EXPECT_EQ(scene->Type(), f.type);
-            EXPECT_EQ(Count(DataSender::MODE_PLAY) - rulesBefore, cached ? 0 : 1) << f.scene << cached;
-            EXPECT_EQ(Count(f.status) - statusBefore, 1) << f.scene;
-            EXPECT_EQ(Count(DataSender::ARENA_STATUS) - hubBefore, 1) << f.scene;
+            EXPECT_EQ(CountSent(DataSender::MODE_PLAY) - rulesBefore, cached ? 0 : 1) << f.scene << cached;
+            EXPECT_EQ(CountSent(f.status) - statusBefore, 1) << f.scene;
+            EXPECT_EQ(CountSent(DataSender::ARENA_STATUS) - hubBefore, 1) << f.scene;
             if (!cached) {
                 const auto rules = SentPayloads(DataSender::MODE_PLAY);
                 ASSERT_FALSE(rules.empty());
@@ -241,17 +222,17 @@ TEST_F(ArenaLadderSceneTest, TheRuleReplyIsStoredAndArmsTheDefenceEditorWhichAsk
     auto* popup = engine::SceneObject::FindFirst<PopupFormationDynamic>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->m_enemy, nullptr);
-    const int statusBefore = Count(f.status);
+    const int statusBefore = CountSent(f.status);
     popup->m_ButtonActionClickCb(OneTeam(5));
     RunFrames(1);
     const auto defences = SentPayloads(331);
     ASSERT_EQ(defences.size(), 1u);
     EXPECT_EQ(defences[0].aLong(), OneTeam(5)->ToListServerHeroId());
-    EXPECT_EQ(Count(f.status) - statusBefore, 1);
+    EXPECT_EQ(CountSent(f.status) - statusBefore, 1);
     // The saved defence asks the status again.
     Deliver(331);
     RunFrames(1);
-    EXPECT_EQ(Count(f.status) - statusBefore, 2);
+    EXPECT_EQ(CountSent(f.status) - statusBefore, 2);
 }
 
 TEST_F(ArenaLadderSceneTest, DefencesWithinTheFormsLengthLockTheirHeroesAndOthersOpenTheEditor) {
@@ -304,14 +285,14 @@ TEST_F(ArenaLadderSceneTest, TwelveRivalsAreOfferedFiveAtATimeThenANewSearchGoes
     for (const Form& f : {kForms[0], kForms[2]}) {
         ArenaLadderScene* scene = EnterReady(f);
         ASSERT_NE(scene, nullptr);
-        const int searchesBefore = Count(f.search);
+        const int searchesBefore = CountSent(f.search);
         scene->ButtonRefreshAndBattleClick();
         RunFrames(1);
-        EXPECT_EQ(Count(f.search) - searchesBefore, 1) << f.scene;
-        const int statusBefore = Count(f.status);
+        EXPECT_EQ(CountSent(f.search) - searchesBefore, 1) << f.scene;
+        const int statusBefore = CountSent(f.status);
         Deliver(f.search, Users(12, 101, 30));
         RunFrames(1);
-        EXPECT_EQ(Count(f.status) - statusBefore, 1) << f.scene;
+        EXPECT_EQ(CountSent(f.status) - statusBefore, 1) << f.scene;
         auto* popup = engine::SceneObject::FindFirst<PopupFormationDynamic>();
         ASSERT_NE(popup, nullptr);
         ASSERT_NE(popup->m_enemy, nullptr);
@@ -337,7 +318,7 @@ TEST_F(ArenaLadderSceneTest, TwelveRivalsAreOfferedFiveAtATimeThenANewSearchGoes
         }
         scene->ButtonRefreshAndBattleClick();
         RunFrames(1);
-        EXPECT_EQ(Count(f.search) - searchesBefore, 2) << f.scene;
+        EXPECT_EQ(CountSent(f.search) - searchesBefore, 2) << f.scene;
         CloseFormationPopups();
         RunFrames(1);
     }
@@ -385,10 +366,10 @@ TEST_F(ArenaLadderSceneTest, AnEmptySearchLogsAndKeepsTheRivalsLeft) {
     EXPECT_EQ(StaticData::m_ArenaRivalCrystalNewbie, kept);
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupFormationDynamic>(), nullptr);
     // The rivals left are offered before a new search.
-    const int searches = Count(1025);
+    const int searches = CountSent(1025);
     scene->ButtonRefreshAndBattleClick();
     RunFrames(1);
-    EXPECT_EQ(Count(1025), searches);
+    EXPECT_EQ(CountSent(1025), searches);
     EXPECT_NE(engine::SceneObject::FindFirst<PopupFormationDynamic>(), nullptr);
 }
 
@@ -544,18 +525,18 @@ TEST_F(ArenaLadderSceneTest, TheTopListRowsCarryRankFrameAndCaptionAndOnlyNormal
     };
     const Case cases[] = {{kForms[0], 340}, {kForms[1], 0}, {kForms[2], 343}, {kForms[3], 0}};
     for (const Case& c : cases) {
-        const size_t sentBefore = Sent().size();
-        const int before = c.topList ? Count(c.topList) : 0;
+        const size_t sentBefore = SentIds().size();
+        const int before = c.topList ? CountSent(c.topList) : 0;
         ArenaLadderScene* scene = EnterReady(c.form);
         ASSERT_NE(scene, nullptr);
         if (!c.topList) {
             EXPECT_EQ(scene->m_PoolGroup, nullptr);
-            const std::vector<int> sent = Sent();
+            const std::vector<int> sent = SentIds();
             for (size_t i = sentBefore; i < sent.size(); ++i)
                 for (int id : {340, 343, 1028, 1046}) EXPECT_NE(sent[i], id) << c.form.scene;
             continue;
         }
-        EXPECT_EQ(Count(c.topList) - before, 1) << c.form.scene;
+        EXPECT_EQ(CountSent(c.topList) - before, 1) << c.form.scene;
         Deliver(c.topList, Users(4, 700, 30));
         ASSERT_EQ(scene->m_TopPlayers.size(), 4u);
         for (size_t i = 0; i < 4; ++i) {
