@@ -386,7 +386,7 @@ void ArenaLadderScene::OfferNextRival() {
     std::shared_ptr<ArenaPlayer> rival = chunk->front();
     const LadderForm& form = FormOf(m_ArenaType);
     const ModePlay mode = Info().mode;
-    if (!pop) {
+    if (!pop || pop->IsDestroying()) {
         StaticData::m_ModeButton = ModeButtonFormation::ATTACK;
         auto rule = StaticData::m_RuleManager ? StaticData::m_RuleManager->GetRule(mode) : nullptr;
         PopupFormationDynamic* opened =
