@@ -673,3 +673,24 @@ TEST_F(ArenaLadderSceneTest, BackGoesToTheHubAndTheCrystalShopOpensTheArenaShop)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArenaLadderSceneTest, EachFormTakesOnlyItsOwnRepliesAndPushes) {
+    for (const Form& f : kForms) {
+        ArenaLadderScene* scene = EnterReady(f);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->m_CurrRank, 30);
+        for (const Form& other : kForms) {
+            if (other.type == f.type) continue;
+            Deliver(other.status, StatusWithDefence(other, {900, 99, 1200, 1, 5, 3}, {1, 0, 0, 0, 0, 0, 0}));
+            Deliver(other.search, Users(2, 800, 30));
+            Deliver(GetArenaTypeInfo(other.type).newRecordPush);
+        }
+        EXPECT_EQ(scene->m_CurrRank, 30) << f.scene;
+        EXPECT_EQ(engine::SceneObject::FindFirst<PopupFormationDynamic>(), nullptr) << f.scene;
+        EXPECT_EQ(engine::SceneObject::FindFirst<PopupArenaBattleRecord>(), nullptr) << f.scene;
+    }
+}
+
+}  // namespace
