@@ -151,7 +151,6 @@ void ArenaLadderScene::Start() {
     else if (m_DataSender)
         m_DataSender->ModePlay(mode, -1);
 
-    engine::Ref<ArenaLadderScene> self(this);
     if (form.topList) {
         if (m_GoCellPrefab) m_GoCellPrefab->SetActive(false);
         if (m_PoolGroup)
