@@ -31,22 +31,9 @@ constexpr engine::Vec2 kTopCellSize{520, 90};
 
 void Panel(TreeBuilder& b) {
     b.Child("PanelPlayerArenaInfo", [](TreeBuilder& p) {
-        Centred(p, {-330, 20}, {420, 520});
-        p.Add<engine::Image>().Add<PanelPlayerArenaInfo>();
-        ButtonChild(p, "ButtonDefensive", {0, -140}, {300, 60}, "Text");
-        ButtonChild(p, "ButtonRecord", {-80, -210}, {150, 56}, "Text");
-        ButtonChild(p, "ButtonReward", {80, -210}, {150, 56}, "Text");
+        Centred(p, {-330, 20}, {640, 300});
+        PanelPlayerArenaInfo::Build(p, "PanelPlayerArenaInfo/");
     });
-    struct Click {
-        const char* path;
-        void (PanelPlayerArenaInfo::*method)();
-    };
-    static constexpr Click kClicks[] = {
-        {"PanelPlayerArenaInfo/ButtonDefensive", &PanelPlayerArenaInfo::ButtonDefensiveClick},
-        {"PanelPlayerArenaInfo/ButtonRecord", &PanelPlayerArenaInfo::ButtonBattleRecordClick},
-        {"PanelPlayerArenaInfo/ButtonReward", &PanelPlayerArenaInfo::ButttonRewardClick},
-    };
-    for (const Click& click : kClicks) FrameTemplates::BindClick(b, click.path, click.method);
 }
 
 template <class Scene>
@@ -89,9 +76,6 @@ void Layout(TreeBuilder& b, const ArenaTypeInfo& info) {
         {"ButtonBack/Text", "LBL_BACK"},
         {"ButtonRefreshAndBattle/Text", "LBL_FIGHT"},
         {"ButtonRankDetail/Text", "LBL_ARENA_RANK_TIERS"},
-        {"PanelPlayerArenaInfo/ButtonDefensive/Text", "LBL_DEFENCE"},
-        {"PanelPlayerArenaInfo/ButtonRecord/Text", "LBL_ARENA_RECORDS"},
-        {"PanelPlayerArenaInfo/ButtonReward/Text", "LBL_ARENA_REWARDS"},
     };
     for (const Caption& caption : kCaptions) FrameTemplates::BindCaption(b, caption.path, caption.key);
 
