@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "arena/ArenaScene.h"
+#include "arena/PopupArenaBattleRecord.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
@@ -245,6 +247,9 @@ void StartClient(const StartOptions& options) {
     KvEvent::KvTextBannerUI::RegisterTemplate();
     // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
     TarvenScene::RegisterScene();
+    // The arena hub from the world map's arena button and gateway 4, and the arenas' record popup.
+    ArenaScene::RegisterScene();
+    PopupArenaBattleRecord::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
