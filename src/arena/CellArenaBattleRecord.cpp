@@ -14,7 +14,6 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
-#include "frame/texts/PlayerText.h"
 #include "frame/timers/Timer.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpriteTable.h"
@@ -56,7 +55,10 @@ void CellArenaBattleRecord::SetData(const ArenaBattleRecord& record) {
         m_PlayerAvatar->SetAvatarFrame(record.m_AvatarFrameId);
     }
     if (m_TextTime) m_TextTime->SetText(Timer::getTimeDisplay(record.m_BattleTimePassed));
-    PlayerText::SetPlain(m_TextName.get(), record.m_OpponentName);
+    if (m_TextName) {
+        m_TextName->SetRichText(false);
+        m_TextName->SetText(record.m_OpponentName);
+    }
 
     if (record.m_Win)
         Show(m_TextWinLose, I2LanguagesHelper::GetTranslation("LBL_WIN"), kBlue);
@@ -90,15 +92,16 @@ void CellArenaBattleRecord::SetData(const ArenaBattleRecord& record) {
                 m_TextCaption->SetText(I2LanguagesHelper::GetTranslation("LBL_RANK_NO_CO_LON"));
             if (m_IconPoint) m_IconPoint->sceneObject()->SetActive(true);
             const std::string rank = std::to_string(record.m_NewRank);
+            // The icons are atlas sprite names, which hold no "/".
             if (record.m_NewRank < record.m_OldRank) {
                 Show(m_TextPoint, rank, kBlue);
                 SetIcon(m_IconPoint.get(), "rank_up");
             } else if (record.m_NewRank > record.m_OldRank) {
                 Show(m_TextPoint, rank, kRed);
-                SetIcon(m_IconPoint.get(), "/rank_down");
+                SetIcon(m_IconPoint.get(), "rank_down");
             } else {
                 Show(m_TextPoint, rank, kGrey);
-                SetIcon(m_IconPoint.get(), "/rank_same");
+                SetIcon(m_IconPoint.get(), "rank_same");
             }
             break;
         }
