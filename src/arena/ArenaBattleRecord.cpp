@@ -1,13 +1,14 @@
 #include "arena/ArenaBattleRecord.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
+#include "arena/ArenaNumbers.h"
 #include "frame/utils/Utils.h"
 #include "net/proto/Envelope.h"
 
 namespace {
+
+using ArenaNumbers::Int32;
 
 // Record vector entries.
 constexpr int kOpponentId = 0;
@@ -20,11 +21,6 @@ constexpr int kPelkOrNewRank = 6;
 constexpr int kTimePassed = 7;
 constexpr int kWin = 8;
 constexpr int kAttacker = 9;
-
-int Int32(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "arena/ArenaScene.h"
 
-#include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "arena/ArenaNumbers.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
@@ -28,6 +27,8 @@
 #include "state/context/StaticData.h"
 
 namespace {
+
+using ArenaNumbers::Int32;
 
 using TeleportEx::GateWayID;
 
@@ -54,12 +55,6 @@ constexpr int kIndexStatusTrialNewbie = 8;
 constexpr int kIndexCountdownTrialNewbie = 9;
 
 constexpr float kHandScale = 0.5f;
-
-// The hub keeps 32-bit numbers; a wire value beyond them is held at the nearest end.
-int Int32(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "arena/ArenaNumbers.h"
 #include "arena/ArenaPlayer.h"
 #include "arena/CellArenaBattleRecord.h"
 #include "battle/record/ListBattleData.h"
@@ -144,10 +145,10 @@ void PopupArenaBattleRecord::OnReplay(const engine::Bytes* data) {
     if (info && info->aLong().size() == kPointResultNumbers) {
         const auto& v = info->aLong();
         auto point = std::make_shared<ArenaPointResult>();
-        point->m_MyArenaPoint = static_cast<int>(v[0]);
-        point->m_MyAreaPointAdd = static_cast<int>(v[1]);
-        point->m_RivalArenaPoint = static_cast<int>(v[2]);
-        point->m_RivalArenaPointAdd = static_cast<int>(v[3]);
+        point->m_MyArenaPoint = ArenaNumbers::Int32(v[0]);
+        point->m_MyAreaPointAdd = ArenaNumbers::Int32(v[1]);
+        point->m_RivalArenaPoint = ArenaNumbers::Int32(v[2]);
+        point->m_RivalArenaPointAdd = ArenaNumbers::Int32(v[3]);
         battle->m_ArenaPointResult = point;
     }
     const ArenaTypeInfo& row = ReplayRowOf(m_ArenaType);
