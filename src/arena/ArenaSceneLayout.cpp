@@ -27,35 +27,35 @@ struct BoxLayout {
     void (ArenaScene::*topLast)();  // null: no last-season button (the newbie forms have none shown)
 };
 
-// The normal and newbie forms of an arena share a place: only one of them shows.
+// The two crystal crown forms share a place (one of them shows); both trial forms may show at once.
 const BoxLayout kBoxes[] = {
     {ArenaScene::CRYSTAL,
      "BoxCrystalCrown",
-     {-380, 20},
+     {-420, 20},
      "LBL_ARENA_CRYSTAL_CROWN",
      &ArenaScene::OnButtonDonDauClick,
      &ArenaScene::ButtonTopLastCrystalClick},
     {ArenaScene::CRYSTAL_NEWBIE,
      "BoxCrystalCrownNewbie",
-     {-380, 20},
+     {-420, 20},
      "LBL_ARENA_CRYSTAL_CROWN_NEWBIE",
      &ArenaScene::OnButtonDonDauNewbieClick,
      nullptr},
     {ArenaScene::TRIAL,
      "BoxTrialOfChampion",
-     {0, 20},
+     {-140, 20},
      "LBL_ARENA_TRIAL_OF_CHAMPION",
      &ArenaScene::OnButtonLienDauClick,
      &ArenaScene::ButtonTopLastTrialClick},
     {ArenaScene::TRIAL_NEWBIE,
      "BoxTrialOfNewbie",
-     {0, 20},
+     {140, 20},
      "LBL_ARENA_TRIAL_OF_NEWBIE",
      &ArenaScene::OnButtonLienDauNewbieClick,
      nullptr},
     {ArenaScene::ALL_STARS,
      "BoxAllStars",
-     {380, 20},
+     {420, 20},
      "LBL_ARENA_ALL_STARS",
      &ArenaScene::OnButtonVoDauClick,
      nullptr},
@@ -71,15 +71,15 @@ bool Wire(T* component, engine::Ref<T>& field) {
 void BuildBox(TreeBuilder& b, const BoxLayout& layout) {
     const std::string root = layout.name;
     b.Child(root, [&layout](TreeBuilder& box) {
-        Centred(box, layout.position, {340, 480});
+        Centred(box, layout.position, {270, 480});
         box.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
-        TextChild(box, "TextTitle", {0, 210}, {300, 40}, 28);
-        TextChild(box, "TextDesc", {0, 90}, {300, 160}, 20);
-        TextChild(box, "TextCaption", {0, -20}, {300, 32}, 20);
-        TextChild(box, "TextTime", {0, -55}, {300, 36}, 24);
-        ButtonChild(box, "ButtonEnter", {0, -130}, {220, 70}, "Text");
-        if (layout.topLast) ButtonChild(box, "ButtonTopLast", {0, -205}, {220, 50}, "Text");
-        if (layout.box == ArenaScene::CRYSTAL) ImageChild(box, "RedDotLeague", {100, -105}, {24, 24});
+        TextChild(box, "TextTitle", {0, 210}, {250, 40}, 28);
+        TextChild(box, "TextDesc", {0, 90}, {250, 160}, 20);
+        TextChild(box, "TextCaption", {0, -20}, {250, 32}, 20);
+        TextChild(box, "TextTime", {0, -55}, {250, 36}, 24);
+        ButtonChild(box, "ButtonEnter", {0, -130}, {200, 70}, "Text");
+        if (layout.topLast) ButtonChild(box, "ButtonTopLast", {0, -205}, {200, 50}, "Text");
+        if (layout.box == ArenaScene::CRYSTAL) ImageChild(box, "RedDotLeague", {90, -105}, {24, 24});
     });
     const ArenaScene::Box index = layout.box;
     b.Link(root, [index](engine::SceneObject* target) {

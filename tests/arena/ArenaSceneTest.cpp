@@ -14,12 +14,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "frame/FrameTestScene.h"
-#include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
-#include "frame/base/FrameTemplates.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/PopupTopPlayer.h"
 #include "frame/popups/Toast.h"
+#include "home/HomeFixture.h"
 #include "home/WorldScene.h"
 #include "net/NetTestSupport.h"
 #include "requests/DataSender.h"
@@ -49,11 +48,12 @@ engine::Bytes HelpReply(const std::string& json) {
     return NetworkController::Selialize(v);
 }
 
-class ArenaSceneTest : public ServerFeedbackFixture {
+class ArenaSceneTest : public hometest::HomeFixture {
 protected:
     void SetUp() override {
-        ServerFeedbackFixture::SetUp();
-        FrameTemplates::RegisterAll();
+        HomeFixture::SetUp();
+        // Answered batches take the waiting cover away, so taps reach the hub.
+        AcceptEveryBatch();
         HandTutorial::RegisterTemplates();
         PopupTopPlayer::RegisterTemplate();
         for (const char* name : {"WorldScene", "CrystalCrownScene", "CrystalCrownNewbieScene",
@@ -87,21 +87,9 @@ protected:
     static std::string Time(ArenaScene* scene, ArenaScene::Box box) { return scene->m_TextTime[box]->text(); }
     static std::string Desc(ArenaScene* scene, ArenaScene::Box box) { return scene->m_TextDesc[box]->text(); }
     static void Press(ArenaScene* scene, ArenaScene::Box box) { scene->m_Button[box]->onClick.Invoke(); }
-    int Count(int id) const {
-        int n = 0;
-        for (const auto& s : SentActions()) n += s.id == id;
-        return n;
-    }
     std::string SceneAfterFrames() {
         RunFrames(3);
         return engine::SceneManager::GetActiveScene().name();
-    }
-    // The button's own click (the fixture has a canvas of the same name as the scene's root).
-    static void ClickIn(ArenaScene* scene, const std::string& path) {
-        engine::SceneObject* go = scene->sceneObject()->FindChild(path);
-        ASSERT_NE(go, nullptr) << path;
-        ASSERT_TRUE(go->activeInHierarchy()) << path;
-        go->Get<engine::Button>()->onClick.Invoke();
     }
     static bool HandOn(ArenaScene* scene, ArenaScene::Box box) {
         auto& button = scene->m_Button[box];
@@ -112,7 +100,7 @@ protected:
 TEST_F(ArenaSceneTest, EntryAsksTheStatusAndTheHelpTextOnceAndShowsNoBoxBeforeTheReply) {
     ArenaScene* scene = Enter();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(Count(DataSender::ARENA_STATUS), 1);
+    EXPECT_EQ(CountSent(DataSender::ARENA_STATUS), 1);
     auto help = SentPayloads(DataSender::REQUEST_HELP_TEXT);
     ASSERT_EQ(help.size(), 1u);
     EXPECT_EQ(help[0].aString(), (std::vector<std::string>{"arena_inform"}));
@@ -130,7 +118,7 @@ TEST_F(ArenaSceneTest, EntryAsksTheStatusAndTheHelpTextOnceAndShowsNoBoxBeforeTh
     MiscData::m_ThachDauDesc = "Climb the crown";
     ArenaScene* again = Enter();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(Count(DataSender::REQUEST_HELP_TEXT), 1);
+    EXPECT_EQ(CountSent(DataSender::REQUEST_HELP_TEXT), 1);
     EXPECT_EQ(Desc(again, ArenaScene::CRYSTAL), "Climb the crown");
 }
 
@@ -291,17 +279,17 @@ TEST_F(ArenaSceneTest, BackAndTheLastSeasonListsAndTheAllStarsButton) {
         {"BoxCrystalCrown/ButtonTopLast", DataSender::CRYSTAL_TOP_PLAYER_LAST_SEASON},
         {"BoxTrialOfChampion/ButtonTopLast", DataSender::TRIAL_CHAMP_TOP_PLAYER_LAST_SEASON}};
     for (const Case& c : cases) {
-        ClickIn(scene, c.button);
+        ASSERT_TRUE(Click(std::string("Canvas/") + c.button)) << c.button;
         RunFrames(2);
         auto* popup = engine::SceneObject::FindFirst<PopupTopPlayer>();
         ASSERT_NE(popup, nullptr) << c.button;
-        EXPECT_EQ(Count(c.request), 1) << c.button;
+        EXPECT_EQ(CountSent(c.request), 1) << c.button;
         popup->ButtonCloseClicked();
         RunFrames(1);
     }
-    ClickIn(scene, "BoxAllStars/ButtonEnter");
+    ASSERT_TRUE(Click("Canvas/BoxAllStars/ButtonEnter"));
     EXPECT_EQ(Toast::LastText(), "Coming soon");
-    ClickIn(scene, "ButtonBack");
+    ASSERT_TRUE(Click("Canvas/ButtonBack"));
     EXPECT_EQ(SceneAfterFrames(), "WorldScene");
 }
 
@@ -322,6 +310,7 @@ TEST_F(ArenaSceneTest, TutorialStepsPutTheHandOnTheShownArenaButtonOnceTheBoxesA
     for (const Case& c : cases) {
         auto steps = std::make_shared<TutorialManager::StepList>();
         steps->push_back(std::make_shared<TutorialAction>(c.action));
+        steps->push_back(std::make_shared<TutorialAction>(TutorialAction::ACT_NONE));
         TutorialManager::GetInstance().m_CurrentTutorial = steps;
         ArenaScene* scene = Enter();
         ASSERT_NE(scene, nullptr);
@@ -335,6 +324,13 @@ TEST_F(ArenaSceneTest, TutorialStepsPutTheHandOnTheShownArenaButtonOnceTheBoxesA
             if (other != c.box) {
                 EXPECT_FALSE(HandOn(scene, static_cast<ArenaScene::Box>(other))) << other;
             }
+        // The tap on the hand completes the step and presses the button (which may leave the hub).
+        const std::string hole =
+            "Canvas/" + scene->m_GoBox[c.box]->name() + "/ButtonEnter/PanelTutorialKeyHoleNew(Clone)";
+        EXPECT_TRUE(Click(hole)) << hole;
+        RunFrames(1);
+        auto left = TutorialManager::GetInstance().m_CurrentTutorial;
+        EXPECT_EQ(left ? left->size() : 0u, 1u) << c.action;
     }
 }
 
