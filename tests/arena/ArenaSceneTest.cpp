@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/PopupTopPlayer.h"
 #include "frame/popups/Toast.h"
+#include "frame/utils/Utils.h"
 #include "home/HomeFixture.h"
 #include "home/WorldScene.h"
 #include "net/NetTestSupport.h"
@@ -190,6 +192,20 @@ TEST_F(ArenaSceneTest, ACountdownOfOneReachesZeroASecondLaterAndThenTheArenaIsNo
     scene->OnButtonDonDauClick();
     EXPECT_EQ(Toast::LastText(), kNotOpen);
     EXPECT_EQ(SceneAfterFrames(), ArenaScene::kSceneName);
+}
+
+TEST_F(ArenaSceneTest, ACountdownBeyondThirtyTwoBitsIsHeldAtTheirLargestValue) {
+    // 2^40 seconds would wrap to 0 in a 32-bit field and close the arena.
+    const int64_t huge = int64_t{1} << 40;
+    ArenaScene* scene = EnterWith(Status(huge, 1, -huge, 0, 0, 0, 0));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->m_CountdownCrystal, std::numeric_limits<int>::max());
+    EXPECT_EQ(scene->m_CountdownTrial, std::numeric_limits<int>::min());
+    EXPECT_EQ(Time(scene, ArenaScene::CRYSTAL), Utils::FormatHourFromSec(std::numeric_limits<int>::max()));
+    scene->OnButtonLienDauClick();
+    EXPECT_EQ(Toast::LastText(), kNotOpen);
+    scene->OnButtonDonDauClick();
+    EXPECT_EQ(SceneAfterFrames(), "CrystalCrownScene");
 }
 
 TEST_F(ArenaSceneTest, LevelGatesOfTheArenaButtons) {
