@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/ArenaNumbers.h"
+#include "arena/ArenaType.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
@@ -45,14 +46,20 @@ const std::array<Description, ArenaScene::BOX_COUNT> kDescriptions = {{
     {"vodau", &MiscData::m_VoDau},
 }};
 
-// Status vector index of each kept number.
-constexpr int kIndexCountdownCrystal = 1;
-constexpr int kIndexStatusTrial = 2;
-constexpr int kIndexCountdownTrial = 3;
-constexpr int kIndexStatusCrystalNewbie = 6;
-constexpr int kIndexCountdownCrystalNewbie = 7;
-constexpr int kIndexStatusTrialNewbie = 8;
-constexpr int kIndexCountdownTrialNewbie = 9;
+// The numbers kept from the status vector: each arena's countdown at its index of the type table, and
+// its state just before it (the crystal crown's own state is not read).
+struct StatusField {
+    ArenaType type;
+    int ArenaScene::*state;
+    int ArenaScene::*countdown;
+};
+constexpr StatusField kStatusFields[] = {
+    {ArenaType::CRYSTAL_CROWN, nullptr, &ArenaScene::m_CountdownCrystal},
+    {ArenaType::TRIAL_OF_CHAMPION, &ArenaScene::m_StatusTrial, &ArenaScene::m_CountdownTrial},
+    {ArenaType::CRYSTAL_CROWN_NEWBIE, &ArenaScene::m_StatusCrystalNewbie,
+     &ArenaScene::m_CountdownCrystalNewbie},
+    {ArenaType::TRIAL_OF_NEWBIE, &ArenaScene::m_StatusTrialNewbie, &ArenaScene::m_CountdownTrialNewbie},
+};
 
 constexpr float kHandScale = 0.5f;
 
@@ -146,13 +153,11 @@ void ArenaScene::OnStatus(const engine::Bytes* data) {
     pbdson::CommonVector empty;
     const auto& v = (reply ? *reply : empty).aLong();
     auto at = [&v](int index) { return Int32(Utils::GetListValue(v, index)); };
-    m_CountdownCrystal = at(kIndexCountdownCrystal);
-    m_StatusTrial = at(kIndexStatusTrial);
-    m_CountdownTrial = at(kIndexCountdownTrial);
-    m_StatusCrystalNewbie = at(kIndexStatusCrystalNewbie);
-    m_CountdownCrystalNewbie = at(kIndexCountdownCrystalNewbie);
-    m_StatusTrialNewbie = at(kIndexStatusTrialNewbie);
-    m_CountdownTrialNewbie = at(kIndexCountdownTrialNewbie);
+    for (const StatusField& f : kStatusFields) {
+        const int index = GetArenaTypeInfo(f.type).countdownIndex;
+        if (f.state) this->*f.state = at(index - 1);
+        this->*f.countdown = at(index);
+    }
     ShowStatus();
     m_DataLoaded = true;
     // A step that came before the boxes were shown points at them now.
