@@ -173,4 +173,17 @@ TEST_F(CellArenaBattleRecordTest, TheAvatarOpensTheOpponentsProfileWithTheArenas
     EXPECT_EQ(SentPayloads(DataSender::COMMON_GET_PLAYER_LINEUP).size(), std::size(cases));
 }
 
+TEST_F(CellArenaBattleRecordTest, TheRowsButtonsTakeTaps) {
+    ArenaBattleRecord r = Record(ArenaType::CRYSTAL_CROWN, true, true, 1, 1);
+    r.m_BattleId = 9001;
+    cell->SetData(r);
+    const std::string row = "Canvas/" + cell->sceneObject()->name() + "/";
+    ASSERT_TRUE(Click(row + "ButtonReplay"));
+    ASSERT_TRUE(Click(row + "ButtonAvatar"));
+    RunFrames(2);
+    ASSERT_EQ(SentPayloads(DataSender::BATTLE_REPLAY).size(), 1u);
+    EXPECT_EQ(SentPayloads(DataSender::BATTLE_REPLAY)[0].aLong(), (Longs{9001}));
+    EXPECT_EQ(SentPayloads(DataSender::COMMON_GET_PLAYER_LINEUP).size(), 1u);
+}
+
 }  // namespace
