@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "arena/ArenaPanelTemplates.h"
 #include "arena/ArenaScene.h"
 #include "arena/PopupArenaBattleRecord.h"
 #include "arena/PopupPlayerInfoNew.h"
@@ -247,6 +248,8 @@ void StartClient(const StartOptions& options) {
     KvEvent::KvTextBannerUI::RegisterTemplate();
     // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
     TarvenScene::RegisterScene();
+    // The arena panels, top-list rows, tier popup and all-stars reward tables.
+    ArenaPanelTemplates::RegisterAll();
     // The arena hub from the world map's arena button and gateway 4, and the arenas' record popup.
     ArenaScene::RegisterScene();
     PopupArenaBattleRecord::RegisterTemplate();

@@ -14,6 +14,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/timers/Timer.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpriteTable.h"
@@ -55,10 +56,7 @@ void CellArenaBattleRecord::SetData(const ArenaBattleRecord& record) {
         m_PlayerAvatar->SetAvatarFrame(record.m_AvatarFrameId);
     }
     if (m_TextTime) m_TextTime->SetText(Timer::getTimeDisplay(record.m_BattleTimePassed));
-    if (m_TextName) {
-        m_TextName->SetRichText(false);
-        m_TextName->SetText(record.m_OpponentName);
-    }
+    PlayerText::SetPlain(m_TextName.get(), record.m_OpponentName);
 
     if (record.m_Win)
         Show(m_TextWinLose, I2LanguagesHelper::GetTranslation("LBL_WIN"), kBlue);
