@@ -359,8 +359,9 @@ void PopupGameEvents::OnDetailReply(const engine::Bytes* data) {
         return;
     }
     const std::string text = data ? std::string(data->begin(), data->end()) : std::string();
+    // A body that is no JSON object is no detail, whatever the template's parser would make of it.
     std::shared_ptr<GameEventData> detail =
-        text.empty() ? nullptr : HttpEventLoader::ParseEventData(templateId, text);
+        engine::ReadJson(text).is_object() ? HttpEventLoader::ParseEventData(templateId, text) : nullptr;
     if (!detail) {
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_ERROR_LOAD_EVENT"));
         isRefresh = false;
