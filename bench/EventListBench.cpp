@@ -83,11 +83,17 @@ void BM_ListReply(benchmark::State& state) {
 }
 BENCHMARK(BM_ListReply)->Unit(benchmark::kMillisecond);
 
-void BM_Grouping(benchmark::State& state) {
+// A host showing the list, settled for a few frames.
+PopupGameEvents* Loaded() {
     PopupGameEvents* host = Setup();
     const engine::Bytes reply = ListReply();
     host->ProcessKEvent(8000, &reply);
-    engine::Engine::RunFrame(kFrame);
+    for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
+    return host;
+}
+
+void BM_Grouping(benchmark::State& state) {
+    PopupGameEvents* host = Loaded();
     for (auto _ : state) benchmark::DoNotOptimize(host->groupEvents().size());
     FrameCounter(state);
     engine::Engine::Shutdown();
@@ -95,10 +101,7 @@ void BM_Grouping(benchmark::State& state) {
 BENCHMARK(BM_Grouping)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollTabs(benchmark::State& state) {
-    PopupGameEvents* host = Setup();
-    const engine::Bytes reply = ListReply();
-    host->ProcessKEvent(8000, &reply);
-    for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
+    PopupGameEvents* host = Loaded();
     engine::ScrollView* scroll = host->m_GoScrollTabContent->m_ScrollRect.get();
     float y = 1;
     for (auto _ : state) {
