@@ -38,6 +38,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/TabButton.h"
+#include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
 #include "net/NetworkController.h"
 #include "requests/DataSender.h"
@@ -155,12 +156,10 @@ void PopupGameEvents::OnDestroy() {
 void PopupGameEvents::Start() {
     BaseScene::Start();
     engine::Ref<PopupGameEvents> self(this);
-    if (m_TabGroup)
-        for (int i = 0; i < m_TabGroup->childCount(); ++i)
-            if (auto* tab = m_TabGroup->GetChild(i)->Get<TabButton>())
-                tab->m_TabClickCallback = [self](int tabId) {
-                    if (self) self->TabClick(tabId);
-                };
+    if (auto* bar = m_TabGroup ? m_TabGroup->Get<TabManager>() : nullptr)
+        bar->m_TabClickCb = [self](int tabId) {
+            if (self) self->TabClick(tabId);
+        };
     if (m_GoScrollTabContent) {
         const TabCell& cell = TabCellRow();
         if (auto tpl = engine::Resources::LoadTemplate(cell.templatePath))

@@ -262,10 +262,12 @@ TEST_F(PopupGameEventsTest, SameTabAgainAsksNothing) {
     const size_t before = http->Count();
     host->TabClick(0);
     EXPECT_EQ(http->Count(), before);
-    host->TabClick(2);
+    // The player's press on the third tab.
+    ASSERT_TRUE(Click("Canvas/PopupGameEvent(Clone)/TabGroup/TabCool"));
     RunFrames(1);
     EXPECT_EQ(Gets(kListUrl).back(), "http://ev.test/events/type/2/user/42");
     EXPECT_EQ(host->m_CurrentEventId, -1);
+    EXPECT_EQ(TabsOn(*host), (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(PopupGameEventsTest, RefreshPushesRefillTheSamePanel) {
