@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
@@ -375,6 +377,35 @@ TEST_F(PopupGameEventsTest, RefusedSkeletonAndClipPathsLoadNothing) {
     }
     EXPECT_EQ(PopupGameEvents::LoadEventAudioClip("a/b/c"), nullptr);
     EXPECT_EQ(PopupGameEvents::LoadEventAudioClip(""), nullptr);
+}
+
+TEST_F(PopupGameEventsTest, EventSkeletonsLoadBuiltInDataAndRefuseUnsafePaths) {
+    auto data = std::make_shared<engine::SkeletonData>("boss");
+    engine::Resources::Register("Images/GameEvent/boss_SkeletonData", data);
+    struct Case {
+        std::string path;
+        bool enabled;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"Images/GameEvent/boss", true, true},
+        // Built-in data missing: the graphic is switched off.
+        {"Images/GameEvent/none", false, false},
+        {"_Pack/GameEvent/none", false, false},
+        // Bundle names need exactly a folder and a name.
+        {"a/b/c", true, false},
+        {"", true, false},
+        {"../Images/GameEvent/boss", true, false},
+        {"C:/Images/GameEvent/boss", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto* skeleton = engine::SceneObject::CreateUi("Skeleton")->Add<engine::CanvasSkeleton>();
+        PopupGameEvents::LoadEventSkeleton(skeleton, c.path);
+        EXPECT_EQ(skeleton->enabled(), c.enabled);
+        EXPECT_EQ(skeleton->skeletonData() == data, c.loaded);
+    }
+    PopupGameEvents::LoadEventSkeleton(nullptr, "Images/GameEvent/boss");
 }
 
 TEST_F(PopupGameEventsTest, MaterialIconByItem) {
