@@ -3,10 +3,15 @@
 // replies it takes (and the late ones it drops), the refresh pushes, and the sprite helper's fallbacks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BundlePacker.h"
+#include "content/AssetBundleManager.h"
+#include "engine/Bundle.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -366,6 +371,50 @@ TEST_F(PopupGameEventsTest, EventSpriteFallbacksInBothLanguages) {
             EXPECT_EQ(PopupGameEvents::LoadEventSprite(c.path), c.sprite);
             EXPECT_EQ(log.Count(LogType::Warning), warnings + (c.refused ? 1 : 0));
         }
+    }
+}
+
+TEST_F(PopupGameEventsTest, EventSpritesComeFromTheBundlesOfTheLanguage) {
+    std::ifstream in(std::string(KESTROW_DATA_DIR) + "/resources/_Pack/ItemArtifact/301.png",
+                     std::ios::binary);
+    const bundletool::Bytes png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(png.empty());
+    // Each bundle holds the sprites named here.
+    const std::vector<std::pair<int, std::vector<std::string>>> bundles = {
+        {AssetBundleManager::BUNDLE_EVENT_GLOBAL_EX, {"both_en"}},
+        {AssetBundleManager::BUNDLE_EVENT_GLOBAL, {"both_en", "en_only"}},
+        {AssetBundleManager::BUNDLE_EVENT_EX, {"vi_only"}},
+        {AssetBundleManager::BUNDLE_EVENT, {"vi_base"}},
+    };
+    for (const auto& [id, names] : bundles) {
+        std::vector<bundletool::PackedAsset> assets;
+        for (const std::string& name : names) assets.push_back({name, "sprite", name + ".png", png});
+        bundletool::PackOptions options;
+        options.bundleId = id;
+        auto archive = bundletool::Pack(assets, options, nullptr);
+        ASSERT_TRUE(archive);
+        ASSERT_TRUE(
+            AssetBundleManager::GetInstance().RegisterBundle(id, engine::Bundle::LoadFromMemory(*archive)));
+    }
+    auto none = std::make_shared<engine::Sprite>();
+    engine::Resources::Register(PopupGameEvents::kSpriteFallback, none);
+    struct Case {
+        Language language;
+        std::string path;
+        bool fromBundle;
+    };
+    const Case cases[] = {
+        {Language::EN, "Event/both_en", true},  {Language::EN, "Event/en_only", true},
+        {Language::EN, "Event/vi_only", false}, {Language::EN, "Event/vi_base", false},
+        {Language::VI, "Event/vi_only", true},  {Language::VI, "Event/vi_base", true},
+        {Language::VI, "Event/en_only", false}, {Language::VI, "Event/both_en", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Constants::DEFAULT_LANGUAGE = c.language;
+        const auto sprite = PopupGameEvents::LoadEventSprite(c.path);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite != none, c.fromBundle);
     }
 }
 
