@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -103,7 +104,9 @@ const bool kResetRegistered = (engine::RegisterShutdownHook([] {
 
 // A service-named path that may not reach the resources: logged once, the caller takes its fallback.
 bool Refused(const std::string& path) {
-    if (engine::Resources::IsSafePath(path) && path.find(':') == std::string::npos) return false;
+    const bool drive =
+        path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+    if (engine::Resources::IsSafePath(path) && !drive) return false;
     engine::Debug::LogWarning("---- Refused event resource path: " + path);
     return true;
 }

@@ -362,6 +362,9 @@ TEST_F(PopupGameEventsTest, EventSpriteFallbacksInBothLanguages) {
         {"/etc/passwd", none, true},
         {"\\share\\x", none, true},
         {"C:/Event/banner", none, true},
+        {"c:Event", none, true},
+        // Not a resource key at all: nothing, as for any path of more than two parts.
+        {"http://img.test/x.png", nullptr, false},
     };
     for (Language language : {Language::EN, Language::VI}) {
         Constants::DEFAULT_LANGUAGE = language;
