@@ -180,6 +180,35 @@ TEST_F(PopupGameEventsTest, EmptyListToastsAndShowsNoTab) {
     EXPECT_TRUE(host->m_GoScrollTabContent->adapter.empty());
 }
 
+TEST_F(PopupGameEventsTest, OddListRepliesKeepWhatReadsAsEntries) {
+    struct Case {
+        const char* body;
+        std::vector<int> tabs;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"null", {}},
+        {"[1,2]", {}},
+        {R"({"eventList":5})", {}},
+        {R"({"eventList":"[{\"id\":5}]"})", {}},
+        // Rows that are no object read as empty entries (id 0); numbers may come as text.
+        {R"({"eventList":[1,{"id":"9","template":"2","group":"/"},{"id":4,"group":"A/"}]})", {0, 9, 4}},
+        // A member is another entry than its head: one of the same id is not taken in.
+        {R"({"eventList":[{"id":5,"template":2,"group":"A"},{"id":5,"template":2,"group":"A/self"}]})",
+         {5, 5}},
+    };
+    PopupGameEvents* host = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Answer(kListUrl, c.body);
+        EXPECT_EQ(Ids(host->m_LstEventInfo), c.tabs);
+        // Asked again for the next case.
+        host->currTab = -1;
+        host->TabClick(0);
+        RunFrames(1);
+    }
+}
+
 TEST_F(PopupGameEventsTest, PendingNoticeChoosesTabAndEventOnce) {
     struct Case {
         int type;
