@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "arena/ArenaLadderScene.h"
 #include "arena/ArenaPanelTemplates.h"
+#include "arena/ArenaScene.h"
+#include "arena/PopupArenaBattleRecord.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
@@ -225,6 +228,8 @@ void StartClient(const StartOptions& options) {
     BraveTrialSceneNew::RegisterScene();
     BraveTrialScene::RegisterScene();
     DungeonScene::RegisterScene();
+    // The crystal crown and trial arenas with their newbie forms, from the arena hub's boxes.
+    ArenaLadderScene::RegisterScenes();
     // The sealed land from the world map and gateway 25.
     SealedLandScene::RegisterScene();
     // The island's raid zone popups (the boss and its assist list) and the player card they open.
@@ -253,6 +258,9 @@ void StartClient(const StartOptions& options) {
     TarvenScene::RegisterScene();
     // The arena panels, top-list rows, tier popup and all-stars reward tables.
     ArenaPanelTemplates::RegisterAll();
+    // The arena hub from the world map's arena button and gateway 4, and the arenas' record popup.
+    ArenaScene::RegisterScene();
+    PopupArenaBattleRecord::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
