@@ -69,11 +69,11 @@ public:
         return go ? go->Get<T>() : nullptr;
     }
 
-    // A web-service reply dispatched to the handlers with the next frame.
-    void Reply(int id, const std::string& body) {
+    // A web-service reply (to url) dispatched to the handlers with the next frame.
+    void Reply(int id, const std::string& body, const std::string& url = "") {
         engine::Bytes bytes(body.begin(), body.end());
         sender->m_NetworkController->QueueReceivedAction(nettest::Action(id, bytes),
-                                                         NetworkController::ReplyLink::WebService);
+                                                         NetworkController::ReplyLink::WebService, url);
         RunFrames(1);
     }
     // The ids of the game actions and the URLs of the GETs sent since the last look.

@@ -22,6 +22,7 @@
 #include "frame/settings/CacheManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/ServerLocalization.h"
+#include "net/NetworkController.h"
 #include "requests/DataSender.h"
 
 PanelCheckinEvent* PanelCheckinEvent::ShowUp() { return ShowPopup<PanelCheckinEvent>(kTemplatePath); }
@@ -80,7 +81,9 @@ void PanelCheckinEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
         CacheManager::Instance().AddCacheItem(POPUP_CHECK_IN_LIST_EVENT, text, kListCacheSeconds);
         ProcessListText(text);
     } else if (eventId == DataSender::TAB_CLICK_EVENT) {
-        if (m_PendingDetail <= 0) return;  // not ours
+        // Only the reply to the URL asked last: the event centre's details pass by.
+        const NetworkController* net = NetworkController::GetInstance();
+        if (m_PendingDetail <= 0 || !net || net->CurrentReplyUrl() != urlEventDetail) return;
         --m_PendingDetail;
         if (m_PendingDetail > 0) return;  // an earlier request's reply; the last one follows
         auto detail = std::dynamic_pointer_cast<GameCheckinEvent>(

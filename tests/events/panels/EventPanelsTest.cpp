@@ -284,6 +284,8 @@ TEST_F(EventPanelsTest, TheSevenDayOfferBuysOnlyWhenThePlayerHoldsThePrice) {
 
 // ---- Check-in.
 
+constexpr const char* kCheckinDetailUrl = "http://ev.test/detail/41";
+
 std::string ListReply(bool withCheckin) {
     std::string list =
         R"({"status": 0, "eventList": [{"id": 3, "template": 2, "name": "Top up", "urlNext": "d/3"})";
@@ -325,7 +327,7 @@ TEST_F(EventPanelsTest, TheCheckinFocusRowIsTheFirstClaimableElseTheFirstCountin
         ASSERT_NE(popup, nullptr);
         RunFrames(1);
         Reply(DataSender::GET_LIST_EVENT, ListReply(true));
-        Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail(c.days));
+        Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail(c.days), kCheckinDetailUrl);
         EXPECT_TRUE(log.Contains("------ First Index avail checkin: " + std::to_string(c.focus)));
         EXPECT_EQ(PanelCheckinEvent::FocusRow(*popup->m_GameEvent), c.focus);
         EXPECT_EQ(!NotificationManager::Instance().ContainsNotifyId(PanelCheckinEvent::kCheckinNotifyId),
@@ -346,7 +348,7 @@ TEST_F(EventPanelsTest, TheCheckinListIsCachedForTenMinutesAndAClaimGoesBackThro
     Reply(DataSender::GET_LIST_EVENT, ListReply(true));
     SentIds(&urls);
     EXPECT_EQ(urls, (std::vector<std::string>{"http://ev.test/detail/41"}));
-    Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail({"claimed", "claimable"}));
+    Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail({"claimed", "claimable"}), kCheckinDetailUrl);
 
     Flush();
     popup->CheckinClick();
@@ -381,7 +383,10 @@ TEST_F(EventPanelsTest, TheCheckinPopupTakesOnlyTheRepliesItAwaitsAndToastsWitho
     Reply(DataSender::GET_LIST_EVENT, ListReply(true));
     Reply(DataSender::GET_LIST_EVENT, ListReply(false));  // a second list nobody here asked for
     EXPECT_FALSE(log.Contains("Cannot load"));
-    Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail({"claimable"}));
+    Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail({"claimable"}),
+          "http://ev.test/detail/7");  // the centre's
+    EXPECT_EQ(popup->m_GameEvent, nullptr);
+    Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail({"claimable"}), kCheckinDetailUrl);
     ASSERT_NE(popup->m_GameEvent, nullptr);
     Flush();
     Reply(DataSender::CELL_EVENT_CLICK, kDone);  // another panel's claim: no reload here
