@@ -185,8 +185,7 @@ TEST_F(BoxGameEventInfoTest, APriceWithoutExactlyOneConsumableOpensNothing) {
 
 TEST_F(BoxGameEventInfoTest, TheHornReplyRefreshesTheEventCentreInTheScene) {
     Reply(DataSender::EXCHANGE_BUY_HORN, R"({"status": 0})");  // no centre: nothing to refresh
-    auto* host = engine::SceneObject::CreateUi("Host")->Add<PopupGameEvents>();
-    host->isRefresh = false;
+    PopupGameEvents* host = Host();
     Reply(DataSender::TAB_CLICK_EVENT, R"({"status": 0})");
     EXPECT_FALSE(host->isRefresh);
     Reply(DataSender::EXCHANGE_BUY_HORN, R"({"status": 0})");

@@ -11,7 +11,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "events/EventTestSupport.h"
+#include "events/GameEventInfo.h"
 #include "events/HttpEventLoader.h"
+#include "events/PopupGameEvents.h"
 #include "events/panels/EventPanelTemplates.h"
 #include "frame/TestWords.h"
 #include "frame/popups/PopupBuyItem.h"
@@ -76,6 +78,18 @@ public:
                                                          NetworkController::ReplyLink::WebService, url);
         RunFrames(1);
     }
+    // An event centre in the scene with one selected event, so a reload shows as its refresh flag (kept
+    // until the detail it asks again comes back).
+    PopupGameEvents* Host() {
+        auto* host = engine::SceneObject::CreateUi("EventHost")->Add<PopupGameEvents>();
+        RunFrames(1);
+        host->m_LstEventInfo = {std::make_shared<GameEventInfo>(5, GameEventInfo::EVENT_LOGIN_7_DAYS, "Login",
+                                                                100, "", "detail/{eventId}", "", "")};
+        host->m_CurrentEventId = 5;
+        host->isRefresh = false;
+        return host;
+    }
+
     // The ids of the game actions and the URLs of the GETs sent since the last look.
     std::vector<int> SentIds(std::vector<std::string>* urls = nullptr) {
         requesttest::SentRequests sent = Flush();

@@ -51,11 +51,6 @@ protected:
         HttpEventLoader::URL_EVENT_LIST =
             "http://ev.test/events/type/{type}/serverId/{serverId}/userId/{userId}";
     }
-    PopupGameEvents* Host() {
-        auto* host = engine::SceneObject::CreateUi("EventHost")->Add<PopupGameEvents>();
-        host->isRefresh = false;
-        return host;
-    }
     static int Count(const std::vector<int>& ids, int id) {
         return static_cast<int>(std::count(ids.begin(), ids.end(), id));
     }
