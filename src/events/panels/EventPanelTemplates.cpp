@@ -112,6 +112,19 @@ void RegisterCheckin() {
 
 void RegisterAll() {
     ButtonTabEvent::RegisterTemplate();
+    // The event centre's tab list: one tab per entry, its notice mark from the entry.
+    PopupGameEvents::RegisterTabCell(ButtonTabEvent::kTemplatePath,
+                                     [](engine::SceneObject* go, std::shared_ptr<GameEventInfo> entry,
+                                        bool on, std::function<void(int)> click) {
+                                         auto* tab = go ? go->Get<ButtonTabEvent>() : nullptr;
+                                         if (!tab || !entry) return;
+                                         go->SetActive(true);
+                                         const bool notify = entry->enableNotify;
+                                         tab->SetEventInfo(std::move(entry));
+                                         tab->SetOn(on);
+                                         tab->m_TabClickCallback = std::move(click);
+                                         if (tab->m_Notify) tab->m_Notify->SetActive(notify);
+                                     });
     EventCells::RegisterTemplates();
     EventSlots::RegisterTemplates();
     EventItemCells::RegisterTemplates();
