@@ -140,11 +140,22 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_sealedLand.Load(dataDir);
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
+        state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
     }
     return state;
+}
+
+void PlayerState::SetArenaNewbie(bool newbie) {
+    std::lock_guard lock(m_mutex);
+    m_arena.SetNewbie(newbie);
+}
+
+void PlayerState::ArmArenaPushes() {
+    std::lock_guard lock(m_mutex);
+    m_arena.ArmPushes();
 }
 
 void PlayerState::Record(int actionId) {
@@ -185,6 +196,19 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (ArenaState::Answers(actionId)) {
+        std::vector<int64_t> numbers;
+        std::vector<std::string> texts;
+        if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+                std::span(request.data(), request.size()))) {
+            numbers = v->aLong();
+            texts = v->aString();
+        }
+        std::lock_guard lock(m_mutex);
+        if (auto reply = m_arena.Answer(actionId, numbers, texts, {m_gem, m_pelk, m_consumables, m_heroes},
+                                        NowSeconds()))
+            return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
+    }
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
     const bool fusion = FusionState::Answers(actionId);
