@@ -97,7 +97,9 @@ TEST_F(ArenaStateTest, EachStatusHasItsNumbersAndDefenceInItsPlace) {
         EXPECT_EQ(list.aVector()[0].aLong(), c.head) << c.action;
         EXPECT_EQ(list.aVector()[c.defenceAt].aLong().size(), c.defenceSize) << c.action;
         // Rank 12 is past the season's reward bands: the newbie reward row is empty.
-        if (c.vectors == 3) EXPECT_TRUE(list.aVector()[1].aLong().empty()) << c.action;
+        if (c.vectors == 3) {
+            EXPECT_TRUE(list.aVector()[1].aLong().empty()) << c.action;
+        }
     }
 }
 
