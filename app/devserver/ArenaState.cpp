@@ -102,6 +102,7 @@ void ArenaState::Load(const std::filesystem::path& dataDir, int64_t ownUserId, i
     m_newbie = root.value("newbie", false);
     m_ticketGems = root.value("ticketGems", m_ticketGems);
     m_attackSeconds = root.value("attackSeconds", m_attackSeconds);
+    m_staminaPerBattle = root.value("staminaPerBattle", m_staminaPerBattle);
     const auto pair = [&](const char* key, int64_t(&out)[2]) {
         const json list = root.value(key, json::array());
         for (size_t i = 0; i < 2 && i < list.size(); ++i) out[i] = list[i].get<int64_t>();
@@ -412,6 +413,18 @@ ArenaState::Reply ArenaState::Fight(Arena& arena, int actionId, const std::vecto
     const std::vector<int64_t> ids(asked.begin() + 1, asked.end());
     if (auto refused = RefuseLineUp(arena, ids, purse.heroes)) return Refuse(*refused);
 
+    const bool crystal = !IsTrial(arena.type);
+    std::vector<int64_t> fighters;
+    for (size_t i = 0; i + 1 < ids.size(); ++i)
+        if (ids[i] > 0) fighters.push_back(ids[i]);
+    if (crystal)
+        for (int64_t id : fighters)
+            if (purse.heroes.Find(id)->stamina < 1) return Refuse("A hero of the line-up has no energy");
+
+    if (crystal)
+        for (int64_t id : fighters)
+            purse.heroes.SpendStamina(
+                id, static_cast<int>(m_staminaPerBattle / static_cast<int64_t>(fighters.size())));
     const bool win = PowerOf(ids, purse.heroes) >= rival->power;
     const int64_t* change = win ? m_win : m_lose;
     const int64_t mine = std::max<int64_t>(0, arena.points + change[0]) - arena.points;

@@ -7,6 +7,8 @@
 // the arena modes (279 of modes 13, 14, 27, 28) are rules.json's (PlayerState.h). Battles are generated
 // records; a line-up whose power (level x (10 + star) a hero) reaches the rival's wins; a win moves the
 // points by "win" [own, rival], a loss by "lose", never below 0, and pays "pelkWin" or "pelkLose" Pelk.
+// A crystal crown battle (types 1 and 4) costs "staminaPerBattle" hero energy shared by the line-up's
+// heroes; a hero without energy may not fight there.
 //
 // Answers: 327 (the ten-number hub status; index 6 is 1 while the player is a crystal crown newbie),
 // the statuses 328/336/1020/1040, records 329/337/1021/1041, defences 331/339/1023/1043 [7 or 14
@@ -50,7 +52,7 @@ public:
         int64_t& gem;
         int64_t& pelk;
         std::map<int, int64_t>& consumables;
-        const HeroState& heroes;
+        HeroState& heroes;
     };
     static constexpr int kTicket = 4;
     static constexpr int kRivals = 12;
@@ -133,6 +135,7 @@ private:
     int64_t m_ownId = 0;
     int64_t m_ticketGems = 50;
     int m_attackSeconds = 30;
+    int64_t m_staminaPerBattle = 240;  // the crystal crown's, shared by the line-up's heroes
     int64_t m_win[2] = {25, -12}, m_lose[2] = {-12, 25};
     int64_t m_pelkWin = 5, m_pelkLose = 1;
     // Season ends (or the trial's opening) on the server's clock.

@@ -143,6 +143,9 @@ TEST_F(ArenaStateTest, ABattleMovesPointsAttacksAndPelkAndLeavesARecordToReplay)
         EXPECT_EQ(record.info()->aLong(), c.info);
     }
     EXPECT_EQ(m_State->Pelk(), pelk + 6);
+    // The crystal crown's 240 energy shared by the line-up: 40 each of six, then 240 of one.
+    EXPECT_EQ(m_State->HeroOf(1010)->stamina, 680);
+    EXPECT_EQ(m_State->HeroOf(1011)->stamina, 440);
     EXPECT_EQ(Head(328)[3], 2);  // attacks used
     EXPECT_EQ(Head(328)[2], 1013);
 
@@ -173,6 +176,7 @@ TEST_F(ArenaStateTest, TheTrialFightsWithTwoTeams) {
     EXPECT_EQ(record.aBattle().size(), 2u);
     EXPECT_EQ(record.info()->aLong().size(), 6u);
     EXPECT_EQ(Head(336)[3], 1);
+    EXPECT_EQ(m_State->HeroOf(1011)->stamina, 720);  // the trial spends no energy
     EXPECT_EQ(List(Step(337)).aVector().size(), 2u);
     EXPECT_EQ(Battle(1045, Join(90501, kTrialTeams)).battleMode(), 28);
 }
@@ -185,15 +189,16 @@ TEST_F(ArenaStateTest, WhatCannotBeDoneIsRefusedAndChangesNothing) {
     std::vector<int64_t> twice = kStrongTeam;
     twice[1] = twice[0];
     const Case cases[] = {
-        {334, Join(123, kStrongTeam)},                               // no such rival
-        {334, Join(90201, kStrongTeam)},                             // the trial's rival
-        {334, Join(kFirstCrystalRival, {1011, -1})},                 // too few ids
-        {334, Join(kFirstCrystalRival, kTrialTeams)},                // two teams in the crystal crown
-        {334, Join(kFirstCrystalRival, {9999, 0, 0, 0, 0, 0, -1})},  // not a kept hero
-        {334, Join(kFirstCrystalRival, twice)},                      // one hero twice
-        {334, Join(kFirstCrystalRival, {0, 0, 0, 0, 0, 0, -1})},     // no hero
-        {342, Join(90201, kStrongTeam)},                             // one team in the trial
-        {330, Join(kFirstCrystalRival, kStrongTeam)},                // he never attacked
+        {334, Join(123, kStrongTeam)},                                  // no such rival
+        {334, Join(90201, kStrongTeam)},                                // the trial's rival
+        {334, Join(kFirstCrystalRival, {1011, -1})},                    // too few ids
+        {334, Join(kFirstCrystalRival, kTrialTeams)},                   // two teams in the crystal crown
+        {334, Join(kFirstCrystalRival, {9999, 0, 0, 0, 0, 0, -1})},     // not a kept hero
+        {334, Join(kFirstCrystalRival, twice)},                         // one hero twice
+        {334, Join(kFirstCrystalRival, {0, 0, 0, 0, 0, 0, -1})},        // no hero
+        {334, Join(kFirstCrystalRival, {1011, 1012, 0, 0, 0, 0, -1})},  // 1012 has no energy
+        {342, Join(90201, kStrongTeam)},                                // one team in the trial
+        {330, Join(kFirstCrystalRival, kStrongTeam)},                   // he never attacked
         {331, {1011, 1010}},
         {339, kStrongTeam},
         {332, {0}},
