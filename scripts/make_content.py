@@ -277,6 +277,12 @@ def pictures(src, out):
     for rank in range(1, 6):
         p("SpriteAtlas/Tarven/tarven_rank_%d" % rank, 40 + rank)
     p("SpriteAtlas/Tarven/star", 46)
+    # The arena tier badges in both arena atlases, and the top-list row backgrounds (places 1-3, others).
+    for row in load("db_rank"):
+        for atlas in ("HeroInfo2", "ArenaNewbie"):
+            p("SpriteAtlas/%s/rank_%d" % (atlas, row["id"]), 50 + row["id"])
+    for i in range(4):
+        p("TableObj/CellRank/%d" % i, 62 + i)
     p("SpriteAtlas/Tarven/quest_any", 47)
     # The splash logo and the loading themes: two backgrounds, the character and the game name.
     png(os.path.join(out, "SpriteAtlas/LogoGame/icon_splash.png"), colour(11), 64)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "arena/ArenaPanelTemplates.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
@@ -245,6 +246,8 @@ void StartClient(const StartOptions& options) {
     KvEvent::KvTextBannerUI::RegisterTemplate();
     // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
     TarvenScene::RegisterScene();
+    // The arena panels, top-list rows, tier popup and all-stars reward tables.
+    ArenaPanelTemplates::RegisterAll();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

@@ -2,6 +2,7 @@
 // Arena reward rows and rank badges of the static data.
 #include <memory>
 #include <string>
+#include <utility>
 
 class BonusModel;
 
@@ -13,9 +14,16 @@ public:
     std::shared_ptr<BonusModel> bonus;
 };
 
-// An arena rank badge with its point range.
+// An arena rank badge with its point range: the points p with m_MinPoint < p <= m_MaxPoint.
 class RankData {
 public:
+    RankData() = default;
+    RankData(int id, std::string name, int isLevel, int minPoint, int maxPoint)
+        : m_Id(id), m_Name(std::move(name)), m_IsLevel(isLevel), m_MinPoint(minPoint), m_MaxPoint(maxPoint) {}
+
+    std::shared_ptr<RankData> Clone() const { return std::make_shared<RankData>(*this); }
+    bool Contains(int point) const { return m_MinPoint < point && point <= m_MaxPoint; }
+
     int m_Id = -1;
     std::string m_Name;
     int m_IsLevel = -1;

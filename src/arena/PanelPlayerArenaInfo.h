@@ -16,6 +16,7 @@ class Image;
 class Slider;
 class Sprite;
 class Text;
+class TreeBuilder;
 }  // namespace engine
 class PlayerAvatar;
 class RankData;
@@ -25,6 +26,12 @@ public:
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
     static constexpr int numNoRank = 11;
+    // The tier whose minimum ends the bar: from its points on the bar is full.
+    static constexpr int kLastBarTierId = 3;
+
+    // Builds the panel on node b, which lies at path from its template's root ("" or ending in "/"):
+    // the scenes that show it place it in their own templates.
+    static void Build(engine::TreeBuilder& b, const std::string& path = "");
 
     void SetPlayerInfo(ArenaType arenaType, int ranking, int64_t power, int crystalPoint, int numberAttack,
                        int maxNumberAttack);

@@ -17,14 +17,29 @@ class SceneObject;
 class Text;
 }  // namespace engine
 class PlayerAvatar;
+class SpriteTable;
 
 class PopupPlayerInfoNew : public BasePopup {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/Common/PopupPlayerInfoNew";
+    // The copies of the line-up row and of the action button (m_LineUp and m_GoButton are their samples).
+    static constexpr const char* kRowTemplatePath = "Prefabs/Common/PopupPlayerInfoNew/LineUp";
+    static constexpr const char* kButtonTemplatePath = "Prefabs/Common/PopupPlayerInfoNew/ButtonTmp";
 
     static PopupPlayerInfoNew* ShowUp(int64_t userId, LineupType lineupType);
     static PopupPlayerInfoNew* ShowUp(const PlayerInfoData& playerInfo);
     static void RegisterTemplate();
+    // More heroes than this show three rows only.
+    static constexpr int kHeroesPerRow = 6;
+    static constexpr int kMaxRows = 3;
+    // Rows from this index on are shown face down.
+    static constexpr int kFirstSecretRow = 2;
+    // The rows a line-up of that many heroes fills.
+    static int RowCount(int heroCount);
+
+    void Awake() override;
+    // Takes reply 119 only when it is about the user this popup asked for.
+    void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
     void RequestPlayerInfo(int64_t userId, LineupType lineupType);
     void SetPlayerInfo(const PlayerInfoData& info);
@@ -34,6 +49,8 @@ public:
 
     PlayerInfoData m_Data;
     int64_t m_AskedUserId = 0;
+    // Set by RequestPlayerInfo: only then does a reply 119 fill the popup.
+    bool m_Asked = false;
     bool m_ActionSet = false;
     engine::Ref<PlayerAvatar> m_PlayerAvatar;
     engine::Ref<engine::Text> m_TextPlayername;
@@ -44,4 +61,8 @@ public:
     engine::Ref<engine::SceneObject> m_containLineUp;
     engine::Ref<engine::SceneObject> m_GoButton;
     engine::Ref<engine::SceneObject> m_GroupAction;
+    // Button pictures by ButtonTmp::m_Type.
+    std::shared_ptr<SpriteTable> m_TbButtonImg;
+    // The row copies of the last SetPlayerInfo.
+    std::vector<engine::Ref<engine::SceneObject>> m_Rows;
 };

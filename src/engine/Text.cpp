@@ -23,7 +23,7 @@ size_t TagLength(std::u32string_view text, size_t i) {
     size_t close = text.find(U'>', i);
     if (close == std::u32string_view::npos) return 0;
     std::u32string_view body = text.substr(i + 1, close - i - 1);
-    static constexpr std::u32string_view kPlain[] = {U"b", U"/b", U"i", U"/i", U"/color", U"/size"};
+    static constexpr std::u32string_view kPlain[] = {U"b", U"/b", U"i", U"/i", U"/color", U"/size", U"lt"};
     static constexpr std::u32string_view kValued[] = {U"color=", U"size="};
     bool known = std::find(std::begin(kPlain), std::end(kPlain), body) != std::end(kPlain);
     for (auto prefix : kValued) known = known || (body.size() > prefix.size() && body.starts_with(prefix));
@@ -36,6 +36,7 @@ std::u32string StripTags(std::u32string_view text) {
     for (size_t i = 0; i < text.size();) {
         size_t tag = text[i] == U'<' ? TagLength(text, i) : 0;
         if (tag) {
+            if (text.substr(i, tag) == Text::kEscapedLessThan) out.push_back(U'<');
             i += tag;
         } else {
             out.push_back(text[i]);

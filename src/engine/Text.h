@@ -1,6 +1,6 @@
 #pragma once
 // A text drawn in the rectangle. The text is kept verbatim; with richText the tags <b>, <i>,
-// <color=...> and <size=...> (and their closing forms) style it and take no room.
+// <color=...> and <size=...> (and their closing forms) style it and take no room; <lt> shows as "<".
 // Headless metrics (TextMetrics): each code point advances 0.5 x size (1.0 x size when East Asian
 // wide), a line is 1.2 x size high, wrapping breaks at spaces (a word longer than the line breaks
 // between characters).
@@ -43,6 +43,9 @@ public:
 
 class Text : public Graphic {
 public:
+    // Under richText, shows as one "<" that opens no tag.
+    static constexpr std::u32string_view kEscapedLessThan = U"<lt>";
+
     Text() = default;
     Text(const Text& other) = default;
 

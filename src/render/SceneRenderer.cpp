@@ -421,6 +421,11 @@ std::vector<StyledChar> StyledText(const engine::Text& text) {
                 std::u32string_view body(s.data() + i + 1, close - i - 1);
                 Style next = stack.back();
                 bool known = true, pop = false;
+                if (body == U"lt") {
+                    out.push_back({U'<', stack.back()});
+                    i = close + 1;
+                    continue;
+                }
                 if (body == U"b")
                     next.bold = true;
                 else if (body == U"i")

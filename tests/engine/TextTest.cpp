@@ -34,6 +34,8 @@ TEST_F(TextTest, PreferredSizes) {
         {"tags shown when not rich", "<b>Hi</b>", 10, false, 500, W, 45, 12, {"<b>Hi</b>"}},
         {"size tag", "<size=30>x</size>", 10, true, 500, W, 5, 12, {"x"}},
         {"a lone bracket is text", "a < b", 10, true, 500, W, 25, 12, {"a < b"}},
+        {"an escaped bracket opens no tag", "<lt>b>x</b>", 10, true, 500, W, 20, 12, {"<b>x"}},
+        {"the escape is text when not rich", "<lt>", 10, false, 500, W, 20, 12, {"<lt>"}},
         {"east asian wide",
          "\xE6\x97\xA5\xE6\x9C\xAC"
          "a",

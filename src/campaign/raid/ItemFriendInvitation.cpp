@@ -11,6 +11,7 @@
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/timers/Timer.h"
 #include "frame/widgets/ButtonTmp.h"
 #include "heroes/PlayerAvatar.h"
@@ -24,7 +25,7 @@ void ItemFriendInvitation::InitData(std::shared_ptr<const FriendModel> friendMod
     const auto& face = user.avatar();
     if (avatar)
         avatar->SetAvatarInfo(face.size() > 0 ? face[0] : 0, face.size() > 1 ? face[1] : 0, user.level());
-    if (m_NameUser) m_NameUser->SetText(user.name());
+    PlayerText::SetPlain(m_NameUser.get(), user.name());
     if (m_TimeOnline)
         m_TimeOnline->SetText(
             friendData->timeLastLogin == 0 ? "Online" : Timer::getTimeDisplay(friendData->timeLastLogin));
@@ -48,8 +49,10 @@ void ItemFriendInvitation::AvatarClick() {
         data.m_GuildName = user.clanInfo()->aString()[0];
     data.m_LstHeroModel = std::make_shared<PlayerInfoData::HeroList>(friendData->listHero);
     data.m_Power = friendData->power;
-    if (user.info() && !user.info()->aLong().empty())
-        data.m_AvatarFrameId = static_cast<int>(user.info()->aLong()[0]);
+    if (user.userInfo() && !user.userInfo()->aLong().empty())
+        data.m_AvatarFrameId = static_cast<int>(user.userInfo()->aLong()[0]);
+    if (!friendData->lstPetModel.empty())
+        data.m_LstPetModel = std::make_shared<PlayerInfoData::PetList>(friendData->lstPetModel);
     PopupPlayerInfoNew* popup = PopupPlayerInfoNew::ShowUp(data);
     if (!popup) return;
     const int64_t id = user.id();

@@ -12,10 +12,7 @@
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 
-namespace {
-
-// Server texts write line breaks as the two characters backslash and n.
-std::string WithLineBreaks(const std::string& content) {
+std::string PopupHelp::WithLineBreaks(const std::string& content) {
     std::string out;
     out.reserve(content.size());
     for (size_t i = 0; i < content.size(); ++i) {
@@ -28,8 +25,6 @@ std::string WithLineBreaks(const std::string& content) {
     }
     return out;
 }
-
-}  // namespace
 
 PopupHelp* PopupHelp::showYourself(const std::string& content) {
     PopupHelp* popup = ShowPopup<PopupHelp>(kTemplatePath);

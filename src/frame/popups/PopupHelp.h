@@ -72,6 +72,8 @@ public:
     // "----- Request help:" + key); the body stays empty until the reply comes.
     static PopupHelp* showYourselfWithKey(const std::string& keyHelp);
     static void RegisterTemplate();
+    // Server texts write line breaks as the two characters backslash and n: each pair becomes "\n".
+    static std::string WithLineBreaks(const std::string& content);
 
     // Shows content ("\n" written as backslash-n becomes a line break) and, unless a caller set a
     // title, the translated "LBL_HELP" as the title.
