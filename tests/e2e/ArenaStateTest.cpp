@@ -34,19 +34,8 @@ std::vector<int64_t> Join(int64_t first, const std::vector<int64_t>& rest) {
     return out;
 }
 
-class ArenaStateTest : public ::testing::Test {
+class ArenaStateTest : public e2e::KeptStateTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        m_State = PlayerState::Load(KESTROW_DATA_DIR, "player.json", &error);
-        ASSERT_NE(m_State, nullptr) << error;
-    }
-    PlayerState::Reply Step(int action, std::vector<int64_t> numbers = {}) {
-        auto reply =
-            m_State->Answer(action, numbers.empty() ? std::vector<uint8_t>{} : Ask(std::move(numbers)));
-        EXPECT_TRUE(reply.has_value()) << action;
-        return reply ? std::move(*reply) : PlayerState::Reply{};
-    }
     template <class Message>
     static Message Read(const PlayerState::Reply& reply) {
         auto message = pbdson::PbMethodSerializer::DeserializeBytes<Message>(std::span(reply.payload));
@@ -59,7 +48,6 @@ protected:
         EXPECT_EQ(reply.actionId, action);
         return Read<pbdson::PbListBattleResult>(reply);
     }
-    std::shared_ptr<PlayerState> m_State;
 };
 
 TEST_F(ArenaStateTest, TheHubStatusCarriesTheSeasonClocksAndTheNewbieSwitch) {
