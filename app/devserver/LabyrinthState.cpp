@@ -1,10 +1,9 @@
 #include "LabyrinthState.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <span>
 
+#include "ModeReplies.h"
 #include "StateTables.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Envelope.h"
@@ -16,9 +15,10 @@ namespace devserver {
 namespace {
 
 using Reply = LabyrinthState::Reply;
+using ModeReplies::Numbers;
+using ModeReplies::Refuse;
 using StateTables::Bytes;
 
-constexpr int kPush = 1;
 constexpr int kFirst = 610;
 constexpr int kLast = 618;
 constexpr int kBand = 5;
@@ -32,18 +32,6 @@ constexpr int kRevive = 50;
 constexpr int kPassed = -1, kBoss = 1, kSupport = 2, kHealPotion = 3, kMinion1 = 5, kMinion2 = 6, kRevine = 7,
               kMiniBoss = 8;
 
-Reply Refuse(const std::string& text) {
-    pbdson::CommonVector v;
-    v.aString() = {text};
-    return Reply{kPush, Bytes(v)};
-}
-
-Reply Numbers(int actionId, std::vector<int64_t> numbers) {
-    pbdson::CommonVector v;
-    v.aLong() = std::move(numbers);
-    return Reply{actionId, Bytes(v)};
-}
-
 std::vector<int64_t> Asked(const std::vector<uint8_t>& request) {
     auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(std::span(request));
     return v ? v->aLong() : std::vector<int64_t>{};
@@ -51,19 +39,11 @@ std::vector<int64_t> Asked(const std::vector<uint8_t>& request) {
 
 bool IsEnemy(int type) { return type == kBoss || type == kMinion1 || type == kMinion2 || type == kMiniBoss; }
 
-std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 bool LabyrinthState::Answers(int actionId) { return actionId >= kFirst && actionId <= kLast; }
 
-void LabyrinthState::Load(const std::filesystem::path& dataDir,
-                          const std::vector<std::pair<int64_t, int>>& heroes) {
-    m_record = ReadFile(dataDir / "devserver" / "battles" / "304.pb");
+void LabyrinthState::Load(const std::vector<std::pair<int64_t, int>>& heroes) {
     m_heroes.clear();
     m_heroKeys.clear();
     for (const auto& [id, key] : heroes) {
@@ -80,8 +60,8 @@ void LabyrinthState::BuildFloor() {
     const int64_t power = 1000 * m_floor;
     m_rows = {{{kPassed, {}, 0}},
               {{kHealPotion, {}, 0}, {kSupport, {key(0), key(1)}, 0}, {kMinion1, {key(2), key(3)}, power}},
-              {{kRevine, {}, 0}, {kMinion2, {key(4), key(5)}, power * 2}, {kMiniBoss, {key(6)}, power * 3}},
-              {{kBoss, {key(7), key(8), key(9)}, power * 4}}};
+              {{kRevine, {}, 0}, {kSupport, {key(4), key(5)}, 0}, {kMinion2, {key(6), key(7)}, power * 2}},
+              {{kMiniBoss, {key(8)}, power * 3}, {kBoss, {key(9), key(10), key(11)}, power * 4}}};
     m_row = 0;
     m_slot = 0;
     m_offered.clear();
@@ -106,7 +86,7 @@ Reply LabyrinthState::Status(int actionId) const {
     status.set_floor(m_floor);
     status.set_maxFloor(std::max(m_floor, 10));
     status.relicId() = m_relics;
-    status.set_fishingStatus(m_floor % 2 == 1 ? 1 : 2);
+    status.set_fishingStatus(m_floor % 2 == 1 ? 2 : 1);
     for (const Hero& h : m_heroes) {
         pbdson::PbHero hero;
         hero.set_id(h.id);
@@ -148,20 +128,16 @@ Reply LabyrinthState::Answer(int actionId, const std::vector<uint8_t>& request,
             if (!Reachable(at(0), at(1))) return Refuse("This slot cannot be entered now");
             const int type = m_rows[static_cast<size_t>(at(0))][static_cast<size_t>(at(1))].type;
             if (!IsEnemy(type)) return Refuse("No enemy here");
-            auto record =
-                pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(m_record));
-            if (m_record.empty() || !record) return Refuse("No battle record");
+            pbdson::PbListBattleResult record = ModeReplies::BattleRecord(611, kModeChallenge, {});
             for (Hero& h : m_heroes) h.hp = std::max(1, h.hp - kFightLoss);
             MoveTo(static_cast<int>(at(0)), static_cast<int>(at(1)));
-            record->set_battleMode(kModeChallenge);
-            record->set_teamWin(1);
             if (type == kMiniBoss || type == kBoss) {
                 m_offered = {1 + m_floor % 5, 2 + m_floor % 5, 3 + m_floor % 5};
                 pbdson::CommonVector info;
                 info.aLong() = {m_offered.begin(), m_offered.end()};
-                record->set_info(info);
+                record.set_info(info);
             }
-            return Reply{611, Bytes(*record)};
+            return Reply{611, Bytes(record)};
         }
         case 612: {
             if (!Reachable(at(0), at(1))) return Refuse("This slot cannot be entered now");

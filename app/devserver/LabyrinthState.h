@@ -1,16 +1,15 @@
 #pragma once
 // The sample player's labyrinth run as the stand-in game server keeps it: a floor of rows built from
-// the sample heroes (enemy teams, potions, a support slot, a boss on the last row), the player's slot,
+// the sample heroes (enemy teams, potions, support slots, a boss on the last row), the player's slot,
 // the labyrinth heroes with their health carried from fight to fight, the relics held and offered.
-// Odd floors end in a plain portal, even ones in a portal asking for a difficulty.
+// Odd floors end in a portal asking for a difficulty, even ones in a plain portal.
 //
-// Answers: 610 status, 611 fight [row, slot, line-up] (the stored battle record, 304.pb; a mini-boss or
-// boss won offers three relics in the result's info), 612 support [row, slot, index], 613 relic
+// Answers: 610 status, 611 fight [row, slot, line-up] (a short record of the battle record generator; a
+// mini-boss or boss won offers three relics in the result's info), 612 support [row, slot, index], 613 relic
 // [position], 614 heal [row, slot], 615 next floor [difficulty], 616 revive one [row, slot], 617 revive
 // all (one consumable 2049), 618 the potion texts. A slot that cannot be entered now, or a price that
 // cannot be paid, is refused with the push 1 and its text and changes nothing.
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -37,7 +36,7 @@ public:
     static bool Answers(int actionId);
     // heroes: the sample player's (id, key) pairs; the first five make the labyrinth band, the rest
     // fill enemy teams and supports.
-    void Load(const std::filesystem::path& dataDir, const std::vector<std::pair<int64_t, int>>& heroes);
+    void Load(const std::vector<std::pair<int64_t, int>>& heroes);
     Reply Answer(int actionId, const std::vector<uint8_t>& request, std::map<int, int64_t>& consumables);
 
     int Floor() const { return m_floor; }
@@ -60,7 +59,6 @@ private:
     std::vector<int> m_heroKeys;  // every sample hero key, for enemies and supports
     std::vector<int> m_relics;
     std::vector<int> m_offered;
-    std::vector<uint8_t> m_record;
     int64_t m_nextHeroId = 900000;
 };
 

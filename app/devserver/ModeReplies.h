@@ -44,7 +44,7 @@ inline Reply Vectors(int actionId, const std::vector<std::vector<int64_t>>& vect
 }
 
 // A short one-on-one record of the battle record generator in the mode, with the reward, won by team 1.
-inline Reply Battle(int actionId, int mode, std::vector<int64_t> bonus) {
+inline pbdson::PbListBattleResult BattleRecord(int actionId, int mode, std::vector<int64_t> bonus) {
     battlegen::Options options;
     options.seed = static_cast<uint64_t>(actionId) * 100 + static_cast<uint64_t>(mode);
     options.turns = 4;
@@ -56,7 +56,11 @@ inline Reply Battle(int actionId, int mode, std::vector<int64_t> bonus) {
     record.set_teamWin(1);
     for (auto& battle : record.aBattle()) battle.set_teamWin(1);
     record.aBonus() = std::move(bonus);
-    return Reply{actionId, StateTables::Bytes(record)};
+    return record;
+}
+
+inline Reply Battle(int actionId, int mode, std::vector<int64_t> bonus) {
+    return Reply{actionId, StateTables::Bytes(BattleRecord(actionId, mode, std::move(bonus)))};
 }
 
 // Gold paid: the received record [1, new total, amount].

@@ -130,7 +130,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_tower.Load(dataDir, NowSeconds());
         std::vector<std::pair<int64_t, int>> sample;
         for (const HeroState::Hero& h : state->m_heroes.Heroes()) sample.emplace_back(h.id, h.heroKey);
-        state->m_labyrinth.Load(dataDir, sample);
+        state->m_labyrinth.Load(sample);
         state->m_trial.Load(dataDir);
         state->m_dungeon.Load(dataDir);
         state->m_tavern.Load(dataDir, state->m_consumables, NowSeconds());

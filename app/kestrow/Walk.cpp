@@ -10,9 +10,13 @@
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Collider2D.h"
 #include "engine/EventSystem.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/Physics2D.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -40,9 +44,37 @@ bool IsUnder(const engine::SceneObject* hit, const engine::SceneObject* target) 
     return false;
 }
 
+// A world object (one outside every canvas, with a 2D collider at or under it) is tapped through the
+// main camera where no clickable UI lies over it.
+bool IsWorldObject(const engine::SceneObject* object) {
+    for (const engine::SceneObject* o = object; o; o = o->parent())
+        if (o->Get<engine::Canvas>()) return false;
+    return object->Get<engine::Collider2D>() || object->FindInChildren<engine::Collider2D>();
+}
+
+engine::Vec2 ScreenPointOf(engine::SceneObject* object) {
+    if (!object) return {};
+    if (IsWorldObject(object)) {
+        engine::Camera* camera = engine::Camera::Main();
+        const auto* collider = object->Get<engine::Collider2D>();
+        if (!collider) collider = object->FindInChildren<engine::Collider2D>();
+        const engine::Vec2 c = collider->worldCenter();
+        return camera ? camera->WorldToScreenPoint({c.x, c.y, collider->transform()->position().z}).xy()
+                      : engine::Vec2{};
+    }
+    return engine::Ui::ScreenCenterOf(*object->transform());
+}
+
 // Active, not a switched-off button, and what a touch at its centre reaches first.
 bool Tappable(engine::SceneObject* object, engine::Vec2 at) {
     if (!object || !object->activeInHierarchy()) return false;
+    if (IsWorldObject(object)) {
+        // Not under a button or other clickable UI, which the same press would reach.
+        const auto hits = engine::EventSystem::RaycastAll(at);
+        if (!hits.empty() && engine::EventSystem::FindReceiver<engine::ClickReceiver>(hits.front().object))
+            return false;
+        return IsUnder(engine::Physics2D::ObjectAtScreenPoint(at), object);
+    }
     if (auto* button = object->Get<engine::Button>(); button && !button->interactable()) return false;
     const auto hits = engine::EventSystem::RaycastAll(at);
     return !hits.empty() && IsUnder(hits.front().object, object);
@@ -108,7 +140,7 @@ private:
         if (space == std::string::npos) return false;
         if (m_DragStep == 0) {
             engine::SceneObject* object = engine::SceneObject::Find(line.substr(0, space));
-            const engine::Vec2 at = object ? engine::Ui::ScreenCenterOf(*object->transform()) : engine::Vec2{};
+            const engine::Vec2 at = ScreenPointOf(object);
             if (!Tappable(object, at)) {
                 m_ShownFor = 0;
                 return false;
@@ -162,7 +194,7 @@ private:
     // Taps the object once it is tappable and has stood still; true when the line is done or waiting.
     bool TapWhenShown(const std::string& path, float dt) {
         engine::SceneObject* object = engine::SceneObject::Find(path);
-        const engine::Vec2 at = object ? engine::Ui::ScreenCenterOf(*object->transform()) : engine::Vec2{};
+        const engine::Vec2 at = ScreenPointOf(object);
         if (Tappable(object, at)) {
             // Seen this long in one place first, so an opening animation has placed it.
             const bool still =

@@ -12,6 +12,8 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/timers/TextCountdown.h"
 #include "modes/VuzivadidaScene.h"
+#include "modes/labyrinth/ITouchProcessor.h"
+#include "modes/labyrinth/MFFloorTemplates.h"
 #include "modes/labyrinth/MFMap.h"
 
 namespace {
@@ -56,10 +58,16 @@ void Layout(TreeBuilder& b) {
             return text != nullptr;
         });
 
-    // The floor lives in world space; its object only carries the view.
+    // The floor lives in world space ("MFWorld"); this full-screen area takes its drags and holds the
+    // boss tags.
     b.Child("MFMap", [](TreeBuilder& m) {
         m.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        m.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0}); });
+        m.Add<ITouchProcessor>();
         m.Add<MFMap>();
+        m.Child("TagBossContainer", [](TreeBuilder& t) {
+            t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        });
     });
     TextChild(b, "TextFloor", {0, 300}, {400, 40}, 28);
     b.Child("TextCountdown", [](TreeBuilder& t) {
@@ -90,12 +98,15 @@ void Layout(TreeBuilder& b) {
 
 void VuzivadidaScene::RegisterScene() {
     engine::Templates::Register(kLayoutPath, Layout);
+    MFFloorTemplates::RegisterAll();
     // The relic card that flies from the figure to the relic bag.
     engine::Templates::Register(kCardRelicFlyPath, [](TreeBuilder& b) {
         Centred(b, {0, 0}, {120, 160});
         b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
     });
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
+        if (engine::SceneObject* world = scene.Instantiate("Prefabs/Vuzivadida/MFWorld"))
+            world->SetName(MFMap::kWorldPath);
         engine::SceneObject* root = scene.Instantiate(kLayoutPath);
         if (!root) return;
         root->SetName("Canvas");

@@ -28,8 +28,7 @@ std::optional<T> Decode(const LabyrinthState::Reply& reply) {
 class LabyrinthStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.Load(KESTROW_DATA_DIR,
-                   {{1001, 11}, {1002, 12}, {1003, 13}, {1004, 14}, {1005, 15}, {1006, 16}});
+        state.Load({{1001, 11}, {1002, 12}, {1003, 13}, {1004, 14}, {1005, 15}, {1006, 16}});
     }
     LabyrinthState::Reply Step(int action, Longs numbers = {}) {
         return state.Answer(action, Ask(std::move(numbers)), consumables);
@@ -38,11 +37,11 @@ protected:
     std::map<int, int64_t> consumables;
 };
 
-TEST_F(LabyrinthStateTest, AFloorIsWalkedToThePortalAndTheNextFloorAsksADifficulty) {
+TEST_F(LabyrinthStateTest, AFloorIsWalkedToThePortalWithADifficultyAndTheNextFloorHasAPlainOne) {
     auto status = Decode<pbdson::PbLabyrinth>(Step(610));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->floor(), 1);
-    EXPECT_EQ(status->fishingStatus(), 1);
+    EXPECT_EQ(status->fishingStatus(), 2) << "the first floor asks a difficulty";
     EXPECT_EQ(status->aHero().size(), 5u);
     int valid = 0;
     for (const auto& stage : status->maps()) valid += stage.validPath();
@@ -76,7 +75,7 @@ TEST_F(LabyrinthStateTest, AFloorIsWalkedToThePortalAndTheNextFloorAsksADifficul
     auto next = Decode<pbdson::PbLabyrinth>(Step(615, {1}));
     ASSERT_TRUE(next);
     EXPECT_EQ(next->floor(), 2);
-    EXPECT_EQ(next->fishingStatus(), 2);
+    EXPECT_EQ(next->fishingStatus(), 1);
     EXPECT_EQ(next->relicId(), (std::vector<int32_t>{static_cast<int32_t>(chosen[0])}));
     EXPECT_EQ(next->aHero()[0].info()[0], 75);
 }
@@ -90,7 +89,7 @@ TEST_F(LabyrinthStateTest, SupportsJoinAtFullHealthAndRevivingAllCostsOneItem) {
 
     EXPECT_EQ(Step(617).actionId, 1) << "no item";
     consumables[LabyrinthState::kReviveAllItem] = 2;
-    Step(611, {2, 1, 1001});
+    ASSERT_EQ(Step(611, {2, 2, 1001}).actionId, 611);
     const auto all = Decode<pbdson::ListCommonVector>(Step(617));
     ASSERT_TRUE(all);
     ASSERT_EQ(all->aVector().size(), 2u);

@@ -2,6 +2,77 @@
 
 #include <cmath>
 
+#include "content/ResourceHelper.h"
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+
+void MFHero::SetView(engine::SceneObject* go) {
+    m_Go = engine::Ref<engine::SceneObject>(go);
+    SyncView();
+}
+
+void MFHero::SetPosition(engine::Vec2 position) {
+    m_Position = position;
+    SyncView();
+}
+
+void MFHero::SyncView() {
+    if (m_Go) m_Go->transform()->SetPosition({m_Position.x, m_Position.y, 0});
+}
+
+void MFHero::SetMFObjectSortingOrder(int sortingOrder) {
+    engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr;
+    auto* renderer = mesh ? mesh->Get<engine::SpriteRenderer>() : nullptr;
+    if (!renderer) {
+        engine::Debug::Log("---- Null meshrender hero MF");
+    } else {
+        renderer->SetSortingOrder(sortingOrder + 1);
+    }
+    if (engine::SceneObject* effect = m_Go ? m_Go->FindChild("Effect") : nullptr)
+        if (auto* r = effect->Get<engine::SpriteRenderer>()) r->SetSortingOrder(sortingOrder + 2);
+}
+
+void MFHero::DestroySlotObject(bool characterStepInTo) {
+    if (m_GoTagBoss) engine::Destroy(m_GoTagBoss.get());
+    m_GoTagBoss = nullptr;
+    if (characterStepInTo) m_Animation = ANIM_DEAD;
+    if (m_Go) engine::Destroy(m_Go.get(), characterStepInTo ? kDeathSeconds : 0.0f);
+}
+
+engine::Vec2 MFHero::GetTagPosition() const {
+    engine::SceneObject* tag = m_Go ? m_Go->FindChild("PointTag") : nullptr;
+    if (!tag) return m_Position;
+    return {m_Position.x + tag->transform()->localPosition().x,
+            m_Position.y + tag->transform()->localPosition().y};
+}
+
+void MFHero::FaceLeft() {
+    m_FaceRight = false;
+    if (engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr)
+        mesh->transform()->SetLocalScale({-1, 1, 1});
+}
+
+void MFHero::FaceRight() {
+    m_FaceRight = true;
+    if (engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr)
+        mesh->transform()->SetLocalScale({1, 1, 1});
+}
+
+void MFHero::SetHeroKey(int heroKey) {
+    if (heroKey <= 0) return;
+    m_HeroKey = heroKey;
+    engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr;
+    if (auto* renderer = mesh ? mesh->Get<engine::SpriteRenderer>() : nullptr)
+        renderer->SetSprite(ResourceHelper::LoadHeroHeadSprite(heroKey));
+}
+
+void MFHero::PlayEffectSpawn() {
+    engine::Debug::Log("------ Play hero eff spawn");
+    m_PlayedEffect = "Cast";
+}
+
 void MFHero::MoveTo(engine::Vec2 point) { SetListDestination({point}); }
 
 void MFHero::SetListDestination(const std::vector<engine::Vec2>& points) {
@@ -24,6 +95,7 @@ void MFHero::TakeNextPoint() {
     m_Distance = std::sqrt(dx * dx + dy * dy);
     m_Travelled = 0;
     if (m_Distance > 0) {
+        m_Animation = ANIM_RUN_2;
         m_Velocity = {dx * SPEED_VALUE / m_Distance, dy * SPEED_VALUE / m_Distance};
         m_FaceRight = dx >= 0;
     } else {
@@ -34,6 +106,7 @@ void MFHero::TakeNextPoint() {
 }
 
 void MFHero::Stop() {
+    m_Animation = ANIM_IDLE;
     m_LstPointDestination.clear();
     m_Velocity = {0, 0};
     m_State = STATE_IDLE;
@@ -47,4 +120,5 @@ void MFHero::Step(float deltaTime) {
         m_Position = m_PointDestination;
         TakeNextPoint();
     }
+    SyncView();
 }

@@ -4,15 +4,27 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
 #include "engine/Debug.h"
 #include "engine/Ease.h"
+#include "engine/Instantiate.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "frame/base/CanvasHelper.h"
 #include "frame/popups/PopupFullScreenEffect.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/widgets/CameraFollower.h"
 #include "modes/VuzivadidaScene.h"
+#include "modes/labyrinth/ITouchProcessor.h"
+#include "modes/labyrinth/MFFloorTemplates.h"
+#include "modes/labyrinth/MFPortal.h"
+#include "modes/labyrinth/MonoClickable.h"
 #include "modes/labyrinth/PopupMFChooseDifficulty.h"
 #include "modes/labyrinth/PopupMFChooseSupport.h"
 #include "modes/labyrinth/PopupMFStage.h"
@@ -26,6 +38,17 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kUpdateWalkSeconds = 0.5f;
 
 DataSender* Sender() { return GameContext::GetIntance().dataSender.get(); }
+
+engine::SceneObject* Make(const char* path, engine::SceneObject* parent, engine::Vec2 at) {
+    engine::SceneObject* object = MFFloorTemplates::Make(path, parent);
+    if (object) object->transform()->SetLocalPosition({at.x, at.y, 0});
+    return object;
+}
+
+void DestroyChildren(engine::SceneObject* parent) {
+    if (!parent) return;
+    for (int i = 0; i < parent->childCount(); ++i) engine::Destroy(parent->GetChild(i));
+}
 
 // Opens the gate again when a popup closes; a popup that could not open leaves the floor usable.
 template <class Popup>
@@ -52,6 +75,102 @@ engine::Vec2 MFMap::SlotPosition(int rowIndex, int slotIndex, int slotCount) {
     const float j = static_cast<float>(slotIndex);
     return {c.x - half * kCos30 + j * DISTANCE_SLOT * kCos30 + kSlotCentreOffset.x,
             c.y + half * kSin30 - j * DISTANCE_SLOT * kSin30 + kSlotCentreOffset.y};
+}
+
+void MFMap::Start() {
+    if (engine::SceneObject* world = engine::SceneObject::Find(kWorldPath)) {
+        m_TfMapContent = world->FindChild("Content");
+        m_TfMapGround = world->FindChild("Ground");
+        m_TfCameraMasterObject = world->FindChild("CameraMaster");
+        if (engine::SceneObject* camera = world->FindChild("Camera")) {
+            m_Camera = camera->Get<engine::Camera>();
+            if (auto* follower = camera->Get<CameraFollower>(); follower && m_TfCameraMasterObject)
+                follower->SetMaster(m_TfCameraMasterObject->transform());
+        }
+    }
+    if (m_TfCameraMasterObject) {
+        _posInitCameraMasterObj = m_TfCameraMasterObject->transform()->position().xy();
+        m_CameraPoint = _posInitCameraMasterObj;
+    }
+    if (m_Camera) {
+        const engine::Vec3 a = m_Camera->ViewportToWorldPoint({0, 0, 0});
+        const engine::Vec3 b = m_Camera->ViewportToWorldPoint({1, 1, 0});
+        _sizeViewPortInWorld = {std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    m_TfTagBossContainer = sceneObject()->FindChild("TagBossContainer");
+    _sizeCanvas = CanvasHelper::GetCanvasSize();
+    if (auto* touch = sceneObject()->Get<ITouchProcessor>())
+        touch->SetTouchInCanvasMode(engine::SceneObject::Find("Canvas"), this);
+}
+
+void MFMap::LayoutViews() {
+    if (!m_TfMapContent) return;
+    engine::SceneObject* content = m_TfMapContent.get();
+    for (size_t i = 0; i < m_ListMFRow.size(); ++i)
+        for (size_t j = 0; j < m_ListMFRow[i].m_ListMFSlot.size(); ++j) {
+            MFSlot& slot = m_ListMFRow[i].m_ListMFSlot[j];
+            engine::SceneObject* go = Make("Prefabs/Vuzivadida/MFSlot", content, slot.m_Position);
+            if (!go) continue;
+            go->SetName("MFSlot_" + std::to_string(i) + "_" + std::to_string(j));
+            if (engine::SceneObject* box = go->FindChild("ClickBox"))
+                if (auto* clickable = box->Get<MonoClickable>())
+                    clickable->m_ClickedCb = [ref = engine::Ref<MFMap>(this), i, j] {
+                        if (ref) ref->TapSlot(i, j);
+                    };
+            auto data = slot._slotData;
+            slot.SetView(go, m_TfTagBossContainer.get());
+            slot.SetSlotData(data);
+        }
+    if (m_PortalPosition)
+        if (engine::SceneObject* go = Make("Prefabs/Vuzivadida/MFPortal", content, *m_PortalPosition)) {
+            go->SetName("MFPortal");
+            m_Portal = engine::Ref<MFPortal>(go->Get<MFPortal>());
+            if (m_Portal)
+                m_Portal->SetClickCb([ref = engine::Ref<MFMap>(this)] {
+                    if (ref) ref->OnPortalClick();
+                });
+        }
+    if (m_HeroPlayer)
+        if (engine::SceneObject* go =
+                Make("Prefabs/Vuzivadida/MFHero", content, m_HeroPlayer->GetMFObjectPosition())) {
+            go->SetName("HeroPlayer");
+            m_HeroPlayer->SetView(go);
+            m_HeroPlayer->FaceRight();
+            m_HeroPlayer->SetHeroKey(GameContext::GetIntance().m_PlayerAvatarId);
+        }
+}
+
+void MFMap::LayoutGround(float groundEnd) {
+    if (!m_TfMapGround) return;
+    engine::SceneObject* ground = m_TfMapGround.get();
+    std::vector<engine::SceneObject*> pieces;
+    float x = GROUND_FIRST_OFFSET.x - GROUND_PIECE_OFFSET.x;
+    for (int k = -1; x < groundEnd; ++k) {
+        const engine::Vec2 at{GROUND_FIRST_OFFSET.x + static_cast<float>(k) * GROUND_PIECE_OFFSET.x,
+                              GROUND_FIRST_OFFSET.y + static_cast<float>(k) * GROUND_PIECE_OFFSET.y};
+        x = at.x;
+        if (x >= groundEnd) break;
+        if (engine::SceneObject* piece = Make("Prefabs/Vuzivadida/MFGroundPiece", ground, at))
+            pieces.push_back(piece);
+    }
+    // Decorations by the pieces' order; pieces that do not exist are skipped.
+    auto show = [&pieces](size_t piece, int child, bool on) {
+        if (piece >= pieces.size() || child >= pieces[piece]->childCount()) return;
+        pieces[piece]->GetChild(child)->SetActive(on);
+    };
+    show(1, 0, true);
+    show(1, 1, true);
+    show(3, 0, true);
+    if (!pieces.empty()) {
+        show(pieces.size() - 1, 2, false);
+        show(pieces.size() - 1, 3, true);
+    }
+    engine::Debug::Log("------ X Ground/ X Content:" + std::to_string(x) + "/" + std::to_string(groundEnd));
+}
+
+void MFMap::TapSlot(size_t row, size_t slot) {
+    if (row >= m_ListMFRow.size() || slot >= m_ListMFRow[row].m_ListMFSlot.size()) return;
+    if (auto data = m_ListMFRow[row].m_ListMFSlot[slot]._slotData) OnSlotClick(data);
 }
 
 void MFMap::LayoutMap(std::shared_ptr<MFMapData> mapData) {
@@ -95,6 +214,9 @@ void MFMap::LayoutMap(std::shared_ptr<MFMapData> mapData) {
     m_HeroPlayer = std::make_unique<MFHero>();
     m_HeroPlayer->SetPosition(playerSpot);
     m_HeroPlayer->m_FaceRight = true;
+    LayoutViews();
+    ShowGate();
+    LayoutGround(endX + 14.0f);
     After(kUnblockDelay, [this] { SortListSlotObject(); });
     GoCenter(false);
     ShowLastRowState();
@@ -106,12 +228,14 @@ void MFMap::ShowLastRowState() {
         SoundManager::GetInstance().PlaySound("_Sfx/hero_emerge");
         if (m_PortalPosition) {
             m_PortalOpen = true;
+            if (m_Portal) m_Portal->PlayOpen();
         } else {
             m_PlayedFloorComplete = true;
             PopupFullScreenEffect::ShowUp(pathSpine, "animation", {0, 0}, 1, 1);
         }
     } else if (m_PortalPosition) {
         m_PortalOpen = false;
+        if (m_Portal) m_Portal->PlayClose();
     }
 }
 
@@ -156,6 +280,10 @@ void MFMap::ClearMap() {
     m_ListMFRow.clear();
     m_SortedPositions.clear();
     m_SortedOrders.clear();
+    m_Portal = nullptr;
+    DestroyChildren(m_TfMapContent.get());
+    DestroyChildren(m_TfMapGround.get());
+    DestroyChildren(m_TfTagBossContainer.get());
 }
 
 void MFMap::TestResetMap(std::shared_ptr<MFMapData> mapData) {
@@ -180,6 +308,8 @@ void MFMap::ClampAndPlaceCamera(float x) {
     x = std::max(x, _limitCamMasterLeft);
     x = std::min(x, _limitCamMasterRight);
     m_CameraPoint = {x, _posInitCameraMasterObj.y + (x - _posInitCameraMasterObj.x) * kCameraSlope};
+    if (m_TfCameraMasterObject)
+        m_TfCameraMasterObject->transform()->SetPosition({m_CameraPoint.x, m_CameraPoint.y, 0});
 }
 
 void MFMap::SetCamMasterObjectPosition(float xPointMaster) {
@@ -205,25 +335,41 @@ void MFMap::SetBlockClick(bool blocked) {
     _unblockTimer = 0;
     if (blocked) {
         m_BlockClick = true;
+        ShowGate();
         return;
     }
     _unblockTimer = After(kUnblockDelay, [this] {
         _unblockTimer = 0;
         m_BlockClick = false;
+        ShowGate();
     });
+}
+
+void MFMap::ShowGate() {
+    // A closed gate takes the colliders away too, so nothing under the pointer looks tappable.
+    auto gate = [this](engine::SceneObject* box) {
+        if (auto* collider = box ? box->Get<engine::Collider2D>() : nullptr)
+            collider->SetEnabled(!m_BlockClick);
+    };
+    for (MFRow& row : m_ListMFRow)
+        for (MFSlot& slot : row.m_ListMFSlot)
+            if (slot.View()) gate(slot.View()->FindChild("ClickBox"));
+    if (m_Portal) gate(m_Portal->sceneObject());
 }
 
 void MFMap::SortListSlotObject() {
     struct Entry {
         engine::Vec2 position;
         MFSlot* slot;
+        MFSlotObjectSortable* object;
     };
     std::vector<Entry> entries;
-    if (m_HeroPlayer) entries.push_back({m_HeroPlayer->GetMFObjectPosition(), nullptr});
-    if (m_PortalPosition) entries.push_back({*m_PortalPosition, nullptr});
+    if (m_HeroPlayer) entries.push_back({m_HeroPlayer->GetMFObjectPosition(), nullptr, m_HeroPlayer.get()});
+    if (m_PortalPosition) entries.push_back({*m_PortalPosition, nullptr, m_Portal.get()});
     for (MFRow& row : m_ListMFRow)
         for (MFSlot& slot : row.m_ListMFSlot)
-            if (slot.m_ObjectKind != MFSlotObjectKind::None) entries.push_back({slot.m_Position, &slot});
+            if (slot.m_ObjectKind != MFSlotObjectKind::None)
+                entries.push_back({slot.m_Position, &slot, slot.SlotObject()});
     engine::Debug::Log("--------- Refresh list sorting object:" + std::to_string(entries.size()));
     if (entries.size() >= 2)
         std::stable_sort(entries.begin(), entries.end(),
@@ -233,6 +379,7 @@ void MFMap::SortListSlotObject() {
     for (size_t i = 0; i < entries.size(); ++i) {
         const int order = static_cast<int>(i) * 5;
         if (entries[i].slot) entries[i].slot->m_SortingOrder = order;
+        if (entries[i].object) entries[i].object->SetMFObjectSortingOrder(order);
         m_SortedPositions.push_back(entries[i].position);
         m_SortedOrders.push_back(order);
     }

@@ -15,6 +15,14 @@
 #include "modes/labyrinth/MFMapData.h"
 #include "modes/labyrinth/MFSlot.h"
 
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+class MFPortal;
+
+// In the scene the floor is drawn under the "MFWorld" root ("Camera" with its follower,
+// "CameraMaster", "Content", "Ground"); without it the view keeps only its data.
 class MFMap : public engine::Behaviour, public ITouchHandler {
 public:
     static constexpr float DEGREE_LINE_CENTER = 30.0f;
@@ -28,6 +36,9 @@ public:
     static constexpr float kGoCenterOffset = 3.9f;
     static constexpr float kPortalStopOffset = 0.8f;
     static constexpr float kUnblockDelay = 0.1f;
+    static constexpr const char* kWorldPath = "MFWorld";
+    static constexpr engine::Vec2 GROUND_PIECE_OFFSET{11.61f, 6.952f};
+    static constexpr engine::Vec2 GROUND_FIRST_OFFSET{0.0f, -1.45f};
 
     // Row point of row i: (3i cos 30, 3i sin 30).
     static engine::Vec2 RowPoint(int rowIndex);
@@ -66,6 +77,7 @@ public:
     void OnDrag(engine::Vec2 point) override;
     void OnBeginDrag(engine::Vec2 point) override;
 
+    void Start() override;
     void Update() override;
 
     std::vector<MFRow> m_ListMFRow;
@@ -88,11 +100,21 @@ public:
     std::vector<int> m_SortedOrders;
     std::shared_ptr<MFMapData> _currentMapData;
     bool _onGoingAdvanceToNextFloor = false;
+    engine::Ref<engine::SceneObject> m_TfMapContent;
+    engine::Ref<engine::SceneObject> m_TfMapGround;
+    engine::Ref<engine::SceneObject> m_TfCameraMasterObject;
+    engine::Ref<engine::SceneObject> m_TfTagBossContainer;
+    engine::Ref<engine::Camera> m_Camera;
+    engine::Ref<MFPortal> m_Portal;
 
 private:
     engine::Routine DelayUpdateMap(std::shared_ptr<MFMapData> mapDataNew, float delay);
     void ShowLastRowState();
     void ClampAndPlaceCamera(float x);
+    void LayoutViews();
+    void LayoutGround(float groundEnd);
+    void TapSlot(size_t row, size_t slot);
+    void ShowGate();
 
     bool _hasLayoutMap = false;
     engine::RoutineHandle _updateRoutine;

@@ -2,17 +2,35 @@
 // One slot of the floor view: where it stands, its data, which look it shows and what object it holds.
 #include <memory>
 
+#include "engine/Ref.h"
 #include "engine/Types.h"
+#include "modes/labyrinth/MFHero.h"
 #include "modes/labyrinth/MFRowData.h"
 #include "modes/labyrinth/MFSlotData.h"
+
+namespace engine {
+class SceneObject;
+}
+class MFPotion;
+class MFSlotObjectSortable;
 
 // What stands on a slot.
 enum class MFSlotObjectKind { None, PotionSupport, PotionHeal, PotionRevine, Enemy };
 
+// With a view object (the "Prefabs/Vuzivadida/MFSlot" template: "SlotNormal", "SlotActive",
+// "SlotInactive", "Container", "ClickBox") the slot shows its look and object there; the boss tags go
+// under the tag container.
 class MFSlot {
 public:
     enum class Look { Normal, Active, Inactive };
     static constexpr float TIME_COUNT_A_CLICK = 0.16f;
+    // The template of each object kind; empty for none.
+    static const char* TemplateOf(MFSlotObjectKind kind);
+
+    void SetView(engine::SceneObject* go, engine::SceneObject* tagContainer);
+    engine::SceneObject* View() const { return m_Go.get(); }
+    // What stands on the slot now, or none.
+    MFSlotObjectSortable* SlotObject();
 
     // The object a slot type shows.
     static MFSlotObjectKind ObjectKindOf(MFSlotObjectType type);
@@ -39,8 +57,16 @@ public:
     int m_SortingOrder = 0;
     std::shared_ptr<MFSlotData> _slotData;
 
+    std::unique_ptr<MFHero> m_Figure;
+    engine::Ref<MFPotion> m_Potion;
+
 private:
     void LoadObjectOfSlot(const MFSlotData& slotData, bool playEffectSpawn);
+    void DestroyObject(bool stepped);
+    void ShowLook();
+
+    engine::Ref<engine::SceneObject> m_Go;
+    engine::Ref<engine::SceneObject> m_TagContainer;
 };
 
 class MFRow {
