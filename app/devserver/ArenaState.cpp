@@ -413,18 +413,16 @@ ArenaState::Reply ArenaState::Fight(Arena& arena, int actionId, const std::vecto
     const std::vector<int64_t> ids(asked.begin() + 1, asked.end());
     if (auto refused = RefuseLineUp(arena, ids, purse.heroes)) return Refuse(*refused);
 
-    const bool crystal = !IsTrial(arena.type);
-    std::vector<int64_t> fighters;
-    for (size_t i = 0; i + 1 < ids.size(); ++i)
-        if (ids[i] > 0) fighters.push_back(ids[i]);
-    if (crystal)
+    // The crystal crown's energy, shared by the line-up's heroes (the pet slots left out).
+    if (!IsTrial(arena.type)) {
+        std::vector<int64_t> fighters;
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (i % kTeamSize != kTeamSize - 1 && ids[i] > 0) fighters.push_back(ids[i]);
         for (int64_t id : fighters)
             if (purse.heroes.Find(id)->stamina < 1) return Refuse("A hero of the line-up has no energy");
-
-    if (crystal)
-        for (int64_t id : fighters)
-            purse.heroes.SpendStamina(
-                id, static_cast<int>(m_staminaPerBattle / static_cast<int64_t>(fighters.size())));
+        const auto share = static_cast<int>(m_staminaPerBattle / static_cast<int64_t>(fighters.size()));
+        for (int64_t id : fighters) purse.heroes.SpendStamina(id, share);
+    }
     const bool win = PowerOf(ids, purse.heroes) >= rival->power;
     const int64_t* change = win ? m_win : m_lose;
     const int64_t mine = std::max<int64_t>(0, arena.points + change[0]) - arena.points;
