@@ -45,6 +45,15 @@ public:
                     kind == Goal::AtLeast ? "least" : "most", goal, met ? "met" : "NOT MET");
     }
 
+    // "label  3.12 ms  (goal: at most 16.7 ms) met": the best time of name against a frame budget;
+    // nothing when it did not run.
+    void PrintAgainstFrame(const char* label, const std::string& name, double budgetMs = 16.7) const {
+        const double ms = Best(name) * 1000;
+        if (ms <= 0) return;
+        std::printf("%-44s %8.2f ms  (goal: at most %.1f ms) %s\n", label, ms, budgetMs,
+                    ms <= budgetMs ? "met" : "NOT MET");
+    }
+
 private:
     std::map<std::string, std::vector<double>> seconds_;
 };

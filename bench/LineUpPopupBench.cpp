@@ -28,7 +28,6 @@ namespace {
 constexpr int kHeroes = 5000;
 constexpr int kNftHeroes = 2000;
 constexpr float kFrame = 1.f / 60;
-constexpr double kFrameBudgetMs = 16.7;
 
 using Clock = std::chrono::steady_clock;
 
@@ -155,23 +154,16 @@ BENCHMARK(BM_LineUpFirstListing)->UseManualTime()->Iterations(20)->Unit(benchmar
 BENCHMARK(BM_LineUpFirstListingColdPictures)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineUpTapWithRefresh)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-void PrintAgainstFrame(const benchratios::Recorder& r, const char* label, const char* name) {
-    const double ms = r.Best(name) * 1000;
-    if (ms <= 0) return;
-    std::printf("%-44s %8.2f ms  (goal: at most %.1f ms) %s\n", label, ms, kFrameBudgetMs,
-                ms <= kFrameBudgetMs ? "met" : "NOT MET");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return benchratios::RunAndCompare(argc, argv, [](const benchratios::Recorder& r) {
         std::printf("Line-up popup over %d heroes (%d NFT), one frame of logic each:\n", kHeroes, kNftHeroes);
-        PrintAgainstFrame(r, "open: filling and judging", "BM_LineUpOpenFillAndJudge");
-        PrintAgainstFrame(r, "first frame: start and first refresh", "BM_LineUpFirstFrame");
-        PrintAgainstFrame(r, "first listing of the picker", "BM_LineUpFirstListing");
-        PrintAgainstFrame(r, "one tap with its refresh", "BM_LineUpTapWithRefresh");
+        r.PrintAgainstFrame("open: filling and judging", "BM_LineUpOpenFillAndJudge");
+        r.PrintAgainstFrame("first frame: start and first refresh", "BM_LineUpFirstFrame");
+        r.PrintAgainstFrame("first listing of the picker", "BM_LineUpFirstListing");
+        r.PrintAgainstFrame("one tap with its refresh", "BM_LineUpTapWithRefresh");
         std::printf("For comparison, not a goal of the popup (the hero pictures' first composition):\n");
-        PrintAgainstFrame(r, "first listing, no picture composed yet", "BM_LineUpFirstListingColdPictures");
+        r.PrintAgainstFrame("first listing, no picture composed yet", "BM_LineUpFirstListingColdPictures");
     });
 }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "arena/ArenaPanelTemplates.h"
+#include "arena/ArenaScene.h"
+#include "arena/PopupArenaBattleRecord.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
@@ -248,6 +250,9 @@ void StartClient(const StartOptions& options) {
     TarvenScene::RegisterScene();
     // The arena panels, top-list rows, tier popup and all-stars reward tables.
     ArenaPanelTemplates::RegisterAll();
+    // The arena hub from the world map's arena button and gateway 4, and the arenas' record popup.
+    ArenaScene::RegisterScene();
+    PopupArenaBattleRecord::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);
