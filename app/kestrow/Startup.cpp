@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "arena/ArenaLadderScene.h"
 #include "arena/ArenaPanelTemplates.h"
 #include "arena/ArenaScene.h"
 #include "arena/PopupArenaBattleRecord.h"
@@ -225,6 +226,8 @@ void StartClient(const StartOptions& options) {
     BraveTrialSceneNew::RegisterScene();
     BraveTrialScene::RegisterScene();
     DungeonScene::RegisterScene();
+    // The crystal crown and trial arenas with their newbie forms, from the arena hub's boxes.
+    ArenaLadderScene::RegisterScenes();
     // The sealed land from the world map and gateway 25.
     SealedLandScene::RegisterScene();
     // The island's raid zone popups (the boss and its assist list) and the player card they open.

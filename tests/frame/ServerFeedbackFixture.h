@@ -45,11 +45,24 @@ protected:
             for (const auto& action : body->actions()) {
                 SentAction s{action.actionId(), std::nullopt};
                 if (action.data())
-                    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(&*action.data())) s.payload = *v;
+                    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(&*action.data()))
+                        s.payload = *v;
                 sent.push_back(std::move(s));
             }
         }
         return sent;
+    }
+    // The ids of every game action sent so far, in order.
+    std::vector<int> SentIds() const {
+        std::vector<int> ids;
+        for (const auto& s : SentActions()) ids.push_back(s.id);
+        return ids;
+    }
+    // How many game actions of the id were sent so far.
+    int CountSent(int actionId) const {
+        int n = 0;
+        for (const auto& s : SentActions()) n += s.id == actionId;
+        return n;
     }
     // The payloads of the sent actions of one id, in order.
     std::vector<pbdson::CommonVector> SentPayloads(int actionId) const {

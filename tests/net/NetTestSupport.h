@@ -66,6 +66,13 @@ inline pbdson::CommonVector Longs(std::vector<int64_t> values) {
     return v;
 }
 
+// A ListCommonVector of number vectors in order, as a reply's data.
+inline engine::Bytes LongLists(std::vector<std::vector<int64_t>> vectors) {
+    pbdson::ListCommonVector list;
+    for (auto& v : vectors) list.aVector().push_back(Longs(std::move(v)));
+    return NetworkController::Selialize(list);
+}
+
 inline engine::Bytes ResponseBytes(std::vector<pbdson::PbAction> actions) {
     pbdson::ResponseData response;
     response.aAction() = std::move(actions);
