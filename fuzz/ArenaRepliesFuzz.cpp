@@ -1,15 +1,20 @@
 // What the game server sends the arenas: a player of a rival, top or profile list (ImportFromPbUser and
-// the rival chunks), the hub's status (327), the ticket purchases (332, 1024) and the battle records (329,
-// 337, 1021, 1041, 551). The first byte picks the reader, the rest is its input, handed to a bare component
-// as the network controller would.
+// the rival chunks), the hub's status (327), the ladder statuses (328, 336, 1020, 1040) with the search and
+// battle replies of the same scenes, the ticket purchases (332, 1024) and the battle records (329, 337,
+// 1021, 1041, 551). The first byte picks the reader, the rest is its input, handed to a bare component as
+// the network controller would.
 #include "FuzzSupport.h"
 #include "arena/ArenaBattleRecord.h"
 #include "arena/ArenaPlayer.h"
 #include "arena/ArenaRivalManager.h"
 #include "arena/ArenaScene.h"
+#include "arena/CrystalCrownNewbieScene.h"
+#include "arena/CrystalCrownScene.h"
 #include "arena/PanelPlayerArenaInfo.h"
 #include "arena/PlayerInfoData.h"
 #include "arena/PopupArenaBattleRecord.h"
+#include "arena/TrialChampionScene.h"
+#include "arena/TrialOfNewbieScene.h"
 #include "engine/SceneObject.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
@@ -56,6 +61,10 @@ constexpr Reader kReaders[] = {
     &Players,
     &Player,
     &Feed<ArenaScene, 327>,
+    &Feed<CrystalCrownScene, 327, 328, 333, 334>,
+    &Feed<CrystalCrownNewbieScene, 327, 1020, 1025, 1026>,
+    &Feed<TrialChampionScene, 327, 336, 341, 342>,
+    &Feed<TrialOfNewbieScene, 327, 1040, 1044, 1045>,
     &Feed<PanelPlayerArenaInfo, 332, 1024>,
     &Records,
     &Feed<PopupArenaBattleRecord, 329, 337, 1021, 1041, 551>,
