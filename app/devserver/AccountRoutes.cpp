@@ -189,13 +189,13 @@ struct AccountBook {
 
 // A successful login reply for the account: the loginInstant.json template, a fresh session, and the
 // server list with the account's characters on it.
-std::optional<Json> LoginReply(const std::filesystem::path& root, const Json& account,
-                               std::atomic<uint64_t>& sessions, const httplib::Request& req) {
+std::optional<Json> LoginReply(const std::filesystem::path& root, const Json& account, SessionBook& sessions,
+                               const httplib::Request& req) {
     auto reply = ReadJson(root / "loginInstant.json");
     auto servers = ReadJson(root / "servers.json");
     if (!reply || !reply->is_object() || !servers || !servers->is_array()) return std::nullopt;
     (*reply)["username"] = account.value("username", "");
-    (*reply)["sessionId"] = "standin-" + std::to_string(++sessions);
+    (*reply)["sessionId"] = sessions.Issue();
     for (const char* key : {"email", "emailInGame"})
         if (account.contains(key)) (*reply)[key] = account[key];
     if (account.contains("level")) (*reply)["level"] = account["level"];
@@ -226,7 +226,7 @@ void Send(AccountFault& fault, const httplib::Request& req, httplib::Response& r
 void AddAccountRoutes(httplib::Server& server, const Config& config) {
     if (config.dataDir.empty()) return;
     const std::filesystem::path root = config.dataDir / "devserver/account";
-    auto sessions = std::make_shared<std::atomic<uint64_t>>(0);
+    auto sessions = config.sessions ? config.sessions : std::make_shared<SessionBook>();
     auto fault = std::make_shared<AccountFault>();
     auto book = std::make_shared<AccountBook>(root / "accounts.json");
 

@@ -21,6 +21,7 @@
 #include "AccountActions.h"
 #include "BattleReplies.h"
 #include "Connection.h"
+#include "EventService.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
 #include "PlayerState.h"
@@ -112,14 +113,26 @@ std::optional<pbdson::Bytes> ReadPayload(const std::filesystem::path& file) {
 }
 
 std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem::path& fixtures,
-                      const SamplePlayer* player, AccountActions& account, PlayerState* kept) {
+                      const SamplePlayer* player, AccountActions& account, PlayerState* kept,
+                      EventService* events) {
     pbdson::ResponseData response;
+    // The new-event notice, when switched on, goes ahead of the next answer.
+    if (auto notice = events && !request.actions().empty() ? events->TakeNoticePush() : std::nullopt) {
+        pbdson::CommonVector text;
+        text.aString() = {*notice};
+        auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(text);
+        pbdson::PbAction push;
+        push.set_actionId(EventService::kNoticePush);
+        if (bytes) push.set_data(std::move(*bytes));
+        response.aAction().push_back(std::move(push));
+    }
     for (const pbdson::PbAction& asked : request.actions()) {
         if (kept) kept->Record(asked.actionId());
         if (player && player->IsDropped(asked.actionId())) continue;
         pbdson::PbAction reply;
         reply.set_actionId(asked.actionId());
-        if (auto live = kept ? kept->Answer(asked.actionId(), asked.data().value_or(pbdson::Bytes{})) : std::nullopt) {
+        if (auto live = kept ? kept->Answer(asked.actionId(), asked.data().value_or(pbdson::Bytes{}))
+                             : std::nullopt) {
             for (auto& [id, payload] : live->ahead) {
                 pbdson::PbAction push;
                 push.set_actionId(id);
@@ -173,6 +186,9 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         if (!kept) std::cerr << "devserver: no kept player state: " << error << "\n";
     }
     AddStoreRoutes(server, kept);
+    auto events = std::make_shared<EventService>(
+        config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept);
+    AddEventRoutes(server, events, config.sessions);
     // GET /_player/requests: the action ids asked so far, in order, comma-separated.
     server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
         std::string text;
@@ -213,87 +229,87 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     });
 
     // POST /_player/drop/{id,id,...|none}: the sample player's answers to these actions are left out.
-    server.Post(R"(/_player/drop/([0-9,]+|none))", [player](const httplib::Request& req,
-                                                             httplib::Response& res) {
-        if (!player) {
-            res.status = 404;
-            return;
-        }
-        std::set<int> ids;
-        const std::string list = req.matches[1].str();
-        if (list != "none") {
-            size_t start = 0;
-            while (start < list.size()) {
-                const size_t comma = list.find(',', start);
-                const size_t length = comma == std::string::npos ? std::string::npos : comma - start;
-                const std::string word = list.substr(start, length);
-                int id = 0;
-                const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), id);
-                if (ec != std::errc() || end != word.data() + word.size()) {
-                    res.status = 400;
-                    return;
-                }
-                ids.insert(id);
-                if (comma == std::string::npos) break;
-                start = comma + 1;
+    server.Post(
+        R"(/_player/drop/([0-9,]+|none))", [player](const httplib::Request& req, httplib::Response& res) {
+            if (!player) {
+                res.status = 404;
+                return;
             }
-        }
-        player->SetDropped(std::move(ids));
-        res.status = 204;
-    });
+            std::set<int> ids;
+            const std::string list = req.matches[1].str();
+            if (list != "none") {
+                size_t start = 0;
+                while (start < list.size()) {
+                    const size_t comma = list.find(',', start);
+                    const size_t length = comma == std::string::npos ? std::string::npos : comma - start;
+                    const std::string word = list.substr(start, length);
+                    int id = 0;
+                    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), id);
+                    if (ec != std::errc() || end != word.data() + word.size()) {
+                        res.status = 400;
+                        return;
+                    }
+                    ids.insert(id);
+                    if (comma == std::string::npos) break;
+                    start = comma + 1;
+                }
+            }
+            player->SetDropped(std::move(ids));
+            res.status = 204;
+        });
 
     auto account = std::make_shared<AccountActions>(player ? player->Gold() : 0);
     AddAccountLinkRoutes(server);
-    server.Put(
-        R"(/i/([^/]+)/([^/]+))", [state, fixtures, player, account, kept](const httplib::Request& req, httplib::Response& res) {
-            Fault fault;
-            {
-                std::unique_lock lock(state->mutex);
-                if (state->fault == Fault::Stall) {
-                    uint64_t serial = state->serial;
-                    if (!state->changed.wait_for(lock, kStallTime, [&] { return state->serial != serial; })) {
-                        res.status = 503;
-                        return;
-                    }
-                }
-                // A stall ended by a switch answers as the new mode says.
-                fault = state->fault;
-            }
-            switch (fault) {
-                case Fault::Refuse:
-                    ShutDownConnection(req);
-                    return;
-                case Fault::Stall:
+    server.Put(R"(/i/([^/]+)/([^/]+))", [state, fixtures, player, account, kept, events](
+                                            const httplib::Request& req, httplib::Response& res) {
+        Fault fault;
+        {
+            std::unique_lock lock(state->mutex);
+            if (state->fault == Fault::Stall) {
+                uint64_t serial = state->serial;
+                if (!state->changed.wait_for(lock, kStallTime, [&] { return state->serial != serial; })) {
                     res.status = 503;
                     return;
-                case Fault::Garbage:
-                    res.set_content(std::string(kGarbage), "application/octet-stream");
-                    return;
-                default:
-                    break;
+                }
             }
+            // A stall ended by a switch answers as the new mode says.
+            fault = state->fault;
+        }
+        switch (fault) {
+            case Fault::Refuse:
+                ShutDownConnection(req);
+                return;
+            case Fault::Stall:
+                res.status = 503;
+                return;
+            case Fault::Garbage:
+                res.set_content(std::string(kGarbage), "application/octet-stream");
+                return;
+            default:
+                break;
+        }
 
-            auto request = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::RequestData>(
-                std::span(reinterpret_cast<const uint8_t*>(req.body.data()), req.body.size()));
-            if (!request) {
-                res.status = 400;
-                res.set_content("not a RequestData", "text/plain");
-                return;
-            }
-            std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures,
-                                         player.get(), *account, kept.get());
-            if (fault == Fault::Truncate && !body.empty()) body.pop_back();
-            if (fault == Fault::Reset) {
-                auto shared = std::make_shared<std::string>(std::move(body));
-                res.set_content_provider(shared->size(), "application/octet-stream",
-                                         [shared](size_t offset, size_t, httplib::DataSink& sink) {
-                                             if (offset == 0) sink.write(shared->data(), shared->size() / 2);
-                                             return false;
-                                         });
-                return;
-            }
-            res.set_content(std::move(body), "application/octet-stream");
-        });
+        auto request = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::RequestData>(
+            std::span(reinterpret_cast<const uint8_t*>(req.body.data()), req.body.size()));
+        if (!request) {
+            res.status = 400;
+            res.set_content("not a RequestData", "text/plain");
+            return;
+        }
+        std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures,
+                                     player.get(), *account, kept.get(), events.get());
+        if (fault == Fault::Truncate && !body.empty()) body.pop_back();
+        if (fault == Fault::Reset) {
+            auto shared = std::make_shared<std::string>(std::move(body));
+            res.set_content_provider(shared->size(), "application/octet-stream",
+                                     [shared](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset == 0) sink.write(shared->data(), shared->size() / 2);
+                                         return false;
+                                     });
+            return;
+        }
+        res.set_content(std::move(body), "application/octet-stream");
+    });
 }
 
 }  // namespace devserver

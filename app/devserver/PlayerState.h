@@ -39,21 +39,21 @@
 #include "AltarBreedState.h"
 #include "ArenaState.h"
 #include "BagState.h"
+#include "BraveTrialState.h"
 #include "CampaignState.h"
 #include "DungeonState.h"
-#include "FusionState.h"
-#include "ForgeState.h"
-#include "HeroState.h"
-#include "ToolState.h"
-#include "LabyrinthState.h"
-#include "BraveTrialState.h"
-#include "IslandState.h"
-#include "SummonState.h"
-#include "TavernState.h"
-#include "TowerState.h"
 #include "EventRaidState.h"
+#include "ForgeState.h"
+#include "FusionState.h"
+#include "HeroState.h"
+#include "IslandState.h"
+#include "LabyrinthState.h"
 #include "RaidState.h"
 #include "SealedLandState.h"
+#include "SummonState.h"
+#include "TavernState.h"
+#include "ToolState.h"
+#include "TowerState.h"
 
 namespace devserver {
 
@@ -106,6 +106,10 @@ public:
     // The arenas' switches (ArenaState.h): the crystal crown newbie, and the new-record pushes armed.
     void SetArenaNewbie(bool newbie);
     void ArmArenaPushes();
+    // The event service's rewards and prices, in reward-preview form: the received records; the spend
+    // gives nullopt (and changes nothing) when the player cannot pay. Any thread.
+    std::vector<int64_t> GrantEventReward(const std::vector<int64_t>& goods);
+    std::optional<std::vector<int64_t>> SpendEventPrice(const std::vector<int64_t>& price, int64_t count);
 
     static constexpr int kMonsterSoul = 11;
     static constexpr int kChaosStone = 12;

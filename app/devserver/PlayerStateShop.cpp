@@ -207,6 +207,17 @@ std::vector<int64_t> PlayerState::GrantPreview(const std::vector<int64_t>& goods
     return out;
 }
 
+std::vector<int64_t> PlayerState::GrantEventReward(const std::vector<int64_t>& goods) {
+    std::lock_guard lock(m_mutex);
+    return GrantPreview(goods, 1);
+}
+
+std::optional<std::vector<int64_t>> PlayerState::SpendEventPrice(const std::vector<int64_t>& price,
+                                                                 int64_t count) {
+    std::lock_guard lock(m_mutex);
+    return SpendPreview(price, count);
+}
+
 PlayerState::Reply PlayerState::ShopList(int64_t shopId) const {
     for (const Shop& shop : m_shop.shops) {
         if (shop.id != shopId) continue;

@@ -2,7 +2,10 @@
 // Route sets of the stand-in server. Each set lives in its own file and adds its handlers to the server;
 // AddDevServerRoutes adds them all, the static fixture files last (they answer any GET path left over).
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "SessionBook.h"
 
 namespace httplib {
 class Server;
@@ -16,6 +19,8 @@ struct Config {
     std::filesystem::path bundleKeyFile;
     // --player: the sample player's file under dataDir/devserver/player ("newplayer.json": level 1, no name).
     std::string playerFile = "player.json";
+    // Shared by the account service (which issues them) and the event service (which checks them).
+    std::shared_ptr<SessionBook> sessions = std::make_shared<SessionBook>();
 };
 
 void AddDevServerRoutes(httplib::Server& server, const Config& config);

@@ -26,6 +26,8 @@
 #include "engine/VideoClip.h"
 #include "events/EventUtils.h"
 #include "events/KvTextBannerUI.h"
+#include "events/PopupGameEvents.h"
+#include "events/PopupNotifyNewEvent.h"
 #include "formation/FormationTemplates.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
@@ -249,6 +251,9 @@ void StartClient(const StartOptions& options) {
     EventUtils::RegisterTemplate();
     // The event banners' caption line.
     KvEvent::KvTextBannerUI::RegisterTemplate();
+    // The event centre (scene "EventScene" and the script-opened popup) and the hub's new-event notice.
+    PopupGameEvents::RegisterTemplates();
+    PopupNotifyNewEvent::RegisterTemplate();
     // The tavern and its quest popup, from the world map's tavern, the daily quests and gateway 29.
     TarvenScene::RegisterScene();
     // The arena panels, top-list rows, tier popup and all-stars reward tables.

@@ -43,6 +43,13 @@ public:
     // One row of the template table: the panel kinds register theirs at start-up. A valid template without
     // a row requests its detail and shows nothing (with a log line).
     static void RegisterPanel(int templateId, std::string templatePath, PanelLoader load);
+    // Fills one cell of the event tab list: the entry, whether it is the selected one, and the click
+    // that selects it. The tab kind registers its cell template and fill at start-up.
+    using TabCellFill = std::function<void(engine::SceneObject* cell, std::shared_ptr<GameEventInfo> entry,
+                                           bool on, std::function<void(int)> click)>;
+    static void RegisterTabCell(std::string templatePath, TabCellFill fill);
+    // The fallback picture of event sprites.
+    static constexpr const char* kSpriteFallback = "Images/Common/item_null";
 
     static int m_IdTab;
     static int m_IdTabEvent;
@@ -52,7 +59,9 @@ public:
     static PopupGameEvents* Find();
     static void RegisterTemplates();
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
 
     void TabClick(int tabId);
@@ -86,4 +95,11 @@ public:
     engine::Ref<engine::SceneObject> goPanelEvent;
     int currTab = -1;
     bool isRefresh = false;
+
+private:
+    void OnListReply(const engine::Bytes* data);
+    void OnDetailReply(const engine::Bytes* data);
+    void MarkTabCells();
+    void DestroyPanels();
+    std::shared_ptr<GameEventInfo> FindEntry(int eventId) const;
 };

@@ -33,6 +33,7 @@
 #include "frame/utils/UtilsScene.h"
 #include "heroes/HeroHome2.h"
 #include "heroes/info/PanelHeroInfo.h"
+#include "events/PopupNotifyNewEvent.h"
 #include "home/HubEntries.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
@@ -193,8 +194,7 @@ void Home2Scene::ApplyMusicToWave() {
 
 void Home2Scene::ShowShopNotice() {
     if (StaticData::m_ShopNotification.empty() || TutorialRunning()) return;
-    // The event notice popup is not in this client yet.
-    HubEntries::NotAvailable("PopupNotifyNewEvent");
+    PopupNotifyNewEvent::ShowUp(StaticData::m_ShopNotification.front());
 }
 
 // ---- Hero stage

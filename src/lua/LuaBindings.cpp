@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "events/GameFirstPurchaseEvent.h"
 #include "events/LibEvent.h"
+#include "events/PopupGameEvents.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "state/items/ItemArtifact.h"
 #include "state/items/ItemEquipment.h"
@@ -552,6 +553,9 @@ const std::vector<LuaBinding> kBindings = {
     {"PopupFirstPurchase", "ShowUp", Fn<&ShowFirstPurchase>},
     {"PopupBenefitPelk", "ShowUp", Fn<&PopupBenefitPelk::ShowUp>},
 
+    // The event centre over any screen (no screen of the client opens it).
+    {"PopupGameEvents", "ShowYourself", Fn<&PopupGameEvents::ShowYourself>},
+
     // Draw-a-line game.
     {"SDPopupEndGame", "ShowUp", Fn<&SaveDogLua::ShowUp>},
     {"SDPopupEndGame", "SetData", Fn<&SaveDogLua::SetData>},
@@ -588,6 +592,7 @@ const std::vector<LuaClass> kClasses = {
     {typeid(PopupFirstPurchase), "PopupFirstPurchase", "Component"},
     {typeid(PopupBenefitPelk), "PopupBenefitPelk", "Component"},
     {typeid(LibEvent), "LibEvent", "Component"},
+    {typeid(PopupGameEvents), "PopupGameEvents", "Component"},
     {typeid(VerticalPoolGroup), "VerticalPoolGroup", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
     {typeid(PaddingInfo), "PaddingInfo", ""},

@@ -151,13 +151,14 @@ void NetworkController::SendHttpRequest(int serviceId, const std::string& urlSer
     m_LstQueuedHttpRequest.push_back({HttpRequestData(serviceId, std::move(url)), session});
 }
 
-void NetworkController::QueueReceivedAction(pbdson::PbAction action, ReplyLink link) {
-    AppendReceived(std::move(action), SessionTag{CurrentSession(), 0}, link);
+void NetworkController::QueueReceivedAction(pbdson::PbAction action, ReplyLink link, std::string url) {
+    AppendReceived(std::move(action), SessionTag{CurrentSession(), 0}, link, std::move(url));
 }
 
-void NetworkController::AppendReceived(pbdson::PbAction action, const SessionTag& tag, ReplyLink link) {
+void NetworkController::AppendReceived(pbdson::PbAction action, const SessionTag& tag, ReplyLink link,
+                                       std::string url) {
     std::lock_guard lock(syncLockReceive);
-    m_LstQueuedReceiveAction.push_back({std::move(action), tag, link});
+    m_LstQueuedReceiveAction.push_back({std::move(action), tag, link, std::move(url)});
 }
 
 // ---- step 1: web-service GETs
@@ -198,13 +199,14 @@ engine::Routine NetworkController::GetExchange(HttpRequestData request, SessionT
         ShowFailureToast(id);
         Debug::LogError("--- Error: " + LoggedText(web->error()));
         // Handlers learn of the failure through the ordinary dispatch.
-        AppendReceived(GenNetworkErrorPbAction(request.m_ServiceId), tag, ReplyLink::WebService);
+        AppendReceived(GenNetworkErrorPbAction(request.m_ServiceId), tag, ReplyLink::WebService,
+                       request.m_UrlRequest);
         co_return;
     }
     pbdson::PbAction reply;
     reply.set_actionId(request.m_ServiceId);
     reply.set_data(web->body());
-    AppendReceived(std::move(reply), tag, ReplyLink::WebService);
+    AppendReceived(std::move(reply), tag, ReplyLink::WebService, request.m_UrlRequest);
     Debug::Log("▼ Response action= " + id);
 }
 
@@ -321,12 +323,14 @@ void NetworkController::DispatchReceived() {
         }
         const engine::Bytes* data = received.action.data() ? &*received.action.data() : nullptr;
         m_CurrentLink = received.link;
+        m_CurrentUrl = received.url;
         CallGuarded(id, "PreProcessKEvent", [&] { PreProcessKEvent(id, data); });
         if (id >= kPackageEventFirst && id <= kPackageEventLast)
             CallGuarded(id, "ProcessPackageEvent", [&] { ProcessPackageEvent(id, data); });
         DeliverToHandlers(id, data);
     }
     m_CurrentLink = ReplyLink::GameServer;
+    m_CurrentUrl.clear();
     m_Dispatching.clear();
 }
 

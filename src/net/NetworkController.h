@@ -63,10 +63,14 @@ public:
     enum class ReplyLink { GameServer, WebService };
     // An action that did not come from an exchange; it is dispatched with the next pass as if it came
     // by the given link.
-    void QueueReceivedAction(pbdson::PbAction action, ReplyLink link = ReplyLink::GameServer);
+    void QueueReceivedAction(pbdson::PbAction action, ReplyLink link = ReplyLink::GameServer,
+                             std::string url = {});
     // The link of the reply the dispatch pass is handing out (GameServer outside a pass). Game actions and
     // web services share some ids, so a handler that must tell them apart asks here.
     ReplyLink CurrentReplyLink() const { return m_CurrentLink; }
+    // The URL a web-service reply answers (empty for game actions and outside a pass), so a handler can
+    // tell the reply to its latest request from a late one.
+    const std::string& CurrentReplyUrl() const { return m_CurrentUrl; }
 
     // The message's wire bytes; empty (and an error line) if it cannot be written.
     static engine::Bytes Selialize(const pbdson::Message& data);
@@ -125,6 +129,7 @@ private:
         pbdson::PbAction action;
         SessionTag tag;
         ReplyLink link = ReplyLink::GameServer;
+        std::string url;
     };
     // A handler that is a scene component is skipped once it is destroyed or marked for destruction.
     struct HandlerEntry {
@@ -144,7 +149,7 @@ private:
     uint64_t CurrentSession() const;
     uint64_t CurrentServer();
     bool IsCurrent(const SessionTag& tag);
-    void AppendReceived(pbdson::PbAction action, const SessionTag& tag, ReplyLink link);
+    void AppendReceived(pbdson::PbAction action, const SessionTag& tag, ReplyLink link, std::string url = {});
     static std::string LoggedText(std::string_view text);
     static void LogParseFailure(std::string_view typeName, const std::string& error);
 
@@ -163,6 +168,7 @@ private:
     uint64_t m_TempVersion = ~uint64_t{0};
     std::vector<ReceivedAction> m_Dispatching;  // the pass in progress, taken whole from the queue
     ReplyLink m_CurrentLink = ReplyLink::GameServer;
+    std::string m_CurrentUrl;
 
     // m_UrlGameServer as last seen, and a number that changes with it.
     std::string m_SeenGameServer;

@@ -11,6 +11,8 @@
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/Transform.h"
+#include "events/KvTextBannerUI.h"
+#include "events/PopupNotifyNewEvent.h"
 #include "frame/FrameTestScene.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
@@ -29,6 +31,8 @@
 #include "startup/PopupMasteringHero.h"
 #include "startup/TutorialAction.h"
 #include "state/DbFixture.h"
+#include "state/context/ShopNotification.h"
+#include "state/context/StaticData.h"
 
 namespace {
 
@@ -567,6 +571,32 @@ TEST_F(Home2SceneTest, HubButtonsReachTheirFeaturesOrSayTheyAreNotHereYet) {
         log.Clear();
         ASSERT_TRUE(Click(button)) << button;
         EXPECT_TRUE(NotAvailableShown(screen)) << button;
+    }
+}
+
+// The first pending new-event notice opens over the hub at its start, unless a tutorial step runs.
+TEST_F(Home2SceneTest, TheHubShowsTheFirstPendingNoticeOutsideATutorial) {
+    KvEvent::KvTextBannerUI::RegisterTemplate();
+    PopupNotifyNewEvent::RegisterTemplate();
+    struct Case {
+        int pending;
+        bool tutorial;
+        bool shown;
+    };
+    const Case cases[] = {{0, false, false}, {2, false, true}, {2, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pending) + (c.tutorial ? " in a tutorial" : ""));
+        StaticData::m_ShopNotification.clear();
+        for (int i = 0; i < c.pending; ++i)
+            StaticData::m_ShopNotification.push_back(
+                std::make_shared<ShopNotification>(R"({"eventId":)" + std::to_string(7 + i) + "}"));
+        if (c.tutorial) {
+            Tutorial(40, TutorialAction::ACT_SCENE_HOME_TO_BAG);
+            TutorialManager::GetInstance().SetCurrentTutorial(40);
+        }
+        Enter();
+        EXPECT_EQ(CountOf<PopupNotifyNewEvent>(), c.shown ? 1 : 0);
+        EXPECT_EQ(StaticData::m_ShopNotification.size(), static_cast<size_t>(c.pending));
     }
 }
 

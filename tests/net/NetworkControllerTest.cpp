@@ -2,6 +2,7 @@
 // failures, stale replies and what reaches the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -689,6 +690,40 @@ TEST_F(NetworkControllerTest, EachReplyTellsTheLinkItCameBy) {
     EXPECT_EQ(sorted[2], std::make_pair(614, Link::GameServer));
     EXPECT_EQ(sorted[3], std::make_pair(616, Link::WebService));
     EXPECT_EQ(net->CurrentReplyLink(), Link::GameServer) << "outside a pass";
+}
+
+// A handler tells the reply to its latest request from a late one by the URL the reply answers.
+class UrlRecorder : public MonoEventHandler {
+public:
+    void ProcessKEvent(int eventId, const engine::Bytes*) override {
+        urls.emplace_back(eventId, NetworkController::GetInstance()->CurrentReplyUrl());
+    }
+    std::vector<std::pair<int, std::string>> urls;
+};
+
+TEST_F(NetworkControllerTest, WebRepliesNameTheUrlTheyAnswer) {
+    auto* h = SceneObject::Create("urls")->Add<UrlRecorder>();
+    net->SendHttpRequest(8001, "http://svc.test/detail/1?sessionId=s");
+    net->SendHttpRequest(8001, "http://svc.test/detail/2");
+    Send(8001);
+    RunFrames(1);
+    ASSERT_EQ(http->Count(), 3u);
+    // Answered out of order, the failure included.
+    http->Fail(1);
+    http->Reply(0, 200, R"({"status":0})");
+    http->Reply(2, 200, ResponseBytes({Action(8001, engine::Bytes{})}));
+    Deliver();
+    std::vector<std::pair<int, std::string>> urls = h->urls;
+    std::sort(urls.begin(), urls.end());
+    // The game reply names none; the failure record names the URL that failed.
+    const std::vector<std::pair<int, std::string>> expected = {
+        {8001, ""},
+        {8001, "http://svc.test/detail/1?sessionId=s"},
+        {NetworkController::GenNetworkErrorPbAction(8001).actionId(), "http://svc.test/detail/2"}};
+    std::vector<std::pair<int, std::string>> sortedExpected = expected;
+    std::sort(sortedExpected.begin(), sortedExpected.end());
+    EXPECT_EQ(urls, sortedExpected);
+    EXPECT_EQ(net->CurrentReplyUrl(), "") << "outside a pass";
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// The stand-in event web service, from dataDir/devserver/events: lists.json holds the event list of each
+// list type ("1", "2", ...), template_<id>.json the detail of every event of that template. Claims and
+// horn purchases change the kept sample player and are remembered while the server runs. Every reply
+// is the service's JSON envelope {"status", "desc", "detail"}.
+//   GET /events/type/{type}/serverId/{serverId}/userId/{userId}  the list (8000)
+//   GET /events/detail/{eventId}                                 the detail (8001, and 8004 reloads)
+//   GET /events/claim/{eventId}/{row}                            a row's reward (8002): status 0 with the
+//       received records as "detail", 2 when the row is not reached or still counting down, 3 when
+//       already claimed
+//   GET /events/horn/{eventId}?times=N                           N horns for the event's "hornPrice"
+//       each (8013); status 4 when the player cannot pay
+//   POST /_events/notice/{on|off}                                push 7 (the new-event notice of
+//       notice.json) ahead of the next game reply, once
+// A request whose session (its "sessionId" query value, else the "gsession" header) is not the player's
+// gets status 1 with a "desc".
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class PlayerState;
+class SessionBook;
+
+class EventService {
+public:
+    static constexpr int kNoticePush = 7;
+
+    EventService(const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept);
+
+    std::string List(int type) const;
+    std::string Detail(int eventId) const;
+    std::string Claim(int eventId, int row);
+    std::string BuyHorns(int eventId, int64_t times);
+
+    void SetNoticePush(bool on);
+    // The notice's JSON text when the push is on, once per switch.
+    std::optional<std::string> TakeNoticePush();
+
+    static std::string Envelope(int status, const std::string& desc, const std::string& detail = "");
+
+private:
+    // The template of the event (from the lists); 0 when no list holds it.
+    int TemplateOf(int eventId) const;
+    const nlohmann::json* DetailOf(int eventId) const;
+
+    nlohmann::json m_lists = nlohmann::json::object();
+    std::vector<std::pair<int, nlohmann::json>> m_details;  // by template
+    std::string m_notice;
+    std::shared_ptr<PlayerState> m_kept;
+
+    mutable std::mutex m_mutex;
+    std::set<std::pair<int, int>> m_claimed;  // (event id, row id)
+    bool m_noticeOn = false;
+};
+
+void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
+                    std::shared_ptr<const SessionBook> sessions);
+
+}  // namespace devserver
