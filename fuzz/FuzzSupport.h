@@ -48,4 +48,13 @@ inline std::string Text(const uint8_t* data, size_t size) {
 
 inline engine::Bytes Bytes(const uint8_t* data, size_t size) { return engine::Bytes(data, data + size); }
 
+// Hands the input after its first byte to the reader that byte picks, on a restarted engine; an empty
+// input reads nothing.
+template <class Reader, size_t N>
+void FeedPicked(const Reader (&readers)[N], const uint8_t* data, size_t size) {
+    if (size < 1) return;
+    Restart();
+    readers[data[0] % N](Bytes(data + 1, size - 1));
+}
+
 }  // namespace fuzzsupport

@@ -197,6 +197,21 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         res.set_content(text, "text/plain");
     });
 
+    // POST /_player/arena/{newbie|normal|push}: the arenas' switches (ArenaState.h).
+    server.Post(R"(/_player/arena/(newbie|normal|push))", [kept](const httplib::Request& req,
+                                                                 httplib::Response& res) {
+        if (!kept) {
+            res.status = 404;
+            return;
+        }
+        const std::string word = req.matches[1].str();
+        if (word == "push")
+            kept->ArmArenaPushes();
+        else
+            kept->SetArenaNewbie(word == "newbie");
+        res.status = 204;
+    });
+
     server.Post(R"(/_fault/([a-z]+))", [state](const httplib::Request& req, httplib::Response& res) {
         auto fault = FaultByName(req.matches[1].str());
         if (!fault) {

@@ -19,7 +19,8 @@
 //
 // The line-up rules (279) and the pets (360-366) answer from the sample player's kept state
 // (PlayerState.h), which the requests change while the server runs; GET /_player/requests lists the
-// action ids asked so far, in order, comma-separated.
+// action ids asked so far, in order, comma-separated. POST /_player/arena/{newbie|normal|push} switches
+// the arenas (ArenaState.h): the player a crystal crown newbie or not, or the new-record pushes armed.
 //
 // POST /_player/drop/{ids|none} (ids comma-separated) leaves the sample player's answers to those
 // actions out of the replies until the next such POST (204): a server that answers only part of a batch.

@@ -46,6 +46,13 @@ std::vector<int64_t> AskedNumbers(const std::vector<uint8_t>& request) {
     return vector ? vector->aLong() : std::vector<int64_t>{};
 }
 
+// The request read as numbers and texts; none of either when it is not a CommonVector.
+pbdson::CommonVector AskedVector(const std::vector<uint8_t>& request) {
+    auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
+        std::span(request.data(), request.size()));
+    return vector ? std::move(*vector) : pbdson::CommonVector{};
+}
+
 int LevelCap(int tier) { return tier >= kMaxTier ? 180 : tier * 30; }
 
 int64_t NowSeconds() {
@@ -140,11 +147,22 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_sealedLand.Load(dataDir);
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
+        state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
     }
     return state;
+}
+
+void PlayerState::SetArenaNewbie(bool newbie) {
+    std::lock_guard lock(m_mutex);
+    m_arena.SetNewbie(newbie);
+}
+
+void PlayerState::ArmArenaPushes() {
+    std::lock_guard lock(m_mutex);
+    m_arena.ArmPushes();
 }
 
 void PlayerState::Record(int actionId) {
@@ -185,20 +203,21 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (ArenaState::Answers(actionId)) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        if (auto reply = m_arena.Answer(actionId, asked.aLong(), asked.aString(),
+                                        {m_gem, m_pelk, m_consumables, m_heroes}, NowSeconds()))
+            return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
+    }
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
     const bool fusion = FusionState::Answers(actionId);
     if (SummonState::Answers(actionId)) {
-        std::vector<int64_t> numbers;
-        std::vector<std::string> texts;
-        if (auto vector = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
-                std::span(request.data(), request.size()))) {
-            numbers = vector->aLong();
-            texts = vector->aString();
-        }
+        const pbdson::CommonVector asked = AskedVector(request);
         std::lock_guard lock(m_mutex);
-        SummonState::Reply reply =
-            m_summon.Answer(actionId, numbers, texts, {m_gem, m_consumables, m_heroes, m_bag}, NowSeconds());
+        SummonState::Reply reply = m_summon.Answer(actionId, asked.aLong(), asked.aString(),
+                                                   {m_gem, m_consumables, m_heroes, m_bag}, NowSeconds());
         Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
         for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
         return out;

@@ -1,9 +1,14 @@
 #pragma once
 // How the kept-state tests ask the stand-in server's player state and read its replies.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "PlayerState.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -32,5 +37,22 @@ pbdson::ListCommonVector List(const Reply& reply) {
         pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ListCommonVector>(std::span(reply.payload));
     return list ? *list : pbdson::ListCommonVector{};
 }
+
+// A fresh sample player's kept state for each test, and one step of it that must be answered.
+class KeptStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        m_State = devserver::PlayerState::Load(KESTROW_DATA_DIR, "player.json", &error);
+        ASSERT_NE(m_State, nullptr) << error;
+    }
+    devserver::PlayerState::Reply Step(int action, std::vector<int64_t> numbers = {}) {
+        auto reply =
+            m_State->Answer(action, numbers.empty() ? std::vector<uint8_t>{} : Ask(std::move(numbers)));
+        EXPECT_TRUE(reply.has_value()) << action;
+        return reply ? std::move(*reply) : devserver::PlayerState::Reply{};
+    }
+    std::shared_ptr<devserver::PlayerState> m_State;
+};
 
 }  // namespace e2e
