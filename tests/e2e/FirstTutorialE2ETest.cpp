@@ -211,13 +211,7 @@ protected:
 
     // Driven frames with short real pauses, until done or the real-time limit.
     bool Pump(const std::function<bool()>& done, int seconds = 30) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
+        return EngineFixture::Pump(done, seconds, 300);
     }
     static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
     static int Step() {

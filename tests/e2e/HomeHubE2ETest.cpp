@@ -143,15 +143,6 @@ protected:
         engine::SceneManager::LoadScene(Home2Scene::kSceneName);
         RunFrames(2);
     }
-    bool Pump(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
 
     StandInServer server;
 };

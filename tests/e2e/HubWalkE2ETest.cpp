@@ -70,15 +70,6 @@ protected:
         context.m_Gold = 125000;
         context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
     }
-    bool Pump(const std::function<bool()>& done, int seconds = 20) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // Lets every exchange in flight come back.
     void Quiet() {
         for (int i = 0; i < 40; ++i) {

@@ -64,15 +64,6 @@ protected:
         StaticData::DataMFSlotItemDelayProcess = nullptr;
         UiFixture::TearDown();
     }
-    bool Pump(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     static bool Active(const char* name) { return engine::SceneManager::GetActiveScene().name() == name; }
 
     e2e::GameServerOnly server;

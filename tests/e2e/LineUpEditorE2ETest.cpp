@@ -45,15 +45,6 @@ protected:
         context.m_Session = "dev-session-1";
         context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
     }
-    bool Pump(const std::function<bool()>& done, int seconds = 20) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // The path of a popup's part under the canvas new UI went on (empty when it is not open).
     std::string OnCanvas(const std::string& popup, const std::string& rest) const {
         for (const char* canvas : {"CanvasTopMost", "CanvasExpand", "CanvasPopup", "Canvas"})

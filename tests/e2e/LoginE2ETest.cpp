@@ -67,15 +67,6 @@ protected:
         BoxServers::Reset();
         UiFixture::TearDown();
     }
-    bool Pump(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     bool Shows(const std::string& path) const {
         engine::SceneObject* o = Find(path);
         return o && o->activeInHierarchy();

@@ -126,16 +126,6 @@ protected:
     void Send(int id, const pbdson::Message* payload = nullptr) {
         GameContext::GetIntance().dataSender->SendProtoPackage(id, payload);
     }
-    // Frames run while loopback I/O happens; the limit only guards a hang.
-    bool Pump(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
 
     StandInServer server;
     NetworkController* net = nullptr;

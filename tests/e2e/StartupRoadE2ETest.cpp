@@ -79,14 +79,8 @@ protected:
     }
 
     // Driven frames with short real pauses, until done or 30 s of real time.
-    bool Pump(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return true;
+    bool Pump(const std::function<bool()>& done, int seconds = 30) {
+        return EngineFixture::Pump(done, seconds, 500);
     }
     bool Shows(const char* path) const {
         engine::SceneObject* o = Find(path);

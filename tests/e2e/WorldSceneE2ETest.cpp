@@ -57,16 +57,6 @@ protected:
         net->m_UrlGameServer = server.url();
         StaticData::m_LastCampaignLevelId = 300;
     }
-    // Frames run while loopback I/O happens; the limit only guards a hang.
-    bool Pump(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     static bool Dot(int id) { return NotificationManager::Instance().ContainsNotifyId(id); }
     // What the stand-in server answers to the action, asked for directly.
     std::unique_ptr<pbdson::ListCommonVector> AskServer(int actionId) {

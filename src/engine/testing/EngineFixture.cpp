@@ -1,7 +1,9 @@
 #include "engine/testing/EngineFixture.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "engine/Application.h"
@@ -75,6 +77,16 @@ bool EngineFixture::RunUntil(const std::function<bool()>& pred, int maxFrames, f
         Engine::RunFrame(dt);
     }
     return pred();
+}
+
+bool EngineFixture::Pump(const std::function<bool()>& done, int seconds, int pauseMicroseconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds));
+    }
+    return true;
 }
 
 void EngineFixture::SetUtcNowMs(int64_t ms) { Clock::SetDriven(ms); }

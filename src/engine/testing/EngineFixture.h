@@ -33,6 +33,9 @@ protected:
     void RunFor(float seconds, float dt = kFrame);
     // Runs frames until pred holds (checked before each frame); false when maxFrames ran out.
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 1000, float dt = kFrame);
+    // Frames with a short real pause after each, while loopback I/O happens, until done holds; false after
+    // seconds of real time (the limit only guards a hang).
+    bool Pump(const std::function<bool()>& done, int seconds = 20, int pauseMicroseconds = 1000);
     void SetUtcNowMs(int64_t ms);
     // Real time passes without a frame (realtime waits, the wall clock).
     void AdvanceRealtime(double seconds);
