@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BenchRatios.h"
+#include "BenchScroll.h"
 #include "arena/ArenaBattleRecord.h"
 #include "arena/PopupArenaBattleRecord.h"
 #include "engine/Canvas.h"
@@ -98,13 +99,7 @@ PopupArenaBattleRecord* OpenRecords() {
 
 // One frame per step of a few rows, down and back up.
 void Scroll(benchmark::State& state, engine::ScrollView* scroll) {
-    float y = 1;
-    for (auto _ : state) {
-        y -= 0.002f;
-        if (y < 0) y = 1;
-        scroll->SetVerticalNormalizedPosition(y);
-        engine::Engine::RunFrame(kFrame);
-    }
+    benchscroll::ScrollEachFrame(state, scroll, kFrame);
 }
 
 void BM_TopListReadReply(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchScroll.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -103,13 +104,7 @@ BENCHMARK(BM_Grouping)->Unit(benchmark::kMillisecond);
 void BM_ScrollTabs(benchmark::State& state) {
     PopupGameEvents* host = Loaded();
     engine::ScrollView* scroll = host->m_GoScrollTabContent->m_ScrollRect.get();
-    float y = 1;
-    for (auto _ : state) {
-        y -= 0.002f;
-        if (y < 0) y = 1;
-        scroll->SetVerticalNormalizedPosition(y);
-        engine::Engine::RunFrame(kFrame);
-    }
+    benchscroll::ScrollEachFrame(state, scroll, kFrame);
     FrameCounter(state);
     engine::Engine::Shutdown();
 }

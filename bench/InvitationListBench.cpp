@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchScroll.h"
 #include "campaign/raid/PopupInvitationList.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -72,13 +73,7 @@ void BM_ScrollList(benchmark::State& state) {
     PopupInvitationList* popup = PopupInvitationList::ShowUp();
     for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
     engine::ScrollView* scroll = popup->m_ScrollListFriend->m_ScrollRect.get();
-    float y = 1;
-    for (auto _ : state) {
-        y -= 0.002f;
-        if (y < 0) y = 1;
-        scroll->SetVerticalNormalizedPosition(y);
-        engine::Engine::RunFrame(kFrame);
-    }
+    benchscroll::ScrollEachFrame(state, scroll, kFrame);
     FrameCounter(state);
     GameContext::GetIntance().m_UserFriend.reset();
     engine::Engine::Shutdown();
