@@ -262,8 +262,10 @@ void BoxGameEventInfo::BuildChild(engine::TreeBuilder& b, const std::string& pat
         ButtonChild(box, "ButtonHelp", {320, 80}, {56, 56});
         ButtonChild(box, "ButtonReward", {200, -80}, {150, 56}, "Text");
         ButtonChild(box, "ButtonAction", {280, -80}, {150, 56}, "Text");
+        // Hidden until a fill asks for the vertical arrangement.
         box.Child("GroupVertical", [](engine::TreeBuilder& group) {
             group.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {160, 200});
+            group.Active(false);
             ButtonChild(group, "ButtonHelp", {0, 70}, {56, 56});
             ButtonChild(group, "ButtonReward", {0, 0}, {150, 56}, "Text");
             ButtonChild(group, "ButtonAction", {0, -70}, {150, 56}, "Text");

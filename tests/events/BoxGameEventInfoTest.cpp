@@ -127,6 +127,15 @@ TEST_F(BoxGameEventInfoTest, TheShortFormShowsOnlyTheLoopTextAndTheGroup) {
     EXPECT_FALSE(On(box->m_GroupVertical));
 }
 
+TEST_F(BoxGameEventInfoTest, TheVerticalGroupStaysHiddenUntilAFillArrangesItSo) {
+    // Its buttons lie over the horizontal ones: a header no fill arranged must not show them.
+    EXPECT_FALSE(On(box->m_GroupVertical));
+    box->SetInfo("t", 0, "", "", "", "", true);
+    EXPECT_TRUE(On(box->m_GroupVertical));
+    box->SetInfo("t", 0, "", "", "", "", false);
+    EXPECT_FALSE(On(box->m_GroupVertical));
+}
+
 TEST_F(BoxGameEventInfoTest, CallbacksShowTheButtonOfTheArrangementAndAreKeptWithoutOne) {
     int rewards = 0, actions = 0;
     box->SetInfo("t", 0, "", "", "", "", false);
