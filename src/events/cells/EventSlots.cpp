@@ -197,7 +197,7 @@ void RegisterTemplates() {
         TextChild(b, "TextNumber", {0, -55}, {110, 28}, 20);
         for (auto [group, count] :
              {std::pair{"GroupStar1", kStarsGroup1}, std::pair{"GroupStar6", kStarsGroup6}}) {
-            b.Child(group, [&, count](engine::TreeBuilder& g) {
+            b.Child(group, [&, count = count](engine::TreeBuilder& g) {
                 g.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {110, 20});
                 for (int k = 0; k < count; ++k)
                     ImageChild(g, "Star" + std::to_string(k + 1), {-44.f + 22.f * static_cast<float>(k), 0},
