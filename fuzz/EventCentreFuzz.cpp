@@ -34,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (auto* popup = PopupNotifyNewEvent::ShowUp(notice)) popup->ClosePopup();
     }
     engine::Engine::RunFrame(0.02f);
+    fuzzsupport::Stop();
     return 0;
 }

@@ -42,19 +42,26 @@ inline void Restart() {
     engine::Debug::SetStderr(false);
 }
 
+// Ends the engine an input ran on, with what it left pending (routines, delayed calls), so nothing of
+// the last input is still held when the process exits.
+inline void Stop() {
+    if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
+}
+
 inline std::string Text(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
 inline engine::Bytes Bytes(const uint8_t* data, size_t size) { return engine::Bytes(data, data + size); }
 
-// Hands the input after its first byte to the reader that byte picks, on a restarted engine; an empty
-// input reads nothing.
+// Hands the input after its first byte to the reader that byte picks, on a restarted engine stopped
+// afterwards; an empty input reads nothing.
 template <class Reader, size_t N>
 void FeedPicked(const Reader (&readers)[N], const uint8_t* data, size_t size) {
     if (size < 1) return;
     Restart();
     readers[data[0] % N](Bytes(data + 1, size - 1));
+    Stop();
 }
 
 }  // namespace fuzzsupport
