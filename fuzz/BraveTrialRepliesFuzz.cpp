@@ -77,5 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     db.m_ListItemConsumable.push_back(badge);
     const engine::Bytes body = fuzzsupport::Bytes(data + 1, size - 1);
     kReaders[data[0] % (sizeof(kReaders) / sizeof(kReaders[0]))](body);
+    fuzzsupport::Stop();
     return 0;
 }

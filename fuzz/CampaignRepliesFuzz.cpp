@@ -35,5 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::Bytes body = fuzzsupport::Bytes(data + 1, size - 1);
     if (auto reply = NetworkController::ParsePb<pbdson::ListCommonVector>(&body))
         kReaders[data[0] % (sizeof(kReaders) / sizeof(kReaders[0]))](*reply);
+    fuzzsupport::Stop();
     return 0;
 }

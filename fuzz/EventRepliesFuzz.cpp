@@ -61,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         Urls(text);
     }
+    fuzzsupport::Stop();
     return 0;
 }

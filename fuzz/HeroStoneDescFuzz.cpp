@@ -6,5 +6,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Restart();
     (void)HeroStoneModel::parseDesc(fuzzsupport::Text(data, size));
+    fuzzsupport::Stop();
     return 0;
 }

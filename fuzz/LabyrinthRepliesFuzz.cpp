@@ -24,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scene->ProcessKEvent(DataSender::MF_GET_STATUS, &body);
     for (int i = 0; i < 16; ++i) engine::Engine::RunFrame(1.0f / 4);
     StaticData::DataMFSlotItemDelayProcess = nullptr;
+    fuzzsupport::Stop();
     return 0;
 }

@@ -6,5 +6,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Restart();
     HeroesFormation formation = SettingManager::ConvertStringToHeroesFormation(fuzzsupport::Text(data, size));
     (void)formation;
+    fuzzsupport::Stop();
     return 0;
 }

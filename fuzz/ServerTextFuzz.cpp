@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string message = split == std::string::npos ? input : input.substr(split + 1);
     (void)texts.BuildMessage(message);
     (void)ServerLocalization::PurgeLanguageKey(message);
+    fuzzsupport::Stop();
     return 0;
 }

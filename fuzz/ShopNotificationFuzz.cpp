@@ -6,5 +6,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Restart();
     ShopNotification notice(fuzzsupport::Text(data, size));
     (void)notice;
+    fuzzsupport::Stop();
     return 0;
 }

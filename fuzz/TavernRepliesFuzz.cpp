@@ -45,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Board(body);
     else
         Quest(pick, body);
+    fuzzsupport::Stop();
     return 0;
 }

@@ -28,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ->Add<PopupChangePass>()
         ->ProcessKEvent(DataSender::CHANGE_PASS, &payload);
     engine::Engine::RunFrame(1.0f / 64);
+    fuzzsupport::Stop();
     return 0;
 }
