@@ -19,9 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Far below the gigabytes an unbounded reply took, well above what the client needs to start (about
-// 420 MB in the address-sanitizer build, whose shadow memory counts too).
-constexpr long kPeakKilobytes = 640 * 1024;
+// Far below the gigabytes an unbounded reply took, well above what the client needs to read a 15 MB
+// unreadable list (about 80 MB, and 675 MB in the address-sanitizer build, whose shadow memory and
+// quarantine count too).
+constexpr long kPeakKilobytes = 768 * 1024;
 // No log line is longer: a reply is never logged whole.
 constexpr size_t kLongestLogLine = 8192;
 
