@@ -44,6 +44,7 @@
 #include "DungeonState.h"
 #include "EventRaidState.h"
 #include "ForgeState.h"
+#include "GuildBook.h"
 #include "FusionState.h"
 #include "HeroState.h"
 #include "IslandState.h"
@@ -203,6 +204,7 @@ private:
     EventRaidState m_eventRaid;
     IslandState m_island;
     ArenaState m_arena;  // the point arenas (ArenaState.h)
+    GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).

@@ -48,6 +48,12 @@
 #include "frame/widgets/SpriteTable.h"
 #include "frame/widgets/UICurveRender.h"
 #include "guild/PopupBossGuild.h"
+#include "guild/PopupGuildContribute.h"
+#include "guild/PopupGuildSkill.h"
+#include "guild/PopupGuildSummon.h"
+#include "guild/PopupPrepareGuildWar.h"
+#include "guild/PopupGuildWarHistory.h"
+#include "guild/PopupGuildWarLog.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroesLineup.h"
@@ -180,6 +186,12 @@ void StartClient(const StartOptions& options) {
     // and the awakened-hero conversion, loaded by its name only.
     SummonTemplates::RegisterAll();
     PopupBossGuild::RegisterTemplate();
+    PopupGuildContribute::RegisterTemplate();
+    PopupGuildSkill::RegisterTemplate();
+    PopupGuildSummon::RegisterTemplate();
+    PopupPrepareGuildWar::RegisterTemplate();
+    PopupGuildWarHistory::RegisterTemplate();
+    PopupGuildWarLog::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
     // The hero screen (its tabs build themselves inside it).
