@@ -155,6 +155,11 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
     return state;
 }
 
+void PlayerState::WithGuildBook(const std::function<void(GuildBook&)>& change) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    change(m_guildBook);
+}
+
 void PlayerState::SetArenaNewbie(bool newbie) {
     std::lock_guard lock(m_mutex);
     m_arena.SetNewbie(newbie);

@@ -29,6 +29,7 @@
 // empty 116 when nothing waits). NoticePurchase is the store's notice of a completed purchase.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -104,6 +105,8 @@ public:
     };
     TopUp TopUpInfo() const;
     int64_t Pelk() const;
+    // The player's guild (GuildBook.h), read or changed under the state's lock.
+    void WithGuildBook(const std::function<void(GuildBook&)>& change);
     // The arenas' switches (ArenaState.h): the crystal crown newbie, and the new-record pushes armed.
     void SetArenaNewbie(bool newbie);
     void ArmArenaPushes();
