@@ -1,7 +1,10 @@
 #include "events/exchange/PanelExchangeHeroEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Debug.h"
 #include "engine/Image.h"
+#include "engine/JsonReader.h"
 #include "engine/Layout.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
@@ -238,8 +241,11 @@ void PanelExchangeHeroEvent::OnExchangeReply(const engine::Bytes* data) {
 
 void PanelExchangeHeroEvent::OnReloadReply(const engine::Bytes* data) {
     if (!ReplyOf(m_UrlEventDetail)) return;
+    const std::string body = Body(data);
+    // A body that is no JSON object is no detail, whatever the parser would make of it.
+    if (!engine::ReadJson(body).is_object()) return;
     auto parsed = std::dynamic_pointer_cast<GameExchangeHeroEvent>(
-        HttpEventLoader::ParseEventData(GameEventInfo::EVENT_EXCHANGE_HERO, Body(data)));
+        HttpEventLoader::ParseEventData(GameEventInfo::EVENT_EXCHANGE_HERO, body));
     if (!parsed) return;
     if (m_GameEvent) {
         parsed->m_EventId = m_GameEvent->m_EventId;
