@@ -36,6 +36,7 @@
 #include "requests/DataSender.h"
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
+#include "state/items/ItemConsumable.h"
 #include "state/items/PlayerInventory.h"
 
 namespace {
@@ -57,7 +58,7 @@ protected:
         UseWords({{"MSG_REQUIRE_LEVEL_2", "Reach level {0} to unlock"},
                   {"MSG_YOU_HAVE_RUN_OUT_OF_BUY", "Sold out"},
                   {"LBL_TITLE_ATTACK", "Attack"}});
-        eventtest::AddConsumables({1, 2, kHornKey});
+        eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM, kHornKey});
         for (const char* art : {StageBroken::kIconAttack, StageBroken::kLine, StageBroken::kIconLightAttack,
                                 StageBroken::kLightLine})
             AddSprite(art);
