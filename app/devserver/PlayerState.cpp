@@ -129,6 +129,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             state->m_ruinPrices[static_cast<int>(Cell(row, "level"))] =
                 RuinPrice{Cell(row, "gold"), Cell(row, "chaos_stone")};
         state->LoadStore(dataDir);
+        state->m_brokenSpace.Load(dataDir / "devserver/events");
         const json rules = ReadJson(dataDir / "devserver/player/rules.json");
         if (rules.is_object())
             for (const auto& [mode, vectors] : rules.items())
@@ -260,6 +261,7 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
             m_tavern.Answer(actionId, numbers, {m_gold, m_gem, m_consumables, m_heroes}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
     }
+    if (BrokenSpaceState::Answers(actionId)) return BrokenSpaceAnswer(actionId, request);
     if (RaidState::Answers(actionId) || SealedLandState::Answers(actionId) || EventRaidState::Answers(actionId))
         return ModeAnswer(actionId, request);
     const bool altarBreed = AltarBreedState::Answers(actionId);

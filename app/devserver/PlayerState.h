@@ -47,6 +47,7 @@
 #include "ForgeState.h"
 #include "GuildBook.h"
 #include "FusionState.h"
+#include "BrokenSpaceState.h"
 #include "HeroState.h"
 #include "IslandState.h"
 #include "LabyrinthState.h"
@@ -114,6 +115,11 @@ public:
     // gives nullopt (and changes nothing) when the player cannot pay. Any thread.
     std::vector<int64_t> GrantEventReward(const std::vector<int64_t>& goods);
     std::optional<std::vector<int64_t>> SpendEventPrice(const std::vector<int64_t>& price, int64_t count);
+    // The event service's hero exchange: every hero listed is owned, then each gives its gear back to
+    // the bag and leaves; false (nothing changed) when one is not owned. Any thread.
+    bool GiveEventHeroes(const std::vector<int64_t>& heroIds);
+    // The current stage of a broken-space event of template 113 (BrokenSpaceState.h). Any thread.
+    int BrokenSpaceStage(int eventId) const;
 
     static constexpr int kMonsterSoul = 11;
     static constexpr int kChaosStone = 12;
@@ -139,6 +145,7 @@ private:
 
     // The raid zone's, the sealed land's and the event raid's requests.
     Reply ModeAnswer(int actionId, const std::vector<uint8_t>& request);
+    Reply BrokenSpaceAnswer(int actionId, const std::vector<uint8_t>& request);
     Reply Refuse(const std::string& text) const;
     Reply Rule(const std::vector<int64_t>& asked) const;
     Reply ListPets() const;
@@ -205,6 +212,7 @@ private:
     RaidState m_raid;
     SealedLandState m_sealedLand;
     EventRaidState m_eventRaid;
+    BrokenSpaceState m_brokenSpace;
     IslandState m_island;
     ArenaState m_arena;  // the point arenas (ArenaState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
