@@ -16,6 +16,8 @@
 #include "engine/Text.h"
 #include "events/EventPanelTestSupport.h"
 #include "events/GameEventData.h"
+#include "events/GameEventInfo.h"
+#include "events/PopupGameEvents.h"
 #include "events/brokenspace/PanelBrokenSpaceEvent.h"
 #include "events/cells/EventItemCells.h"
 #include "formation/FormationTemplates.h"
@@ -326,6 +328,35 @@ TEST_F(PanelBrokenSpaceEventTest, HornsAreBoughtWith8013UntilThePurchaseUrlIsGon
     RunFrames(1);
     EXPECT_EQ(Toast::LastText(), "Sold out");
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupBuyItem>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelBrokenSpaceEventTest, TheEventCentreHasAPanelForEachOfTheseTemplates) {
+    const struct {
+        int templateId;
+        std::shared_ptr<GameEventData> detail;
+        const char* panelName;
+    } cases[] = {
+        {GameEventInfo::EVENT_BROKEN_SPACE, Missions(), "PanelBrokenSpaceEvent(Clone)"},
+        {GameEventInfo::EVENT_BROKEN_SPACE_NEW, Stages(0, 2), "PanelBrokenSpaceEvent2(Clone)"},
+        {GameEventInfo::EVENT_EASTER_PRAY, std::make_shared<EasterPrayEvent>(), "PanelEasterPrayEvent(Clone)"},
+        {GameEventInfo::EVENT_EXCHANGE_HERO, std::make_shared<GameExchangeHeroEvent>(), "PanelExchangeHeroEvent(Clone)"},
+    };
+    PopupGameEvents* host = Host();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        host->templateId = c.templateId;
+        host->isRefresh = false;
+        host->FillInfoEvent(c.detail);
+        ASSERT_TRUE(host->goPanelEvent);
+        EXPECT_EQ(host->goPanelEvent->name(), c.panelName);
+        EXPECT_FALSE(log.Contains("No panel for event template"));
+        engine::Destroy(host->goPanelEvent.get());
+        RunFrames(1);
+    }
 }
 
 }  // namespace
