@@ -148,6 +148,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
         state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
+        state->m_arenaRewards.Load(dataDir);
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -208,6 +209,8 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (ArenaRewardTables::Answers(actionId))
+        if (auto reply = m_arenaRewards.Answer(actionId)) return Reply{reply->actionId, std::move(reply->payload)};
     if (ArenaState::Answers(actionId)) {
         const pbdson::CommonVector asked = AskedVector(request);
         std::lock_guard lock(m_mutex);
