@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arena/CellTeamOpp.h"
+#include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -59,13 +60,16 @@ TEST_F(CellTeamOppTest, HiddenLineUpShowsEveryHeadHidden) {
     auto hero = std::make_shared<HeroModel>();
     hero->m_HeroKey = 4;
     cell->SetUp({hero});
+    ASSERT_TRUE(cell->m_lsthead[0]->m_ImageFaction->sceneObject()->activeSelf());
     cell->HideLineUp();
     EXPECT_TRUE(cell->sceneObject()->activeSelf());
     EXPECT_EQ(cell->m_lableteam->text(), "{LBL_LINEUP} 1");
     for (const auto& head : cell->m_lsthead) {
         EXPECT_TRUE(head->sceneObject()->activeSelf());
-        ASSERT_TRUE(head->m_GoHeadHidden);
-        EXPECT_TRUE(head->m_GoHeadHidden->activeSelf());
+        // The hidden-hero look: no faction, class or level.
+        for (engine::SceneObject* part : {head->m_ImageFaction->sceneObject(), head->m_ImageClass->sceneObject(),
+                                          head->m_TextLevel->sceneObject()})
+            EXPECT_FALSE(part->activeSelf());
     }
 }
 
