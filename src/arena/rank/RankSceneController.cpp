@@ -61,7 +61,8 @@ std::string TextOf(const engine::Bytes* data) {
 
 std::vector<RankItemInfo> RankSceneController::ParseRankItem(const std::string& json) {
     std::vector<RankItemInfo> items;
-    for (const Json& node : ArrayAt(ObjectOf(json), "eventList")) {
+    const Json root = ObjectOf(json);
+    for (const Json& node : ArrayAt(root, "eventList")) {
         std::string icon = TextAt(node, "image");
         if (!icon.empty() && !engine::Resources::IsSafePath(icon)) {
             engine::Debug::LogWarning(kRefusedIconLog + icon);
@@ -74,7 +75,8 @@ std::vector<RankItemInfo> RankSceneController::ParseRankItem(const std::string& 
 
 std::vector<PlayerRankInfo> RankSceneController::ParsePlayerRankInfo(const std::string& json) {
     std::vector<PlayerRankInfo> players;
-    for (const Json& node : ArrayAt(ObjectOf(json), "list")) {
+    const Json root = ObjectOf(json);
+    for (const Json& node : ArrayAt(root, "list")) {
         PlayerRankInfo info(IntAt(node, "id"), TextAt(node, "name"), TextAt(node, "avatar"),
                             TextAt(node, "sumDesc"), TextAt(node, "likeDesc"));
         info.m_IndexRank = static_cast<int>(players.size()) + 1;
