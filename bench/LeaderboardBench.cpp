@@ -91,7 +91,7 @@ BENCHMARK(BM_LeaderboardScroll)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return benchratios::RunAndCompare(argc, argv, [](const benchratios::Recorder& r) {
         std::printf("Leaderboard of %d players, one frame of logic each:\n", kPlayers);
-        r.PrintAgainstFrame("reading reply 7898", "BM_LeaderboardReadReply");
+        r.PrintAgainstFrame("reading reply 7898 (list, then own line)", "BM_LeaderboardReadReply");
         r.PrintAgainstFrame("binding the rows (reply and one frame)", "BM_LeaderboardBind");
         r.PrintAgainstFrame("one scroll step", "BM_LeaderboardScroll");
     });
