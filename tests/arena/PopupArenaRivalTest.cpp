@@ -181,6 +181,14 @@ TEST_F(PopupArenaRivalTest, RowsShowPointsAndTicketsByTheirValues) {
         // The name is the player's own text, shown plain.
         EXPECT_FALSE(cell->m_TextPlayername->richText());
         EXPECT_EQ(cell->m_TextPlayername->text(), "<b>Bold</b>");
+        // The avatar opens the rival's profile from the row, without asking the server.
+        const int lineUps = CountSent(DataSender::COMMON_GET_PLAYER_LINEUP);
+        cell->ButtonAvatarClick();
+        RunFrames(2);
+        auto* profile = engine::SceneObject::FindFirst<PopupPlayerInfoNew>();
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(CountSent(DataSender::COMMON_GET_PLAYER_LINEUP), lineUps);
+        engine::Destroy(profile->sceneObject());
         popup->ButtonCloseClick();
         RunFrames(1);
     }
