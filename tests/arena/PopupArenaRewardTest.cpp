@@ -24,11 +24,14 @@
 
 namespace {
 
-std::shared_ptr<RewardArenaModel> Row(const std::string& rank, int limit, int64_t gems) {
+// A row whose reward is `items` consumables (keys 3, 4, ...), so the current-rank row tells the rows apart.
+std::shared_ptr<RewardArenaModel> Row(const std::string& rank, int limit, int64_t amount, int items = 1) {
     auto row = std::make_shared<RewardArenaModel>();
     row->rank = rank;
     row->limitRank = limit;
-    row->bonus = BonusModel::ParseBonusPreview({3, 1, 3, gems});
+    std::vector<int64_t> preview;
+    for (int i = 0; i < items; ++i) preview.insert(preview.end(), {3, 1, 3 + i, amount});
+    row->bonus = BonusModel::ParseBonusPreview(preview);
     return row;
 }
 
@@ -41,11 +44,11 @@ protected:
                   {"MSG_ARENA_TITLE_SEASON_REWARD", "Season rewards"}});
         ItemCellTemplates::RegisterAll();
         GameItemWrapper::RegisterTemplate();
-        dbfixture::AddConsumable(3, "Magic dust");
+        for (int key : {3, 4, 5}) dbfixture::AddConsumable(key, "Item " + std::to_string(key));
         PopupArenaReward::RegisterTemplate();
         PopupTrailOfChampionReward::RegisterTemplate();
         DbManager& db = DbManager::GetInstance();
-        db.listDailyReward = {Row("1", 1, 100), Row("2-3", 3, 80), Row("4-10", 10, 60), Row("11-50", 50, 40)};
+        db.listDailyReward = {Row("1", 1, 100), Row("2-3", 3, 80), Row("4-10", 10, 60, 3), Row("11-50", 50, 40, 2)};
         db.listSeasonReward = {Row("1", 1, 1000), Row("2-10", 10, 500)};
         db.listTrailOfChampionReward = {Row("1", 1, 300), Row("2-5", 5, 200), Row("6-20", 20, 100)};
     }
@@ -84,7 +87,7 @@ TEST_F(PopupArenaRewardTest, CrystalCrownTabsAndTheTrialTable) {
     EXPECT_TRUE(popup->m_GoTabCrystal->activeSelf());
     EXPECT_EQ(Shown(*popup), (std::vector<std::string>{"1", "2-3", "4-10", "11-50"}));
     EXPECT_EQ(popup->m_PrefabCellPossibleReward->m_TextReward->text(), "Your rank 7:");
-    EXPECT_EQ(Items(*popup), 1);
+    EXPECT_EQ(Items(*popup), 3);  // the row of limit 10
     // Medals for the whole numbers 1 to 3 only.
     EXPECT_TRUE(popup->m_ListCell[0]->m_ImageTagRank->sceneObject()->activeSelf());
     EXPECT_FALSE(popup->m_ListCell[1]->m_ImageTagRank->sceneObject()->activeSelf());
