@@ -54,6 +54,7 @@
 #include "guild/PopupPrepareGuildWar.h"
 #include "guild/PopupGuildWarHistory.h"
 #include "guild/PopupGuildWarLog.h"
+#include "guild/GuildWarScene.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroesLineup.h"
@@ -192,6 +193,7 @@ void StartClient(const StartOptions& options) {
     PopupPrepareGuildWar::RegisterTemplate();
     PopupGuildWarHistory::RegisterTemplate();
     PopupGuildWarLog::RegisterTemplate();
+    GuildWarScene::RegisterScene();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
     // The hero screen (its tabs build themselves inside it).
