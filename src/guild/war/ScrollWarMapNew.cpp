@@ -115,7 +115,8 @@ void ScrollWarMapNew::Build(engine::TreeBuilder& b, const std::string& path, eng
             map->m_LstPoint.emplace_back(target->transform());
             return true;
         });
-    b.Link(path, [](engine::SceneObject* target) {
+    const std::string self = path.empty() ? path : path.substr(0, path.size() - 1);
+    b.Link(self, [](engine::SceneObject* target) {
         auto* scroll = target->Get<engine::ScrollView>();
         auto* content = target->FindChild("Viewport/Content");
         auto* viewport = target->FindChild("Viewport");
