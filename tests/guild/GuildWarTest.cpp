@@ -10,6 +10,9 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/Transform.h"
+#include "frame/pools/VerticalPoolGroup.h"
 #include "formation/FormationTemplates.h"
 #include "frame/FrameTestScene.h"
 #include "frame/ServerFeedbackFixture.h"
@@ -20,6 +23,7 @@
 #include "guild/PopupGuildWarLog.h"
 #include "guild/PopupPrepareGuildWar.h"
 #include "guild/war/BoxWarStatus.h"
+#include "guild/war/CellWarRegister.h"
 #include "guild/war/GuildWarData.h"
 #include "guild/war/PopupGuildWarPlayerInfo.h"
 #include "guild/war/ScrollWarMapNew.h"
@@ -317,6 +321,83 @@ TEST_F(GuildWarTest, HistoryNoticeAndEmptyBox) {
     RunFrames(2);
     EXPECT_TRUE(Shows("Canvas/PopupGuildWarHistory(Clone)/Content/BoxNone"));
     EXPECT_FALSE(Shows("Canvas/PopupGuildWarHistory(Clone)/Content/BoxScroll"));
+}
+
+}  // namespace
+
+namespace {
+
+pbdson::ListCommonVector LogRows(int n) {
+    pbdson::ListCommonVector log;
+    for (int i = 0; i < n; ++i) {
+        pbdson::CommonVector row = nettest::Longs({kAlly, kEnemy, 10, 20, 1, 2, 0, i % 4, 0, 100 + i, 60});
+        row.aString() = {"A" + std::to_string(i), "B"};
+        log.aVector().push_back(row);
+    }
+    return log;
+}
+
+TEST_F(GuildWarTest, TheLogRemembersItsFirstVisibleRowAcrossVisits) {
+    PopupGuildWarLog::IndexScrollTo = 0;
+    PopupGuildWarLog* log = PopupGuildWarLog::ShowUp(kAlly, 7, "Ours", kEnemy, 8, "Theirs");
+    ASSERT_NE(log, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(CountSent(DataSender::GUILD_WAR_GET_BATTLE_LOG), 1);
+    Deliver(DataSender::GUILD_WAR_GET_BATTLE_LOG, NetworkController::Selialize(LogRows(30)));
+    RunFrames(2);
+    ASSERT_EQ(log->m_Logs.size(), 30u);
+    log->m_PoolGroup->scrollTo(12, 0, false);
+    RunFor(1.2f);
+    const int remembered = PopupGuildWarLog::IndexScrollTo;
+    EXPECT_GE(remembered, 10);
+    log->ButtonCloseClick();
+    RunFrames(1);
+
+    log = PopupGuildWarLog::ShowUp(kAlly, 7, "Ours", kEnemy, 8, "Theirs");
+    RunFrames(2);
+    Deliver(DataSender::GUILD_WAR_GET_BATTLE_LOG, NetworkController::Selialize(LogRows(30)));
+    RunFrames(2);
+    EXPECT_EQ(log->FirstVisibleIndex(), remembered);
+}
+
+TEST_F(GuildWarTest, AMemberSeesTicksOnlyAndASavedLineUpClosesThePopup) {
+    GameContext::GetIntance().m_GuildRole = GuildRole::MEMBER;
+    PopupPrepareGuildWar* popup = PopupPrepareGuildWar::ShowUp(pbdson::ListCommonVector{});
+    ASSERT_NE(popup, nullptr);
+    RunFrames(2);
+    pbdson::PbListWarClanUser list;
+    list.set_clanId(kAlly);
+    list.aUser().push_back(User(kMe, 1));
+    list.aUser().push_back(User(101, 0));
+    Deliver(DataSender::GUILD_WAR_GET_REGISTER_MEMBER, NetworkController::Selialize(list));
+    RunFrames(3);
+    EXPECT_FALSE(popup->m_AllowEdit);
+    EXPECT_FALSE(Shows("Canvas/PopupPrepareGuildWar(Clone)/Content/ButtonApply"));
+    int ticks = 0, toggles = 0;
+    for (engine::SceneObject* go : popup->m_PoolGroup->getListGoCellActive()) {
+        auto* cell = go->Get<CellWarRegister>();
+        ASSERT_NE(cell, nullptr);
+        ticks += cell->m_GoTick->activeSelf();
+        toggles += cell->m_ToggleTick->sceneObject()->activeSelf();
+    }
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(toggles, 0);
+
+    const int statusBefore = CountSent(DataSender::GUILD_WAR_STATUS);
+    Deliver(DataSender::GUILD_WAR_REGISTER_LINEUP);
+    RunFrames(3);
+    EXPECT_FALSE(Shows("Canvas/PopupPrepareGuildWar(Clone)"));
+    EXPECT_EQ(CountSent(DataSender::GUILD_WAR_STATUS), statusBefore + 1);
+}
+
+TEST_F(GuildWarTest, TheMapGrowsItsContentWithTheSmallerSide) {
+    GuildWarScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    Send(Roster(kAlly, 21));
+    Send(Roster(kEnemy, 25, 0, 3000));
+    EXPECT_EQ(scene->m_ScrollWarMapNew->m_BackgroundPath, "Images/Background/bgr_war_3");
+    EXPECT_EQ(scene->m_ScrollWarMapNew->m_ContentSize->offsetMin().y, -1280);
+    EXPECT_EQ(scene->m_ScrollWarMapNew->Buildings().size(), 21u);
 }
 
 }  // namespace
