@@ -115,7 +115,10 @@ void GuildWarState::Prepare(const GuildBook& book) {
     me.name = "You";
     me.position = book.position;
     for (const GuildMember& gm : book.members)
-        if (gm.id == m_playerId) me.name = gm.name, me.level = gm.level;
+        if (gm.id == m_playerId) {
+            me.name = gm.name;
+            me.level = gm.level;
+        }
     m_allies.push_back(me);
     for (const GuildMember& gm : book.members) {
         if (gm.id == m_playerId || static_cast<int>(m_allies.size()) >= kRequired) continue;
