@@ -60,7 +60,7 @@ int AttacksOf(const std::vector<GuildWarState::Member>& side) {
     return made;
 }
 
-pbdson::PbWarClanUser UserOf(const GuildWarState::Member& m, const std::vector<int>& keys) {
+pbdson::PbWarClanUser UserOf(const GuildWarState::Member& m) {
     pbdson::PbWarClanUser user;
     user.set_userId(static_cast<int32_t>(m.id));
     user.set_name(m.name);
@@ -80,7 +80,6 @@ pbdson::PbWarClanUser UserOf(const GuildWarState::Member& m, const std::vector<i
         hero.set_bodyPart(body);
         user.aHero().push_back(std::move(hero));
     }
-    (void)keys;
     if (!m.attackName.empty()) user.set_atk1(Vector({m.attackStars}, {m.attackName}));
     if (!m.defenderName.empty()) user.set_mostAtk(Vector({m.starLost}, {m.defenderName}));
     user.bonusAtk() = kAttackReward;
@@ -246,7 +245,7 @@ GuildWarState::Reply GuildWarState::Members(int64_t guildId, const GuildBook& bo
     pbdson::PbListWarClanUser reply;
     reply.set_clanId(static_cast<int32_t>(guildId));
     reply.set_memberRequired(kRequired);
-    for (const Member& m : *side) reply.aUser().push_back(UserOf(m, m_heroKeys));
+    for (const Member& m : *side) reply.aUser().push_back(UserOf(m));
     return Reply{2103, Bytes(reply)};
 }
 
