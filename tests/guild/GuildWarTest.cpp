@@ -220,6 +220,8 @@ TEST_F(GuildWarTest, OwnBaseReadsYouAndTapsOpenThePopup) {
     EXPECT_EQ(bases[0]->m_TextName->text(), "1. <color=red>Bob</color>");
     EXPECT_FALSE(bases[0]->m_TextName->richText());
     EXPECT_EQ(bases[1]->m_TextName->text(), "2. You");
+    // The walk taps bases by these names.
+    EXPECT_NE(Find("Canvas/ScrollWarMapNew/Viewport/Content/GroupBuilding/WarTent(Clone)"), nullptr);
     EXPECT_TRUE(bases[1]->m_EffectFocus->activeSelf());
     EXPECT_FALSE(bases[0]->m_EffectFocus->activeSelf());
 
