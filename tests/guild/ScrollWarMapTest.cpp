@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PointerEvents.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "frame/ServerFeedbackFixture.h"
@@ -130,6 +131,34 @@ TEST_F(ScrollWarMapTest, RememberedSideAndYAreRestored) {
     RunFor(0.4f);
     EXPECT_EQ(map->m_Content->anchoredPosition().x, 0);
     EXPECT_TRUE(ScrollWarMap::LastNavigateWardSideAlly);
+}
+
+TEST_F(ScrollWarMapTest, ADragMovesTheContentWithinItsLimitsAndGlidesToAStop) {
+    map->SetWarData(War(50, 50));
+    RunFrames(1);
+    engine::PointerEvent e;
+    e.position = {500, 100};
+    map->OnPointerDown(e);
+    map->OnBeginDrag(e);
+    e.position = {500, 300};
+    map->OnDrag(e);
+    const float dragged = map->m_Content->anchoredPosition().y;
+    EXPECT_GT(dragged, 0);
+    EXPECT_EQ(map->m_Content->anchoredPosition().x, 0) << "x unchanged";
+    // A fast upward release glides further, never past the bottom limit, and stops within 0.8 s.
+    RunFor(0.02f);
+    map->OnEndDrag(e);
+    RunFor(1.0f);
+    const float stopped = map->m_Content->anchoredPosition().y;
+    EXPECT_GT(stopped, dragged);
+    EXPECT_LE(stopped, map->MaxY());
+    RunFor(0.5f);
+    EXPECT_EQ(map->m_Content->anchoredPosition().y, stopped);
+    // Dragging far down clamps at the top.
+    map->OnBeginDrag(e);
+    e.position = {500, -5000};
+    map->OnDrag(e);
+    EXPECT_EQ(map->m_Content->anchoredPosition().y, 0);
 }
 
 }  // namespace
