@@ -1,6 +1,7 @@
 #include "guild/PopupGuildWarHistory.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Shutdown.h"
 #include "engine/Template.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
@@ -21,7 +22,10 @@ constexpr float kRememberSeconds = 1.0f;
 
 }  // namespace
 
-int PopupGuildWarHistory::IndexScrollTo = 0;
+int PopupGuildWarHistory::IndexScrollTo = [] {
+    engine::RegisterShutdownHook([] { PopupGuildWarHistory::IndexScrollTo = 0; });
+    return 0;
+}();
 
 PopupGuildWarHistory* PopupGuildWarHistory::ShowUp(int64_t clanId, bool showWarningNoWar) {
     auto* popup = ShowPopup<PopupGuildWarHistory>(kTemplatePath);

@@ -7,6 +7,7 @@
 #include "battle/record/ListBattleData.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/Shutdown.h"
 #include "engine/Template.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
@@ -32,7 +33,10 @@ int ToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN,
 
 }  // namespace
 
-int PopupGuildWarLog::IndexScrollTo = 0;
+int PopupGuildWarLog::IndexScrollTo = [] {
+    engine::RegisterShutdownHook([] { PopupGuildWarLog::IndexScrollTo = 0; });
+    return 0;
+}();
 
 PopupGuildWarLog* PopupGuildWarLog::ShowUp(int64_t clanId1, int flagClan1, const std::string& clanName1,
                                            int64_t clanId2, int flagClan2, const std::string& clanName2) {

@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/Shutdown.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "formation/HeroesFormation.h"
@@ -48,7 +49,10 @@ DataSender* Sender(const std::shared_ptr<DataSender>& own) {
 
 }  // namespace
 
-engine::Ref<PopupPrepareGuildWar> PopupPrepareGuildWar::Instance;
+engine::Ref<PopupPrepareGuildWar> PopupPrepareGuildWar::Instance = [] {
+    engine::RegisterShutdownHook([] { PopupPrepareGuildWar::Instance = {}; });
+    return engine::Ref<PopupPrepareGuildWar>();
+}();
 
 PopupPrepareGuildWar* PopupPrepareGuildWar::ShowUp(const pbdson::ListCommonVector& status) {
     auto* popup = ShowPopup<PopupPrepareGuildWar>(kTemplatePath);

@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Mask.h"
 #include "engine/Screen.h"
+#include "engine/Shutdown.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -18,7 +19,14 @@
 #include "guild/war/WarBase.h"
 #include "home/MovementHandler.h"
 
-float ScrollWarMap::LastYScroll = 0.0f;
+float ScrollWarMap::LastYScroll = [] {
+    engine::RegisterShutdownHook([] {
+        ScrollWarMap::LastYScroll = 0;
+        ScrollWarMap::LastNavigateWardSideAlly = true;
+        ScrollWarMap::Instance = {};
+    });
+    return 0.0f;
+}();
 bool ScrollWarMap::LastNavigateWardSideAlly = true;
 engine::Ref<ScrollWarMap> ScrollWarMap::Instance;
 
