@@ -148,6 +148,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
         state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
+        state->m_allStars.Load(dataDir, user.value("id", int64_t{0}), user.value("name", std::string()));
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -168,6 +169,16 @@ void PlayerState::SetArenaNewbie(bool newbie) {
 void PlayerState::ArmArenaPushes() {
     std::lock_guard lock(m_mutex);
     m_arena.ArmPushes();
+}
+
+void PlayerState::SetAllStarsStatus(int status) {
+    std::lock_guard lock(m_mutex);
+    m_allStars.SetStatus(status);
+}
+
+void PlayerState::ArmAllStarsPush() {
+    std::lock_guard lock(m_mutex);
+    m_allStars.ArmPush();
 }
 
 void PlayerState::Record(int actionId) {
@@ -208,6 +219,12 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (AllStarsState::Answers(actionId)) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        if (auto reply = m_allStars.Answer(actionId, asked.aLong(), {m_gem, m_heroes}))
+            return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
+    }
     if (ArenaState::Answers(actionId)) {
         const pbdson::CommonVector asked = AskedVector(request);
         std::lock_guard lock(m_mutex);
