@@ -18,7 +18,8 @@ void PopupAllStarsTop8::Awake() {
 }
 
 void PopupAllStarsTop8::ShowPlayOffResult(const AllStarMatches& matches) {
-    if (m_PoolGroup) m_PoolGroup->setAdapter(std::vector<PoolItem>(matches.begin(), matches.end()), true);
+    m_Matches = matches;
+    if (m_PoolGroup) m_PoolGroup->setAdapter(std::vector<PoolItem>(m_Matches.begin(), m_Matches.end()), true);
 }
 
 void AllStarsBoxBoard::LoadData(const AllStarMatches& matches) {

@@ -20,6 +20,7 @@ public:
     void ShowPlayOffResult(const AllStarMatches& matches);
 
     engine::Ref<VerticalPoolGroup> m_PoolGroup;
+    AllStarMatches m_Matches;
 };
 
 // Match i goes to box i, for i below both counts.

@@ -198,7 +198,7 @@ void ResultLayout(TreeBuilder& b) {
         {"ButtonBet3", 200, &S::m_ButtonBet_3, &S::ButtonBet3Click},
     };
     for (const Bet& bet : kBets) {
-        ButtonChild(b, bet.name, {bet.x, -300}, {90, 50});
+        ButtonChild(b, bet.name, {bet.x, -335}, {90, 44});
         b.Ref(bet.field, bet.name);
         FrameTemplates::BindClick(b, bet.name, bet.click);
     }
