@@ -351,14 +351,14 @@ TEST_F(AllStarsResultSceneTest, ABetOnMatchNineTurnsEveryLiveViewOfItWithoutAReq
 
     // A top-eight cell of a match to come shows its bet-placed pictures after the bus event too.
     Deliver(DataSender::ALL_STARS_LEAGUE_BATTLE_STATUS, Bracket(8, 0));
-    CellAllStarsTop8* three = nullptr;
+    CellAllStarsTop8* second = nullptr;
     for (auto* cell : Live<CellAllStarsTop8>())
-        if (cell->m_Match->m_Index == 3) three = cell;
-    ASSERT_NE(three, nullptr);
-    EXPECT_EQ(SpriteOf(three->m_Sicbo.get()), AllStarsPictures::kSicbo);
-    R7UIEventController::Instance().SendR7Event(R7EventId::ALLSTAR_BET, std::vector<int64_t>{3, 1});
-    EXPECT_EQ(SpriteOf(three->m_Sicbo.get()), AllStarsPictures::kBetPlaced);
-    EXPECT_EQ(SpriteOf(three->m_ImageBet.get()), AllStarsPictures::kBetBackgroundAfterBet);
+        if (cell->m_Match->m_Index == 1) second = cell;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(SpriteOf(second->m_Sicbo.get()), AllStarsPictures::kSicbo);
+    R7UIEventController::Instance().SendR7Event(R7EventId::ALLSTAR_BET, std::vector<int64_t>{1, 1});
+    EXPECT_EQ(SpriteOf(second->m_Sicbo.get()), AllStarsPictures::kBetPlaced);
+    EXPECT_EQ(SpriteOf(second->m_ImageBet.get()), AllStarsPictures::kBetBackgroundAfterBet);
 }
 
 TEST_F(AllStarsResultSceneTest, AReplayButtonSendsTheBattleAndOneReplyStartsOneReplay) {
