@@ -7,6 +7,7 @@
 #include "arena/AllStarsResultScene.h"
 #include "arena/PopupAllStarBet.h"
 #include "content/DbManager.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -185,8 +186,11 @@ void CellAllStarsTop8::RegisterTemplate() {
             .Ref(&CellAllStarsTop8::m_ButtonReplay, "ButtonReplay");
         PlayerBoxChild(b, "", "Player1", {-200, 0});
         PlayerBoxChild(b, "", "Player2", {200, 0});
-        ButtonChild(b, "ButtonBet", {0, -50}, {90, 50});
-        b.Child("ButtonBet", [](TreeBuilder& bet) { ImageChild(bet, "ImageSicbo", {0, 0}, {40, 40}); });
+        b.Child("ButtonBet", [](TreeBuilder& bet) {
+            Centred(bet, {0, -50}, {90, 50});
+            bet.Add<engine::Image>().Add<engine::Button>();
+            ImageChild(bet, "ImageSicbo", {0, 0}, {40, 40});
+        });
         ImageChild(b, "VsBefore", {0, 20}, {60, 40});
         ImageChild(b, "VsAfter", {0, 20}, {60, 40});
         b.Child("Result", [](TreeBuilder& r) {
