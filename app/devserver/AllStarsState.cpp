@@ -61,6 +61,7 @@ void AllStarsState::Load(const std::filesystem::path& dataDir, int64_t ownUserId
     m_purchases = root.value("purchases", int64_t{0});
     m_betGems = root.value("betGems", int64_t{0});
     m_betPayout = root.value("betPayout", int64_t{0});
+    m_attackSeconds = root.value("attackSeconds", 30);
     for (const char* key : {"win", "lose"}) {
         const auto pair = root.value(key, std::vector<int64_t>{});
         int64_t* into = key[0] == 'w' ? m_win : m_lose;
@@ -284,6 +285,7 @@ AllStarsState::Reply AllStarsState::Defence(const std::vector<int64_t>& asked, c
 AllStarsState::Reply AllStarsState::Search() const {
     pbdson::PbListUser list;
     for (const Rival& rival : m_rivals) list.aUser().push_back(UserOf(rival));
+    list.set_myRank(m_attackSeconds);
     return Reply{kSearch, Bytes(list)};
 }
 

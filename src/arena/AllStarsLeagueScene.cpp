@@ -280,6 +280,7 @@ void AllStarsLeagueScene::OnSearch(const engine::Bytes* data) {
         list->push_back(std::move(player));
     }
     if (list->empty()) return;
+    m_TimeCountdown = static_cast<float>(reply->myRank());
     auto manager = std::make_shared<ArenaRivalManager>();
     manager->SetListArenaPlayer(std::move(list));
     StaticData::m_ArenaRivalAllStars = std::move(manager);
@@ -298,7 +299,9 @@ void AllStarsLeagueScene::Attack(std::shared_ptr<ArenaPlayer> rival) {
     enemy->m_secret = true;
     StaticData::m_ModeButton = ModeButtonFormation::ATTACK;
     auto rule = StaticData::m_RuleManager ? StaticData::m_RuleManager->GetRule(kMode) : nullptr;
-    PopupFormationDynamic* popup = PopupFormationDynamic::ShowUp(kMode, std::move(team), enemy, rule, nullptr, 0);
+    // The line-up popup's attack form always counts down; it takes the seconds of the search reply.
+    PopupFormationDynamic* popup =
+        PopupFormationDynamic::ShowUp(kMode, std::move(team), enemy, rule, nullptr, m_TimeCountdown);
     if (!popup) return;
     engine::Ref<AllStarsLeagueScene> self(this);
     popup->SetActionCallback(I2LanguagesHelper::GetTranslation("LBL_TITLE_ATTACK"),

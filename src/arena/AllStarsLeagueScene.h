@@ -67,6 +67,8 @@ public:
     std::unique_ptr<ActionRepeatTimer> m_ActionCountdownTimer;
     int m_CountdownPlayOff = 0;
     bool m_FirstLoadStatus = true;
+    // Seconds the attack popup stays open: the search reply's myRank, as in the other arenas.
+    float m_TimeCountdown = 0;
     std::string MSG_LOCK_LINEUP_STAGE_1_16;
 
 private:
