@@ -69,7 +69,8 @@ PanelTopAllStarsPlayer* OpenPanel() {
 }
 
 int ReplyId(bool byRank) {
-    return byRank ? DataSender::ALL_STARS_LEAGUE_TOP_PLAYER_BY_RANK : DataSender::ALL_STARS_LEAGUE_TOP_PLAYER_BY_POINT;
+    return byRank ? DataSender::ALL_STARS_LEAGUE_TOP_PLAYER_BY_RANK
+                  : DataSender::ALL_STARS_LEAGUE_TOP_PLAYER_BY_POINT;
 }
 
 void ReadReply(benchmark::State& state, bool byRank) {
@@ -77,7 +78,8 @@ void ReadReply(benchmark::State& state, bool byRank) {
     const engine::Bytes reply = TableReply(byRank);
     for (auto _ : state) {
         auto list = NetworkController::ParsePb<pbdson::PbListUser>(&reply);
-        auto rows = PanelTopAllStarsPlayer::ReadTop(*list, byRank ? 0 : 1, byRank ? "LBL_RANK_NO_CO_LON" : "LBL_POINT", "");
+        auto rows = PanelTopAllStarsPlayer::ReadTop(*list, byRank ? 0 : 1,
+                                                    byRank ? "LBL_RANK_NO_CO_LON" : "LBL_POINT", "");
         benchmark::DoNotOptimize(rows.data());
     }
     engine::Engine::Shutdown();

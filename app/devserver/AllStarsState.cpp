@@ -42,8 +42,8 @@ pbdson::CommonVector VectorOf(std::vector<int64_t> numbers) {
 }  // namespace
 
 bool AllStarsState::Answers(int actionId) {
-    return (actionId >= kStatus && actionId <= kNotifyLog) || (actionId >= kBuyTurn && actionId <= kBracket) ||
-           actionId == kReplay;
+    return (actionId >= kStatus && actionId <= kNotifyLog) ||
+           (actionId >= kBuyTurn && actionId <= kBracket) || actionId == kReplay;
 }
 
 void AllStarsState::Load(const std::filesystem::path& dataDir, int64_t ownUserId, std::string ownName) {
@@ -105,7 +105,8 @@ void AllStarsState::Load(const std::filesystem::path& dataDir, int64_t ownUserId
     BuildBracket();
     for (const json& b : bracket.value("bets", json::array())) {
         const int match = b.value("match", -1);
-        if (match >= 0 && static_cast<size_t>(match) < m_matches.size()) m_bets[match] = Bet{b.value("side", 1), true};
+        if (match >= 0 && static_cast<size_t>(match) < m_matches.size())
+            m_bets[match] = Bet{b.value("side", 1), true};
     }
     m_loaded = true;
 }
@@ -148,19 +149,22 @@ int64_t AllStarsState::PowerOf(const std::vector<int64_t>& ids, const HeroState&
     int64_t power = 0;
     for (size_t i = 0; i < ids.size(); ++i) {
         if (i % kTeamSize == kTeamSize - 1) continue;  // the pet
-        if (const HeroState::Hero* hero = heroes.Find(ids[i])) power += int64_t{hero->level} * (10 + hero->star);
+        if (const HeroState::Hero* hero = heroes.Find(ids[i]))
+            power += int64_t{hero->level} * (10 + hero->star);
     }
     return power;
 }
 
-std::optional<std::string> AllStarsState::RefuseLineUp(const std::vector<int64_t>& ids, const HeroState& heroes) const {
+std::optional<std::string> AllStarsState::RefuseLineUp(const std::vector<int64_t>& ids,
+                                                       const HeroState& heroes) const {
     if (ids.size() != static_cast<size_t>(kDefenceIds)) return "A line-up of three teams is needed";
     bool any = false;
     std::vector<int64_t> seen;
     for (size_t i = 0; i < ids.size(); ++i) {
         if (i % kTeamSize == kTeamSize - 1 || ids[i] == 0) continue;
         if (!heroes.Find(ids[i])) return "Hero not found";
-        if (std::find(seen.begin(), seen.end(), ids[i]) != seen.end()) return "A hero may stand in one team only";
+        if (std::find(seen.begin(), seen.end(), ids[i]) != seen.end())
+            return "A hero may stand in one team only";
         seen.push_back(ids[i]);
         any = true;
     }
@@ -202,8 +206,9 @@ pbdson::CommonVector AllStarsState::MatchVector(const Match& match) const {
     const int64_t result1 = played ? (match.firstWon ? 2 : 1) : 0;
     const int64_t result2 = played ? (match.firstWon ? 1 : 2) : 0;
     pbdson::CommonVector v;
-    v.aLong() = {match.battleId, a.id, a.power, a.server, a.avatarKind, a.avatar, a.frame, a.level, result1,
-                 b.id,           b.power, b.server, b.avatarKind, b.avatar, b.frame, b.level, result2};
+    v.aLong() = {match.battleId, a.id,     a.power, a.server, a.avatarKind, a.avatar,
+                 a.frame,        a.level,  result1, b.id,     b.power,      b.server,
+                 b.avatarKind,   b.avatar, b.frame, b.level,  result2};
     v.aString() = {a.name, a.guild, b.name, b.guild};
     if (!a.avatarText.empty() || !b.avatarText.empty())
         v.aString().insert(v.aString().end(), {a.avatarText.empty() ? "[]" : a.avatarText,
@@ -211,7 +216,8 @@ pbdson::CommonVector AllStarsState::MatchVector(const Match& match) const {
     return v;
 }
 
-std::vector<uint8_t> AllStarsState::BattleRecord(int64_t battleId, bool attackerWon, std::vector<int64_t> info) const {
+std::vector<uint8_t> AllStarsState::BattleRecord(int64_t battleId, bool attackerWon,
+                                                 std::vector<int64_t> info) const {
     battlegen::Options options;
     options.seed = static_cast<uint64_t>(battleId);
     options.battles = 3;
@@ -228,22 +234,36 @@ std::vector<uint8_t> AllStarsState::BattleRecord(int64_t battleId, bool attacker
     return Bytes(record);
 }
 
-std::optional<AllStarsState::Reply> AllStarsState::Answer(int actionId, const std::vector<int64_t>& asked, Purse purse) {
-    if (!m_loaded) return actionId == kReplay ? std::nullopt : std::optional<Reply>(Refuse("The league is closed"));
+std::optional<AllStarsState::Reply> AllStarsState::Answer(int actionId, const std::vector<int64_t>& asked,
+                                                          Purse purse) {
+    if (!m_loaded)
+        return actionId == kReplay ? std::nullopt : std::optional<Reply>(Refuse("The league is closed"));
     switch (actionId) {
-        case kStatus: return Status();
-        case kRecords: return Records();
-        case kDefence: return Defence(asked, purse.heroes);
-        case kSearch: return Search();
-        case kBattle: return Fight(asked, purse.heroes);
+        case kStatus:
+            return Status();
+        case kRecords:
+            return Records();
+        case kDefence:
+            return Defence(asked, purse.heroes);
+        case kSearch:
+            return Search();
+        case kBattle:
+            return Fight(asked, purse.heroes);
         case kByRank:
-        case kByPoint: return Table(actionId);
-        case kBuyTurn: return BuyTurns(asked, purse.gem);
-        case kBet: return PlaceBet(asked, purse.gem);
-        case kHistory: return History(purse.gem);
-        case kBracket: return Bracket();
-        case kReplay: return Replay(asked);
-        default: return Refuse("Not in the league");
+        case kByPoint:
+            return Table(actionId);
+        case kBuyTurn:
+            return BuyTurns(asked, purse.gem);
+        case kBet:
+            return PlaceBet(asked, purse.gem);
+        case kHistory:
+            return History(purse.gem);
+        case kBracket:
+            return Bracket();
+        case kReplay:
+            return Replay(asked);
+        default:
+            return Refuse("Not in the league");
     }
 }
 
@@ -266,8 +286,8 @@ AllStarsState::Reply AllStarsState::Records() const {
     for (const Record& r : m_records) {
         const Rival& rival = m_rivals[r.rival];
         pbdson::CommonVector v;
-        v.aLong() = {rival.id, r.battleId, 0, rival.avatar, rival.level, r.rankBefore, r.rankAfter, ago,
-                     r.win ? 1 : 0, m_ownId, rival.frame};
+        v.aLong() = {rival.id, r.battleId,    0,       rival.avatar, rival.level, r.rankBefore, r.rankAfter,
+                     ago,      r.win ? 1 : 0, m_ownId, rival.frame};
         v.aString() = {rival.name};
         list.aVector().push_back(std::move(v));
         ago += 600;
@@ -294,7 +314,8 @@ AllStarsState::Reply AllStarsState::Fight(const std::vector<int64_t>& asked, con
     if (m_defence.empty()) return Refuse("Set your defence first");
     if (m_turns <= 0) return Refuse("No attacks left");
     if (asked.size() < 2) return Refuse("Rival not given");
-    auto rival = std::find_if(m_rivals.begin(), m_rivals.end(), [&](const Rival& r) { return r.id == asked[0]; });
+    auto rival =
+        std::find_if(m_rivals.begin(), m_rivals.end(), [&](const Rival& r) { return r.id == asked[0]; });
     if (rival == m_rivals.end()) return Refuse("Rival not found");
     const std::vector<int64_t> ids(asked.begin() + 2, asked.end());
     if (auto refused = RefuseLineUp(ids, heroes)) return Refuse(*refused);
@@ -308,8 +329,8 @@ AllStarsState::Reply AllStarsState::Fight(const std::vector<int64_t>& asked, con
     --m_turns;
     const int64_t battleId = m_nextBattle++;
     m_battles[battleId] = win;
-    m_records.insert(m_records.begin(),
-                     Record{static_cast<size_t>(rival - m_rivals.begin()), battleId, rankBefore, Rank(), win});
+    m_records.insert(m_records.begin(), Record{static_cast<size_t>(rival - m_rivals.begin()), battleId,
+                                               rankBefore, Rank(), win});
     return Reply{kBattle, BattleRecord(battleId, win, {m_points, own, rival->points, other})};
 }
 
@@ -320,7 +341,8 @@ AllStarsState::Reply AllStarsState::Table(int actionId) const {
     };
     std::vector<Row> rows{{nullptr, m_points}};
     for (const Rival& r : m_rivals) rows.push_back({&r, r.points});
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.points > b.points; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.points > b.points; });
     pbdson::PbListUser list;
     int64_t rank = 1;
     for (const Row& row : rows) {
@@ -399,7 +421,8 @@ AllStarsState::Reply AllStarsState::Bracket() const {
 std::optional<AllStarsState::Reply> AllStarsState::Replay(const std::vector<int64_t>& asked) const {
     if (asked.empty()) return std::nullopt;
     const int64_t id = asked[0];
-    if (auto it = m_battles.find(id); it != m_battles.end()) return Reply{kReplay, BattleRecord(id, it->second, {})};
+    if (auto it = m_battles.find(id); it != m_battles.end())
+        return Reply{kReplay, BattleRecord(id, it->second, {})};
     for (const Match& match : m_matches)
         if (match.battleId == id) return Reply{kReplay, BattleRecord(id, match.firstWon, {})};
     return std::nullopt;

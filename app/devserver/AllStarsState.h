@@ -9,11 +9,11 @@
 // never below 0. A bet costs "betGems"; a played match is settled by its result number (odd or even)
 // and a won bet pays "betPayout" gems when the history is next asked.
 //
-// Answers: 550 (status, and the defence), 551 (records), 552 [21 ids], 553 (the twenty rivals, `myRank` the attack popup's seconds),
-// 554 [rival id, rival points, 21 ids], 555 and 561 (the table by rank and by points), 560 [turns],
-// 562 [match, side], 563 (bet pairs), 564 (the bracket), 97 of a league battle or bracket match.
-// The push 556 follows the next 550 once armed. What cannot be done is refused with the push 1 and its
-// text and changes nothing.
+// Answers: 550 (status, and the defence), 551 (records), 552 [21 ids], 553 (the twenty rivals, `myRank` the
+// attack popup's seconds), 554 [rival id, rival points, 21 ids], 555 and 561 (the table by rank and by
+// points), 560 [turns], 562 [match, side], 563 (bet pairs), 564 (the bracket), 97 of a league battle or
+// bracket match. The push 556 follows the next 550 once armed. What cannot be done is refused with the push 1
+// and its text and changes nothing.
 #include <cstdint>
 #include <filesystem>
 #include <map>

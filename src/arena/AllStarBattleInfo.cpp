@@ -8,7 +8,9 @@
 
 namespace {
 
-int64_t At(const std::vector<int64_t>& values, size_t index) { return index < values.size() ? values[index] : 0; }
+int64_t At(const std::vector<int64_t>& values, size_t index) {
+    return index < values.size() ? values[index] : 0;
+}
 
 std::string TextAt(const std::vector<std::string>& texts, size_t index) {
     return index < texts.size() ? texts[index] : std::string();

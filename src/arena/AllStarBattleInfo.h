@@ -33,7 +33,7 @@ public:
     static AllStarBattleInfo FromVector(const pbdson::CommonVector& match);
     // Reply 564: vector 0 the countdown; then per match its vector and the bet vector.
     static std::vector<std::shared_ptr<AllStarBattleInfo>> ReadBracket(const pbdson::ListCommonVector& reply,
-                                                                     int64_t* countDown = nullptr);
+                                                                       int64_t* countDown = nullptr);
 
     const std::string& GetPlayerName1() const { return m_PlayerName1; }
     const std::string& GetPlayerName2() const { return m_PlayerName2; }

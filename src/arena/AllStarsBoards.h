@@ -36,5 +36,7 @@ class PopupAllStarsTop2 : public AllStarsBoxBoard {};
 
 class PopupAllStarsFinal : public AllStarsBoxBoard {
 public:
-    void LoadData(std::shared_ptr<AllStarBattleInfo> match) { AllStarsBoxBoard::LoadData({std::move(match)}); }
+    void LoadData(std::shared_ptr<AllStarBattleInfo> match) {
+        AllStarsBoxBoard::LoadData({std::move(match)});
+    }
 };

@@ -54,7 +54,9 @@ const std::vector<int64_t>& VectorAt(const pbdson::ListCommonVector& list, size_
     return index < list.aVector().size() ? list.aVector()[index].aLong() : kEmpty;
 }
 
-int64_t ValueAt(const std::vector<int64_t>& values, size_t index) { return index < values.size() ? values[index] : 0; }
+int64_t ValueAt(const std::vector<int64_t>& values, size_t index) {
+    return index < values.size() ? values[index] : 0;
+}
 
 }  // namespace
 
@@ -121,7 +123,8 @@ void AllStarsLeagueScene::ProcessKEvent(int eventId, const engine::Bytes* data) 
             auto rule = reply ? HeroesFormationRule::FromReply(*reply, false) : std::nullopt;
             if (!rule) return;
             if (!StaticData::m_RuleManager) StaticData::m_RuleManager = std::make_shared<RuleManeger>();
-            StaticData::m_RuleManager->AddRule(kMode, std::make_shared<HeroesFormationRule>(std::move(*rule)));
+            StaticData::m_RuleManager->AddRule(kMode,
+                                               std::make_shared<HeroesFormationRule>(std::move(*rule)));
             ArmDefenceButton(Editor::B);
             break;
         }
@@ -214,21 +217,24 @@ void AllStarsLeagueScene::OpenDefenceEditor(Editor editor) {
     auto rule = StaticData::m_RuleManager ? StaticData::m_RuleManager->GetRule(kMode) : nullptr;
     // A copy: the popup edits the line-up it is given in place.
     std::shared_ptr<HeroesFormation> team;
-    if (editor != Editor::C && m_DefensiveFormation) team = std::make_shared<HeroesFormation>(*m_DefensiveFormation);
-    PopupFormationDynamic* popup = PopupFormationDynamic::ShowUp(kMode, std::move(team), nullptr, rule, nullptr, 0);
+    if (editor != Editor::C && m_DefensiveFormation)
+        team = std::make_shared<HeroesFormation>(*m_DefensiveFormation);
+    PopupFormationDynamic* popup =
+        PopupFormationDynamic::ShowUp(kMode, std::move(team), nullptr, rule, nullptr, 0);
     if (!popup) return;
     engine::Ref<AllStarsLeagueScene> self(this);
-    popup->SetActionCallback(I2LanguagesHelper::GetTranslation("LBL_SAVE"),
-                             [self, editor](std::shared_ptr<HeroesFormation> formation) {
-                                 if (!self || !formation || !self->m_DataSender) return;
-                                 self->m_DataSender->AllStarsLeagueSaveDefensiveLineup(formation->ToListServerHeroId());
-                                 if (editor == Editor::A) {
-                                     self->m_DataSender->AllStarsLeagueStatus();
-                                     self->ShowRivalsLater();
-                                 } else if (editor == Editor::B) {
-                                     self->GetNextAllStarsArenaRival();
-                                 }
-                             });
+    popup->SetActionCallback(
+        I2LanguagesHelper::GetTranslation("LBL_SAVE"),
+        [self, editor](std::shared_ptr<HeroesFormation> formation) {
+            if (!self || !formation || !self->m_DataSender) return;
+            self->m_DataSender->AllStarsLeagueSaveDefensiveLineup(formation->ToListServerHeroId());
+            if (editor == Editor::A) {
+                self->m_DataSender->AllStarsLeagueStatus();
+                self->ShowRivalsLater();
+            } else if (editor == Editor::B) {
+                self->GetNextAllStarsArenaRival();
+            }
+        });
 }
 
 // ---- Rivals and attack
@@ -276,7 +282,8 @@ void AllStarsLeagueScene::OnSearch(const engine::Bytes* data) {
         auto player = std::make_shared<ArenaPlayer>(user);
         player->m_Rank = rank++;
         player->m_ArenaPointCaption = caption;
-        player->m_ArenaPoint = user.info() && !user.info()->aLong().empty() ? Int32(user.info()->aLong()[0]) : 0;
+        player->m_ArenaPoint =
+            user.info() && !user.info()->aLong().empty() ? Int32(user.info()->aLong()[0]) : 0;
         list->push_back(std::move(player));
     }
     if (list->empty()) return;
@@ -290,7 +297,8 @@ void AllStarsLeagueScene::OnSearch(const engine::Bytes* data) {
 void AllStarsLeagueScene::Attack(std::shared_ptr<ArenaPlayer> rival) {
     if (!rival) return;
     auto team = std::make_shared<HeroesFormation>(SettingManager::GetFormationAllStars());
-    if (team->IsFormationEmpty() && m_DefensiveFormation) team = std::make_shared<HeroesFormation>(*m_DefensiveFormation);
+    if (team->IsFormationEmpty() && m_DefensiveFormation)
+        team = std::make_shared<HeroesFormation>(*m_DefensiveFormation);
     const PlayerInfoData profile = rival->ToPlayerInfoData();
     auto enemy = std::make_shared<FormationEnemyData>(profile.m_LstHeroModel, Int32(profile.m_Power), false);
     if (profile.m_LstPetModel) enemy->m_LstPetModel = profile.m_LstPetModel;
@@ -309,8 +317,9 @@ void AllStarsLeagueScene::Attack(std::shared_ptr<ArenaPlayer> rival) {
                                  if (!self || !formation) return;
                                  SettingManager::SaveFormationAllStars(*formation);
                                  if (self->m_DataSender)
-                                     self->m_DataSender->AllStarsLeagueBattle(Int32(rival->m_UserId), rival->m_ArenaPoint,
-                                                                              formation->ToListServerHeroId());
+                                     self->m_DataSender->AllStarsLeagueBattle(
+                                         Int32(rival->m_UserId), rival->m_ArenaPoint,
+                                         formation->ToListServerHeroId());
                              });
 }
 
@@ -336,7 +345,8 @@ void AllStarsLeagueScene::OnTopList(const engine::Bytes* data) {
     auto reply = NetworkController::ParsePb<pbdson::PbListUser>(data);
     if (!reply || !m_PanelTop) return;
     m_PanelTop->ShowTopPlayer(PanelTopAllStarsPlayer::ReadTop(
-        *reply, 0, "LBL_RANK_NO_CO_LON", IsOnPrepareLineUpForTop16() ? MSG_LOCK_LINEUP_STAGE_1_16 : std::string()));
+        *reply, 0, "LBL_RANK_NO_CO_LON",
+        IsOnPrepareLineUpForTop16() ? MSG_LOCK_LINEUP_STAGE_1_16 : std::string()));
 }
 
 void AllStarsLeagueScene::OnBuyTurn(const engine::Bytes* data) {

@@ -80,7 +80,9 @@ void PlayerBoxChild(TreeBuilder& parent, const std::string& path, const std::str
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> AllStarsPictures::Load(const char* name) { return Utils::LoadSprite(kAtlas, name); }
+std::shared_ptr<engine::Sprite> AllStarsPictures::Load(const char* name) {
+    return Utils::LoadSprite(kAtlas, name);
+}
 
 // ---- BoxAllStarsPlayer
 

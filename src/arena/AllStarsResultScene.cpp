@@ -57,7 +57,10 @@ void Set(Scene& s, SceneRef field, bool on) {
 }
 
 const StageRow kStages[] = {
-    {7, "LBL_ALLSTARS_GROUP_POINT_TITLE", kTop8, {Status::Keep, Status::NotOpen, Status::NotOpen, Status::NotOpen},
+    {7,
+     "LBL_ALLSTARS_GROUP_POINT_TITLE",
+     kTop8,
+     {Status::Keep, Status::NotOpen, Status::NotOpen, Status::NotOpen},
      0.3f,
      [](Scene& s) {
          s.ButtonTop8Click();
@@ -65,7 +68,11 @@ const StageRow kStages[] = {
              if (Scene::instance) Scene::instance->ButtonTop8Click();
          };
      }},
-    {11, "LBL_ALLSTARS_QUATER_TITLE", kQuater, {Status::End, Status::End, Status::Keep, Status::NotOpen}, 0.77f,
+    {11,
+     "LBL_ALLSTARS_QUATER_TITLE",
+     kQuater,
+     {Status::End, Status::End, Status::Keep, Status::NotOpen},
+     0.77f,
      [](Scene& s) {
          Set(s, &Scene::m_ButtonBet_1, true);
          Set(s, &Scene::m_ButtonBet_2, false);
@@ -77,15 +84,24 @@ const StageRow kStages[] = {
          s.m_TabSemiAction = nullptr;
          s.ButtonQuaterFinalClick();
      }},
-    {13, "LBL_ALLSTARS_SEMI_TITLE", kSemi, {Status::End, Status::Keep, Status::NotOpen, Status::NotOpen}, 0.54f,
+    {13,
+     "LBL_ALLSTARS_SEMI_TITLE",
+     kSemi,
+     {Status::End, Status::Keep, Status::NotOpen, Status::NotOpen},
+     0.54f,
      [](Scene& s) {
-         for (SceneRef bet : {&Scene::m_ButtonBet_1, &Scene::m_ButtonBet_2, &Scene::m_ButtonBet_3}) Set(s, bet, true);
+         for (SceneRef bet : {&Scene::m_ButtonBet_1, &Scene::m_ButtonBet_2, &Scene::m_ButtonBet_3})
+             Set(s, bet, true);
          s.m_BetToastKeys = {"MSG_ALLSTARS_BET_FINAL_STAGE", "MSG_ALLSTARS_BET_QUATER_STAGE",
                              "MSG_ALLSTARS_BET_QUATER_STAGE"};
          s.m_TabSemiAction = [&s] { s.ButtonSemiFinalClick(); };
          s.ButtonSemiFinalClick();
      }},
-    {14, "LBL_POPUP_ALL_STAR_RESULT_FINAL", kFinal, {Status::End, Status::End, Status::End, Status::Keep}, 1.0f,
+    {14,
+     "LBL_POPUP_ALL_STAR_RESULT_FINAL",
+     kFinal,
+     {Status::End, Status::End, Status::End, Status::Keep},
+     1.0f,
      [](Scene& s) {
          for (SceneRef bet : {&Scene::m_ButtonBet_1, &Scene::m_ButtonBet_2, &Scene::m_ButtonBet_3})
              Set(s, bet, false);
@@ -150,11 +166,20 @@ void AllStarsResultScene::ProcessKEvent(int eventId, const engine::Bytes* data) 
 void AllStarsResultScene::CountDown(int round, int64_t seconds) {
     engine::Ref<TextCountdown>* countdown = nullptr;
     switch (round) {
-        case 8: countdown = &m_CountDownRound16; break;
-        case 12: countdown = &m_CountDownQuaterFinal; break;
-        case 14: countdown = &m_CountDownSemiFinal; break;
-        case 15: countdown = &m_CountDownFinal; break;
-        default: return;
+        case 8:
+            countdown = &m_CountDownRound16;
+            break;
+        case 12:
+            countdown = &m_CountDownQuaterFinal;
+            break;
+        case 14:
+            countdown = &m_CountDownSemiFinal;
+            break;
+        case 15:
+            countdown = &m_CountDownFinal;
+            break;
+        default:
+            return;
     }
     if (*countdown) (*countdown)->SetCountdownTime(static_cast<int>(seconds), "", "", false);
 }
@@ -257,4 +282,6 @@ void AllStarsResultScene::ShowResultView(std::shared_ptr<AllStarBattleInfo> matc
     m_AllStarsBattleResultInfor->SetBattleInfo(std::move(match));
 }
 
-void AllStarsResultScene::ButtonClose() { TeleportEx::Teleport::To(TeleportEx::GateWayID::AllStarsLeagueScene); }
+void AllStarsResultScene::ButtonClose() {
+    TeleportEx::Teleport::To(TeleportEx::GateWayID::AllStarsLeagueScene);
+}

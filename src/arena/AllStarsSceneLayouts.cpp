@@ -171,7 +171,9 @@ void ResultLayout(TreeBuilder& b) {
             CountdownChild(t, "Countdown", {0, -20});
         });
     }
-    b.Ref(&S::m_BtnQuaterFinal, "TabQuaterFinal").Ref(&S::m_BtnSemiFinal, "TabSemiFinal").Ref(&S::m_BtnFinal, "TabFinal");
+    b.Ref(&S::m_BtnQuaterFinal, "TabQuaterFinal")
+        .Ref(&S::m_BtnSemiFinal, "TabSemiFinal")
+        .Ref(&S::m_BtnFinal, "TabFinal");
     FrameTemplates::BindClick(b, "TabTop8", &S::ButtonTop8Click);
     FrameTemplates::BindClick(b, "TabQuaterFinal", &S::TabQuaterFinalClick);
     FrameTemplates::BindClick(b, "TabSemiFinal", &S::TabSemiFinalClick);
@@ -222,8 +224,9 @@ void ResultLayout(TreeBuilder& b) {
         Centred(t, {0, -70}, {660, 440});
         t.Add<PopupAllStarsTop8>();
         t.Ref(&PopupAllStarsTop8::m_PoolGroup, std::string(CellAllStarsTop8::kBoardName) + "/ListMatch");
-        VerticalPoolGroupTemplates::ListChild(t, std::string(CellAllStarsTop8::kBoardName) + "/ListMatch", {0, 0},
-                                              {640, 440}, {620, 170}, CellAllStarsTop8::kTemplatePath);
+        VerticalPoolGroupTemplates::ListChild(t, std::string(CellAllStarsTop8::kBoardName) + "/ListMatch",
+                                              {0, 0}, {640, 440}, {620, 170},
+                                              CellAllStarsTop8::kTemplatePath);
     });
     b.Child("BoxAllStars", [](TreeBuilder& frame) {
         Centred(frame, {0, -70}, {1140, 460});

@@ -52,7 +52,9 @@ void PanelPlayerAllStarsLeagueInfo::ButttonRewoardClick() { Run(m_RewardViewClic
 void PanelPlayerAllStarsLeagueInfo::ButtonShowBoardKnockOutClick() { Run(m_KnockOutViewClick); }
 void PanelPlayerAllStarsLeagueInfo::ButtonShowBetHistory() { Run(m_BetHistoryViewClick); }
 
-void PanelPlayerAllStarsLeagueInfo::ButtonShopClick() { PopupShop::ShowUp(std::vector<int>{PopupShop::SHOP_ARENA}); }
+void PanelPlayerAllStarsLeagueInfo::ButtonShopClick() {
+    PopupShop::ShowUp(std::vector<int>{PopupShop::SHOP_ARENA});
+}
 
 void PanelPlayerAllStarsLeagueInfo::ButtonBuyTurnClick() {
     AllStarsLeagueScene* scene = AllStarsLeagueScene::Instance;

@@ -24,8 +24,9 @@ constexpr engine::Vec2 kCellSize{520, 90};
 }  // namespace
 
 std::vector<std::shared_ptr<ArenaPlayer>> PanelTopAllStarsPlayer::ReadTop(const pbdson::PbListUser& reply,
-                                                                         size_t pointIndex, const char* captionKey,
-                                                                         const std::string& lockMessage) {
+                                                                          size_t pointIndex,
+                                                                          const char* captionKey,
+                                                                          const std::string& lockMessage) {
     std::vector<std::shared_ptr<ArenaPlayer>> players;
     const std::string caption = I2LanguagesHelper::GetTranslation(captionKey);
     int rank = 1;
@@ -95,8 +96,9 @@ void PanelTopAllStarsPlayer::Build(engine::TreeBuilder& b, const std::string& pa
     b.Ref(&PanelTopAllStarsPlayer::m_PoolGroup, path + "ListTop")
         .Ref(&PanelTopAllStarsPlayer::m_CellTemplate, path + "CellTemplate")
         .Ref(&PanelTopAllStarsPlayer::m_TabTop, path + "TabTop");
-    TabTemplates::TabBarChild(b, path + "TabTop", {0, 250}, {520, 56}, {250, 50},
-                              {{"TabRank", TAB_BUTTON_TOP_RANK, -130}, {"TabPoint", TAB_BUTTON_TOP_POINT, 130}});
+    TabTemplates::TabBarChild(
+        b, path + "TabTop", {0, 250}, {520, 56}, {250, 50},
+        {{"TabRank", TAB_BUTTON_TOP_RANK, -130}, {"TabPoint", TAB_BUTTON_TOP_POINT, 130}});
     TextChild(b, "TabRankCaption", {-130, 250}, {250, 50}, 22);
     TextChild(b, "TabPointCaption", {130, 250}, {250, 50}, 22);
     FrameTemplates::BindCaption(b, path + "TabRankCaption", "LBL_RANK_NO_CO_LON");

@@ -27,8 +27,9 @@ public:
 
     // One record per user from position 1: frame from userInfo[0], points from info[pointIndex] when
     // info is there, the caption's translation; with lockMessage not empty the line-ups stay hidden.
-    static std::vector<std::shared_ptr<ArenaPlayer>> ReadTop(const pbdson::PbListUser& reply, size_t pointIndex,
-                                                             const char* captionKey, const std::string& lockMessage);
+    static std::vector<std::shared_ptr<ArenaPlayer>> ReadTop(const pbdson::PbListUser& reply,
+                                                             size_t pointIndex, const char* captionKey,
+                                                             const std::string& lockMessage);
 
     void Awake() override;
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;

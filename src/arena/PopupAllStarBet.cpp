@@ -48,17 +48,18 @@ void PopupAllStarBet::ShowBattleInfo(std::shared_ptr<AllStarBattleInfo> match) {
     if (!m_Match) return;
     const AllStarBattleInfo& m = *m_Match;
     if (m_Player1)
-        m_Player1->SetPlayer(m.m_AvatarType1, m.m_Avatar1, m.m_LevelPlayer1, m.m_PlayerName1, m.m_AvatarFrame1,
-                             m.m_PlayerPower1);
+        m_Player1->SetPlayer(m.m_AvatarType1, m.m_Avatar1, m.m_LevelPlayer1, m.m_PlayerName1,
+                             m.m_AvatarFrame1, m.m_PlayerPower1);
     if (m_Player2)
-        m_Player2->SetPlayer(m.m_AvatarType2, m.m_Avatar2, m.m_LevelPlayer2, m.m_PlayerName2, m.m_AvatarFrame2,
-                             m.m_PlayerPower2);
+        m_Player2->SetPlayer(m.m_AvatarType2, m.m_Avatar2, m.m_LevelPlayer2, m.m_PlayerName2,
+                             m.m_AvatarFrame2, m.m_PlayerPower2);
     matchIndex = m.m_Index;
     if (!m.HasBet()) return;
     if (m_BetOdd) m_BetOdd->SetInteractable(false);
     if (m_BetEven) m_BetEven->SetInteractable(false);
     if (m_Button_AcceptBet) m_Button_AcceptBet->SetActive(false);
-    if (m_Text_Bet) m_Text_Bet->SetText(I2LanguagesHelper::GetTranslation("MISC_2_MSG_POPUP_ALL_STAR_BET_SUCCESS"));
+    if (m_Text_Bet)
+        m_Text_Bet->SetText(I2LanguagesHelper::GetTranslation("MISC_2_MSG_POPUP_ALL_STAR_BET_SUCCESS"));
     ShowSide(static_cast<int>(m.m_BetStatus));
 }
 

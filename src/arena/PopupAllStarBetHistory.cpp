@@ -10,10 +10,10 @@
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/base/R7UIEventController.h"
-#include "frame/popups/DialogTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
+#include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/UtilsScene.h"
 #include "net/NetworkController.h"
@@ -25,10 +25,14 @@ namespace {
 constexpr const char* kOdd = "MISC_2_LBL_ODD";
 constexpr const char* kEven = "MISC_2_LBL_EVENT";
 
-int64_t At(const std::vector<int64_t>& values, size_t index) { return index < values.size() ? values[index] : 0; }
+int64_t At(const std::vector<int64_t>& values, size_t index) {
+    return index < values.size() ? values[index] : 0;
+}
 
 BetStatus StatusOf(int64_t v) {
-    return v == 1 ? BetStatus::BET_STATUS_ODD : v == 2 ? BetStatus::BET_STATUS_EVEN : BetStatus::BET_STATUS_NOT_YET;
+    return v == 1   ? BetStatus::BET_STATUS_ODD
+           : v == 2 ? BetStatus::BET_STATUS_EVEN
+                    : BetStatus::BET_STATUS_NOT_YET;
 }
 
 BetResult ResultOf(int64_t v) {
@@ -38,11 +42,12 @@ BetResult ResultOf(int64_t v) {
 }  // namespace
 
 TopCellBetHistory::TopCellBetHistory(int idFrame1_, int idFrame2_, BetStatus betStatus_, BetResult betResult_,
-                                     int index_, int idAvatarPlayer1_, int idAvatarPlayer2_, std::string namePlayer1_,
-                                     std::string namePlayer2_, std::string nameGuildPlayer1_,
-                                     std::string nameGuildPlayer2_, std::string textBet_, std::string textResult_,
-                                     int typeAvatarPlayer1_, int typeAvatarPlayer2_, int levelPlayer1_,
-                                     int levelPlayer2_, int64_t numberResult_, int playerPower1_, int playerPower2_,
+                                     int index_, int idAvatarPlayer1_, int idAvatarPlayer2_,
+                                     std::string namePlayer1_, std::string namePlayer2_,
+                                     std::string nameGuildPlayer1_, std::string nameGuildPlayer2_,
+                                     std::string textBet_, std::string textResult_, int typeAvatarPlayer1_,
+                                     int typeAvatarPlayer2_, int levelPlayer1_, int levelPlayer2_,
+                                     int64_t numberResult_, int playerPower1_, int playerPower2_,
                                      int avatarFrame1_, int avatarFrame2_)
     : index(index_),
       namePlayer1(std::move(namePlayer1_)),
@@ -88,7 +93,8 @@ std::string TopCellBetHistory::TextResult(int64_t betStatus, int64_t betResult) 
     }
 }
 
-std::vector<std::shared_ptr<TopCellBetHistory>> TopCellBetHistory::ReadHistory(const pbdson::ListCommonVector& reply) {
+std::vector<std::shared_ptr<TopCellBetHistory>> TopCellBetHistory::ReadHistory(
+    const pbdson::ListCommonVector& reply) {
     std::vector<std::shared_ptr<TopCellBetHistory>> rows;
     const auto& vectors = reply.aVector();
     for (size_t k = 0; 2 * k + 1 < vectors.size(); ++k) {
@@ -223,7 +229,9 @@ void PanelAllStarsBetHistory::ProcessKEvent(int eventId, const engine::Bytes* da
 
 // ---- PopupAllStarBetHistory
 
-PopupAllStarBetHistory* PopupAllStarBetHistory::ShowUp() { return ShowPopup<PopupAllStarBetHistory>(kTemplatePath); }
+PopupAllStarBetHistory* PopupAllStarBetHistory::ShowUp() {
+    return ShowPopup<PopupAllStarBetHistory>(kTemplatePath);
+}
 
 void PopupAllStarBetHistory::ButtonCloseClick() { ClosePopup(); }
 
@@ -244,8 +252,9 @@ void PopupAllStarBetHistory::RegisterTemplate() {
                 Centred(p, {0, -30}, {780, 580});
                 p.Add<PanelAllStarsBetHistory>();
                 p.Ref(&PanelAllStarsBetHistory::m_PoolGroup, "Content/PanelHistory/ListHistory");
-                VerticalPoolGroupTemplates::ListChild(p, "Content/PanelHistory/ListHistory", {0, 0}, {780, 580},
-                                                      {760, 150}, CellAllStarBetHistory::kTemplatePath);
+                VerticalPoolGroupTemplates::ListChild(p, "Content/PanelHistory/ListHistory", {0, 0},
+                                                      {780, 580}, {760, 150},
+                                                      CellAllStarBetHistory::kTemplatePath);
             });
         });
 }

@@ -30,11 +30,11 @@ class TopCellBetHistory {
 public:
     TopCellBetHistory() = default;
     TopCellBetHistory(int idFrame1, int idFrame2, BetStatus betStatus, BetResult betResult, int index,
-                      int idAvatarPlayer1, int idAvatarPlayer2, std::string namePlayer1, std::string namePlayer2,
-                      std::string nameGuildPlayer1, std::string nameGuildPlayer2, std::string textBet,
-                      std::string textResult, int typeAvatarPlayer1, int typeAvatarPlayer2, int levelPlayer1,
-                      int levelPlayer2, int64_t numberResult, int playerPower1, int playerPower2,
-                      int avatarFrame1, int avatarFrame2);
+                      int idAvatarPlayer1, int idAvatarPlayer2, std::string namePlayer1,
+                      std::string namePlayer2, std::string nameGuildPlayer1, std::string nameGuildPlayer2,
+                      std::string textBet, std::string textResult, int typeAvatarPlayer1,
+                      int typeAvatarPlayer2, int levelPlayer1, int levelPlayer2, int64_t numberResult,
+                      int playerPower1, int playerPower2, int avatarFrame1, int avatarFrame2);
 
     // The bet side as text: odd, even or "".
     static std::string TextBet(int64_t betStatus);

@@ -109,9 +109,11 @@ protected:
         PopupPlayerInfoNew::RegisterTemplate();
         PopupBuyItem::RegisterTemplate();
         AllStarsLeagueScene::RegisterScene();
-        for (const char* name : {"ArenaScene", "BattleScene", "AllStarsResultScene"}) frametest::RegisterScene(name);
+        for (const char* name : {"ArenaScene", "BattleScene", "AllStarsResultScene"})
+            frametest::RegisterScene(name);
         StaticData::m_RuleManager = std::make_shared<RuleManeger>();
-        StaticData::m_RuleManager->AddRule(ModePlay::MODE_ALLSTARSLEAGUE, std::make_shared<HeroesFormationRule>());
+        StaticData::m_RuleManager->AddRule(ModePlay::MODE_ALLSTARSLEAGUE,
+                                           std::make_shared<HeroesFormationRule>());
         StaticData::m_ArenaRivalAllStars.reset();
         StaticData::m_LastCampaignLevelId = 200;
         GameContext::GetIntance().m_ScreenName = "Me";
@@ -141,7 +143,8 @@ protected:
         return static_cast<int>(engine::SceneObject::FindAll<PopupFormationDynamic>().size());
     }
     static void CloseFormationPopups() {
-        for (auto* popup : engine::SceneObject::FindAll<PopupFormationDynamic>()) engine::Destroy(popup->sceneObject());
+        for (auto* popup : engine::SceneObject::FindAll<PopupFormationDynamic>())
+            engine::Destroy(popup->sceneObject());
     }
     static std::vector<int64_t> Locked() {
         std::vector<int64_t> ids;
@@ -198,15 +201,19 @@ TEST_F(AllStarsLeagueSceneTest, TheStatusDecidesModeButtonsAndToastsAsOneTable) 
         }
         panel->ButtonBattleClick();
         if (c.toast.empty()) {
-            EXPECT_TRUE(log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + "PopupArenaRival")) << c.status;
+            EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                                     std::string(HubEntries::kNotAvailableLog) + "PopupArenaRival"))
+                << c.status;
         } else {
             EXPECT_EQ(Toast::LastText(), c.toast) << c.status;
         }
         const int statuses = CountSent(DataSender::ALL_STARS_LEAGUE_STATUS);
         panel->ButtonShowBoardKnockOutClick();
-        EXPECT_EQ(SceneAfterFrames(), c.knockOutScene ? c.knockOutScene : AllStarsLeagueScene::kSceneName) << c.status;
+        EXPECT_EQ(SceneAfterFrames(), c.knockOutScene ? c.knockOutScene : AllStarsLeagueScene::kSceneName)
+            << c.status;
         // A reload (or staying) shows in whether the new visit asked its status.
-        const bool reloaded = c.knockOutScene && std::string(c.knockOutScene) == AllStarsLeagueScene::kSceneName;
+        const bool reloaded =
+            c.knockOutScene && std::string(c.knockOutScene) == AllStarsLeagueScene::kSceneName;
         EXPECT_EQ(CountSent(DataSender::ALL_STARS_LEAGUE_STATUS) - statuses, reloaded ? 1 : 0) << c.status;
     }
 }
@@ -218,7 +225,9 @@ TEST_F(AllStarsLeagueSceneTest, AFirstStatusOutsideTheGroupStageSendsThePlayerTo
         const char* scene;
     };
     const Case cases[] = {
-        {3, Defence(21), "ArenaScene"}, {0, Defence(7), "ArenaScene"}, {1, Defence(21), AllStarsLeagueScene::kSceneName},
+        {3, Defence(21), "ArenaScene"},
+        {0, Defence(7), "ArenaScene"},
+        {1, Defence(21), AllStarsLeagueScene::kSceneName},
         {2, Defence(21), AllStarsLeagueScene::kSceneName},
         // Without a defence the editor opens instead.
         {3, {}, AllStarsLeagueScene::kSceneName},
@@ -373,7 +382,9 @@ TEST_F(AllStarsLeagueSceneTest, TheBattleReplyCarriesPointsOnlyForFourInfoNumber
         std::optional<Longs> info;
         bool points;
     };
-    const Case cases[] = {{Longs{1, 2, 3}, false}, {Longs{1510, 10, 990, -10}, true}, {Longs{1, 2, 3, 4, 5}, false},
+    const Case cases[] = {{Longs{1, 2, 3}, false},
+                          {Longs{1510, 10, 990, -10}, true},
+                          {Longs{1, 2, 3, 4, 5}, false},
                           {std::nullopt, false}};
     for (const Case& c : cases) {
         ASSERT_NE(Enter(), nullptr);
@@ -409,7 +420,8 @@ TEST_F(AllStarsLeagueSceneTest, BuyingTurnsSendsTheChosenCountAndTheReplySetsGem
     const auto sent = SentPayloads(DataSender::ALL_STARS_LEAGUE_BUY_TURN_ATTACK);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].aLong(), Longs{2});
-    Deliver(DataSender::ALL_STARS_LEAGUE_BUY_TURN_ATTACK, NetworkController::Selialize(nettest::Longs({5, 5, 460})));
+    Deliver(DataSender::ALL_STARS_LEAGUE_BUY_TURN_ATTACK,
+            NetworkController::Selialize(nettest::Longs({5, 5, 460})));
     EXPECT_EQ(GameContext::GetIntance().m_Gem, 460);
     EXPECT_EQ(scene->m_PanelInfo->m_TextNumAttack->text(), "5");
 }

@@ -21,10 +21,10 @@
 #include "engine/Text.h"
 #include "frame/FrameTestScene.h"
 #include "frame/ServerFeedbackFixture.h"
-#include "frame/pools/VerticalPoolGroup.h"
 #include "frame/TestWords.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
+#include "frame/pools/VerticalPoolGroup.h"
 #include "frame/popups/Toast.h"
 #include "net/proto/BattleMessages.h"
 #include "state/context/StaticData.h"
@@ -97,14 +97,50 @@ TEST_F(AllStarsResultSceneTest, TheMatchCountSetsTheStageAsOneTable) {
     };
     const std::string E = "END", N = "NOT OPEN";
     const Case cases[] = {
-        {7, "", 0.f, nullptr, {"", "", "", ""}, "", {}, {true, true, true}, {true, true, true, true, true, true}},
-        {8, "Round of 16", 0.3f, "TabTop8", {"", N, N, N}, "PanelAllStarsTop8", {0, 1, 2, 3, 4, 5, 6, 7},
-         {true, true, true}, {true, true, true, true, true, true}},
-        {12, "Quarter", 0.77f, "TabQuaterFinal", {E, N, E, N}, "BoxAllStars/AllStarsTop4", {8, 9, 10, 11},
-         {true, false, false}, {false, false, false, false, true, true}},
-        {14, "Semi", 0.54f, "TabSemiFinal", {E, N, E, N}, "BoxAllStars/AllStarsTop2", {12, 13},
-         {true, true, true}, {false, false, false, false, true, true}},
-        {15, "Final", 1.0f, "TabFinal", {E, E, E, N}, "BoxAllStars/AllStarsFinal", {14}, {false, false, false},
+        {7,
+         "",
+         0.f,
+         nullptr,
+         {"", "", "", ""},
+         "",
+         {},
+         {true, true, true},
+         {true, true, true, true, true, true}},
+        {8,
+         "Round of 16",
+         0.3f,
+         "TabTop8",
+         {"", N, N, N},
+         "PanelAllStarsTop8",
+         {0, 1, 2, 3, 4, 5, 6, 7},
+         {true, true, true},
+         {true, true, true, true, true, true}},
+        {12,
+         "Quarter",
+         0.77f,
+         "TabQuaterFinal",
+         {E, N, E, N},
+         "BoxAllStars/AllStarsTop4",
+         {8, 9, 10, 11},
+         {true, false, false},
+         {false, false, false, false, true, true}},
+        {14,
+         "Semi",
+         0.54f,
+         "TabSemiFinal",
+         {E, N, E, N},
+         "BoxAllStars/AllStarsTop2",
+         {12, 13},
+         {true, true, true},
+         {false, false, false, false, true, true}},
+        {15,
+         "Final",
+         1.0f,
+         "TabFinal",
+         {E, E, E, N},
+         "BoxAllStars/AllStarsFinal",
+         {14},
+         {false, false, false},
          {false, false, false, false, false, false}},
     };
     for (const Case& c : cases) {
@@ -125,7 +161,8 @@ TEST_F(AllStarsResultSceneTest, TheMatchCountSetsTheStageAsOneTable) {
             EXPECT_EQ(Active(tab + "/Border"), on) << c.matches << " " << tabs[i];
         }
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(Active("Canvas/ButtonBet" + std::to_string(i + 1)), c.bets[i]) << c.matches << " bet " << i;
+            EXPECT_EQ(Active("Canvas/ButtonBet" + std::to_string(i + 1)), c.bets[i])
+                << c.matches << " bet " << i;
         for (size_t i = 0; i < 6; ++i)
             EXPECT_EQ(Active("Canvas/ImgPlayerNull" + std::to_string(i + 1)), c.emptyPictures[i])
                 << c.matches << " picture " << i;
@@ -195,8 +232,10 @@ TEST_F(AllStarsResultSceneTest, TheBracketBetButtonsToastTheirStage) {
         const char* button;
         std::string toast;  // "" none
     };
-    const Case cases[] = {{12, "ButtonBet1", "closed final"}, {14, "ButtonBet1", "closed final"},
-                          {14, "ButtonBet2", "closed quarter"}, {14, "ButtonBet3", "closed quarter"}};
+    const Case cases[] = {{12, "ButtonBet1", "closed final"},
+                          {14, "ButtonBet1", "closed final"},
+                          {14, "ButtonBet2", "closed quarter"},
+                          {14, "ButtonBet3", "closed quarter"}};
     for (const Case& c : cases) {
         Enter();
         Deliver(DataSender::ALL_STARS_LEAGUE_BATTLE_STATUS, Bracket(c.matches, 0));
@@ -378,7 +417,8 @@ TEST_F(AllStarsResultSceneTest, AReplayButtonSendsTheBattleAndOneReplyStartsOneR
     first.aBattle().emplace_back();
     second.aBattle().resize(2);
     net->QueueReceivedAction(nettest::Action(DataSender::BATTLE_REPLAY, NetworkController::Selialize(first)));
-    net->QueueReceivedAction(nettest::Action(DataSender::BATTLE_REPLAY, NetworkController::Selialize(second)));
+    net->QueueReceivedAction(
+        nettest::Action(DataSender::BATTLE_REPLAY, NetworkController::Selialize(second)));
     RunFrames(1);
     ASSERT_TRUE(StaticData::m_ListBattleData);
     EXPECT_EQ(StaticData::m_ListBattleData->m_Mode, ModePlay::MODE_ALLSTARSLEAGUE);

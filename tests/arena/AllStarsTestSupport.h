@@ -25,8 +25,8 @@ struct MatchSpec {
 
 inline pbdson::CommonVector Match(const MatchSpec& m) {
     pbdson::CommonVector v;
-    v.aLong() = {m.battleId, 501, 9000, m.server1, 1, 7, 3, 60, m.win1, 502, 8000, 4, 1, 8, 0, 61,
-                 m.win1 == 2 ? 1 : 2};
+    v.aLong() = {m.battleId, 501, 9000, m.server1,          1, 7, 3, 60, m.win1, 502, 8000, 4, 1,
+                 8,          0,   61,   m.win1 == 2 ? 1 : 2};
     v.aString() = {m.name1, "Guild A", m.name2, "Guild B"};
     v.aString().insert(v.aString().end(), m.avatarTexts.begin(), m.avatarTexts.end());
     return v;
@@ -55,14 +55,15 @@ inline engine::Bytes Bracket(int count, int played, int64_t countdown = 500, std
 
 inline void RegisterPictures() {
     auto atlas = std::make_shared<engine::SpriteAtlas>(AllStarsPictures::kAtlas);
-    for (const char* name : {AllStarsPictures::kWin, AllStarsPictures::kLose, AllStarsPictures::kBetBackground,
-                             AllStarsPictures::kBetBackgroundAfterBet, AllStarsPictures::kSicbo,
-                             AllStarsPictures::kBetPlaced}) {
+    for (const char* name :
+         {AllStarsPictures::kWin, AllStarsPictures::kLose, AllStarsPictures::kBetBackground,
+          AllStarsPictures::kBetBackgroundAfterBet, AllStarsPictures::kSicbo, AllStarsPictures::kBetPlaced}) {
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->SetName(name);
         atlas->Add(sprite);
     }
-    engine::Resources::Register<engine::SpriteAtlas>(std::string("SpriteAtlas/") + AllStarsPictures::kAtlas, atlas);
+    engine::Resources::Register<engine::SpriteAtlas>(std::string("SpriteAtlas/") + AllStarsPictures::kAtlas,
+                                                     atlas);
 }
 
 inline std::string SpriteOf(const engine::Image* image) {

@@ -178,13 +178,14 @@ TEST_F(PopupAllStarBetTest, TheBetAndResultTextsAsOneTable) {
         std::string bet, result;
     };
     const Case cases[] = {
-        {1, 1, "Odd", "Odd"},     {2, 1, "Even", "Even"},      {1, 2, "Odd", "Even"},  {2, 2, "Even", "Odd"},
-        {1, 0, "Odd", "Pending"}, {2, 0, "Even", "Pending"},   {0, 0, "", "Pending"},  {0, 2, "", "Odd"},
-        {3, 1, "", ""},           {1, 5, "Odd", ""},           {2, -1, "Even", ""},
+        {1, 1, "Odd", "Odd"},     {2, 1, "Even", "Even"},    {1, 2, "Odd", "Even"}, {2, 2, "Even", "Odd"},
+        {1, 0, "Odd", "Pending"}, {2, 0, "Even", "Pending"}, {0, 0, "", "Pending"}, {0, 2, "", "Odd"},
+        {3, 1, "", ""},           {1, 5, "Odd", ""},         {2, -1, "Even", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TopCellBetHistory::TextBet(c.status), c.bet) << c.status << "/" << c.outcome;
-        EXPECT_EQ(TopCellBetHistory::TextResult(c.status, c.outcome), c.result) << c.status << "/" << c.outcome;
+        EXPECT_EQ(TopCellBetHistory::TextResult(c.status, c.outcome), c.result)
+            << c.status << "/" << c.outcome;
     }
 }
 
@@ -266,7 +267,8 @@ TEST_F(PopupAllStarBetTest, TheHistoryAsksAgainOnAnyBusEventWhileOpen) {
     ASSERT_NE(popup, nullptr);
     RunFrames(2);
     EXPECT_EQ(CountSent(DataSender::ALL_STARS_LEAGUE_PLAYOFF_BET_HISTORY), 1);
-    for (int id : {R7EventId::ALLSTAR_BET, R7EventId::SETTING_SOUND}) R7UIEventController::Instance().SendR7Event(id);
+    for (int id : {R7EventId::ALLSTAR_BET, R7EventId::SETTING_SOUND})
+        R7UIEventController::Instance().SendR7Event(id);
     RunFrames(1);
     EXPECT_EQ(CountSent(DataSender::ALL_STARS_LEAGUE_PLAYOFF_BET_HISTORY), 3);
     engine::Destroy(popup->sceneObject());

@@ -54,8 +54,8 @@ using Json = nlohmann::json;
 
 // Three teams of the sample player's heroes, each with no pet.
 std::shared_ptr<HeroesFormation> ThreeTeams() {
-    const std::vector<int64_t> ids = {1011, 1010, 1009, 1008, 1007, 1006, 0, 1012, 1013, 1014, 1005, 1004,
-                                      1001, 0,    1002, 1003, 1101, 1102, 1103, 1104, 0};
+    const std::vector<int64_t> ids = {1011, 1010, 1009, 1008, 1007, 1006, 0,    1012, 1013, 1014, 1005,
+                                      1004, 1001, 0,    1002, 1003, 1101, 1102, 1103, 1104, 0};
     auto team = std::make_shared<HeroesFormation>();
     team->ImportFromListServerHeroId(ids);
     return team;
@@ -129,7 +129,9 @@ protected:
         auto* scene = AllStarsLeagueScene::Instance;
         if (!scene || row >= scene->m_LstHeroAllStarsArena.size()) return 0;
         AllStarHeroArena* view = scene->m_LstHeroAllStarsArena[row].get();
-        return view && view->sceneObject()->activeSelf() && view->m_ArenaPlayer ? view->m_ArenaPlayer->m_UserId : 0;
+        return view && view->sceneObject()->activeSelf() && view->m_ArenaPlayer
+                   ? view->m_ArenaPlayer->m_UserId
+                   : 0;
     }
 
     e2e::StandInServer server;
