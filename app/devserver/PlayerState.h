@@ -48,6 +48,7 @@
 #include "EventRaidState.h"
 #include "ForgeState.h"
 #include "GuildBook.h"
+#include "GuildWarState.h"
 #include "FusionState.h"
 #include "HeroState.h"
 #include "IslandState.h"
@@ -214,6 +215,7 @@ private:
     ArenaState m_arena;  // the point arenas (ArenaState.h)
     AllStarsState m_allStars;  // the all-stars league (AllStarsState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
+    GuildWarState m_guildWar;  // the guild war (GuildWarState.h)
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).
