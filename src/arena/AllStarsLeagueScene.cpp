@@ -12,6 +12,7 @@
 #include "arena/PopupAllStarBetHistory.h"
 #include "arena/PopupAllStarsReward.h"
 #include "arena/PopupArenaBattleRecord.h"
+#include "arena/PopupArenaRival.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/record/ListBattleData.h"
 #include "engine/Debug.h"
@@ -31,7 +32,6 @@
 #include "frame/timers/ActionRepeatTimer.h"
 #include "frame/timers/DelayFunctionCalling.h"
 #include "frame/utils/UtilsScene.h"
-#include "home/HubEntries.h"
 #include "net/NetworkController.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
@@ -361,7 +361,7 @@ void AllStarsLeagueScene::OnBuyTurn(const engine::Bytes* data) {
 
 void AllStarsLeagueScene::ButtonRankingClick() {
     if (m_StatusAllStars == 1) {
-        HubEntries::NotAvailable("PopupArenaRival");
+        PopupArenaRival::ShowUp(ArenaType::ALL_STARS_LEAGUE, static_cast<int>(m_PlayerPower), 0);
     } else if (m_StatusAllStars == 2) {
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_ARENA_SCENE_GROUP_STAGE_END"));
     } else {

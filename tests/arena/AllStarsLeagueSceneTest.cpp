@@ -18,6 +18,7 @@
 #include "arena/PanelPlayerAllStarsLeagueInfo.h"
 #include "arena/PanelTopAllStarsPlayer.h"
 #include "arena/PopupArenaBattleRecord.h"
+#include "arena/PopupArenaRival.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/record/ListBattleData.h"
 #include "content/DbManager.h"
@@ -38,7 +39,6 @@
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
 #include "heroes/CanvasHeroPrefab.h"
-#include "home/HubEntries.h"
 #include "net/proto/BattleMessages.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/context/GameContext.h"
@@ -108,6 +108,7 @@ protected:
         PopupArenaBattleRecord::RegisterTemplate();
         PopupPlayerInfoNew::RegisterTemplate();
         PopupBuyItem::RegisterTemplate();
+        PopupArenaRival::RegisterTemplate();
         AllStarsLeagueScene::RegisterScene();
         for (const char* name : {"ArenaScene", "BattleScene", "AllStarsResultScene"})
             frametest::RegisterScene(name);
@@ -201,9 +202,10 @@ TEST_F(AllStarsLeagueSceneTest, TheStatusDecidesModeButtonsAndToastsAsOneTable) 
         }
         panel->ButtonBattleClick();
         if (c.toast.empty()) {
-            EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                                     std::string(HubEntries::kNotAvailableLog) + "PopupArenaRival"))
-                << c.status;
+            auto* rivals = engine::SceneObject::FindFirst<PopupArenaRival>();
+            ASSERT_NE(rivals, nullptr) << c.status;
+            EXPECT_EQ(rivals->m_ArenaType, ArenaType::ALL_STARS_LEAGUE);
+            EXPECT_EQ(rivals->m_TicketPerBattle, 0);
         } else {
             EXPECT_EQ(Toast::LastText(), c.toast) << c.status;
         }
