@@ -29,6 +29,7 @@
 #include "events/Popup7Days.h"
 #include "events/PopupBxhEvent.h"
 #include "events/PopupGameEvents.h"
+#include "events/special/PopupSpecialEvent.h"
 #include "events/PopupNotifyNewEvent.h"
 #include "events/panels/EventPanelTemplates.h"
 #include "formation/FormationTemplates.h"
@@ -282,6 +283,7 @@ void StartClient(const StartOptions& options) {
     // The script-opened seven-day and event ranking popups.
     Popup7Days::RegisterTemplates();
     PopupBxhEvent::RegisterTemplate();
+    PopupSpecialEvent::RegisterTemplates();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

@@ -20,6 +20,7 @@
 #include "events/Popup7Days.h"
 #include "events/PopupBxhEvent.h"
 #include "events/PopupGameEvents.h"
+#include "events/special/PopupSpecialEvent.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "state/items/ItemArtifact.h"
 #include "state/items/ItemEquipment.h"
@@ -567,6 +568,7 @@ const std::vector<LuaBinding> kBindings = {
     // The side event popups: scripts are their only openers.
     {"Popup7Days", "ShowUp", Fn<&Popup7Days::ShowUp>},
     {"PopupBxhEvent", "ShowYourSelf", Fn<&ShowBxhEvent>},
+    {"PopupSpecialEvent", "ShowUp", Fn<&PopupSpecialEvent::ShowUp>},
 
     // Draw-a-line game.
     {"SDPopupEndGame", "ShowUp", Fn<&SaveDogLua::ShowUp>},
@@ -607,6 +609,7 @@ const std::vector<LuaClass> kClasses = {
     {typeid(PopupGameEvents), "PopupGameEvents", "Component"},
     {typeid(Popup7Days), "Popup7Days", "Component"},
     {typeid(PopupBxhEvent), "PopupBxhEvent", "Component"},
+    {typeid(PopupSpecialEvent), "PopupSpecialEvent", "Component"},
     {typeid(EventRankEntity), "EventRankEntity", ""},
     {typeid(VerticalPoolGroup), "VerticalPoolGroup", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
