@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/JsonReader.h"
 #include "engine/Layout.h"
+#include "engine/LayoutElement.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
@@ -179,6 +180,11 @@ void PanelSpecialPack::LoadEventData(std::shared_ptr<GamePackValueEvent> gameEve
             cell->SetItem(models[k], false);
             const float width = go->transform()->rect().width;
             if (width != 0) m_CellWidth = width;
+            // The row lays the cells out at their shown size.
+            auto* layout = go->Get<engine::LayoutElement>();
+            if (!layout) layout = go->Add<engine::LayoutElement>();
+            layout->SetPreferredWidth(m_CellWidth * kCellScale);
+            layout->SetPreferredHeight(m_CellWidth * kCellScale);
         }
         for (size_t k = models.size(); k < cells.size(); ++k)
             if (cells[k]) cells[k]->sceneObject()->SetActive(false);
