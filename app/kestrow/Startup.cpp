@@ -29,6 +29,7 @@
 #include "events/Popup7Days.h"
 #include "events/PopupBxhEvent.h"
 #include "events/PopupGameEvents.h"
+#include "events/lunar/LunarNewYearPopup.h"
 #include "events/special/PopupSpecialEvent.h"
 #include "events/PopupNotifyNewEvent.h"
 #include "events/panels/EventPanelTemplates.h"
@@ -284,6 +285,7 @@ void StartClient(const StartOptions& options) {
     Popup7Days::RegisterTemplates();
     PopupBxhEvent::RegisterTemplate();
     PopupSpecialEvent::RegisterTemplates();
+    LunarNewYearPopup::RegisterTemplates();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

@@ -20,6 +20,7 @@
 #include "events/Popup7Days.h"
 #include "events/PopupBxhEvent.h"
 #include "events/PopupGameEvents.h"
+#include "events/lunar/LunarNewYearPopup.h"
 #include "events/special/PopupSpecialEvent.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "state/items/ItemArtifact.h"
@@ -569,6 +570,7 @@ const std::vector<LuaBinding> kBindings = {
     {"Popup7Days", "ShowUp", Fn<&Popup7Days::ShowUp>},
     {"PopupBxhEvent", "ShowYourSelf", Fn<&ShowBxhEvent>},
     {"PopupSpecialEvent", "ShowUp", Fn<&PopupSpecialEvent::ShowUp>},
+    {"LunarNewYearPopup", "ShowUp", Fn<&LunarNewYearPopup::ShowUp>},
 
     // Draw-a-line game.
     {"SDPopupEndGame", "ShowUp", Fn<&SaveDogLua::ShowUp>},
@@ -610,6 +612,7 @@ const std::vector<LuaClass> kClasses = {
     {typeid(Popup7Days), "Popup7Days", "Component"},
     {typeid(PopupBxhEvent), "PopupBxhEvent", "Component"},
     {typeid(PopupSpecialEvent), "PopupSpecialEvent", "Component"},
+    {typeid(LunarNewYearPopup), "LunarNewYearPopup", "Component"},
     {typeid(EventRankEntity), "EventRankEntity", ""},
     {typeid(VerticalPoolGroup), "VerticalPoolGroup", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
