@@ -69,8 +69,11 @@ LunarNewYearPopup* LunarNewYearPopup::ShowUp() {
 void LunarNewYearPopup::Start() {
     BasePopup::Start();
     DisableTab();
-    Send(DefineAllSeviceLunarEvent::SV_GET_LUNAR_EVENT,
-         LibEvent::ConvertUrlAllEvents(URL_LUNAR_EVENT, "", "", "", "", "", ""));
+    // The path starts with a separator: a root that ends with one would double it.
+    std::string path = URL_LUNAR_EVENT;
+    const std::string root = LibEvent::URL_BASE();
+    if (!root.empty() && root.back() == '/') path.erase(0, 1);
+    Send(DefineAllSeviceLunarEvent::SV_GET_LUNAR_EVENT, LibEvent::ConvertUrlAllEvents(path, "", "", "", "", "", ""));
 }
 
 void LunarNewYearPopup::DisableTab() {

@@ -102,7 +102,9 @@ void LunarNewYearPopup::RegisterTemplates() {
                 auto* t = target->Get<T>();
                 if (!popup || !t) return false;
                 popup->m_GoListTab.emplace_back(t);
-                popup->m_GoListContent.emplace_back(target);
+                // The tab's content: hidden with the others, shown by the tab's own reply.
+                if (engine::SceneObject* content = target->FindChild("Content"))
+                    popup->m_GoListContent.emplace_back(content);
                 return true;
             });
             b.Link(tab, [content](engine::SceneObject* target) {

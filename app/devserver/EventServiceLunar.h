@@ -1,0 +1,52 @@
+#pragma once
+// The stand-in lunar-new-year event's lucky-money tab, over the kept sample player (the tab list is list 9
+// of the event service):
+//   GET /events/lunar/{eventId}/tab1                  the tab: envelopes, heroes with affection and rounds,
+//       point chests (6131)
+//   GET /events/lunar/{eventId}/bag?times=N           N envelopes at "cost" each, at most "max" in all (6132);
+//       status 4 when the player cannot pay, 2 past the limit
+//   GET /events/lunar/hero/{i}/give/x/{k}/            k envelopes to hero i (6133): affection, points, and the
+//       hero's reward when the affection is full (then the next round); 2 when the hero takes no more, 4
+//       without the envelopes
+// Requests without the player's session get status 1.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class PlayerState;
+class SessionBook;
+
+class EventServiceLunar {
+public:
+    EventServiceLunar(const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept);
+
+    std::string Tab1() const;
+    std::string BuyBags(int64_t times);
+    std::string Give(int hero, int64_t count);
+
+private:
+    struct Hero {
+        int round = 0;
+        int affection = 0;
+    };
+    nlohmann::json m_tab = nlohmann::json::object();
+    std::shared_ptr<PlayerState> m_kept;
+    mutable std::mutex m_mutex;
+    std::vector<Hero> m_heroes;
+    int m_points = 0;
+    int64_t m_bought = 0;
+};
+
+void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept,
+                    std::shared_ptr<const SessionBook> sessions);
+
+}  // namespace devserver
