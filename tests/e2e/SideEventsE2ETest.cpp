@@ -2,7 +2,8 @@
 // through its account service: the seven-day popup lists its days (8000), day 1's mission tabs (8009) and
 // missions (8010), claims a mission (8002, then 8010 again) and follows "goto:31"; the special event
 // popup lists its events (8000), shows the check-in (8001), claims its day (8002, 8001 again), then moves
-// on the travel trip (8006, 8007, 8006) and walks to the new node. No line the client logs holds the
+// on the travel trip (8006, 8007, 8006) and walks to the new node; the lunar popup lists its tabs (6130),
+// shows the lucky-money tab (6131), buys envelopes (6132, 6131) and gives them to a hero (6133, 6131). No line the client logs holds the
 // session.
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "StandInServer.h"
+#include "events/EventTestSupport.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -29,11 +31,15 @@
 #include "events/PopupGameEvents.h"
 #include "events/PopupNotifyNewEvent.h"
 #include "events/Popup7Days.h"
+#include "events/lunar/LunarNewYearPopup.h"
+#include "events/lunar/Tab1LunarEvent.h"
+#include "state/items/PlayerInventory.h"
 #include "events/PopupBxhEvent.h"
 #include "events/special/PopupSpecialEvent.h"
 #include "events/special/SpecialEventPanels.h"
 #include "events/travel/PanelTravelEvent.h"
 #include "events/travel/PathEditor.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "events/cells/EventCells.h"
 #include "events/cells/EventItemCells.h"
@@ -81,6 +87,7 @@ protected:
         Popup7Days::RegisterTemplates();
         PopupBxhEvent::RegisterTemplate();
         PopupSpecialEvent::RegisterTemplates();
+        LunarNewYearPopup::RegisterTemplates();
         Popup7Days::m_PositonTarget = DropPositionType::NONE;
         Home2Scene::RegisterScene();
         CacheManager::Instance().ClearCache();
@@ -96,6 +103,7 @@ protected:
         GameContext& context = GameContext::GetIntance();
         context.m_UserId = 42;
         context.m_Session = session;
+        context.m_UrlBase = HttpEventLoader::URL_BASE;
         context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
     }
     void TearDown() override {
@@ -233,6 +241,36 @@ TEST_F(SideEventsE2ETest, TheSpecialPopupClaimsItsCheckInAndMovesOnATrip) {
                 1e-3);
     const std::vector<int> asked = WebRequests();
     EXPECT_EQ(std::vector<int>(asked.end() - 3, asked.end()), (std::vector<int>{8006, 8007, 8006}));
+}
+
+TEST_F(SideEventsE2ETest, TheLunarPopupBuysEnvelopesAndGivesThemToAHero) {
+    // The envelope item of the sample event, as the static tables give it.
+    eventtest::AddConsumables({11});
+    engine::SceneManager::LoadScene(Home2Scene::kSceneName);
+    RunFrames(2);
+    ASSERT_TRUE(LuaBehaviour::luaEnv()->Run("LunarNewYearPopup.ShowUp()", "events"));
+    auto* popup = engine::SceneObject::FindFirst<LunarNewYearPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto* tab = popup->sceneObject()->FindInChildren<Tab1LunarEvent>(true);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(Pump([&] { return tab->m_GoContent->activeSelf() && tab->listHero.size() == 3; }));
+    EXPECT_EQ(Tab1LunarEvent::m_dataTab.m_Id, 901);
+    EXPECT_EQ(tab->KEY_BAG, 11);
+    const int64_t held = PlayerInventory::GetInstance().GetNumberItemConsumable(tab->KEY_BAG);
+    const int64_t gems = GameContext::GetIntance().m_Gem;
+    tab->RequestBuyItem(3);
+    // The reply carries the server's new totals: the client's counts become those.
+    auto bags = [&] { return PlayerInventory::GetInstance().GetNumberItemConsumable(tab->KEY_BAG); };
+    ASSERT_TRUE(Pump([&] { return bags() != held && tab->m_TextIndexBag->text() == std::to_string(bags()); }));
+    EXPECT_NE(GameContext::GetIntance().m_Gem, gems);
+    const int64_t bought = bags();
+    const std::string url = tab->GiftUrl(tab->listHero[0].m_GiftUrl, 2);
+    auto& sender = GameContext::GetIntance().dataSender;
+    sender->m_NetworkController->SendHttpRequest(DefineAllSeviceLunarEvent::SV_BUY_LUNAR_EVENT_SEND_REWARD, url);
+    ASSERT_TRUE(Pump([&] { return !tab->listHero.empty() && tab->listHero[0].m_CurrentAffection == 2; }));
+    EXPECT_EQ(tab->m_CurrentPoint, 2);
+    EXPECT_EQ(bags(), bought - 2);
+    EXPECT_EQ(tab->m_Bot[0].m_TextAffection->text(), "2/5");
 }
 
 }  // namespace
