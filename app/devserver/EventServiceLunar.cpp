@@ -48,6 +48,13 @@ const Json& Item(const Json& tab) {
 
 EventServiceLunar::EventServiceLunar(const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept)
     : m_kept(std::move(kept)) {
+    if (std::ifstream rows(folder / "lunar_tab2.json"); rows) {
+        Json tab2 = Json::parse(rows, nullptr, false);
+        if (tab2.is_object() && tab2.contains("list") && tab2["list"].is_array()) {
+            for (const Json& row : tab2["list"]) m_left[row.value("id", 0)] = row.value("remain", 0);
+            m_tab2 = std::move(tab2);
+        }
+    }
     std::ifstream in(folder / "lunar_tab1.json");
     if (!in) return;
     Json tab = Json::parse(in, nullptr, false);
@@ -113,6 +120,36 @@ std::string EventServiceLunar::Give(int index, int64_t count) {
     return EventService::Envelope(0, "", Json(received).dump());
 }
 
+std::string EventServiceLunar::Tab2() const {
+    Json tab = m_tab2;
+    std::lock_guard lock(m_mutex);
+    tab["status"] = 0;
+    if (tab.contains("list"))
+        for (Json& row : tab["list"]) {
+            const int left = m_left.count(row.value("id", 0)) ? m_left.at(row.value("id", 0)) : 0;
+            row["remain"] = left;
+            row["sumDesc"] = "Left: " + std::to_string(left);
+        }
+    return tab.dump();
+}
+
+std::string EventServiceLunar::Exchange(int rowId) {
+    const Json* row = nullptr;
+    if (m_tab2.contains("list"))
+        for (const Json& r : m_tab2["list"])
+            if (r.value("id", 0) == rowId) row = &r;
+    if (!row || !m_kept) return EventService::Envelope(2, "No such exchange");
+    std::lock_guard lock(m_mutex);
+    int& left = m_left[rowId];
+    if (left <= 0) return EventService::Envelope(2, "No exchanges left");
+    auto spent = m_kept->SpendEventPrice(Numbers(*row, "fromItem"), 1);
+    if (!spent) return EventService::Envelope(4, "Not enough items");
+    const std::vector<int64_t> granted = m_kept->GrantEventReward(Numbers(*row, "toItem"));
+    spent->insert(spent->end(), granted.begin(), granted.end());
+    --left;
+    return EventService::Envelope(0, "", Json(*spent).dump());
+}
+
 void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept,
                     std::shared_ptr<const SessionBook> sessions) {
     auto lunar = std::make_shared<EventServiceLunar>(folder, std::move(kept));
@@ -126,6 +163,10 @@ void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder
         };
     };
     server.Get(R"(/events/lunar/([0-9]+)/tab1)", guarded([lunar](const httplib::Request&) { return lunar->Tab1(); }));
+    server.Get(R"(/events/lunar/([0-9]+)/tab2)", guarded([lunar](const httplib::Request&) { return lunar->Tab2(); }));
+    server.Get(R"(/events/lunar/([0-9]+)/exchange/([0-9]+))", guarded([lunar](const httplib::Request& req) {
+                   return lunar->Exchange(static_cast<int>(ParseNumber(req.matches[2].str())));
+               }));
     server.Get(R"(/events/lunar/([0-9]+)/bag)", guarded([lunar](const httplib::Request& req) {
                    return lunar->BuyBags(ParseNumber(req.get_param_value("times")));
                }));

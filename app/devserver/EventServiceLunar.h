@@ -8,8 +8,12 @@
 //   GET /events/lunar/hero/{i}/give/x/{k}/            k envelopes to hero i (6133): affection, points, and the
 //       hero's reward when the affection is full (then the next round); 2 when the hero takes no more, 4
 //       without the envelopes
+//   GET /events/lunar/{eventId}/tab2                  the exchange rows with what each has left (6140)
+//   GET /events/lunar/{eventId}/exchange/{row}        one exchange of the row's "fromItem" for its "toItem"
+//       (6135); 2 when the row has none left, 4 when the player lacks the items
 // Requests without the player's session get status 1.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -32,6 +36,8 @@ public:
     std::string Tab1() const;
     std::string BuyBags(int64_t times);
     std::string Give(int hero, int64_t count);
+    std::string Tab2() const;
+    std::string Exchange(int row);
 
 private:
     struct Hero {
@@ -39,6 +45,8 @@ private:
         int affection = 0;
     };
     nlohmann::json m_tab = nlohmann::json::object();
+    nlohmann::json m_tab2 = nlohmann::json::object();
+    std::map<int, int> m_left;  // exchanges left per tab-2 row
     std::shared_ptr<PlayerState> m_kept;
     mutable std::mutex m_mutex;
     std::vector<Hero> m_heroes;

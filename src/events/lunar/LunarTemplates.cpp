@@ -13,6 +13,10 @@
 #include "events/lunar/LunarNewYearPopup.h"
 #include "events/lunar/PopupShowListRewardRandom.h"
 #include "events/lunar/Tab1LunarEvent.h"
+#include "events/lunar/Tab2LunarEvent.h"
+#include "engine/Outline.h"
+#include "frame/pools/VerticalPoolGroup.h"
+#include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "events/travel/PanelTravelEvent.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
@@ -86,10 +90,61 @@ void Tab1(TreeBuilder& t) {
     });
 }
 
+void Tab2(TreeBuilder& t) {
+    Centred(t, {0, -30}, {1000, 520});
+    t.Add<Tab2LunarEvent>();
+    t.Child("Content", [](TreeBuilder& c) {
+        Centred(c, {0, 0}, {1000, 520});
+        TextChild(c, "Title", {0, 230}, {600, 40}, 28);
+        TextChild(c, "TimeRemain", {380, 230}, {200, 32}, 20);
+        ButtonChild(c, "ButtonHelp", {460, 170}, {48, 48});
+        for (int i = 0; i < 2; ++i)
+            c.Child("Coin" + std::to_string(i), [i](TreeBuilder& coin) {
+                Centred(coin, {-420.f + 140.f * static_cast<float>(i), 170}, {48, 48});
+                coin.Add<engine::Image>();
+                TextChild(coin, "Value", {60, 0}, {80, 32}, 20);
+            });
+        c.Child("Panel", [](TreeBuilder& p) {
+            Centred(p, {0, -60}, {960, 380});
+            p.Add<PanelCenterTab2LunarEvent>();
+            VerticalPoolGroupTemplates::ListChild(p, "Content/Tab2/Content/Panel/List", {0, 0}, {960, 380},
+                                                  {940, 130}, CellTab2LunarEvent::kTemplatePath);
+        });
+    });
+}
+
+void RegisterCellTab2() {
+    engine::Templates::Register(CellTab2LunarEvent::kTemplatePath, [](TreeBuilder& b) {
+        using C = CellTab2LunarEvent;
+        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {940, 130}).Add<engine::Image>().Add<C>();
+        b.Ref(&C::m_TextLimit, "TextLimit")
+            .Ref(&C::m_GoParentFrom, "From")
+            .Ref(&C::m_GoParentTo, "To")
+            .Ref(&C::m_Plus, "Plus")
+            .Ref(&C::m_ImgButtonAttack, "ButtonExchange")
+            .Ref(&C::m_TextButton, "ButtonExchange/Text")
+            .Ref(&C::m_TextAttack, "ButtonExchange/Text");
+        for (const char* side : {"From", "To"})
+            b.Child(side, [side](TreeBuilder& g) {
+                Centred(g, {std::string(side) == "From" ? -280.f : 80.f, 0}, {300, 110});
+                g.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& h) { h.SetSpacing(6); });
+            });
+        ImageChild(b, "Plus", {-100, 0}, {32, 32});
+        TextChild(b, "TextLimit", {340, 40}, {200, 28}, 18);
+        ButtonChild(b, "ButtonExchange", {340, -20}, {180, 56}, "Text");
+        b.Link("ButtonExchange/Text", [](engine::SceneObject* text) {
+            text->Add<engine::Outline>();
+            return true;
+        });
+        FrameTemplates::BindClick(b, "ButtonExchange", &C::ExchangeButtonClick);
+    });
+}
+
 }  // namespace
 
 void LunarNewYearPopup::RegisterTemplates() {
     PopupShowListRewardRandom::RegisterTemplate();
+    RegisterCellTab2();
     RegisterDialog<LunarNewYearPopup>(
         kTemplatePath, {1100, 660},
         [](TreeBuilder& b) {
@@ -157,14 +212,44 @@ void LunarNewYearPopup::RegisterTemplates() {
             for (int i = 0; i < kChests; ++i)
                 ClickTo<T>(b, tab, content + "/Chest" + std::to_string(i), [i](T& t) { t.ButtonRewardClick(i); });
             ClickTo<LunarNewYearPopup>(b, "", "Content/TabButton0", [](LunarNewYearPopup& p) { p.ShowTab(0); });
+            ClickTo<LunarNewYearPopup>(b, "", "Content/TabButton1", [](LunarNewYearPopup& p) { p.ShowTab(1); });
+            b.Link("Content/Tab2", [root](engine::SceneObject* target) {
+                auto* popup = root->Get<LunarNewYearPopup>();
+                auto* t = target->Get<Tab2LunarEvent>();
+                engine::SceneObject* content = target->FindChild("Content");
+                if (!popup || !t || !content) return false;
+                popup->m_GoListTab.emplace_back(t);
+                popup->m_GoListContent.emplace_back(content);
+                auto text = [target](const std::string& p) {
+                    engine::SceneObject* go = target->FindChild(p);
+                    return engine::Ref<engine::Text>(go ? go->Get<engine::Text>() : nullptr);
+                };
+                t->m_GoContent = engine::Ref<engine::SceneObject>(content);
+                t->m_TextTiltle = text("Content/Title");
+                t->m_TimeRemain = text("Content/TimeRemain");
+                for (int i = 0; i < 2; ++i) {
+                    engine::SceneObject* coin = target->FindChild("Content/Coin" + std::to_string(i));
+                    t->m_Coin.push_back({engine::Ref<engine::Image>(coin ? coin->Get<engine::Image>() : nullptr),
+                                         text("Content/Coin" + std::to_string(i) + "/Value")});
+                }
+                engine::SceneObject* panel = target->FindChild("Content/Panel");
+                auto* center = panel ? panel->Get<PanelCenterTab2LunarEvent>() : nullptr;
+                t->m_GoPanelShowList = engine::Ref<PanelCenterTab2LunarEvent>(center);
+                engine::SceneObject* list = target->FindChild("Content/Panel/List");
+                if (center && list) center->m_PoolGroup = engine::Ref<VerticalPoolGroup>(list->Get<VerticalPoolGroup>());
+                return true;
+            });
+            ClickTo<Tab2LunarEvent>(b, "Content/Tab2", "Content/Tab2/Content/ButtonHelp", [](Tab2LunarEvent& t) { t.HelpClick(); });
             FrameTemplates::BindClick(b, "Content/ButtonHome", &LunarNewYearPopup::BtnBackHome);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &LunarNewYearPopup::ClosePopup);
         },
         [](TreeBuilder& c) {
             ImageChild(c, "ImageBgr", {0, 0}, {1100, 660});
             ButtonChild(c, "TabButton0", {-420, 290}, {180, 56}, "Text");
+            ButtonChild(c, "TabButton1", {-220, 290}, {180, 56}, "Text");
             ButtonChild(c, "ButtonHome", {-520, 290}, {56, 56});
             ButtonChild(c, "ButtonClose", {520, 290}, {56, 56});
             c.Child("Tab1", Tab1);
+            c.Child("Tab2", Tab2);
         });
 }

@@ -14,6 +14,9 @@
 #include "events/lunar/LunarNewYearPopup.h"
 #include "events/lunar/PopupShowListRewardRandom.h"
 #include "events/lunar/Tab1LunarEvent.h"
+#include "events/lunar/Tab2LunarEvent.h"
+#include "frame/pools/VerticalPoolGroup.h"
+#include "engine/ScrollView.h"
 #include "events/special/PopupSpecialEvent.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "state/items/PlayerInventory.h"
@@ -53,6 +56,8 @@ protected:
         UseWords({{"MISC_2_BAN_DA_HET_LUOT_DOI", "No more"}, {"LBL_TITLE_REWARD", "Rewards"}});
         AddSprite("_Pack/Event/chest1");
         AddSprite("_Pack/Event/chest2");
+        AddSprite("Images/Common/button_gray");
+        AddSprite("Images/Common/btn_yellow_md");
         PopupSpecialEvent::RegisterTemplates();  // the reward reveal cell
         LunarNewYearPopup::RegisterTemplates();
         canvas->SetName("Canvas");
@@ -227,6 +232,82 @@ TEST_F(LunarNewYearPopupTest, TheHeroPreviewShowsItsOddsByTheChanceRewards) {
     ASSERT_EQ(preview->m_ListGoGameItemRandom.size(), 1u);
     tab->ButtonPlayerClick(7);
     tab->ButtonRewardClick(9);
+}
+
+// ---- Tab 2
+
+std::string Rows(const std::vector<std::pair<int, int>>& rows) {
+    std::string body = R"({"status":0,"title":"Swap","desc":"d","itemId":"[3,1,77,1];[2,1];[1,1]","list":[)";
+    for (size_t i = 0; i < rows.size(); ++i)
+        body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(rows[i].first) +
+                R"(,"fromItem":"[3,1,77,1]","toItem":"[1,100]","sumDesc":"Left )" + std::to_string(rows[i].second) +
+                R"(","buttonLabel":"Swap","remain":)" + std::to_string(rows[i].second) +
+                R"(,"urlNext":"ex/{eventId}/{times}/{sessionId}"})";
+    return body + "]}";
+}
+
+constexpr const char* kTwoTabs = R"({"eventList":[{"id":901,"template":1,"urlNext":"lunar/{eventId}"},)"
+                                 R"({"id":902,"template":2,"urlNext":"swap/{eventId}"}]})";
+
+TEST_F(LunarNewYearPopupTest, TheExchangeTabLoadsWhenOpenedAndFillsOnlyItsCoinWidgets) {
+    Open(kTwoTabs);
+    Urls();
+    auto* tab2 = popup->sceneObject()->FindInChildren<Tab2LunarEvent>(true);
+    ASSERT_NE(tab2, nullptr);
+    EXPECT_EQ(Tab2LunarEvent::m_dataTab.m_Id, 902);
+    popup->ShowTab(1);
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/swap/902"});
+    PlayerInventory::GetInstance().SetNumberItemConsumable(kBag, 6);
+    Reply(S::SV_GET_LUNAR_EVENT_TAB2, Rows({{1, 2}, {2, 0}}));
+    EXPECT_TRUE(tab2->m_GoContent->activeSelf());
+    ASSERT_EQ(tab2->m_Coin.size(), 2u);
+    EXPECT_EQ(tab2->m_Coin[0].m_IndexValue->text(), "6");
+    EXPECT_EQ(tab2->m_GoPanelShowList->listItem.size(), 2u);
+    auto cells = tab2->m_GoPanelShowList->m_PoolGroup->sceneObject()->FindAllInChildren<CellTab2LunarEvent>();
+    ASSERT_GE(cells.size(), 2u);
+    // A spent row says so and sends nothing.
+    for (auto* cell : cells)
+        if (cell->m_id == 2) cell->ExchangeButtonClick();
+    EXPECT_EQ(Toast::LastText(), "No more");
+    EXPECT_TRUE(Urls().empty());
+}
+
+TEST_F(LunarNewYearPopupTest, AnExchangeReloadsTheTabAndMergesTheRowsInPlace) {
+    Open(kTwoTabs);
+    auto* tab2 = popup->sceneObject()->FindInChildren<Tab2LunarEvent>(true);
+    popup->ShowTab(1);
+    std::vector<std::pair<int, int>> rows;
+    for (int id = 1; id <= 8; ++id) rows.push_back({id, 1});
+    Reply(S::SV_GET_LUNAR_EVENT_TAB2, Rows(rows));
+    Urls();
+    auto* pool = tab2->m_GoPanelShowList->m_PoolGroup.get();
+    pool->m_ScrollRect->SetNormalizedPosition({0, 0.5f});
+    RunFrames(1);
+    const float scrolled = pool->m_ScrollRect->normalizedPosition().y;
+    ASSERT_LT(scrolled, 0.99f) << "the list is scrolled away from its top";
+    CellTab2LunarEvent* cell = nullptr;
+    for (auto* c : pool->sceneObject()->FindAllInChildren<CellTab2LunarEvent>())
+        if (c->sceneObject()->activeInHierarchy() && (!cell || c->m_id > cell->m_id)) cell = c;
+    ASSERT_NE(cell, nullptr);
+    const int id = cell->m_id;
+    cell->ExchangeButtonClick();
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/ex/902/1/S3CR3T"});
+    EXPECT_TRUE(tab2->m_GoPanelShowList->CheckReLoad);
+    Reply(S::SV_PANEL_TAB2_LUNAR, R"({"status":0,"detail":"[1,900,100]"})");
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/swap/902"});
+    rows[id - 1].second = 0;
+    Reply(S::SV_GET_LUNAR_EVENT_TAB2, Rows(rows));
+    EXPECT_FALSE(tab2->m_GoPanelShowList->CheckReLoad);
+    EXPECT_FLOAT_EQ(pool->m_ScrollRect->normalizedPosition().y, scrolled);
+    EXPECT_EQ(cell->m_Remain, 0);
+    EXPECT_EQ(cell->m_TextLimit->text(), "Left 0");
+    EXPECT_EQ(SpriteOf(cell->m_ImgButtonAttack.get()), "button_gray");
+    // A refused exchange toasts its text and reloads all the same.
+    tab2->m_GoPanelShowList->OnTabItemClick(1);
+    Urls();
+    Reply(S::SV_PANEL_TAB2_LUNAR, R"({"status":2,"desc":"None left"})");
+    EXPECT_EQ(Toast::LastText(), "None left");
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/swap/902"});
 }
 
 }  // namespace
