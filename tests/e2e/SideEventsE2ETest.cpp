@@ -33,6 +33,7 @@
 #include "events/Popup7Days.h"
 #include "events/lunar/LunarNewYearPopup.h"
 #include "events/lunar/Tab1LunarEvent.h"
+#include "events/lunar/Tab2LunarEvent.h"
 #include "state/items/PlayerInventory.h"
 #include "events/PopupBxhEvent.h"
 #include "events/special/PopupSpecialEvent.h"
@@ -271,6 +272,18 @@ TEST_F(SideEventsE2ETest, TheLunarPopupBuysEnvelopesAndGivesThemToAHero) {
     EXPECT_EQ(tab->m_CurrentPoint, 2);
     EXPECT_EQ(bags(), bought - 2);
     EXPECT_EQ(tab->m_Bot[0].m_TextAffection->text(), "2/5");
+
+    // The exchange tab: one row traded (6135), the tab reloaded (6140) and the row merged in place.
+    auto* tab2 = popup->sceneObject()->FindInChildren<Tab2LunarEvent>(true);
+    ASSERT_NE(tab2, nullptr);
+    popup->ShowTab(1);
+    ASSERT_TRUE(Pump([&] { return tab2->m_GoPanelShowList->listItem.size() == 3; }));
+    const DefineDataType2* shown = &tab2->m_GoPanelShowList->listItem[0];
+    EXPECT_EQ(shown->m_Remain, 2);
+    tab2->m_GoPanelShowList->OnTabItemClick(1);
+    ASSERT_TRUE(Pump([&] { return tab2->m_GoPanelShowList->listItem[0].m_Remain == 1; }));
+    EXPECT_EQ(&tab2->m_GoPanelShowList->listItem[0], shown);
+    EXPECT_EQ(shown->m_SumDesc, "Left: 1");
 }
 
 }  // namespace
