@@ -115,7 +115,9 @@ void LunarNewYearPopup::ParseListRankType(const std::string& json) {
 }
 
 void LunarNewYearPopup::ShowTab(int indexTab) {
-    if (indexTab == m_IndexTab || indexTab < 0 || indexTab >= static_cast<int>(m_GoListTab.size())) return;
+    if (indexTab == m_IndexTab || indexTab < 0 || indexTab >= static_cast<int>(m_GoListTab.size()) ||
+        !m_GoListTab[indexTab])
+        return;
     DisableTab();
     m_FigureStates[indexTab] = "Run";
     m_IndexTab = indexTab;

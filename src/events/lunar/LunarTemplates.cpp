@@ -14,6 +14,7 @@
 #include "events/lunar/PopupShowListRewardRandom.h"
 #include "events/lunar/Tab1LunarEvent.h"
 #include "events/lunar/Tab2LunarEvent.h"
+#include "events/lunar/Tab4LunarEvent.h"
 #include "engine/Outline.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
@@ -110,6 +111,30 @@ void Tab2(TreeBuilder& t) {
             VerticalPoolGroupTemplates::ListChild(p, "Content/Tab2/Content/Panel/List", {0, 0}, {960, 380},
                                                   {940, 130}, CellTab2LunarEvent::kTemplatePath);
         });
+    });
+}
+
+void Tab4(TreeBuilder& t) {
+    Centred(t, {0, -30}, {1000, 520});
+    t.Add<Tab4LunarEvent>();
+    t.Child("Content", [](TreeBuilder& c) {
+        Centred(c, {0, 0}, {1000, 520});
+        TextChild(c, "Title", {0, 230}, {600, 40}, 28);
+        TextChild(c, "TimeRemain", {380, 230}, {200, 32}, 20);
+        TextChild(c, "DescTop", {0, 190}, {800, 32}, 20);
+        for (int i = 0; i < 2; ++i)
+            c.Child("Pack" + std::to_string(i), [i](TreeBuilder& p) {
+                Centred(p, {-240.f + 480.f * static_cast<float>(i), -40}, {440, 380});
+                p.Add<engine::Image>();
+                TextChild(p, "Title", {0, 160}, {400, 32}, 22);
+                TextChild(p, "Exp", {150, 120}, {100, 28}, 18);
+                TextChild(p, "Limit", {0, -110}, {300, 28}, 18);
+                p.Child("Rewards", [](TreeBuilder& r) {
+                    Centred(r, {0, 20}, {400, 110});
+                    r.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& h) { h.SetSpacing(6); });
+                });
+                ButtonChild(p, "ButtonBuy", {0, -160}, {200, 56}, "Text");
+            });
     });
 }
 
@@ -239,6 +264,41 @@ void LunarNewYearPopup::RegisterTemplates() {
                 if (center && list) center->m_PoolGroup = engine::Ref<VerticalPoolGroup>(list->Get<VerticalPoolGroup>());
                 return true;
             });
+            ClickTo<LunarNewYearPopup>(b, "", "Content/TabButton3", [](LunarNewYearPopup& p) { p.ShowTab(3); });
+            b.Link("Content/Tab4", [root](engine::SceneObject* target) {
+                auto* popup = root->Get<LunarNewYearPopup>();
+                auto* t = target->Get<Tab4LunarEvent>();
+                engine::SceneObject* content = target->FindChild("Content");
+                if (!popup || !t || !content) return false;
+                // Tab 3's place is kept empty: the list's fourth entry is this tab's.
+                while (popup->m_GoListTab.size() < 3) popup->m_GoListTab.emplace_back();
+                popup->m_GoListTab.emplace_back(t);
+                popup->m_GoListContent.emplace_back(content);
+                auto text = [target](const std::string& p) {
+                    engine::SceneObject* go = target->FindChild(p);
+                    return engine::Ref<engine::Text>(go ? go->Get<engine::Text>() : nullptr);
+                };
+                auto image = [target](const std::string& p) {
+                    engine::SceneObject* go = target->FindChild(p);
+                    return engine::Ref<engine::Image>(go ? go->Get<engine::Image>() : nullptr);
+                };
+                t->m_GoContent = engine::Ref<engine::SceneObject>(content);
+                t->m_TextTiltle = text("Content/Title");
+                t->m_TextTimeCountDown = text("Content/TimeRemain");
+                t->m_TextDescTop = text("Content/DescTop");
+                for (int i = 0; i < 2; ++i) {
+                    const std::string p = "Content/Pack" + std::to_string(i) + "/";
+                    t->m_dataPack.push_back({text(p + "Exp"), text(p + "Title"), image(p + "ButtonBuy"),
+                                             text(p + "ButtonBuy/Text"), text(p + "Limit"),
+                                             image("Content/Pack" + std::to_string(i)),
+                                             engine::Ref<engine::SceneObject>(target->FindChild(p + "Rewards"))});
+                }
+                content->SetActive(false);
+                return true;
+            });
+            for (int i = 0; i < 2; ++i)
+                ClickTo<Tab4LunarEvent>(b, "Content/Tab4", "Content/Tab4/Content/Pack" + std::to_string(i) + "/ButtonBuy",
+                                        [i](Tab4LunarEvent& t) { t.BuyPack(i); });
             ClickTo<Tab2LunarEvent>(b, "Content/Tab2", "Content/Tab2/Content/ButtonHelp", [](Tab2LunarEvent& t) { t.HelpClick(); });
             FrameTemplates::BindClick(b, "Content/ButtonHome", &LunarNewYearPopup::BtnBackHome);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &LunarNewYearPopup::ClosePopup);
@@ -247,9 +307,11 @@ void LunarNewYearPopup::RegisterTemplates() {
             ImageChild(c, "ImageBgr", {0, 0}, {1100, 660});
             ButtonChild(c, "TabButton0", {-420, 290}, {180, 56}, "Text");
             ButtonChild(c, "TabButton1", {-220, 290}, {180, 56}, "Text");
+            ButtonChild(c, "TabButton3", {-20, 290}, {180, 56}, "Text");
             ButtonChild(c, "ButtonHome", {-520, 290}, {56, 56});
             ButtonChild(c, "ButtonClose", {520, 290}, {56, 56});
             c.Child("Tab1", Tab1);
             c.Child("Tab2", Tab2);
+            c.Child("Tab4", Tab4);
         });
 }

@@ -15,6 +15,12 @@
 #include "events/lunar/PopupShowListRewardRandom.h"
 #include "events/lunar/Tab1LunarEvent.h"
 #include "events/lunar/Tab2LunarEvent.h"
+#include "events/lunar/Tab4LunarEvent.h"
+#include "content/DbManager.h"
+#include "platform/PublisherPayment.h"
+#include "shop/ItemIAPModel.h"
+#include "requests/DataSender.h"
+#include <algorithm>
 #include "frame/pools/VerticalPoolGroup.h"
 #include "engine/ScrollView.h"
 #include "events/special/PopupSpecialEvent.h"
@@ -308,6 +314,79 @@ TEST_F(LunarNewYearPopupTest, AnExchangeReloadsTheTabAndMergesTheRowsInPlace) {
     Reply(S::SV_PANEL_TAB2_LUNAR, R"({"status":2,"desc":"None left"})");
     EXPECT_EQ(Toast::LastText(), "None left");
     EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/swap/902"});
+}
+
+// ---- Tab 4
+
+std::string Packs(int rows, int quantity = 2) {
+    std::string body = R"({"status":0,"list":[)";
+    for (int i = 0; i < rows; ++i)
+        body += (i ? "," : "") + std::string(R"({"image":"","title":"Pack )") + std::to_string(i) +
+                R"(","desc":"Desc )" + std::to_string(i) + R"(","imgType":"","packBuyingList":[{"id":)" +
+                std::to_string(i + 1) + R"(,"item":"[1,1000]","quantity":)" + std::to_string(quantity) +
+                R"(,"price":99,"vipExp":60,"data":"u=42&p=)" + std::to_string(i) + R"(","iapProductId":""}]})";
+    return body + "]}";
+}
+
+constexpr const char* kFourTabs = R"({"eventList":[{"id":901,"urlNext":"lunar/{eventId}"},{"id":902,"urlNext":"s"},)"
+                                  R"({"id":903,"urlNext":"shop"},{"id":904,"urlNext":"packs/{eventId}"}]})";
+
+TEST_F(LunarNewYearPopupTest, ThePackTabBuysWithTheEscapedDataAndPollsUntil116) {
+    auto iap = std::make_shared<ItemIAPModel>();
+    iap->productID = "com.kestrow.pack.99";
+    iap->m_StrLocalizedPrice = "$0.99";
+    DbManager::GetInstance().m_ListItemIAP.push_back(iap);
+    DbManager::GetInstance().m_PrefixPackProductId = "com.kestrow.pack";
+    DbManager::GetInstance().m_ListActiveIapProducts = {"com.kestrow.pack.99"};
+    auto payment = std::make_shared<platform::RecordingPublisherPayment>();
+    platform::PublisherPayment::Set(payment);
+    Open(kFourTabs);
+    auto* tab4 = popup->sceneObject()->FindInChildren<Tab4LunarEvent>(true);
+    ASSERT_NE(tab4, nullptr);
+    EXPECT_EQ(Tab4LunarEvent::m_dataTab.m_Id, 904);
+    Urls();
+    popup->ShowTab(2);  // tab 3 is not in this client
+    EXPECT_TRUE(Urls().empty());
+    popup->ShowTab(3);
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/packs/904"});
+    Reply(S::SV_GET_LUNAR_EVENT_TAB4, Packs(2));
+    EXPECT_TRUE(tab4->m_GoContent->activeSelf());
+    EXPECT_EQ(tab4->m_TextDescTop->text(), "Desc 1");
+    EXPECT_EQ(tab4->m_dataPack[0].m_LabelButton->text(), "$0.99");
+    tab4->BuyPack(1);
+    ASSERT_EQ(payment->calls.size(), 1u);
+    EXPECT_EQ(payment->calls[0].order.extraInfo, "u%3D42%26p%3D1");
+    Flush();
+    payment->calls[0].callback(true, {});
+    auto polls = [&] {
+        auto ids = SentIds();
+        return std::count(ids.begin(), ids.end(), DataSender::UPDATE_BONUS);
+    };
+    RunFor(0.9f);
+    EXPECT_EQ(polls(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(polls(), 1);
+    RunFor(2.0f);
+    EXPECT_EQ(polls(), 1);
+    Urls();
+    Reply(DataSender::UPDATE_BONUS, "");
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/packs/904"});
+    RunFor(4.0f);
+    EXPECT_EQ(polls(), 0);
+}
+
+TEST_F(LunarNewYearPopupTest, APackTabOfOneRowHasAnEmptyTopTextAndASpentPackSaysSo) {
+    Open(kFourTabs);
+    auto* tab4 = popup->sceneObject()->FindInChildren<Tab4LunarEvent>(true);
+    popup->ShowTab(3);
+    Reply(S::SV_GET_LUNAR_EVENT_TAB4, Packs(1, 0));
+    EXPECT_EQ(tab4->m_TextDescTop->text(), "");
+    EXPECT_EQ(tab4->m_TextTiltle->text(), "Pack 0");
+    EXPECT_FALSE(tab4->m_dataPack[1].m_ImgButtonBuy->sceneObject()->activeSelf());
+    EXPECT_EQ(SpriteOf(tab4->m_dataPack[0].m_ImgButtonBuy.get()), "button_gray");
+    tab4->BuyPack(0);
+    EXPECT_EQ(Toast::LastText(), "Out of stock");
+    tab4->BuyPack(5);
 }
 
 }  // namespace
