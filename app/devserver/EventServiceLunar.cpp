@@ -55,6 +55,10 @@ EventServiceLunar::EventServiceLunar(const std::filesystem::path& folder, std::s
             m_tab2 = std::move(tab2);
         }
     }
+    if (std::ifstream packs(folder / "lunar_tab4.json"); packs) {
+        Json tab4 = Json::parse(packs, nullptr, false);
+        if (tab4.is_object()) m_tab4 = std::move(tab4);
+    }
     std::ifstream in(folder / "lunar_tab1.json");
     if (!in) return;
     Json tab = Json::parse(in, nullptr, false);
@@ -150,6 +154,13 @@ std::string EventServiceLunar::Exchange(int rowId) {
     return EventService::Envelope(0, "", Json(*spent).dump());
 }
 
+std::string EventServiceLunar::Tab4() const {
+    if (m_tab4.empty()) return EventService::Envelope(2, "No packs");
+    Json tab = m_tab4;
+    tab["status"] = 0;
+    return tab.dump();
+}
+
 void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept,
                     std::shared_ptr<const SessionBook> sessions) {
     auto lunar = std::make_shared<EventServiceLunar>(folder, std::move(kept));
@@ -167,6 +178,7 @@ void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder
     server.Get(R"(/events/lunar/([0-9]+)/exchange/([0-9]+))", guarded([lunar](const httplib::Request& req) {
                    return lunar->Exchange(static_cast<int>(ParseNumber(req.matches[2].str())));
                }));
+    server.Get(R"(/events/lunar/([0-9]+)/tab4)", guarded([lunar](const httplib::Request&) { return lunar->Tab4(); }));
     server.Get(R"(/events/lunar/([0-9]+)/bag)", guarded([lunar](const httplib::Request& req) {
                    return lunar->BuyBags(ParseNumber(req.get_param_value("times")));
                }));

@@ -11,6 +11,8 @@
 //   GET /events/lunar/{eventId}/tab2                  the exchange rows with what each has left (6140)
 //   GET /events/lunar/{eventId}/exchange/{row}        one exchange of the row's "fromItem" for its "toItem"
 //       (6135); 2 when the row has none left, 4 when the player lacks the items
+//   GET /events/lunar/{eventId}/tab4                  the two store packs of lunar_tab4.json (6139); the purchase
+//       itself goes through the store's notice and 116
 // Requests without the player's session get status 1.
 #include <filesystem>
 #include <map>
@@ -38,6 +40,7 @@ public:
     std::string Give(int hero, int64_t count);
     std::string Tab2() const;
     std::string Exchange(int row);
+    std::string Tab4() const;
 
 private:
     struct Hero {
@@ -46,6 +49,7 @@ private:
     };
     nlohmann::json m_tab = nlohmann::json::object();
     nlohmann::json m_tab2 = nlohmann::json::object();
+    nlohmann::json m_tab4 = nlohmann::json::object();
     std::map<int, int> m_left;  // exchanges left per tab-2 row
     std::shared_ptr<PlayerState> m_kept;
     mutable std::mutex m_mutex;

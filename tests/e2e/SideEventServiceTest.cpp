@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EventService.h"
+#include "EventServiceLunar.h"
 #include "EventServiceTravel.h"
 #include "PlayerState.h"
 
@@ -79,6 +80,29 @@ TEST_F(SideEventServiceTest, MovesArePaidWalkTheProgressAndStartOverAfterTheLast
     EXPECT_EQ(progress, (std::vector<int>{2, 4, 6, 8, 10, 2}));
     EXPECT_NE(Json::parse(travel.Trip(1))["list"][0]["urlReward"], "x");
     EXPECT_EQ(Json::parse(travel.Trip(9))["status"], 2);
+}
+
+TEST_F(SideEventServiceTest, TheLunarTabsAnswerFromTheKeptPlayer) {
+    devserver::EventService events(kEvents, kept);
+    EXPECT_EQ(Json::parse(events.List(9))["eventList"].size(), 4u);
+    devserver::EventServiceLunar lunar(kEvents, kept);
+    const Json tab1 = Json::parse(lunar.Tab1());
+    EXPECT_EQ(tab1["heroes"].size(), 3u);
+    EXPECT_EQ(Json::parse(lunar.BuyBags(60))["status"], 2) << "past the limit";
+    ASSERT_EQ(Json::parse(lunar.BuyBags(6))["status"], 0);
+    ASSERT_EQ(Json::parse(lunar.Give(0, 1))["status"], 0);
+    EXPECT_EQ(Json::parse(lunar.Give(0, 5))["status"], 2) << "more than the affection left";
+    ASSERT_EQ(Json::parse(lunar.Give(0, 4))["status"], 0);
+    const Json after = Json::parse(lunar.Tab1());
+    EXPECT_EQ(after["heroes"][0]["currentRound"], 1);
+    EXPECT_EQ(after["heroes"][0]["currentAffection"], 0);
+    EXPECT_EQ(after["totalPoint"], 5);
+    // Tab 2: a row with one exchange left runs out.
+    ASSERT_EQ(Json::parse(lunar.Exchange(3))["status"], 0);
+    EXPECT_EQ(Json::parse(lunar.Exchange(3))["status"], 2) << "its one exchange is spent";
+    ASSERT_EQ(Json::parse(lunar.Exchange(1))["status"], 0);
+    EXPECT_EQ(Json::parse(lunar.Tab2())["list"][0]["remain"], 1);
+    EXPECT_EQ(Json::parse(lunar.Tab4())["list"].size(), 2u);
 }
 
 }  // namespace
