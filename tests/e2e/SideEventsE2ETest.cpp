@@ -3,8 +3,9 @@
 // missions (8010), claims a mission (8002, then 8010 again) and follows "goto:31"; the special event
 // popup lists its events (8000), shows the check-in (8001), claims its day (8002, 8001 again), then moves
 // on the travel trip (8006, 8007, 8006) and walks to the new node; the lunar popup lists its tabs (6130),
-// shows the lucky-money tab (6131), buys envelopes (6132, 6131) and gives them to a hero (6133, 6131). No line the client logs holds the
-// session.
+// shows the lucky-money tab (6131), buys envelopes (6132, 6131), gives them to a hero (6133, 6131),
+// exchanges a tab-2 row (6135, 6140, merged in place) and buys a tab-4 pack (the payment, 116 polled,
+// 6139). No line the client logs holds the session.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -34,6 +35,10 @@
 #include "events/lunar/LunarNewYearPopup.h"
 #include "events/lunar/Tab1LunarEvent.h"
 #include "events/lunar/Tab2LunarEvent.h"
+#include "events/lunar/Tab4LunarEvent.h"
+#include "content/DbManager.h"
+#include "platform/PublisherPayment.h"
+#include "shop/ItemIAPModel.h"
 #include "state/items/PlayerInventory.h"
 #include "events/PopupBxhEvent.h"
 #include "events/special/PopupSpecialEvent.h"
@@ -139,7 +144,7 @@ protected:
         }
         return ids;
     }
-    // The event service ids (8000 and up) of the web requests the client logged, in order.
+    // The event service ids (8000 and up, and the lunar ones) of the web requests the client logged, in order.
     std::vector<int> WebRequests() const {
         static const std::string kMark = "Request action = ";
         std::vector<int> ids;
@@ -147,7 +152,7 @@ protected:
             const size_t at = line.text.find(kMark);
             if (at == std::string::npos) continue;
             const int id = std::atoi(line.text.c_str() + at + kMark.size());
-            if (id >= 8000 && id < 9000) ids.push_back(id);
+            if ((id >= 8000 && id < 9000) || (id >= 6130 && id <= 6140)) ids.push_back(id);
         }
         return ids;
     }
@@ -284,6 +289,36 @@ TEST_F(SideEventsE2ETest, TheLunarPopupBuysEnvelopesAndGivesThemToAHero) {
     ASSERT_TRUE(Pump([&] { return tab2->m_GoPanelShowList->listItem[0].m_Remain == 1; }));
     EXPECT_EQ(&tab2->m_GoPanelShowList->listItem[0], shown);
     EXPECT_EQ(shown->m_SumDesc, "Left: 1");
+
+    // The pack tab: the payment goes out with the pack's data, the store tells the server, and the
+    // poll's 116 brings the reward and reloads the tab (6139).
+    auto iap = std::make_shared<ItemIAPModel>();
+    iap->productID = "kestrow.pack.5";
+    iap->m_StrLocalizedPrice = "$4.99";
+    DbManager::GetInstance().m_ListItemIAP.push_back(iap);
+    DbManager::GetInstance().m_PrefixPackProductId = "kestrow.pack";
+    DbManager::GetInstance().m_ListActiveIapProducts = {"kestrow.pack.5"};
+    auto payment = std::make_shared<platform::RecordingPublisherPayment>();
+    platform::PublisherPayment::Set(payment);
+    auto* tab4 = popup->sceneObject()->FindInChildren<Tab4LunarEvent>(true);
+    ASSERT_NE(tab4, nullptr);
+    popup->ShowTab(3);
+    ASSERT_TRUE(Pump([&] { return tab4->listData.size() == 2; }));
+    EXPECT_EQ(tab4->m_dataPack[0].m_LabelButton->text(), "$4.99");
+    tab4->BuyPack(0);
+    ASSERT_EQ(payment->calls.size(), 1u);
+    EXPECT_EQ(payment->calls[0].order.extraInfo, "pack%3D1%26event%3D904");
+    httplib::Client store("127.0.0.1", server.port());
+    auto told = store.Put("/_store/notice/42?productId=kestrow.pack.5&transactionId=lunar-1", "", "text/plain");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->status, 204);
+    const size_t reloads = Requested(6139);
+    payment->calls[0].callback(true, {});
+    ASSERT_TRUE(Pump([&] {
+        const std::vector<int> asked = Asked();
+        return std::count(asked.begin(), asked.end(), DataSender::UPDATE_BONUS) >= 1 && tab4->m_Poll.stopUpdateBonus;
+    }));
+    ASSERT_TRUE(Pump([&] { return Requested(6139) > reloads; }));
 }
 
 }  // namespace
