@@ -149,6 +149,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
         state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
+        state->m_arenaRewards.Load(dataDir);
+        state->m_allStars.Load(dataDir, user.value("id", int64_t{0}), user.value("name", std::string()));
         std::vector<int> warKeys;
         for (const HeroState::Hero& h : state->m_heroes.Heroes()) warKeys.push_back(h.heroKey);
         state->m_guildWar.Load(user.value("id", int64_t{0}), warKeys, NowSeconds());
@@ -172,6 +174,16 @@ void PlayerState::SetArenaNewbie(bool newbie) {
 void PlayerState::ArmArenaPushes() {
     std::lock_guard lock(m_mutex);
     m_arena.ArmPushes();
+}
+
+void PlayerState::SetAllStarsStatus(int status) {
+    std::lock_guard lock(m_mutex);
+    m_allStars.SetStatus(status);
+}
+
+void PlayerState::ArmAllStarsPush() {
+    std::lock_guard lock(m_mutex);
+    m_allStars.ArmPush();
 }
 
 void PlayerState::Record(int actionId) {
@@ -212,6 +224,14 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (ArenaRewardTables::Answers(actionId))
+        if (auto reply = m_arenaRewards.Answer(actionId)) return Reply{reply->actionId, std::move(reply->payload)};
+    if (AllStarsState::Answers(actionId)) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        if (auto reply = m_allStars.Answer(actionId, asked.aLong(), {m_gem, m_heroes}))
+            return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
+    }
     if (ArenaState::Answers(actionId)) {
         const pbdson::CommonVector asked = AskedVector(request);
         std::lock_guard lock(m_mutex);
