@@ -22,6 +22,8 @@
 #include "BattleReplies.h"
 #include "Connection.h"
 #include "EventService.h"
+#include "EventServiceLunar.h"
+#include "EventServiceTravel.h"
 #include "LeaderboardService.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
@@ -191,6 +193,10 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept);
     AddLeaderboardRoutes(server, std::make_shared<LeaderboardService>(config.dataDir), config.sessions);
     AddEventRoutes(server, events, config.sessions);
+    AddTravelRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
+                    kept, config.sessions);
+    AddLunarRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
+                   kept, config.sessions);
     // GET /_player/requests: the action ids asked so far, in order, comma-separated.
     server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
         std::string text;

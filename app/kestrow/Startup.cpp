@@ -29,7 +29,11 @@
 #include "engine/VideoClip.h"
 #include "events/EventUtils.h"
 #include "events/KvTextBannerUI.h"
+#include "events/Popup7Days.h"
+#include "events/PopupBxhEvent.h"
 #include "events/PopupGameEvents.h"
+#include "events/lunar/LunarNewYearPopup.h"
+#include "events/special/PopupSpecialEvent.h"
 #include "events/PopupNotifyNewEvent.h"
 #include "events/panels/EventPanelTemplates.h"
 #include "formation/FormationTemplates.h"
@@ -287,6 +291,11 @@ void StartClient(const StartOptions& options) {
     // The event header, tabs, rows and list panels (with their rows of the event centre's template
     // table) and the check-in popup the homes open.
     EventPanelTemplates::RegisterAll();
+    // The script-opened seven-day and event ranking popups.
+    Popup7Days::RegisterTemplates();
+    PopupBxhEvent::RegisterTemplate();
+    PopupSpecialEvent::RegisterTemplates();
+    LunarNewYearPopup::RegisterTemplates();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

@@ -17,7 +17,11 @@
 #include "engine/Transform.h"
 #include "events/GameFirstPurchaseEvent.h"
 #include "events/LibEvent.h"
+#include "events/Popup7Days.h"
+#include "events/PopupBxhEvent.h"
 #include "events/PopupGameEvents.h"
+#include "events/lunar/LunarNewYearPopup.h"
+#include "events/special/PopupSpecialEvent.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "state/items/ItemArtifact.h"
 #include "state/items/ItemEquipment.h"
@@ -186,6 +190,13 @@ PopupNap* ShowNap(LuaFunction iap, LuaFunction url) {
         [url](const std::string* link) { url.Call("PopupNap", LuaAny::Text(link ? *link : std::string())); });
 }
 // One reward JSON array per tier.
+PopupBxhEvent* ShowBxhEvent(const std::vector<std::shared_ptr<EventRankEntity>>& entries) {
+    std::vector<EventRankEntity> list;
+    for (const auto& entry : entries)
+        if (entry) list.push_back(*entry);
+    return PopupBxhEvent::ShowYourSelf(std::move(list));
+}
+
 PopupFirstPurchase* ShowFirstPurchase(const std::vector<std::string>& rewards) {
     GameFirstPurchaseEvent event;
     for (const std::string& reward : rewards) {
@@ -555,6 +566,11 @@ const std::vector<LuaBinding> kBindings = {
 
     // The event centre over any screen (no screen of the client opens it).
     {"PopupGameEvents", "ShowYourself", Fn<&PopupGameEvents::ShowYourself>},
+    // The side event popups: scripts are their only openers.
+    {"Popup7Days", "ShowUp", Fn<&Popup7Days::ShowUp>},
+    {"PopupBxhEvent", "ShowYourSelf", Fn<&ShowBxhEvent>},
+    {"PopupSpecialEvent", "ShowUp", Fn<&PopupSpecialEvent::ShowUp>},
+    {"LunarNewYearPopup", "ShowUp", Fn<&LunarNewYearPopup::ShowUp>},
 
     // Draw-a-line game.
     {"SDPopupEndGame", "ShowUp", Fn<&SaveDogLua::ShowUp>},
@@ -593,6 +609,11 @@ const std::vector<LuaClass> kClasses = {
     {typeid(PopupBenefitPelk), "PopupBenefitPelk", "Component"},
     {typeid(LibEvent), "LibEvent", "Component"},
     {typeid(PopupGameEvents), "PopupGameEvents", "Component"},
+    {typeid(Popup7Days), "Popup7Days", "Component"},
+    {typeid(PopupBxhEvent), "PopupBxhEvent", "Component"},
+    {typeid(PopupSpecialEvent), "PopupSpecialEvent", "Component"},
+    {typeid(LunarNewYearPopup), "LunarNewYearPopup", "Component"},
+    {typeid(EventRankEntity), "EventRankEntity", ""},
     {typeid(VerticalPoolGroup), "VerticalPoolGroup", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
     {typeid(PaddingInfo), "PaddingInfo", ""},

@@ -46,7 +46,7 @@ TEST_F(EventServiceTest, ListsHoldAGroupABreakIdAndACheckIn) {
     EXPECT_EQ(Ids(week["eventList"]), (std::vector<int>{101, 1926, 102, 103, 104}));
     EXPECT_EQ(week["eventList"][3]["group"], "Login/discount");
     EXPECT_EQ(Ids(Json::parse(events.List(2))["eventList"]), (std::vector<int>{201, 202}));
-    EXPECT_TRUE(Json::parse(events.List(9))["eventList"].empty());
+    EXPECT_TRUE(Json::parse(events.List(99))["eventList"].empty());
 }
 
 TEST_F(EventServiceTest, ClaimsPayTheKeptPlayerOnceAndShowInTheNextDetail) {

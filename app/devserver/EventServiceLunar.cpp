@@ -1,0 +1,191 @@
+#include "EventServiceLunar.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <fstream>
+
+#include "EventService.h"
+#include "PlayerState.h"
+#include "SessionBook.h"
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::vector<int64_t> Numbers(const Json& row, const char* key) {
+    auto it = row.find(key);
+    if (it == row.end() || !it->is_string()) return {};
+    const Json list = Json::parse(it->get<std::string>(), nullptr, false);
+    std::vector<int64_t> out;
+    if (list.is_array())
+        for (const Json& n : list)
+            if (n.is_number_integer()) out.push_back(n.get<int64_t>());
+    return out;
+}
+
+int64_t ParseNumber(const std::string& text) {
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+const Json& Heroes(const Json& tab) {
+    static const Json none = Json::array();
+    auto it = tab.find("heroes");
+    return it != tab.end() && it->is_array() ? *it : none;
+}
+
+const Json& Item(const Json& tab) {
+    static const Json none = Json::object();
+    auto it = tab.find("items");
+    return it != tab.end() && it->is_array() && !it->empty() ? (*it)[0] : none;
+}
+
+}  // namespace
+
+EventServiceLunar::EventServiceLunar(const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept)
+    : m_kept(std::move(kept)) {
+    if (std::ifstream rows(folder / "lunar_tab2.json"); rows) {
+        Json tab2 = Json::parse(rows, nullptr, false);
+        if (tab2.is_object() && tab2.contains("list") && tab2["list"].is_array()) {
+            for (const Json& row : tab2["list"]) m_left[row.value("id", 0)] = row.value("remain", 0);
+            m_tab2 = std::move(tab2);
+        }
+    }
+    if (std::ifstream packs(folder / "lunar_tab4.json"); packs) {
+        Json tab4 = Json::parse(packs, nullptr, false);
+        if (tab4.is_object()) m_tab4 = std::move(tab4);
+    }
+    std::ifstream in(folder / "lunar_tab1.json");
+    if (!in) return;
+    Json tab = Json::parse(in, nullptr, false);
+    if (!tab.is_object()) return;
+    m_tab = std::move(tab);
+    m_heroes.resize(Heroes(m_tab).size());
+}
+
+std::string EventServiceLunar::Tab1() const {
+    Json tab = m_tab;
+    std::lock_guard lock(m_mutex);
+    tab["status"] = 0;
+    tab["totalPoint"] = m_points;
+    tab["totalPointDesc"] = "Points: " + std::to_string(m_points);
+    Json& heroes = tab["heroes"];
+    for (size_t i = 0; i < m_heroes.size() && i < heroes.size(); ++i) {
+        Json& hero = heroes[i];
+        hero["currentRound"] = m_heroes[i].round;
+        hero["currentAffection"] = m_heroes[i].affection;
+        // A hero through all its rounds takes no more.
+        if (m_heroes[i].round >= hero.value("maxRound", 0)) hero["giftUrl"] = "";
+    }
+    return tab.dump();
+}
+
+std::string EventServiceLunar::BuyBags(int64_t times) {
+    const Json& item = Item(m_tab);
+    if (!m_kept || times <= 0 || item.empty()) return EventService::Envelope(2, "Nothing to buy");
+    std::lock_guard lock(m_mutex);
+    if (m_bought + times > item.value("max", 0)) return EventService::Envelope(2, "No more envelopes today");
+    auto spent = m_kept->SpendEventPrice(Numbers(item, "cost"), times);
+    if (!spent) return EventService::Envelope(4, "Not enough gems");
+    std::vector<int64_t> bag = Numbers(item, "id");
+    if (!bag.empty()) bag.back() *= times;
+    const std::vector<int64_t> granted = m_kept->GrantEventReward(bag);
+    spent->insert(spent->end(), granted.begin(), granted.end());
+    m_bought += times;
+    return EventService::Envelope(0, "", Json(*spent).dump());
+}
+
+std::string EventServiceLunar::Give(int index, int64_t count) {
+    const Json& heroes = Heroes(m_tab);
+    if (!m_kept || index < 0 || static_cast<size_t>(index) >= heroes.size() || count <= 0)
+        return EventService::Envelope(2, "This hero takes no more");
+    const Json& hero = heroes[index];
+    std::lock_guard lock(m_mutex);
+    Hero& state = m_heroes[index];
+    const int maxAffection = hero.value("maxAffection", 0);
+    if (state.round >= hero.value("maxRound", 0) || count > maxAffection - state.affection)
+        return EventService::Envelope(2, "This hero takes no more");
+    auto spent = m_kept->SpendEventPrice(Numbers(Item(m_tab), "id"), count);
+    if (!spent) return EventService::Envelope(4, "Not enough envelopes");
+    std::vector<int64_t> received = std::move(*spent);
+    state.affection += static_cast<int>(count);
+    m_points += static_cast<int>(count);
+    if (state.affection >= maxAffection) {
+        const Json reward = hero.value("maxAffectionReward", Json::object());
+        const std::vector<int64_t> granted = m_kept->GrantEventReward(Numbers(reward, "reward"));
+        received.insert(received.end(), granted.begin(), granted.end());
+        state.affection = 0;
+        ++state.round;
+    }
+    return EventService::Envelope(0, "", Json(received).dump());
+}
+
+std::string EventServiceLunar::Tab2() const {
+    Json tab = m_tab2;
+    std::lock_guard lock(m_mutex);
+    tab["status"] = 0;
+    if (tab.contains("list"))
+        for (Json& row : tab["list"]) {
+            const int left = m_left.count(row.value("id", 0)) ? m_left.at(row.value("id", 0)) : 0;
+            row["remain"] = left;
+            row["sumDesc"] = "Left: " + std::to_string(left);
+        }
+    return tab.dump();
+}
+
+std::string EventServiceLunar::Exchange(int rowId) {
+    const Json* row = nullptr;
+    if (m_tab2.contains("list"))
+        for (const Json& r : m_tab2["list"])
+            if (r.value("id", 0) == rowId) row = &r;
+    if (!row || !m_kept) return EventService::Envelope(2, "No such exchange");
+    std::lock_guard lock(m_mutex);
+    int& left = m_left[rowId];
+    if (left <= 0) return EventService::Envelope(2, "No exchanges left");
+    auto spent = m_kept->SpendEventPrice(Numbers(*row, "fromItem"), 1);
+    if (!spent) return EventService::Envelope(4, "Not enough items");
+    const std::vector<int64_t> granted = m_kept->GrantEventReward(Numbers(*row, "toItem"));
+    spent->insert(spent->end(), granted.begin(), granted.end());
+    --left;
+    return EventService::Envelope(0, "", Json(*spent).dump());
+}
+
+std::string EventServiceLunar::Tab4() const {
+    if (m_tab4.empty()) return EventService::Envelope(2, "No packs");
+    Json tab = m_tab4;
+    tab["status"] = 0;
+    return tab.dump();
+}
+
+void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept,
+                    std::shared_ptr<const SessionBook> sessions) {
+    auto lunar = std::make_shared<EventServiceLunar>(folder, std::move(kept));
+    auto guarded = [sessions](auto answer) {
+        return [sessions, answer](const httplib::Request& req, httplib::Response& res) {
+            const std::string session = req.has_param("sessionId") ? req.get_param_value("sessionId")
+                                                                   : req.get_header_value("gsession");
+            const bool ok = sessions && sessions->IsPlayers(session);
+            res.set_content(ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
+                            "application/json");
+        };
+    };
+    server.Get(R"(/events/lunar/([0-9]+)/tab1)", guarded([lunar](const httplib::Request&) { return lunar->Tab1(); }));
+    server.Get(R"(/events/lunar/([0-9]+)/tab2)", guarded([lunar](const httplib::Request&) { return lunar->Tab2(); }));
+    server.Get(R"(/events/lunar/([0-9]+)/exchange/([0-9]+))", guarded([lunar](const httplib::Request& req) {
+                   return lunar->Exchange(static_cast<int>(ParseNumber(req.matches[2].str())));
+               }));
+    server.Get(R"(/events/lunar/([0-9]+)/tab4)", guarded([lunar](const httplib::Request&) { return lunar->Tab4(); }));
+    server.Get(R"(/events/lunar/([0-9]+)/bag)", guarded([lunar](const httplib::Request& req) {
+                   return lunar->BuyBags(ParseNumber(req.get_param_value("times")));
+               }));
+    server.Get(R"(/events/lunar/hero/([0-9]+)/give/x/([0-9]+)/)", guarded([lunar](const httplib::Request& req) {
+                   return lunar->Give(static_cast<int>(ParseNumber(req.matches[1].str())),
+                                      ParseNumber(req.matches[2].str()));
+               }));
+}
+
+}  // namespace devserver
