@@ -22,6 +22,7 @@
 #include "BattleReplies.h"
 #include "Connection.h"
 #include "EventService.h"
+#include "EventServicePacks.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
 #include "PlayerState.h"
@@ -189,6 +190,10 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     auto events = std::make_shared<EventService>(
         config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept);
     AddEventRoutes(server, events, config.sessions);
+    AddPackEventRoutes(server,
+                       std::make_shared<EventServicePacks>(
+                           config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept),
+                       config.sessions);
     // GET /_player/requests: the action ids asked so far, in order, comma-separated.
     server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
         std::string text;
