@@ -18,6 +18,8 @@
 #include "events/GameFirstPurchaseEvent.h"
 #include "events/LibEvent.h"
 #include "events/PopupGameEvents.h"
+#include "events/panels/PanelExchangeEvents.h"
+#include "events/panels/PopupItemExchangeDetail.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "state/items/ItemArtifact.h"
 #include "state/items/ItemEquipment.h"
@@ -239,6 +241,16 @@ std::shared_ptr<ItemConsumable> EventJsonArrayToOneItemConsumable(const std::opt
     return LibEvent::ConvertListLongDataToOneItemConsumable(LuaLibrary::ConvertJsonArrayToListLong(json));
 }
 bool EventCheckNullString(const std::optional<std::string>& str) { return LibEvent::CheckNullString(str ? &*str : nullptr); }
+// The single-item exchange popup over an item exchange panel: the exchange as the script gives it
+// (reward numbers as a JSON array text).
+PopupItemExchangeDetail* ShowItemExchangeDetail(int eventId, PanelExchangeItemEvent* panelEvent, int itemId,
+                                                const std::string& reward, int cost, const std::string& pathIconFeat,
+                                                const std::string& urlAction) {
+    const std::vector<int64_t> numbers = LibEvent::ConvertJsonArrayToListLong(reward);
+    const ItemExchangeReward exchange(itemId, std::vector<int>(numbers.begin(), numbers.end()), -1, cost, pathIconFeat,
+                                      urlAction);
+    return PopupItemExchangeDetail::ShowYourSelf(eventId, panelEvent, exchange);
+}
 std::vector<std::shared_ptr<BonusModel>> EventAddItemToListBM(std::vector<std::shared_ptr<BonusModel>> list,
                                                               std::shared_ptr<BonusModel> bm) {
     return LibEvent::AddItemToListBM(list, std::move(bm));
@@ -555,6 +567,7 @@ const std::vector<LuaBinding> kBindings = {
 
     // The event centre over any screen (no screen of the client opens it).
     {"PopupGameEvents", "ShowYourself", Fn<&PopupGameEvents::ShowYourself>},
+    {"PopupItemExchangeDetail", "ShowYourSelf", Fn<&ShowItemExchangeDetail>},
 
     // Draw-a-line game.
     {"SDPopupEndGame", "ShowUp", Fn<&SaveDogLua::ShowUp>},
@@ -593,6 +606,8 @@ const std::vector<LuaClass> kClasses = {
     {typeid(PopupBenefitPelk), "PopupBenefitPelk", "Component"},
     {typeid(LibEvent), "LibEvent", "Component"},
     {typeid(PopupGameEvents), "PopupGameEvents", "Component"},
+    {typeid(PanelExchangeItemEvent), "PanelExchangeItemEvent", "Component"},
+    {typeid(PopupItemExchangeDetail), "PopupItemExchangeDetail", "Component"},
     {typeid(VerticalPoolGroup), "VerticalPoolGroup", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
     {typeid(PaddingInfo), "PaddingInfo", ""},
