@@ -41,7 +41,7 @@ std::string LocalizedPriceOr(const std::string& productId, const std::string& fa
 }
 
 void Pay(const std::string& productId, const std::string& packData, std::function<void()> onSuccess) {
-    engine::Debug::LogError("-------- Purchase product: " + productId);
+    // The payment call logs the product.
     Utils::callWimoPaymentIAP(productId, LibEvent::PaymentExtraInfo(packData), std::move(onSuccess));
 }
 
