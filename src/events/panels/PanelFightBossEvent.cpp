@@ -145,6 +145,10 @@ void PanelFightBossEvent::ProcessKEvent(int eventId, const engine::Bytes* data) 
                                                                   : nullptr;
     if (!sent || !IsReplyTo(*sent)) return;
     sent->clear();
+    TakeReply(eventId, data);
+}
+
+void PanelFightBossEvent::TakeReply(int eventId, const engine::Bytes* data) {
     if (eventId == DataSender::RELOAD_EVENT) {
         const std::string text = data ? std::string(data->begin(), data->end()) : std::string();
         auto detail = std::dynamic_pointer_cast<GameFightBossEvent>(

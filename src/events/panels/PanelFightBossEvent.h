@@ -38,6 +38,8 @@ public:
     static std::string PercentText(float ratio);
     void Update() override;
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
+    // A reply to one of the panel's own requests (8005 hit, 8002 claim, 8004 reload).
+    void TakeReply(int eventId, const engine::Bytes* data);
 
     engine::Ref<BoxGameEventInfo> m_BoxEventInfo;
     engine::Ref<engine::Image> m_ImageBossBgr;

@@ -55,6 +55,10 @@ void PanelGiftCode::ProcessKEvent(int eventId, const engine::Bytes* data) {
     if (eventId != EVENT_GIFT_CODE) return;
     NetworkController* net = NetworkController::GetInstance();
     if (!net || net->CurrentReplyLink() != NetworkController::ReplyLink::WebService) return;
+    TakeReply(data);
+}
+
+void PanelGiftCode::TakeReply(const engine::Bytes* data) {
     Toast::ShowToast(EventPanelSupport::ReadReply(data).desc);
     if (inputGiftCode) inputGiftCode->SetText("");
 }

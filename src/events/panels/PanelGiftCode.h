@@ -26,6 +26,8 @@ public:
     void LoadEvent(std::shared_ptr<GiftCodeEventData> gameEvent);
     void OnButtonActionClick();
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
+    // The service's answer to a redemption: its "desc" toasted, the input cleared.
+    void TakeReply(const engine::Bytes* data);
 
     engine::Ref<engine::InputField> inputGiftCode;
     engine::Ref<engine::Image> imageBanner;

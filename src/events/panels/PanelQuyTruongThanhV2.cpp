@@ -81,10 +81,10 @@ void PanelQuyTruongThanhV2::ProcessKEvent(int eventId, const engine::Bytes* data
         return;
     }
     if (net->CurrentReplyUrl() != TabUrl(m_IndexTabActive)) return;
-    OnStatus(text);
+    ShowStatus(text);
 }
 
-void PanelQuyTruongThanhV2::OnStatus(const std::string& text) {
+void PanelQuyTruongThanhV2::ShowStatus(const std::string& text) {
     namespace R = EventJsonReader;
     const nlohmann::json j = engine::ReadJson(text);
     if (!j.is_object()) return;

@@ -22,6 +22,8 @@ public:
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
     // The status URL of a tab; empty for a tab that does not exist or a refused URL.
     std::string TabUrl(int index) const;
+    // A tab's status (the 615 body) read and shown; a body that is no object changes nothing.
+    void ShowStatus(const std::string& text);
 
     engine::Ref<BoxGameEventInfo> m_BoxEventInfo;
     engine::Ref<VerticalPoolGroup> m_PoolGroup;
@@ -34,6 +36,5 @@ public:
     bool m_InitPool = false;
 
 private:
-    void OnStatus(const std::string& text);
     void BuildTabs();
 };
