@@ -16,6 +16,8 @@
 #include "events/BoxGameEventInfo.h"
 #include "events/EventPanelTestSupport.h"
 #include "events/GameEventData.h"
+#include "events/GameFirstPurchaseEvent.h"
+#include "engine/LayoutElement.h"
 #include "events/cells/EventCells.h"
 #include "events/panels/PanelPackEvents.h"
 #include "events/panels/PanelQuyTruongThanhV2.h"
@@ -276,6 +278,59 @@ TEST_F(PanelPackEventsTest, TheGrowthFundsBuyButtonNeedsItsUrl) {
     }
     ASSERT_EQ(payment->calls.size(), 2u);
     EXPECT_EQ(payment->calls[0].order.productId, "com.kestrow.pack.5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelPackEventsTest, TheFirstPurchaseShowsTheFirstTiersRewardsAndItsButtonFollowsItsUrl) {
+    eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD});
+    const struct {
+        const char* url;
+        std::vector<std::string> tiers;
+        int cells;
+    } cases[] = {{"pelk", {"[2,200,1,5000]", "[2,1]"}, 2}, {"", {}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto* panel = Make<PanelFirstPurchaseEvent>(PanelFirstPurchaseEvent::kTemplatePath);
+        ASSERT_NE(panel, nullptr);
+        auto e = std::make_shared<GameFirstPurchaseEvent>();
+        e->m_Desc = "Double rewards";
+        e->m_UrlNExt = c.url;
+        for (const std::string& reward : c.tiers) {
+            accumulatedRewardList tier;
+            tier.m_Reward = reward;
+            e->lstAcc.push_back(tier);
+        }
+        panel->LoadEventData(e, false);
+        panel->LoadEventData(e, true);  // a second fill rebuilds the row
+        EXPECT_EQ(panel->m_TextLabel->text(), "Double rewards");
+        EXPECT_EQ(panel->m_Action->Get<engine::Button>()->interactable(), *c.url != 0);
+        EXPECT_EQ(SpriteOf(panel->m_Action->Get<engine::Image>()), *c.url ? "btn_yellow_md" : "button_gray");
+        EXPECT_EQ(panel->m_TfRewards->childCount(), c.cells);
+        EXPECT_FALSE(panel->m_Background->sceneObject()->activeSelf());
+        engine::Destroy(panel->sceneObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(PanelPackEventsTest, TopRacingAndLotteryListsShowOneRowPerRecord) {
+    auto* top = Make<PanelTopRacingEvent>(PanelTopRacingEvent::kTemplatePath);
+    auto racing = std::make_shared<GameTopRacingEvent>();
+    racing->isSub = true;
+    racing->m_LstRewardData = {TopRacingReward("Top 1", {2, 5}), TopRacingReward("Top 2", {2, 3})};
+    top->LoadEventData(racing, true);
+    RunFrames(1);
+    EXPECT_TRUE(top->m_BgrPopup->activeSelf());
+    EXPECT_EQ(top->m_PoolGroup->adapter.size(), 2u);
+    EXPECT_FLOAT_EQ(top->m_PoolGroup->sceneObject()->Get<engine::LayoutElement>()->preferredHeight(),
+                    PackPanels::kSubListHeight);
+    auto* lottery = Make<PanelHeroLotteryEvent>(PanelHeroLotteryEvent::kTemplatePath);
+    lottery->LoadEvent(GameAccumulatedEvent::GenTestData(3), false);
+    RunFrames(1);
+    EXPECT_EQ(lottery->m_PoolGroup->adapter.size(), lottery->m_GameEvent->m_LstRewardData.size());
+    EXPECT_FALSE(lottery->m_BoxEventInfo->showFeat);
 }
 
 }  // namespace
