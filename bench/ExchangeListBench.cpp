@@ -30,9 +30,10 @@ constexpr float kFrame = 1.0f / 60;
 std::string Detail() {
     std::string body = R"({"status":0,"title":"Corner","itemId":"[2,1]","list":[)";
     for (int i = 0; i < kRows; ++i)
-        body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) + R"(,"quantity":1,"remain":)" +
-                std::to_string(i % 5 - 1) + R"(,"fromItem":"[2,)" + std::to_string(10 + i % 40) +
-                R"(]","toItem":"[1,)" + std::to_string(1000 + i) + R"(,2,5]","urlNext":"swap/{eventId}/{buttonPos}"})";
+        body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) +
+                R"(,"quantity":1,"remain":)" + std::to_string(i % 5 - 1) + R"(,"fromItem":"[2,)" +
+                std::to_string(10 + i % 40) + R"(]","toItem":"[1,)" + std::to_string(1000 + i) +
+                R"(,2,5]","urlNext":"swap/{eventId}/{buttonPos}"})";
     return body + "]}";
 }
 
@@ -59,7 +60,8 @@ void BM_ExchangeListFill(benchmark::State& state) {
     PanelExchangeGemEvent* panel = Setup();
     const std::string body = Detail();
     for (auto _ : state) {
-        auto detail = std::dynamic_pointer_cast<GameExchangeGemEvent>(HttpEventLoader::ParseEventData(104, body));
+        auto detail =
+            std::dynamic_pointer_cast<GameExchangeGemEvent>(HttpEventLoader::ParseEventData(104, body));
         panel->LoadEventData("http://ev.test/detail/1", detail, false);
         engine::Engine::RunFrame(kFrame);
         benchmark::DoNotOptimize(panel->m_GameEvent->m_ListReward.size());
@@ -72,7 +74,8 @@ BENCHMARK(BM_ExchangeListFill)->Unit(benchmark::kMillisecond);
 
 void BM_ExchangeListScroll(benchmark::State& state) {
     PanelExchangeGemEvent* panel = Setup();
-    auto detail = std::dynamic_pointer_cast<GameExchangeGemEvent>(HttpEventLoader::ParseEventData(104, Detail()));
+    auto detail =
+        std::dynamic_pointer_cast<GameExchangeGemEvent>(HttpEventLoader::ParseEventData(104, Detail()));
     panel->LoadEventData("http://ev.test/detail/1", detail, false);
     for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
     benchscroll::ScrollEachFrame(state, panel->m_PoolGroup->m_ScrollRect.get(), kFrame);

@@ -46,7 +46,9 @@ void FundStatus(const engine::Bytes& body) {
     panel->BuyPack();
 }
 
-void FundClaim(const engine::Bytes& body) { LibEvent::ParseDataBuyItem(std::string(body.begin(), body.end()), nullptr, 0); }
+void FundClaim(const engine::Bytes& body) {
+    LibEvent::ParseDataBuyItem(std::string(body.begin(), body.end()), nullptr, 0);
+}
 
 template <int Id>
 void Boss(const engine::Bytes& body) {
@@ -68,7 +70,8 @@ void GiftCode(const engine::Bytes& body) {
 
 void SetPicker(const engine::Bytes& body) {
     std::vector<int64_t> numbers;
-    for (size_t i = 0; i + 2 <= body.size(); i += 2) numbers.push_back(static_cast<int8_t>(body[i]) * 256 + body[i + 1]);
+    for (size_t i = 0; i + 2 <= body.size(); i += 2)
+        numbers.push_back(static_cast<int8_t>(body[i]) * 256 + body[i + 1]);
     const int current = numbers.empty() ? -1 : static_cast<int>(numbers.front() % 8);
     Make<PopupSelectMaterial>(PopupSelectMaterial::kTemplatePath);
     PopupSelectMaterial* picker = PopupSelectMaterial::ShowUpSetItem(numbers, current);
@@ -79,7 +82,8 @@ void SetPicker(const engine::Bytes& body) {
     picker->SelectClick();
 }
 
-constexpr Reader kReaders[] = {&FundStatus, &FundClaim, &Boss<8005>, &Boss<8002>, &Boss<8004>, &GiftCode, &SetPicker};
+constexpr Reader kReaders[] = {&FundStatus, &FundClaim, &Boss<8005>, &Boss<8002>,
+                               &Boss<8004>, &GiftCode,  &SetPicker};
 
 }  // namespace
 

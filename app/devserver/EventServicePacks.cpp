@@ -32,9 +32,7 @@ std::vector<int64_t> ArrayText(const Json& row, const char* key) {
     return out;
 }
 
-std::vector<int64_t> ArrayOfText(const std::string& text) {
-    return ArrayText(Json{{"v", text}}, "v");
-}
+std::vector<int64_t> ArrayOfText(const std::string& text) { return ArrayText(Json{{"v", text}}, "v"); }
 
 int64_t Value(const Json& row, const char* key) {
     auto it = row.find(key);
@@ -64,7 +62,9 @@ std::vector<int64_t> Times(std::vector<int64_t> goods, int64_t n) {
     return goods;
 }
 
-std::string Ok(const std::vector<int64_t>& received) { return EventService::Envelope(0, "", Json(received).dump()); }
+std::string Ok(const std::vector<int64_t>& received) {
+    return EventService::Envelope(0, "", Json(received).dump());
+}
 
 }  // namespace
 
@@ -116,7 +116,8 @@ std::string EventServicePacks::Detail(int templateId, int eventId) const {
         for (Json& row : detail["list"]) {
             if (!row.is_object() || Value(row, "remain") < 0) continue;
             auto bought = m_bought.find({eventId, static_cast<int>(Value(row, "id"))});
-            if (bought != m_bought.end()) row["remain"] = std::max<int64_t>(0, Value(row, "remain") - bought->second);
+            if (bought != m_bought.end())
+                row["remain"] = std::max<int64_t>(0, Value(row, "remain") - bought->second);
         }
     if (templateId == kBoss) {
         const int64_t lost = BossLostLocked(eventId);
@@ -153,7 +154,8 @@ std::string EventServicePacks::ExchangeEquip(int eventId, int rowId, const std::
     const std::vector<int64_t> chosen = ArrayOfText(selected);
     bool isSet = false;
     for (size_t at = 0; at + 12 <= sets.size() && !isSet; at += 12)
-        isSet = chosen.size() == 12 && std::equal(chosen.begin(), chosen.end(), sets.begin() + static_cast<std::ptrdiff_t>(at));
+        isSet = chosen.size() == 12 &&
+                std::equal(chosen.begin(), chosen.end(), sets.begin() + static_cast<std::ptrdiff_t>(at));
     if (!isSet) return EventService::Envelope(1, "Choose a set first");
     std::lock_guard lock(m_mutex);
     int64_t& bought = m_bought[{eventId, rowId}];
@@ -183,7 +185,8 @@ std::string EventServicePacks::BossReward(int eventId) {
     const Json* boss = TemplateOf(kBoss);
     if (!boss || !m_kept) return EventService::Envelope(1, "There is no boss");
     std::lock_guard lock(m_mutex);
-    if (BossLostLocked(eventId) < Value(*boss, "monsterHP")) return EventService::Envelope(1, "The boss still stands");
+    if (BossLostLocked(eventId) < Value(*boss, "monsterHP"))
+        return EventService::Envelope(1, "The boss still stands");
     m_bossLost[eventId] = 0;
     return Ok(m_kept->GrantEventReward(ArrayText(*boss, "reward")));
 }
@@ -192,7 +195,8 @@ std::string EventServicePacks::FundStatus(int tab) const {
     const Json* tabs = TemplateOf(kFundTabs);
     const Json* funds = tabs && tabs->contains("funds") ? &(*tabs)["funds"] : nullptr;
     const std::string key = std::to_string(tab);
-    if (!funds || !funds->is_object() || !funds->contains(key)) return EventService::Envelope(2, "No such fund");
+    if (!funds || !funds->is_object() || !funds->contains(key))
+        return EventService::Envelope(2, "No such fund");
     Json status = (*funds)[key];
     status["status"] = 0;
     std::lock_guard lock(m_mutex);
@@ -208,7 +212,8 @@ std::string EventServicePacks::FundStatus(int tab) const {
 std::string EventServicePacks::FundClaim(int tab, int rowId) {
     const Json* tabs = TemplateOf(kFundTabs);
     const std::string key = std::to_string(tab);
-    const Json* fund = tabs && tabs->contains("funds") && (*tabs)["funds"].contains(key) ? &(*tabs)["funds"][key] : nullptr;
+    const Json* fund =
+        tabs && tabs->contains("funds") && (*tabs)["funds"].contains(key) ? &(*tabs)["funds"][key] : nullptr;
     const Json* row = nullptr;
     if (fund && fund->contains("accumulatedRewardList") && (*fund)["accumulatedRewardList"].is_array())
         for (const Json& r : (*fund)["accumulatedRewardList"])
@@ -228,7 +233,8 @@ std::string EventServicePacks::GiftCode(const std::string& code) {
         for (const Json& entry : *codes) {
             if (!entry.is_object() || entry.value("code", "") != code) continue;
             std::lock_guard lock(m_mutex);
-            if (!m_usedCodes.insert(code).second) return EventService::Envelope(2, "This gift code has been used");
+            if (!m_usedCodes.insert(code).second)
+                return EventService::Envelope(2, "This gift code has been used");
             const std::vector<int64_t> granted =
                 m_kept ? m_kept->GrantEventReward(ArrayText(entry, "reward")) : std::vector<int64_t>{};
             return EventService::Envelope(0, entry.value("desc", "Gift code redeemed"), Json(granted).dump());
@@ -244,17 +250,21 @@ void AddPackEventRoutes(httplib::Server& server, std::shared_ptr<EventServicePac
             const std::string session = req.has_param("sessionId") ? req.get_param_value("sessionId")
                                                                    : req.get_header_value("gsession");
             const bool ok = sessions && sessions->IsPlayers(session);
-            res.set_content(ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
-                            "application/json");
+            res.set_content(
+                ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
+                "application/json");
         };
     };
-    auto n = [](const httplib::Request& req, int i) { return static_cast<int>(Whole(req.matches[i].str()).value_or(0)); };
+    auto n = [](const httplib::Request& req, int i) {
+        return static_cast<int>(Whole(req.matches[i].str()).value_or(0));
+    };
     server.Get(R"(/events/packs/([0-9]+)/([0-9]+))", guarded([packs, n](const httplib::Request& req) {
                    return packs->Detail(n(req, 1), n(req, 2));
                }));
-    server.Get(R"(/events/packs/exchange/([0-9]+)/([0-9]+))", guarded([packs, n](const httplib::Request& req) {
-                   return packs->Exchange(n(req, 1), n(req, 2), Whole(req.get_param_value("times")).value_or(0));
-               }));
+    server.Get(
+        R"(/events/packs/exchange/([0-9]+)/([0-9]+))", guarded([packs, n](const httplib::Request& req) {
+            return packs->Exchange(n(req, 1), n(req, 2), Whole(req.get_param_value("times")).value_or(0));
+        }));
     server.Get(R"(/events/packs/equip/([0-9]+)/([0-9]+))", guarded([packs, n](const httplib::Request& req) {
                    return packs->ExchangeEquip(n(req, 1), n(req, 2), req.get_param_value("selected"));
                }));
@@ -264,9 +274,9 @@ void AddPackEventRoutes(httplib::Server& server, std::shared_ptr<EventServicePac
                guarded([packs, n](const httplib::Request& req) { return packs->BossReward(n(req, 1)); }));
     server.Get(R"(/events/packs/fund/([0-9]+))",
                guarded([packs, n](const httplib::Request& req) { return packs->FundStatus(n(req, 1)); }));
-    server.Get(R"(/events/packs/fundclaim/([0-9]+)/([0-9]+))", guarded([packs, n](const httplib::Request& req) {
-                   return packs->FundClaim(n(req, 1), n(req, 2));
-               }));
+    server.Get(
+        R"(/events/packs/fundclaim/([0-9]+)/([0-9]+))",
+        guarded([packs, n](const httplib::Request& req) { return packs->FundClaim(n(req, 1), n(req, 2)); }));
     server.Get("/events/packs/giftcode", guarded([packs](const httplib::Request& req) {
                    return packs->GiftCode(req.get_param_value("code"));
                }));

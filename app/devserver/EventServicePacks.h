@@ -63,7 +63,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::pair<int, int>, int64_t> m_bought;  // (event id, row) -> exchanges made
-    std::map<int, int64_t> m_bossLost;               // event id -> health lost
+    std::map<int, int64_t> m_bossLost;                // event id -> health lost
     std::set<std::pair<int, int>> m_fundClaimed;      // (tab, row)
     std::set<std::string> m_usedCodes;
 };

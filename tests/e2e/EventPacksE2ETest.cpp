@@ -169,7 +169,9 @@ TEST_F(EventPacksE2ETest, AGroupedEventShowsItsMembersBehindSubTabs) {
     // The fund member is not shown inside a group.
     const size_t details = Requested(8001);
     group->TabSubClick(311);
-    ASSERT_TRUE(Pump([&] { return Requested(8001) == details + 1 && !engine::SceneObject::FindFirst<PanelPackValueEvent>(); }));
+    ASSERT_TRUE(Pump([&] {
+        return Requested(8001) == details + 1 && !engine::SceneObject::FindFirst<PanelPackValueEvent>();
+    }));
     RunFrames(5);
     EXPECT_EQ(engine::SceneObject::FindFirst<PanelGrowthFundEvent>(), nullptr);
     EXPECT_FALSE(log.Contains("No panel for event"));
@@ -188,7 +190,8 @@ TEST_F(EventPacksE2ETest, APackBoughtThroughTheDesktopPaymentIsPolledUntilTheRew
     EXPECT_EQ(payment->calls[0].order.extraInfo, "pack%3D1%26kind%3Dvalue%20pack");
     // The store tells the game server of the purchase, then the publisher answers the client.
     httplib::Client store("127.0.0.1", server.port());
-    auto notice = store.Put("/_store/notice/42?productId=kestrow.pack.5&transactionId=packs-e2e-1", "", "text/plain");
+    auto notice =
+        store.Put("/_store/notice/42?productId=kestrow.pack.5&transactionId=packs-e2e-1", "", "text/plain");
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->status, 204);
     const int64_t gems = GameContext::GetIntance().m_Gem;
@@ -246,7 +249,8 @@ TEST_F(EventPacksE2ETest, AGiftCodeIsRedeemedOnce) {
         panel->inputGiftCode->SetText("  kestrow 2027 ");
         const size_t asked = Requested(2000);
         panel->OnButtonActionClick();
-        ASSERT_TRUE(Pump([&] { return Requested(2000) == asked + 1 && panel->inputGiftCode->text().empty(); }));
+        ASSERT_TRUE(
+            Pump([&] { return Requested(2000) == asked + 1 && panel->inputGiftCode->text().empty(); }));
         EXPECT_EQ(Toast::LastText(), expected);
     }
 }

@@ -66,14 +66,13 @@ TEST_F(EventServicePacksTest, ExchangesPayPerTimeAndCountAgainstWhatIsLeft) {
         int status;
         int64_t souls;  // after
     } cases[] = {
-        {1, 3, 0, 440},   // 3 x 20, no limit
-        {2, 6, 1, 440},   // 5 left
-        {2, 5, 0, 240},   // 5 x 40
-        {2, 1, 1, 240},   // none left
-        {3, 1, 0, 140},   // 100
-        {9, 1, 1, 140},   // no such row
-        {1, 0, 1, 140},
-        {1, 8, 1, 140},   // 160 souls needed
+        {1, 3, 0, 440},                  // 3 x 20, no limit
+        {2, 6, 1, 440},                  // 5 left
+        {2, 5, 0, 240},                  // 5 x 40
+        {2, 1, 1, 240},                  // none left
+        {3, 1, 0, 140},                  // 100
+        {9, 1, 1, 140},                  // no such row
+        {1, 0, 1, 140}, {1, 8, 1, 140},  // 160 souls needed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + " x" + std::to_string(c.times));

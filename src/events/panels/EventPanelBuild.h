@@ -22,7 +22,7 @@ constexpr engine::Vec2 kRowSize{540, 160};
 // A list panel: the header on top, the recycling list of rows below it.
 template <class T>
 inline void RegisterListPanel(const char* path, const char* const* rowPaths, size_t rowCount,
-                       std::function<void(engine::TreeBuilder&)> extra = {}) {
+                              std::function<void(engine::TreeBuilder&)> extra = {}) {
     engine::Templates::Register(path, [=](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPanelSize).Add<T>();
         b.Ref(&T::m_BoxEventInfo, "BoxGameEventInfo").Ref(&T::m_PoolGroup, "ListRewards");

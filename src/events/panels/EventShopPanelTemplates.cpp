@@ -4,10 +4,10 @@
 
 #include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
-#include "engine/LayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/LayoutElement.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Mask.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -74,7 +74,8 @@ void RowScroll(engine::TreeBuilder& b, const std::string& at, engine::Vec2 posit
         Centred(s, position, size);
         s.Add<engine::ScrollView>([](engine::ScrollView& v) { v.SetVertical(false); });
         s.Add<engine::LayoutElement>();
-        s.Ref(&engine::ScrollView::content, at + "/Viewport/Content").Ref(&engine::ScrollView::viewport, at + "/Viewport");
+        s.Ref(&engine::ScrollView::content, at + "/Viewport/Content")
+            .Ref(&engine::ScrollView::viewport, at + "/Viewport");
         s.Child("Viewport", [](engine::TreeBuilder& viewport) {
             viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
             viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
@@ -99,10 +100,14 @@ void RegisterItemCell() {
         b.Add<GameItemEvent>();
         ItemTemplates::GameItemChild(b, "GameItem", {0, 10});
         b.Child("GroupDone", [](engine::TreeBuilder& d) {
-            d.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {80, 80}).Add<engine::Image>().Active(false);
+            d.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {80, 80})
+                .Add<engine::Image>()
+                .Active(false);
         });
         b.Child("TextDesc", [](engine::TreeBuilder& t) {
-            t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {90, 24}).Add<engine::Text>().Active(false);
+            t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {90, 24})
+                .Add<engine::Text>()
+                .Active(false);
         });
         b.Ref(&GameItemEvent::m_GameItem, "GameItem")
             .Ref(&GameItemEvent::m_GroupDoneEvent, "GroupDone")
@@ -145,44 +150,49 @@ void RegisterListPanels() {
     static constexpr const char* kLotteryRows[] = {CellHeroLottery::kTemplatePath};
     static constexpr const char* kEquipRows[] = {CellExchangeEquipEvent::kTemplatePath};
     static constexpr const char* kGemRows[] = {CellExchangeGem::kTemplatePath};
-    RegisterListPanel<PanelTopRacingEvent>(PanelTopRacingEvent::kTemplatePath, kTopRows, 1, [](engine::TreeBuilder& b) {
-        BgrPopup(b);
-        b.Ref(&PanelTopRacingEvent::m_BgrPopup, "BgrPopup");
-    });
-    RegisterListPanel<PanelPackValueEvent>(PanelPackValueEvent::kTemplatePath, kPackRows, 1, [](engine::TreeBuilder& b) {
-        BgrPopup(b);
-        b.Ref(&PanelPackValueEvent::m_BgrPopup, "BgrPopup");
-    });
-    RegisterListPanel<PanelGrowthFundEvent>(PanelGrowthFundEvent::kTemplatePath, kFundRows, 1,
-                                            [](engine::TreeBuilder& b) {
-                                                b.Ref(&PanelGrowthFundEvent::m_ButtonBuy, "BoxGameEventInfo/ButtonAction");
-                                            });
-    RegisterListPanel<PanelHeroLotteryEvent>(PanelHeroLotteryEvent::kTemplatePath, kLotteryRows, 1);
-    RegisterListPanel<PanelExchangeEquipEvent>(PanelExchangeEquipEvent::kTemplatePath, kEquipRows, 1,
-                                               [](engine::TreeBuilder& b) {
-                                                   b.Ref(&PanelExchangeEquipEvent::m_ScrollRect, "ListRewards");
-                                                   ButtonChild(b, "ButtonHelp", {320, 460}, {56, 56});
-                                                   FrameTemplates::BindClick(b, "ButtonHelp",
-                                                                             &PanelExchangeEquipEvent::ButtonHelpClick);
-                                               });
-    RegisterListPanel<PanelExchangeGemEvent>(PanelExchangeGemEvent::kTemplatePath, kGemRows, 1, [](engine::TreeBuilder& b) {
-        b.Ref(&PanelExchangeGemEvent::m_ScrollRect, "ListRewards");
-        BgrPopup(b);
-        b.Ref(&PanelExchangeGemEvent::m_BgrPopup, "BgrPopup");
-    });
-    RegisterListPanel<PanelQuyTruongThanhV2>(PanelQuyTruongThanhV2::kTemplatePath, kFundRows, 1, [](engine::TreeBuilder& b) {
-        b.Child("TabRow", [](engine::TreeBuilder& row) {
-            Centred(row, {0, 320}, {700, 64});
-            row.Add<engine::HorizontalLayoutGroup>();
+    RegisterListPanel<PanelTopRacingEvent>(PanelTopRacingEvent::kTemplatePath, kTopRows, 1,
+                                           [](engine::TreeBuilder& b) {
+                                               BgrPopup(b);
+                                               b.Ref(&PanelTopRacingEvent::m_BgrPopup, "BgrPopup");
+                                           });
+    RegisterListPanel<PanelPackValueEvent>(PanelPackValueEvent::kTemplatePath, kPackRows, 1,
+                                           [](engine::TreeBuilder& b) {
+                                               BgrPopup(b);
+                                               b.Ref(&PanelPackValueEvent::m_BgrPopup, "BgrPopup");
+                                           });
+    RegisterListPanel<PanelGrowthFundEvent>(
+        PanelGrowthFundEvent::kTemplatePath, kFundRows, 1, [](engine::TreeBuilder& b) {
+            b.Ref(&PanelGrowthFundEvent::m_ButtonBuy, "BoxGameEventInfo/ButtonAction");
         });
-        ButtonChild(b, "ButtonBuy", {0, -470}, {220, 64}, "Text");
-        b.Ref(&PanelQuyTruongThanhV2::m_TabRow, "TabRow")
-            .Ref(&PanelQuyTruongThanhV2::m_ButtonBuy, "ButtonBuy")
-            .Ref(&PanelQuyTruongThanhV2::m_TextAction, "ButtonBuy/Text");
-        FrameTemplates::BindClick(b, "ButtonBuy", &PanelQuyTruongThanhV2::BuyPack);
-    });
+    RegisterListPanel<PanelHeroLotteryEvent>(PanelHeroLotteryEvent::kTemplatePath, kLotteryRows, 1);
+    RegisterListPanel<PanelExchangeEquipEvent>(
+        PanelExchangeEquipEvent::kTemplatePath, kEquipRows, 1, [](engine::TreeBuilder& b) {
+            b.Ref(&PanelExchangeEquipEvent::m_ScrollRect, "ListRewards");
+            ButtonChild(b, "ButtonHelp", {320, 460}, {56, 56});
+            FrameTemplates::BindClick(b, "ButtonHelp", &PanelExchangeEquipEvent::ButtonHelpClick);
+        });
+    RegisterListPanel<PanelExchangeGemEvent>(PanelExchangeGemEvent::kTemplatePath, kGemRows, 1,
+                                             [](engine::TreeBuilder& b) {
+                                                 b.Ref(&PanelExchangeGemEvent::m_ScrollRect, "ListRewards");
+                                                 BgrPopup(b);
+                                                 b.Ref(&PanelExchangeGemEvent::m_BgrPopup, "BgrPopup");
+                                             });
+    RegisterListPanel<PanelQuyTruongThanhV2>(
+        PanelQuyTruongThanhV2::kTemplatePath, kFundRows, 1, [](engine::TreeBuilder& b) {
+            b.Child("TabRow", [](engine::TreeBuilder& row) {
+                Centred(row, {0, 320}, {700, 64});
+                row.Add<engine::HorizontalLayoutGroup>();
+            });
+            ButtonChild(b, "ButtonBuy", {0, -470}, {220, 64}, "Text");
+            b.Ref(&PanelQuyTruongThanhV2::m_TabRow, "TabRow")
+                .Ref(&PanelQuyTruongThanhV2::m_ButtonBuy, "ButtonBuy")
+                .Ref(&PanelQuyTruongThanhV2::m_TextAction, "ButtonBuy/Text");
+            FrameTemplates::BindClick(b, "ButtonBuy", &PanelQuyTruongThanhV2::BuyPack);
+        });
     engine::Templates::Register(PanelQuyTruongThanhV2::kTabTemplatePath, [](engine::TreeBuilder& b) {
-        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 56}).Add<engine::Image>().Add<engine::Button>();
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 56})
+            .Add<engine::Image>()
+            .Add<engine::Button>();
         TextChild(b, "Text", {0, 0}, {160, 56}, 20);
     });
 }
@@ -194,7 +204,9 @@ void RegisterItemGrid() {
         BoxGameEventInfo::BuildChild(b, "BoxGameEventInfo");
         RevealTemplates::BuildScrollView(
             b, "GridItems", {0, -110}, {640, 760}, RevealTemplates::ScrollAxis::Vertical,
-            [](engine::TreeBuilder& content) { content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}); },
+            [](engine::TreeBuilder& content) {
+                content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+            },
             [](engine::TreeBuilder& view) {
                 view.Add<GridPoolGroup>([](GridPoolGroup& g) {
                     g.m_CellSize = {150, 190};
@@ -205,7 +217,9 @@ void RegisterItemGrid() {
                 view.Ref(&GridPoolGroup::m_ScrollRect, "GridItems");
             });
         ButtonChild(b, "ButtonHelp", {320, 460}, {56, 56});
-        b.Ref(&P::m_BoxEventInfo, "BoxGameEventInfo").Ref(&P::m_PoolGroup, "GridItems").Ref(&P::m_ScrollRect, "GridItems");
+        b.Ref(&P::m_BoxEventInfo, "BoxGameEventInfo")
+            .Ref(&P::m_PoolGroup, "GridItems")
+            .Ref(&P::m_ScrollRect, "GridItems");
         FrameTemplates::BindClick(b, "ButtonHelp", &P::ButtonHelpClick);
     });
 }
@@ -331,7 +345,8 @@ void RegisterExchangePopups() {
         using P = PopupSelectMaterial;
         FrameTemplates::FullScreenImage(b, {0, 0, 0, 0.6f});
         b.Add<P>();
-        VerticalPoolGroupTemplates::ListChild(b, "ListSets", {0, 40}, {600, 640}, {580, 140}, ItemSetEquip::kTemplatePath);
+        VerticalPoolGroupTemplates::ListChild(b, "ListSets", {0, 40}, {600, 640}, {580, 140},
+                                              ItemSetEquip::kTemplatePath);
         TextChild(b, "GroupNoItems", {0, 40}, {400, 40}, 24);
         ButtonChild(b, "ButtonSelect", {0, -340}, {220, 64}, "Text");
         b.Ref(&P::m_PoolSetMaterial, "ListSets").Ref(&P::m_GroupNoItems, "GroupNoItems");
@@ -362,7 +377,9 @@ void RegisterRows() {
     using I = GameEventInfo;
     PanelRow<PanelTopRacingEvent, GameTopRacingEvent>(
         I::EVENT_TOP_RACING_ITEM, PanelTopRacingEvent::kTemplatePath,
-        [](PanelTopRacingEvent& p, std::shared_ptr<GameTopRacingEvent> d, bool) { p.LoadEventData(std::move(d), false); });
+        [](PanelTopRacingEvent& p, std::shared_ptr<GameTopRacingEvent> d, bool) {
+            p.LoadEventData(std::move(d), false);
+        });
     PanelRow<PanelPackValueEvent, GamePackValueEvent>(
         I::EVENT_SHOP_PACKAGE, PanelPackValueEvent::kTemplatePath,
         [](PanelPackValueEvent& p, std::shared_ptr<GamePackValueEvent> d, bool refresh) {
@@ -387,7 +404,9 @@ void RegisterRows() {
         });
     PanelRow<PanelMonthCardEvent, GameMonthCardEvent>(
         I::EVENT_MONTH_CARD, PanelMonthCardEvent::kTemplatePath,
-        [](PanelMonthCardEvent& p, std::shared_ptr<GameMonthCardEvent> d, bool) { p.LoadEventData(std::move(d), false); });
+        [](PanelMonthCardEvent& p, std::shared_ptr<GameMonthCardEvent> d, bool) {
+            p.LoadEventData(std::move(d), false);
+        });
     PanelRow<PanelHeroLotteryEvent, GameAccumulatedEvent>(
         I::EVENT_HERO_LOTTERY, PanelHeroLotteryEvent::kTemplatePath,
         [](PanelHeroLotteryEvent& p, std::shared_ptr<GameAccumulatedEvent> d, bool refresh) {
@@ -403,7 +422,8 @@ void RegisterRows() {
         [](PanelGiftCode& p, std::shared_ptr<GiftCodeEventData> d, bool) { p.LoadEvent(std::move(d)); });
     UrlPanelRow<PanelExchangeEquipEvent, GameExchangeEquipEvent>(
         I::EVENT_EXCHANGE_EQUIP, PanelExchangeEquipEvent::kTemplatePath,
-        [](PanelExchangeEquipEvent& p, std::shared_ptr<GameExchangeEquipEvent> d, const std::string& url, bool refresh) {
+        [](PanelExchangeEquipEvent& p, std::shared_ptr<GameExchangeEquipEvent> d, const std::string& url,
+           bool refresh) {
             p.m_UrlEventDetail = url;
             p.LoadEvent(std::move(d), refresh);
         });

@@ -85,7 +85,8 @@ void ExchangePanel::SubSize(engine::SceneObject* list, bool listHeightOnly) {
         return;
     }
     if (m_ScrollRect)
-        if (auto* t = m_ScrollRect->sceneObject()->Get<engine::Transform>()) t->SetSizeDelta({kSubWidth, kSubHeight});
+        if (auto* t = m_ScrollRect->sceneObject()->Get<engine::Transform>())
+            t->SetSizeDelta({kSubWidth, kSubHeight});
 }
 
 void ExchangePanel::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -123,8 +124,8 @@ void PanelExchangeEquipEvent::LoadEvent(std::shared_ptr<GameExchangeEquipEvent> 
     if (e.isSub) SubSize(nullptr, false);
     if (m_BoxEventInfo) {
         m_BoxEventInfo->SetShowGoFeat(false);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat, e.m_Desc,
-                                e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat,
+                                e.m_Desc, e.isSub);
         m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
     }
     if (!m_PoolGroup) return;
@@ -140,15 +141,16 @@ void PanelExchangeEquipEvent::LoadEvent(std::shared_ptr<GameExchangeEquipEvent> 
             const std::string action = row->m_UrlAction;
             cell->actionCb = [self, action](const std::string& selection) {
                 if (self && self->m_GameEvent)
-                    self->SendExchange(HttpEventLoader::GetUrlExchangeItemEvent(action, self->m_GameEvent->m_EventId,
-                                                                                selection));
+                    self->SendExchange(HttpEventLoader::GetUrlExchangeItemEvent(
+                        action, self->m_GameEvent->m_EventId, selection));
             };
             cell->chooseSetCb = [self](const std::vector<int64_t>& list) {
                 if (self) self->ChooseSet(list);
             };
             engine::Ref<CellExchangeEquipEvent> owner(cell);
             cell->openSetPicker = [owner](const std::vector<int64_t>& targets, int64_t current) {
-                PopupSelectMaterial* picker = PopupSelectMaterial::ShowUpSetItem(targets, static_cast<int>(current));
+                PopupSelectMaterial* picker =
+                    PopupSelectMaterial::ShowUpSetItem(targets, static_cast<int>(current));
                 if (!picker) return;
                 picker->m_ItemSelectedCb = [owner](const std::vector<int64_t>& chosen) {
                     if (owner) owner->ChooseSetCallback(chosen);
@@ -190,8 +192,9 @@ void PanelExchangeGemEvent::LoadEvent(std::shared_ptr<GameExchangeGemEvent> game
     if (e.m_PathImageBgr.empty()) e.m_PathImageBgr = kDefaultBgr;
     if (m_BoxEventInfo) {
         m_BoxEventInfo->SetShowGoFeat(true);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, std::make_shared<BonusModel>(e.m_TypeItemExchange),
-                                e.m_PathImageFeat, e.m_Desc, e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft,
+                                std::make_shared<BonusModel>(e.m_TypeItemExchange), e.m_PathImageFeat,
+                                e.m_Desc, e.isSub);
         m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
     }
     if (!m_PoolGroup) return;
@@ -214,8 +217,8 @@ void PanelExchangeGemEvent::LoadEvent(std::shared_ptr<GameExchangeGemEvent> game
 
 void PanelExchangeGemEvent::ItemBuyClick(const ExchangeGemItem& item) {
     if (!m_GameEvent) return;
-    const std::string url =
-        HttpEventLoader::GetUrlGetRewardExchangeItemEvent(item.m_UrlAction, m_GameEvent->m_EventId, item.m_ItemId, 1);
+    const std::string url = HttpEventLoader::GetUrlGetRewardExchangeItemEvent(
+        item.m_UrlAction, m_GameEvent->m_EventId, item.m_ItemId, 1);
     engine::Ref<PanelExchangeGemEvent> self(this);
     PopupMessage::ShowUp(
         Tr("MSG_NOTI_BUY_ITEM"), Tr("LBL_BUY"),
@@ -251,7 +254,8 @@ void PanelExchangeItemEvent::LoadEvent(std::shared_ptr<GameExchangeGemEvent> gam
         m_BoxEventInfo->SetShowGoFeat(true);
         auto feat = std::make_shared<BonusModel>(e.m_TypeItemExchange);
         m_BoxEventInfo->SetDataBuyItem(feat, e.exchangeUrl, e.m_EventId, "", e.maxItem, e.strCost);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, feat, e.m_PathImageFeat, e.m_Desc, e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, feat, e.m_PathImageFeat, e.m_Desc,
+                                e.isSub);
         m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
     }
     if (!m_PoolGroup) return;
@@ -284,7 +288,8 @@ void PanelExchangeItemEvent::ItemExchange(const ExchangeGemItem& row, int64_t pr
     if (!m_GameEvent) return;
     auto offer = BonusModel::ParseBonusPreview(row.m_ListToItem);
     const auto currency = m_GameEvent->m_TypeItemExchange.GetFirstItemConsumable();
-    const int64_t owned = currency ? PlayerInventory::GetInstance().CountItemConsumable(currency->m_ItemKey) : 0;
+    const int64_t owned =
+        currency ? PlayerInventory::GetInstance().CountItemConsumable(currency->m_ItemKey) : 0;
     auto icon = PopupGameEvents::LoadEventSprite(row.m_PathIconFeat);
     if (owned < price) {
         Toast::ShowToast(Tr("MSG_NOT_ENOUGHT_RESOURCE_2"));
@@ -304,8 +309,8 @@ void PanelExchangeItemEvent::ItemExchange(const ExchangeGemItem& row, int64_t pr
 
 void PanelExchangeItemEvent::Confirm(const ExchangeGemItem& row, int count) {
     if (!m_GameEvent) return;
-    const std::string url =
-        HttpEventLoader::GetUrlGetRewardExchangeItemEvent(row.m_UrlAction, m_GameEvent->m_EventId, row.m_ItemId, count);
+    const std::string url = HttpEventLoader::GetUrlGetRewardExchangeItemEvent(
+        row.m_UrlAction, m_GameEvent->m_EventId, row.m_ItemId, count);
     engine::Ref<PanelExchangeItemEvent> self(this);
     PopupMessage::ShowUp(
         Tr("MSG_EXCHANGE_ITEM"), Tr("LBL_CHANGE"),

@@ -60,12 +60,13 @@ void PanelFightBossEvent::LoadEvent(std::shared_ptr<GameFightBossEvent> gameEven
     const GameFightBossEvent& e = *m_GameEvent;
     if (m_BoxEventInfo) {
         m_BoxEventInfo->SetShowGoFeat(false);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat,
-                                e.m_Desc, e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc,
+                                e.m_PathImageFeat, e.m_Desc, e.isSub);
         engine::Ref<PanelFightBossEvent> self(this);
         m_BoxEventInfo->SetRewardClickCallback([self] {
             if (self && self->m_GameEvent)
-                PopupShowRewards::ShowYourSelf(self->m_GameEvent->m_LstReward, self->m_GameEvent->m_LstSpecialReward);
+                PopupShowRewards::ShowYourSelf(self->m_GameEvent->m_LstReward,
+                                               self->m_GameEvent->m_LstSpecialReward);
         });
     }
     if (m_ImageHit) m_ImageHit->SetSprite(PopupGameEvents::LoadEventSprite(e.m_PathImageFeat));
@@ -79,8 +80,10 @@ void PanelFightBossEvent::LoadEvent(std::shared_ptr<GameFightBossEvent> gameEven
     if (reload) {
         reload = false;
     } else if (m_Boss) {
-        if (e.m_IdBoss == -1) PopupGameEvents::LoadEventSkeleton(m_Boss.get(), e.m_PathBoss);
-        else ResourceHelper::LoadHeroSpineCanvas(*m_Boss, e.m_IdBoss);
+        if (e.m_IdBoss == -1)
+            PopupGameEvents::LoadEventSkeleton(m_Boss.get(), e.m_PathBoss);
+        else
+            ResourceHelper::LoadHeroSpineCanvas(*m_Boss, e.m_IdBoss);
     }
     if (ratio <= 0) {
         isDead = true;
@@ -139,7 +142,7 @@ void PanelFightBossEvent::Update() {
 
 void PanelFightBossEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
-    std::string* sent = eventId == DataSender::HIT_BOSS            ? &m_SentHit
+    std::string* sent = eventId == DataSender::HIT_BOSS           ? &m_SentHit
                         : eventId == DataSender::CELL_EVENT_CLICK ? &m_SentClaim
                         : eventId == DataSender::RELOAD_EVENT     ? &m_SentReload
                                                                   : nullptr;
@@ -180,6 +183,7 @@ void PanelFightBossEvent::TakeReply(int eventId, const engine::Bytes* data) {
         if (m_TextHpPercent) m_TextHpPercent->SetText(PercentText(m_SliderHp->value()));
     }
     if (m_TextItemCost && m_GameEvent)
-        m_TextItemCost->SetText(std::to_string(m_GameEvent->m_CurrentFeatValue - m_GameEvent->m_FeatCostPerHit));
+        m_TextItemCost->SetText(
+            std::to_string(m_GameEvent->m_CurrentFeatValue - m_GameEvent->m_FeatCostPerHit));
     DelayReloadEventData(kReloadAfterHit);
 }

@@ -28,7 +28,8 @@ std::string PanelGiftCode::RedeemUrl(const std::string& urlAction, const std::st
     if (urlAction.empty()) return "";
     std::string url = HttpEventLoader::ResolveUrl(GameContext::GetIntance().m_UrlBase, urlAction);
     if (url.empty()) return url;
-    HttpEventLoader::FillPlaceholders(url, {{"{code}", code}, {"{sessionId}", GameContext::GetIntance().m_Session}});
+    HttpEventLoader::FillPlaceholders(
+        url, {{"{code}", code}, {"{sessionId}", GameContext::GetIntance().m_Session}});
     return url;
 }
 
@@ -47,7 +48,8 @@ void PanelGiftCode::OnButtonActionClick() {
     if (!giftCodeEvent) return;
     // The URL carries the session: it is never logged.
     const std::string url = RedeemUrl(giftCodeEvent->urlAction, *code);
-    if (auto* net = NetworkController::GetInstance(); net && !url.empty()) net->SendHttpRequest(EVENT_GIFT_CODE, url);
+    if (auto* net = NetworkController::GetInstance(); net && !url.empty())
+        net->SendHttpRequest(EVENT_GIFT_CODE, url);
 }
 
 void PanelGiftCode::ProcessKEvent(int eventId, const engine::Bytes* data) {

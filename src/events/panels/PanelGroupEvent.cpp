@@ -24,10 +24,11 @@
 namespace {
 
 constexpr int TAB_CLICK_EVENT = 8001;
-constexpr std::array kGroupTemplates{GameEventInfo::EVENT_TOP_RACING_ITEM,  GameEventInfo::EVENT_ACCUMULATED_ITEM,
-                                     GameEventInfo::EVENT_FIGHT_BOSS,       GameEventInfo::EVENT_EXCHANGE_ITEM,
-                                     GameEventInfo::EVENT_LOGIN_7_DAYS,     GameEventInfo::EVENT_DISCOUNT_ITEM,
-                                     GameEventInfo::EVENT_SHOP_PACKAGE};
+constexpr std::array kGroupTemplates{
+    GameEventInfo::EVENT_TOP_RACING_ITEM, GameEventInfo::EVENT_ACCUMULATED_ITEM,
+    GameEventInfo::EVENT_FIGHT_BOSS,      GameEventInfo::EVENT_EXCHANGE_ITEM,
+    GameEventInfo::EVENT_LOGIN_7_DAYS,    GameEventInfo::EVENT_DISCOUNT_ITEM,
+    GameEventInfo::EVENT_SHOP_PACKAGE};
 
 }  // namespace
 
@@ -43,7 +44,8 @@ void PanelGroupEvent::InitGroup(const std::vector<GameEventInfo>& lstGroup, Popu
         return;
     }
     m_LstEventInfo.clear();
-    for (const GameEventInfo& member : lstGroup) m_LstEventInfo.push_back(std::make_shared<GameEventInfo>(member));
+    for (const GameEventInfo& member : lstGroup)
+        m_LstEventInfo.push_back(std::make_shared<GameEventInfo>(member));
     if (tabSub) {
         engine::Ref<PanelGroupEvent> self(this);
         tabSub->howToUseCellData([self](engine::SceneObject* go, const PoolItem& item) {
@@ -108,7 +110,8 @@ void PanelGroupEvent::OnDetailReply(const engine::Bytes* data) {
     const std::string text = data ? std::string(data->begin(), data->end()) : std::string();
     if (!isRefresh && m_GoContent)
         for (int i = 0; i < m_GoContent->childCount(); ++i)
-            if (engine::SceneObject* child = m_GoContent->GetChild(i); child->activeSelf()) engine::Destroy(child);
+            if (engine::SceneObject* child = m_GoContent->GetChild(i); child->activeSelf())
+                engine::Destroy(child);
     std::shared_ptr<GameEventData> detail =
         engine::ReadJson(text).is_object() ? HttpEventLoader::ParseEventData(templateId, text) : nullptr;
     if (!detail) {

@@ -101,8 +101,10 @@ void FillRewardRow(engine::SceneObject* container, engine::ScrollView* scroll, c
                                       : Utils::LoadPrefabAndInstantiate(cellPath, container);
         if (!go) return;
         go->SetActive(true);
-        if (auto* cell = go->Get<GameItemEvent>()) cell->FillData(models[i], false);
-        else if (auto* item = go->Get<GameItem>()) item->SetItem(models[i], false);
+        if (auto* cell = go->Get<GameItemEvent>())
+            cell->FillData(models[i], false);
+        else if (auto* item = go->Get<GameItem>())
+            item->SetItem(models[i], false);
     }
     for (int i = static_cast<int>(models.size()); i < container->childCount(); ++i)
         container->GetChild(i)->SetActive(false);
@@ -111,7 +113,8 @@ void FillRewardRow(engine::SceneObject* container, engine::ScrollView* scroll, c
     const auto* view = scroll->sceneObject()->Get<engine::Transform>();
     const float viewport = view ? view->rect().width : 0;
     scroll->SetHorizontal(content > viewport);
-    if (auto* t = container->Get<engine::Transform>()) t->SetAnchoredPosition({PackPanels::CentredX(viewport, content), 0});
+    if (auto* t = container->Get<engine::Transform>())
+        t->SetAnchoredPosition({PackPanels::CentredX(viewport, content), 0});
 }
 
 }  // namespace
@@ -158,8 +161,8 @@ void PanelPackValueEvent::LoadEventData(std::shared_ptr<GamePackValueEvent> game
     if (e.isSub) SubListHeight(m_PoolGroup.get());
     if (e.m_PathImageBgr.empty()) e.m_PathImageBgr = PackPanels::kDefaultPackBgr;
     if (m_BoxEventInfo) {
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat, e.m_Desc,
-                                e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat,
+                                e.m_Desc, e.isSub);
         m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
     }
     UpdateEventData(m_GameEvent);
@@ -217,15 +220,15 @@ void PanelOnePackEvent::LoadEventData(std::shared_ptr<GamePackValueEvent> gameEv
     std::vector<int64_t> numbers(pack.m_RewardData.begin(), pack.m_RewardData.end());
     std::vector<ModelObject> models = BonusModel::ParseBonusPreview(numbers)->ToListModelObject(false);
     if (const int64_t vip = std::atoll(pack.m_VipExp.c_str()); vip != 0) {
-        auto extra = BonusModel::ParseBonusPreview({BonusModel::BONUS_VIP_EXP, vip})->ToListModelObject(false);
+        auto extra =
+            BonusModel::ParseBonusPreview({BonusModel::BONUS_VIP_EXP, vip})->ToListModelObject(false);
         models.insert(models.end(), extra.begin(), extra.end());
     }
     FillRewardRow(m_TfRewards.get(), m_ScrollRect.get(), PackPanels::kItemCellPath, kItemWidth, models);
     listGoReward.clear();
     if (m_TfRewards)
         for (int i = 0; i < m_TfRewards->childCount(); ++i)
-            if (auto* item = m_TfRewards->GetChild(i)->Get<GameItem>())
-                listGoReward.emplace_back(item);
+            if (auto* item = m_TfRewards->GetChild(i)->Get<GameItem>()) listGoReward.emplace_back(item);
 }
 
 void PanelOnePackEvent::ItemBuy() {
@@ -249,7 +252,8 @@ void PanelGrowthFundEvent::LoadEventData(std::shared_ptr<GameGrowthFundEvent> ga
     m_GameEvent = std::move(gameEvent);
     const GameGrowthFundEvent& e = *m_GameEvent;
     if (m_BoxEventInfo) {
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat, "", e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat, "",
+                                e.isSub);
         m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
         if (auto iap = DbManager::GetInstance().GetIAPItem(std::to_string(e.m_Price))) {
             engine::Ref<PanelGrowthFundEvent> self(this);
@@ -287,9 +291,11 @@ void PanelMonthCardEvent::LoadEventData(std::shared_ptr<GameMonthCardEvent> game
     const GameMonthCardEvent& e = *m_GameEvent;
     if (m_Background) {
         m_Background->sceneObject()->SetActive(!e.m_PathImageBgr.empty());
-        if (!e.m_PathImageBgr.empty()) m_Background->SetSprite(PopupGameEvents::LoadEventSprite(e.m_PathImageBgr));
+        if (!e.m_PathImageBgr.empty())
+            m_Background->SetSprite(PopupGameEvents::LoadEventSprite(e.m_PathImageBgr));
     }
-    if (m_Price && !e.m_productId.empty()) m_Price->SetText(PackPanels::LocalizedPriceOr(e.m_productId, m_Price->text()));
+    if (m_Price && !e.m_productId.empty())
+        m_Price->SetText(PackPanels::LocalizedPriceOr(e.m_productId, m_Price->text()));
     SetText(m_TextLabel, e.m_ButtonLabel);
     SetText(m_TextDesc, e.m_Desc);
     PackPanels::SetButtonOn(m_Action.get(), !e.m_Link.empty());
@@ -305,12 +311,14 @@ void PanelHeroLotteryEvent::LoadEvent(std::shared_ptr<GameAccumulatedEvent> game
     const GameAccumulatedEvent& e = *m_GameEvent;
     if (m_BoxEventInfo) {
         m_BoxEventInfo->SetShowGoFeat(false);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat, e.m_Desc,
-                                e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, 0, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat,
+                                e.m_Desc, e.isSub);
         m_BoxEventInfo->SetBackground(e.m_PathImageBgr);
     }
     InstallRows<CellHeroLottery, AccumulatedReward>(
-        *this, [](PanelHeroLotteryEvent&, CellHeroLottery& cell, const AccumulatedReward& row) { cell.ShowData(row); });
+        *this, [](PanelHeroLotteryEvent&, CellHeroLottery& cell, const AccumulatedReward& row) {
+            cell.ShowData(row);
+        });
     if (m_PoolGroup) m_PoolGroup->setAdapter(Items(e.m_LstRewardData), !reload);
 }
 
@@ -322,7 +330,8 @@ void PanelFirstPurchaseEvent::LoadEventData(std::shared_ptr<GameFirstPurchaseEve
     const GameFirstPurchaseEvent& e = *m_GameEvent;
     if (m_Background) {
         m_Background->sceneObject()->SetActive(!e.m_PathImageBgr.empty());
-        if (!e.m_PathImageBgr.empty()) m_Background->SetSprite(PopupGameEvents::LoadEventSprite(e.m_PathImageBgr));
+        if (!e.m_PathImageBgr.empty())
+            m_Background->SetSprite(PopupGameEvents::LoadEventSprite(e.m_PathImageBgr));
     }
     SetText(m_TextLabel, e.m_Desc);
     PackPanels::SetButtonOn(m_Action.get(), !e.m_UrlNExt.empty());

@@ -39,7 +39,8 @@ void PanelQuyTruongThanhV2::BuildTabs() {
                                       : Utils::LoadPrefabAndInstantiate(kTabTemplatePath, m_TabRow.get());
         if (!go) return;
         go->SetActive(true);
-        if (auto* text = go->FindInChildren<engine::Text>(true)) text->SetText(m_GameEvent->m_LstData[i].m_Name);
+        if (auto* text = go->FindInChildren<engine::Text>(true))
+            text->SetText(m_GameEvent->m_LstData[i].m_Name);
         if (auto* button = go->Get<engine::Button>()) {
             button->onClick.RemoveAllListeners();
             button->onClick.AddListener([self, index] {
@@ -121,15 +122,16 @@ void PanelQuyTruongThanhV2::ShowStatus(const std::string& text) {
             if (!self || !cell || !row || !self->eventData || !self->m_GameEvent) return;
             go->SetActive(true);
             const GameGrowthFundEvent& fund = *self->eventData;
-            cell->ShowData(self->m_GameEvent->id, *row, fund.buyButtonLabel, fund.m_IAPID, self->m_IndexTabActive,
-                           fund.buyUrlNext);
+            cell->ShowData(self->m_GameEvent->id, *row, fund.buyButtonLabel, fund.m_IAPID,
+                           self->m_IndexTabActive, fund.buyUrlNext);
             cell->m_CellButtonAction = [self] {
                 if (self) self->BuyPack();
             };
         });
     }
     if (m_PoolGroup)
-        m_PoolGroup->setAdapter(std::vector<PoolItem>(e->m_LstRewardData.begin(), e->m_LstRewardData.end()), true);
+        m_PoolGroup->setAdapter(std::vector<PoolItem>(e->m_LstRewardData.begin(), e->m_LstRewardData.end()),
+                                true);
     if (m_ButtonBuy) {
         m_ButtonBuy->SetActive(!e->buyUrlNext.empty());
         if (auto* image = m_ButtonBuy->Get<engine::Image>())

@@ -16,7 +16,8 @@
 #include "requests/DataSender.h"
 #include "state/cells/GameItem.h"
 
-PopupItemExchangeDetail* PopupItemExchangeDetail::ShowYourSelf(int eventId, PanelExchangeItemEvent* panelEvent,
+PopupItemExchangeDetail* PopupItemExchangeDetail::ShowYourSelf(int eventId,
+                                                               PanelExchangeItemEvent* panelEvent,
                                                                const ItemExchangeReward& itemExchange) {
     engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(kTemplatePath, Utils::FindCanvas());
     auto* popup = go ? go->Get<PopupItemExchangeDetail>() : nullptr;
@@ -34,7 +35,8 @@ void PopupItemExchangeDetail::fillData(int eventId, PanelExchangeItemEvent* pane
     m_EventId = eventId;
     m_PanelEvent = engine::Ref<PanelExchangeItemEvent>(panelEvent);
     m_ItemExchange = itemExchange;
-    if (m_ItemRewardScript) m_ItemRewardScript->SetItem(m_ItemExchange.m_RewardModel.GetFirstGameItem(), false);
+    if (m_ItemRewardScript)
+        m_ItemRewardScript->SetItem(m_ItemExchange.m_RewardModel.GetFirstGameItem(), false);
     if (m_TextCost) m_TextCost->SetText(std::to_string(m_ItemExchange.m_Cost));
     if (m_ImageFeat) m_ImageFeat->SetSprite(PopupGameEvents::LoadEventSprite(m_ItemExchange.m_PathIconFeat));
 }
@@ -42,7 +44,8 @@ void PopupItemExchangeDetail::fillData(int eventId, PanelExchangeItemEvent* pane
 void PopupItemExchangeDetail::buttonExchangeCLick() {
     m_SentUrl = HttpEventLoader::GetUrlGetRewardExchangeItemEvent(m_ItemExchange.m_UrlAction, m_EventId,
                                                                   m_ItemExchange.m_ItemId, 1);
-    if (!m_SentUrl.empty() && m_DataSender) m_DataSender->RequestEvent(DataSender::CELL_EVENT_CLICK, m_SentUrl);
+    if (!m_SentUrl.empty() && m_DataSender)
+        m_DataSender->RequestEvent(DataSender::CELL_EVENT_CLICK, m_SentUrl);
 }
 
 void PopupItemExchangeDetail::buttonCloseClick() { engine::Destroy(sceneObject()); }

@@ -18,7 +18,8 @@ struct SetRow {
 };
 }  // namespace
 
-PopupSelectMaterial* PopupSelectMaterial::ShowUpSetItem(const std::vector<int64_t>& listItem, int currIndexSelect) {
+PopupSelectMaterial* PopupSelectMaterial::ShowUpSetItem(const std::vector<int64_t>& listItem,
+                                                        int currIndexSelect) {
     engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(kTemplatePath, Utils::FindCanvas());
     auto* picker = go ? go->Get<PopupSelectMaterial>() : nullptr;
     if (picker) picker->FillSets(listItem, currIndexSelect);
@@ -79,6 +80,8 @@ void PopupSelectMaterial::SelectClick() {
         chosen.insert(chosen.end(), listItemSelected.begin(), listItemSelected.end());
         m_ItemSelectedCb(chosen);
     }
-    if (m_Tween) m_Tween->onHide();
-    else engine::Destroy(sceneObject());
+    if (m_Tween)
+        m_Tween->onHide();
+    else
+        engine::Destroy(sceneObject());
 }

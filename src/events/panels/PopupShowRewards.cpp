@@ -34,8 +34,9 @@ void FillRow(engine::SceneObject* container, engine::ScrollView* scroll,
 
 }  // namespace
 
-PopupShowRewards* PopupShowRewards::ShowYourSelf(const std::vector<std::shared_ptr<ItemModel>>& lstRewardModel,
-                                                 const std::vector<std::shared_ptr<ItemModel>>& lstSpecialRewardModel) {
+PopupShowRewards* PopupShowRewards::ShowYourSelf(
+    const std::vector<std::shared_ptr<ItemModel>>& lstRewardModel,
+    const std::vector<std::shared_ptr<ItemModel>>& lstSpecialRewardModel) {
     engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(kTemplatePath, CanvasHelper::GetCanvasNew());
     auto* popup = go ? go->Get<PopupShowRewards>() : nullptr;
     if (popup) popup->Fill(lstRewardModel, lstSpecialRewardModel);

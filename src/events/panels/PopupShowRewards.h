@@ -21,8 +21,9 @@ public:
     static constexpr float OFFSET_WITH = 20.0f;
     static constexpr float kItemWidth = 90.0f;
 
-    static PopupShowRewards* ShowYourSelf(const std::vector<std::shared_ptr<ItemModel>>& lstRewardModel,
-                                          const std::vector<std::shared_ptr<ItemModel>>& lstSpecialRewardModel);
+    static PopupShowRewards* ShowYourSelf(
+        const std::vector<std::shared_ptr<ItemModel>>& lstRewardModel,
+        const std::vector<std::shared_ptr<ItemModel>>& lstSpecialRewardModel);
     // The row's preferred width for a content of that width.
     static float RowWidth(float contentWidth);
     void Fill(const std::vector<std::shared_ptr<ItemModel>>& rewards,

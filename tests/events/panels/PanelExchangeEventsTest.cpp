@@ -42,7 +42,9 @@ protected:
     void SetUp() override {
         PanelFixture::SetUp();
         eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM, kSoul});
-        UseWords({{"MSG_EXCHANGE_ITEM", "Exchange?"}, {"LBL_CHANGE", "Exchange"}, {"MSG_NOTI_BUY_ITEM", "Buy?"},
+        UseWords({{"MSG_EXCHANGE_ITEM", "Exchange?"},
+                  {"LBL_CHANGE", "Exchange"},
+                  {"MSG_NOTI_BUY_ITEM", "Buy?"},
                   {"LBL_BUY", "Buy"}},
                  "English", "exchange_words");
     }
@@ -73,8 +75,8 @@ TEST_F(PanelExchangeEventsTest, TheQuantityPurchaseOffersWhatTheRowAndTheOwnedAm
         int64_t price;
         int remain;
         int64_t owned;
-        int limit;        // of the purchase popup; -1 = none opens
-        bool confirm;     // the confirm box opens at once
+        int limit;     // of the purchase popup; -1 = none opens
+        bool confirm;  // the confirm box opens at once
         bool notEnough;
     } cases[] = {
         {"no limit of its own", 20, -1, 75, 3, false, false},
@@ -145,7 +147,8 @@ TEST_F(PanelExchangeEventsTest, LimitsOfTheItemExchange) {
         int64_t owned;
         int limit;
     } cases[] = {{20, -1, 75, 3}, {20, 5, 200, 5}, {0, -1, 0, 999}, {-5, -1, 40, 999}, {3, -1, 100000, 999}};
-    for (const auto& c : cases) EXPECT_EQ(PanelExchangeItemEvent::LimitOf(c.price, c.remain, c.owned), c.limit);
+    for (const auto& c : cases)
+        EXPECT_EQ(PanelExchangeItemEvent::LimitOf(c.price, c.remain, c.owned), c.limit);
 }
 
 TEST_F(PanelExchangeEventsTest, StatusOneShowsTheTextThenThePanelReloadsAndRefillsItself) {
@@ -154,12 +157,14 @@ TEST_F(PanelExchangeEventsTest, StatusOneShowsTheTextThenThePanelReloadsAndRefil
     panel->SendExchange("http://ev.test/swap/30/1/1");
     Flush();
     // A reply to a URL this panel did not ask changes nothing.
-    Reply(DataSender::CELL_EVENT_CLICK, R"({"status":1,"desc":"Sold out <b>now</b>"})", "http://ev.test/other");
+    Reply(DataSender::CELL_EVENT_CLICK, R"({"status":1,"desc":"Sold out <b>now</b>"})",
+          "http://ev.test/other");
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupMessage>(), nullptr);
     std::vector<std::string> none;
     SentIds(&none);
     EXPECT_TRUE(none.empty());
-    Reply(DataSender::CELL_EVENT_CLICK, R"({"status":1,"desc":"Sold out <b>now</b>"})", "http://ev.test/swap/30/1/1");
+    Reply(DataSender::CELL_EVENT_CLICK, R"({"status":1,"desc":"Sold out <b>now</b>"})",
+          "http://ev.test/swap/30/1/1");
     auto* message = engine::SceneObject::FindFirst<PopupMessage>();
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->m_TextMessage->text(), "Sold out <b>now</b>");
@@ -167,9 +172,10 @@ TEST_F(PanelExchangeEventsTest, StatusOneShowsTheTextThenThePanelReloadsAndRefil
     SentIds(&urls);
     EXPECT_EQ(urls, std::vector<std::string>{"http://ev.test/detail/30"});
     // The reload refills the panel, keeping its event id; another record kind changes nothing.
-    Reply(DataSender::RELOAD_EVENT,
-          R"({"status":0,"title":"T","itemId":"[3,1,77,1]","list":[{"id":1,"remain":0,"fromItem":"[3,1,77,20]","toItem":"[1,5]","urlNext":"u"},{"id":2,"remain":3,"fromItem":"[3,1,77,20]","toItem":"[1,5]","urlNext":"u"}]})",
-          "http://ev.test/detail/30");
+    Reply(
+        DataSender::RELOAD_EVENT,
+        R"({"status":0,"title":"T","itemId":"[3,1,77,1]","list":[{"id":1,"remain":0,"fromItem":"[3,1,77,20]","toItem":"[1,5]","urlNext":"u"},{"id":2,"remain":3,"fromItem":"[3,1,77,20]","toItem":"[1,5]","urlNext":"u"}]})",
+        "http://ev.test/detail/30");
     EXPECT_EQ(panel->m_GameEvent->m_EventId, 30);
     EXPECT_EQ(panel->m_GameEvent->m_ListReward.size(), 2u);
 }
@@ -212,7 +218,8 @@ TEST_F(PanelExchangeEventsTest, TheDetailPopupExchangesOneAndReloadsThePanelItCa
     std::vector<std::string> urls;
     SentIds(&urls);
     EXPECT_EQ(urls, std::vector<std::string>{"http://ev.test/swap/30/9/1"});
-    Reply(DataSender::CELL_EVENT_CLICK, R"({"status":0,"desc":"","detail":"[]"})", "http://ev.test/swap/30/9/1");
+    Reply(DataSender::CELL_EVENT_CLICK, R"({"status":0,"desc":"","detail":"[]"})",
+          "http://ev.test/swap/30/9/1");
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupMessage>(), nullptr);
     SentIds(&urls);
     EXPECT_EQ(urls, std::vector<std::string>{"http://ev.test/detail/30"});

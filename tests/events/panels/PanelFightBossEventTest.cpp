@@ -35,9 +35,9 @@ using engine::AudioEventKind;
 constexpr const char* kBossPath = "Images/GameEvent/giant";
 
 std::string BossBody(int total, int lost, const std::string& claim = "") {
-    return R"({"status":0,"title":"Giant","oneHit":5,"monsterHP":)" + std::to_string(total) + R"(,"totalHit":)" +
-           std::to_string(lost) + R"(,"sum":20,"urlHit":"hit/{eventId}","urlNext":")" + claim +
-           R"(","imgMonster":")" + kBossPath + R"("})";
+    return R"({"status":0,"title":"Giant","oneHit":5,"monsterHP":)" + std::to_string(total) +
+           R"(,"totalHit":)" + std::to_string(lost) + R"(,"sum":20,"urlHit":"hit/{eventId}","urlNext":")" +
+           claim + R"(","imgMonster":")" + kBossPath + R"("})";
 }
 
 class PanelFightBossEventTest : public eventtest::PanelFixture {
@@ -172,7 +172,8 @@ TEST_F(PanelFightBossEventTest, TheClaimReplacesTheHitAndReloadsAtOnce) {
     EXPECT_TRUE(panel->m_GoButtonGetReward->activeSelf());
     panel->ButtonRequestRewardClick();
     EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/reward/40"});
-    Reply(DataSender::CELL_EVENT_CLICK, R"({"status":0,"desc":"","detail":"[]"})", "http://ev.test/reward/40");
+    Reply(DataSender::CELL_EVENT_CLICK, R"({"status":0,"desc":"","detail":"[]"})",
+          "http://ev.test/reward/40");
     EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/detail/40"});
 }
 

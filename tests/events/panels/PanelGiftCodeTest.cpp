@@ -62,13 +62,15 @@ TEST_F(PanelGiftCodeTest, TheCodeIsTrimmedUpperCasedAndEscaped) {
 
 TEST_F(PanelGiftCodeTest, TheRepliesDescIsToastedAndTheInputCleared) {
     Redeem("kestrow");
-    Reply(PanelGiftCode::EVENT_GIFT_CODE, R"({"status":3,"desc":"This gift code is not valid"})", "http://ev.test/x");
+    Reply(PanelGiftCode::EVENT_GIFT_CODE, R"({"status":3,"desc":"This gift code is not valid"})",
+          "http://ev.test/x");
     EXPECT_EQ(Toast::LastText(), "This gift code is not valid");
     EXPECT_EQ(panel->inputGiftCode->text(), "");
     // A game action of that number is not the service's answer.
     panel->inputGiftCode->SetText("kept");
-    sender->m_NetworkController->QueueReceivedAction(nettest::Action(PanelGiftCode::EVENT_GIFT_CODE, engine::Bytes{1}),
-                                                     NetworkController::ReplyLink::GameServer, "");
+    sender->m_NetworkController->QueueReceivedAction(
+        nettest::Action(PanelGiftCode::EVENT_GIFT_CODE, engine::Bytes{1}),
+        NetworkController::ReplyLink::GameServer, "");
     RunFrames(1);
     EXPECT_EQ(panel->inputGiftCode->text(), "kept");
 }

@@ -23,13 +23,11 @@ constexpr const char* kTopRacing =
     R"({"status":0,"title":"Rush","desc":"d","thresholdList":[{"thresholdDesc":"Top 1","reward":"[2,5]"}]})";
 constexpr const char* kFund = R"({"status":0,"desc":"fund","accumulatedRewardList":[]})";
 
-std::string List(const std::string& members) {
-    return R"({"status":0,"eventList":[)" + members + "]}";
-}
+std::string List(const std::string& members) { return R"({"status":0,"eventList":[)" + members + "]}"; }
 std::string Member(int id, int tpl, const std::string& group) {
     return R"({"id":)" + std::to_string(id) + R"(,"template":)" + std::to_string(tpl) + R"(,"name":"E)" +
-           std::to_string(id) + R"(","timeRemain":3600,"image":"","urlNext":"detail/{eventId}","group":")" + group +
-           R"(","notice":""})";
+           std::to_string(id) + R"(","timeRemain":3600,"image":"","urlNext":"detail/{eventId}","group":")" +
+           group + R"(","notice":""})";
 }
 
 class PanelGroupEventTest : public eventtest::PanelFixture {
@@ -55,7 +53,8 @@ protected:
     static std::vector<bool> TabsOn(PanelGroupEvent* group) {
         std::vector<bool> on;
         for (int i = 0; i < 2; ++i)
-            if (auto* go = group->tabSub->getGameObject(i)) on.push_back(go->Get<ButtonTabEvent>()->m_TabOn->activeSelf());
+            if (auto* go = group->tabSub->getGameObject(i))
+                on.push_back(go->Get<ButtonTabEvent>()->m_TabOn->activeSelf());
         return on;
     }
     PopupGameEvents* host = nullptr;

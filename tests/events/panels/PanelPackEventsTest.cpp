@@ -11,13 +11,13 @@
 #include "content/DbManager.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/LayoutElement.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "events/BoxGameEventInfo.h"
 #include "events/EventPanelTestSupport.h"
 #include "events/GameEventData.h"
 #include "events/GameFirstPurchaseEvent.h"
-#include "engine/LayoutElement.h"
 #include "events/cells/EventCells.h"
 #include "events/panels/PanelPackEvents.h"
 #include "events/panels/PanelQuyTruongThanhV2.h"
@@ -56,7 +56,8 @@ protected:
         const std::vector<int> ids = SentIds();
         return static_cast<int>(std::count(ids.begin(), ids.end(), id));
     }
-    static std::shared_ptr<GamePackValueEvent> OnePack(int quantity, std::vector<int> rewards, std::string vip = "") {
+    static std::shared_ptr<GamePackValueEvent> OnePack(int quantity, std::vector<int> rewards,
+                                                       std::string vip = "") {
         auto e = std::make_shared<GamePackValueEvent>();
         PackItem pack;
         pack.m_quantity = quantity;
