@@ -20,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
+#include "engine/Text.h"
 #include "engine/testing/UiTesting.h"
 #include "events/GameEventData.h"
 #include "events/HttpEventLoader.h"
@@ -33,6 +34,7 @@
 #include "events/panels/PanelGiftCode.h"
 #include "events/panels/PanelGroupEvent.h"
 #include "events/panels/PanelPackEvents.h"
+#include "events/panels/PopupItemExchangeDetail.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -235,6 +237,19 @@ TEST_F(EventPacksE2ETest, AnItemExchangeIsSentThenThePanelReloadsItself) {
                shown->m_GameEvent->m_ListReward[2].m_Remain == 0;
     }));
     EXPECT_EQ(Requested(8002), 1u);
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupMessage>(), nullptr);
+
+    // Scripts open the single-item exchange over it; its exchange is one more 8002.
+    ASSERT_TRUE(LuaBehaviour::luaEnv()->Run(
+        "PopupItemExchangeDetail.ShowYourSelf(320, nil, 1, '[1,1000]', 20, '', "
+        "'events/packs/exchange/{eventId}/{buttonPos}?times={times}&userId={userId}&sessionId={sessionId}')",
+        "events"));
+    auto* detail = engine::SceneObject::FindFirst<PopupItemExchangeDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->m_TextCost->text(), "20");
+    detail->buttonExchangeCLick();
+    ASSERT_TRUE(Pump([&] { return Requested(8002) == 2; }));
+    RunFrames(5);
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupMessage>(), nullptr);
 }
 
