@@ -23,6 +23,7 @@
 #include "Connection.h"
 #include "EventService.h"
 #include "EventServicePacks.h"
+#include "LeaderboardService.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
 #include "PlayerState.h"
@@ -189,6 +190,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     AddStoreRoutes(server, kept);
     auto events = std::make_shared<EventService>(
         config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept);
+    AddLeaderboardRoutes(server, std::make_shared<LeaderboardService>(config.dataDir), config.sessions);
     AddEventRoutes(server, events, config.sessions);
     AddPackEventRoutes(server,
                        std::make_shared<EventServicePacks>(

@@ -21,6 +21,7 @@ using StateTables::Cell;
 using StateTables::ReadJson;
 
 constexpr int kPush = 1;
+constexpr int kGuildWarReplay = 97;
 constexpr int kEnemyGems = 906;
 constexpr int kModeCampaign = 2;
 constexpr int kRewardGold = 1;
@@ -148,6 +149,10 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
         state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
+        state->m_arenaRewards.Load(dataDir);
+        std::vector<int> warKeys;
+        for (const HeroState::Hero& h : state->m_heroes.Heroes()) warKeys.push_back(h.heroKey);
+        state->m_guildWar.Load(user.value("id", int64_t{0}), warKeys, NowSeconds());
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -208,12 +213,25 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (ArenaRewardTables::Answers(actionId))
+        if (auto reply = m_arenaRewards.Answer(actionId)) return Reply{reply->actionId, std::move(reply->payload)};
     if (ArenaState::Answers(actionId)) {
         const pbdson::CommonVector asked = AskedVector(request);
         std::lock_guard lock(m_mutex);
         if (auto reply = m_arena.Answer(actionId, asked.aLong(), asked.aString(),
                                         {m_gem, m_pelk, m_consumables, m_heroes}, NowSeconds()))
             return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
+    }
+    if (GuildWarState::Answers(actionId) || actionId == kGuildWarReplay) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        if (actionId == kGuildWarReplay) {
+            if (auto reply = m_guildWar.Replay(asked.aLong().empty() ? -1 : asked.aLong()[0]))
+                return Reply{reply->actionId, std::move(reply->payload)};
+        } else {
+            GuildWarState::Reply reply = m_guildWar.Answer(actionId, asked.aLong(), m_guildBook, NowSeconds());
+            return Reply{reply.actionId, std::move(reply.payload)};
+        }
     }
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);

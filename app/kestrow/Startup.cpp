@@ -6,6 +6,7 @@
 #include "arena/ArenaPanelTemplates.h"
 #include "arena/ArenaScene.h"
 #include "arena/PopupArenaBattleRecord.h"
+#include "arena/rank/RankSceneController.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
@@ -54,6 +55,8 @@
 #include "guild/PopupPrepareGuildWar.h"
 #include "guild/PopupGuildWarHistory.h"
 #include "guild/PopupGuildWarLog.h"
+#include "guild/GuildWarScene.h"
+#include "guild/ScrollWarMap.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroesLineup.h"
@@ -192,6 +195,8 @@ void StartClient(const StartOptions& options) {
     PopupPrepareGuildWar::RegisterTemplate();
     PopupGuildWarHistory::RegisterTemplate();
     PopupGuildWarLog::RegisterTemplate();
+    GuildWarScene::RegisterScene();
+    ScrollWarMap::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
     // The hero screen (its tabs build themselves inside it).
@@ -273,6 +278,7 @@ void StartClient(const StartOptions& options) {
     ArenaPanelTemplates::RegisterAll();
     // The arena hub from the world map's arena button and gateway 4, and the arenas' record popup.
     ArenaScene::RegisterScene();
+    RankSceneController::RegisterScene();
     PopupArenaBattleRecord::RegisterTemplate();
     // The event header, tabs, rows and list panels (with their rows of the event centre's template
     // table) and the check-in popup the homes open.
