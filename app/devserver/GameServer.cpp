@@ -24,6 +24,7 @@
 #include "EventService.h"
 #include "EventServiceLunar.h"
 #include "EventServiceTravel.h"
+#include "EventServicePacks.h"
 #include "LeaderboardService.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
@@ -197,6 +198,10 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                     kept, config.sessions);
     AddLunarRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
                    kept, config.sessions);
+    AddPackEventRoutes(server,
+                       std::make_shared<EventServicePacks>(
+                           config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept),
+                       config.sessions);
     // GET /_player/requests: the action ids asked so far, in order, comma-separated.
     server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
         std::string text;
