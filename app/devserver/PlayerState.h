@@ -46,6 +46,8 @@
 #include "EventRaidState.h"
 #include "ForgeState.h"
 #include "GuildBook.h"
+#include "GuildBossState.h"
+#include "GuildFundState.h"
 #include "FusionState.h"
 #include "HeroState.h"
 #include "IslandState.h"
@@ -208,6 +210,9 @@ private:
     IslandState m_island;
     ArenaState m_arena;  // the point arenas (ArenaState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
+    GuildFundState m_guildFund;  // contribution, skills and summon (830-838)
+    GuildBossState m_guildBoss;  // the guild boss (511-515)
+    int64_t m_userId = 0;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).
