@@ -11,6 +11,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "frame/ServerFeedbackFixture.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/PopupShowBonusEffect.h"
+#include "frame/popups/PopupShowGameItems.h"
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupGuildContribute.h"
 #include "guild/PopupGuildSkill.h"
@@ -61,6 +64,9 @@ protected:
     void SetUp() override {
         ServerFeedbackFixture::SetUp();
         ItemCellTemplates::RegisterAll();
+        FrameTemplates::RegisterAll();
+        PopupShowBonusEffect::RegisterTemplate();
+        PopupShowGameItems::RegisterTemplate();
         PopupGuildContribute::RegisterTemplate();
         PopupGuildSkill::RegisterTemplate();
         PopupGuildSkillUpgrade::RegisterTemplate();
