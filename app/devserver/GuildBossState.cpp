@@ -42,7 +42,7 @@ pbdson::CommonVector Longs(std::vector<int64_t> numbers) {
 
 bool GuildBossState::Answers(int actionId) { return actionId >= kStatus && actionId <= kSignUp; }
 
-void GuildBossState::Load(const std::filesystem::path& dataDir) {
+void GuildBossState::Load(const std::filesystem::path& dataDir, int64_t nowSeconds) {
     const nlohmann::json file = StateTables::ReadJson(dataDir / "devserver/player/guildfund.json");
     const nlohmann::json boss = file.is_object() ? file.value("boss", nlohmann::json::object()) : nlohmann::json::object();
     const auto stage = static_cast<size_t>(std::max<int64_t>(0, Cell(boss, "stage")));
@@ -55,6 +55,8 @@ void GuildBossState::Load(const std::filesystem::path& dataDir) {
     m_damagePerFight = Cell(boss, "damagePerFight");
     m_memberDamage = boss.value("memberDamage", std::vector<int64_t>{});
     m_openShare = Cell(boss, "openShare");
+    m_status = static_cast<int>(std::clamp<int64_t>(Cell(boss, "startStatus"), kNotOpened, kFights));
+    m_phaseEnd = nowSeconds + (m_status == kOpened ? m_openSeconds : m_fightSeconds);
     const nlohmann::json table = StateTables::ReadJson(dataDir / "resources/_Pack/Db_En/db_guild_boss_2.json");
     if (!table.is_object()) return;
     if (auto it = table.find("monster"); it != table.end() && it->is_array() && stage < it->size() &&

@@ -38,7 +38,8 @@ public:
     static constexpr int kLeader = 3;
 
     static bool Answers(int actionId);
-    void Load(const std::filesystem::path& dataDir);
+    // The boss starts in the file's startStatus (its phase then begins now).
+    void Load(const std::filesystem::path& dataDir, int64_t nowSeconds);
     Reply Answer(int actionId, const GuildBook& guild, int64_t userId, Wallet wallet, GuildFundState& fund,
                  int64_t nowSeconds);
 
