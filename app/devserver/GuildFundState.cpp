@@ -50,6 +50,19 @@ void GuildFundState::Load(const std::filesystem::path& dataDir, std::map<int, in
     m_count2 = Cell(summon, "count2");
     m_price = Cell(summon, "price");
     m_pool = summon.value("pool", std::vector<std::vector<int64_t>>{});
+    const nlohmann::json guild = file.value("sampleGuild", nlohmann::json::object());
+    m_sampleGuild.guildId = Cell(guild, "id");
+    m_sampleGuild.guildName = guild.value("name", "");
+    m_sampleGuild.flag = static_cast<int>(Cell(guild, "flag"));
+    m_sampleGuild.level = static_cast<int>(Cell(guild, "level"));
+    for (const auto& m : guild.value("members", nlohmann::json::array())) {
+        GuildMember member;
+        member.id = Cell(m, "id");
+        member.name = m.value("name", "");
+        member.level = static_cast<int>(Cell(m, "level"));
+        member.position = static_cast<int>(Cell(m, "position"));
+        m_sampleGuild.members.push_back(std::move(member));
+    }
     m_resetSeconds = Cell(file, "skillResetSeconds");
     m_resetAt = nowSeconds + m_resetSeconds;
     m_levels = file.value("skills", std::vector<int>{});
@@ -59,6 +72,22 @@ void GuildFundState::Load(const std::filesystem::path& dataDir, std::map<int, in
                    Cell(row, "cost_upgrade_spirit"), Cell(row, "cost_upgrade_promotion")};
         m_rows[{static_cast<int>(Cell(row, "skill_index")), r.level}] = r;
     }
+}
+
+GuildBook GuildFundState::SampleGuild(int position, int64_t userId, const std::string& userName,
+                                      int userLevel) const {
+    constexpr int kLeader = 3, kCoLeader = 2;
+    GuildBook book = m_sampleGuild;
+    book.position = position;
+    for (GuildMember& m : book.members)
+        if (position == kLeader && m.position == kLeader) m.position = kCoLeader;
+    GuildMember me;
+    me.id = userId;
+    me.name = userName;
+    me.level = userLevel;
+    me.position = position;
+    book.members.insert(book.members.begin(), std::move(me));
+    return book;
 }
 
 const GuildFundState::SkillRow* GuildFundState::Row(int index, int level) const {

@@ -46,6 +46,10 @@ public:
     Reply Answer(int actionId, const std::vector<int64_t>& asked, const GuildBook& guild, int64_t userId,
                  Wallet wallet, int64_t nowSeconds);
 
+    // The file's sample guild with the player (id, name, level) at that server position, the other
+    // members after; with the player as leader the file's leader steps down to co-leader.
+    GuildBook SampleGuild(int position, int64_t userId, const std::string& userName, int userLevel) const;
+
     int64_t Fund() const { return m_fund; }
     // The fund after the boss's opening share is taken.
     void SpendFund(int64_t amount) { m_fund -= amount; }
@@ -70,6 +74,7 @@ private:
     int64_t m_resetSeconds = 86400;
     std::vector<int> m_levels;
     std::map<std::pair<int, int>, SkillRow> m_rows;  // (index, level)
+    GuildBook m_sampleGuild;
 };
 
 }  // namespace devserver

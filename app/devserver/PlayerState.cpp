@@ -149,6 +149,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
         state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
         state->m_userId = user.value("id", int64_t{0});
+        state->m_userName = user.value("name", "");
+        state->m_userLevel = user.value("level", 1);
         state->m_guildFund.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_guildBoss.Load(dataDir, NowSeconds());
     } catch (const std::exception& e) {

@@ -109,6 +109,9 @@ public:
     int64_t Pelk() const;
     // The player's guild (GuildBook.h), read or changed under the state's lock.
     void WithGuildBook(const std::function<void(GuildBook&)>& change);
+    // The player joins guildfund.json's sample guild at that server position (0-3), or leaves any guild
+    // (below 0): a switch for tests of the guild screens (PlayerStateGuild.cpp).
+    void JoinSampleGuild(int position);
     // The arenas' switches (ArenaState.h): the crystal crown newbie, and the new-record pushes armed.
     void SetArenaNewbie(bool newbie);
     void ArmArenaPushes();
@@ -213,6 +216,8 @@ private:
     GuildFundState m_guildFund;  // contribution, skills and summon (830-838)
     GuildBossState m_guildBoss;  // the guild boss (511-515)
     int64_t m_userId = 0;
+    std::string m_userName;
+    int m_userLevel = 1;
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).
