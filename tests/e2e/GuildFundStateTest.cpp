@@ -44,6 +44,25 @@ Message Read(const Reply& reply) {
     return message ? *message : Message{};
 }
 
+TEST(GuildSampleGuildTest, TheSwitchPutsThePlayerInTheSampleGuildAndTakesHimOut) {
+    std::string error;
+    auto state = devserver::PlayerState::Load(KESTROW_DATA_DIR, "player.json", &error);
+    ASSERT_NE(state, nullptr) << error;
+    state->JoinSampleGuild(3);
+    state->WithGuildBook([](GuildBook& book) {
+        EXPECT_TRUE(book.InGuild());
+        EXPECT_EQ(book.position, 3);
+        ASSERT_EQ(book.members.size(), 5u);
+        EXPECT_EQ(book.members[0].id, kOwnId);
+        int leaders = 0;
+        for (const GuildMember& m : book.members) leaders += m.position == 3;
+        EXPECT_EQ(leaders, 1);
+    });
+    EXPECT_EQ(state->Answer(830, {})->actionId, 830);
+    state->JoinSampleGuild(-1);
+    EXPECT_EQ(state->Answer(830, {})->actionId, kPush);
+}
+
 class GuildFundStateTest : public e2e::KeptStateTest {
 protected:
     void Join(int position) {
@@ -106,11 +125,15 @@ TEST_F(GuildFundStateTest, SkillLevelsRiseAtTheTablesPrices) {
     // Place 0 at level 1 costs the table's spirit of level 1 (200).
     EXPECT_EQ(Numbers(Step(837, {0})), (std::vector<int64_t>{0, 2, 3, 1, 1, spirit - 200, -200}));
     EXPECT_EQ(Numbers(Step(836)).at(1), 2);
-    // Place 3 is a main skill: 837 refuses it, 838 learns it once for the table's stones.
-    EXPECT_EQ(Step(837, {3}).actionId, kPush);
-    EXPECT_EQ(Numbers(Step(838, {3})), (std::vector<int64_t>{3, 1, 3, 1, 2, stones - 2, -2}));
-    EXPECT_EQ(Step(838, {3}).actionId, kPush);
-    EXPECT_EQ(Numbers(Step(836)).at(4), 1);
+    // Place 11 is a main skill not learned: 837 refuses it, 838 learns it once for the table's stones;
+    // places 3 and 7 start learned.
+    EXPECT_EQ(before.at(4), 1);
+    EXPECT_EQ(before.at(8), 1);
+    EXPECT_EQ(Step(837, {11}).actionId, kPush);
+    EXPECT_EQ(Numbers(Step(838, {11})), (std::vector<int64_t>{11, 1, 3, 1, 2, stones - 4, -4}));
+    EXPECT_EQ(Step(838, {11}).actionId, kPush);
+    EXPECT_EQ(Step(838, {15}).actionId, kPush);  // locked
+    EXPECT_EQ(Numbers(Step(836)).at(12), 1);
     // A locked place, a place off the board and a normal place at its maximum are refused.
     EXPECT_EQ(Step(837, {12}).actionId, kPush);
     EXPECT_EQ(Step(837, {16}).actionId, kPush);
