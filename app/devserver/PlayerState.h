@@ -48,6 +48,7 @@
 #include "GuildBook.h"
 #include "GuildBossState.h"
 #include "GuildFundState.h"
+#include "GuildWarState.h"
 #include "FusionState.h"
 #include "HeroState.h"
 #include "IslandState.h"
@@ -218,6 +219,7 @@ private:
     int64_t m_userId = 0;
     std::string m_userName;
     int m_userLevel = 1;
+    GuildWarState m_guildWar;  // the guild war (GuildWarState.h)
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).
