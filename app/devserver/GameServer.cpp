@@ -22,6 +22,7 @@
 #include "BattleReplies.h"
 #include "Connection.h"
 #include "EventService.h"
+#include "LeaderboardService.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
 #include "PlayerState.h"
@@ -188,6 +189,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     AddStoreRoutes(server, kept);
     auto events = std::make_shared<EventService>(
         config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept);
+    AddLeaderboardRoutes(server, std::make_shared<LeaderboardService>(config.dataDir), config.sessions);
     AddEventRoutes(server, events, config.sessions);
     // GET /_player/requests: the action ids asked so far, in order, comma-separated.
     server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {

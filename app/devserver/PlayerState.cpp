@@ -154,6 +154,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_userLevel = user.value("level", 1);
         state->m_guildFund.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_guildBoss.Load(dataDir, NowSeconds());
+        state->m_arenaRewards.Load(dataDir);
         std::vector<int> warKeys;
         for (const HeroState::Hero& h : state->m_heroes.Heroes()) warKeys.push_back(h.heroKey);
         state->m_guildWar.Load(user.value("id", int64_t{0}), warKeys, NowSeconds());
@@ -217,6 +218,8 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (ArenaRewardTables::Answers(actionId))
+        if (auto reply = m_arenaRewards.Answer(actionId)) return Reply{reply->actionId, std::move(reply->payload)};
     if (ArenaState::Answers(actionId)) {
         const pbdson::CommonVector asked = AskedVector(request);
         std::lock_guard lock(m_mutex);

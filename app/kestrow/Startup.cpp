@@ -6,6 +6,7 @@
 #include "arena/ArenaPanelTemplates.h"
 #include "arena/ArenaScene.h"
 #include "arena/PopupArenaBattleRecord.h"
+#include "arena/rank/RankSceneController.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
@@ -279,6 +280,7 @@ void StartClient(const StartOptions& options) {
     ArenaPanelTemplates::RegisterAll();
     // The arena hub from the world map's arena button and gateway 4, and the arenas' record popup.
     ArenaScene::RegisterScene();
+    RankSceneController::RegisterScene();
     PopupArenaBattleRecord::RegisterTemplate();
     // The event header, tabs, rows and list panels (with their rows of the event centre's template
     // table) and the check-in popup the homes open.
