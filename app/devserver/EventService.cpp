@@ -104,6 +104,7 @@ std::string EventService::Detail(int eventId) const {
     detail["status"] = 0;
     detail["desc"] = "";
     std::lock_guard lock(m_mutex);
+    PatchKept(eventId, detail);
     // A claimed row comes back without its action, as the service shows it.
     for (auto& [key, rows] : detail.items()) {
         if (!rows.is_array()) continue;
@@ -203,6 +204,7 @@ void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> event
                    return events->BuyHorns(number(req, 1),
                                            ParseNumber(req.get_param_value("times")).value_or(0));
                }));
+    AddStatueAndHeroRoutes(server, events, sessions);
     server.Post(R"(/_events/notice/(on|off))", [events](const httplib::Request& req, httplib::Response& res) {
         events->SetNoticePush(req.matches[1].str() == "on");
         res.status = 204;

@@ -10,12 +10,20 @@
 //       already claimed
 //   GET /events/horn/{eventId}?times=N                           N horns for the event's "hornPrice"
 //       each (8013); status 4 when the player cannot pay
+//   GET /events/statue/{eventId}/{statue}/{on|roll|take}        the pray event's statues (8011, 8012):
+//       unlock for "activateCost", roll the offer again for "refreshCost", take the offer for the
+//       statue's "exchangeCost" (three times at most); status 2 when the statue cannot do it, 4 when
+//       the player cannot pay (EventServiceBroken.cpp)
+//   GET /events/heroes/{eventId}/{offer}?items=[5,id,...]       the hero exchange (8002): the heroes
+//       leave the kept player (their gear to the bag) for the offer's "toItem"; status 2 when the
+//       selection does not meet the offer or names a hero the player does not own
 //   POST /_events/notice/{on|off}                                push 7 (the new-event notice of
 //       notice.json) ahead of the next game reply, once
 // A request whose session (its "sessionId" query value, else the "gsession" header) is not the player's
 // gets status 1 with a "desc".
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -44,6 +52,8 @@ public:
     std::string Detail(int eventId) const;
     std::string Claim(int eventId, int row);
     std::string BuyHorns(int eventId, int64_t times);
+    std::string Statue(int eventId, int statue, const std::string& action);
+    std::string ExchangeHeroes(int eventId, int offer, const std::string& items);
 
     void SetNoticePush(bool on);
     // The notice's JSON text when the push is on, once per switch.
@@ -55,6 +65,8 @@ private:
     // The template of the event (from the lists); 0 when no list holds it.
     int TemplateOf(int eventId) const;
     const nlohmann::json* DetailOf(int eventId) const;
+    // What the kept state changes in a detail: the statues, the broken-space stage.
+    void PatchKept(int eventId, nlohmann::json& detail) const;
 
     nlohmann::json m_lists = nlohmann::json::object();
     std::vector<std::pair<int, nlohmann::json>> m_details;  // by template
@@ -64,7 +76,16 @@ private:
     mutable std::mutex m_mutex;
     std::set<std::pair<int, int>> m_claimed;  // (event id, row id)
     bool m_noticeOn = false;
+    struct StatueState {
+        bool unlocked = false;
+        int roll = 0, taken = 0;
+    };
+    std::map<std::pair<int, int>, StatueState> m_statues;  // (event id, statue)
 };
+
+// The statue and hero exchange routes (EventServiceBroken.cpp); AddEventRoutes adds them.
+void AddStatueAndHeroRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
+                            std::shared_ptr<const SessionBook> sessions);
 
 void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
                     std::shared_ptr<const SessionBook> sessions);

@@ -234,6 +234,20 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         res.status = 204;
     });
 
+    // POST /_player/allstars/{1|2|3|push}: the all-stars league's status, or its record push armed.
+    server.Post(R"(/_player/allstars/([123]|push))", [kept](const httplib::Request& req, httplib::Response& res) {
+        if (!kept) {
+            res.status = 404;
+            return;
+        }
+        const std::string word = req.matches[1].str();
+        if (word == "push")
+            kept->ArmAllStarsPush();
+        else
+            kept->SetAllStarsStatus(std::stoi(word));
+        res.status = 204;
+    });
+
     server.Post(R"(/_fault/([a-z]+))", [state](const httplib::Request& req, httplib::Response& res) {
         auto fault = FaultByName(req.matches[1].str());
         if (!fault) {

@@ -130,6 +130,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             state->m_ruinPrices[static_cast<int>(Cell(row, "level"))] =
                 RuinPrice{Cell(row, "gold"), Cell(row, "chaos_stone")};
         state->LoadStore(dataDir);
+        state->m_brokenSpace.Load(dataDir / "devserver/events");
         const json rules = ReadJson(dataDir / "devserver/player/rules.json");
         if (rules.is_object())
             for (const auto& [mode, vectors] : rules.items())
@@ -155,6 +156,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_guildFund.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_guildBoss.Load(dataDir, NowSeconds());
         state->m_arenaRewards.Load(dataDir);
+        state->m_allStars.Load(dataDir, user.value("id", int64_t{0}), user.value("name", std::string()));
         std::vector<int> warKeys;
         for (const HeroState::Hero& h : state->m_heroes.Heroes()) warKeys.push_back(h.heroKey);
         state->m_guildWar.Load(user.value("id", int64_t{0}), warKeys, NowSeconds());
@@ -178,6 +180,16 @@ void PlayerState::SetArenaNewbie(bool newbie) {
 void PlayerState::ArmArenaPushes() {
     std::lock_guard lock(m_mutex);
     m_arena.ArmPushes();
+}
+
+void PlayerState::SetAllStarsStatus(int status) {
+    std::lock_guard lock(m_mutex);
+    m_allStars.SetStatus(status);
+}
+
+void PlayerState::ArmAllStarsPush() {
+    std::lock_guard lock(m_mutex);
+    m_allStars.ArmPush();
 }
 
 void PlayerState::Record(int actionId) {
@@ -220,6 +232,12 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     if (ArenaRewardTables::Answers(actionId))
         if (auto reply = m_arenaRewards.Answer(actionId)) return Reply{reply->actionId, std::move(reply->payload)};
+    if (AllStarsState::Answers(actionId)) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        if (auto reply = m_allStars.Answer(actionId, asked.aLong(), {m_gem, m_heroes}))
+            return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
+    }
     if (ArenaState::Answers(actionId)) {
         const pbdson::CommonVector asked = AskedVector(request);
         std::lock_guard lock(m_mutex);
@@ -295,6 +313,7 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
             m_tavern.Answer(actionId, numbers, {m_gold, m_gem, m_consumables, m_heroes}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
     }
+    if (BrokenSpaceState::Answers(actionId)) return BrokenSpaceAnswer(actionId, request);
     if (RaidState::Answers(actionId) || SealedLandState::Answers(actionId) || EventRaidState::Answers(actionId))
         return ModeAnswer(actionId, request);
     const bool altarBreed = AltarBreedState::Answers(actionId);

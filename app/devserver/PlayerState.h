@@ -15,7 +15,8 @@
 // campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
 // the dungeon (DungeonState: 500, 502, 504-507, 510), the point arenas (ArenaState: 327-334, 336-343,
 // 347, 348, 1020-1026, 1028, 1030, 1040-1046, 1048; 96, 97 and 119 of theirs), their reward tables
-// (ArenaRewardTables: 335, 358, 1027, 1049), the battle tool's requests (ToolState), the fusions
+// (ArenaRewardTables: 335, 358, 1027, 1049), the all-stars league (AllStarsState: 550-556, 560-564; 97
+// of its battles), the battle tool's requests (ToolState), the fusions
 // (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
 // (BraveTrialState: 655-662, 311-314), summoning and the hero conversions (SummonState: 210-215, 233,
 // 241/244, 242), the home island (IslandState: 411-416, 422, 424-426). Every action asked is recorded
@@ -38,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "AllStarsState.h"
 #include "AltarBreedState.h"
 #include "ArenaRewardTables.h"
 #include "ArenaState.h"
@@ -52,6 +54,7 @@
 #include "GuildFundState.h"
 #include "GuildWarState.h"
 #include "FusionState.h"
+#include "BrokenSpaceState.h"
 #include "HeroState.h"
 #include "IslandState.h"
 #include "LabyrinthState.h"
@@ -118,10 +121,18 @@ public:
     // The arenas' switches (ArenaState.h): the crystal crown newbie, and the new-record pushes armed.
     void SetArenaNewbie(bool newbie);
     void ArmArenaPushes();
+    // The all-stars league's switches (AllStarsState.h): its status, and the record push armed.
+    void SetAllStarsStatus(int status);
+    void ArmAllStarsPush();
     // The event service's rewards and prices, in reward-preview form: the received records; the spend
     // gives nullopt (and changes nothing) when the player cannot pay. Any thread.
     std::vector<int64_t> GrantEventReward(const std::vector<int64_t>& goods);
     std::optional<std::vector<int64_t>> SpendEventPrice(const std::vector<int64_t>& price, int64_t count);
+    // The event service's hero exchange: every hero listed is owned, then each gives its gear back to
+    // the bag and leaves; false (nothing changed) when one is not owned. Any thread.
+    bool GiveEventHeroes(const std::vector<int64_t>& heroIds);
+    // The current stage of a broken-space event of template 113 (BrokenSpaceState.h). Any thread.
+    int BrokenSpaceStage(int eventId) const;
 
     static constexpr int kMonsterSoul = 11;
     static constexpr int kChaosStone = 12;
@@ -147,6 +158,7 @@ private:
 
     // The raid zone's, the sealed land's and the event raid's requests.
     Reply ModeAnswer(int actionId, const std::vector<uint8_t>& request);
+    Reply BrokenSpaceAnswer(int actionId, const std::vector<uint8_t>& request);
     Reply Refuse(const std::string& text) const;
     Reply Rule(const std::vector<int64_t>& asked) const;
     Reply ListPets() const;
@@ -213,9 +225,11 @@ private:
     RaidState m_raid;
     SealedLandState m_sealedLand;
     EventRaidState m_eventRaid;
+    BrokenSpaceState m_brokenSpace;
     IslandState m_island;
     ArenaState m_arena;  // the point arenas (ArenaState.h)
     ArenaRewardTables m_arenaRewards;  // the arenas' reward tables (ArenaRewardTables.h)
+    AllStarsState m_allStars;  // the all-stars league (AllStarsState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
     GuildFundState m_guildFund;  // contribution, skills and summon (830-838)
     GuildBossState m_guildBoss;  // the guild boss (511-515)

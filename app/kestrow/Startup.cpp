@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "arena/AllStarsLeagueScene.h"
+#include "arena/AllStarsResultScene.h"
 #include "arena/ArenaLadderScene.h"
 #include "arena/ArenaPanelTemplates.h"
 #include "arena/ArenaScene.h"
@@ -250,6 +252,8 @@ void StartClient(const StartOptions& options) {
     DungeonScene::RegisterScene();
     // The crystal crown and trial arenas with their newbie forms, from the arena hub's boxes.
     ArenaLadderScene::RegisterScenes();
+    AllStarsLeagueScene::RegisterScene();
+    AllStarsResultScene::RegisterScene();
     // The sealed land from the world map and gateway 25.
     SealedLandScene::RegisterScene();
     // The island's raid zone popups (the boss and its assist list) and the player card they open.

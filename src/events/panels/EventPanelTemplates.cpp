@@ -19,6 +19,9 @@
 #include "events/cells/EventCells.h"
 #include "events/cells/EventItemCells.h"
 #include "events/cells/EventSlots.h"
+#include "events/brokenspace/PanelBrokenSpaceEvent.h"
+#include "events/exchange/PanelExchangeHeroEvent.h"
+#include "events/pray/PanelEasterPrayEvent.h"
 #include "events/panels/Panel7DaysLoginEvent.h"
 #include "events/panels/PanelAccumulatedEvent.h"
 #include "events/panels/PanelCheckinEvent.h"
@@ -173,6 +176,9 @@ void RegisterAll() {
         FrameTemplates::BindClick(b, "ButtonAct", &P::BuyClick);
     });
     RegisterCheckin();
+    BrokenSpaceTemplates::RegisterAll();
+    PrayTemplates::RegisterAll();
+    HeroExchangeTemplates::RegisterAll();
 
     for (int templateId : {GameEventInfo::EVENT_ACCUMULATED_ITEM, GameEventInfo::EVENT_ACCUMULATED_ITEM_2,
                            GameEventInfo::EVENT_ACCUMULATED_PURCHASE}) {

@@ -1,0 +1,238 @@
+// Broken space and the hero exchange in process over real HTTP against the stand-in server, logged in
+// through its account service, the event centre opened by its script entry: a stage battle (602) whose
+// record is handed to "BattleScene" with the event centre as the return scene, replayed there, and the
+// event centre loaded again opens tab 1 on the event, now one stage on; a hero exchange (8002) takes the
+// two chosen heroes out of the inventory and the panel reloads itself (8004). No line the client logs
+// holds the session.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "StandInServer.h"
+#include "battle/record/ListBattleData.h"
+#include "battle/replay/BattleScene.h"
+#include "battle/ui/BattleTemplates.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/Transform.h"
+#include "engine/testing/UiTesting.h"
+#include "events/HttpEventLoader.h"
+#include "events/PopupGameEvents.h"
+#include "events/brokenspace/PanelBrokenSpaceEvent.h"
+#include "events/cells/EventItemCells.h"
+#include "events/cells/EventSlots.h"
+#include "events/exchange/PanelExchangeHeroEvent.h"
+#include "events/panels/EventPanelTemplates.h"
+#include "formation/FormationTemplates.h"
+#include "formation/HeroesFormation.h"
+#include "formation/PopupFormationDynamic.h"
+#include "frame/base/FrameTemplates.h"
+#include "frame/popups/PopupEnemyInfo.h"
+#include "frame/popups/PopupSmashBoss.h"
+#include "frame/popups/RevealTemplates.h"
+#include "frame/settings/CacheManager.h"
+#include "frame/settings/FeedbackTemplates.h"
+#include "frame/settings/SettingsTemplates.h"
+#include "heroes/CanvasHeroPrefab.h"
+#include "home/Home2Scene.h"
+#include "home/PanelHomeMenu.h"
+#include "lua/LuaBehaviour.h"
+#include "lua/LuaEnv.h"
+#include "net/NetworkController.h"
+#include "requests/DataSender.h"
+#include "startup/PopupTextInput.h"
+#include "state/cells/ItemCellTemplates.h"
+#include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
+#include "state/items/PlayerInventory.h"
+#include "state/models/HeroModel.h"
+
+namespace {
+
+using Json = nlohmann::json;
+constexpr int kStages = 1302;
+constexpr int kHeroes = 1201;
+
+class BrokenSpaceHeroExchangeE2ETest : public engine::testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        FrameTemplates::RegisterAll();
+        FeedbackTemplates::RegisterAll();
+        SettingsTemplates::RegisterAll();
+        ItemCellTemplates::RegisterAll();
+        RevealTemplates::RegisterAll();
+        PopupTextInput::RegisterTemplate();
+        PanelHomeMenu::RegisterTemplate();
+        CanvasHeroPrefab::RegisterTemplate();
+        HeroPrefabDragDrop::RegisterTemplate();
+        FormationTemplates::RegisterAll();
+        PopupEnemyInfo::RegisterTemplate();
+        PopupSmashBoss::RegisterTemplate();
+        BattleTemplates::RegisterAll();
+        BattleScene::RegisterScene();
+        PopupGameEvents::RegisterTemplates();
+        EventPanelTemplates::RegisterAll();
+        Home2Scene::RegisterScene();
+        CacheManager::Instance().ClearCache();
+        httplib::Client account("127.0.0.1", server.port());
+        auto login = account.Get("/loginInstant?udid=broken-e2e&checksum=c");
+        ASSERT_TRUE(login);
+        const Json reply = Json::parse(login->body);
+        session = reply.value("sessionId", "");
+        ASSERT_FALSE(session.empty());
+        HttpEventLoader::URL_BASE = reply.value("apiEventRoot", "");
+        HttpEventLoader::URL_EVENT_LIST = reply.value("apiEventListUrl", "");
+        GameContext& context = GameContext::GetIntance();
+        context.m_UserId = 42;
+        context.m_Session = session;
+        context.m_PlayerLevel = 60;
+        context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
+        PopupGameEvents::m_IdTab = -1;
+        PopupGameEvents::m_IdTabEvent = -1;
+    }
+    void TearDown() override {
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(session), std::string::npos) << line.text;
+        UiFixture::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done, int seconds = 20) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    std::vector<int> Asked() const {
+        httplib::Client client("127.0.0.1", server.port());
+        auto res = client.Get("/_player/requests");
+        std::vector<int> ids;
+        if (!res) return ids;
+        size_t start = 0;
+        const std::string& text = res->body;
+        while (start < text.size()) {
+            const size_t comma = text.find(',', start);
+            ids.push_back(std::stoi(text.substr(start, comma - start)));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        return ids;
+    }
+    size_t Requested(int serviceId) const {
+        static const std::string kMark = "Request action = ";
+        size_t n = 0;
+        for (const auto& line : log.Lines()) {
+            const size_t at = line.text.find(kMark);
+            if (at != std::string::npos && std::atoi(line.text.c_str() + at + kMark.size()) == serviceId) ++n;
+        }
+        return n;
+    }
+    // The event centre from its script entry, opened on tab 1 with the event selected.
+    PopupGameEvents* OpenOnMonthlyTab(int eventId) {
+        engine::SceneManager::LoadScene(Home2Scene::kSceneName);
+        RunFrames(2);
+        PopupGameEvents::m_IdTab = 1;
+        PopupGameEvents::m_IdTabEvent = eventId;
+        if (!LuaBehaviour::luaEnv()->Run("PopupGameEvents.ShowYourself()", "events")) return nullptr;
+        return PopupGameEvents::Find();
+    }
+    static std::shared_ptr<HeroesFormation> LineUp() {
+        auto f = std::make_shared<HeroesFormation>();
+        f->ImportFromListServerHeroId({1011, 0, 0, 0, 0, 0, 0});
+        return f;
+    }
+
+    e2e::StandInServer server;
+    std::string session;
+};
+
+TEST_F(BrokenSpaceHeroExchangeE2ETest, AStageBattleIsReplayedAndTheEventCentreReopensOnTheEventOneStageOn) {
+    ASSERT_NE(OpenOnMonthlyTab(kStages), nullptr);
+    auto shown = [](int stage) {
+        auto* panel = engine::SceneObject::FindFirst<PanelBrokenSpaceEvent2>();
+        return panel && panel->m_GameEvent && !panel->m_GameEvent->listMission.empty() &&
+                       panel->m_GameEvent->listMission[0].m_CurrentSpaceLevel == stage
+                   ? panel
+                   : nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return shown(0) != nullptr; }));
+    PanelBrokenSpaceEvent2* panel = shown(0);
+    EXPECT_EQ(panel->evenId, kStages);
+    panel->OnBattleClick();
+    RunFrames(1);
+    auto* view = engine::SceneObject::FindFirst<PopupEnemyInfo>();
+    ASSERT_NE(view, nullptr);
+    view->BattleClick();
+    RunFrames(1);
+    auto* lineUp = engine::SceneObject::FindFirst<PopupFormationDynamic>();
+    ASSERT_NE(lineUp, nullptr);
+    lineUp->m_ButtonActionClickCb(LineUp());
+    ASSERT_TRUE(Pump([] { return engine::SceneManager::GetActiveScene().name() == BattleScene::kSceneName; }));
+    const std::vector<int> asked = Asked();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), DataSender::ATK_BROKEN_SPACE_NEW), 1);
+    EXPECT_EQ(StaticData::m_SceneBackAfterBattle, PopupGameEvents::kSceneName);
+    ASSERT_TRUE(StaticData::m_ListBattleData);
+    EXPECT_FALSE(StaticData::m_ListBattleData->m_LstBattleData.empty()) << "the server's record to replay";
+    EXPECT_EQ(PopupGameEvents::m_IdTab, 1);
+    EXPECT_EQ(PopupGameEvents::m_IdTabEvent, kStages);
+    RunFor(1.0);
+
+    // The battle's way back: the event centre's scene, which opens tab 1 and selects the event.
+    engine::SceneManager::LoadScene(StaticData::m_SceneBackAfterBattle);
+    ASSERT_TRUE(Pump([&] { return shown(1) != nullptr; }));
+    PopupGameEvents* host = PopupGameEvents::Find();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->currTab, 1);
+    EXPECT_EQ(host->m_CurrentEventId, kStages);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), PopupGameEvents::kSceneName);
+}
+
+TEST_F(BrokenSpaceHeroExchangeE2ETest, AHeroExchangeTakesTheChosenHeroesAndThePanelReloadsItself) {
+    // The inventory's heroes as the hero list gave them.
+    PlayerInventory& inventory = PlayerInventory::GetInstance();
+    for (int64_t id : {1011, 1010}) {
+        auto hero = std::make_shared<HeroModel>();
+        hero->m_HeroId = id;
+        hero->m_Star = 5;
+        inventory.AddHeroModel(hero);
+    }
+    ASSERT_NE(OpenOnMonthlyTab(kHeroes), nullptr);
+    auto shown = [] {
+        auto* panel = engine::SceneObject::FindFirst<PanelExchangeHeroEvent>();
+        return panel && panel->m_GameEvent && !panel->m_GameEvent->m_ListExchangeItem.empty() ? panel : nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return shown() != nullptr; }));
+    PanelExchangeHeroEvent* panel = shown();
+    EXPECT_EQ(panel->m_ScrollRect->content->sceneObject()->childCount(), 2);
+    panel->OpenExchange(panel->m_GameEvent->m_ListExchangeItem[0]);
+    RunFrames(1);
+    auto* popup = engine::SceneObject::FindFirst<PopupRewardShelterMission>();
+    ASSERT_NE(popup, nullptr);
+    SlotEchangeHero* slot = nullptr;
+    for (int i = 0; i < popup->m_PanelReq->childCount() && !slot; ++i)
+        slot = popup->m_PanelReq->GetChild(i)->Get<SlotEchangeHero>();
+    ASSERT_NE(slot, nullptr);
+    slot->SetHero({inventory.GetHeroModelById(1011), inventory.GetHeroModelById(1010)});
+    popup->ActionClick();
+    ASSERT_TRUE(Pump([&] { return !inventory.GetHeroModelById(1011) && Requested(DataSender::RELOAD_EVENT) == 1; }));
+    EXPECT_FALSE(inventory.GetHeroModelById(1010));
+    EXPECT_EQ(Requested(DataSender::CELL_EVENT_CLICK), 1u);
+    ASSERT_TRUE(Pump([&] { return panel->listIdHeroSelect.empty(); })) << "the reload refilled the panel";
+    // The stand-in player gave them up as well: the same heroes again are refused.
+    httplib::Client client("127.0.0.1", server.port());
+    auto again = client.Get("/events/heroes/1201/1?items=%5B5%2C1011%2C5%2C1010%5D&sessionId=" + session);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Json::parse(again->body)["status"], 3);
+}
+
+}  // namespace
