@@ -225,6 +225,26 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         res.status = 204;
     });
 
+    // POST /_player/guild/{0-3|none}: the player joins the sample guild at that position, or leaves it;
+    // POST /_player/pelk/{n}: the player is given n Pelk (PlayerState.h). Switches for tests.
+    server.Post(R"(/_player/guild/([0-3]|none))", [kept](const httplib::Request& req, httplib::Response& res) {
+        if (!kept) {
+            res.status = 404;
+            return;
+        }
+        const std::string word = req.matches[1].str();
+        kept->JoinSampleGuild(word == "none" ? -1 : std::stoi(word));
+        res.status = 204;
+    });
+    server.Post(R"(/_player/pelk/([0-9]{1,9}))", [kept](const httplib::Request& req, httplib::Response& res) {
+        if (!kept) {
+            res.status = 404;
+            return;
+        }
+        kept->GrantEventReward({12, std::stoll(req.matches[1].str())});
+        res.status = 204;
+    });
+
     // POST /_player/allstars/{1|2|3|push}: the all-stars league's status, or its record push armed.
     server.Post(R"(/_player/allstars/([123]|push))", [kept](const httplib::Request& req, httplib::Response& res) {
         if (!kept) {

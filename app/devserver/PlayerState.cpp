@@ -150,6 +150,11 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
         state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
+        state->m_userId = user.value("id", int64_t{0});
+        state->m_userName = user.value("name", "");
+        state->m_userLevel = user.value("level", 1);
+        state->m_guildFund.Load(dataDir, state->m_consumables, NowSeconds());
+        state->m_guildBoss.Load(dataDir, NowSeconds());
         state->m_arenaRewards.Load(dataDir);
         state->m_allStars.Load(dataDir, user.value("id", int64_t{0}), user.value("name", std::string()));
         std::vector<int> warKeys;
@@ -266,6 +271,18 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (TowerState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (GuildFundState::Answers(actionId)) {
+        const std::vector<int64_t> numbers = AskedNumbers(request);
+        std::lock_guard lock(m_mutex);
+        auto reply = m_guildFund.Answer(actionId, numbers, m_guildBook, m_userId, {m_pelk, m_consumables}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (GuildBossState::Answers(actionId)) {
+        std::lock_guard lock(m_mutex);
+        auto reply = m_guildBoss.Answer(actionId, m_guildBook, m_userId, {m_gold, m_pelk, m_consumables}, m_guildFund,
+                                        NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (LabyrinthState::Answers(actionId)) {

@@ -57,6 +57,7 @@
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupGuildContribute.h"
 #include "guild/PopupGuildSkill.h"
+#include "guild/PopupGuildSkillUpgrade.h"
 #include "guild/PopupGuildSummon.h"
 #include "guild/PopupPrepareGuildWar.h"
 #include "guild/PopupGuildWarHistory.h"
@@ -197,6 +198,7 @@ void StartClient(const StartOptions& options) {
     PopupBossGuild::RegisterTemplate();
     PopupGuildContribute::RegisterTemplate();
     PopupGuildSkill::RegisterTemplate();
+    PopupGuildSkillUpgrade::RegisterTemplate();
     PopupGuildSummon::RegisterTemplate();
     PopupPrepareGuildWar::RegisterTemplate();
     PopupGuildWarHistory::RegisterTemplate();
