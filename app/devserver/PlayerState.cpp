@@ -148,6 +148,18 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
         state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
+        {
+            GuildState::Player me;
+            me.id = user.value("id", int64_t{0});
+            me.name = user.value("name", std::string());
+            me.level = user.value("level", 1);
+            const json avatar = user.value("avatar", json::array());
+            if (avatar.is_array() && avatar.size() >= 2 && avatar[0].is_number_integer() && avatar[1].is_number_integer()) {
+                me.avatarType = avatar[0].get<int>();
+                me.avatarKey = avatar[1].get<int>();
+            }
+            state->m_guild.Load(dataDir, std::move(me), NowSeconds());
+        }
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -208,6 +220,13 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (GuildState::Answers(actionId) && m_guild.Loaded()) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        GuildState::Reply reply = m_guild.Answer(actionId, asked.aLong(), asked.aString(), m_guildBook,
+                                                 {m_gold, m_gem, m_pelk}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
+    }
     if (ArenaState::Answers(actionId)) {
         const pbdson::CommonVector asked = AskedVector(request);
         std::lock_guard lock(m_mutex);

@@ -46,6 +46,7 @@
 #include "EventRaidState.h"
 #include "ForgeState.h"
 #include "GuildBook.h"
+#include "GuildState.h"
 #include "FusionState.h"
 #include "HeroState.h"
 #include "IslandState.h"
@@ -208,6 +209,7 @@ private:
     IslandState m_island;
     ArenaState m_arena;  // the point arenas (ArenaState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
+    GuildState m_guild;     // the guilds, creation, applications and members (GuildState.h)
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).
