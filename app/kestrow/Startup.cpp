@@ -55,6 +55,13 @@
 #include "guild/PopupGuildWarHistory.h"
 #include "guild/PopupGuildWarLog.h"
 #include "guild/PopupCreateGuild.h"
+#include "guild/GuildScene.h"
+#include "guild/PopupEditGuild.h"
+#include "guild/PopupGuildActivities.h"
+#include "guild/PopupGuildApplication.h"
+#include "guild/PopupGuildHall.h"
+#include "guild/PopupGuildManageMember.h"
+#include "guild/PopupSelectGuildAvatar.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroesLineup.h"
 #include "heroes/PopupHeroBriefInfo.h"
@@ -187,6 +194,16 @@ void StartClient(const StartOptions& options) {
     SummonTemplates::RegisterAll();
     PopupBossGuild::RegisterTemplate();
     PopupGuildContribute::RegisterTemplate();
+    // The guild home with its creation, hall and member screens.
+    GuildScene::RegisterScene();
+    PopupSelectGuildAvatar::RegisterTemplate();
+    PopupGuildApplication::RegisterTemplate();
+    PopupGuildHall::RegisterTemplate();
+    PopupGuildManageMember::RegisterTemplate();
+    PopupGuildPromote::RegisterTemplate();
+    PopupEditGuild::RegisterTemplate();
+    PopupGuildRename::RegisterTemplate();
+    PopupGuildActivities::RegisterTemplate();
     PopupGuildSkill::RegisterTemplate();
     PopupGuildSummon::RegisterTemplate();
     PopupPrepareGuildWar::RegisterTemplate();
