@@ -94,6 +94,11 @@ TEST_F(WorldSceneE2ETest, TheMapItsGuildButtonAndTheZirurerHubGetTheirAnswers) {
     // No guild: the create-or-join popup opens.
     ASSERT_TRUE(Pump([this] { return Find("PopupCreateGuild(Clone)") != nullptr; }));
     EXPECT_EQ(GameContext::GetIntance().m_GuildId, 0);
+    // It lists the stand-in server's guilds; closed again, as it covers the map.
+    auto* create = Find("PopupCreateGuild(Clone)")->Get<PopupCreateGuild>();
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(Pump([create] { return !create->m_Guilds.empty(); }));
+    engine::Destroy(create->sceneObject());
     RunFrames(1);
 
     ASSERT_TRUE(Click("Canvas/ScrollMap/Viewport/Content/BtnBraveTrial"));
