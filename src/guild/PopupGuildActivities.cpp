@@ -1,17 +1,19 @@
 #include "guild/PopupGuildActivities.h"
 
-#include "engine/ContentSizeFitter.h"
 #include "engine/Image.h"
-#include "engine/Instantiate.h"
-#include "engine/Layout.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "engine/LayoutGroup.h"
 #include "frame/base/FrameTemplates.h"
+#include "frame/pools/PoolItem.h"
+#include "frame/pools/VerticalPoolGroup.h"
+#include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
-#include "frame/popups/RevealTemplates.h"
+
+namespace {
+constexpr engine::Vec2 kCellSize{700, 90};
+}
 
 void CellGuildActivity::SetActivity(const GuildActivity& activity) {
     if (m_TextDate) m_TextDate->SetText(activity.m_StrDateTime);
@@ -24,6 +26,17 @@ void CellGuildActivity::SetActivity(const GuildActivity& activity) {
     PlayerText::SetPlain(m_TextLog.get(), lines);
 }
 
+void CellGuildActivity::RegisterTemplate() {
+    using namespace DialogTemplates;
+    engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& row) {
+        row.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCellSize);
+        row.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<CellGuildActivity>();
+        row.Ref(&CellGuildActivity::m_TextDate, "TextDate").Ref(&CellGuildActivity::m_TextLog, "TextLog");
+        TextChild(row, "TextDate", {-250, 0}, {200, 80}, 20);
+        TextChild(row, "TextLog", {100, 0}, {480, 80}, 22);
+    });
+}
+
 PopupGuildActivities* PopupGuildActivities::ShowUp(const std::vector<GuildActivity>& activities) {
     auto* popup = ShowPopup<PopupGuildActivities>(kTemplatePath);
     if (popup) popup->LoadActivities(&activities);
@@ -34,24 +47,20 @@ void PopupGuildActivities::Awake() {
     BasePopup::Awake();
     if (m_GoScrollView)
         if (auto* image = m_GoScrollView->Get<engine::Image>()) image->SetEnabled(false);
-}
-
-void PopupGuildActivities::Start() {
-    BasePopup::Start();
-    if (m_GoCellActivity) m_GoCellActivity->SetActive(false);
+    if (m_PoolActivity)
+        m_PoolActivity->howToUseCellData([](engine::SceneObject* go, const PoolItem& item) {
+            auto* cell = go->Get<CellGuildActivity>();
+            const auto* activity = item.As<GuildActivity>();
+            if (cell && activity) cell->SetActivity(*activity);
+        });
 }
 
 void PopupGuildActivities::LoadActivities(const std::vector<GuildActivity>* activities) {
-    if (!activities || !m_GoCellActivity || !m_TransformContent) return;
-    int index = 0;
-    for (const GuildActivity& activity : *activities) {
-        engine::SceneObject* row = engine::Instantiate(*m_GoCellActivity, m_TransformContent.get());
-        if (!row) continue;
-        row->SetName("Activity" + std::to_string(index++));
-        row->SetActive(true);
-        if (auto* cell = row->Get<CellGuildActivity>()) cell->SetActivity(activity);
-    }
-    if (m_TransformContent->transform()) engine::Layout::RebuildNow(m_TransformContent->transform());
+    if (!activities) return;
+    m_Activities = *activities;
+    if (!m_PoolActivity) return;
+    std::vector<PoolItem> rows(m_Activities.begin(), m_Activities.end());
+    m_PoolActivity->setAdapter(rows, true);
 }
 
 void PopupGuildActivities::TestLog() {
@@ -67,38 +76,20 @@ void PopupGuildActivities::TestLog() {
 
 void PopupGuildActivities::RegisterTemplate() {
     using namespace DialogTemplates;
+    CellGuildActivity::RegisterTemplate();
     RegisterDialog<PopupGuildActivities>(
         kTemplatePath, {800, 600},
         [](engine::TreeBuilder& b) {
-            b.Ref(&PopupGuildActivities::m_GoScrollView, "Content/ScrollActivity")
+            b.Ref(&PopupGuildActivities::m_GoScrollView, "Content/ListActivity")
                 .Ref(&PopupGuildActivities::m_TextTitle, "Content/TextTitle")
-                .Ref(&PopupGuildActivities::m_TransformContent, "Content/ScrollActivity/Viewport/Content")
-                .Ref(&PopupGuildActivities::m_GoCellActivity, "Content/ScrollActivity/Viewport/Content/CellActivity");
+                .Ref(&PopupGuildActivities::m_PoolActivity, "Content/ListActivity");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupGuildActivities::ButtonCloseClick);
             FrameTemplates::BindCaption(b, "Content/TextTitle", "LBL_GUILD_ACTIVITY");
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 260}, {600, 44}, 30);
             ButtonChild(c, "ButtonClose", {370, 270}, {56, 56});
-            RevealTemplates::BuildScrollView(
-                c, "Content/ScrollActivity", {0, -30}, {720, 500}, RevealTemplates::ScrollAxis::Vertical,
-                [](engine::TreeBuilder& content) {
-                    content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-                    content.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) { g.SetSpacing(8); });
-                    content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                        f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                    });
-                    content.Child("CellActivity", [](engine::TreeBuilder& row) {
-                        row.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {700, 90});
-                        row.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); })
-                            .Add<CellGuildActivity>();
-                        const std::string at = "Content/ScrollActivity/Viewport/Content/CellActivity/";
-                        row.Ref(&CellGuildActivity::m_TextDate, at + "TextDate")
-                            .Ref(&CellGuildActivity::m_TextLog, at + "TextLog");
-                        TextChild(row, "TextDate", {-250, 0}, {200, 80}, 20);
-                        TextChild(row, "TextLog", {100, 0}, {480, 80}, 22);
-                    });
-                },
-                {});
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListActivity", {0, -30}, {kCellSize.x, 500}, kCellSize,
+                                                  CellGuildActivity::kTemplatePath);
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The guild's activity log: one row per entry, its date and its lines.
+// The guild's activity log: one row per entry, its date and its lines, in a recycling list (a log of
+// thousands of entries opens within a frame).
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -11,9 +12,13 @@ namespace engine {
 class SceneObject;
 class Text;
 }  // namespace engine
+class VerticalPoolGroup;
 
 class CellGuildActivity : public engine::Behaviour {
 public:
+    static constexpr const char* kTemplatePath = "Prefabs/Guild/CellGuildActivity";
+    static void RegisterTemplate();
+
     void SetActivity(const GuildActivity& activity);
 
     engine::Ref<engine::Text> m_TextDate;
@@ -28,7 +33,6 @@ public:
     static void RegisterTemplate();
 
     void Awake() override;
-    void Start() override;
     void LoadActivities(const std::vector<GuildActivity>* activities);
     // Sample rows for layout work.
     void TestLog();
@@ -36,6 +40,6 @@ public:
 
     engine::Ref<engine::SceneObject> m_GoScrollView;
     engine::Ref<engine::Text> m_TextTitle;
-    engine::Ref<engine::SceneObject> m_GoCellActivity;
-    engine::Ref<engine::SceneObject> m_TransformContent;
+    engine::Ref<VerticalPoolGroup> m_PoolActivity;
+    std::vector<GuildActivity> m_Activities;
 };

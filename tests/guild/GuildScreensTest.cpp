@@ -20,6 +20,7 @@
 #include "guild/ButtonGuildAvatar.h"
 #include "guild/GuildScene.h"
 #include "guild/PopupCreateGuild.h"
+#include "guild/PopupGuildActivities.h"
 #include "guild/PopupGuildApplication.h"
 #include "guild/PopupGuildHall.h"
 #include "guild/PopupSelectGuildAvatar.h"
@@ -251,6 +252,25 @@ TEST_F(GuildScreensTest, TheRollCallSendsAndRefreshesAndClearsItsDot) {
     EXPECT_FALSE(NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_GUILD_ROLL_CALL));
     EXPECT_FALSE(Shows("Canvas/PopupGuildHall(Clone)/Content/ButtonRollCall"));
     EXPECT_TRUE(Shows("Canvas/PopupGuildHall(Clone)/Content/ButtonRollCallDone"));
+}
+
+TEST_F(GuildScreensTest, TheLogButtonListsOnlyTextsWithAValidTimeAsPlainText) {
+    PopupGuildActivities::RegisterTemplate();
+    PopupGuildHall* hall = PopupGuildHall::ShowUp();
+    ASSERT_NE(hall, nullptr);
+    RunFrames(2);
+    pbdson::ClanInfor clan = Clan(7001, "Owls", 3);
+    clan.activityLog() = {"_x", "abc_y", "0_z", "1700000000000_<b>Quill</b> joined"};
+    Deliver(DataSender::GUILD_REQUEST_INFO, NetworkController::Selialize(clan));
+    RunFrames(3);
+    hall->ActivityClick();
+    RunFrames(3);
+    auto* popup = Find("Canvas/PopupGuildActivities(Clone)");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Get<PopupGuildActivities>()->m_Activities.size(), 1u);
+    const std::string row = "Canvas/PopupGuildActivities(Clone)/Content/ListActivity/Viewport/Content/item_0/TextLog";
+    EXPECT_EQ(TextOf(row), "<b>Quill</b> joined");
+    EXPECT_FALSE(Find(row)->Get<engine::Text>()->richText());
 }
 
 }  // namespace
