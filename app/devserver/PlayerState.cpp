@@ -21,6 +21,7 @@ using StateTables::Cell;
 using StateTables::ReadJson;
 
 constexpr int kPush = 1;
+constexpr int kGuildWarReplay = 97;
 constexpr int kEnemyGems = 906;
 constexpr int kModeCampaign = 2;
 constexpr int kRewardGold = 1;
@@ -160,6 +161,9 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             }
             state->m_guild.Load(dataDir, std::move(me), NowSeconds());
         }
+        std::vector<int> warKeys;
+        for (const HeroState::Hero& h : state->m_heroes.Heroes()) warKeys.push_back(h.heroKey);
+        state->m_guildWar.Load(user.value("id", int64_t{0}), warKeys, NowSeconds());
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -233,6 +237,17 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         if (auto reply = m_arena.Answer(actionId, asked.aLong(), asked.aString(),
                                         {m_gem, m_pelk, m_consumables, m_heroes}, NowSeconds()))
             return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
+    }
+    if (GuildWarState::Answers(actionId) || actionId == kGuildWarReplay) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        if (actionId == kGuildWarReplay) {
+            if (auto reply = m_guildWar.Replay(asked.aLong().empty() ? -1 : asked.aLong()[0]))
+                return Reply{reply->actionId, std::move(reply->payload)};
+        } else {
+            GuildWarState::Reply reply = m_guildWar.Answer(actionId, asked.aLong(), m_guildBook, NowSeconds());
+            return Reply{reply.actionId, std::move(reply.payload)};
+        }
     }
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);

@@ -47,6 +47,7 @@
 #include "ForgeState.h"
 #include "GuildBook.h"
 #include "GuildState.h"
+#include "GuildWarState.h"
 #include "FusionState.h"
 #include "HeroState.h"
 #include "IslandState.h"
@@ -210,6 +211,7 @@ private:
     ArenaState m_arena;  // the point arenas (ArenaState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
     GuildState m_guild;     // the guilds, creation, applications and members (GuildState.h)
+    GuildWarState m_guildWar;  // the guild war (GuildWarState.h)
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
     // Shops and spins (PlayerStateShop.cpp).

@@ -54,6 +54,8 @@
 #include "guild/PopupPrepareGuildWar.h"
 #include "guild/PopupGuildWarHistory.h"
 #include "guild/PopupGuildWarLog.h"
+#include "guild/GuildWarScene.h"
+#include "guild/ScrollWarMap.h"
 #include "guild/PopupCreateGuild.h"
 #include "guild/GuildScene.h"
 #include "guild/PopupEditGuild.h"
@@ -209,6 +211,8 @@ void StartClient(const StartOptions& options) {
     PopupPrepareGuildWar::RegisterTemplate();
     PopupGuildWarHistory::RegisterTemplate();
     PopupGuildWarLog::RegisterTemplate();
+    GuildWarScene::RegisterScene();
+    ScrollWarMap::RegisterTemplate();
     PopupUnlockHeroConfirm::RegisterTemplate();
     PopupHeroBriefInfo::RegisterTemplate();
     // The hero screen (its tabs build themselves inside it).

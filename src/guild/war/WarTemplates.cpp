@@ -1,0 +1,37 @@
+#include "guild/war/WarTemplates.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "frame/popups/DialogTemplates.h"
+#include "heroes/HeroHeadUI.h"
+#include "heroes/HeroesLineup.h"
+#include "state/cells/ItemCellTemplates.h"
+
+namespace WarTemplates {
+
+void LineupChild(engine::TreeBuilder& parent, const std::string& at, const std::string& name,
+                 engine::Vec2 position, float headSize) {
+    const std::string path = at.empty() ? name : at + "/" + name;
+    parent.Child(name, [&](engine::TreeBuilder& row) {
+        DialogTemplates::Centred(row, position, {(headSize + 8) * kLineupHeads, headSize});
+        row.Add<HeroesLineup>();
+        for (int i = 0; i < kLineupHeads; ++i) {
+            const std::string head = "Head" + std::to_string(i);
+            const std::string headAt = path + "/" + head;
+            row.Child(head, [&](engine::TreeBuilder& h) {
+                const float x = (static_cast<float>(i) - (kLineupHeads - 1) / 2.f) * (headSize + 8);
+                DialogTemplates::Centred(h, {x, 0}, {headSize, headSize});
+                ItemCellTemplates::BuildHeroHeadView(h, headAt);
+            });
+            row.Link(headAt, [](engine::SceneObject* target) {
+                auto* lineup = target->FindInParents<HeroesLineup>();
+                auto* clickable = target->Get<HeroHeadClickable>();
+                if (!lineup || !clickable) return false;
+                lineup->m_LstGoHeroHead.emplace_back(clickable);
+                return true;
+            });
+        }
+    });
+}
+
+}  // namespace WarTemplates

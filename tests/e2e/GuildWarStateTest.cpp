@@ -1,0 +1,108 @@
+// The stand-in server's guild war: no war without a guild, ten registered members a side, an attack
+// that moves the stars, the attacks and the log and replays from it, the refusals that change nothing,
+// the leader's registration and the history.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "GuildWarState.h"
+#include "KeptStateAsk.h"
+#include "net/proto/BattleMessages.h"
+#include "net/proto/Messages.h"
+#include "net/proto/PbMethodSerializer.h"
+
+namespace {
+
+using e2e::List;
+using Longs = std::vector<int64_t>;
+
+constexpr int64_t kGuild = 31;
+
+class GuildWarStateTest : public e2e::KeptStateTest {
+protected:
+    void Join(int position = 3) {
+        m_State->WithGuildBook([position](devserver::GuildBook& book) {
+            book.guildId = kGuild;
+            book.guildName = "Night Owls";
+            book.position = position;
+            book.flag = 4;
+            book.members.push_back({501, "Ann", 30, 1});
+        });
+    }
+    pbdson::PbListWarClanUser Members(int64_t guild) {
+        auto reply = Step(2103, {guild});
+        auto list = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListWarClanUser>(std::span(reply.payload));
+        return list ? *list : pbdson::PbListWarClanUser{};
+    }
+};
+
+TEST_F(GuildWarStateTest, NoGuildNoWar) {
+    const auto status = Step(2100);
+    EXPECT_EQ(status.actionId, 2100);
+    EXPECT_TRUE(List(status).aVector().empty());
+    EXPECT_EQ(Step(2106).actionId, 1) << "refused with the push";
+}
+
+TEST_F(GuildWarStateTest, AnAttackMovesStarsAttacksAndTheLogAndReplays) {
+    Join();
+    const auto before = List(Step(2100));
+    ASSERT_EQ(before.aVector().size(), 3u);
+    EXPECT_EQ(before.aVector()[0].aLong()[0], 2) << "in battle";
+    EXPECT_EQ(before.aVector()[1].aLong()[0], kGuild);
+    EXPECT_EQ(before.aVector()[1].aString()[0], "Night Owls");
+    const int64_t allyStars = before.aVector()[1].aLong()[2], allyAttacks = before.aVector()[1].aLong()[3];
+
+    const auto allies = Members(kGuild);
+    const auto enemies = Members(devserver::GuildWarState::kEnemyGuildId);
+    ASSERT_EQ(allies.aUser().size(), 10u);
+    ASSERT_EQ(enemies.aUser().size(), 10u);
+    EXPECT_EQ(allies.aUser()[0].name(), "You");
+    const size_t logBefore = List(Step(2106)).aVector().size();
+
+    // Enemy 0 has not been hit: two stars.
+    const auto attack = Step(2105, {enemies.aUser()[0].userId(), 5, 6});
+    ASSERT_EQ(attack.actionId, 2105);
+    auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(attack.payload));
+    ASSERT_TRUE(record);
+    const auto after = List(Step(2100));
+    EXPECT_EQ(after.aVector()[1].aLong()[2], allyStars + 2);
+    EXPECT_EQ(after.aVector()[1].aLong()[3], allyAttacks + 1);
+    EXPECT_EQ(Members(devserver::GuildWarState::kEnemyGuildId).aUser()[0].mostAtk()->aLong()[0], 2);
+    const auto log = List(Step(2106));
+    ASSERT_EQ(log.aVector().size(), logBefore + 1);
+    const auto& row = log.aVector().back();
+    EXPECT_EQ(row.aLong()[0], kGuild);
+    EXPECT_EQ(row.aLong()[7], 2);
+    EXPECT_EQ(Step(97, {row.aLong()[9]}).actionId, 97);
+
+    // No second attack; nothing changes.
+    EXPECT_EQ(Step(2105, {enemies.aUser()[1].userId()}).actionId, 1);
+    EXPECT_EQ(List(Step(2100)).aVector()[1].aLong()[3], allyAttacks + 1);
+    EXPECT_EQ(List(Step(2106)).aVector().size(), logBefore + 1);
+}
+
+TEST_F(GuildWarStateTest, RegistrationIsTheLeadersAndExact) {
+    Join(0);
+    const auto allies = Members(kGuild);
+    Longs ids;
+    for (const auto& user : allies.aUser()) ids.push_back(user.userId());
+    EXPECT_EQ(Step(2104, ids).actionId, 1) << "a member cannot register";
+    Join(3);
+    ids.pop_back();
+    EXPECT_EQ(Step(2104, ids).actionId, 1) << "nine of ten";
+    ids.push_back(allies.aUser().back().userId());
+    EXPECT_EQ(Step(2104, ids).actionId, 2104);
+    EXPECT_EQ(Step(2101, {1, 2, 3}).actionId, 2101);
+}
+
+TEST_F(GuildWarStateTest, HistoryAndRewardPreview) {
+    Join();
+    const auto history = List(Step(2107, {kGuild}));
+    ASSERT_EQ(history.aVector().size(), 3u);
+    EXPECT_EQ(history.aVector()[0].aLong()[1], 20);
+    EXPECT_EQ(history.aVector()[0].aLong()[2], 11);
+    EXPECT_TRUE(List(Step(2107, {kGuild + 1})).aVector().empty());
+    EXPECT_FALSE(List(Step(2108)).aVector().at(0).aLong().empty());
+}
+
+}  // namespace
