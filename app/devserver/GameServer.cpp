@@ -22,6 +22,7 @@
 #include "BattleReplies.h"
 #include "Connection.h"
 #include "EventService.h"
+#include "LeaderboardService.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
 #include "PlayerState.h"
@@ -188,6 +189,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     AddStoreRoutes(server, kept);
     auto events = std::make_shared<EventService>(
         config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept);
+    AddLeaderboardRoutes(server, std::make_shared<LeaderboardService>(config.dataDir), config.sessions);
     AddEventRoutes(server, events, config.sessions);
     // GET /_player/requests: the action ids asked so far, in order, comma-separated.
     server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
@@ -209,6 +211,20 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
             kept->ArmArenaPushes();
         else
             kept->SetArenaNewbie(word == "newbie");
+        res.status = 204;
+    });
+
+    // POST /_player/allstars/{1|2|3|push}: the all-stars league's status, or its record push armed.
+    server.Post(R"(/_player/allstars/([123]|push))", [kept](const httplib::Request& req, httplib::Response& res) {
+        if (!kept) {
+            res.status = 404;
+            return;
+        }
+        const std::string word = req.matches[1].str();
+        if (word == "push")
+            kept->ArmAllStarsPush();
+        else
+            kept->SetAllStarsStatus(std::stoi(word));
         res.status = 204;
     });
 

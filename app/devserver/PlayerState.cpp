@@ -161,6 +161,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             }
             state->m_guild.Load(dataDir, std::move(me), NowSeconds());
         }
+        state->m_arenaRewards.Load(dataDir);
+        state->m_allStars.Load(dataDir, user.value("id", int64_t{0}), user.value("name", std::string()));
         std::vector<int> warKeys;
         for (const HeroState::Hero& h : state->m_heroes.Heroes()) warKeys.push_back(h.heroKey);
         state->m_guildWar.Load(user.value("id", int64_t{0}), warKeys, NowSeconds());
@@ -184,6 +186,16 @@ void PlayerState::SetArenaNewbie(bool newbie) {
 void PlayerState::ArmArenaPushes() {
     std::lock_guard lock(m_mutex);
     m_arena.ArmPushes();
+}
+
+void PlayerState::SetAllStarsStatus(int status) {
+    std::lock_guard lock(m_mutex);
+    m_allStars.SetStatus(status);
+}
+
+void PlayerState::ArmAllStarsPush() {
+    std::lock_guard lock(m_mutex);
+    m_allStars.ArmPush();
 }
 
 void PlayerState::Record(int actionId) {
@@ -230,6 +242,14 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         GuildState::Reply reply = m_guild.Answer(actionId, asked.aLong(), asked.aString(), m_guildBook,
                                                  {m_gold, m_gem, m_pelk}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
+    }
+    if (ArenaRewardTables::Answers(actionId))
+        if (auto reply = m_arenaRewards.Answer(actionId)) return Reply{reply->actionId, std::move(reply->payload)};
+    if (AllStarsState::Answers(actionId)) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        if (auto reply = m_allStars.Answer(actionId, asked.aLong(), {m_gem, m_heroes}))
+            return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
     }
     if (ArenaState::Answers(actionId)) {
         const pbdson::CommonVector asked = AskedVector(request);

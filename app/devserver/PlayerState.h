@@ -14,7 +14,9 @@
 // 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
 // campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
 // the dungeon (DungeonState: 500, 502, 504-507, 510), the point arenas (ArenaState: 327-334, 336-343,
-// 347, 348, 1020-1026, 1028, 1030, 1040-1046, 1048; 96, 97 and 119 of theirs), the battle tool's requests (ToolState), the fusions
+// 347, 348, 1020-1026, 1028, 1030, 1040-1046, 1048; 96, 97 and 119 of theirs), their reward tables
+// (ArenaRewardTables: 335, 358, 1027, 1049), the all-stars league (AllStarsState: 550-556, 560-564; 97
+// of its battles), the battle tool's requests (ToolState), the fusions
 // (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
 // (BraveTrialState: 655-662, 311-314), summoning and the hero conversions (SummonState: 210-215, 233,
 // 241/244, 242), the home island (IslandState: 411-416, 422, 424-426). Every action asked is recorded
@@ -37,7 +39,9 @@
 #include <string>
 #include <vector>
 
+#include "AllStarsState.h"
 #include "AltarBreedState.h"
+#include "ArenaRewardTables.h"
 #include "ArenaState.h"
 #include "BagState.h"
 #include "BraveTrialState.h"
@@ -112,6 +116,9 @@ public:
     // The arenas' switches (ArenaState.h): the crystal crown newbie, and the new-record pushes armed.
     void SetArenaNewbie(bool newbie);
     void ArmArenaPushes();
+    // The all-stars league's switches (AllStarsState.h): its status, and the record push armed.
+    void SetAllStarsStatus(int status);
+    void ArmAllStarsPush();
     // The event service's rewards and prices, in reward-preview form: the received records; the spend
     // gives nullopt (and changes nothing) when the player cannot pay. Any thread.
     std::vector<int64_t> GrantEventReward(const std::vector<int64_t>& goods);
@@ -209,6 +216,8 @@ private:
     EventRaidState m_eventRaid;
     IslandState m_island;
     ArenaState m_arena;  // the point arenas (ArenaState.h)
+    ArenaRewardTables m_arenaRewards;  // the arenas' reward tables (ArenaRewardTables.h)
+    AllStarsState m_allStars;  // the all-stars league (AllStarsState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
     GuildState m_guild;     // the guilds, creation, applications and members (GuildState.h)
     GuildWarState m_guildWar;  // the guild war (GuildWarState.h)

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "arena/AllStarsLeagueScene.h"
+#include "arena/AllStarsResultScene.h"
 #include "arena/ArenaLadderScene.h"
 #include "arena/ArenaPanelTemplates.h"
 #include "arena/ArenaScene.h"
 #include "arena/PopupArenaBattleRecord.h"
+#include "arena/rank/RankSceneController.h"
 #include "arena/PopupPlayerInfoNew.h"
 #include "battle/ui/BattleTemplates.h"
 #include "campaign/CampaignShowTemplates.h"
@@ -264,6 +267,8 @@ void StartClient(const StartOptions& options) {
     DungeonScene::RegisterScene();
     // The crystal crown and trial arenas with their newbie forms, from the arena hub's boxes.
     ArenaLadderScene::RegisterScenes();
+    AllStarsLeagueScene::RegisterScene();
+    AllStarsResultScene::RegisterScene();
     // The sealed land from the world map and gateway 25.
     SealedLandScene::RegisterScene();
     // The island's raid zone popups (the boss and its assist list) and the player card they open.
@@ -294,6 +299,7 @@ void StartClient(const StartOptions& options) {
     ArenaPanelTemplates::RegisterAll();
     // The arena hub from the world map's arena button and gateway 4, and the arenas' record popup.
     ArenaScene::RegisterScene();
+    RankSceneController::RegisterScene();
     PopupArenaBattleRecord::RegisterTemplate();
     // The event header, tabs, rows and list panels (with their rows of the event centre's template
     // table) and the check-in popup the homes open.

@@ -11,6 +11,7 @@
 #include "arena/PanelPlayerArenaInfo.h"
 #include "arena/PlayerInfoData.h"
 #include "arena/PopupArenaBattleRecord.h"
+#include "arena/PopupArenaRewardNew.h"
 #include "arena/PopupRankDetail.h"
 #include "battle/record/ListBattleData.h"
 #include "engine/Debug.h"
@@ -32,7 +33,6 @@
 #include "frame/timers/TextCountdown.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
-#include "home/HubEntries.h"
 #include "net/NetworkController.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
@@ -165,7 +165,7 @@ void ArenaLadderScene::Start() {
     }
     if (m_PanelInfo) {
         m_PanelInfo->m_RecordClickCb = [type = m_ArenaType] { PopupArenaBattleRecord::ShowUp(type); };
-        m_PanelInfo->m_RewardViewClick = [] { HubEntries::NotAvailable("PopupArenaRewardNew"); };
+        m_PanelInfo->m_RewardViewClick = [type = m_ArenaType] { PopupArenaRewardNew::ShowUp(type); };
     }
     if (m_ArenaType == ArenaType::CRYSTAL_CROWN) LoadCurrentTutorial();
 

@@ -7,6 +7,10 @@
 #include "arena/PanelSeasonReward.h"
 #include "arena/PanelTopArenaPlayer.h"
 #include "arena/PopupAllStarsReward.h"
+#include "arena/PopupArenaReward.h"
+#include "arena/PopupArenaRewardNew.h"
+#include "arena/PopupArenaRival.h"
+#include "arena/PopupTrailOfChampionReward.h"
 #include "arena/PopupRankDetail.h"
 
 namespace ArenaPanelTemplates {
@@ -20,6 +24,10 @@ void RegisterAll() {
     PanelTopArenaPlayer::RegisterTemplate();
     HeroArena::RegisterTemplate();
     PopupAllStarsReward::RegisterTemplate();
+    PopupArenaRival::RegisterTemplate();
+    PopupArenaRewardNew::RegisterTemplate();
+    PopupArenaReward::RegisterTemplate();
+    PopupTrailOfChampionReward::RegisterTemplate();
 }
 
 }  // namespace ArenaPanelTemplates

@@ -4,7 +4,8 @@
 namespace ArenaPanelTemplates {
 
 // CellTopArena, CellRankDetail, PopupRankDetail, PanelDailyReward, PanelSeasonReward,
-// PanelTopArenaPlayer, HeroArena and PopupAllStarsReward.
+// PanelTopArenaPlayer, HeroArena, PopupAllStarsReward, PopupArenaRival (with its rows) and the reward
+// tables PopupArenaRewardNew, PopupArenaReward and PopupTrailOfChampionReward.
 void RegisterAll();
 
 }  // namespace ArenaPanelTemplates

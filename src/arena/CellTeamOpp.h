@@ -1,6 +1,6 @@
 #pragma once
-// An opposing team's row of hero heads with its caption ("{label} {index + 1}"). The arena screens
-// give it its full form; the older line-up editor fills it through SetUp.
+// An opposing team's row of hero heads with its caption ("{word} {index + 1}"), used by the line-up
+// editor for the enemy side and for the dragged team.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +16,18 @@ class HeroModel;
 
 class CellTeamOpp : public engine::Behaviour {
 public:
-    // Head i shows entry i without a health bar; an absent entry (null or past the list) hides its head.
+    // The caption word becomes the translated "LBL_LINEUP".
+    void Awake() override;
+    // Head i shows entry i (not greyed); an absent entry (null or past the list) hides its head.
     void SetUp(const std::vector<std::shared_ptr<HeroModel>>& lstHeroModel);
+    // Every head in the hidden-hero look, the same caption, the row shown.
+    void HideLineUp();
 
-    engine::Ref<engine::Text> m_TextCaption;
-    std::vector<engine::Ref<HeroHeadUI>> m_ListHeadUI;
-    std::string m_Label = "Team";
-    int m_TeamIndex = 0;
+    int indexteam = 0;
+    std::vector<engine::Ref<HeroHeadUI>> m_lsthead;
+    engine::Ref<engine::Text> m_lableteam;
+    std::string srtTeamindex;
+
+private:
+    void WriteLabel();
 };

@@ -53,6 +53,8 @@ void DataSender::ResetUrlToMainNet() {
     URL_REQUEST_CHECK_DUMMY = account + "sub";
     URL_LINK_ACCOUNT = Host(account);
     URL_SPECIAL_EVENT_LIST = account + "specialEventIcons?userId={userId}";
+    URL_GET_BANG_XEP_HANG = account + "events/type/8/serverId/{serverId}/userId/{userId}";
+    URL_GET_LIST_PLAYER_RATINGS = account + "events/leaderBoard/{serverId}/userId/{userId}/eventId/{eventId}";
 }
 
 void DataSender::SetUrls(const std::string& gamePrefix, const std::string& linkAccountPrefix) {

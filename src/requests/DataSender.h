@@ -49,8 +49,9 @@ public:
     // The event whose player ratings BangXepHangGetPlayerRatings() asks for (int).
     static constexpr const char* KEY_LEADERBOARD_EVENT_ID = "key_leaderboard_event_id";
     static constexpr int DEFAULT_LEADERBOARD_EVENT_ID = 4656;
-    // The account service's base URL on the main network (logins, asset list, store review); unset,
-    // the main network's prefix + ":8443/".
+    // The account service's base URL on the main network (logins, asset list, store review, the two
+    // leaderboards); unset, the main network's prefix + ":8443/" (and ":65001/events/" for the
+    // leaderboards).
     static constexpr const char* KEY_ACCOUNT_SERVICE = "key_account_service";
 
     // Sets the URL fields for the main network, then makes the persistent "NetworkController" object

@@ -17,6 +17,7 @@
 #include "arena/CrystalCrownScene.h"
 #include "arena/PanelPlayerArenaInfo.h"
 #include "arena/PopupArenaBattleRecord.h"
+#include "arena/PopupArenaRewardNew.h"
 #include "arena/PopupRankDetail.h"
 #include "battle/record/ListBattleData.h"
 #include "content/DbManager.h"
@@ -132,6 +133,7 @@ protected:
         CellTopArena::RegisterTemplate();
         PopupRankDetail::RegisterTemplate();
         PopupArenaBattleRecord::RegisterTemplate();
+        PopupArenaRewardNew::RegisterTemplate();
         ArenaLadderScene::RegisterScenes();
         for (const char* name : {"ArenaScene", "BattleScene"}) frametest::RegisterScene(name);
         StaticData::m_RuleManager = std::make_shared<RuleManeger>();
@@ -594,7 +596,7 @@ TEST_F(ArenaLadderSceneTest, TheNewRecordPushAndThePanelsRecordButtonOpenTheForm
     }
 }
 
-TEST_F(ArenaLadderSceneTest, RankDetailTakesTheFormsHelpKeyAndTheRewardButtonAnswersNotAvailable) {
+TEST_F(ArenaLadderSceneTest, RankDetailTakesTheFormsHelpKeyAndTheRewardButtonOpensTheFormsRewardTable) {
     struct Case {
         const Form& form;
         const char* key;
@@ -613,10 +615,16 @@ TEST_F(ArenaLadderSceneTest, RankDetailTakesTheFormsHelpKeyAndTheRewardButtonAns
         EXPECT_EQ(popup->m_Key, c.key);
         EXPECT_EQ(popup->m_ArenaType, c.form.type);
         engine::Destroy(popup->sceneObject());
-        log.Clear();
+        const int reply = PopupArenaRewardNew::RewardReplyOf(c.form.type);
+        const int asked = CountSent(reply);
         ASSERT_TRUE(scene->m_PanelInfo->m_RewardViewClick);
         scene->m_PanelInfo->m_RewardViewClick();
-        EXPECT_TRUE(log.Contains("---- Feature not available yet: PopupArenaRewardNew"));
+        RunFrames(2);
+        auto* rewards = engine::SceneObject::FindFirst<PopupArenaRewardNew>();
+        ASSERT_NE(rewards, nullptr);
+        EXPECT_EQ(rewards->m_ArenaType, c.form.type);
+        EXPECT_EQ(CountSent(reply), asked + 1);
+        engine::Destroy(rewards->sceneObject());
         RunFrames(1);
     }
 }

@@ -168,8 +168,8 @@ void PanelLineUp::BeginDrag(CellTeam* cell) {
     if (!m_cellDrag) return;
     std::vector<std::shared_ptr<HeroModel>> heroes;
     if (cell->m_data) heroes.assign(cell->m_data->arHero.begin(), cell->m_data->arHero.end());
-    m_cellDrag->m_Label = cell->lable;
-    m_cellDrag->m_TeamIndex = cell->indexTeam;
+    m_cellDrag->srtTeamindex = cell->lable;
+    m_cellDrag->indexteam = cell->indexTeam;
     m_cellDrag->SetUp(heroes);
     PlaceDragCellAtPointer();
 }
@@ -240,6 +240,9 @@ void Translated(engine::TreeBuilder& b, const std::string& path, const std::stri
     });
 }
 
+std::vector<engine::Ref<HeroHeadUI>>& HeadsOf(CellTeam& cell) { return cell.m_ListHeadUI; }
+std::vector<engine::Ref<HeroHeadUI>>& HeadsOf(CellTeamOpp& cell) { return cell.m_lsthead; }
+
 // Six heads along a row cell at path; each is wired into the row's list by add.
 template <class Row>
 void Heads(engine::TreeBuilder& row, const std::string& path, bool passClicks) {
@@ -256,7 +259,7 @@ void Heads(engine::TreeBuilder& row, const std::string& path, bool passClicks) {
             auto* cell = owner->Get<Row>();
             auto* head = target->Get<HeroHeadUI>();
             if (!cell || !head) return false;
-            cell->m_ListHeadUI.emplace_back(head);
+            HeadsOf(*cell).emplace_back(head);
             // A right click on a head reaches the team cell.
             if (auto* button = target->Get<engine::Button>(); button && passClicks) button->SetEnabled(false);
             return true;
@@ -304,13 +307,10 @@ void PlayerCell(engine::TreeBuilder& team, int t) {
 // An opposing row (also the drag cell): caption and heads, taking no clicks of its own.
 void OppRow(engine::TreeBuilder& r, const std::string& path, int t) {
     r.Add<engine::Image>([](engine::Image& image) { image.SetColor({0.32f, 0.2f, 0.2f, 1}); });
-    r.Add<CellTeamOpp>([t](CellTeamOpp& cell) {
-        cell.m_TeamIndex = t;
-        cell.m_Label = I2LanguagesHelper::GetTranslation("LBL_LINEUP");
-    });
+    r.Add<CellTeamOpp>([t](CellTeamOpp& cell) { cell.indexteam = t; });
     Caption(r);
     Heads<CellTeamOpp>(r, path, false);
-    r.Ref(&CellTeamOpp::m_TextCaption, path + "/TextCaption");
+    r.Ref(&CellTeamOpp::m_lableteam, path + "/TextCaption");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "guild/war/WarMapPart.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Image.h"
@@ -30,7 +31,11 @@ void CollectPoints(engine::SceneObject* group, std::vector<engine::Ref<engine::T
 
 }  // namespace
 
-std::string WarMapPart::TemplateOf(int partType) { return "Prefabs/Guild/WarMapPart" + std::to_string(partType); }
+std::string WarMapPart::TemplateOf(int partType) {
+    static constexpr const char* kPaths[] = {"Prefabs/Guild/WarMapPart0", "Prefabs/Guild/WarMapPart1",
+                                             "Prefabs/Guild/WarMapPart2"};
+    return kPaths[std::clamp(partType, 0, 2)];
+}
 
 void WarMapPart::Awake() {
     engine::SceneObject* go = sceneObject();

@@ -82,4 +82,10 @@ TEST_F(StartupTest, TheShardFusionSceneIsRegisteredUnderItsName) {
     EXPECT_TRUE(engine::SceneManager::IsRegistered("FusingHeroSceneNew"));
 }
 
+// No screen loads the leaderboard: the start-up registers it under its name.
+TEST_F(StartupTest, TheLeaderboardSceneIsRegisteredUnderItsName) {
+    kestrow::StartClient({});
+    EXPECT_TRUE(engine::SceneManager::IsRegistered("RankScene"));
+}
+
 }  // namespace
