@@ -52,6 +52,7 @@
 #include "GuildBook.h"
 #include "GuildBossState.h"
 #include "GuildFundState.h"
+#include "GuildState.h"
 #include "GuildWarState.h"
 #include "FusionState.h"
 #include "BrokenSpaceState.h"
@@ -236,6 +237,7 @@ private:
     int64_t m_userId = 0;
     std::string m_userName;
     int m_userLevel = 1;
+    GuildState m_guild;     // the guilds, creation, applications and members (GuildState.h)
     GuildWarState m_guildWar;  // the guild war (GuildWarState.h)
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 
