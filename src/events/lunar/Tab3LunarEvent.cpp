@@ -189,9 +189,12 @@ void Tab3LunarEvent::ParseData(const std::string& json) {
     cost = R::LongArrayText(root, "cost");
     m_ImageItemType = R::Text(root, "imgType");
     m_UrlBuyItem = R::Text(root, "exchangeUrl");
-    const std::string item = R::Text(root, "itemId");
+    // One coin widget: parts after the first are not shown, and without a coin the widget is hidden.
+    std::string item = R::Text(root, "itemId");
+    item = item.substr(0, item.find(';'));
     auto coin = item.empty() ? nullptr : LibEvent::ConvertJsonArrayToOneItemConsumable(item);
     ITEM_KEY = coin ? coin->m_ItemKey : -1;
+    if (m_ImgCoin) m_ImgCoin->sceneObject()->SetActive(ITEM_KEY != -1);
     if (ITEM_KEY == -1) return;
     if (m_ImgCoin) m_ImgCoin->SetSprite(ResourceHelper::LoadItemConsumableSprite(ITEM_KEY));
     if (m_IndexCoin)

@@ -378,6 +378,46 @@ TEST_F(LunarNewYearPopupTest, TheCoinShopBuysByTheCoinAndItsPrice) {
     }
 }
 
+TEST_F(LunarNewYearPopupTest, TheShopCoinWidgetShowsOnlyTheFirstCoinAndHidesWithoutOne) {
+    struct Case {
+        const char* name;
+        const char* coin;
+        bool shown;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"one coin", "[3,1,77,1]", true, "4"},
+        {"more parts than coin widgets", "[3,1,77,1];[2,1];[1,1]", true, "4"},
+        {"no coin", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(kShopTabs);
+        auto* tab3 = popup->sceneObject()->FindInChildren<Tab3LunarEvent>(true);
+        popup->ShowTab(2);
+        PlayerInventory::GetInstance().SetNumberItemConsumable(kBag, 4);
+        Reply(S::SV_GET_LUNAR_EVENT_TAB3, Shop(c.coin, "[2,20]", 1));
+        EXPECT_EQ(tab3->m_ImgCoin->sceneObject()->activeSelf(), c.shown);
+        EXPECT_EQ(tab3->ITEM_KEY, c.shown ? kBag : -1);
+        if (c.shown) {
+            EXPECT_EQ(tab3->m_IndexCoin->text(), c.count);
+        }
+        Urls();
+        engine::Destroy(popup->sceneObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(LunarNewYearPopupTest, AShopTabMissingFromTheListStaysEmpty) {
+    Open(kTwoTabs);
+    auto* tab3 = popup->sceneObject()->FindInChildren<Tab3LunarEvent>(true);
+    ASSERT_NE(tab3, nullptr);
+    Urls();
+    popup->ShowTab(2);
+    EXPECT_TRUE(Urls().empty());
+    EXPECT_FALSE(tab3->m_GoContent->activeSelf());
+}
+
 TEST_F(LunarNewYearPopupTest, ACoinPurchaseRevealsItsRewardThenToastsItsText) {
     PopupShowBonusEffect::RegisterTemplate();
     Open(kShopTabs);
