@@ -24,6 +24,7 @@
 #include "EventService.h"
 #include "EventServiceLunar.h"
 #include "EventServiceTravel.h"
+#include "EventServicePacks.h"
 #include "LeaderboardService.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
@@ -197,6 +198,10 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                     kept, config.sessions);
     AddLunarRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
                    kept, config.sessions);
+    AddPackEventRoutes(server,
+                       std::make_shared<EventServicePacks>(
+                           config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept),
+                       config.sessions);
     // GET /_player/requests: the action ids asked so far, in order, comma-separated.
     server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
         std::string text;
@@ -217,6 +222,26 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
             kept->ArmArenaPushes();
         else
             kept->SetArenaNewbie(word == "newbie");
+        res.status = 204;
+    });
+
+    // POST /_player/guild/{0-3|none}: the player joins the sample guild at that position, or leaves it;
+    // POST /_player/pelk/{n}: the player is given n Pelk (PlayerState.h). Switches for tests.
+    server.Post(R"(/_player/guild/([0-3]|none))", [kept](const httplib::Request& req, httplib::Response& res) {
+        if (!kept) {
+            res.status = 404;
+            return;
+        }
+        const std::string word = req.matches[1].str();
+        kept->JoinSampleGuild(word == "none" ? -1 : std::stoi(word));
+        res.status = 204;
+    });
+    server.Post(R"(/_player/pelk/([0-9]{1,9}))", [kept](const httplib::Request& req, httplib::Response& res) {
+        if (!kept) {
+            res.status = 404;
+            return;
+        }
+        kept->GrantEventReward({12, std::stoll(req.matches[1].str())});
         res.status = 204;
     });
 

@@ -22,6 +22,9 @@
 // action ids asked so far, in order, comma-separated. POST /_player/arena/{newbie|normal|push} switches
 // the arenas (ArenaState.h): the player a crystal crown newbie or not, or the new-record pushes armed.
 //
+// POST /_player/guild/{0-3|none} puts the player in the sample guild (guildfund.json) at that server
+// position, or in none; POST /_player/pelk/{n} gives the player n Pelk (204): switches for guild tests.
+//
 // POST /_player/drop/{ids|none} (ids comma-separated) leaves the sample player's answers to those
 // actions out of the replies until the next such POST (204): a server that answers only part of a batch.
 #include "Routes.h"

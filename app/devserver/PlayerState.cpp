@@ -150,6 +150,23 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
         state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
+        state->m_userId = user.value("id", int64_t{0});
+        state->m_userName = user.value("name", "");
+        state->m_userLevel = user.value("level", 1);
+        state->m_guildFund.Load(dataDir, state->m_consumables, NowSeconds());
+        state->m_guildBoss.Load(dataDir, NowSeconds());
+        {
+            GuildState::Player me;
+            me.id = user.value("id", int64_t{0});
+            me.name = user.value("name", std::string());
+            me.level = user.value("level", 1);
+            const json avatar = user.value("avatar", json::array());
+            if (avatar.is_array() && avatar.size() >= 2 && avatar[0].is_number_integer() && avatar[1].is_number_integer()) {
+                me.avatarType = avatar[0].get<int>();
+                me.avatarKey = avatar[1].get<int>();
+            }
+            state->m_guild.Load(dataDir, std::move(me), NowSeconds());
+        }
         state->m_arenaRewards.Load(dataDir);
         state->m_allStars.Load(dataDir, user.value("id", int64_t{0}), user.value("name", std::string()));
         std::vector<int> warKeys;
@@ -225,6 +242,13 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
 }
 
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    if (GuildState::Answers(actionId) && m_guild.Loaded()) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        GuildState::Reply reply = m_guild.Answer(actionId, asked.aLong(), asked.aString(), m_guildBook,
+                                                 {m_gold, m_gem, m_pelk}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
+    }
     if (ArenaRewardTables::Answers(actionId))
         if (auto reply = m_arenaRewards.Answer(actionId)) return Reply{reply->actionId, std::move(reply->payload)};
     if (AllStarsState::Answers(actionId)) {
@@ -266,6 +290,18 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
     if (TowerState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
         TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (GuildFundState::Answers(actionId)) {
+        const std::vector<int64_t> numbers = AskedNumbers(request);
+        std::lock_guard lock(m_mutex);
+        auto reply = m_guildFund.Answer(actionId, numbers, m_guildBook, m_userId, {m_pelk, m_consumables}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (GuildBossState::Answers(actionId)) {
+        std::lock_guard lock(m_mutex);
+        auto reply = m_guildBoss.Answer(actionId, m_guildBook, m_userId, {m_gold, m_pelk, m_consumables}, m_guildFund,
+                                        NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (LabyrinthState::Answers(actionId)) {

@@ -50,6 +50,9 @@
 #include "EventRaidState.h"
 #include "ForgeState.h"
 #include "GuildBook.h"
+#include "GuildBossState.h"
+#include "GuildFundState.h"
+#include "GuildState.h"
 #include "GuildWarState.h"
 #include "FusionState.h"
 #include "BrokenSpaceState.h"
@@ -113,6 +116,9 @@ public:
     int64_t Pelk() const;
     // The player's guild (GuildBook.h), read or changed under the state's lock.
     void WithGuildBook(const std::function<void(GuildBook&)>& change);
+    // The player joins guildfund.json's sample guild at that server position (0-3), or leaves any guild
+    // (below 0): a switch for tests of the guild screens (PlayerStateGuild.cpp).
+    void JoinSampleGuild(int position);
     // The arenas' switches (ArenaState.h): the crystal crown newbie, and the new-record pushes armed.
     void SetArenaNewbie(bool newbie);
     void ArmArenaPushes();
@@ -226,6 +232,12 @@ private:
     ArenaRewardTables m_arenaRewards;  // the arenas' reward tables (ArenaRewardTables.h)
     AllStarsState m_allStars;  // the all-stars league (AllStarsState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
+    GuildFundState m_guildFund;  // contribution, skills and summon (830-838)
+    GuildBossState m_guildBoss;  // the guild boss (511-515)
+    int64_t m_userId = 0;
+    std::string m_userName;
+    int m_userLevel = 1;
+    GuildState m_guild;     // the guilds, creation, applications and members (GuildState.h)
     GuildWarState m_guildWar;  // the guild war (GuildWarState.h)
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
 

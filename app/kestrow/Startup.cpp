@@ -57,6 +57,7 @@
 #include "guild/PopupBossGuild.h"
 #include "guild/PopupGuildContribute.h"
 #include "guild/PopupGuildSkill.h"
+#include "guild/PopupGuildSkillUpgrade.h"
 #include "guild/PopupGuildSummon.h"
 #include "guild/PopupPrepareGuildWar.h"
 #include "guild/PopupGuildWarHistory.h"
@@ -64,6 +65,13 @@
 #include "guild/GuildWarScene.h"
 #include "guild/ScrollWarMap.h"
 #include "guild/PopupCreateGuild.h"
+#include "guild/GuildScene.h"
+#include "guild/PopupEditGuild.h"
+#include "guild/PopupGuildActivities.h"
+#include "guild/PopupGuildApplication.h"
+#include "guild/PopupGuildHall.h"
+#include "guild/PopupGuildManageMember.h"
+#include "guild/PopupSelectGuildAvatar.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroesLineup.h"
 #include "heroes/PopupHeroBriefInfo.h"
@@ -196,7 +204,18 @@ void StartClient(const StartOptions& options) {
     SummonTemplates::RegisterAll();
     PopupBossGuild::RegisterTemplate();
     PopupGuildContribute::RegisterTemplate();
+    // The guild home with its creation, hall and member screens.
+    GuildScene::RegisterScene();
+    PopupSelectGuildAvatar::RegisterTemplate();
+    PopupGuildApplication::RegisterTemplate();
+    PopupGuildHall::RegisterTemplate();
+    PopupGuildManageMember::RegisterTemplate();
+    PopupGuildPromote::RegisterTemplate();
+    PopupEditGuild::RegisterTemplate();
+    PopupGuildRename::RegisterTemplate();
+    PopupGuildActivities::RegisterTemplate();
     PopupGuildSkill::RegisterTemplate();
+    PopupGuildSkillUpgrade::RegisterTemplate();
     PopupGuildSummon::RegisterTemplate();
     PopupPrepareGuildWar::RegisterTemplate();
     PopupGuildWarHistory::RegisterTemplate();

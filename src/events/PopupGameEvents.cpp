@@ -30,6 +30,7 @@
 #include "events/EventJsonReader.h"
 #include "events/GameEventData.h"
 #include "events/HttpEventLoader.h"
+#include "events/panels/PanelGroupEvent.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -332,8 +333,7 @@ void PopupGameEvents::TabEventClick(int eventId) {
         return;
     }
     if (!entry->groupEvent.empty() || entry->isGrouped) {
-        // The group panel is not in this client yet: the group shows nothing.
-        engine::Debug::LogWarning("---- No panel for event groups yet: " + std::to_string(eventId));
+        ShowGroup(*entry);
         isRefresh = false;
         return;
     }
@@ -376,19 +376,38 @@ void PopupGameEvents::OnDetailReply(const engine::Bytes* data) {
 }
 
 void PopupGameEvents::FillInfoEvent(std::shared_ptr<GameEventData> detail) {
-    auto row = Panels().find(templateId);
-    if (row == Panels().end()) {
+    if (!ShowPanel(templateId, m_GoContent.get(), goPanelEvent, std::move(detail), urlEventDetail, isRefresh))
         engine::Debug::LogWarning("---- No panel for event template " + std::to_string(templateId));
-        return;
+}
+
+bool PopupGameEvents::ShowPanel(int templateId, engine::SceneObject* parent,
+                                engine::Ref<engine::SceneObject>& panel, std::shared_ptr<GameEventData> detail,
+                                const std::string& url, bool refresh) {
+    auto row = Panels().find(templateId);
+    if (row == Panels().end()) return false;
+    engine::SceneObject* go = refresh && !panel.IsDestroying() ? panel.get() : nullptr;
+    if (!go) {
+        go = Utils::LoadPrefabAndInstantiate(row->second.templatePath, parent);
+        if (!go) return true;
+        panel = engine::Ref<engine::SceneObject>(go);
     }
-    engine::SceneObject* panel = isRefresh ? goPanelEvent.get() : nullptr;
-    if (!panel || goPanelEvent.IsDestroying()) {
-        panel = Utils::LoadPrefabAndInstantiate(row->second.templatePath, m_GoContent.get());
-        if (!panel) return;
-        goPanelEvent = engine::Ref<engine::SceneObject>(panel);
-    }
-    panel->SetActive(true);
-    if (row->second.load) row->second.load(panel, std::move(detail), urlEventDetail, isRefresh);
+    go->SetActive(true);
+    if (row->second.load) row->second.load(go, std::move(detail), url, refresh);
+    return true;
+}
+
+void PopupGameEvents::ShowGroup(const GameEventInfo& entry) {
+    // A refresh of the group refreshes its selected member in place.
+    if (isRefresh && goPanelEvent && !goPanelEvent.IsDestroying())
+        if (auto* group = goPanelEvent->Get<PanelGroupEvent>()) {
+            group->RefreshEvent(group->m_CurrentEventId);
+            return;
+        }
+    engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(kGroupPanelPath, m_GoContent.get());
+    auto* group = go ? go->Get<PanelGroupEvent>() : nullptr;
+    if (!group) return;
+    goPanelEvent = engine::Ref<engine::SceneObject>(go);
+    group->InitGroup(entry.groupEvent, this);
 }
 
 void PopupGameEvents::BackButton() { Utils::LoadHome2Scene(); }

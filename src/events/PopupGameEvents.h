@@ -48,6 +48,13 @@ public:
     using TabCellFill = std::function<void(engine::SceneObject* cell, std::shared_ptr<GameEventInfo> entry,
                                            bool on, std::function<void(int)> click)>;
     static void RegisterTabCell(std::string templatePath, TabCellFill fill);
+    // The panel of templateId under parent, filled with detail: the one in panel is reused when refresh
+    // is set and it is still alive, else a new one is made from the row's template and kept in panel.
+    // False when the template has no row.
+    static bool ShowPanel(int templateId, engine::SceneObject* parent, engine::Ref<engine::SceneObject>& panel,
+                          std::shared_ptr<GameEventData> detail, const std::string& url, bool refresh);
+    // The stored template of the group panel, made under the content for a grouped selection.
+    static constexpr const char* kGroupPanelPath = "Prefabs/GameEvent/PanelGroupEvent";
     // The fallback picture of event sprites.
     static constexpr const char* kSpriteFallback = "Images/Common/item_null";
 
@@ -101,5 +108,6 @@ private:
     void OnDetailReply(const engine::Bytes* data);
     void MarkTabCells();
     void DestroyPanels();
+    void ShowGroup(const GameEventInfo& entry);
     std::shared_ptr<GameEventInfo> FindEntry(int eventId) const;
 };

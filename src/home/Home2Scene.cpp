@@ -33,6 +33,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
+#include "guild/GuildEntry.h"
 #include "heroes/HeroHome2.h"
 #include "heroes/info/PanelHeroInfo.h"
 #include "events/PopupNotifyNewEvent.h"
@@ -291,6 +292,10 @@ void Home2Scene::ProcessKEvent(int eventId, const engine::Bytes* data) {
             }
             break;
         }
+        case DataSender::GUILD_STATUS:
+            // As the world hub: the creation popup without a guild, else the guild gateway.
+            GuildEntry::OnGuildStatus(data);
+            break;
         case kActCrossWord:
             ShowCrossWord(data);
             break;

@@ -19,6 +19,7 @@
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupMessage.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/ServerLocalization.h"
@@ -157,7 +158,17 @@ void PopupMailBox::LoadMailContent(const std::shared_ptr<MailContent>& mail) {
         if (m_DataSender) m_DataSender->MailCollectBonus(mail->m_MailId);
         Redraw();
     }
-    if (m_TextContent) m_TextContent->SetText(ServerLocalization::Instance().BuildMessage(mail->m_Content));
+    if (m_TextContent) {
+        const std::string content = ServerLocalization::Instance().BuildMessage(mail->m_Content);
+        // A guild's or a player's mail (any sender) is member text: shown as written; the system's keeps
+        // its markup.
+        if (mail->m_SenderId != 0)
+            PlayerText::SetPlain(m_TextContent.get(), content);
+        else {
+            m_TextContent->SetRichText(true);
+            m_TextContent->SetText(content);
+        }
+    }
     if (m_TransformBonus)
         for (int i = m_TransformBonus->childCount() - 1; i >= 0; --i)
             engine::Destroy(m_TransformBonus->GetChild(i));

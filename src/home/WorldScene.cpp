@@ -23,7 +23,7 @@
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
-#include "guild/PopupCreateGuild.h"
+#include "guild/GuildEntry.h"
 #include "home/HubEntries.h"
 #include "home/WorldArrowIndicator.h"
 #include "home/WorldSceneNotifyHandler.h"
@@ -154,19 +154,7 @@ void WorldScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
         for (int position : kGuildSkillPositions) on += Utils::GetListValue(v->aLong(), position) == 1;
         GameContext::GetIntance().m_GuildSkillState = on;
     } else if (eventId == DataSender::GUILD_STATUS) {
-        auto v = NetworkController::ParsePb<pbdson::CommonVector>(data);
-        pbdson::CommonVector empty;
-        const pbdson::CommonVector& reply = v ? *v : empty;
-        GameContext& context = GameContext::GetIntance();
-        context.m_GuildName = Utils::GetListValue(reply.aString(), 0);
-        context.m_GuildId = static_cast<int>(Utils::GetListValue(reply.aLong(), 0));
-        context.m_GuildRole =
-            Utils::GetGuildRoleFromServerPosition(static_cast<int>(Utils::GetListValue(reply.aLong(), 1)));
-        engine::Debug::Log("------------ Status Guild id:" + std::to_string(context.m_GuildId));
-        if (context.m_GuildId < 1)
-            PopupCreateGuild::ShowUp();
-        else
-            HubEntries::Go(GateWayID::GuildScene);
+        GuildEntry::OnGuildStatus(data);
     }
 }
 

@@ -22,6 +22,8 @@
 #include "events/PopupGameEvents.h"
 #include "events/lunar/LunarNewYearPopup.h"
 #include "events/special/PopupSpecialEvent.h"
+#include "events/panels/PanelExchangeEvents.h"
+#include "events/panels/PopupItemExchangeDetail.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "state/items/ItemArtifact.h"
 #include "state/items/ItemEquipment.h"
@@ -250,6 +252,16 @@ std::shared_ptr<ItemConsumable> EventJsonArrayToOneItemConsumable(const std::opt
     return LibEvent::ConvertListLongDataToOneItemConsumable(LuaLibrary::ConvertJsonArrayToListLong(json));
 }
 bool EventCheckNullString(const std::optional<std::string>& str) { return LibEvent::CheckNullString(str ? &*str : nullptr); }
+// The single-item exchange popup over an item exchange panel: the exchange as the script gives it
+// (reward numbers as a JSON array text).
+PopupItemExchangeDetail* ShowItemExchangeDetail(int eventId, PanelExchangeItemEvent* panelEvent, int itemId,
+                                                const std::string& reward, int cost, const std::string& pathIconFeat,
+                                                const std::string& urlAction) {
+    const std::vector<int64_t> numbers = LibEvent::ConvertJsonArrayToListLong(reward);
+    const ItemExchangeReward exchange(itemId, std::vector<int>(numbers.begin(), numbers.end()), -1, cost, pathIconFeat,
+                                      urlAction);
+    return PopupItemExchangeDetail::ShowYourSelf(eventId, panelEvent, exchange);
+}
 std::vector<std::shared_ptr<BonusModel>> EventAddItemToListBM(std::vector<std::shared_ptr<BonusModel>> list,
                                                               std::shared_ptr<BonusModel> bm) {
     return LibEvent::AddItemToListBM(list, std::move(bm));
@@ -571,6 +583,7 @@ const std::vector<LuaBinding> kBindings = {
     {"PopupBxhEvent", "ShowYourSelf", Fn<&ShowBxhEvent>},
     {"PopupSpecialEvent", "ShowUp", Fn<&PopupSpecialEvent::ShowUp>},
     {"LunarNewYearPopup", "ShowUp", Fn<&LunarNewYearPopup::ShowUp>},
+    {"PopupItemExchangeDetail", "ShowYourSelf", Fn<&ShowItemExchangeDetail>},
 
     // Draw-a-line game.
     {"SDPopupEndGame", "ShowUp", Fn<&SaveDogLua::ShowUp>},
@@ -614,6 +627,8 @@ const std::vector<LuaClass> kClasses = {
     {typeid(PopupSpecialEvent), "PopupSpecialEvent", "Component"},
     {typeid(LunarNewYearPopup), "LunarNewYearPopup", "Component"},
     {typeid(EventRankEntity), "EventRankEntity", ""},
+    {typeid(PanelExchangeItemEvent), "PanelExchangeItemEvent", "Component"},
+    {typeid(PopupItemExchangeDetail), "PopupItemExchangeDetail", "Component"},
     {typeid(VerticalPoolGroup), "VerticalPoolGroup", "Component"},
     {typeid(LuaPassingData), "LuaPassingData", ""},
     {typeid(PaddingInfo), "PaddingInfo", ""},

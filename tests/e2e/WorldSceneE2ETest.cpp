@@ -91,13 +91,14 @@ TEST_F(WorldSceneE2ETest, TheMapItsGuildButtonAndTheZirurerHubGetTheirAnswers) {
     // The guild lies past the first screen.
     ASSERT_TRUE(Drag("Canvas/ScrollMap", {-500, 0}));
     ASSERT_TRUE(Click("Canvas/ScrollMap/Viewport/Content/BtnGuild"));
-    // No guild: the creation popup is asked for; its screens are not built yet, so it says so.
-    ASSERT_TRUE(Pump([this] {
-        return log.Contains(engine::LogType::Warning,
-                            std::string(HubEntries::kNotAvailableLog) + "PopupCreateGuild");
-    }));
+    // No guild: the create-or-join popup opens.
+    ASSERT_TRUE(Pump([this] { return Find("PopupCreateGuild(Clone)") != nullptr; }));
     EXPECT_EQ(GameContext::GetIntance().m_GuildId, 0);
-    EXPECT_EQ(Find("PopupCreateGuild(Clone)"), nullptr);
+    // It lists the stand-in server's guilds; closed again, as it covers the map.
+    auto* create = Find("PopupCreateGuild(Clone)")->Get<PopupCreateGuild>();
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(Pump([create] { return !create->m_Guilds.empty(); }));
+    engine::Destroy(create->sceneObject());
     RunFrames(1);
 
     ASSERT_TRUE(Click("Canvas/ScrollMap/Viewport/Content/BtnBraveTrial"));

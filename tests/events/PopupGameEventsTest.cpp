@@ -159,10 +159,11 @@ TEST_F(PopupGameEventsTest, ListDropsBreakIdsAndCheckInAndGroupsMembersUnderThei
     EXPECT_EQ(Ids(host->m_LstEventInfo[0]->groupEvent), (std::vector<int>{5, 7, 9}));
     EXPECT_TRUE(host->m_LstEventInfo[1]->groupEvent.empty());
     EXPECT_EQ(host->m_GoScrollTabContent->adapter.size(), 2u);
-    // The head is selected first; its group panel is not in this client, so no detail is asked.
+    // The head is selected first; the group panel asks for its members' details itself (its template is
+    // not registered here), so the host asks for none.
     EXPECT_EQ(host->m_CurrentEventId, 5);
     EXPECT_TRUE(Details().empty());
-    EXPECT_TRUE(log.Contains(LogType::Warning, "No panel for event groups"));
+    EXPECT_FALSE(log.Contains(LogType::Warning, "No panel for event groups"));
     EXPECT_EQ(host->m_GoScrollTabContent->getGameObject(0)->Get<engine::Text>()->text(), "5*");
 
     // An ordinary event is asked for at its detail URL.

@@ -127,6 +127,20 @@ TEST_F(PopupMailBoxTest, ReadingAMailWithoutRewardsHandlesItOnce) {
     EXPECT_EQ(SentMailIds(DataSender::MAIL_COLLECT_BONUS), (std::vector<int64_t>{1, 2}));
 }
 
+TEST_F(PopupMailBoxTest, MembersMailShowsPlainTheSystemsKeepsItsMarkup) {
+    struct Case {
+        int senderId;
+        bool rich;
+    };
+    for (const Case& c : {Case{-3, false}, Case{7, false}, Case{0, true}}) {
+        List({{1, {}, 0, c.senderId}});
+        auto* text = Find(kBox + "BoxMail/TextContent");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Get<engine::Text>()->richText(), c.rich) << c.senderId;
+        EXPECT_EQ(TextOf(kBox + "BoxMail/TextContent"), "Body 1");
+    }
+}
+
 TEST_F(PopupMailBoxTest, ClaimSendsTheMailAndTheReplyMarksItCollected) {
     List({{5, {1, 500}, 0, 0}});
     EXPECT_TRUE(Shown("BoxMail/ButtonClaim"));

@@ -20,6 +20,7 @@
 #include "frame/settings/SettingManager.h"
 #include "guild/PopupCreateGuild.h"
 #include "heroes/CanvasHeroPrefab.h"
+#include "engine/SceneObject.h"
 #include "home/HubEntries.h"
 #include "home/WorldScene.h"
 #include "modes/CellRaidChallenge.h"
@@ -102,8 +103,7 @@ TEST_F(WorldSceneTest, GuildSkillStateCountsTheFlagsAtEveryFourthPosition) {
 TEST_F(WorldSceneTest, GuildStatusOpensTheCreationOrTheGuild) {
     Enter();
     Deliver(DataSender::GUILD_STATUS, VectorBytes({{0, 2}, {""}}));
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                             std::string(HubEntries::kNotAvailableLog) + "PopupCreateGuild"));
+    EXPECT_NE(engine::SceneObject::Find("PopupCreateGuild(Clone)"), nullptr);
     EXPECT_EQ(GameContext::GetIntance().m_GuildId, 0);
 
     Deliver(DataSender::GUILD_STATUS, VectorBytes({{25, 3}, {"Owls"}}));
@@ -119,8 +119,7 @@ TEST_F(WorldSceneTest, GuildStatusOpensTheCreationOrTheGuild) {
 TEST_F(WorldSceneTest, AnEmptyGuildStatusReadsAsNoGuild) {
     Enter();
     Deliver(DataSender::GUILD_STATUS, VectorBytes({{}}));
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                             std::string(HubEntries::kNotAvailableLog) + "PopupCreateGuild"));
+    EXPECT_NE(engine::SceneObject::Find("PopupCreateGuild(Clone)"), nullptr);
     EXPECT_EQ(GameContext::GetIntance().m_GuildName, "");
 }
 

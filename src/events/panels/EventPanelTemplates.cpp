@@ -1,5 +1,7 @@
 #include "events/panels/EventPanelTemplates.h"
 
+#include "events/panels/EventPanelBuild.h"
+
 #include <memory>
 
 #include "engine/Button.h"
@@ -42,44 +44,8 @@ namespace EventPanelTemplates {
 namespace {
 
 using namespace DialogTemplates;
-
-constexpr engine::Vec2 kPanelSize{720, 1000};
-constexpr engine::Vec2 kRowSize{540, 160};
-
-// A list panel: the header on top, the recycling list of rows below it.
-template <class T>
-void RegisterListPanel(const char* path, const char* const* rowPaths, size_t rowCount,
-                       std::function<void(engine::TreeBuilder&)> extra = {}) {
-    engine::Templates::Register(path, [=](engine::TreeBuilder& b) {
-        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPanelSize).Add<T>();
-        b.Ref(&T::m_BoxEventInfo, "BoxGameEventInfo").Ref(&T::m_PoolGroup, "ListRewards");
-        BoxGameEventInfo::BuildChild(b, "BoxGameEventInfo");
-        VerticalPoolGroupTemplates::ListChild(b, "ListRewards", {0, -110}, {kRowSize.x, 760}, kRowSize,
-                                              rowPaths[0]);
-        b.Link("ListRewards", [rowPaths, rowCount](engine::SceneObject* list) {
-            auto* pool = list->Get<VerticalPoolGroup>();
-            if (!pool) return false;
-            list->Add<engine::LayoutElement>();
-            pool->m_CellPrefabs.clear();
-            for (size_t i = 0; i < rowCount; ++i)
-                pool->m_CellPrefabs.push_back(engine::Resources::LoadTemplate(rowPaths[i]));
-            return true;
-        });
-        if (extra) extra(b);
-    });
-}
-
-// A template-table row: the panel of that template filled by its load operation.
-template <class Panel, class Detail, class Load>
-void PanelRow(int templateId, const char* path, Load load) {
-    PopupGameEvents::RegisterPanel(templateId, path,
-                                   [load](engine::SceneObject* go, std::shared_ptr<GameEventData> detail,
-                                          const std::string&, bool refresh) {
-                                       auto* panel = go ? go->Get<Panel>() : nullptr;
-                                       auto typed = std::dynamic_pointer_cast<Detail>(detail);
-                                       if (panel && typed) load(*panel, std::move(typed), refresh);
-                                   });
-}
+using EventPanelBuild::PanelRow;
+using EventPanelBuild::RegisterListPanel;
 
 void RegisterCheckin() {
     using P = PanelCheckinEvent;
@@ -208,6 +174,7 @@ void RegisterAll() {
         [](PanelDauDanhTrangEvent& p, std::shared_ptr<GameDauDanhTrangEvent> d, bool refresh) {
             p.LoadEventData(std::move(d), refresh);
         });
+    RegisterShopPanels();
 }
 
 }  // namespace EventPanelTemplates

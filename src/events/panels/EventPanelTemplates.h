@@ -6,5 +6,7 @@
 namespace EventPanelTemplates {
 
 void RegisterAll();
+// The pack, fund, card, exchange, boss, gift-code and group panels (RegisterAll calls it).
+void RegisterShopPanels();
 
 }  // namespace EventPanelTemplates

@@ -57,7 +57,8 @@ void Layout(TreeBuilder& b) {
     ButtonChild(b, "ButtonToEnemy", {480, -160}, {160, 64}, "Text");
     b.Child("SideSwitch", [](TreeBuilder& s) {
         s.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        s.Active(false).Add<engine::CanvasSkeleton>();
+        // A look over the map only: it must not swallow the taps on the bases once it stays shown.
+        s.Active(false).Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) { k.SetRaycastTarget(false); });
     });
     struct Click {
         const char* path;

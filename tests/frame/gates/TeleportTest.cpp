@@ -232,10 +232,9 @@ TEST_F(TeleportTest, GuildGatewayEntersOnlyAMemberAndAsksOthersToJoin) {
     RunFor(0.5f);  // the box slides in
     ASSERT_TRUE(Click(box + "ButtonAction1"));
     EXPECT_FALSE(Shows("Canvas/PopupMessage(Clone)"));
-    // The guild screens are not built yet: the join button answers that it is not available.
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                             std::string(HubEntries::kNotAvailableLog) + "PopupCreateGuild"));
-    EXPECT_FALSE(Shows("Canvas/PopupCreateGuild(Clone)"));
+    // The join button opens the create-or-join popup.
+    EXPECT_TRUE(Shows("Canvas/PopupCreateGuild(Clone)"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, HubEntries::kNotAvailableLog));
 }
 
 TEST_F(TeleportTest, GuildBoxCloseButtonOpensNothing) {
