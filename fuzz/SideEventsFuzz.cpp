@@ -90,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int id : {6131, 6132, 6133, 6134}) Feed(net, id, reply, "");
             if (lunar) lunar->ShowTab(1);
             for (int id : {6140, 6135, 6140}) Feed(net, id, reply, "");
+            if (lunar) lunar->ShowTab(2);
+            for (int id : {6137, 6136, 6137, 6138}) Feed(net, id, reply, "");
             if (lunar) lunar->ShowTab(3);
             Feed(net, 6139, reply, "");
             Feed(net, 116, {}, "");

@@ -55,6 +55,13 @@ EventServiceLunar::EventServiceLunar(const std::filesystem::path& folder, std::s
             m_tab2 = std::move(tab2);
         }
     }
+    if (std::ifstream shop(folder / "lunar_tab3.json"); shop) {
+        Json tab3 = Json::parse(shop, nullptr, false);
+        if (tab3.is_object() && tab3.contains("list") && tab3["list"].is_array()) {
+            for (const Json& row : tab3["list"]) m_left3[row.value("id", 0)] = row.value("remain", 0);
+            m_tab3 = std::move(tab3);
+        }
+    }
     if (std::ifstream packs(folder / "lunar_tab4.json"); packs) {
         Json tab4 = Json::parse(packs, nullptr, false);
         if (tab4.is_object()) m_tab4 = std::move(tab4);
@@ -154,6 +161,49 @@ std::string EventServiceLunar::Exchange(int rowId) {
     return EventService::Envelope(0, "", Json(*spent).dump());
 }
 
+std::string EventServiceLunar::Tab3() const {
+    if (m_tab3.empty()) return EventService::Envelope(2, "No shop");
+    Json tab = m_tab3;
+    std::lock_guard lock(m_mutex);
+    tab["status"] = 0;
+    for (Json& row : tab["list"]) {
+        const int left = m_left3.count(row.value("id", 0)) ? m_left3.at(row.value("id", 0)) : 0;
+        row["remain"] = left;
+        row["sumDesc"] = "Left: " + std::to_string(left);
+    }
+    return tab.dump();
+}
+
+std::string EventServiceLunar::BuyCoins(int64_t times) {
+    if (!m_kept || m_tab3.empty() || times <= 0 || times > m_tab3.value("max", 0))
+        return EventService::Envelope(2, "Nothing to buy");
+    std::lock_guard lock(m_mutex);
+    auto spent = m_kept->SpendEventPrice(Numbers(m_tab3, "cost"), times);
+    if (!spent) return EventService::Envelope(4, "Not enough gems");
+    std::vector<int64_t> coins = Numbers(m_tab3, "itemId");
+    if (!coins.empty()) coins.back() *= times;
+    const std::vector<int64_t> granted = m_kept->GrantEventReward(coins);
+    spent->insert(spent->end(), granted.begin(), granted.end());
+    return EventService::Envelope(0, "Coins bought", Json(*spent).dump());
+}
+
+std::string EventServiceLunar::ShopRow(int rowId) {
+    const Json* row = nullptr;
+    if (m_tab3.contains("list"))
+        for (const Json& r : m_tab3["list"])
+            if (r.value("id", 0) == rowId) row = &r;
+    if (!row || !m_kept) return EventService::Envelope(2, "No such item");
+    std::lock_guard lock(m_mutex);
+    int& left = m_left3[rowId];
+    if (left <= 0) return EventService::Envelope(2, "None left");
+    auto spent = m_kept->SpendEventPrice(Numbers(*row, "fromItem"), 1);
+    if (!spent) return EventService::Envelope(4, "Not enough coins");
+    const std::vector<int64_t> granted = m_kept->GrantEventReward(Numbers(*row, "toItem"));
+    spent->insert(spent->end(), granted.begin(), granted.end());
+    --left;
+    return EventService::Envelope(0, "", Json(*spent).dump());
+}
+
 std::string EventServiceLunar::Tab4() const {
     if (m_tab4.empty()) return EventService::Envelope(2, "No packs");
     Json tab = m_tab4;
@@ -177,6 +227,13 @@ void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder
     server.Get(R"(/events/lunar/([0-9]+)/tab2)", guarded([lunar](const httplib::Request&) { return lunar->Tab2(); }));
     server.Get(R"(/events/lunar/([0-9]+)/exchange/([0-9]+))", guarded([lunar](const httplib::Request& req) {
                    return lunar->Exchange(static_cast<int>(ParseNumber(req.matches[2].str())));
+               }));
+    server.Get(R"(/events/lunar/([0-9]+)/tab3)", guarded([lunar](const httplib::Request&) { return lunar->Tab3(); }));
+    server.Get(R"(/events/lunar/([0-9]+)/coins)", guarded([lunar](const httplib::Request& req) {
+                   return lunar->BuyCoins(ParseNumber(req.get_param_value("times")));
+               }));
+    server.Get(R"(/events/lunar/([0-9]+)/shop/([0-9]+))", guarded([lunar](const httplib::Request& req) {
+                   return lunar->ShopRow(static_cast<int>(ParseNumber(req.matches[2].str())));
                }));
     server.Get(R"(/events/lunar/([0-9]+)/tab4)", guarded([lunar](const httplib::Request&) { return lunar->Tab4(); }));
     server.Get(R"(/events/lunar/([0-9]+)/bag)", guarded([lunar](const httplib::Request& req) {

@@ -11,6 +11,9 @@
 //   GET /events/lunar/{eventId}/tab2                  the exchange rows with what each has left (6140)
 //   GET /events/lunar/{eventId}/exchange/{row}        one exchange of the row's "fromItem" for its "toItem"
 //       (6135); 2 when the row has none left, 4 when the player lacks the items
+//   GET /events/lunar/{eventId}/tab3                  the coin shop of lunar_tab3.json with what each row has left (6137)
+//   GET /events/lunar/{eventId}/coins?times=N         N coins at "cost" each (6138); 4 when the player cannot pay
+//   GET /events/lunar/{eventId}/shop/{row}            one purchase of the row's "toItem" for its coins (6136)
 //   GET /events/lunar/{eventId}/tab4                  the two store packs of lunar_tab4.json (6139); the purchase
 //       itself goes through the store's notice and 116
 // Requests without the player's session get status 1.
@@ -41,6 +44,9 @@ public:
     std::string Tab2() const;
     std::string Exchange(int row);
     std::string Tab4() const;
+    std::string Tab3() const;
+    std::string BuyCoins(int64_t times);
+    std::string ShopRow(int row);
 
 private:
     struct Hero {
@@ -50,6 +56,8 @@ private:
     nlohmann::json m_tab = nlohmann::json::object();
     nlohmann::json m_tab2 = nlohmann::json::object();
     nlohmann::json m_tab4 = nlohmann::json::object();
+    nlohmann::json m_tab3 = nlohmann::json::object();
+    std::map<int, int> m_left3;  // purchases left per tab-3 row
     std::map<int, int> m_left;  // exchanges left per tab-2 row
     std::shared_ptr<PlayerState> m_kept;
     mutable std::mutex m_mutex;

@@ -34,8 +34,10 @@
 #include "events/PopupNotifyNewEvent.h"
 #include "events/Popup7Days.h"
 #include "events/lunar/LunarNewYearPopup.h"
+#include "frame/popups/Toast.h"
 #include "events/lunar/Tab1LunarEvent.h"
 #include "events/lunar/Tab2LunarEvent.h"
+#include "events/lunar/Tab3LunarEvent.h"
 #include "events/lunar/Tab4LunarEvent.h"
 #include "content/DbManager.h"
 #include "platform/PublisherPayment.h"
@@ -260,6 +262,19 @@ TEST_F(SideEventsE2ETest, TheLunarPopupBuysEnvelopesAndGivesThemToAHero) {
     ASSERT_TRUE(Pump([&] { return tab2->m_GoPanelShowList->listItem[0].m_Remain == 1; }));
     EXPECT_EQ(&tab2->m_GoPanelShowList->listItem[0], shown);
     EXPECT_EQ(shown->m_SumDesc, "Left: 1");
+
+    // The coin shop: coins bought with gems (6138), the count refreshed, the text toasted after the reveal.
+    auto* tab3 = popup->sceneObject()->FindInChildren<Tab3LunarEvent>(true);
+    ASSERT_NE(tab3, nullptr);
+    popup->ShowTab(2);
+    ASSERT_TRUE(Pump([&] { return tab3->m_GoPanelShowList->listItem.size() == 2; }));
+    EXPECT_EQ(tab3->ITEM_KEY, 11);
+    const int64_t coins = bags();
+    const int64_t gemsBefore = GameContext::GetIntance().m_Gem;
+    tab3->RequestBuyItem(2);
+    ASSERT_TRUE(Pump([&] { return bags() == coins + 2 && tab3->m_IndexCoin->text() == std::to_string(bags()); }));
+    EXPECT_EQ(GameContext::GetIntance().m_Gem, gemsBefore - 20);
+    EXPECT_EQ(Toast::LastText(), "Coins bought");
 
     // The pack tab: the payment goes out with the pack's data, the store tells the server, and the
     // poll's 116 brings the reward and reloads the tab (6139).

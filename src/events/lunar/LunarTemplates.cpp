@@ -14,6 +14,7 @@
 #include "events/lunar/PopupShowListRewardRandom.h"
 #include "events/lunar/Tab1LunarEvent.h"
 #include "events/lunar/Tab2LunarEvent.h"
+#include "events/lunar/Tab3LunarEvent.h"
 #include "events/lunar/Tab4LunarEvent.h"
 #include "engine/Outline.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -114,6 +115,29 @@ void Tab2(TreeBuilder& t) {
     });
 }
 
+void Tab3(TreeBuilder& t) {
+    Centred(t, {0, -30}, {1000, 520});
+    t.Add<Tab3LunarEvent>();
+    t.Child("Content", [](TreeBuilder& c) {
+        Centred(c, {0, 0}, {1000, 520});
+        TextChild(c, "Title", {0, 230}, {600, 40}, 28);
+        TextChild(c, "TimeRemain", {380, 230}, {200, 32}, 20);
+        c.Child("Coin", [](TreeBuilder& coin) {
+            Centred(coin, {-420, 170}, {48, 48});
+            coin.Add<engine::Image>();
+            TextChild(coin, "Value", {60, 0}, {80, 32}, 20);
+        });
+        ButtonChild(c, "ButtonBuyItem", {-260, 170}, {120, 56}, "Text");
+        ButtonChild(c, "ButtonEvent", {400, 170}, {160, 56}, "Text");
+        c.Child("Panel", [](TreeBuilder& p) {
+            Centred(p, {0, -60}, {960, 380});
+            p.Add<PanelCenterTab3LunarEvent>();
+            VerticalPoolGroupTemplates::ListChild(p, "Content/Tab3/Content/Panel/List", {0, 0}, {960, 380},
+                                                  {940, 130}, CellTab3LunarEvent::kTemplatePath);
+        });
+    });
+}
+
 void Tab4(TreeBuilder& t) {
     Centred(t, {0, -30}, {1000, 520});
     t.Add<Tab4LunarEvent>();
@@ -165,11 +189,42 @@ void RegisterCellTab2() {
     });
 }
 
+void RegisterCellTab3() {
+    engine::Templates::Register(CellTab3LunarEvent::kTemplatePath, [](TreeBuilder& b) {
+        using C = CellTab3LunarEvent;
+        b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {940, 130}).Add<engine::Image>().Add<C>();
+        b.Ref(&C::m_TextLimit, "TextLimit")
+            .Ref(&C::m_GoParentTo, "To")
+            .Ref(&C::m_ImgGem, "Price")
+            .Ref(&C::m_IndexGem, "Price/Value")
+            .Ref(&C::m_ImgButtonAttack, "ButtonExchange")
+            .Ref(&C::m_TextButton, "ButtonExchange/Text")
+            .Ref(&C::m_TextAttack, "ButtonExchange/Text");
+        b.Child("To", [](TreeBuilder& g) {
+            Centred(g, {-200, 0}, {400, 110});
+            g.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& h) { h.SetSpacing(6); });
+        });
+        b.Child("Price", [](TreeBuilder& p) {
+            Centred(p, {120, 0}, {40, 40});
+            p.Add<engine::Image>();
+            TextChild(p, "Value", {60, 0}, {80, 28}, 18);
+        });
+        TextChild(b, "TextLimit", {340, 40}, {200, 28}, 18);
+        ButtonChild(b, "ButtonExchange", {340, -20}, {180, 56}, "Text");
+        b.Link("ButtonExchange/Text", [](engine::SceneObject* text) {
+            text->Add<engine::Outline>();
+            return true;
+        });
+        FrameTemplates::BindClick(b, "ButtonExchange", &C::ExchangeButtonClick);
+    });
+}
+
 }  // namespace
 
 void LunarNewYearPopup::RegisterTemplates() {
     PopupShowListRewardRandom::RegisterTemplate();
     RegisterCellTab2();
+    RegisterCellTab3();
     RegisterDialog<LunarNewYearPopup>(
         kTemplatePath, {1100, 660},
         [](TreeBuilder& b) {
@@ -264,13 +319,43 @@ void LunarNewYearPopup::RegisterTemplates() {
                 if (center && list) center->m_PoolGroup = engine::Ref<VerticalPoolGroup>(list->Get<VerticalPoolGroup>());
                 return true;
             });
+            ClickTo<LunarNewYearPopup>(b, "", "Content/TabButton2", [](LunarNewYearPopup& p) { p.ShowTab(2); });
+            b.Link("Content/Tab3", [root](engine::SceneObject* target) {
+                auto* popup = root->Get<LunarNewYearPopup>();
+                auto* t = target->Get<Tab3LunarEvent>();
+                engine::SceneObject* content = target->FindChild("Content");
+                if (!popup || !t || !content) return false;
+                while (popup->m_GoListTab.size() < 2) popup->m_GoListTab.emplace_back();
+                popup->m_GoListTab.emplace_back(t);
+                popup->m_GoListContent.emplace_back(content);
+                auto text = [target](const std::string& p) {
+                    engine::SceneObject* go = target->FindChild(p);
+                    return engine::Ref<engine::Text>(go ? go->Get<engine::Text>() : nullptr);
+                };
+                t->m_GoContent = engine::Ref<engine::SceneObject>(content);
+                t->m_TextTiltle = text("Content/Title");
+                t->m_TimeRemain = text("Content/TimeRemain");
+                engine::SceneObject* coin = target->FindChild("Content/Coin");
+                t->m_ImgCoin = engine::Ref<engine::Image>(coin ? coin->Get<engine::Image>() : nullptr);
+                t->m_IndexCoin = text("Content/Coin/Value");
+                engine::SceneObject* panel = target->FindChild("Content/Panel");
+                auto* center = panel ? panel->Get<PanelCenterTab3LunarEvent>() : nullptr;
+                t->m_GoPanelShowList = engine::Ref<PanelCenterTab3LunarEvent>(center);
+                engine::SceneObject* list = target->FindChild("Content/Panel/List");
+                if (center && list) center->m_PoolGroup = engine::Ref<VerticalPoolGroup>(list->Get<VerticalPoolGroup>());
+                content->SetActive(false);
+                return true;
+            });
+            ClickTo<Tab3LunarEvent>(b, "Content/Tab3", "Content/Tab3/Content/ButtonBuyItem",
+                                    [](Tab3LunarEvent& t) { t.ButtonBuyItemClick(); });
+            ClickTo<Tab3LunarEvent>(b, "Content/Tab3", "Content/Tab3/Content/ButtonEvent",
+                                    [](Tab3LunarEvent& t) { t.ButtonEventClick(); });
             ClickTo<LunarNewYearPopup>(b, "", "Content/TabButton3", [](LunarNewYearPopup& p) { p.ShowTab(3); });
             b.Link("Content/Tab4", [root](engine::SceneObject* target) {
                 auto* popup = root->Get<LunarNewYearPopup>();
                 auto* t = target->Get<Tab4LunarEvent>();
                 engine::SceneObject* content = target->FindChild("Content");
                 if (!popup || !t || !content) return false;
-                // Tab 3's place is kept empty: the list's fourth entry is this tab's.
                 while (popup->m_GoListTab.size() < 3) popup->m_GoListTab.emplace_back();
                 popup->m_GoListTab.emplace_back(t);
                 popup->m_GoListContent.emplace_back(content);
@@ -307,11 +392,13 @@ void LunarNewYearPopup::RegisterTemplates() {
             ImageChild(c, "ImageBgr", {0, 0}, {1100, 660});
             ButtonChild(c, "TabButton0", {-420, 290}, {180, 56}, "Text");
             ButtonChild(c, "TabButton1", {-220, 290}, {180, 56}, "Text");
-            ButtonChild(c, "TabButton3", {-20, 290}, {180, 56}, "Text");
+            ButtonChild(c, "TabButton2", {-20, 290}, {180, 56}, "Text");
+            ButtonChild(c, "TabButton3", {180, 290}, {180, 56}, "Text");
             ButtonChild(c, "ButtonHome", {-520, 290}, {56, 56});
             ButtonChild(c, "ButtonClose", {520, 290}, {56, 56});
             c.Child("Tab1", Tab1);
             c.Child("Tab2", Tab2);
+            c.Child("Tab3", Tab3);
             c.Child("Tab4", Tab4);
         });
 }

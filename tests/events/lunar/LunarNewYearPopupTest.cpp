@@ -15,6 +15,10 @@
 #include "events/lunar/PopupShowListRewardRandom.h"
 #include "events/lunar/Tab1LunarEvent.h"
 #include "events/lunar/Tab2LunarEvent.h"
+#include "events/lunar/Tab3LunarEvent.h"
+#include "frame/popups/PopupShowBonusEffect.h"
+#include "shop/PopupHandOfMidas.h"
+#include "shop/PopupSpendPelk.h"
 #include "events/lunar/Tab4LunarEvent.h"
 #include "content/DbManager.h"
 #include "platform/PublisherPayment.h"
@@ -316,6 +320,157 @@ TEST_F(LunarNewYearPopupTest, AnExchangeReloadsTheTabAndMergesTheRowsInPlace) {
     EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/swap/902"});
 }
 
+// ---- Tab 3
+
+std::string Shop(const std::string& coin, const std::string& cost, int rows, const std::string& exchangeUrl = "buy/{eventId}/{times}") {
+    std::string body = R"({"status":0,"title":"Shop","image":"","desc":"","cost":")" + cost + R"(","imgType":"",)" +
+                       R"("exchangeUrl":")" + exchangeUrl + R"(","itemId":")" + coin + R"(","list":[)";
+    for (int i = 0; i < rows; ++i)
+        body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) +
+                R"(,"fromItem":"[3,1,77,5]","toItem":"[1,100]","sumDesc":"Left 1","buttonLabel":"Buy",)"
+                R"("remain":1,"urlNext":"row/{eventId}/{times}"})";
+    return body + "]}";
+}
+
+constexpr const char* kShopTabs = R"({"eventList":[{"id":901,"urlNext":"lunar/{eventId}"},{"id":902,"urlNext":"s"},)"
+                                  R"({"id":903,"urlNext":"shop/{eventId}"}]})";
+
+TEST_F(LunarNewYearPopupTest, TheCoinShopBuysByTheCoinAndItsPrice) {
+    PopupHandOfMidas::RegisterTemplate();
+    PopupSpendPelk::RegisterTemplate();
+    struct Case {
+        const char* name;
+        const char* coin;
+        const char* cost;
+        bool midas, pelk, quantity;
+    };
+    const Case cases[] = {
+        {"a gold coin opens the gold exchange", "[3,1,1001,1]", "[2,20]", true, false, false},
+        {"a gem coin opens the token swap", "[3,1,1000,1]", "[2,20]", false, true, false},
+        {"an event coin priced in gems asks how many", "[3,1,77,1]", "[2,20]", false, false, true},
+        {"an event coin priced in gold sells nothing", "[3,1,77,1]", "[1,500]", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(kShopTabs);
+        auto* tab3 = popup->sceneObject()->FindInChildren<Tab3LunarEvent>(true);
+        ASSERT_NE(tab3, nullptr);
+        Urls();
+        popup->ShowTab(2);
+        EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/shop/903"});
+        Reply(S::SV_GET_LUNAR_EVENT_TAB3, Shop(c.coin, c.cost, 2));
+        EXPECT_TRUE(tab3->m_GoContent->activeSelf());
+        tab3->ButtonBuyItemClick();
+        RunFrames(1);
+        EXPECT_EQ(engine::SceneObject::FindFirst<PopupHandOfMidas>() != nullptr, c.midas);
+        EXPECT_EQ(engine::SceneObject::FindFirst<PopupSpendPelk>() != nullptr, c.pelk);
+        auto* buy = engine::SceneObject::FindFirst<PopupBuyItem>();
+        EXPECT_EQ(buy != nullptr, c.quantity);
+        if (buy) {
+            EXPECT_EQ(buy->m_UnitPrice, 20);
+        }
+        EXPECT_TRUE(Urls().empty());
+        for (auto* go : {static_cast<engine::Component*>(engine::SceneObject::FindFirst<PopupHandOfMidas>()),
+                         static_cast<engine::Component*>(engine::SceneObject::FindFirst<PopupSpendPelk>()),
+                         static_cast<engine::Component*>(buy), static_cast<engine::Component*>(popup)})
+            if (go) engine::Destroy(go->sceneObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(LunarNewYearPopupTest, TheShopCoinWidgetShowsOnlyTheFirstCoinAndHidesWithoutOne) {
+    struct Case {
+        const char* name;
+        const char* coin;
+        bool shown;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"one coin", "[3,1,77,1]", true, "4"},
+        {"more parts than coin widgets", "[3,1,77,1];[2,1];[1,1]", true, "4"},
+        {"no coin", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(kShopTabs);
+        auto* tab3 = popup->sceneObject()->FindInChildren<Tab3LunarEvent>(true);
+        popup->ShowTab(2);
+        PlayerInventory::GetInstance().SetNumberItemConsumable(kBag, 4);
+        Reply(S::SV_GET_LUNAR_EVENT_TAB3, Shop(c.coin, "[2,20]", 1));
+        EXPECT_EQ(tab3->m_ImgCoin->sceneObject()->activeSelf(), c.shown);
+        EXPECT_EQ(tab3->ITEM_KEY, c.shown ? kBag : -1);
+        if (c.shown) {
+            EXPECT_EQ(tab3->m_IndexCoin->text(), c.count);
+        }
+        Urls();
+        engine::Destroy(popup->sceneObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(LunarNewYearPopupTest, AShopTabMissingFromTheListStaysEmpty) {
+    Open(kTwoTabs);
+    auto* tab3 = popup->sceneObject()->FindInChildren<Tab3LunarEvent>(true);
+    ASSERT_NE(tab3, nullptr);
+    Urls();
+    popup->ShowTab(2);
+    EXPECT_TRUE(Urls().empty());
+    EXPECT_FALSE(tab3->m_GoContent->activeSelf());
+}
+
+TEST_F(LunarNewYearPopupTest, ACoinPurchaseRevealsItsRewardThenToastsItsText) {
+    PopupShowBonusEffect::RegisterTemplate();
+    Open(kShopTabs);
+    auto* tab3 = popup->sceneObject()->FindInChildren<Tab3LunarEvent>(true);
+    popup->ShowTab(2);
+    PlayerInventory::GetInstance().SetNumberItemConsumable(kBag, 2);
+    Reply(S::SV_GET_LUNAR_EVENT_TAB3, Shop("[3,1,77,1]", "[2,20]", 2));
+    EXPECT_EQ(tab3->m_IndexCoin->text(), "2");
+    Urls();
+    tab3->RequestBuyItem(3);
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/buy/903/3"});
+    Reply(S::SV_BUY_ITEM_LUNAR_EVENT, R"({"status":0,"detail":"[3,1,77,5,3]","desc":"Bought 3"})");
+    EXPECT_EQ(tab3->m_IndexCoin->text(), "5");
+    EXPECT_NE(engine::SceneObject::FindFirst<PopupShowBonusEffect>(), nullptr);
+    EXPECT_EQ(Toast::LastText(), "Bought 3");
+    Reply(S::SV_BUY_ITEM_LUNAR_EVENT, R"({"status":4,"desc":"Not enough gems"})");
+    EXPECT_EQ(Toast::LastText(), "Not enough gems");
+    EXPECT_EQ(tab3->m_IndexCoin->text(), "5");
+    // Without a purchase URL nothing is sent.
+    Reply(S::SV_GET_LUNAR_EVENT_TAB3, Shop("[3,1,77,1]", "[2,20]", 2, ""));
+    Urls();
+    tab3->RequestBuyItem(1);
+    EXPECT_TRUE(Urls().empty());
+}
+
+TEST_F(LunarNewYearPopupTest, AShopRowShowsItsPriceAndExchangesThroughItsPanel) {
+    Open(kShopTabs);
+    auto* tab3 = popup->sceneObject()->FindInChildren<Tab3LunarEvent>(true);
+    popup->ShowTab(2);
+    Reply(S::SV_GET_LUNAR_EVENT_TAB3, Shop("[3,1,77,1]", "[2,20]", 1));
+    auto cells = tab3->m_GoPanelShowList->m_PoolGroup->sceneObject()->FindAllInChildren<CellTab3LunarEvent>();
+    CellTab3LunarEvent* cell = nullptr;
+    for (auto* c : cells)
+        if (c->sceneObject()->activeInHierarchy() && c->m_id == 1) cell = c;
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->m_IndexGem->text(), "5");
+    EXPECT_EQ(SpriteOf(cell->m_ImgButtonAttack.get()), "btn_yellow_md");
+    Urls();
+    cell->ExchangeButtonClick();
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/row/903/1"});
+    Reply(S::SV_PANEL_TAB3_LUNAR, R"({"status":2,"desc":"None left"})");
+    EXPECT_EQ(Toast::LastText(), "None left");
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/shop/903"});
+    std::string spent = Shop("[3,1,77,1]", "[2,20]", 1);
+    spent.replace(spent.find("\"remain\":1"), 10, "\"remain\":0");
+    Reply(S::SV_GET_LUNAR_EVENT_TAB3, spent);
+    EXPECT_EQ(cell->m_Remain, 0);
+    EXPECT_EQ(SpriteOf(cell->m_ImgButtonAttack.get()), "button_gray");
+    cell->ExchangeButtonClick();
+    EXPECT_EQ(Toast::LastText(), "No more");
+    EXPECT_TRUE(Urls().empty());
+}
+
 // ---- Tab 4
 
 std::string Packs(int rows, int quantity = 2) {
@@ -345,8 +500,8 @@ TEST_F(LunarNewYearPopupTest, ThePackTabBuysWithTheEscapedDataAndPollsUntil116) 
     ASSERT_NE(tab4, nullptr);
     EXPECT_EQ(Tab4LunarEvent::m_dataTab.m_Id, 904);
     Urls();
-    popup->ShowTab(2);  // tab 3 is not in this client
-    EXPECT_TRUE(Urls().empty());
+    popup->ShowTab(2);
+    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/shop"});
     popup->ShowTab(3);
     EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/packs/904"});
     Reply(S::SV_GET_LUNAR_EVENT_TAB4, Packs(2));
