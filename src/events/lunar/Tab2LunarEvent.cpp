@@ -196,16 +196,24 @@ void Tab2LunarEvent::ParseData(const std::string& json) {
     const Json root = engine::ReadJson(json);
     if (m_TextTiltle) m_TextTiltle->SetText(Words(R::Text(root, "title")));
     m_DescHelp = Words(R::Text(root, "desc"));
-    // One consumable per part; parts beyond the coin widgets are not shown.
+    // One consumable per part; parts beyond the coin widgets are not shown, and widgets without a coin
+    // are hidden.
     std::stringstream parts(R::Text(root, "itemId"));
     std::string part;
-    for (size_t i = 0; i < m_Coin.size() && std::getline(parts, part, ';'); ++i) {
-        auto coin = LibEvent::ConvertJsonArrayToOneItemConsumable(part);
-        if (!coin || coin->m_ItemKey == -1) continue;
-        if (m_Coin[i].m_IndexValue)
-            m_Coin[i].m_IndexValue->SetText(
-                std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(coin->m_ItemKey)));
-        if (m_Coin[i].m_ImgBG) m_Coin[i].m_ImgBG->SetSprite(ResourceHelper::LoadItemConsumableSprite(coin->m_ItemKey));
+    for (size_t i = 0; i < m_Coin.size(); ++i) {
+        bool shown = false;
+        if (std::getline(parts, part, ';')) {
+            auto coin = LibEvent::ConvertJsonArrayToOneItemConsumable(part);
+            if (coin && coin->m_ItemKey != -1) {
+                shown = true;
+                if (m_Coin[i].m_IndexValue)
+                    m_Coin[i].m_IndexValue->SetText(
+                        std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(coin->m_ItemKey)));
+                if (m_Coin[i].m_ImgBG)
+                    m_Coin[i].m_ImgBG->SetSprite(ResourceHelper::LoadItemConsumableSprite(coin->m_ItemKey));
+            }
+        }
+        if (m_Coin[i].m_ImgBG) m_Coin[i].m_ImgBG->sceneObject()->SetActive(shown);
     }
 }
 

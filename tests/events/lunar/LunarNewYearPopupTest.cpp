@@ -272,6 +272,7 @@ TEST_F(LunarNewYearPopupTest, TheExchangeTabLoadsWhenOpenedAndFillsOnlyItsCoinWi
     EXPECT_TRUE(tab2->m_GoContent->activeSelf());
     ASSERT_EQ(tab2->m_Coin.size(), 2u);
     EXPECT_EQ(tab2->m_Coin[0].m_IndexValue->text(), "6");
+    EXPECT_TRUE(tab2->m_Coin[0].m_ImgBG->sceneObject()->activeSelf());
     EXPECT_EQ(tab2->m_GoPanelShowList->listItem.size(), 2u);
     auto cells = tab2->m_GoPanelShowList->m_PoolGroup->sceneObject()->FindAllInChildren<CellTab2LunarEvent>();
     ASSERT_GE(cells.size(), 2u);
@@ -280,6 +281,19 @@ TEST_F(LunarNewYearPopupTest, TheExchangeTabLoadsWhenOpenedAndFillsOnlyItsCoinWi
         if (cell->m_id == 2) cell->ExchangeButtonClick();
     EXPECT_EQ(Toast::LastText(), "No more");
     EXPECT_TRUE(Urls().empty());
+}
+
+TEST_F(LunarNewYearPopupTest, ACoinWidgetWithoutItsCoinIsHidden) {
+    Open(kTwoTabs);
+    popup->ShowTab(1);
+    auto* tab2 = popup->sceneObject()->FindInChildren<Tab2LunarEvent>(true);
+    ASSERT_NE(tab2, nullptr);
+    ASSERT_EQ(tab2->m_Coin.size(), 2u);
+    std::string body = Rows({{1, 2}});
+    body.replace(body.find("[3,1,77,1];[2,1];[1,1]"), std::string("[3,1,77,1];[2,1];[1,1]").size(), "[3,1,77,1]");
+    Reply(S::SV_GET_LUNAR_EVENT_TAB2, body);
+    EXPECT_TRUE(tab2->m_Coin[0].m_ImgBG->sceneObject()->activeSelf());
+    EXPECT_FALSE(tab2->m_Coin[1].m_ImgBG->sceneObject()->activeSelf());
 }
 
 TEST_F(LunarNewYearPopupTest, AnExchangeReloadsTheTabAndMergesTheRowsInPlace) {
