@@ -56,6 +56,7 @@ std::vector<std::string> HomeWalk() {
                                      "PopupGuildSkill(Clone)/Content/ButtonClose",
                                      "ButtonSummon",
                                      "PopupGuildSummon(Clone)/Content/ButtonSummon1",
+                                     "PopupShowBonusEffect(Clone)",
                                      "PopupGuildSummon(Clone)/Content/ButtonClose",
                                      "ButtonRaid",
                                      kBoss + "PanelBossStart/PanelBossBattle/ButtonArea/ButtonBattle"};
