@@ -90,15 +90,6 @@ protected:
         context.dataSender->ResetUrlToMainNet();
         context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
     }
-    bool Pump(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     e2e::StandInServer server;
     std::string session;
 };

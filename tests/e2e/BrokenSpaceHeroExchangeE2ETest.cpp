@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "InProcessClient.h"
 #include "StandInServer.h"
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleScene.h"
@@ -101,41 +102,14 @@ protected:
         PopupGameEvents::m_IdTabEvent = -1;
     }
     void TearDown() override {
-        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(session), std::string::npos) << line.text;
+        e2e::ExpectNoLineHolds(log, session);
         UiFixture::TearDown();
     }
-    bool Pump(const std::function<bool()>& done, int seconds = 20) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     std::vector<int> Asked() const {
-        httplib::Client client("127.0.0.1", server.port());
-        auto res = client.Get("/_player/requests");
-        std::vector<int> ids;
-        if (!res) return ids;
-        size_t start = 0;
-        const std::string& text = res->body;
-        while (start < text.size()) {
-            const size_t comma = text.find(',', start);
-            ids.push_back(std::stoi(text.substr(start, comma - start)));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        return ids;
+        return e2e::AskedActions(server.port());
     }
     size_t Requested(int serviceId) const {
-        static const std::string kMark = "Request action = ";
-        size_t n = 0;
-        for (const auto& line : log.Lines()) {
-            const size_t at = line.text.find(kMark);
-            if (at != std::string::npos && std::atoi(line.text.c_str() + at + kMark.size()) == serviceId) ++n;
-        }
-        return n;
+        return e2e::LoggedWebRequests(log, [serviceId](int id) { return id == serviceId; }).size();
     }
     // The event centre from its script entry, opened on tab 1 with the event selected.
     PopupGameEvents* OpenOnMonthlyTab(int eventId) {

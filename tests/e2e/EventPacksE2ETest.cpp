@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "InProcessClient.h"
 #include "StandInServer.h"
 #include "content/DbManager.h"
 #include "engine/InputField.h"
@@ -111,28 +112,12 @@ protected:
     }
     void TearDown() override {
         platform::PublisherPayment::Set(nullptr);
-        for (const auto& line : log.Lines())
-            EXPECT_EQ(line.text.find(session), std::string::npos) << line.text;
+        e2e::ExpectNoLineHolds(log, session);
         UiFixture::TearDown();
-    }
-    bool Pump(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
     // The service ids of the requests the client logged, in order.
     std::vector<int> Requests() const {
-        static const std::string kMark = "Request action = ";
-        std::vector<int> ids;
-        for (const auto& line : log.Lines()) {
-            const size_t at = line.text.find(kMark);
-            if (at != std::string::npos) ids.push_back(std::atoi(line.text.c_str() + at + kMark.size()));
-        }
-        return ids;
+        return e2e::LoggedWebRequests(log, [](int) { return true; });
     }
     size_t Requested(int id) const {
         const std::vector<int> ids = Requests();

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "InProcessClient.h"
 #include "StandInServer.h"
 #include "content/DbManager.h"
 #include "engine/SceneManager.h"
@@ -91,29 +92,8 @@ protected:
         DbManager::ClearInstance();
         UiFixture::TearDown();
     }
-    bool Pump(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     std::vector<int> Asked() const {
-        httplib::Client client("127.0.0.1", server.port());
-        auto res = client.Get("/_player/requests");
-        std::vector<int> ids;
-        if (!res) return ids;
-        size_t start = 0;
-        const std::string& text = res->body;
-        while (start < text.size()) {
-            const size_t comma = text.find(',', start);
-            ids.push_back(std::stoi(text.substr(start, comma - start)));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        return ids;
+        return e2e::AskedActions(server.port());
     }
     size_t AskedCount(int id) const {
         const auto ids = Asked();

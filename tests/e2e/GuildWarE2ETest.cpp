@@ -109,15 +109,6 @@ protected:
         context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
         StaticData::isEnemyMap = false;
     }
-    bool Pump(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     std::vector<int> WarAsked() const {
         std::vector<int> ids;
         for (int id : server.state->RecordedActions())

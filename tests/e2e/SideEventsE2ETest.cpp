@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "InProcessClient.h"
 #include "StandInServer.h"
 #include "events/EventTestSupport.h"
 #include "engine/SceneManager.h"
@@ -114,47 +115,17 @@ protected:
     }
     void TearDown() override {
         // No line the client wrote shows the session (URLs carrying it are logged up to their query).
-        for (const auto& line : log.Lines())
-            EXPECT_EQ(line.text.find(session), std::string::npos) << line.text;
+        e2e::ExpectNoLineHolds(log, session);
         Constants::ENABLE_POPUP_HEN_GIO = false;
         UiFixture::TearDown();
     }
-    bool Pump(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // The game actions the server was asked so far.
     std::vector<int> Asked() const {
-        httplib::Client client("127.0.0.1", server.port());
-        auto res = client.Get("/_player/requests");
-        std::vector<int> ids;
-        if (!res) return ids;
-        size_t start = 0;
-        const std::string& text = res->body;
-        while (start < text.size()) {
-            const size_t comma = text.find(',', start);
-            ids.push_back(std::stoi(text.substr(start, comma - start)));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        return ids;
+        return e2e::AskedActions(server.port());
     }
     // The event service ids (8000 and up, and the lunar ones) of the web requests the client logged, in order.
     std::vector<int> WebRequests() const {
-        static const std::string kMark = "Request action = ";
-        std::vector<int> ids;
-        for (const auto& line : log.Lines()) {
-            const size_t at = line.text.find(kMark);
-            if (at == std::string::npos) continue;
-            const int id = std::atoi(line.text.c_str() + at + kMark.size());
-            if ((id >= 8000 && id < 9000) || (id >= 6130 && id <= 6140)) ids.push_back(id);
-        }
-        return ids;
+        return e2e::LoggedWebRequests(log, [](int id) { return (id >= 8000 && id < 9000) || (id >= 6130 && id <= 6140); });
     }
     size_t Requested(int serviceId) const {
         const std::vector<int> ids = WebRequests();

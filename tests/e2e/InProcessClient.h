@@ -1,0 +1,54 @@
+#pragma once
+// What the in-process end-to-end tests read of the stand-in server and of the client's log: the game
+// actions the server recorded, the web-service requests the client logged, and the check that no
+// logged line shows the session.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/testing/LogCapture.h"
+
+namespace e2e {
+
+// The game actions the stand-in server at port was asked so far, in order (GET /_player/requests).
+inline std::vector<int> AskedActions(int port) {
+    httplib::Client client("127.0.0.1", port);
+    auto res = client.Get("/_player/requests");
+    std::vector<int> ids;
+    if (!res) return ids;
+    size_t start = 0;
+    const std::string& text = res->body;
+    while (start < text.size()) {
+        const size_t comma = text.find(',', start);
+        ids.push_back(std::atoi(text.substr(start, comma - start).c_str()));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return ids;
+}
+
+// The service ids of the web requests the client logged ("Request action = N"), in order, those kept.
+inline std::vector<int> LoggedWebRequests(const engine::testing::LogCapture& log,
+                                          const std::function<bool(int)>& keep) {
+    static const std::string kMark = "Request action = ";
+    std::vector<int> ids;
+    for (const auto& line : log.Lines()) {
+        const size_t at = line.text.find(kMark);
+        if (at == std::string::npos) continue;
+        const int id = std::atoi(line.text.c_str() + at + kMark.size());
+        if (keep(id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+// No line the client wrote shows the secret (URLs carrying the session are logged up to their query).
+inline void ExpectNoLineHolds(const engine::testing::LogCapture& log, const std::string& secret) {
+    if (secret.empty()) return;
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+}
+
+}  // namespace e2e
