@@ -22,7 +22,8 @@ constexpr int kStarsToDestroy = 3;
 constexpr int kServerId = 1;
 constexpr int kEnemyFlag = 3;
 constexpr int64_t kPhaseSeconds = 6 * 3600;
-constexpr int kWarBattleMode = 26;
+// The record names no play mode (26 is the line-up save, whose result offers no way back).
+constexpr int kWarBattleMode = 0;
 constexpr const char* kEnemyGuildName = "Ember Fangs";
 // Preview rewards: [gold, amount, gem, amount].
 const std::vector<int64_t> kAttackReward{1, 5000, 2, 20};

@@ -1,8 +1,10 @@
 // The real client program walked with --walk against the stand-in server: from the hub the guild button
 // asks the guild status (427) of a player without a guild and opens the create-or-join popup, whose
 // search list (408) offers the open guild first; joining it (402) enters the guild home (405, 830); the
-// hall answers the roll call (463); the walk goes back to the hub. From the guild home the war is entered
-// (2100, 2103 twice), its log opened (2106) and an enemy base attacked (2105, the battle).
+// hall answers the roll call (463); the walk goes back to the hub. In one run the guild home then donates
+// (831), upgrades a skill (837), summons (835) and fights the boss (514, its replay); the war is entered
+// (2100, 2103 twice), an enemy base attacked (2105, its replay, back in the war), its log opened (2106),
+// and the walk goes back to the hub.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,27 +33,59 @@ std::vector<std::string> GuildWalk() {
 const std::string kLineUp = "PopupFormationDynamic(Clone)/Content/";
 const std::string kStronghold = "ScrollWarMapNew/Viewport/Content/GroupBuilding/WarStronghold(Clone)";
 const std::string kInfo = "PopupGuildWarPlayerInfo(Clone)/Content/";
-// The replay skipped to its result.
-const std::vector<std::string> kReplay = {"ButtonSkip", "PopupBattleEnd(Clone)"};
+const std::string kBoss = "PopupBossGuild(Clone)/Content/";
+// The replay sped up to its result, whose tap leaves the battle.
+const std::vector<std::string> kReplay = {"ButtonSpeed", "ButtonSpeed", "ButtonSpeed",
+                                          "text PopupBattleEnd(Clone)/GoContinue/TextContinue",
+                                          "PopupBattleEnd(Clone)"};
+// The first listed hero put in the line-up, then the fight asked.
+const std::vector<std::string> kFight = {kLineUp + "ButtonShowHero",
+                                         kLineUp + "BoxHero/PanelHeroList/List/Viewport/Content/item_0",
+                                         kLineUp + "BoxHero/ButtonAction2"};
 
-// From the guild home into the war (2100, 2103 twice), its log opened (2106) and closed, then the enemy
-// leader attacked with the first listed hero (2105) and the battle skipped to its result. The walk ends
-// there: the result of a war battle offers no way back yet (see the test).
+// In the guild home: a donation (831), a normal skill upgraded (837), one summon (835), all closed again;
+// then the boss fought (514) and, back from its replay with the boss popup open, that popup closed.
+std::vector<std::string> HomeWalk() {
+    std::vector<std::string> walk = {"ButtonContribution",
+                                     "PopupGuildContribute(Clone)/Content/ButtonDonate1",
+                                     "PopupGuildContribute(Clone)/Content/ButtonClose",
+                                     "ButtonSkill",
+                                     "PopupGuildSkill(Clone)/Content/Skills/ButtonGuildSkill0",
+                                     "PopupGuildSkillUpgrade(Clone)/Content/BoxButtonAndField/ButtonUpgrade",
+                                     "PopupGuildSkillUpgrade(Clone)/Content/ButtonClose",
+                                     "PopupGuildSkill(Clone)/Content/ButtonClose",
+                                     "ButtonSummon",
+                                     "PopupGuildSummon(Clone)/Content/ButtonSummon1",
+                                     "PopupShowBonusEffect(Clone)",
+                                     "PopupGuildSummon(Clone)/Content/ButtonClose",
+                                     "ButtonRaid",
+                                     kBoss + "PanelBossStart/PanelBossBattle/ButtonArea/ButtonBattle"};
+    walk.insert(walk.end(), kFight.begin(), kFight.end());
+    walk.insert(walk.end(), kReplay.begin(), kReplay.end());
+    walk.push_back("text " + kBoss + "ButtonClose");
+    walk.push_back(kBoss + "ButtonClose");
+    return walk;
+}
+
+// From the guild home into the war (2100, 2103 twice), the enemy leader attacked with the first listed
+// hero (2105) and, back from the replay in the war, its log opened (2106) and closed.
 std::vector<std::string> WarWalk() {
     std::vector<std::string> walk = {
-        "ButtonWar", "text " + kStronghold + "/TextName", "ActionGroup/ButtonWarLog",
-        "PopupGuildWarLog(Clone)/Content/ButtonClose", "ButtonToEnemy",
+        "ButtonWar", "text " + kStronghold + "/TextName", "ButtonToEnemy",
         // The enemy map is drawn 1.7 s after the switch: until then the leader's base shown is the
         // player's own leader, whose card is opened and closed twice to let the time pass.
         kStronghold, kInfo + "ButtonClose", kStronghold, kInfo + "ButtonClose", "text " + kStronghold + "/TextName",
-        kStronghold, kInfo + "Body/ActionGroup/ButtonAttack", kLineUp + "ButtonShowHero",
-        kLineUp + "BoxHero/PanelHeroList/List/Viewport/Content/item_0", kLineUp + "BoxHero/ButtonAction2"};
+        kStronghold, kInfo + "Body/ActionGroup/ButtonAttack"};
+    walk.insert(walk.end(), kFight.begin(), kFight.end());
     walk.insert(walk.end(), kReplay.begin(), kReplay.end());
+    walk.insert(walk.end(), {"ActionGroup/ButtonWarLog", "PopupGuildWarLog(Clone)/Content/ButtonClose"});
     return walk;
 }
 
 // Back from the guild home through the world map to the hub.
 const std::vector<std::string> kHome = {"ButtonBack", "ButtonBack"};
+// Back from the war to the guild home, then to the hub.
+const std::vector<std::string> kWarHome = {"ButtonBack", "ButtonBack", "ButtonBack"};
 
 std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
     std::vector<std::string> walk;
@@ -86,17 +120,21 @@ TEST_F(GuildWalkE2ETest, JoinsTheOpenGuildAndAnswersTheRollCallFromTheHub) {
         << run.out;
 }
 
-TEST_F(GuildWalkE2ETest, FromTheGuildHomeIntoTheWarItsLogAndAnAttack) {
+TEST_F(GuildWalkE2ETest, FromTheHubThroughTheGuildHomeTheBossAndTheWarAndBack) {
 #if defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the line-up popup does not show in time under the thread checker";
 #endif
-    const e2e::WalkRun run = Walk(WalkFile(Join({GuildWalk(), WarWalk()})), 300);
+    // The donation costs Pelk.
+    httplib::Client client("127.0.0.1", m_server.port());
+    auto given = client.Post("/_player/pelk/2000");
+    ASSERT_TRUE(given);
+    ASSERT_EQ(given->status, 204);
+    const e2e::WalkRun run = Walk(WalkFile(Join({GuildWalk(), HomeWalk(), WarWalk(), kWarHome})), 300);
     ASSERT_EQ(run.status, 0) << run.out;
-    // The war battle's result popup (battle mode 26 of the stand-in records) has no continue button, so
-    // the walk stops on it rather than coming back to the war.
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "GuildScene", "GuildWarScene",
-                                        "BattleScene"}))
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "GuildScene", "BattleScene",
+                                        "GuildScene", "GuildWarScene", "BattleScene", "GuildWarScene", "GuildScene",
+                                        "WorldScene", "Home2Scene"}))
         << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     // The war map draws the player's guild (its leader on the stronghold), then the enemy's.
@@ -104,17 +142,21 @@ TEST_F(GuildWalkE2ETest, FromTheGuildHomeIntoTheWarItsLogAndAnAttack) {
     ASSERT_EQ(texts.size(), 2u) << run.out;
     EXPECT_NE(texts[0].find(". Marrow"), std::string::npos) << texts[0];
     EXPECT_EQ(texts[1].find(". Marrow"), std::string::npos) << texts[1];
+    // Both battles end on a result offering the tap to go back.
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text PopupBattleEnd").size(), 2u) << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
-    for (const char* popup : {"PopupGuildWarLog", "PopupGuildWarPlayerInfo", "PopupFormationDynamic", "PopupBattleEnd"})
+    for (const char* popup : {"PopupGuildContribute", "PopupGuildSkill", "PopupGuildSkillUpgrade", "PopupGuildSummon",
+                              "PopupBossGuild", "PopupGuildWarLog", "PopupGuildWarPlayerInfo",
+                              "PopupFormationDynamic", "PopupBattleEnd"})
         EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
-    const auto asked = e2e::Only(Requests(), {402, 427, 463, 2100, 2103, 2105, 2106});
-    // The guild home asks the status, then the war scene again with both sides.
-    const std::vector<int> entered = {427, 402, 463, 2100, 2100, 2103, 2103};
-    ASSERT_GE(asked.size(), entered.size()) << run.out;
-    EXPECT_EQ(std::vector<int>(asked.begin(), asked.begin() + static_cast<long>(entered.size())), entered) << run.out;
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), 2106), 1) << run.out;
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), 2105), 1) << run.out;
-    EXPECT_EQ(asked.back(), 2105) << run.out;
+    // Each step once, in the order walked (the status and the war's lists are asked again on every entry).
+    EXPECT_EQ(e2e::Only(Requests(), {427, 408, 402, 463, 831, 837, 835, 514, 2105, 2106}),
+              (std::vector<int>{427, 408, 402, 463, 831, 837, 835, 514, 2105, 2106}))
+        << run.out;
+    const auto war = e2e::Only(Requests(), {514, 2100, 2103, 2105});
+    ASSERT_GE(war.size(), 4u) << run.out;
+    EXPECT_EQ(std::vector<int>(war.begin(), war.begin() + 4), (std::vector<int>{514, 2100, 2100, 2103}))
+        << run.out;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "GuildWarState.h"
 #include "KeptStateAsk.h"
+#include "battle/ui/PopupBattleEnd.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -64,6 +65,8 @@ TEST_F(GuildWarStateTest, AnAttackMovesStarsAttacksAndTheLogAndReplays) {
     ASSERT_EQ(attack.actionId, 2105);
     auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(attack.payload));
     ASSERT_TRUE(record);
+    // Its result popup offers the tap to go back to the war.
+    EXPECT_NE(BattleEndRuleOf(static_cast<ModePlay>(record->battleMode())).group, BattleEndGroup::OTHER);
     const auto after = List(Step(2100));
     EXPECT_EQ(after.aVector()[1].aLong()[2], allyStars + 2);
     EXPECT_EQ(after.aVector()[1].aLong()[3], allyAttacks + 1);
@@ -73,7 +76,11 @@ TEST_F(GuildWarStateTest, AnAttackMovesStarsAttacksAndTheLogAndReplays) {
     const auto& row = log.aVector().back();
     EXPECT_EQ(row.aLong()[0], kGuild);
     EXPECT_EQ(row.aLong()[7], 2);
-    EXPECT_EQ(Step(97, {row.aLong()[9]}).actionId, 97);
+    const auto replay = Step(97, {row.aLong()[9]});
+    EXPECT_EQ(replay.actionId, 97);
+    auto replayed = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(replay.payload));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->battleMode(), record->battleMode());
 
     // No second attack; nothing changes.
     EXPECT_EQ(Step(2105, {enemies.aUser()[1].userId()}).actionId, 1);
