@@ -259,11 +259,11 @@ TEST_F(AllStarsResultSceneTest, TheMatchVectorFillsTheRecordAndEmptyAvatarTextsK
         {{"not json", "[5, 6]"}, 1, 7, 5, 6, 3},
     };
     for (const Case& c : cases) {
-        MatchSpec spec;
-        spec.battleId = 99;
-        spec.win1 = 2;
-        spec.avatarTexts = c.texts;
-        const AllStarBattleInfo m = AllStarBattleInfo::FromVector(Match(spec));
+        MatchRow row;
+        row.battleId = 99;
+        row.win1 = 2;
+        row.avatarTexts = c.texts;
+        const AllStarBattleInfo m = AllStarBattleInfo::FromVector(Match(row));
         EXPECT_EQ(m.m_AvatarType1, c.kind1);
         EXPECT_EQ(m.m_Avatar1, c.avatar1);
         EXPECT_EQ(m.m_AvatarType2, c.kind2);

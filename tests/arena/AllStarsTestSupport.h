@@ -15,7 +15,7 @@
 
 namespace allstarstest {
 
-struct MatchSpec {
+struct MatchRow {
     int64_t battleId = 0;
     int win1 = 0;
     std::string name1 = "Ann", name2 = "Bo";
@@ -23,7 +23,7 @@ struct MatchSpec {
     int server1 = 12;
 };
 
-inline pbdson::CommonVector Match(const MatchSpec& m) {
+inline pbdson::CommonVector Match(const MatchRow& m) {
     pbdson::CommonVector v;
     v.aLong() = {m.battleId, 501, 9000, m.server1,          1, 7, 3, 60, m.win1, 502, 8000, 4, 1,
                  8,          0,   61,   m.win1 == 2 ? 1 : 2};
@@ -40,12 +40,12 @@ inline engine::Bytes Bracket(int count, int played, int64_t countdown = 500, std
     head.aLong() = {countdown};
     list.aVector().push_back(head);
     for (int k = 0; k < count; ++k) {
-        MatchSpec spec;
-        spec.battleId = k < played ? 7000 + k : 0;
-        spec.win1 = k < played ? 2 : 0;
-        spec.name1 = "P" + std::to_string(2 * k);
-        spec.name2 = "P" + std::to_string(2 * k + 1);
-        list.aVector().push_back(Match(spec));
+        MatchRow row;
+        row.battleId = k < played ? 7000 + k : 0;
+        row.win1 = k < played ? 2 : 0;
+        row.name1 = "P" + std::to_string(2 * k);
+        row.name2 = "P" + std::to_string(2 * k + 1);
+        list.aVector().push_back(Match(row));
         pbdson::CommonVector bet;
         bet.aLong() = {static_cast<size_t>(k) < bets.size() ? bets[static_cast<size_t>(k)] : 0};
         list.aVector().push_back(bet);

@@ -64,8 +64,8 @@ protected:
         engine::Resources::Register<engine::SpriteAtlas>("SpriteAtlas/HeroInfo", atlas);
     }
     static std::shared_ptr<AllStarBattleInfo> MatchWithBet(int index, int bet) {
-        MatchSpec spec;
-        auto match = std::make_shared<AllStarBattleInfo>(AllStarBattleInfo::FromVector(Match(spec)));
+        MatchRow row;
+        auto match = std::make_shared<AllStarBattleInfo>(AllStarBattleInfo::FromVector(Match(row)));
         match->m_Index = index;
         match->m_BetStatus = bet;
         return match;
@@ -80,15 +80,15 @@ protected:
         pbdson::ListCommonVector list;
         int k = 0;
         for (const auto& bet : bets) {
-            MatchSpec spec;
-            spec.name1 = "A" + std::to_string(k);
-            spec.name2 = "B" + std::to_string(k++);
-            list.aVector().push_back(Match(spec));
+            MatchRow row;
+            row.name1 = "A" + std::to_string(k);
+            row.name2 = "B" + std::to_string(k++);
+            list.aVector().push_back(Match(row));
             pbdson::CommonVector v;
             v.aLong() = bet;
             list.aVector().push_back(v);
         }
-        if (unpaired) list.aVector().push_back(Match(MatchSpec{}));
+        if (unpaired) list.aVector().push_back(Match(MatchRow{}));
         return NetworkController::Selialize(list);
     }
 };
