@@ -49,6 +49,7 @@
 #include "DungeonState.h"
 #include "EventRaidState.h"
 #include "ForgeState.h"
+#include "FriendStamina.h"
 #include "GuildBook.h"
 #include "GuildBossState.h"
 #include "GuildFundState.h"
@@ -232,6 +233,7 @@ private:
     ArenaRewardTables m_arenaRewards;  // the arenas' reward tables (ArenaRewardTables.h)
     AllStarsState m_allStars;  // the all-stars league (AllStarsState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
+    FriendStamina m_friendStamina;  // friend-boss stamina, shared by the friend and scout requests
     GuildFundState m_guildFund;  // contribution, skills and summon (830-838)
     GuildBossState m_guildBoss;  // the guild boss (511-515)
     int64_t m_userId = 0;

@@ -65,6 +65,9 @@
 #include "guild/GuildWarScene.h"
 #include "guild/ScrollWarMap.h"
 #include "guild/PopupCreateGuild.h"
+#include "guild/chat/ChatItem.h"
+#include "guild/friends/PanelScout.h"
+#include "guild/friends/PopupAtkBossScout.h"
 #include "guild/GuildScene.h"
 #include "guild/PopupEditGuild.h"
 #include "guild/PopupGuildActivities.h"
@@ -315,6 +318,10 @@ void StartClient(const StartOptions& options) {
     PopupBxhEvent::RegisterTemplate();
     PopupSpecialEvent::RegisterTemplates();
     LunarNewYearPopup::RegisterTemplates();
+    // Chat rows; the friends popup's scouting tab and boss attack popup.
+    ChatItem::RegisterTemplates();
+    PanelScout::RegisterTemplate();
+    PopupAtkBossScout::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.
     if (!options.server.empty())
         engine::SettingsStore::Current().SetString(DataSender::KEY_ACCOUNT_SERVICE, options.server);

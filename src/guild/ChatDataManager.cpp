@@ -1,9 +1,24 @@
 #include "guild/ChatDataManager.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "engine/Time.h"
+#include "net/NetworkController.h"
+#include "state/models/ChatModel.h"
+
+double ChatCategoryData::ElapsedSecondFromLastChatData() const {
+    return static_cast<double>(engine::Clock::UtcNowMs() - m_TimeSetDataAtClient) / 1000.0;
+}
 
 void ChatCategoryData::MarkNeedRequestChat() {
     m_TimeSetDataAtClient = engine::Clock::UtcNowMs() - kOneHourMs;
+}
+
+std::vector<std::shared_ptr<ChatModel>> ChatCategoryData::GetLastChatLine(int count) const {
+    if (count <= 0) return {};
+    const size_t take = std::min(m_ListChatModel.size(), static_cast<size_t>(count));
+    return {m_ListChatModel.end() - static_cast<std::ptrdiff_t>(take), m_ListChatModel.end()};
 }
 
 ChatDataManager& ChatDataManager::Instance() {
@@ -20,4 +35,34 @@ ChatCategoryData& ChatDataManager::GetChatData(ChatCategory chatCat) {
     data.m_ChatCategory = chatCat;
     data.MarkNeedRequestChat();
     return data;
+}
+
+void ChatDataManager::AddChat(ChatCategory chatCat, const std::vector<std::shared_ptr<ChatModel>>& messages,
+                              int64_t lastRequestTime) {
+    ChatCategoryData& data = GetChatData(chatCat);
+    std::unordered_set<int> held;
+    for (const auto& kept : data.m_ListChatModel) held.insert(kept->msgId);
+    for (const auto& message : messages) {
+        if (!message || !held.insert(message->msgId).second) continue;
+        data.m_ListChatModel.push_back(message);
+    }
+    if (data.m_ListChatModel.size() > ChatCategoryData::kMaxMessages) {
+        const auto drop = static_cast<std::ptrdiff_t>(data.m_ListChatModel.size() - ChatCategoryData::kMaxMessages);
+        data.m_ListChatModel.erase(data.m_ListChatModel.begin(), data.m_ListChatModel.begin() + drop);
+    }
+    data.m_LastReqTime = lastRequestTime;
+    data.m_TimeSetDataAtClient = engine::Clock::UtcNowMs();
+}
+
+std::vector<std::shared_ptr<ChatModel>> ChatDataManager::ReadChatHistory(const engine::Bytes* data) {
+    std::vector<std::shared_ptr<ChatModel>> messages;
+    auto history = NetworkController::ParsePb<pbdson::ChatHistory>(data);
+    if (!history) return messages;
+    messages.reserve(history->aChat().size());
+    for (const auto& msg : history->aChat()) messages.push_back(std::make_shared<ChatModel>(msg));
+    return messages;
+}
+
+int64_t ChatDataManager::LastReqTimeOf(const std::vector<std::shared_ptr<ChatModel>>& messages, int64_t fallback) {
+    return messages.empty() ? fallback : messages.back()->reqTime;
 }

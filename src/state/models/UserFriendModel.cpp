@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/timers/Timer.h"
 #include "state/models/FriendModel.h"
 
 void UserFriendModel::AddFriend(std::shared_ptr<FriendModel> friendModel) {
@@ -48,4 +49,16 @@ bool UserFriendModel::CheckEnableSendAndReceive() const {
         return e.second && (e.second->giveHeartStatus == FriendModel::STT_ENABLE_GIVE ||
                             e.second->receiveHeartStt == FriendModel::STT_HAVE_RECEIVE);
     });
+}
+
+void UserFriendModel::TickStamina() {
+    if (numberStamina >= maxnumberStamina) return;
+    constexpr int64_t kTicksPerSecond = 10'000'000;
+    const int64_t passed = (Timer::LocalNowTicks() - timeCountdownStamina.timeNow) / kTicksPerSecond;
+    if (passed < 1) return;
+    timeCountdownStamina = timeCountdownStamina - passed;
+    if (timeCountdownStamina.time <= 0) {
+        timeCountdownStamina = TimeStruct(timeRefreshStamina);
+        ++numberStamina;
+    }
 }

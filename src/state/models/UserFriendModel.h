@@ -35,4 +35,8 @@ public:
     void ResetHeartAllFriend();
     // True when a heart can still be given or collected.
     bool CheckEnableSendAndReceive() const;
+    // The stamina tick of the friend screens, run every frame: below the maximum and once a whole second
+    // has passed since the countdown's stamp, the seconds passed come off; an expired countdown restarts
+    // at timeRefreshStamina and gives one point, however long the pause was.
+    void TickStamina();
 };
