@@ -90,6 +90,7 @@
 #include "heroes/info/PanelHeroMahoa.h"
 #include "heroes/pickers/HeroPickerTemplates.h"
 #include "home/BonusOnlineController.h"
+#include "events/quiz/PopupCrossWordPuzzes.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
 #include "home/HomeScene.h"
@@ -188,6 +189,7 @@ void StartClient(const StartOptions& options) {
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
     Home2Scene::RegisterScene();
+    PopupCrossWordPuzzes::RegisterTemplate();
     PopupMailBox::RegisterTemplate();
     PopupAccountInfo::RegisterTemplate();
     PopupNotifyNew::RegisterTemplate();
