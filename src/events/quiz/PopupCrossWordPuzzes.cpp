@@ -241,7 +241,7 @@ void AnswerChild(TreeBuilder& c, int i) {
 void SoundChild(TreeBuilder& c, const char* name, const char* clip) {
     c.Child(name, [clip](TreeBuilder& s) {
         s.Add<engine::AudioSource>([clip](engine::AudioSource& source) {
-            source.SetClip(engine::Resources::Load<engine::AudioClip>(clip));
+            source.SetClip(engine::Resources::TryLoad<engine::AudioClip>(clip));
         });
     });
 }
