@@ -108,6 +108,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_forge.Load(tables);
         state->m_campaign.Load(root, dataDir);
         state->m_tools.Load(dataDir);
+        state->m_quiz.Load(dataDir);
         state->m_fusion.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
@@ -302,6 +303,13 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         std::lock_guard lock(m_mutex);
         auto reply = m_guildBoss.Answer(actionId, m_guildBook, m_userId, {m_gold, m_pelk, m_consumables}, m_guildFund,
                                         NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (QuizState::Answers(actionId)) {
+        const std::vector<int64_t> numbers = AskedNumbers(request);
+        std::lock_guard lock(m_mutex);
+        BagState::Reply reply = m_quiz.Answer(
+            actionId, numbers, [this](const std::vector<int64_t>& goods) { return GrantPreview(goods, 1); });
         return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (LabyrinthState::Answers(actionId)) {

@@ -60,6 +60,7 @@
 #include "HeroState.h"
 #include "IslandState.h"
 #include "LabyrinthState.h"
+#include "QuizState.h"
 #include "RaidState.h"
 #include "SealedLandState.h"
 #include "SummonState.h"
@@ -242,6 +243,7 @@ private:
     GuildState m_guild;     // the guilds, creation, applications and members (GuildState.h)
     GuildWarState m_guildWar;  // the guild war (GuildWarState.h)
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
+    QuizState m_quiz;   // the daily quiz (275, 276)
 
     // Shops and spins (PlayerStateShop.cpp).
     struct ShopSlot {
