@@ -15,8 +15,9 @@ namespace {
 
 CrossWordPulzzesData SampleQuiz() {
     CrossWordPulzzesData data;
-    for (int i = 0; i < 3; ++i) data.lstQuestionData.emplace_back("q", "a", "b", "c", "d", i, std::vector<int64_t>{1, 5},
-                                                                  std::vector<int64_t>{1, 50});
+    for (int i = 0; i < 3; ++i)
+        data.lstQuestionData.emplace_back("q", "a", "b", "c", "d", i, std::vector<int64_t>{1, 5},
+                                          std::vector<int64_t>{1, 50});
     return data;
 }
 
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool ok = false;
         CrossWordPulzzesData quiz = Home2Scene::ReadCrossWord(&body, &ok);
         if (ok && quiz.currentQues >= 0 && quiz.currentQues < static_cast<int>(quiz.lstQuestionData.size()))
-            if (auto* popup = PopupCrossWordPuzzes::ShowPopup(quiz, nullptr)) popup->OnAnswer(data[0] % 5 - 1);
+            if (auto* popup = PopupCrossWordPuzzes::ShowPopup(quiz, nullptr))
+                popup->OnAnswer(data[0] % 5 - 1);
     } else if (auto* popup = PopupCrossWordPuzzes::ShowPopup(SampleQuiz(), nullptr)) {
         popup->OnAnswer(data[0] % 4);
         popup->ProcessKEvent(PopupCrossWordPuzzes::kActSendAnswer, &body);

@@ -70,7 +70,8 @@ QuizState::Reply QuizState::SendAnswer(const std::vector<int64_t>& asked, const 
     const Question& q = m_questions[static_cast<size_t>(m_current)];
     const bool right = answer == q.right;
     std::vector<int64_t> numbers{right ? 1 : 0, q.right};
-    const std::vector<int64_t> received = grant ? grant(right ? m_rewardRight : m_rewardWrong) : std::vector<int64_t>{};
+    const std::vector<int64_t> received =
+        grant ? grant(right ? m_rewardRight : m_rewardWrong) : std::vector<int64_t>{};
     numbers.insert(numbers.end(), received.begin(), received.end());
     ++m_current;
     return StateTables::NumbersReply<Reply>(kSendAnswer, std::move(numbers));

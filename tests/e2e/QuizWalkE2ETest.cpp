@@ -33,8 +33,9 @@ TEST_F(QuizWalkE2ETest, EveryQuestionOfTheDayAnsweredWithItsRevealAndPauseUntilT
     const e2e::WalkRun run = Walk(WalkFile(walk), 150);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kQuiz + "TextIndexQuestion = "),
-              (std::vector<std::string>{"Question 1:", "Question 2:", "Question 3:", "Question 4:", "Question 5:"}))
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "walk: text " + kQuiz + "TextIndexQuestion = "),
+        (std::vector<std::string>{"Question 1:", "Question 2:", "Question 3:", "Question 4:", "Question 5:"}))
         << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kQuiz + "TextCountDownNextQues = "),
               (std::vector<std::string>(4, "Next question in 2s")))

@@ -93,7 +93,7 @@ void CellAnswerCrossWordPulzzes::ResetData() {
 }
 
 engine::Routine CellAnswerCrossWordPulzzes::SetAnimation(float timeDelay, std::string spriteOn,
-                                                          std::string spriteOff) {
+                                                         std::string spriteOff) {
     for (int i = 0; i < kBlinkSteps; ++i) {
         SetButtonSprite(i % 2 == 0 ? spriteOff : spriteOn);
         co_await engine::WaitForSeconds{timeDelay};

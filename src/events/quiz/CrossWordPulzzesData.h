@@ -9,9 +9,9 @@
 class CellCrossWordPulzzesData {
 public:
     CellCrossWordPulzzesData() = default;
-    CellCrossWordPulzzesData(std::string question, std::string answer1, std::string answer2, std::string answer3,
-                             std::string answer4, int indexQuestion, std::vector<int64_t> lstBonusFail,
-                             std::vector<int64_t> lstBonusTrue)
+    CellCrossWordPulzzesData(std::string question, std::string answer1, std::string answer2,
+                             std::string answer3, std::string answer4, int indexQuestion,
+                             std::vector<int64_t> lstBonusFail, std::vector<int64_t> lstBonusTrue)
         : indexQuestion(indexQuestion),
           question(std::move(question)),
           answer1(std::move(answer1)),

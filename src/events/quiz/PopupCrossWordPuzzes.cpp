@@ -90,7 +90,8 @@ void PopupCrossWordPuzzes::SetData(const CrossWordPulzzesData& data) {
         return;
     }
     quesData = crossData.lstQuestionData[static_cast<size_t>(currentQuesId)];
-    if (numberQuestionRemain) numberQuestionRemain->SetText(std::to_string(totalQues - quesData.indexQuestion - 1));
+    if (numberQuestionRemain)
+        numberQuestionRemain->SetText(std::to_string(totalQues - quesData.indexQuestion - 1));
     if (timeToAnswer) {
         timeToAnswer->SetCountdownTime(TIME_TO_ANSWER, "(", "s)", true);
         engine::Ref<PopupCrossWordPuzzes> self(this);
@@ -102,7 +103,8 @@ void PopupCrossWordPuzzes::SetData(const CrossWordPulzzesData& data) {
         indexQuestion->SetText(I2LanguagesHelper::GetTranslation("LBL_QUESTION") + " " +
                                std::to_string(quesData.indexQuestion + 1) + ":");
     if (question) question->SetText(quesData.question);
-    const std::string* answers[] = {&quesData.answer1, &quesData.answer2, &quesData.answer3, &quesData.answer4};
+    const std::string* answers[] = {&quesData.answer1, &quesData.answer2, &quesData.answer3,
+                                    &quesData.answer4};
     CellAnswerCrossWordPulzzes* cells[] = {answer1.get(), answer2.get(), answer3.get(), answer4.get()};
     for (int i = 0; i < 4; ++i)
         if (cells[i]) cells[i]->SetData(*answers[i], i);
@@ -126,7 +128,8 @@ void PopupCrossWordPuzzes::SendAnswer(int answerIndex) {
     nextQues = false;
     m_AnswerPending = true;
     RefreshAnswerButtons();
-    if (auto sender = GameContext::GetIntance().dataSender) sender->SendCrossWordSendAnswer(currentQuesId, answerIndex);
+    if (auto sender = GameContext::GetIntance().dataSender)
+        sender->SendCrossWordSendAnswer(currentQuesId, answerIndex);
 }
 
 void PopupCrossWordPuzzes::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -152,14 +155,16 @@ void PopupCrossWordPuzzes::ProcessKEvent(int eventId, const engine::Bytes* data)
     if (m_Jingle && m_Jingle->sceneObject()->activeInHierarchy()) m_Jingle->Play();
     if (!right && timeToAnswer) timeToAnswer->Pause(true);
     const std::vector<int64_t>& preview = right ? quesData.lstBonusTrue : quesData.lstBonusFail;
-    PopupShowBonusEffect* reveal = PopupShowBonusEffect::ShowUp(BonusModel::ParseBonusPreview(preview), nullptr);
+    PopupShowBonusEffect* reveal =
+        PopupShowBonusEffect::ShowUp(BonusModel::ParseBonusPreview(preview), nullptr);
     if (reveal) {
         engine::Ref<PopupCrossWordPuzzes> self(this);
         reveal->m_CloseClickCb = [self] {
             if (self) self->OnRevealClosed();
         };
     }
-    R7UIEventController::Instance().SendR7Event(R7EventId::CROSS_PULZZES_ANSWER, std::vector<int>{indexAnswer, rightIndex});
+    R7UIEventController::Instance().SendR7Event(R7EventId::CROSS_PULZZES_ANSWER,
+                                                std::vector<int>{indexAnswer, rightIndex});
     // A configured reward that is empty shows nothing: the quiz moves on as if its reveal were closed.
     if (!reveal) OnRevealClosed();
 }
@@ -175,9 +180,8 @@ void PopupCrossWordPuzzes::OnRevealClosed() {
 void PopupCrossWordPuzzes::NextQues() {
     if (!textCountDownNextQues) return;
     textCountDownNextQues->sceneObject()->SetActive(true);
-    textCountDownNextQues->SetCountdownTime(kTimeNextQues,
-                                            I2LanguagesHelper::GetTranslation("MISC_2_POPUP_CROSS_NEXT_QUES") + " ",
-                                            "s", true);
+    textCountDownNextQues->SetCountdownTime(
+        kTimeNextQues, I2LanguagesHelper::GetTranslation("MISC_2_POPUP_CROSS_NEXT_QUES") + " ", "s", true);
     engine::Ref<PopupCrossWordPuzzes> self(this);
     textCountDownNextQues->SetCountDownToZeroCallback([self] {
         if (!self) return;

@@ -27,7 +27,8 @@ public:
     static constexpr const char* kAllDoneToast = "Bạn đã hoàn thành hết số câu hỏi của ngày hôm nay";
 
     // Opens the popup with the day's data; the hub's bonus sound is turned down while it is open.
-    static PopupCrossWordPuzzes* ShowPopup(const CrossWordPulzzesData& data, engine::AudioSource* bonusSoundHome2Scene);
+    static PopupCrossWordPuzzes* ShowPopup(const CrossWordPulzzesData& data,
+                                           engine::AudioSource* bonusSoundHome2Scene);
     static void RegisterTemplate();
 
     void Awake() override;

@@ -14,8 +14,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
-#include "engine/Text.h"
 #include "engine/SpriteAtlas.h"
+#include "engine/Text.h"
 #include "events/quiz/CellAnswerCrossWordPulzzes.h"
 #include "events/quiz/PopupCrossWordPuzzes.h"
 #include "frame/ServerFeedbackFixture.h"
@@ -78,7 +78,9 @@ protected:
         RunFrames(2);
         return popup;
     }
-    std::string Path(const std::string& rest) const { return popup->sceneObject()->path() + "/Content/" + rest; }
+    std::string Path(const std::string& rest) const {
+        return popup->sceneObject()->path() + "/Content/" + rest;
+    }
     std::string AnswerPath(int i) const { return Path("Answers/Answer" + std::to_string(i + 1)); }
     Cell* CellAt(int i) const { return Find(AnswerPath(i))->Get<Cell>(); }
     // The button image's sprite name; empty before any was set.
@@ -215,7 +217,8 @@ TEST_F(PopupCrossWordPuzzesTest, NoSecondAnswerGoesOutBeforeTheReply) {
         const size_t base = Answers().size();
         auto since = [&] {
             auto all = Answers();
-            return std::vector<std::vector<int64_t>>(all.begin() + static_cast<std::ptrdiff_t>(base), all.end());
+            return std::vector<std::vector<int64_t>>(all.begin() + static_cast<std::ptrdiff_t>(base),
+                                                     all.end());
         };
         Open(Quiz(5, 0));
         if (c.timeOut)
@@ -271,8 +274,10 @@ TEST_F(PopupCrossWordPuzzesTest, AWrongAnswerPausesTheCountdownAndARightOneLeave
 }
 
 TEST_F(PopupCrossWordPuzzesTest, TheRevealShowsTheConfiguredRewardAndItsJingleAndTheReplysRewardIsApplied) {
-    engine::Resources::Register("Sounds/_Sfx/cross_true", std::make_shared<engine::AudioClip>("cross_true", 5));
-    engine::Resources::Register("Sounds/_Sfx/cross_false", std::make_shared<engine::AudioClip>("cross_false", 5));
+    engine::Resources::Register("Sounds/_Sfx/cross_true",
+                                std::make_shared<engine::AudioClip>("cross_true", 5));
+    engine::Resources::Register("Sounds/_Sfx/cross_false",
+                                std::make_shared<engine::AudioClip>("cross_false", 5));
     struct Case {
         std::vector<int64_t> reply;
         std::vector<int64_t> right, wrong;  // configured; the other one is empty, so no reveal shows
