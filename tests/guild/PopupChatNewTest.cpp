@@ -22,6 +22,9 @@
 #include "guild/PopupCreateGuild.h"
 #include "guild/chat/ChatItem.h"
 #include "guild/chat/PopupChatNew.h"
+#include "heroes/PopupHeroBriefInfo.h"
+#include "content/DbManager.h"
+#include "state/models/HeroModel.h"
 #include "net/proto/BattleMessages.h"
 #include "state/context/StaticData.h"
 #include "state/models/ChatModel.h"
@@ -90,12 +93,14 @@ protected:
         PopupChatNew::RegisterTemplate();
         PopupCreateGuild::RegisterTemplate();
         ChatDataManager::Clear();
+        DbManager::ClearInstance();
         NotificationManager::Instance().Reset();
         GameContext::GetIntance().m_GuildId = -1;
         SetUtcNowMs(1'700'000'000'000);
     }
     void TearDown() override {
         ChatDataManager::Clear();
+        DbManager::ClearInstance();
         NotificationManager::Instance().Reset();
         ServerFeedbackFixture::TearDown();
     }
@@ -402,6 +407,70 @@ TEST_F(PopupChatNewTest, JoiningARecruitingGuildDependsOnThePlayersGuild) {
         engine::DestroyImmediate(popup->sceneObject());
         RunFrames(1);
     }
+}
+
+TEST_F(PopupChatNewTest, AHeroSharesDetailsShowTheStaticHeroWithTheSharedLevelStarAndStats) {
+    PopupHeroBriefInfo::RegisterTemplate();
+    auto known = std::make_shared<HeroModel>();
+    known->m_HeroKey = 3;
+    known->m_HeroName = "Mira";
+    DbManager::GetInstance().m_ListHeroModel.push_back(known);
+
+    pbdson::ChatMsg msg = ChatMsgOf({1, 7, ChatModel::TYPE_MSG_SHOW_HERO});
+    pbdson::PbTeamHeroInfo hero;
+    hero.set_id(77101);
+    hero.set_heroId(3);
+    hero.set_level(120);
+    hero.set_star(8);
+    // Index 4 is not a stat; the list stops before 14 entries.
+    hero.point() = {5200, 1400, 38000, 210, 999, 35, 120, 80, 150, 180, 40, 12, 25};
+    msg.set_hero(hero);
+    Cache(ChatCategory::CHAT_WORLD, {}, 1);
+    ChatDataManager::Instance().AddChat(ChatCategory::CHAT_WORLD, {std::make_shared<ChatModel>(msg)}, 1);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(Row(0), nullptr);
+    ASSERT_TRUE(Row(0)->actionTextCB);
+    Row(0)->actionTextCB(Row(0)->modelCache);
+    RunFrames(2);
+    auto* brief = engine::SceneObject::FindFirst<PopupHeroBriefInfo>();
+    ASSERT_NE(brief, nullptr);
+    ASSERT_TRUE(brief->m_HeroModel);
+    const HeroModel& shown = *brief->m_HeroModel;
+    EXPECT_NE(&shown, known.get());
+    EXPECT_EQ(shown.m_HeroKey, 3);
+    EXPECT_EQ(shown.m_HeroId, 77101);
+    EXPECT_EQ(shown.m_Level, 120);
+    EXPECT_EQ(shown.m_Star, 8);
+    EXPECT_EQ(shown.mp_Attack, 5200);
+    EXPECT_EQ(shown.mp_Armor, 1400);
+    EXPECT_EQ(shown.mp_Hp, 38000);
+    EXPECT_EQ(shown.mp_Speed, 210);
+    EXPECT_FLOAT_EQ(shown.mp_SkillDamage, 35);
+    EXPECT_FLOAT_EQ(shown.mp_Crit, 150);
+    EXPECT_FLOAT_EQ(shown.mp_HolyDamage, 0);
+    EXPECT_FLOAT_EQ(shown.mp_ReduceDamage, 25);
+    // The static model is left as it was.
+    EXPECT_EQ(known->m_Level, 1);
+
+    // A hero the tables do not know shows nothing.
+    engine::Destroy(brief->sceneObject());
+    RunFrames(1);
+    auto unknown = std::make_shared<ChatModel>(*Row(0)->modelCache);
+    unknown->infoHero->set_heroId(4040);
+    popup->ActionTextClick(unknown);
+    RunFrames(2);
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupHeroBriefInfo>(), nullptr);
+}
+
+TEST_F(PopupChatNewTest, TheSettingsBoxOpensFromItsButtonAndCloses) {
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(popup->m_BoxChatSetting->activeSelf());
+    popup->ButtonSettingClick();
+    RunFrames(1);
+    EXPECT_TRUE(popup->m_BoxChatSetting->activeSelf());
+    popup->ButtonSettingCloseClick();
+    RunFrames(1);
+    EXPECT_FALSE(popup->m_BoxChatSetting->activeSelf());
 }
 
 TEST_F(PopupChatNewTest, ClosingSlidesOutAndDestroysThePopupOnceASecondCloseDoesNothing) {
