@@ -9,10 +9,12 @@
 
 #include "battle/record/ListBattleData.h"
 #include "engine/InputField.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/ScrollView.h"
 #include "engine/SceneObject.h"
 #include "frame/ServerFeedbackFixture.h"
+#include "frame/TestWords.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -92,6 +94,10 @@ protected:
         FrameTemplates::RegisterAll();
         PopupChatNew::RegisterTemplate();
         PopupCreateGuild::RegisterTemplate();
+        UseWords({{"LBL_REPLAY", "Replay"},
+                  {"LBL_JOIN_CLAN", "Join guild"},
+                  {"MISC_2_MSG_JOINED_OTHER_GUILD", "In another guild"},
+                  {"MISC_2_MSG_GUILD_JOINED", "Already in this guild"}});
         ChatDataManager::Clear();
         DbManager::ClearInstance();
         NotificationManager::Instance().Reset();
@@ -294,6 +300,27 @@ TEST_F(PopupChatNewTest, TheSendsReplyIsShownAsTheChannelsNewMessages) {
     EXPECT_EQ(popup->scrollView->getElementPrefab(0)->name(), "ChatItem");
 }
 
+TEST_F(PopupChatNewTest, EachRowTakesTheHeightItsMeasuringRowGivesIt) {
+    pbdson::ChatMsg shortLine = ChatMsgOf({1, 7});
+    pbdson::ChatMsg longLine = ChatMsgOf({2, 7});
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "word ";
+    longLine.set_message(words);
+    pbdson::ChatMsg battle = ChatMsgOf({3, 7, ChatModel::TYPE_MSG_SHARE_BATTLE, {5}});
+    Cache(ChatCategory::CHAT_WORLD, {}, 1);
+    ChatDataManager::Instance().AddChat(ChatCategory::CHAT_WORLD,
+                                        {std::make_shared<ChatModel>(shortLine), std::make_shared<ChatModel>(longLine),
+                                         std::make_shared<ChatModel>(battle)},
+                                        3);
+    ASSERT_NE(Open(), nullptr);
+    const auto& sizes = popup->scrollView->listCellSize;
+    ASSERT_EQ(sizes.size(), 3u);
+    // A text past the row's limit wraps onto more lines; a shared battle makes room for its button.
+    EXPECT_GT(sizes[0].y, 0);
+    EXPECT_GT(sizes[1].y, sizes[0].y);
+    EXPECT_GT(sizes[2].y, sizes[0].y);
+}
+
 TEST_F(PopupChatNewTest, ScrolledUpAReplyAddsRowsWithoutMovingWithinTheLastFiveHundredthsItFollows) {
     Cache(ChatCategory::CHAT_WORLD, Lines(1, 30), 1);
     ASSERT_NE(Open(), nullptr);
@@ -330,9 +357,12 @@ TEST_F(PopupChatNewTest, ASharedBattlesReplayAsksForTheBattleAndPlaysItBackToThe
     ChatItem* battle = Row(0);
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(battle->action1CB);
+    ASSERT_TRUE(battle->btn_Act1);
+    EXPECT_TRUE(battle->btn_Act1->activeSelf());
+    EXPECT_EQ(battle->m_TextAct1->text(), "Replay");
     // A plain row has no replay.
     ASSERT_NE(Row(2), nullptr);
-    EXPECT_FALSE(Row(2)->action1CB);
+    EXPECT_FALSE(Row(2)->btn_Act1->activeSelf());
 
     // Without battle data nothing is asked.
     ASSERT_NE(Row(1), nullptr);
@@ -391,6 +421,7 @@ TEST_F(PopupChatNewTest, JoiningARecruitingGuildDependsOnThePlayersGuild) {
         ASSERT_NE(go, nullptr);
         ChatItem* row = go->Get<ChatItem>();
         ASSERT_TRUE(row && row->action1CB);
+        EXPECT_EQ(row->m_TextAct1->text(), "Join guild");
         const int toasts = Toast::ShownCount();
         row->action1CB(row->modelCache);
         RunFrames(2);

@@ -105,8 +105,8 @@ constexpr std::array kReplies = {
 };
 
 // A row that measures nothing (no layout yet) still takes a readable height.
-constexpr engine::Vec2 kRowSize{640, 100};
-constexpr engine::Vec2 kListSize{660, 470};
+constexpr engine::Vec2 kRowSize{720, 100};
+constexpr engine::Vec2 kListSize{740, 470};
 
 // The shared hero's stats by their place in the hero's point list.
 struct WholePoint {
@@ -367,7 +367,7 @@ engine::Vec2 PopupChatNew::RowSize(const std::shared_ptr<ChatModel>& model, bool
     measure->SetActionCallback("", nullptr, "", nullptr);
     if (recruit || model->type == ChatModel::TYPE_MSG_SHARE_BATTLE) measure->ShowPanelActiton();
     const engine::Vec2 size = measure->contentSize();
-    return {kRowSize.x, size.y > 0 ? size.y : kRowSize.y};
+    return {size.x > 0 ? size.x : kRowSize.x, size.y > 0 ? size.y : kRowSize.y};
 }
 
 // ---- Row actions
@@ -454,9 +454,9 @@ void PopupChatNew::RegisterTemplate() {
         FrameTemplates::BindClick(b, "Content/BoxChatSetting/ButtonBack", &PopupChatNew::ButtonSettingCloseClick);
 
         // The panel slides in from the left edge and back out.
-        constexpr engine::Vec2 kPanel{700, 620};
-        constexpr engine::Vec2 kIn{-210, 0};
-        constexpr engine::Vec2 kOut{-210 - 900, 0};
+        constexpr engine::Vec2 kPanel{780, 620};
+        constexpr engine::Vec2 kIn{-170, 0};
+        constexpr engine::Vec2 kOut{-170 - 1000, 0};
         for (const auto& [name, at] : {std::pair{"PointIn", kIn}, std::pair{"PointOut", kOut}})
             b.Child(name, [at = at](engine::TreeBuilder& p) { DialogTemplates::Centred(p, at, {1, 1}); });
         b.Child("AniShow", [](engine::TreeBuilder& a) {
@@ -512,25 +512,25 @@ void PopupChatNew::RegisterTemplate() {
             VerticalPoolGroupTemplates::ListChild(c, "Content/ListRecruit", {0, -5}, kListSize, kRowSize,
                                                   ChatItem::kTemplateOther);
             c.Child("GroupInput", [](engine::TreeBuilder& g) {
-                DialogTemplates::Centred(g, {0, -270}, {660, 64});
+                DialogTemplates::Centred(g, {0, -270}, {740, 64});
                 g.Child("InputChat", [](engine::TreeBuilder& in) {
-                    DialogTemplates::Centred(in, {-90, 0}, {470, 60});
+                    DialogTemplates::Centred(in, {-90, 0}, {540, 60});
                     in.Add<engine::Image>().Add<engine::InputField>();
-                    TextChild(in, "Text", {0, 0}, {450, 52}, 22);
+                    TextChild(in, "Text", {0, 0}, {520, 52}, 22);
                     in.Ref(&engine::InputField::textComponent, "Content/GroupInput/InputChat/Text");
                 });
-                ButtonChild(g, "ButtonSend", {240, 0}, {160, 60}, "Text");
+                ButtonChild(g, "ButtonSend", {280, 0}, {160, 60}, "Text");
                 FrameTemplates::BindCaption(g, "Content/GroupInput/ButtonSend/Text", "LBL_SEND");
             });
             c.Child("GroupInputBlock", [](engine::TreeBuilder& g) {
-                DialogTemplates::Centred(g, {0, -270}, {660, 64});
+                DialogTemplates::Centred(g, {0, -270}, {740, 64});
                 g.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
-                TextChild(g, "Text", {0, 0}, {640, 56}, 22);
+                TextChild(g, "Text", {0, 0}, {720, 56}, 22);
                 FrameTemplates::BindCaption(g, "Content/GroupInputBlock/Text", "CHAT_READ_ONLY");
                 g.Active(false);
             });
-            ButtonChild(c, "ButtonSetting", {-320, 300}, {56, 56});
-            ButtonChild(c, "ButtonClose", {330, 300}, {56, 56});
+            ButtonChild(c, "ButtonSetting", {-360, 300}, {56, 56});
+            ButtonChild(c, "ButtonClose", {360, 300}, {56, 56});
             // The measuring row sits out of sight and takes no touches.
             c.Child("Measure", [](engine::TreeBuilder& m) {
                 DialogTemplates::Centred(m, {0, 0}, {kRowSize.x, kRowSize.y});
