@@ -34,7 +34,7 @@ TEST_F(ChatWalkE2ETest, SendsALineReadsTheGuildChannelAndClosesFromTheHub) {
     const e2e::WalkRun run = Walk(WalkFile({"PanelBottomLeft/ButtonChat",
                                             kChat + "GroupInput/InputChat =  Hello from the walk ",
                                             kChat + "GroupInput/ButtonSend",
-                                            "text " + kChat + "ListChat/Viewport/Content/item_5",
+                                            "text " + kChat + "ListChat/Viewport/Content/item_5/Content",
                                             kChat + "TabBar/TabGuild",
                                             kChat + "ButtonClose",
                                             "PanelBottomLeft/ButtonChat",
@@ -44,6 +44,10 @@ TEST_F(ChatWalkE2ETest, SendsALineReadsTheGuildChannelAndClosesFromTheHub) {
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Feature not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("walk: type " + kChat + "GroupInput/InputChat =  Hello from the walk"), std::string::npos)
+        << run.out;
+    // The sixth row is the player's own line, trimmed, as the send's reply brought it back.
+    EXPECT_NE(run.out.find("walk: text " + kChat + "ListChat/Viewport/Content/item_5/Content = Hello from the walk\n"),
+              std::string::npos)
         << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
     EXPECT_EQ(std::count(popups.begin(), popups.end(), "PopupChatNew"), 2) << run.out;
