@@ -1,5 +1,5 @@
-// The chat window over channels at their cap of 1,000 messages: switching to such a channel (every row
-// measured, the list bound, one frame), a reply of 50 more messages (read, added with the oldest dropped,
+// The chat window over channels at their cap of 1,000 messages: switching to such a channel (the rows'
+// measured sizes, the list bound, one frame), the same with every row measured first, a reply of 50 more messages (read, added with the oldest dropped,
 // the list re-bound, one frame) and scrolling the list (one frame per step). Goal: each within a
 // 16.7 ms frame of logic; the counter frame_time gives the figure of one pass ("m" = ms).
 #include <benchmark/benchmark.h>
@@ -96,6 +96,27 @@ void BM_ShowFullChannel(benchmark::State& state) {
     TearDown();
 }
 BENCHMARK(BM_ShowFullChannel)->Unit(benchmark::kMillisecond);
+
+// The same with no row measured yet: every row of the channel is measured in the pass (what showing a
+// full channel costs once a session; afterwards rows are measured as their replies arrive).
+void BM_ShowFullChannelFirstTime(benchmark::State& state) {
+    PopupChatNew* popup = Setup();
+    int first = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        first += kCap;
+        ChatDataManager::Clear();
+        Fill(ChatCategory::CHAT_SERVER, first);
+        popup->OnTabClick(PopupChatNew::TAB_WORLD);
+        state.ResumeTiming();
+        popup->OnTabClick(PopupChatNew::TAB_SERVER);
+        engine::Engine::RunFrame(kFrame);
+        benchmark::DoNotOptimize(popup->scrollView->adapter.size());
+    }
+    FrameCounter(state);
+    TearDown();
+}
+BENCHMARK(BM_ShowFullChannelFirstTime)->Unit(benchmark::kMillisecond);
 
 void BM_ReplyOf50More(benchmark::State& state) {
     PopupChatNew* popup = Setup();

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <unordered_map>
+#include <utility>
 
 #include "battle/record/ListBattleData.h"
 #include "content/DbManager.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Debug.h"
 #include "engine/Ease.h"
+#include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Instantiate.h"
@@ -127,6 +131,25 @@ constexpr std::array kFloatPoints = {
     FloatPoint{13, &HeroModel::mp_HolyDamage},
 };
 
+// Measured row heights, kept per list kind for the session so a channel's rows are measured once each:
+// a message never changes. An entry holds its model, so its address is not reused while it is kept;
+// showing a channel keeps only the entries of the rows it shows.
+struct MeasuredRow {
+    std::shared_ptr<ChatModel> model;
+    engine::Vec2 size;
+};
+using RowSizes = std::unordered_map<const ChatModel*, MeasuredRow>;
+
+std::map<std::pair<ChatCategory, bool>, RowSizes>& MeasuredRows() {
+    static std::map<std::pair<ChatCategory, bool>, RowSizes> rows;
+    static const bool hooked = [] {
+        engine::Engine::OnShutdown([] { rows.clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return rows;
+}
+
 }  // namespace
 
 PopupChatNew::PopupChatNew() = default;
@@ -199,6 +222,8 @@ void PopupChatNew::OnTabClick(int tabBtnId) {
     } else {
         m_Rows.clear();
         m_RecruitRows.clear();
+        m_RowSizes.clear();
+        m_RecruitRowSizes.clear();
         if (scrollView) scrollView->setAdapter({}, true);
         if (scrollViewRecruit) scrollViewRecruit->setAdapter({}, true);
         _countDownToLoadMoreChat = TIME_INTERVAL_LOAD_MORE_CHAT;
@@ -291,6 +316,19 @@ void PopupChatNew::ShowChat(ChatCategory channel, bool scrollToLast) {
     if (scrollViewRecruit) scrollViewRecruit->sceneObject()->SetActive(recruit);
     auto& rows = recruit ? m_RecruitRows : m_Rows;
     rows = data.m_ListChatModel;
+    auto& sizes = recruit ? m_RecruitRowSizes : m_RowSizes;
+    sizes.clear();
+    sizes.reserve(rows.size());
+    RowSizes& known = MeasuredRows()[{channel, recruit}];
+    RowSizes kept;
+    kept.reserve(rows.size());
+    for (const auto& model : rows) {
+        const auto it = known.find(model.get());
+        const engine::Vec2 size = it != known.end() ? it->second.size : RowSize(model, recruit);
+        kept.emplace(model.get(), MeasuredRow{model, size});
+        sizes.push_back(size);
+    }
+    known = std::move(kept);
     if (!shown) return;
     shown->setAdapter(std::vector<PoolItem>(rows.begin(), rows.end()), false);
     if (scrollToLast) shown->scrollToLast(0);
@@ -311,9 +349,8 @@ void PopupChatNew::InitPool(VerticalPoolGroup& list, bool recruit) {
     engine::Ref<PopupChatNew> self(this);
     list.cellSizeCallback = [self, recruit](int index) {
         if (!self) return kRowSize;
-        const auto& rows = recruit ? self->m_RecruitRows : self->m_Rows;
-        return index >= 0 && index < static_cast<int>(rows.size()) ? self->RowSize(rows[static_cast<size_t>(index)], recruit)
-                                                                   : kRowSize;
+        const auto& sizes = recruit ? self->m_RecruitRowSizes : self->m_RowSizes;
+        return index >= 0 && index < static_cast<int>(sizes.size()) ? sizes[static_cast<size_t>(index)] : kRowSize;
     };
     list.howToUseCellPrefab([self, recruit](int index) -> std::shared_ptr<const engine::Template> {
         if (!self) return nullptr;
@@ -364,7 +401,6 @@ engine::Vec2 PopupChatNew::RowSize(const std::shared_ptr<ChatModel>& model, bool
     ChatItem* measure = m_PreItemChat.get();
     if (!measure || !model) return kRowSize;
     measure->initData(model);
-    measure->SetActionCallback("", nullptr, "", nullptr);
     if (recruit || model->type == ChatModel::TYPE_MSG_SHARE_BATTLE) measure->ShowPanelActiton();
     const engine::Vec2 size = measure->contentSize();
     return {size.x > 0 ? size.x : kRowSize.x, size.y > 0 ? size.y : kRowSize.y};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Types.h"
 #include "frame/base/BasePopup.h"
 
 namespace engine {
@@ -104,4 +105,6 @@ private:
 
     std::vector<std::shared_ptr<ChatModel>> m_Rows;
     std::vector<std::shared_ptr<ChatModel>> m_RecruitRows;
+    std::vector<engine::Vec2> m_RowSizes;
+    std::vector<engine::Vec2> m_RecruitRowSizes;
 };
