@@ -43,7 +43,8 @@ void ChatDataManager::AddChat(ChatCategory chatCat, const std::vector<std::share
     std::unordered_set<int> held;
     for (const auto& kept : data.m_ListChatModel) held.insert(kept->msgId);
     for (const auto& message : messages) {
-        if (!message || !held.insert(message->msgId).second) continue;
+        // A message without an id (0) cannot be told from another, so it is always kept.
+        if (!message || (message->msgId != 0 && !held.insert(message->msgId).second)) continue;
         data.m_ListChatModel.push_back(message);
     }
     if (data.m_ListChatModel.size() > ChatCategoryData::kMaxMessages) {
