@@ -493,15 +493,15 @@ TEST_F(PopupChatNewTest, AHeroSharesDetailsShowTheStaticHeroWithTheSharedLevelSt
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupHeroBriefInfo>(), nullptr);
 }
 
-TEST_F(PopupChatNewTest, TheSettingsBoxOpensFromItsButtonAndCloses) {
+TEST_F(PopupChatNewTest, TheSettingsBoxOpensFromItsButtonAndClosesFromItsBackground) {
     ASSERT_NE(Open(), nullptr);
-    EXPECT_FALSE(popup->m_BoxChatSetting->activeSelf());
-    popup->ButtonSettingClick();
-    RunFrames(1);
-    EXPECT_TRUE(popup->m_BoxChatSetting->activeSelf());
-    popup->ButtonSettingCloseClick();
-    RunFrames(1);
-    EXPECT_FALSE(popup->m_BoxChatSetting->activeSelf());
+    RunFor(0.5f);
+    const std::string box = "Canvas/PopupChatNew(Clone)/Content/BoxChatSetting";
+    EXPECT_FALSE(Shows(box));
+    ASSERT_TRUE(Click("Canvas/PopupChatNew(Clone)/Content/ButtonSetting"));
+    EXPECT_TRUE(Shows(box));
+    ASSERT_TRUE(Click(box + "/Background"));
+    EXPECT_FALSE(Shows(box));
 }
 
 TEST_F(PopupChatNewTest, ClosingSlidesOutAndDestroysThePopupOnceASecondCloseDoesNothing) {

@@ -39,6 +39,7 @@
 #include "guild/PopupCreateGuild.h"
 #include "guild/chat/ChatCommands.h"
 #include "guild/chat/ChatItem.h"
+#include "guild/chat/SettingChat.h"
 #include "heroes/PopupHeroBriefInfo.h"
 #include "net/NetworkController.h"
 #include "net/proto/BattleMessages.h"
@@ -177,7 +178,7 @@ void PopupChatNew::Init() {
         };
     }
     SetBadges();
-    if (m_BoxChatSetting) m_BoxChatSetting->SetActive(false);
+    if (m_BoxChatSetting) m_BoxChatSetting->HideBoxChat();
     engine::Ref<PopupChatNew> self(this);
     m_ActionLoadMoreChat = std::make_unique<ActionRepeatTimer>(1.0f, [self] {
         if (!self) return;
@@ -255,11 +256,7 @@ void PopupChatNew::ButtonSendChatClick() {
 }
 
 void PopupChatNew::ButtonSettingClick() {
-    if (m_BoxChatSetting) m_BoxChatSetting->SetActive(true);
-}
-
-void PopupChatNew::ButtonSettingCloseClick() {
-    if (m_BoxChatSetting) m_BoxChatSetting->SetActive(false);
+    if (m_BoxChatSetting) m_BoxChatSetting->ShowBoxChat();
 }
 
 void PopupChatNew::ButtonCloseClick() {
@@ -487,7 +484,6 @@ void PopupChatNew::RegisterTemplate() {
         FrameTemplates::BindClick(b, "Content/GroupInput/ButtonSend", &PopupChatNew::ButtonSendChatClick);
         FrameTemplates::BindClick(b, "Content/ButtonSetting", &PopupChatNew::ButtonSettingClick);
         FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupChatNew::ButtonCloseClick);
-        FrameTemplates::BindClick(b, "Content/BoxChatSetting/ButtonBack", &PopupChatNew::ButtonSettingCloseClick);
 
         // The panel slides in from the left edge and back out.
         constexpr engine::Vec2 kPanel{780, 620};
@@ -576,15 +572,7 @@ void PopupChatNew::RegisterTemplate() {
                     g.SetInteractable(false);
                 });
             });
-            c.Child("BoxChatSetting", [](engine::TreeBuilder& s) {
-                DialogTemplates::Centred(s, {0, 0}, {500, 300});
-                s.Add<engine::Image>();
-                TextChild(s, "Title", {0, 100}, {460, 50}, 24);
-                FrameTemplates::BindCaption(s, "Content/BoxChatSetting/Title", "CHAT_SETTING_TITLE");
-                ButtonChild(s, "ButtonBack", {0, -100}, {200, 60}, "Text");
-                FrameTemplates::BindCaption(s, "Content/BoxChatSetting/ButtonBack/Text", "LBL_CLOSE");
-                s.Active(false);
-            });
+            BoxChatSetting::BuildChild(c, "Content/BoxChatSetting/");
         });
     });
 }

@@ -19,6 +19,7 @@ class Template;
 }  // namespace engine
 
 class ActionRepeatTimer;
+class BoxChatSetting;
 class ChatCategoryData;
 class ChatItem;
 class ChatModel;
@@ -46,7 +47,6 @@ public:
     void OnTabClick(int tabBtnId);
     void ButtonSendChatClick();
     void ButtonSettingClick();
-    void ButtonSettingCloseClick();
     void ButtonCloseClick();
     // The channel of the current tab; null for an unknown tab.
     ChatCategoryData* GetCurrentChatData();
@@ -65,7 +65,7 @@ public:
     // Set by the template.
     engine::Ref<TranslateController> m_AniShowPopup;
     engine::Ref<TranslateController> m_AniHidePopup;
-    engine::Ref<engine::SceneObject> m_BoxChatSetting;
+    engine::Ref<BoxChatSetting> m_BoxChatSetting;
     engine::Ref<TabManager> m_TabManager;
     engine::Ref<engine::SceneObject> m_MeasureParent;
     engine::Ref<engine::InputField> m_InputChat;
