@@ -73,4 +73,26 @@ TEST_F(ChatWalkE2ETest, SendsALineReadsTheGuildChannelAndClosesFromTheHub) {
     EXPECT_EQ(after, (std::vector<int>{102, 105})) << run.out;
 }
 
+// The shared battle of the world channel (its third message) replayed from its row: 97 with its battle
+// id, the battle scene, and back on the hub.
+TEST_F(ChatWalkE2ETest, ASharedBattleReplaysFromItsRowAndReturnsToTheHub) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the replay does not show in time under the thread checker";
+#endif
+    const e2e::WalkRun run = Walk(WalkFile({"PanelBottomLeft/ButtonChat",
+                                            "text " + kChat + "ListChat/Viewport/Content/item_2/Content",
+                                            kChat + "ListChat/Viewport/Content/item_2/GroupAction/ButtonAct1",
+                                            "ButtonSpeed", "ButtonSpeed", "ButtonSpeed",
+                                            "text GoContinue/TextContinue", "PopupBattleEnd(Clone)"}),
+                                  180);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("item_2/Content = Look at this comeback!"), std::string::npos) << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "BattleScene", "Home2Scene"}))
+        << run.out;
+    const std::vector<int> asked = e2e::Only(Requests(), {97});
+    EXPECT_EQ(asked, std::vector<int>{97}) << run.out;
+}
+
 }  // namespace
