@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/Shutdown.h"
 #include "engine/Time.h"
 #include "net/NetworkController.h"
 #include "state/models/ChatModel.h"
@@ -23,6 +24,9 @@ std::vector<std::shared_ptr<ChatModel>> ChatCategoryData::GetLastChatLine(int co
 
 ChatDataManager& ChatDataManager::Instance() {
     static ChatDataManager instance;
+    // An engine shutdown forgets the session's chat, as a new session would.
+    static const bool hooked = (engine::RegisterShutdownHook([] { instance._dictChatData.clear(); }), true);
+    (void)hooked;
     return instance;
 }
 

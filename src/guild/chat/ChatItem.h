@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
+#include "frame/widgets/ButtonTmp.h"
 
 namespace engine {
 class Image;
@@ -17,7 +18,6 @@ class LayoutElement;
 class SceneObject;
 class Text;
 }  // namespace engine
-class ButtonTmp;
 class ChatModel;
 class PlayerAvatar;
 
