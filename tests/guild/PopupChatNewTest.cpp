@@ -163,6 +163,9 @@ TEST_F(PopupChatNewTest, TheFirstTabIsTheAdministrationWhileItsRedDotIsSetElseTh
         EXPECT_EQ(CountSent(c.history), before + 1) << c.tab;
         EXPECT_EQ(popup->m_GroupInput->activeSelf(), c.input);
         EXPECT_EQ(popup->m_GroupInputBlock->activeSelf(), !c.input);
+        // Only the main list shows, empty until the reply.
+        EXPECT_TRUE(popup->scrollView->sceneObject()->activeSelf());
+        EXPECT_FALSE(popup->scrollViewRecruit->sceneObject()->activeSelf());
         // The opened channel's dot and badge are gone; the guild's stay.
         EXPECT_FALSE(notes.ContainsNotifyId(NotificationManager::ID_NOTIFY_CHAT_ADMIN));
         EXPECT_FALSE(popup->m_GoNotifyAdmin->activeSelf());

@@ -227,6 +227,10 @@ void PopupChatNew::OnTabClick(int tabBtnId) {
         m_RecruitRowSizes.clear();
         if (scrollView) scrollView->setAdapter({}, true);
         if (scrollViewRecruit) scrollViewRecruit->setAdapter({}, true);
+        // The tab's own list shows while its channel is fetched.
+        const bool recruit = t->channel == ChatCategory::CHAT_RECRUIT;
+        if (scrollView) scrollView->sceneObject()->SetActive(!recruit);
+        if (scrollViewRecruit) scrollViewRecruit->sceneObject()->SetActive(recruit);
         _countDownToLoadMoreChat = TIME_INTERVAL_LOAD_MORE_CHAT;
         LoadMoreChat(t->channel, true);
     }
