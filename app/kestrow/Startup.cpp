@@ -66,6 +66,7 @@
 #include "guild/ScrollWarMap.h"
 #include "guild/PopupCreateGuild.h"
 #include "guild/chat/ChatItem.h"
+#include "guild/chat/PopupChatNew.h"
 #include "guild/friends/PanelScout.h"
 #include "guild/friends/PopupAtkBossScout.h"
 #include "guild/GuildScene.h"
@@ -322,6 +323,7 @@ void StartClient(const StartOptions& options) {
     LunarNewYearPopup::RegisterTemplates();
     // Chat rows; the friends popup's scouting tab and boss attack popup.
     ChatItem::RegisterTemplates();
+    PopupChatNew::RegisterTemplate();
     PanelScout::RegisterTemplate();
     PopupAtkBossScout::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.
