@@ -11,6 +11,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
+#include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupMessage.h"
@@ -97,7 +98,7 @@ void BuildApply(engine::TreeBuilder& p) {
     TextChild(p, "TextRecommend", {-120, 165}, {400, 36}, 22);
     VerticalPoolGroupTemplates::ListChild(p, at + "ListRecommend", {0, -30}, {kCellSize.x, 360}, kCellSize,
                                           ItemRecommendController::kTemplatePath);
-    FrameTemplates::BindCaption(p, at + "ButtonApply/Text", "LBL_ADD_FRIEND");
+    FrameTemplates::BindCaption(p, at + "ButtonApply/Text", "LBL_FRIEND_APPLY");
     FrameTemplates::BindCaption(p, at + "ButtonRefresh/Text", "LBL_REFRESH");
     FrameTemplates::BindCaption(p, at + "TextRecommend", "MSG_FRIEND_RECOMMEND");
     FrameTemplates::BindClick(p, at + "ButtonApply", &PanelApply::ApplyClick);
@@ -269,7 +270,7 @@ void PopupFriendController::RegisterTemplate() {
             ButtonChild(c, "ButtonClose", {470, 290}, {56, 56});
             c.Child("Tabs", [](engine::TreeBuilder& tabs) {
                 tabs.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-390, 0}, {200, 440});
-                const char* keys[] = {"LBL_FRIEND", "LBL_ADD_FRIEND", "MSG_FRIEND_REQUEST_LIST", "MSG_TITLE_SCOUT"};
+                const char* keys[] = {"LBL_FRIEND", "MSG_TITLE_MAKE_FRIEND", "MSG_FRIEND_REQUEST_LIST", "MSG_TITLE_SCOUT"};
                 for (int i = 0; i < kTabCount; ++i) TabChild(tabs, i, keys[i]);
             });
             c.Child("Panels", [](engine::TreeBuilder& panels) {

@@ -246,7 +246,7 @@ void ItemRecommendController::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         BuildCell(b, &ItemRecommendController::ProfileClick, &ItemRecommendController::ProfileClick);
         ButtonChild(b, "ButtonApply", {240, 0}, {150, 56}, "Text");
-        FrameTemplates::BindCaption(b, "ButtonApply/Text", "LBL_ADD_FRIEND");
+        FrameTemplates::BindCaption(b, "ButtonApply/Text", "LBL_FRIEND_APPLY");
         FrameTemplates::BindClick(b, "ButtonApply", &ItemRecommendController::ApplyClick);
     });
 }
