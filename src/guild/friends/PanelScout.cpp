@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Debug.h"
+#include "engine/Button.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -330,8 +331,14 @@ void PanelScout::RegisterTemplate() {
             });
             g.Active(false);
         });
-        ButtonChild(p, "ButtonAct", {0, -180}, {240, 64}, "Text");
-        ButtonChild(p, "GreyButtonAct", {0, -180}, {240, 64}, "Text");
+        // Both action buttons wait for the first scout status.
+        for (const char* name : {"ButtonAct", "GreyButtonAct"})
+            p.Child(name, [](engine::TreeBuilder& bt) {
+                Centred(bt, {0, -180}, {240, 64});
+                bt.Add<engine::Image>().Add<engine::Button>();
+                TextChild(bt, "Text", {0, 0}, {240, 64}, 24);
+                bt.Active(false);
+            });
         ButtonChild(p, "ButtonHelp", {370, 230}, {50, 50});
     });
 }
