@@ -9,6 +9,7 @@
 #include "GuildFundFixture.h"
 #include "content/DbManager.h"
 #include "engine/InputField.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "formation/FormationTemplates.h"
 #include "frame/FrameTestScene.h"
@@ -388,6 +389,27 @@ TEST_F(PopupFriendControllerTest, AfterALongPauseTheStaminaTickGivesOnePointAndR
     EXPECT_EQ(book.numberStamina, 1);
     EXPECT_EQ(book.timeCountdownStamina.time, 600);
     EXPECT_EQ(TextOf(kPanels + "PanelListFriend/TextStamina"), "1 / 5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupFriendControllerTest, FriendAndApplicantNamesShowAsWritten) {
+    const std::string name = "<color=red>Tamsin</color>";
+    Book().AddFriend(std::make_shared<FriendModel>(UserOf({7103, {0, 0, 0}, 1000, name})));
+    PopupFriendController* popup = Open(PopupFriendController::TAB_FRIEND_LIST);
+    ASSERT_NE(popup, nullptr);
+    popup->m_PanelListFriend->FillData();
+    popup->TabOnClick(PopupFriendController::TAB_APPLY_LIST);
+    Deliver(DataSender::FRIEND_APPLY_LIST, Users({{7201, {0, 0, 0}, 0, name}}));
+    RunFrames(1);
+    for (const std::string& label : {kFriendRows + "item_0/TextName", kApplyRows + "item_0/TextName"}) {
+        auto* text = Find(label) ? Find(label)->Get<engine::Text>() : nullptr;
+        ASSERT_NE(text, nullptr) << label;
+        EXPECT_EQ(text->text(), name) << label;
+        EXPECT_FALSE(text->richText()) << label;
+    }
 }
 
 }  // namespace
