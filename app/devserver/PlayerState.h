@@ -53,6 +53,7 @@
 #include "EventRaidState.h"
 #include "ForgeState.h"
 #include "FriendStamina.h"
+#include "FriendState.h"
 #include "GuildBook.h"
 #include "GuildBossState.h"
 #include "GuildFundState.h"
@@ -108,6 +109,7 @@ public:
     int64_t Gem() const;
     int64_t Consumable(int key) const;
     std::optional<HeroState::Hero> HeroOf(int64_t id) const;
+    FriendState Friends() const;  // a copy of the friend book
 
     // The store's notice of a completed purchase; false (why set) for a transaction told before or a
     // product the store does not sell. Any thread.
@@ -238,6 +240,7 @@ private:
     AllStarsState m_allStars;  // the all-stars league (AllStarsState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
     FriendStamina m_friendStamina;  // friend-boss stamina, shared by the friend and scout requests
+    FriendState m_friends;  // the friend book (FriendState.h)
     GuildFundState m_guildFund;  // contribution, skills and summon (830-838)
     GuildBossState m_guildBoss;  // the guild boss (511-515)
     int64_t m_userId = 0;

@@ -11,6 +11,20 @@ namespace {
 constexpr size_t kSlots = 6;
 }
 
+BossObject BossObject::FromNumbers(const std::vector<int64_t>& numbers, size_t powerIndex) {
+    BossObject boss;
+    if (powerIndex >= numbers.size()) return boss;
+    boss.power = static_cast<int>(numbers[powerIndex]);
+    constexpr size_t kNumbersPerBoss = 4;
+    for (size_t i = powerIndex + 1; i + kNumbersPerBoss <= numbers.size(); i += kNumbersPerBoss) {
+        boss.bossIds.push_back(static_cast<int>(numbers[i]));
+        boss.levelBoss.push_back(static_cast<int>(numbers[i + 1]));
+        boss.currHp.push_back(numbers[i + 2]);
+        boss.hp.push_back(numbers[i + 3]);
+    }
+    return boss;
+}
+
 int64_t BossObject::CaculatingBossHp() const {
     return std::accumulate(currHp.begin(), currHp.end(), int64_t{0});
 }
@@ -25,12 +39,12 @@ std::shared_ptr<LineupData> BossObject::ToLineupData() const {
         if (i >= levelBoss.size() || i >= currHp.size() || i >= hp.size()) break;
         auto monster = db.GetMonsterModelCopy(bossIds[i]);
         if (!monster) continue;
-        // A full HP of 0 would divide by zero; such a boss shows as defeated.
-        if (hp[i] == 0) continue;
-        // Single precision, truncated toward zero: 1 of 1000 shows as 0 and leaves the slot empty.
-        const float ratio = static_cast<float>(currHp[i]) * 100.0f / static_cast<float>(hp[i]);
-        if (!(ratio >= 1.0f)) continue;
-        const int percent = ratio >= 2147483647.0f ? 2147483647 : static_cast<int>(ratio);
+        // A full HP of 0 or less counts as dead (0 %), never as a division.
+        if (hp[i] <= 0) continue;
+        // Truncated toward zero: 1 of 1000 shows as 0 and leaves the slot empty.
+        const double ratio = static_cast<double>(currHp[i]) * 100.0 / static_cast<double>(hp[i]);
+        if (!(ratio >= 1.0)) continue;
+        const int percent = ratio >= 2147483647.0 ? 2147483647 : static_cast<int>(ratio);
         auto hero = db.GetHeroModelCopy(monster->m_HeroLink);
         if (!hero) continue;
         hero->m_Level = levelBoss[i];

@@ -45,6 +45,10 @@ TEST_F(BossObjectTest, SlotPercentIsTruncated) {
         {71, 1, 1000, -1},   {71, 10, 1000, 1}, {71, 999, 1000, 99}, {71, 1000, 1000, 100},
         {71, 0, 1000, -1},   {71, 5, 0, -1},    {90, 500, 1000, -1},  // unknown monster
         {80, 500, 1000, -1},                                          // unknown linked hero
+        // A full HP of 0 or less counts as dead, also when both numbers are negative.
+        {71, -5, -10, -1},   {71, 5, -10, -1},
+        // Large HP keeps its precision: just below full is 99, not 100.
+        {71, 999999999999999, 1000000000000000, 99},
     };
     for (const auto& c : cases) {
         auto lineup = Boss(c.monster, c.current, c.full).ToLineupData();
@@ -61,6 +65,18 @@ TEST_F(BossObjectTest, SlotPercentIsTruncated) {
             EXPECT_EQ(slot->m_HeroKey, 1);
         }
     }
+}
+
+TEST_F(BossObjectTest, NumbersGiveThePowerThenGroupsOfFour) {
+    // Power at 2, two whole groups and an incomplete third.
+    const BossObject boss = BossObject::FromNumbers({4, 999, 800, 71, 10, 50, 100, 72, 11, 20, 40, 73, 12}, 2);
+    EXPECT_EQ(boss.power, 800);
+    EXPECT_EQ(boss.bossIds, (std::vector<int>{71, 72}));
+    EXPECT_EQ(boss.levelBoss, (std::vector<int>{10, 11}));
+    EXPECT_EQ(boss.currHp, (std::vector<int64_t>{50, 20}));
+    EXPECT_EQ(boss.hp, (std::vector<int64_t>{100, 40}));
+    EXPECT_TRUE(BossObject::FromNumbers({4, 999}, 2).bossIds.empty());
+    EXPECT_EQ(BossObject::FromNumbers({4, 999}, 2).power, 0);
 }
 
 TEST_F(BossObjectTest, OnlyTheFirstSixBossesFillSlots) {
