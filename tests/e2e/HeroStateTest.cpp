@@ -463,11 +463,18 @@ TEST_F(HeroStateTest, CapacitySyncAndSharesAnswer) {
     EXPECT_EQ(synced->aHero()[0].id(), 1012);
     EXPECT_TRUE(Decode<pbdson::PbListHero>(Step(1004, {}).payload)->aHero().empty());
     EXPECT_EQ(Hero(1012)->level(), 60);
-    for (int share : {102, 104}) {
-        const auto reply = Step(share, {0, 1, 1005});
-        EXPECT_EQ(reply.actionId, share);
-        EXPECT_TRUE(reply.payload.empty());
-    }
+    // A hero shared in the world channel comes back as the newest message; the guild channel refuses a
+    // player without a guild.
+    const auto world = Step(102, {0, 1, 1005});
+    EXPECT_EQ(world.actionId, 102);
+    auto history = Decode<pbdson::ChatHistory>(world.payload);
+    ASSERT_TRUE(history);
+    ASSERT_FALSE(history->aChat().empty());
+    const auto& shared = history->aChat().back();
+    EXPECT_EQ(shared.type(), 1);
+    ASSERT_TRUE(shared.hero());
+    EXPECT_EQ(shared.hero()->id(), 1005);
+    EXPECT_EQ(Step(104, {0, 1, 1005}).actionId, 1);
 }
 
 TEST_F(HeroStateTest, TheLoginHeroListCarriesThe207Records) {
