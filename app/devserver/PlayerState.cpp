@@ -155,6 +155,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_userLevel = user.value("level", 1);
         state->m_guildFund.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_guildBoss.Load(dataDir, NowSeconds());
+        state->m_scout.Load(dataDir, NowSeconds());
         {
             GuildState::Player me;
             me.id = user.value("id", int64_t{0});
@@ -303,6 +304,12 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         auto reply = m_guildBoss.Answer(actionId, m_guildBook, m_userId, {m_gold, m_pelk, m_consumables}, m_guildFund,
                                         NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (ScoutState::Answers(actionId)) {
+        const std::vector<int64_t> numbers = AskedNumbers(request);
+        std::lock_guard lock(m_mutex);
+        auto reply = m_scout.Answer(actionId, numbers, m_friendStamina, {m_gold, m_consumables}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
     }
     if (LabyrinthState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);
