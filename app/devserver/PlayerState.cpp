@@ -156,6 +156,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_guildFund.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_guildBoss.Load(dataDir, NowSeconds());
         state->m_scout.Load(dataDir, NowSeconds());
+        state->m_friends.Load(dataDir, state->m_consumables);
+        state->m_friendStamina.lastPointAt = NowSeconds();  // the stamina period starts with the server
         {
             GuildState::Player me;
             me.id = user.value("id", int64_t{0});
@@ -249,6 +251,13 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         GuildState::Reply reply = m_guild.Answer(actionId, asked.aLong(), asked.aString(), m_guildBook,
                                                  {m_gold, m_gem, m_pelk}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
+    }
+    if (FriendState::Answers(actionId)) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        FriendState::Reply reply =
+            m_friends.Answer(actionId, asked.aLong(), {m_consumables, m_gold, m_friendStamina, m_userId}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (ArenaRewardTables::Answers(actionId))
         if (auto reply = m_arenaRewards.Answer(actionId)) return Reply{reply->actionId, std::move(reply->payload)};

@@ -16,6 +16,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/InputField.h"
 #include "engine/Physics2D.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -113,6 +114,8 @@ public:
             if (ReadText(path.substr(std::string_view(kTextLine).size()), dt)) return;
         } else if (path.starts_with(kDragLine)) {
             if (Drag(path.substr(std::string_view(kDragLine).size()), dt)) return;
+        } else if (const size_t eq = path.find(kTypeMark); eq != std::string::npos) {
+            if (TypeWhenShown(path.substr(0, eq), path.substr(eq + std::string_view(kTypeMark).size()), dt)) return;
         } else if (TapWhenShown(path, dt)) {
             return;
         }
@@ -131,6 +134,7 @@ private:
     static constexpr const char* kCloneSuffix = "(Clone)";
     static constexpr const char* kTextLine = "text ";
     static constexpr const char* kDragLine = "drag ";
+    static constexpr const char* kTypeMark = " = ";
     static constexpr int kDragSteps = 8;
 
     // "PATH DX": presses the shown object's centre, moves the pointer DX screen pixels sideways over a
@@ -186,6 +190,31 @@ private:
         if (!text) text = object->FindInChildren<engine::Text>();
         std::printf("walk: text %s = %s\n", path.c_str(), text ? text->text().c_str() : "");
         std::fflush(stdout);
+        ++m_Next;
+        m_Waited = m_ShownFor = 0;
+        return true;
+    }
+
+    // Types text into the input field at path once it is tappable and has stood still: focus, the
+    // characters, end of the edit. True when the line is done or waiting.
+    bool TypeWhenShown(const std::string& path, const std::string& text, float dt) {
+        engine::SceneObject* object = engine::SceneObject::Find(path);
+        auto* field = object ? object->Get<engine::InputField>() : nullptr;
+        const engine::Vec2 at = ScreenPointOf(object);
+        if (!field || !field->interactable() || !Tappable(object, at)) {
+            m_ShownFor = 0;
+            return false;
+        }
+        const bool still =
+            m_ShownFor > 0 && std::abs(at.x - m_LastAt.x) < 0.5f && std::abs(at.y - m_LastAt.y) < 0.5f;
+        m_ShownFor = still ? m_ShownFor + dt : dt;
+        m_LastAt = at;
+        if (m_ShownFor < kSeen) return true;
+        std::printf("walk: type %s = %s\n", path.c_str(), text.c_str());
+        std::fflush(stdout);
+        field->ActivateInputField();
+        field->Type(text);
+        field->DeactivateInputField();
         ++m_Next;
         m_Waited = m_ShownFor = 0;
         return true;

@@ -120,6 +120,23 @@ TEST_F(GuildWalkE2ETest, JoinsTheOpenGuildAndAnswersTheRollCallFromTheHub) {
         << run.out;
 }
 
+// A name typed into the search field (the walk's typing line) and searched lists that guild first.
+TEST_F(GuildWalkE2ETest, SearchesTheGuildWhoseNameWasTyped) {
+    const std::string box = "PopupCreateGuild(Clone)/Content/BoxSearch/";
+    const e2e::WalkRun run = Walk(WalkFile({"PanelBottom/GroupButton/ButtonGuild",
+                                            "text " + kSearchList + "item_0/TextGuildName",
+                                            box + "InputSearch =  moonlit ", box + "ButtonSearch",
+                                            "text " + kSearchList + "item_0/TextGuildName"}),
+                                  120);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("walk: type " + box + "InputSearch =  moonlit"), std::string::npos) << run.out;
+    const auto texts = e2e::LinesStarting(run.out, "walk: text ");
+    ASSERT_EQ(texts.size(), 2u) << run.out;
+    EXPECT_NE(texts[0].find("= Whisker Legion"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("= Moonlit Pride"), std::string::npos) << texts[1];
+    EXPECT_EQ(e2e::Only(Requests(), {408, 427}), (std::vector<int>{427, 408, 408})) << run.out;
+}
+
 TEST_F(GuildWalkE2ETest, FromTheHubThroughTheGuildHomeTheBossAndTheWarAndBack) {
 #if defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the line-up popup does not show in time under the thread checker";
