@@ -13,6 +13,10 @@
 #include "events/HttpEventLoader.h"
 #include "events/ReusedCells.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/UIText.h"
+#include "frame/timers/Timer.h"
+#include "frame/timers/TimeStruct.h"
 #include "frame/utils/JSONHelper.h"
 #include "shop/ItemIAPModel.h"
 #include "state/cells/GameItem.h"
@@ -120,4 +124,18 @@ void EventUtils::CenterContentToScrollView(engine::ScrollView* scrollRect) {
     scrollRect->SetEnabled(content->rect().width > viewWidth);
     const float contentWidth = content->sizeDelta().x;
     if (viewWidth > contentWidth) content->SetAnchoredPosition({(viewWidth - contentWidth) / 2, 0});
+}
+
+std::string EventUtils::EndCountdownText(const TimeStruct& timeRemain) {
+    if (timeRemain <= 0) return "00:00:00";
+    return Timer::calculatingTimeDisplay(timeRemain.time, "hh/mm/ss", "", "", "") + " " +
+           UIText::StringColor(I2LanguagesHelper::GetTranslation("LBL_END"), "ffffff");
+}
+
+bool EventUtils::TickCountdown(TimeStruct& timeRemain) {
+    if (timeRemain <= 0) return false;
+    const int64_t pass = Timer::calculatingTimePass(timeRemain.timeNow);
+    if (pass < 1) return false;
+    timeRemain = timeRemain - pass;
+    return true;
 }

@@ -15,6 +15,7 @@ class SceneObject;
 }  // namespace engine
 class GameItem;
 class GameItemWrapper;
+class TimeStruct;
 
 class EventUtils {
 public:
@@ -34,6 +35,11 @@ public:
     // "{userId}" and "{serverId}" filled, relative to the session's event root (empty when refused).
     static std::string ReplaceUrlEventCommonParameters(const std::string& urlRaw);
     static std::string ReplaceUrlEventParametersWithEventId(const std::string& urlRaw, int eventId);
+
+    // The time left as "hh:mm:ss" and the white "end" word; "00:00:00" once it is over.
+    static std::string EndCountdownText(const TimeStruct& timeRemain);
+    // Takes the whole seconds passed since its stamp off a running countdown; true when it changed.
+    static bool TickCountdown(TimeStruct& timeRemain);
 
     // 10100, 10200, ... in call order: a screen class takes s .. s + 3 as its web-service ids.
     static int GenServiceEventStarter();

@@ -1,3 +1,4 @@
+#include "events/EventUtils.h"
 #include "events/Popup7Days.h"
 
 #include <charconv>
@@ -296,21 +297,11 @@ void Popup7Days::MissionGotoClick(const std::string& url) {
 }
 
 void Popup7Days::ShowCountdown() {
-    if (!m_TimeCountDown) return;
-    if (timeRemain <= 0) {
-        m_TimeCountDown->SetText("00:00:00");
-        return;
-    }
-    m_TimeCountDown->SetText(Timer::calculatingTimeDisplay(timeRemain.time, "hh/mm/ss", "", "", "") + " " +
-                             UIText::StringColor(I2LanguagesHelper::GetTranslation("LBL_END"), "ffffff"));
+    if (m_TimeCountDown) m_TimeCountDown->SetText(EventUtils::EndCountdownText(timeRemain));
 }
 
 void Popup7Days::Update() {
-    if (timeRemain <= 0) return;
-    const int64_t pass = Timer::calculatingTimePass(timeRemain.timeNow);
-    if (pass < 1) return;
-    timeRemain = timeRemain - pass;
-    ShowCountdown();
+    if (EventUtils::TickCountdown(timeRemain)) ShowCountdown();
 }
 
 // ---- Templates

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,7 +54,6 @@
 
 namespace {
 
-using Json = nlohmann::json;
 
 class EventCentreE2ETest : public engine::testing::UiFixture {
 protected:
@@ -74,18 +72,8 @@ protected:
         Home2Scene::RegisterScene();
         CacheManager::Instance().ClearCache();
         // A login through the account service gives the session the event service knows.
-        httplib::Client account("127.0.0.1", server.port());
-        auto login = account.Get("/loginInstant?udid=event-e2e&checksum=c");
-        ASSERT_TRUE(login);
-        const Json reply = Json::parse(login->body);
-        session = reply.value("sessionId", "");
+        session = e2e::LogInForEvents(server.port(), server.url(), "event-e2e");
         ASSERT_FALSE(session.empty());
-        HttpEventLoader::URL_BASE = reply.value("apiEventRoot", "");
-        HttpEventLoader::URL_EVENT_LIST = reply.value("apiEventListUrl", "");
-        GameContext& context = GameContext::GetIntance();
-        context.m_UserId = 42;
-        context.m_Session = session;
-        context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
     }
     void TearDown() override {
         // No line the client wrote shows the session (URLs carrying it are logged up to their query).

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,7 +58,6 @@
 
 namespace {
 
-using Json = nlohmann::json;
 
 class EventPacksE2ETest : public engine::testing::UiFixture {
 protected:
@@ -76,19 +74,9 @@ protected:
         EventPanelTemplates::RegisterAll();
         Home2Scene::RegisterScene();
         CacheManager::Instance().ClearCache();
-        httplib::Client account("127.0.0.1", server.port());
-        auto login = account.Get("/loginInstant?udid=packs-e2e&checksum=c");
-        ASSERT_TRUE(login);
-        const Json reply = Json::parse(login->body);
-        session = reply.value("sessionId", "");
+        // A login through the account service gives the session the event service knows.
+        session = e2e::LogInForEvents(server.port(), server.url(), "packs-e2e");
         ASSERT_FALSE(session.empty());
-        HttpEventLoader::URL_BASE = reply.value("apiEventRoot", "");
-        HttpEventLoader::URL_EVENT_LIST = reply.value("apiEventListUrl", "");
-        GameContext& context = GameContext::GetIntance();
-        context.m_UserId = 42;
-        context.m_Session = session;
-        context.m_UrlBase = HttpEventLoader::URL_BASE;
-        context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
         // The store's products as the start-up load reads them from the IAP table.
         DbManager& db = DbManager::GetInstance();
         for (const char* id : {"kestrow.pack.5", "kestrow.pack.15"}) {

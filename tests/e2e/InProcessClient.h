@@ -1,16 +1,21 @@
 #pragma once
 // What the in-process end-to-end tests read of the stand-in server and of the client's log: the game
 // actions the server recorded, the web-service requests the client logged, and the check that no
-// logged line shows the session.
+// logged line shows the session; and the login through the account service the event tests share.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <cstdlib>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/testing/LogCapture.h"
+#include "events/HttpEventLoader.h"
+#include "net/NetworkController.h"
+#include "requests/DataSender.h"
+#include "state/context/GameContext.h"
 
 namespace e2e {
 
@@ -49,6 +54,26 @@ inline std::vector<int> LoggedWebRequests(const engine::testing::LogCapture& log
 inline void ExpectNoLineHolds(const engine::testing::LogCapture& log, const std::string& secret) {
     if (secret.empty()) return;
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+}
+
+// Logs in through the stand-in's account service as udid (player 42) and points the client at it: the
+// event service's roots from the login reply, the session, the game server at gameUrl. The session, or
+// empty when the login failed.
+inline std::string LogInForEvents(int port, const std::string& gameUrl, const std::string& udid) {
+    httplib::Client account("127.0.0.1", port);
+    auto login = account.Get("/loginInstant?udid=" + udid + "&checksum=c");
+    if (!login) return {};
+    const auto reply = nlohmann::json::parse(login->body, nullptr, false);
+    if (!reply.is_object()) return {};
+    const std::string session = reply.value("sessionId", "");
+    HttpEventLoader::URL_BASE = reply.value("apiEventRoot", "");
+    HttpEventLoader::URL_EVENT_LIST = reply.value("apiEventListUrl", "");
+    GameContext& context = GameContext::GetIntance();
+    context.m_UserId = 42;
+    context.m_Session = session;
+    context.m_UrlBase = HttpEventLoader::URL_BASE;
+    context.dataSender->m_NetworkController->m_UrlGameServer = gameUrl;
+    return session;
 }
 
 }  // namespace e2e

@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "events/EventJsonReader.h"
 #include "events/LibEvent.h"
+#include "events/lunar/LunarListRows.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/popups/PopupHelp.h"
@@ -108,49 +109,10 @@ void PanelCenterTab2LunarEvent::OnEnable() {
 }
 
 void PanelCenterTab2LunarEvent::ShowList(const std::vector<DefineDataType2>& list) {
-    if (!m_PoolGroup) return;
-    engine::Ref<PanelCenterTab2LunarEvent> self(this);
-    m_PoolGroup->howToUseCellData([self](engine::SceneObject* go, const PoolItem& item) {
-        const auto* row = item.As<DefineDataType2>();
-        auto* cell = go ? go->Get<CellTab2LunarEvent>() : nullptr;
-        if (!self || !row || !cell) return;
-        cell->m_TabItemClick = [self](int id) {
-            if (self) self->OnTabItemClick(id);
-        };
-        // The shown row, so a merge reaches the cell.
-        for (const DefineDataType2& shown : self->listItem)
-            if (shown.m_Id == row->m_Id) return cell->SetData(shown);
-        cell->SetData(*row);
-    });
-    if (!CheckReLoad) {
-        listItem = list;
-        m_PoolGroup->setAdapter(std::vector<PoolItem>(listItem.begin(), listItem.end()), true);
-        return;
-    }
-    for (DefineDataType2& shown : listItem)
-        for (const DefineDataType2& fresh : list)
-            if (fresh.m_Id == shown.m_Id) {
-                shown.m_SumDesc = fresh.m_SumDesc;
-                shown.m_ButtonLabel = fresh.m_ButtonLabel;
-                shown.m_Remain = fresh.m_Remain;
-                break;
-            }
-    m_PoolGroup->reloadDataToVisibleCell();
-    CheckReLoad = false;
+    LunarListRows::Show<CellTab2LunarEvent>(*this, list);
 }
 
-void PanelCenterTab2LunarEvent::OnTabItemClick(int id) {
-    for (const DefineDataType2& row : listItem) {
-        if (row.m_Id != id) continue;
-        CheckReLoad = true;
-        const std::string url =
-            LibEvent::ConvertUrlAllEvents(row.m_UrlNext, std::to_string(row.m_EventID), "1", "", "", "", "");
-        const auto& sender = GameContext::GetIntance().dataSender;
-        NetworkController* net = sender ? sender->m_NetworkController.get() : nullptr;
-        if (net && !url.empty()) net->SendHttpRequest(S::SV_PANEL_TAB2_LUNAR, url);
-        return;
-    }
-}
+void PanelCenterTab2LunarEvent::OnTabItemClick(int id) { LunarListRows::Exchange(*this, id, S::SV_PANEL_TAB2_LUNAR); }
 
 void PanelCenterTab2LunarEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
@@ -163,11 +125,7 @@ void PanelCenterTab2LunarEvent::ProcessKEvent(int eventId, const engine::Bytes* 
 
 void Tab2LunarEvent::OnEnable() {
     LunarEventDefineTab::OnEnable();
-    if (!m_GoPanelShowList) return;
-    engine::Ref<Tab2LunarEvent> self(this);
-    m_Listener = m_GoPanelShowList->EventRequestData.AddListener([self] {
-        if (self) self->RequestData();
-    });
+    m_Listener = LunarListRows::Listen(*this);
 }
 
 void Tab2LunarEvent::OnDisable() {

@@ -14,6 +14,7 @@
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
 #include "events/LibEvent.h"
+#include "events/lunar/LunarListRows.h"
 #include "events/lunar/Tab2LunarEvent.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -87,7 +88,7 @@ void CellTab3LunarEvent::ExchangeButtonClick() {
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("MISC_2_BAN_DA_HET_LUOT_DOI"));
         return;
     }
-    if (m_TabItemClickCb) m_TabItemClickCb(m_id);
+    if (m_TabItemClick) m_TabItemClick(m_id);
 }
 
 // ---- List panel
@@ -98,46 +99,10 @@ void PanelCenterTab3LunarEvent::OnEnable() {
 }
 
 void PanelCenterTab3LunarEvent::ShowList(const std::vector<DefineDataType2>& list) {
-    if (!m_PoolGroup) return;
-    engine::Ref<PanelCenterTab3LunarEvent> self(this);
-    m_PoolGroup->howToUseCellData([self](engine::SceneObject* go, const PoolItem& item) {
-        const auto* row = item.As<DefineDataType2>();
-        auto* cell = go ? go->Get<CellTab3LunarEvent>() : nullptr;
-        if (!self || !row || !cell) return;
-        cell->m_TabItemClickCb = [self](int id) {
-            if (self) self->OnTabItemClick(id);
-        };
-        // The shown row, so a merge reaches the cell.
-        for (const DefineDataType2& shown : self->listItem)
-            if (shown.m_Id == row->m_Id) return cell->SetData(shown);
-        cell->SetData(*row);
-    });
-    if (!CheckReLoad) {
-        listItem = list;
-        m_PoolGroup->setAdapter(std::vector<PoolItem>(listItem.begin(), listItem.end()), true);
-        return;
-    }
-    for (DefineDataType2& shown : listItem)
-        for (const DefineDataType2& fresh : list)
-            if (fresh.m_Id == shown.m_Id) {
-                shown.m_SumDesc = fresh.m_SumDesc;
-                shown.m_ButtonLabel = fresh.m_ButtonLabel;
-                shown.m_Remain = fresh.m_Remain;
-                break;
-            }
-    m_PoolGroup->reloadDataToVisibleCell();
-    CheckReLoad = false;
+    LunarListRows::Show<CellTab3LunarEvent>(*this, list);
 }
 
-void PanelCenterTab3LunarEvent::OnTabItemClick(int id) {
-    for (const DefineDataType2& row : listItem) {
-        if (row.m_Id != id) continue;
-        CheckReLoad = true;
-        Send(S::SV_PANEL_TAB3_LUNAR,
-             LibEvent::ConvertUrlAllEvents(row.m_UrlNext, std::to_string(row.m_EventID), "1", "", "", "", ""));
-        return;
-    }
-}
+void PanelCenterTab3LunarEvent::OnTabItemClick(int id) { LunarListRows::Exchange(*this, id, S::SV_PANEL_TAB3_LUNAR); }
 
 void PanelCenterTab3LunarEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
@@ -155,11 +120,7 @@ void PanelCenterTab3LunarEvent::ProcessKEvent(int eventId, const engine::Bytes* 
 
 void Tab3LunarEvent::OnEnable() {
     LunarEventDefineTab::OnEnable();
-    if (!m_GoPanelShowList) return;
-    engine::Ref<Tab3LunarEvent> self(this);
-    m_Listener = m_GoPanelShowList->EventRequestData.AddListener([self] {
-        if (self) self->RequestData();
-    });
+    m_Listener = LunarListRows::Listen(*this);
 }
 
 void Tab3LunarEvent::OnDisable() {

@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::Text> m_IndexGem;
     engine::Ref<engine::Image> m_ImgButtonAttack;
     engine::Ref<engine::Text> m_TextAttack;
-    std::function<void(int)> m_TabItemClickCb;
+    std::function<void(int)> m_TabItemClick;
     int m_id = 0;
     int m_Remain = 0;
     std::vector<engine::Ref<GameItem>> m_ListGoGameItemTo;

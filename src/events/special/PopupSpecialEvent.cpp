@@ -1,3 +1,4 @@
+#include "events/EventUtils.h"
 #include "events/special/PopupSpecialEvent.h"
 
 #include <nlohmann/json.hpp>
@@ -231,19 +232,9 @@ void PopupSpecialEvent::FillInfoEvent(std::shared_ptr<GameEventData> data) {
 }
 
 void PopupSpecialEvent::ShowCountdown() {
-    if (!m_TimeCountDown) return;
-    if (timeRemain <= 0) {
-        m_TimeCountDown->SetText("00:00:00");
-        return;
-    }
-    m_TimeCountDown->SetText(Timer::calculatingTimeDisplay(timeRemain.time, "hh/mm/ss", "", "", "") + " " +
-                             UIText::StringColor(I2LanguagesHelper::GetTranslation("LBL_END"), "ffffff"));
+    if (m_TimeCountDown) m_TimeCountDown->SetText(EventUtils::EndCountdownText(timeRemain));
 }
 
 void PopupSpecialEvent::Update() {
-    if (timeRemain <= 0) return;
-    const int64_t pass = Timer::calculatingTimePass(timeRemain.timeNow);
-    if (pass < 1) return;
-    timeRemain = timeRemain - pass;
-    ShowCountdown();
+    if (EventUtils::TickCountdown(timeRemain)) ShowCountdown();
 }
