@@ -244,6 +244,11 @@ std::optional<HeroState::Hero> PlayerState::HeroOf(int64_t id) const {
     return hero ? std::optional<HeroState::Hero>(*hero) : std::nullopt;
 }
 
+FriendState PlayerState::Friends() const {
+    std::lock_guard lock(m_mutex);
+    return m_friends;
+}
+
 std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
     if (GuildState::Answers(actionId) && m_guild.Loaded()) {
         const pbdson::CommonVector asked = AskedVector(request);

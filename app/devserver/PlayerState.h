@@ -106,6 +106,7 @@ public:
     int64_t Gem() const;
     int64_t Consumable(int key) const;
     std::optional<HeroState::Hero> HeroOf(int64_t id) const;
+    FriendState Friends() const;  // a copy of the friend book
 
     // The store's notice of a completed purchase; false (why set) for a transaction told before or a
     // product the store does not sell. Any thread.

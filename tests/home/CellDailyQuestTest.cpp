@@ -140,13 +140,14 @@ TEST_P(DailyQuestPopupTest, OpensInPlaceOfTheMasteringPopup) {
     Fill(GetParam().quest, MissionStatus::NOT_COMPLETED);
     row->Get<CellDailyQuest>()->ButtonGoToClick();
     RunFor(1.f);
-    // The friends' screen is not built yet: the row answers that it is not available, in place of the
-    // popup; the event raid opens.
-    if (std::string(GetParam().popup) == "PopupEventRaid")
+    // The friend quest opens the friends popup on its friend list; the event raid quest its popup.
+    if (std::string(GetParam().popup) == "PopupEventRaid") {
         EXPECT_NE(Find("PopupEventRaid(Clone)"), nullptr);
-    else
-        EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                                 std::string(HubEntries::kNotAvailableLog) + GetParam().popup));
+    } else {
+        auto* friends = engine::SceneObject::FindFirst<PopupFriendController>();
+        ASSERT_NE(friends, nullptr);
+        EXPECT_EQ(friends->currTab, PopupFriendController::TAB_FRIEND_LIST);
+    }
     EXPECT_FALSE(masteringRef);
 }
 

@@ -176,7 +176,10 @@ TEST_F(PanelHome2GroupsTest, TheOtherGroupsOpenWhatThisClientHas) {
     EXPECT_EQ(sent[0].aString(), (std::vector<std::string>{"The arena lags at night"}));
     Enter();
     ASSERT_TRUE(Click("Canvas/PanelLeft/GroupButton/ButtonFriend"));
-    EXPECT_TRUE(NotAvailableShown("PopupFriend"));
+    RunFrames(1);
+    auto* friends = engine::SceneObject::FindFirst<PopupFriendController>();
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(friends->currTab, PopupFriendController::TAB_FRIEND_LIST);
 }
 
 TEST_F(PanelHome2GroupsTest, TheCommunityPageOpensTheAppLinkAndTheWebOnlyWhenTheAppDidNotTakeOver) {

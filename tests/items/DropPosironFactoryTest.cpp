@@ -22,6 +22,7 @@
 #include "shop/PopupSpendPelk.h"
 #include "startup/PopupMasteringHero.h"
 #include "state/context/GameContext.h"
+#include "guild/PopupFriendController.h"
 #include "state/context/StaticData.h"
 #include "state/items/ItemConsumable.h"
 #include "state/items/ItemEquipment.h"
@@ -44,6 +45,7 @@ protected:
         PopupShop::RegisterTemplate();
         PopupHandOfMidas::RegisterTemplate();
         PopupSpendPelk::RegisterTemplate();
+        PopupFriendController::RegisterTemplate();
         for (const char* name : kScenes)
             engine::SceneManager::Register(name, [](engine::SceneBuilder&) { MakeCanvas("Canvas"); });
         UseWords({{"MSG_REQUIRE_QUEST_LEVEL", "Finish quest {0}"},

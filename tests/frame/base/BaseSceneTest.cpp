@@ -140,7 +140,7 @@ TEST_F(BaseSceneTest, TheRequestedPopupOpensInTheNextSceneAndTheRequestIsConsume
     const PopupCase cases[] = {
         // Popups whose screens are not built yet answer that they are not available.
         {PopupId::PopupEvenRaid, 0, "Home2Scene", [] { return CountOf<PopupEventRaid>() == 1; }},
-        {PopupId::PopupFriend, 0, "Home2Scene", [this] { return NotAvailable("PopupFriend"); }},
+        {PopupId::PopupFriend, 0, "Home2Scene", [] { return CountOf<PopupFriendController>() == 1; }},
         {PopupId::PopupShopHome, 0, "Home2Scene", [] { return CountOf<PopupShop>() == 1; }},
         {PopupId::PopupBossGuild, 0, "Home2Scene", [] { return CountOf<PopupBossGuild>() == 1; }},
         {PopupId::PopupHistoryBattleTest, 4, "Home2Scene",

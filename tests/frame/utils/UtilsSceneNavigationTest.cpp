@@ -107,24 +107,25 @@ TEST_F(NavigationTest, AClosedGatewayRefusesWithItsToastAndStays) {
 }
 
 TEST_F(NavigationTest, SourcesWithAPopup) {
-    // The shop, the gold exchange and the token swap open; the friend screens are not built yet: each
-    // says so, none opens blank.
+    // The shop, the gold exchange and the token swap open; the friend sources open the friends popup on
+    // the friend list or on scouting.
     Utils::CompleteMission7Days(D::MARKET);
     EXPECT_EQ(CountOf<PopupShop>(), 1);
     Utils::CompleteMission7Days(D::BUY_COIN);
     EXPECT_EQ(CountOf<PopupHandOfMidas>(), 1);
     Utils::CompleteMission7Days(D::PURCHASE);
     EXPECT_EQ(CountOf<PopupSpendPelk>(), 1);
-    const std::pair<D, const char*> cases[] = {{D::FRIEND, "PopupFriend"}, {D::SCOUT, "PopupFriend"}};
-    for (const auto& [source, popup] : cases) {
-        log.Clear();
-        const int toasts = Toast::ShownCount();
+    GameContext::GetIntance().m_PlayerLevel = 40;
+    const std::pair<D, int> cases[] = {{D::FRIEND, PopupFriendController::TAB_FRIEND_LIST},
+                                       {D::SCOUT, PopupFriendController::TAB_SCOUT}};
+    for (const auto& [source, tab] : cases) {
+        SCOPED_TRACE(tab);
+        for (auto* open : engine::SceneObject::FindAll<PopupFriendController>()) engine::DestroyImmediate(open->sceneObject());
         Utils::CompleteMission7Days(source);
-        EXPECT_TRUE(log.Contains(engine::LogType::Warning, std::string(HubEntries::kNotAvailableLog) + popup))
-            << popup;
-        EXPECT_EQ(Toast::ShownCount(), toasts + 1) << popup;
+        const auto popups = engine::SceneObject::FindAll<PopupFriendController>();
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0]->currTab, tab);
     }
-    EXPECT_EQ(CountOf<PopupFriendController>(), 0);
 }
 
 TEST_F(NavigationTest, TheEventRaidStartsItsTutorialFromCampaignStage221) {
