@@ -62,6 +62,12 @@ int64_t NowSeconds() {
         .count();
 }
 
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
 std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& dataDir,
@@ -108,6 +114,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_forge.Load(tables);
         state->m_campaign.Load(root, dataDir);
         state->m_tools.Load(dataDir);
+        state->m_quiz.Load(dataDir);
         state->m_fusion.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
@@ -175,6 +182,21 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         std::vector<int> warKeys;
         for (const HeroState::Hero& h : state->m_heroes.Heroes()) warKeys.push_back(h.heroKey);
         state->m_guildWar.Load(user.value("id", int64_t{0}), warKeys, NowSeconds());
+        {
+            ChatState::Sender me;
+            me.id = user.value("id", int64_t{0});
+            me.name = user.value("name", std::string());
+            me.username = user.value("username", me.name);
+            me.level = user.value("level", 1);
+            const json avatar = user.value("avatar", json::array());
+            if (avatar.is_array() && avatar.size() >= 2 && avatar[0].is_number_integer() && avatar[1].is_number_integer()) {
+                me.avatarType = avatar[0].get<int>();
+                me.avatarKey = avatar[1].get<int>();
+            }
+            const json vip = user.value("vipInfo", json::array());
+            if (vip.is_array() && !vip.empty() && vip[0].is_number_integer()) me.vip = vip[0].get<int>();
+            state->m_chat.Load(dataDir, std::move(me), NowSeconds() * 1000);
+        }
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;
@@ -285,10 +307,19 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         if (actionId == kGuildWarReplay) {
             if (auto reply = m_guildWar.Replay(asked.aLong().empty() ? -1 : asked.aLong()[0]))
                 return Reply{reply->actionId, std::move(reply->payload)};
+            if (auto reply = m_chat.Replay(asked.aLong().empty() ? -1 : asked.aLong()[0]))
+                return Reply{reply->actionId, std::move(reply->payload)};
         } else {
             GuildWarState::Reply reply = m_guildWar.Answer(actionId, asked.aLong(), m_guildBook, NowSeconds());
             return Reply{reply.actionId, std::move(reply.payload)};
         }
+    }
+    if (ChatState::Answers(actionId)) {
+        const pbdson::CommonVector asked = AskedVector(request);
+        std::lock_guard lock(m_mutex);
+        ChatState::Reply reply = m_chat.Answer(actionId, asked.aLong(), asked.aString(), m_guildBook, m_heroes,
+                                               NowMs());
+        return Reply{reply.actionId, std::move(reply.payload)};
     }
     const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
     const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
@@ -324,6 +355,13 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         std::lock_guard lock(m_mutex);
         auto reply = m_scout.Answer(actionId, numbers, m_friendStamina, {m_gold, m_consumables}, NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
+    }
+    if (QuizState::Answers(actionId)) {
+        const std::vector<int64_t> numbers = AskedNumbers(request);
+        std::lock_guard lock(m_mutex);
+        BagState::Reply reply = m_quiz.Answer(
+            actionId, numbers, [this](const std::vector<int64_t>& goods) { return GrantPreview(goods, 1); });
+        return Reply{reply.actionId, std::move(reply.payload)};
     }
     if (LabyrinthState::Answers(actionId)) {
         std::lock_guard lock(m_mutex);

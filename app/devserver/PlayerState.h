@@ -19,7 +19,9 @@
 // of its battles), the battle tool's requests (ToolState), the fusions
 // (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
 // (BraveTrialState: 655-662, 311-314), summoning and the hero conversions (SummonState: 210-215, 233,
-// 241/244, 242), the home island (IslandState: 411-416, 422, 424-426). Every action asked is recorded
+// 241/244, 242), the home island (IslandState: 411-416, 422, 424-426), the daily quiz (QuizState: 275,
+// 276), the chat channels (ChatState: 102-108, 280, 281, 701; 97 of the battles shared there). Every
+// action asked is recorded
 // in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
@@ -46,6 +48,7 @@
 #include "BagState.h"
 #include "BraveTrialState.h"
 #include "CampaignState.h"
+#include "ChatState.h"
 #include "DungeonState.h"
 #include "EventRaidState.h"
 #include "ForgeState.h"
@@ -62,6 +65,7 @@
 #include "HeroState.h"
 #include "IslandState.h"
 #include "LabyrinthState.h"
+#include "QuizState.h"
 #include "RaidState.h"
 #include "SealedLandState.h"
 #include "SummonState.h"
@@ -246,7 +250,9 @@ private:
     int m_userLevel = 1;
     GuildState m_guild;     // the guilds, creation, applications and members (GuildState.h)
     GuildWarState m_guildWar;  // the guild war (GuildWarState.h)
+    ChatState m_chat;  // the chat channels (ChatState.h)
     ToolState m_tools;  // the developer account's battle-tool roster and workspace
+    QuizState m_quiz;   // the daily quiz (275, 276)
 
     // Shops and spins (PlayerStateShop.cpp).
     struct ShopSlot {

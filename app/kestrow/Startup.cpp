@@ -66,6 +66,7 @@
 #include "guild/ScrollWarMap.h"
 #include "guild/PopupCreateGuild.h"
 #include "guild/chat/ChatItem.h"
+#include "guild/chat/PopupChatNew.h"
 #include "guild/friends/PanelScout.h"
 #include "guild/friends/PopupAtkBossScout.h"
 #include "guild/GuildScene.h"
@@ -90,6 +91,7 @@
 #include "heroes/info/PanelHeroMahoa.h"
 #include "heroes/pickers/HeroPickerTemplates.h"
 #include "home/BonusOnlineController.h"
+#include "events/quiz/PopupCrossWordPuzzes.h"
 #include "home/Home2Scene.h"
 #include "home/HomeMenuTemplates.h"
 #include "home/HomeScene.h"
@@ -188,6 +190,7 @@ void StartClient(const StartOptions& options) {
     PanelNewFeatureIntro::RegisterTemplate();
     VillageScene::RegisterScene();
     Home2Scene::RegisterScene();
+    PopupCrossWordPuzzes::RegisterTemplate();
     PopupMailBox::RegisterTemplate();
     PopupAccountInfo::RegisterTemplate();
     PopupNotifyNew::RegisterTemplate();
@@ -320,6 +323,7 @@ void StartClient(const StartOptions& options) {
     LunarNewYearPopup::RegisterTemplates();
     // Chat rows; the friends popup's scouting tab and boss attack popup.
     ChatItem::RegisterTemplates();
+    PopupChatNew::RegisterTemplate();
     PanelScout::RegisterTemplate();
     PopupAtkBossScout::RegisterTemplate();
     // The stand-in or development account service; its server list names the game servers.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/Shutdown.h"
 #include "engine/Time.h"
 #include "net/NetworkController.h"
 #include "state/models/ChatModel.h"
@@ -23,6 +24,9 @@ std::vector<std::shared_ptr<ChatModel>> ChatCategoryData::GetLastChatLine(int co
 
 ChatDataManager& ChatDataManager::Instance() {
     static ChatDataManager instance;
+    // An engine shutdown forgets the session's chat, as a new session would.
+    static const bool hooked = (engine::RegisterShutdownHook([] { instance._dictChatData.clear(); }), true);
+    (void)hooked;
     return instance;
 }
 
@@ -43,7 +47,8 @@ void ChatDataManager::AddChat(ChatCategory chatCat, const std::vector<std::share
     std::unordered_set<int> held;
     for (const auto& kept : data.m_ListChatModel) held.insert(kept->msgId);
     for (const auto& message : messages) {
-        if (!message || !held.insert(message->msgId).second) continue;
+        // A message without an id (0) cannot be told from another, so it is always kept.
+        if (!message || (message->msgId != 0 && !held.insert(message->msgId).second)) continue;
         data.m_ListChatModel.push_back(message);
     }
     if (data.m_ListChatModel.size() > ChatCategoryData::kMaxMessages) {

@@ -51,8 +51,8 @@ public:
 
     // The channel's store, made on first use (already an hour old, so it is asked for).
     ChatCategoryData& GetChatData(ChatCategory chatCat);
-    // Appends the messages in order (one whose msgId the channel holds already is skipped), drops the
-    // oldest beyond the cap, and stamps the channel with lastRequestTime and now.
+    // Appends the messages in order (one whose msgId, when not 0, the channel holds already is
+    // skipped), drops the oldest beyond the cap, and stamps the channel with lastRequestTime and now.
     void AddChat(ChatCategory chatCat, const std::vector<std::shared_ptr<ChatModel>>& messages,
                  int64_t lastRequestTime);
 

@@ -1,6 +1,7 @@
 #include "home/Home2Scene.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -18,6 +19,7 @@
 #include "engine/Transform.h"
 #include "events/BoxGameEventInfo.h"
 #include "events/EventUtils.h"
+#include "events/quiz/PopupCrossWordPuzzes.h"
 #include "events/panels/PanelCheckinEvent.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/base/R7EventData.h"
@@ -314,17 +316,14 @@ CrossWordPulzzesData Home2Scene::ReadCrossWord(const engine::Bytes* data, bool* 
     if (!*ok) return quiz;
     const auto& vectors = list->aVector();
     const auto& texts = vectors[0].aString();
-    for (size_t i = 0; i + kCrossWordGroup <= texts.size(); i += kCrossWordGroup) {
-        CellCrossWordPulzzesData cell;
-        cell.m_Index = static_cast<int>(i / kCrossWordGroup);
-        cell.m_Question = texts[i];
-        cell.m_Answers.assign(texts.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                              texts.begin() + static_cast<std::ptrdiff_t>(i) + kCrossWordGroup);
-        quiz.m_ListQuestion.push_back(std::move(cell));
-    }
-    quiz.m_CurrentIndex = vectors[0].aLong().empty() ? 0 : vectors[0].aLong()[0];
-    if (vectors.size() > 1) quiz.m_RewardRight = vectors[1].aLong();
-    if (vectors.size() > 2) quiz.m_RewardWrong = vectors[2].aLong();
+    const std::vector<int64_t> right = vectors.size() > 1 ? vectors[1].aLong() : std::vector<int64_t>{};
+    const std::vector<int64_t> wrong = vectors.size() > 2 ? vectors[2].aLong() : std::vector<int64_t>{};
+    for (size_t i = 0; i + kCrossWordGroup <= texts.size(); i += kCrossWordGroup)
+        quiz.lstQuestionData.emplace_back(texts[i], texts[i + 1], texts[i + 2], texts[i + 3], texts[i + 4],
+                                          static_cast<int>(i / kCrossWordGroup), wrong, right);
+    const int64_t current = vectors[0].aLong().empty() ? 0 : vectors[0].aLong()[0];
+    // An index outside the int range asks for no question at all.
+    quiz.currentQues = current < 0 || current > std::numeric_limits<int>::max() ? -1 : static_cast<int>(current);
     return quiz;
 }
 
@@ -332,9 +331,8 @@ void Home2Scene::ShowCrossWord(const engine::Bytes* data) {
     bool ok = false;
     CrossWordPulzzesData quiz = ReadCrossWord(data, &ok);
     if (!ok) return;
-    if (quiz.m_CurrentIndex >= static_cast<int64_t>(quiz.m_ListQuestion.size())) return;
-    // The quiz popup is not in this client yet.
-    HubEntries::NotAvailable("PopupCrossWordPuzzes");
+    if (quiz.currentQues < 0 || quiz.currentQues >= static_cast<int>(quiz.lstQuestionData.size())) return;
+    PopupCrossWordPuzzes::ShowPopup(quiz, m_AudioWave.get());
 }
 
 void Home2Scene::ShowLinkAccountReply(const engine::Bytes* data) {

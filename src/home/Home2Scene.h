@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Types.h"
+#include "events/quiz/CrossWordPulzzesData.h"
 #include "frame/base/BaseScene.h"
 #include "frame/base/IR7UIEventHandler.h"
 
@@ -26,23 +27,6 @@ class PanelHome2BottomRight;
 class PanelHome2Quest;
 class PanelHomeMenu;
 class PopupShop;
-
-// One question of the crossword quiz: the question and its four answers.
-class CellCrossWordPulzzesData {
-public:
-    int m_Index = 0;
-    std::string m_Question;
-    std::vector<std::string> m_Answers;
-};
-
-// The quiz of reply 275: its questions, the current one and the two reward lists.
-class CrossWordPulzzesData {
-public:
-    std::vector<CellCrossWordPulzzesData> m_ListQuestion;
-    int64_t m_CurrentIndex = 0;
-    std::vector<int64_t> m_RewardRight;
-    std::vector<int64_t> m_RewardWrong;
-};
 
 class Home2Scene : public BaseScene, public IR7UIEventHandler {
 public:

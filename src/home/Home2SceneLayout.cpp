@@ -14,6 +14,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
+#include "guild/chat/HotChat.h"
 #include "heroes/CanvasHero.h"
 #include "heroes/HeroHome2.h"
 #include "heroes/HeroStars.h"
@@ -313,6 +314,7 @@ void Home2Scene::RegisterScene() {
         Stage(b);
         Panels(b);
         HubButtons(b);
+        HotChat::BuildChild(b, "HotChat/", {20, 172});
         WireHub(b);
     });
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {

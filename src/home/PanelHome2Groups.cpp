@@ -16,6 +16,7 @@
 #include "frame/timers/TimeStruct.h"
 #include "frame/utils/Utils.h"
 #include "guild/PopupFriendController.h"
+#include "guild/chat/PopupChatNew.h"
 #include "home/Home2Scene.h"
 #include "home/HubEntries.h"
 #include "home/PopupMailBox.h"
@@ -204,7 +205,7 @@ void PanelHome2BottomLeft::ReadFriendStatus(const std::vector<int64_t>& values) 
 }
 
 void PanelHome2BottomLeft::ButtonAchievementClick() { PopupMasteringHero::ShowUp(); }
-void PanelHome2BottomLeft::ButtonChatClick() { HubEntries::NotAvailable("PopupChatNew"); }
+void PanelHome2BottomLeft::ButtonChatClick() { PopupChatNew::ShowUp(); }
 
 // ---- Bottom-right group
 
@@ -244,7 +245,7 @@ void PanelHome2Center::ButtonLuckySpinClick() { HubEntries::Go(GateWayID::LuckyS
 
 void PanelHome2Left::ButtonMailClick() { PopupMailBox::ShowUp(); }
 void PanelHome2Left::ButtonFriendClick() { PopupFriendController::ShowYourself(0); }
-void PanelHome2Left::ButtonChatClick() { HubEntries::NotAvailable("PopupChatNew"); }
+void PanelHome2Left::ButtonChatClick() { PopupChatNew::ShowUp(); }
 void PanelHome2Left::ButtonFeedbackClick() {
     PopupTextInput* popup = PopupTextInput::ShowUp(kFeedbackMinLength);
     if (!popup) return;

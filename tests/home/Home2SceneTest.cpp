@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "events/KvTextBannerUI.h"
 #include "events/PopupNotifyNewEvent.h"
+#include "events/quiz/PopupCrossWordPuzzes.h"
 #include "events/BoxGameEventInfo.h"
 #include "events/panels/EventPanelTemplates.h"
 #include "events/panels/PanelCheckinEvent.h"
@@ -222,6 +223,7 @@ TEST_F(Home2SceneTest, SeveralLevelsAtOnceGiveOneLevelUpPopupAndEntryGivesNone) 
 // ---- replies
 
 TEST_F(Home2SceneTest, CrosswordGroupsOfFiveMakeQuestionsAndAFinishedQuizOpensNothing) {
+    PopupCrossWordPuzzes::RegisterTemplate();
     std::vector<std::string> texts;
     for (int i = 0; i < 12; ++i) texts.push_back("t" + std::to_string(i));
     pbdson::CommonVector questions;
@@ -231,11 +233,15 @@ TEST_F(Home2SceneTest, CrosswordGroupsOfFiveMakeQuestionsAndAFinishedQuizOpensNo
     bool ok = false;
     CrossWordPulzzesData quiz = Home2Scene::ReadCrossWord(&reply, &ok);
     ASSERT_TRUE(ok);
-    ASSERT_EQ(quiz.m_ListQuestion.size(), 2u);
-    EXPECT_EQ(quiz.m_ListQuestion[1].m_Question, "t5");
-    EXPECT_EQ(quiz.m_ListQuestion[1].m_Answers, (std::vector<std::string>{"t6", "t7", "t8", "t9"}));
-    EXPECT_EQ(quiz.m_RewardRight, (std::vector<int64_t>{1, 500}));
-    EXPECT_EQ(quiz.m_RewardWrong, (std::vector<int64_t>{1, 50}));
+    ASSERT_EQ(quiz.lstQuestionData.size(), 2u);
+    EXPECT_EQ(quiz.currentQues, 1);
+    const CellCrossWordPulzzesData& second = quiz.lstQuestionData[1];
+    EXPECT_EQ(second.indexQuestion, 1);
+    EXPECT_EQ(second.question, "t5");
+    EXPECT_EQ((std::vector<std::string>{second.answer1, second.answer2, second.answer3, second.answer4}),
+              (std::vector<std::string>{"t6", "t7", "t8", "t9"}));
+    EXPECT_EQ(second.lstBonusTrue, (std::vector<int64_t>{1, 500}));
+    EXPECT_EQ(second.lstBonusFail, (std::vector<int64_t>{1, 50}));
 
     Enter();
     ASSERT_TRUE(Click("Canvas/ButtonCrossPuzzes"));
@@ -245,12 +251,18 @@ TEST_F(Home2SceneTest, CrosswordGroupsOfFiveMakeQuestionsAndAFinishedQuizOpensNo
         int64_t index;
         bool opens;
     };
-    for (Case c : {Case{1, true}, Case{2, false}, Case{7, false}}) {
+    for (Case c : {Case{1, true}, Case{2, false}, Case{7, false}, Case{-1, false}}) {
         SCOPED_TRACE(c.index);
-        log.Clear();
         questions.aLong() = {c.index};
         Deliver(275, hubtest::List({questions}));
-        EXPECT_EQ(NotAvailableLogged("PopupCrossWordPuzzes"), c.opens);
+        auto* popup = engine::SceneObject::FindFirst<PopupCrossWordPuzzes>();
+        EXPECT_EQ(popup != nullptr, c.opens);
+        if (!popup) continue;
+        EXPECT_EQ(popup->currentQuesId, 1);
+        // The hub's bonus sound is turned down while the quiz is open.
+        EXPECT_EQ(popup->bonusSoundHome2Scene.get(), Find("Canvas/AudioWave")->Get<engine::AudioSource>());
+        engine::Destroy(popup->sceneObject());
+        RunFrames(1);
     }
 }
 

@@ -14,6 +14,8 @@
 #include "heroes/list/HeroListNewScene.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PopupMailBox.h"
+#include "guild/ChatDataManager.h"
+#include "guild/chat/PopupChatNew.h"
 #include "state/models/UserFriendModel.h"
 
 namespace {
@@ -180,6 +182,27 @@ TEST_F(PanelHome2GroupsTest, TheOtherGroupsOpenWhatThisClientHas) {
     auto* friends = engine::SceneObject::FindFirst<PopupFriendController>();
     ASSERT_NE(friends, nullptr);
     EXPECT_EQ(friends->currTab, PopupFriendController::TAB_FRIEND_LIST);
+}
+
+TEST_F(PanelHome2GroupsTest, BothChatButtonsOpenTheChatOnTheWorldChannel) {
+    PopupChatNew::RegisterTemplate();
+    for (const char* button : {"Canvas/PanelBottomLeft/ButtonChat", "Canvas/PanelLeft/GroupButton/ButtonChat"}) {
+        SCOPED_TRACE(button);
+        ChatDataManager::Clear();
+        Enter();
+        const size_t asked = SentCount(103);
+        ASSERT_TRUE(Click(button));
+        RunFrames(2);
+        EXPECT_FALSE(NotAvailableShown("PopupChatNew"));
+        auto* chat = engine::SceneObject::FindFirst<PopupChatNew>();
+        ASSERT_NE(chat, nullptr);
+        EXPECT_EQ(chat->m_CurrentTabId, PopupChatNew::TAB_WORLD);
+        EXPECT_GE(SentCount(103), asked + 1);
+        chat->ButtonCloseClick();
+        RunFor(0.5f);
+        EXPECT_EQ(engine::SceneObject::FindFirst<PopupChatNew>(), nullptr);
+    }
+    ChatDataManager::Clear();
 }
 
 TEST_F(PanelHome2GroupsTest, TheCommunityPageOpensTheAppLinkAndTheWebOnlyWhenTheAppDidNotTakeOver) {

@@ -35,6 +35,7 @@
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/ToggleScript.h"
+#include "guild/chat/SettingChat.h"
 #include "heroes/PlayerAvatar.h"
 
 using namespace DialogTemplates;
@@ -152,6 +153,7 @@ void AccountPanel(TreeBuilder& p, const std::string& path) {
     Switch(p, "ButtonSound", path + "ButtonSound", {-100, -10});
     TextChild(p, "TextMusic", {100, -10}, {200, 40}, 24);
     Switch(p, "ButtonMusic", path + "ButtonMusic", {260, -10});
+    SettingChat::BuildChild(p, path + "SettingChat/", {0, -75});
     ButtonChild(p, "ButtonChangePassword", {-280, -150}, {240, 72}, "TextChangePassword");
     ButtonChild(p, "ButtonFeedback", {0, -150}, {240, 72}, "TextFeedback");
     ButtonChild(p, "ButtonLogOut", {280, -150}, {240, 72}, "TextLogOut");

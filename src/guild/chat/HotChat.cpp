@@ -1,0 +1,115 @@
+#include "guild/chat/HotChat.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "frame/gates/NotificationManager.h"
+#include "frame/texts/PlayerText.h"
+#include "guild/ChatDataManager.h"
+#include "requests/DataSender.h"
+#include "state/context/GameContext.h"
+#include "state/context/MiscData.h"
+#include "state/models/ChatModel.h"
+
+namespace {
+
+constexpr engine::Vec2 kSize{420, 96};
+constexpr float kLineHeight = 30;
+
+}  // namespace
+
+void HotChat::BuildChild(engine::TreeBuilder& parent, const std::string& path, engine::Vec2 position) {
+    parent.Child("HotChat", [&](engine::TreeBuilder& h) {
+        h.Rect({0, 0}, {0, 0}, {0, 0}, position, kSize).Add<HotChat>();
+        h.Ref(&HotChat::m_GroupMessage, path + "GroupMessage");
+        h.Child("GroupMessage", [&](engine::TreeBuilder& g) {
+            g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Active(false);
+            for (int i = 0; i < kLines; ++i) {
+                const std::string name = "TextLine" + std::to_string(i);
+                g.Child(name, [i](engine::TreeBuilder& t) {
+                    t.Rect({0, 1}, {1, 1}, {0, 1}, {0, -i * kLineHeight}, {0, kLineHeight});
+                    t.Add<engine::Text>([](engine::Text& text) {
+                        text.SetFontSize(20);
+                        text.SetAlignment(engine::TextAnchor::MiddleLeft);
+                        text.SetRaycastTarget(false);
+                        text.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+                    });
+                });
+                h.Link(path + "GroupMessage/" + name, [owner = h.object()](engine::SceneObject* target) {
+                    auto* ticker = owner->Get<HotChat>();
+                    auto* text = target->Get<engine::Text>();
+                    if (!ticker || !text) return false;
+                    ticker->m_lstChat.emplace_back(text);
+                    return true;
+                });
+            }
+        });
+    });
+}
+
+std::string HotChat::LineOf(const ChatModel& model) {
+    return " " + PlayerText::Escape(model.nameInfo) + "<color='" + kMessageColor + "'>: " +
+           PlayerText::Escape(model.message) + "</color>";
+}
+
+void HotChat::Start() {
+    MonoEventHandler::Start();
+    ChatCategoryData& hot = ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT);
+    if (hot.CountChatLine() < kLines) {
+        RequestChat();
+        return;
+    }
+    ShowChat();
+    _timerReload = 0;
+}
+
+void HotChat::RequestChat() {
+    auto sender = m_DataSender ? m_DataSender : GameContext::GetIntance().dataSender;
+    if (!sender) return;
+    sender->getHistoryChatWorld(ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).m_LastReqTime);
+}
+
+void HotChat::SetGroupShown(bool on) {
+    if (m_GroupMessage && m_GroupMessage->activeSelf() != on) m_GroupMessage->SetActive(on);
+}
+
+void HotChat::ShowChat() {
+    SetGroupShown(true);
+    const auto lines = ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).GetLastChatLine(kLines);
+    for (size_t i = 0; i < m_lstChat.size(); ++i) {
+        engine::Text* text = m_lstChat[i].get();
+        if (!text) continue;
+        text->SetRichText(true);
+        text->SetText(i < lines.size() && lines[i] ? LineOf(*lines[i]) : std::string());
+    }
+    _timerHideMessage = 0;
+}
+
+void HotChat::Update() {
+    if (NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_CHAT_ADMIN)) {
+        SetGroupShown(false);
+        return;
+    }
+    const float dt = engine::Time::deltaTime();
+    _timerReload += dt;
+    if (_timerReload > MiscData::m_TimeRefeshHomeChat) {
+        _timerReload = 0;
+        RequestChat();
+    }
+    _timerHideMessage += dt;
+    // Past the hide time the group stays hidden until the next showing restarts the timer.
+    SetGroupShown(_timerHideMessage <= MiscData::m_TimerHideHomeChat);
+}
+
+void HotChat::ProcessKEvent(int eventId, const engine::Bytes* data) {
+    MonoEventHandler::ProcessKEvent(eventId, data);
+    if (eventId != DataSender::GLOBAL_CHAT && eventId != DataSender::GLOBAL_CHAT_LIST) return;
+    auto messages = ChatDataManager::ReadChatHistory(data);
+    ChatDataManager& chat = ChatDataManager::Instance();
+    if (!messages.empty())
+        chat.AddChat(ChatCategory::CHAT_HOT, messages,
+                     ChatDataManager::LastReqTimeOf(messages, chat.GetChatData(ChatCategory::CHAT_HOT).m_LastReqTime));
+    ShowChat();
+    _timerReload = 0;
+}
