@@ -162,6 +162,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_userLevel = user.value("level", 1);
         state->m_guildFund.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_guildBoss.Load(dataDir, NowSeconds());
+        state->m_scout.Load(dataDir, NowSeconds());
         state->m_friends.Load(dataDir, state->m_consumables);
         state->m_friendStamina.lastPointAt = NowSeconds();  // the stamina period starts with the server
         {
@@ -348,6 +349,12 @@ std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::v
         auto reply = m_guildBoss.Answer(actionId, m_guildBook, m_userId, {m_gold, m_pelk, m_consumables}, m_guildFund,
                                         NowSeconds());
         return Reply{reply.actionId, std::move(reply.payload)};
+    }
+    if (ScoutState::Answers(actionId)) {
+        const std::vector<int64_t> numbers = AskedNumbers(request);
+        std::lock_guard lock(m_mutex);
+        auto reply = m_scout.Answer(actionId, numbers, m_friendStamina, {m_gold, m_consumables}, NowSeconds());
+        return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
     }
     if (QuizState::Answers(actionId)) {
         const std::vector<int64_t> numbers = AskedNumbers(request);

@@ -53,6 +53,7 @@
 #include "EventRaidState.h"
 #include "ForgeState.h"
 #include "FriendStamina.h"
+#include "ScoutState.h"
 #include "FriendState.h"
 #include "GuildBook.h"
 #include "GuildBossState.h"
@@ -240,6 +241,7 @@ private:
     AllStarsState m_allStars;  // the all-stars league (AllStarsState.h)
     GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
     FriendStamina m_friendStamina;  // friend-boss stamina, shared by the friend and scout requests
+    ScoutState m_scout;  // the player's scouted friend boss (439, 443, 444, 446)
     FriendState m_friends;  // the friend book (FriendState.h)
     GuildFundState m_guildFund;  // contribution, skills and summon (830-838)
     GuildBossState m_guildBoss;  // the guild boss (511-515)
