@@ -137,6 +137,16 @@ private:
     static constexpr const char* kTypeMark = " = ";
     static constexpr int kDragSteps = 8;
 
+    // True once the object's centre at has stayed in one place for kSeen, so an opening animation has
+    // placed it.
+    bool StoodStill(engine::Vec2 at, float dt) {
+        const bool still =
+            m_ShownFor > 0 && std::abs(at.x - m_LastAt.x) < 0.5f && std::abs(at.y - m_LastAt.y) < 0.5f;
+        m_ShownFor = still ? m_ShownFor + dt : dt;
+        m_LastAt = at;
+        return m_ShownFor >= kSeen;
+    }
+
     // "PATH DX": presses the shown object's centre, moves the pointer DX screen pixels sideways over a
     // few frames and releases; true while the line is being done.
     bool Drag(const std::string& line, float dt) {
@@ -150,11 +160,7 @@ private:
                 return false;
             }
             // Still for a moment first, like a tap.
-            const bool still =
-                m_ShownFor > 0 && std::abs(at.x - m_LastAt.x) < 0.5f && std::abs(at.y - m_LastAt.y) < 0.5f;
-            m_ShownFor = still ? m_ShownFor + dt : dt;
-            m_LastAt = at;
-            if (m_ShownFor < kSeen) return true;
+            if (!StoodStill(at, dt)) return true;
             m_DragFrom = at;
             engine::Input::FeedPress(m_DragFrom);
             m_DragStep = 1;
@@ -205,11 +211,7 @@ private:
             m_ShownFor = 0;
             return false;
         }
-        const bool still =
-            m_ShownFor > 0 && std::abs(at.x - m_LastAt.x) < 0.5f && std::abs(at.y - m_LastAt.y) < 0.5f;
-        m_ShownFor = still ? m_ShownFor + dt : dt;
-        m_LastAt = at;
-        if (m_ShownFor < kSeen) return true;
+        if (!StoodStill(at, dt)) return true;
         std::printf("walk: type %s = %s\n", path.c_str(), text.c_str());
         std::fflush(stdout);
         field->ActivateInputField();
@@ -225,12 +227,7 @@ private:
         engine::SceneObject* object = engine::SceneObject::Find(path);
         const engine::Vec2 at = ScreenPointOf(object);
         if (Tappable(object, at)) {
-            // Seen this long in one place first, so an opening animation has placed it.
-            const bool still =
-                m_ShownFor > 0 && std::abs(at.x - m_LastAt.x) < 0.5f && std::abs(at.y - m_LastAt.y) < 0.5f;
-            m_ShownFor = still ? m_ShownFor + dt : dt;
-            m_LastAt = at;
-            if (m_ShownFor < kSeen) return true;
+            if (!StoodStill(at, dt)) return true;
             std::printf("walk: tap %s\n", path.c_str());
             std::fflush(stdout);
             engine::Input::FeedPress(at);

@@ -197,23 +197,7 @@ void PopupBossIsland::RegisterTemplate() {
             c.Child("PanelEnemy", [](engine::TreeBuilder& list) {
                 constexpr engine::Vec2 kHeadSize{100, 100};
                 Centred(list, {0, -20}, {680, kHeadSize.y});
-                list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetVertical(false); });
-                list.Ref(&engine::ScrollView::content, "Content/PanelEnemy/Viewport/Content")
-                    .Ref(&engine::ScrollView::viewport, "Content/PanelEnemy/Viewport");
-                list.Add<HorizontalPoolGroup>([kHeadSize](HorizontalPoolGroup& g) {
-                    g.m_CellSize = kHeadSize;
-                    g.m_Spacing = {8, 0};
-                    g.m_CellPrefabs = {engine::Resources::LoadTemplate(PopupEnemyInfo::kEnemyHeadPath)};
-                });
-                list.Ref(&HorizontalPoolGroup::m_ScrollRect, "Content/PanelEnemy");
-                list.Child("Viewport", [](engine::TreeBuilder& viewport) {
-                    viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                    viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                    viewport.Add<engine::Mask>();
-                    viewport.Child("Content", [](engine::TreeBuilder& content) {
-                        content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
-                    });
-                });
+                PopupEnemyInfo::BuildEnemyRow(list, "Content/PanelEnemy", kHeadSize);
             });
             struct Action {
                 const char* name;

@@ -144,6 +144,25 @@ void PopupEnemyInfo::BattleClick() {
     engine::Destroy(sceneObject());
 }
 
+void PopupEnemyInfo::BuildEnemyRow(engine::TreeBuilder& list, const std::string& path, engine::Vec2 headSize) {
+    list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetVertical(false); });
+    list.Ref(&engine::ScrollView::content, path + "/Viewport/Content").Ref(&engine::ScrollView::viewport, path + "/Viewport");
+    list.Add<HorizontalPoolGroup>([headSize](HorizontalPoolGroup& g) {
+        g.m_CellSize = headSize;
+        g.m_Spacing = {8, 0};
+        g.m_CellPrefabs = {engine::Resources::LoadTemplate(kEnemyHeadPath)};
+    });
+    list.Ref(&HorizontalPoolGroup::m_ScrollRect, path);
+    list.Child("Viewport", [](engine::TreeBuilder& viewport) {
+        viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+        viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+        viewport.Add<engine::Mask>();
+        viewport.Child("Content", [](engine::TreeBuilder& content) {
+            content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
+        });
+    });
+}
+
 void PopupEnemyInfo::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kEnemyHeadPath, [](engine::TreeBuilder& b) {
@@ -197,23 +216,7 @@ void PopupEnemyInfo::RegisterTemplate() {
             TextChild(c, "TextPercentHp", {0, 110}, {120, 30}, 20);
             c.Child("PanelEnemy", [](engine::TreeBuilder& list) {
                 list.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {680, kHeadSize.y});
-                list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetVertical(false); });
-                list.Ref(&engine::ScrollView::content, "Content/PanelEnemy/Viewport/Content")
-                    .Ref(&engine::ScrollView::viewport, "Content/PanelEnemy/Viewport");
-                list.Add<HorizontalPoolGroup>([](HorizontalPoolGroup& g) {
-                    g.m_CellSize = kHeadSize;
-                    g.m_Spacing = {8, 0};
-                    g.m_CellPrefabs = {engine::Resources::LoadTemplate(kEnemyHeadPath)};
-                });
-                list.Ref(&HorizontalPoolGroup::m_ScrollRect, "Content/PanelEnemy");
-                list.Child("Viewport", [](engine::TreeBuilder& viewport) {
-                    viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                    viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                    viewport.Add<engine::Mask>();
-                    viewport.Child("Content", [](engine::TreeBuilder& content) {
-                        content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
-                    });
-                });
+                PopupEnemyInfo::BuildEnemyRow(list, "Content/PanelEnemy", kHeadSize);
             });
             c.Child("GroupReward", [](engine::TreeBuilder& g) {
                 g.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {700, 160});

@@ -10,6 +10,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Types.h"
 
 namespace engine {
 class Button;
@@ -18,6 +19,7 @@ class SceneObject;
 class Slider;
 class Sprite;
 class Text;
+class TreeBuilder;
 }  // namespace engine
 class BonusModel;
 class HorizontalPoolGroup;
@@ -48,6 +50,9 @@ public:
                                   std::shared_ptr<const engine::Sprite> imgTypePrice, bool allowAttack,
                                   const std::string& title = "", float percentHp = -1);
     static void RegisterTemplate();
+    // A sideways-scrolling row of enemy heads (cells of headSize) on node list, whose path is path; the
+    // caller places the node.
+    static void BuildEnemyRow(engine::TreeBuilder& list, const std::string& path, engine::Vec2 headSize);
 
     void FillData(const EnemyList& listEnemy, int currStamina, const BonusModel* bonus,
                   std::shared_ptr<const engine::Sprite> imgTypePrice, const std::string& title,

@@ -160,23 +160,7 @@ void PopupAtkBossScout::RegisterTemplate() {
             });
             c.Child("EnemyRow", [](engine::TreeBuilder& list) {
                 Centred(list, {0, 30}, {680, kHeadSize.y});
-                list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetVertical(false); });
-                list.Ref(&engine::ScrollView::content, "Content/EnemyRow/Viewport/Content")
-                    .Ref(&engine::ScrollView::viewport, "Content/EnemyRow/Viewport");
-                list.Add<HorizontalPoolGroup>([](HorizontalPoolGroup& g) {
-                    g.m_CellSize = kHeadSize;
-                    g.m_Spacing = {8, 0};
-                    g.m_CellPrefabs = {engine::Resources::LoadTemplate(PopupEnemyInfo::kEnemyHeadPath)};
-                });
-                list.Ref(&HorizontalPoolGroup::m_ScrollRect, "Content/EnemyRow");
-                list.Child("Viewport", [](engine::TreeBuilder& viewport) {
-                    viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-                    viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                    viewport.Add<engine::Mask>();
-                    viewport.Child("Content", [](engine::TreeBuilder& content) {
-                        content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
-                    });
-                });
+                PopupEnemyInfo::BuildEnemyRow(list, "Content/EnemyRow", kHeadSize);
             });
             TextChild(c, "TextDesc", {0, -70}, {600, 36}, 22);
             for (const char* name : {"ButtonSmash", "ButtonAttack"}) {
