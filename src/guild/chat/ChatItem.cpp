@@ -191,11 +191,34 @@ void ChatItem::RegisterTemplates() {
 engine::Color ChatItem::NameColor() { return {0.30588236f, 0.14901961f, 0.13725491f, 1}; }
 
 void ChatItem::initData(std::shared_ptr<ChatModel> model) {
+    if (!FillTexts(std::move(model))) return;
+    const ChatModel& m = *modelCache;
+    if (m.avatarId == AVATAR_ID_ADMIN) {
+        ShowAdminAvatar();
+    } else if (avatar) {
+        avatar->SetAvatar(m.typeAvatar, m.avatarId, m.level);
+        avatar->SetAvatarFrame(m.avatarFrameId);
+        avatar->SetClickCallback([self = engine::Ref<ChatItem>(this)] {
+            if (self) self->ShowProfile();
+        });
+    }
+    UpdateCanvas();
+}
+
+engine::Vec2 ChatItem::MeasureSize(std::shared_ptr<ChatModel> model, bool withAction) {
+    if (FillTexts(std::move(model)) && withAction) {
+        SetShown(btn_Act1, true);
+        SetShown(m_GroupAction, true);
+    }
+    return contentSize();
+}
+
+bool ChatItem::FillTexts(std::shared_ptr<ChatModel> model) {
     modelCache = std::move(model);
     SetShown(btn_Act1, false);
     SetShown(btn_Act2, false);
     SetShown(m_GroupAction, false);
-    if (!modelCache) return;
+    if (!modelCache) return false;
     const ChatModel& m = *modelCache;
     PlayerText::SetPlain(user_name.get(), m.screenName);
     if (user_name) user_name->SetColor(NameColor());
@@ -215,19 +238,9 @@ void ChatItem::initData(std::shared_ptr<ChatModel> model) {
         }
     }
 
-    if (m.avatarId == AVATAR_ID_ADMIN) {
-        ShowAdminAvatar();
-    } else if (avatar) {
-        avatar->SetAvatar(m.typeAvatar, m.avatarId, m.level);
-        avatar->SetAvatarFrame(m.avatarFrameId);
-        avatar->SetClickCallback([self = engine::Ref<ChatItem>(this)] {
-            if (self) self->ShowProfile();
-        });
-    }
-
     if (time) time->SetText("[" + Timer::getTimeDisplay2(m.reqTime, kDateFormat) + "]");
     if (m_ContentLimit && content) m_ContentLimit->SetEnabled(content->preferredWidth() >= MAX_SIZE_BOX);
-    UpdateCanvas();
+    return true;
 }
 
 void ChatItem::ShowAdminAvatar() {

@@ -40,6 +40,9 @@ public:
     static engine::Color NameColor();
 
     void initData(std::shared_ptr<ChatModel> model);
+    // The row's size for the message, as initData would lay it out (with the first action button shown
+    // when asked), without loading the avatar's pictures: used by the hidden measuring row.
+    engine::Vec2 MeasureSize(std::shared_ptr<ChatModel> model, bool withAction);
     void SetAddFriendCallback(UserCallback cb);
     void SetActionText(ModelCallback cb);
     // Shows button 1 and 2 with their captions when the title is not empty (keeping a given callback),
@@ -87,4 +90,6 @@ public:
 private:
     void UpdateCanvas();
     void ShowAdminAvatar();
+    // The texts of initData (name, level, content, time), the action buttons hidden; false without a model.
+    bool FillTexts(std::shared_ptr<ChatModel> model);
 };

@@ -401,9 +401,8 @@ std::shared_ptr<const engine::Template> PopupChatNew::RowTemplate(const std::sha
 engine::Vec2 PopupChatNew::RowSize(const std::shared_ptr<ChatModel>& model, bool recruit) {
     ChatItem* measure = m_PreItemChat.get();
     if (!measure || !model) return kRowSize;
-    measure->initData(model);
-    if (recruit || model->type == ChatModel::TYPE_MSG_SHARE_BATTLE) measure->ShowPanelActiton();
-    const engine::Vec2 size = measure->contentSize();
+    const engine::Vec2 size =
+        measure->MeasureSize(model, recruit || model->type == ChatModel::TYPE_MSG_SHARE_BATTLE);
     return {size.x > 0 ? size.x : kRowSize.x, size.y > 0 ? size.y : kRowSize.y};
 }
 
