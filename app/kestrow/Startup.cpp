@@ -36,6 +36,7 @@
 #include "events/special/PopupSpecialEvent.h"
 #include "events/PopupNotifyNewEvent.h"
 #include "events/panels/EventPanelTemplates.h"
+#include "eventtemplates/KvEventTemplates.h"
 #include "formation/FormationTemplates.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
@@ -316,6 +317,7 @@ void StartClient(const StartOptions& options) {
     // The event header, tabs, rows and list panels (with their rows of the event centre's template
     // table) and the check-in popup the homes open.
     EventPanelTemplates::RegisterAll();
+    KvEventTemplates::RegisterAll();
     // The script-opened seven-day and event ranking popups.
     Popup7Days::RegisterTemplates();
     PopupBxhEvent::RegisterTemplate();
