@@ -60,10 +60,13 @@ EventService::EventService(const std::filesystem::path& folder, std::shared_ptr<
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("template_", 0) != 0 || entry.path().extension() != ".json") continue;
-        const auto id = ParseNumber(entry.path().stem().string().substr(9));
+        if (entry.path().extension() != ".json") continue;
+        const bool perEvent = name.rfind("event_", 0) == 0;
+        if (!perEvent && name.rfind("template_", 0) != 0) continue;
+        const auto id = ParseNumber(entry.path().stem().string().substr(perEvent ? 6 : 9));
         Json detail = ReadFile(entry.path());
-        if (id && detail.is_object()) m_details.emplace_back(static_cast<int>(*id), std::move(detail));
+        if (!id || !detail.is_object()) continue;
+        (perEvent ? m_eventDetails : m_details).emplace_back(static_cast<int>(*id), std::move(detail));
     }
     if (Json notice = ReadFile(folder / "notice.json"); notice.is_object()) m_notice = notice.dump();
 }
@@ -91,6 +94,8 @@ int EventService::TemplateOf(int eventId) const {
 }
 
 const Json* EventService::DetailOf(int eventId) const {
+    for (const auto& [id, detail] : m_eventDetails)
+        if (id == eventId) return &detail;
     const int tpl = TemplateOf(eventId);
     for (const auto& [id, detail] : m_details)
         if (id == tpl) return &detail;

@@ -1,8 +1,9 @@
 #pragma once
 // The stand-in event web service, from dataDir/devserver/events: lists.json holds the event list of each
-// list type ("1", "2", ...), template_<id>.json the detail of every event of that template. Claims and
-// horn purchases change the kept sample player and are remembered while the server runs. Every reply
-// is the service's JSON envelope {"status", "desc", "detail"}.
+// list type ("1", "2", ...), template_<id>.json the detail of every event of that template and
+// event_<id>.json that of one event (ahead of its template's). Claims and horn purchases change the kept
+// sample player and are remembered while the server runs. Every reply is the service's JSON envelope
+// {"status", "desc", "detail"}.
 //   GET /events/type/{type}/serverId/{serverId}/userId/{userId}  the list (8000)
 //   GET /events/detail/{eventId}                                 the detail (8001, and 8004 reloads)
 //   GET /events/claim/{eventId}/{row}                            a row's reward (8002): status 0 with the
@@ -69,7 +70,8 @@ private:
     void PatchKept(int eventId, nlohmann::json& detail) const;
 
     nlohmann::json m_lists = nlohmann::json::object();
-    std::vector<std::pair<int, nlohmann::json>> m_details;  // by template
+    std::vector<std::pair<int, nlohmann::json>> m_details;       // by template
+    std::vector<std::pair<int, nlohmann::json>> m_eventDetails;  // by event id
     std::string m_notice;
     std::shared_ptr<PlayerState> m_kept;
 
