@@ -57,7 +57,9 @@ TEST_F(EventServiceKvRewardTest, TiersPayOnceAndThenShowReached) {
         EXPECT_EQ(Status(reply), c.status);
         EXPECT_EQ(kept->Gold() - gold, c.gold);
         EXPECT_EQ(kept->Gem() - gems, c.gems);
-        if (c.status != 0) EXPECT_FALSE(Json::parse(reply).value("desc", "").empty());
+        if (c.status != 0) {
+            EXPECT_FALSE(Json::parse(reply).value("desc", "").empty());
+        }
     }
     EXPECT_EQ(Json::parse(rewards->ClaimTier(5101, 3))["desc"], "Spend 60 more gems first");
     const Json detail = Json::parse(rewards->Detail(5101));

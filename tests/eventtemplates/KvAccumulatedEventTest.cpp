@@ -84,7 +84,9 @@ TEST_F(KvAccumulatedEventTest, AProgressCellFollowsItsAmountThresholdAndUrl) {
         EXPECT_EQ(cell->m_TextProgress->text(), std::to_string(c.sum) + "/" + std::to_string(c.threshold));
         EXPECT_FLOAT_EQ(cell->m_SliderProgress->value(), c.bar);
         EXPECT_EQ(cell->m_GoButtonAction->activeSelf(), c.button);
-        if (c.button) EXPECT_EQ(cell->m_TextAction->text(), "Go");
+        if (c.button) {
+            EXPECT_EQ(cell->m_TextAction->text(), "Go");
+        }
         EXPECT_EQ(cell->m_TextStatus->text(), c.status);
         EXPECT_EQ(Items(cell->sceneObject()).size(), 2u);
         EXPECT_EQ(DoneMarks(cell->sceneObject()), c.done ? 2 : 0);

@@ -129,7 +129,9 @@ TEST_F(KvGiftCodeEventTest, TheSuccessToastNeedsAStatusOfZero) {
         Reply(P::SV_EXCHANGE_GIFT_CODE(), c.reply);
         RunFrames(1);
         EXPECT_EQ(Toast::ShownCount() - toasts, c.toast ? 1 : 0);
-        if (c.toast) EXPECT_EQ(Toast::LastText(), c.toast);
+        if (c.toast) {
+            EXPECT_EQ(Toast::LastText(), c.toast);
+        }
         EXPECT_EQ(MessageText(), c.message);
         EXPECT_EQ(RevealOpen(), c.reveal);
         EXPECT_TRUE(Urls().empty()) << "the panel does not reload";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "events/EventPanelTestSupport.h"
 #include "events/EventUtils.h"
 #include "eventtemplates/KvEventHeadlineInfo.h"

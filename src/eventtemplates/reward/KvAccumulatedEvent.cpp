@@ -49,9 +49,10 @@ std::string KvAccumulatedEvent::CellTemplateOf(int templateId) {
     }
 }
 
-KvAccumulatedDetail KvAccumulatedEvent::ReadDetail(const std::string& strJson) {
+namespace {
+
+KvAccumulatedDetail ReadRoot(const nlohmann::json& root) {
     KvAccumulatedDetail detail;
-    const nlohmann::json root = engine::ReadJson(strJson);
     if (!root.is_object()) return detail;
     detail.image = EventJsonReader::Text(root, "image");
     detail.imgTxt = EventJsonReader::Text(root, "imgTxt");
@@ -72,6 +73,12 @@ KvAccumulatedDetail KvAccumulatedEvent::ReadDetail(const std::string& strJson) {
             detail.tiers.push_back(std::move(tier));
         }
     return detail;
+}
+
+}  // namespace
+
+KvAccumulatedDetail KvAccumulatedEvent::ReadDetail(const std::string& strJson) {
+    return ReadRoot(engine::ReadJson(strJson));
 }
 
 void KvAccumulatedEvent::Awake() {
@@ -123,7 +130,7 @@ void KvAccumulatedEvent::ParseEventDetail(const std::string& strJson) {
         engine::Debug::LogWarning("---- Accumulated event detail is not an object");
         return;
     }
-    const KvAccumulatedDetail detail = ReadDetail(strJson);
+    const KvAccumulatedDetail detail = ReadRoot(root);
     engine::SceneObject* content = m_TfScrollContent.get();
     if (!content) return;
     CanvasHelper::ClearChild(content);

@@ -7,6 +7,7 @@
 #include "engine/InputField.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Mask.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Slider.h"
