@@ -22,7 +22,7 @@ using P = KvAccumulatedEvent;
 
 // One tier of a detail reply.
 std::string Tier(int id, int sum, int threshold, const std::string& url, const std::string& label,
-                 const std::string& reward = "[1,500,2,20]") {
+                 const std::string& reward = "[3,1,10,2,3,1,11,1]") {
     return R"({"id":)" + std::to_string(id) + R"(,"sum":)" + std::to_string(sum) + R"(,"threshold":)" +
            std::to_string(threshold) + R"(,"thresholdDesc":"Tier )" + std::to_string(id) +
            R"(","sumDesc":")" + std::to_string(sum) + "/" + std::to_string(threshold) + R"(","urlNext":")" + url +
@@ -110,7 +110,7 @@ TEST_F(KvAccumulatedEventTest, ATiersActionIsSentAndThePanelReloadsWhateverTheAn
         bool reveal;
     } answers[] = {
         {R"({"status":2,"desc":"Not reached yet"})", "Not reached yet", false},
-        {R"({"status":0,"desc":"","detail":"[1,500]"})", "", true},
+        {R"({"status":0,"desc":"","detail":"[1,10500,500]"})", "", true},
         {"not json", "", false},
     };
     for (const auto& a : answers) {
@@ -159,7 +159,8 @@ TEST_F(KvAccumulatedEventTest, APurchaseCellOpensTheStoreOnlyForTopUpAndReloadsW
         for (auto* open : engine::SceneObject::FindAll<PopupStoreAndBenefit>())
             if (!open->sceneObject()->IsDestroying()) store = open;
         EXPECT_EQ(store != nullptr, c.store);
-        EXPECT_TRUE(Urls().empty()) << "nothing is sent while the store is open";
+        // The store asks for its own products; the panel waits for it to close.
+        for (const std::string& url : Urls()) EXPECT_EQ(url.find("/events/"), std::string::npos) << url;
         if (!store) continue;
         store->ClosePopup();
         engine::Destroy(store->sceneObject());
@@ -184,7 +185,7 @@ TEST_F(KvAccumulatedEventTest, EveryDetailRebuildsTheCellsAndOtherTemplatesShowN
     }
     // A reward that is no array text gives a cell without items.
     Reply(P::SV_LOAD_EVENT_DETAIL(),
-          R"({"accumulatedRewardList":[{"id":1,"sum":1,"threshold":2,"reward":[1,500]},"x",{"id":2}]})");
+          R"({"accumulatedRewardList":[{"id":1,"sum":1,"threshold":2,"reward":[3,1,10,2]},"x",{"id":2}]})");
     cells = Cells<KvCellAccumulatedProgress>(panel);
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_TRUE(Items(cells[0]->sceneObject()).empty());

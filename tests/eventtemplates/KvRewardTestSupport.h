@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/DbManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "events/EventPanelTestSupport.h"
@@ -15,6 +16,7 @@
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/popups/RevealTemplates.h"
 #include "state/cells/GameItem.h"
+#include "state/items/ItemConsumable.h"
 
 namespace kvrewardtest {
 
@@ -27,6 +29,12 @@ protected:
         KvEventTemplates::RegisterRewardPanels();
         GameContext::GetIntance().m_UserId = 77;
         GameContext::GetIntance().m_Session = "s3cr3t-session";
+        // The two consumables the rewards of the tests name.
+        for (int key : {10, 11}) {
+            auto item = std::make_shared<ItemConsumable>();
+            item->m_ItemKey = key;
+            DbManager::GetInstance().m_ListItemConsumable.push_back(item);
+        }
     }
 
     // A panel of the template at path with a headline of that event and template; its detail request is

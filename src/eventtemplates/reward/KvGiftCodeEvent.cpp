@@ -59,7 +59,9 @@ std::string KvGiftCodeEvent::RedeemUrl(const std::string& urlAction, const std::
 
 std::optional<std::string> KvGiftCodeEvent::SuccessToast(const std::string& strJson) {
     const nlohmann::json root = engine::ReadJson(strJson);
-    if (!root.is_object() || !root.contains("status") || EventJsonReader::Int(root, "status") != 0)
+    // A null status counts as absent.
+    if (!root.is_object() || !root.contains("status") || root["status"].is_null() ||
+        EventJsonReader::Int(root, "status") != 0)
         return std::nullopt;
     return EventJsonReader::Text(root, "desc");
 }
