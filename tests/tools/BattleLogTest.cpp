@@ -20,6 +20,7 @@
 #include "engine/Text.h"
 #include "engine/testing/ScriptedHttp.h"
 #include "frame/pools/VerticalPoolGroup.h"
+#include "frame/popups/PopupHelp.h"
 #include "frame/popups/Toast.h"
 #include "net/proto/Messages.h"
 #include "state/context/GameContext.h"
@@ -605,6 +606,38 @@ TEST_F(BattleLogTest, SceneLoadsByNameAndAsksForTheGroups) {
     const auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, 11000);
+}
+
+TEST_F(BattleLogTest, HelpTextsOfGroupsAndHeroDetails) {
+    PanelInfoBattleLog* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    Status(hub, {3, 7});
+    RunFrames(2);
+    hub->ButtonInfoClick();
+    RunFrames(1);
+    auto helps = engine::SceneObject::FindAll<PopupHelp>();
+    ASSERT_EQ(helps.size(), 1u);
+    EXPECT_EQ(helps[0]->content_lb->text(), "3   :   group 3\n7   :   group 7\n");
+
+    const struct {
+        const char* detail;
+        size_t popups;
+    } cases[] = {{"", 1}, {"start 100%", 2}};
+    for (const auto& c : cases) {
+        engine::SceneObject* go =
+            engine::Instantiate(engine::Resources::LoadTemplate(ItemResultAll::kTemplatePath), canvas);
+        auto* item = go->Get<ItemResultAll>();
+        DataItemResultAll data;
+        data.heroKey = 3;
+        data.m_InfoDetail = c.detail;
+        item->SetData(data);
+        item->ButtonInfoClick();
+        RunFrames(1);
+        helps = engine::SceneObject::FindAll<PopupHelp>();
+        ASSERT_EQ(helps.size(), c.popups) << c.detail;
+    }
+    EXPECT_EQ(helps.back()->content_lb->text(), "start 100%");
+    EXPECT_EQ(helps.back()->m_TextTitle->text(), "Chỉ số phần trăm máu khi bắt đầu lượt");
 }
 
 }  // namespace
