@@ -10,6 +10,8 @@
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "requests/DataSender.h"
+#include "battle/BattleRecordGenerator.h"
+#include "battle/record/ListBattleData.h"
 #include "campaign/island/PopupInfoBuilding.h"
 #include "engine/Dropdown.h"
 #include "engine/InputField.h"
@@ -24,6 +26,7 @@
 #include "frame/popups/Toast.h"
 #include "net/proto/Messages.h"
 #include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
 #include "tools/DevChannel.h"
 #include "tools/battlelog/BattleLogPanels.h"
 #include "tools/battlelog/BattleLogRecords.h"
@@ -638,6 +641,31 @@ TEST_F(BattleLogTest, HelpTextsOfGroupsAndHeroDetails) {
     }
     EXPECT_EQ(helps.back()->content_lb->text(), "start 100%");
     EXPECT_EQ(helps.back()->m_TextTitle->text(), "Chỉ số phần trăm máu khi bắt đầu lượt");
+}
+
+TEST_F(BattleLogTest, ReplayRecordOpensTheBattleThatReturnsHere) {
+    PanelInfoBattleLog* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    PanelResult* result = hub->m_PanelResult.get();
+    DataItemBattleLog battle;
+    battle.m_BattleId = kBig;
+    result->Init(0, HeroRows({{1, 3, 1, 5}}), battle, kBig);
+    StaticData::m_SceneBackAfterBattle.clear();
+    StaticData::m_ListBattleData.reset();
+
+    const int before = Toast::ShownCount();
+    Reply(11007, nullptr);
+    EXPECT_EQ(Toast::ShownCount(), before + 1);
+    EXPECT_EQ(Toast::LastText(), "Lỗi không trả dữ liệu");
+    EXPECT_TRUE(StaticData::m_SceneBackAfterBattle.empty());
+
+    battlegen::Options options;
+    options.turns = 2;
+    const pbdson::PbListBattleResult record = battlegen::Generate(options);
+    network()->QueueReceivedAction(NetworkController::GenAction(11007, &record));
+    RunFrames(1);
+    EXPECT_EQ(StaticData::m_SceneBackAfterBattle, "BattleLog");
+    ASSERT_TRUE(StaticData::m_ListBattleData);
 }
 
 }  // namespace
