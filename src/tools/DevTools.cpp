@@ -12,6 +12,7 @@
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
 #include "tools/ToolPanelFormationV2.h"
+#include "tools/battlelog/BattleLogPanels.h"
 
 namespace DevTools {
 
@@ -33,6 +34,8 @@ void Register() {
     ToolPanelFormation::RegisterTemplate();
     ToolPanelFormationEnemyV2::RegisterTemplate();
     ToolPanelFormationEnemy::RegisterTemplate();
+    PanelInfoBattleLog::RegisterTemplate();
+    PanelInfoBattleLog::RegisterScene();
     DevHooks::Get().showBattleRecords = [](const DevHooks::BattleList& battles,
                                            const DevHooks::TeamList& teams) {
         PopupToolBattleTestRecordV2::ShowUp(battles, teams);
