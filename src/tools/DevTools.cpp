@@ -1,6 +1,7 @@
 #include "tools/DevTools.h"
 
 #include "frame/base/DevHooks.h"
+#include "tools/HeroEditor.h"
 #include "tools/PanelHeroInfoToolBattleV2.h"
 #include "tools/PanelImportCat.h"
 #include "tools/PanelPickTeamToBattle.h"
@@ -33,6 +34,7 @@ void Register() {
     ToolPanelFormation::RegisterTemplate();
     ToolPanelFormationEnemyV2::RegisterTemplate();
     ToolPanelFormationEnemy::RegisterTemplate();
+    HeroEditor::RegisterHook();
     DevHooks::Get().showBattleRecords = [](const DevHooks::BattleList& battles,
                                            const DevHooks::TeamList& teams) {
         PopupToolBattleTestRecordV2::ShowUp(battles, teams);
