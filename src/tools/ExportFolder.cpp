@@ -95,9 +95,9 @@ bool EmptyFolder(const fs::path& folder) {
         return false;
     }
     bool ok = true;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    // Links are never followed: a link is removed itself, never what it points at.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, ec)) {
         std::error_code each;
-        // A link is removed itself, never what it points at.
         if (entry.is_symlink(each) || entry.is_regular_file(each)) {
             if (!fs::remove(entry.path(), each)) {
                 engine::Debug::LogWarning("Export folder: could not remove " + entry.path().string() + ": " +

@@ -28,8 +28,8 @@ std::optional<std::filesystem::path> PathOf(const std::vector<std::string>& part
 // Whether path is Root() or lies under it once both are made absolute and normal (links followed
 // as far as they exist).
 bool IsInside(const std::filesystem::path& path);
-// Removes the files of a folder inside Root() (its subfolders stay); false (nothing removed, logged)
-// for one outside or missing.
+// Removes every file of a folder inside Root() and of its subfolders (the folders stay); false
+// (nothing removed, logged) for one outside or missing.
 bool EmptyFolder(const std::filesystem::path& folder);
 // Writes the text (folders made); false and a log line when refused or failing.
 bool WriteText(const std::filesystem::path& path, const std::string& text);

@@ -106,7 +106,7 @@ TEST_F(ExportFolderTest, ALinkOutOfTheFolderDoesNotCountAsInside) {
     EXPECT_FALSE(fs::exists(outside / "x.txt"));
 }
 
-TEST_F(ExportFolderTest, EmptyFolderRemovesFilesInsideAndRefusesOutside) {
+TEST_F(ExportFolderTest, EmptyFolderRemovesFilesInsideKeepingFoldersAndRefusesOutside) {
     const fs::path folder = ExportFolder::Root() / "GenWeapon";
     ASSERT_TRUE(ExportFolder::WriteText(folder / "1.txt", "1"));
     ASSERT_TRUE(ExportFolder::WriteText(folder / "2.txt", "2"));
@@ -114,7 +114,8 @@ TEST_F(ExportFolderTest, EmptyFolderRemovesFilesInsideAndRefusesOutside) {
     EXPECT_TRUE(ExportFolder::EmptyFolder(folder));
     EXPECT_FALSE(fs::exists(folder / "1.txt"));
     EXPECT_FALSE(fs::exists(folder / "2.txt"));
-    EXPECT_TRUE(fs::exists(folder / "Sub" / "3.txt"));
+    EXPECT_FALSE(fs::exists(folder / "Sub" / "3.txt"));
+    EXPECT_TRUE(fs::is_directory(folder / "Sub"));
 
     const fs::path outside = fs::path(dataPath()) / "keep";
     fs::create_directories(outside);
@@ -123,6 +124,18 @@ TEST_F(ExportFolderTest, EmptyFolderRemovesFilesInsideAndRefusesOutside) {
     EXPECT_FALSE(ExportFolder::EmptyFolder(ExportFolder::Root() / ".." / "keep"));
     EXPECT_TRUE(fs::exists(outside / "k.txt"));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "refused"));
+}
+
+TEST_F(ExportFolderTest, EmptyingRemovesALinkButNotWhatItPointsAt) {
+    const fs::path outside = fs::path(dataPath()) / "away";
+    fs::create_directories(outside);
+    { std::ofstream(outside / "k.txt") << "k"; }
+    const fs::path folder = ExportFolder::Root() / "Thumb";
+    fs::create_directories(folder);
+    fs::create_directory_symlink(outside, folder / "link");
+    EXPECT_TRUE(ExportFolder::EmptyFolder(folder));
+    EXPECT_FALSE(fs::exists(folder / "link"));
+    EXPECT_TRUE(fs::exists(outside / "k.txt"));
 }
 
 TEST_F(ExportFolderTest, ListFilesGivesTheFilesOfAFolderByName) {
