@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/SettingsStore.h"
 #include "engine/testing/EngineFixture.h"
@@ -51,6 +52,32 @@ TEST_F(ExportFolderTest, NamesKeepOnlySafeCharactersAndRefuseSteppingUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(ExportFolder::SafeName(c.in), c.out);
+    }
+}
+
+TEST_F(ExportFolderTest, AcceptedNamesOfAnyBytesArePlainAndStayInside) {
+    // Names built from the characters that matter to paths, every string of up to four of them.
+    const std::string alphabet = std::string("./\\a-_ \0", 8) + "\xC3";
+    std::vector<std::string> names{""};
+    for (int length = 1; length <= 4; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& name : names)
+            if (static_cast<int>(name.size()) == length - 1)
+                for (char c : alphabet) longer.push_back(name + c);
+        names.insert(names.end(), longer.begin(), longer.end());
+    }
+    for (const std::string& name : names) {
+        const auto safe = ExportFolder::SafeName(name);
+        if (!safe) continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(safe->find(".."), std::string::npos);
+        EXPECT_NE(*safe, ".");
+        EXPECT_EQ(safe->find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.-"),
+                  std::string::npos);
+        const auto path = ExportFolder::PathOf({name, name});
+        ASSERT_TRUE(path);
+        EXPECT_TRUE(ExportFolder::IsInside(*path));
+        EXPECT_NE(fs::path(*path).lexically_normal(), ExportFolder::Root().lexically_normal());
     }
 }
 
