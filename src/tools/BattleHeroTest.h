@@ -3,8 +3,11 @@
 // read it field by field; fields stand in the order the scenes write them.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "state/models/PointModel.h"
+
+class HeroModel;
 
 class BattleHeroTest {
 public:
@@ -29,4 +32,7 @@ public:
     int32_t bodyColor = -1;
     int32_t shirtID = -1;
     int32_t faction = 0;
+    // The second scene's model built from its text, carrying the same genes; null in the first scene.
+    // Copies of a record share it.
+    std::shared_ptr<HeroModel> m_HeroModel;
 };
