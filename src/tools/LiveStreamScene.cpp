@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr const char* kTemplatePath = "Prefabs/LiveStream/LiveStreamScene";
 constexpr const char* kSceneBack = "BattleTest";
 constexpr const char* kToastBadId = "Error!";
 constexpr const char* kToastUnreadable = "The live-stream reply could not be read";
