@@ -19,6 +19,7 @@
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/popups/Toast.h"
 #include "heroes/HeroHome2.h"
+#include "heroes/PlayerAvatar.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
 #include "state/context/StaticData.h"
@@ -179,6 +180,8 @@ TEST_F(LiveStreamSceneTest, ProfilesFillEachSideAndAnyOtherIdIsTheSecondPlayer) 
     Deliver(89, Encode(User(7001, Keys({1, 2, 3, 4, 5, 6}))));
     EXPECT_EQ(scene->team1->mName->text(), "Player 7001");
     EXPECT_EQ(scene->team2->mName->text(), "Player 9999");
+    ASSERT_NE(scene->team1->m_AvatarUser.get(), nullptr);
+    ASSERT_NE(scene->team1->m_AvatarUser->m_TextLevel.get(), nullptr);
     EXPECT_EQ(Loaded(*scene->team1), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Loaded(*scene->team2), (std::vector<int>{4, 5, 6, 7, 8, 1}));
     ASSERT_NE(LiveStreamScene::pUser1, nullptr);
@@ -217,7 +220,10 @@ TEST_F(LiveStreamSceneTest, AnEntryWithoutABodyPartHidesItsSlotAndAnUnknownKeyUs
         SCOPED_TRACE(c.what);
         LiveStreamScene* scene = Open();
         LiveSteamTeam& team = *scene->team1;
-        for (auto& figure : team.lstHero) figure->m_HeroModel = ToolHero(1), figure->m_HeroModel->m_HeroKey = 9;
+        for (auto& figure : team.lstHero) {
+            figure->m_HeroModel = std::make_shared<HeroModel>();
+            figure->m_HeroModel->m_HeroKey = 9;
+        }
         team.ShowData(0, std::make_shared<pbdson::PbUser>(User(7001, c.team)));
         EXPECT_EQ(Shown(team), c.shown);
         EXPECT_EQ(Loaded(team), c.loaded);
