@@ -79,6 +79,14 @@ void SkillButtons(engine::TreeBuilder& b, const std::string& at, engine::Vec2 po
 // ---- the first version's editor
 
 void PopupFormationTest::Awake() {
+    // Options first, so the scene can restore the side's pet before the editor starts.
+    if (mDropPet) {
+        TestEditorParts::FillPets(mDropPet.get());
+        engine::Ref<PopupFormationTest> self(this);
+        mDropPet->onValueChanged.AddListener([self](int) {
+            if (self) self->changePet();
+        });
+    }
     TestEditorParts::AddBoardAndRelics(sceneObject(), m_PanelFormation, popupRelics);
     if (!m_PanelHeroList)
         if (auto tpl = engine::Resources::LoadTemplate(PanelHeroListTest::kTemplatePath))
@@ -102,14 +110,8 @@ void PopupFormationTest::Start() {
             if (self) self->OnHeroHeadClick(std::move(model));
         });
     }
-    if (mDropPet) {
-        TestEditorParts::FillPets(mDropPet.get());
-        mDropPet->SetValueWithoutNotify(petId);
-        engine::Ref<PopupFormationTest> self(this);
-        mDropPet->onValueChanged.AddListener([self](int) {
-            if (self) self->changePet();
-        });
-    }
+    // The scene may have set the drop-down before this start.
+    changePet();
     if (popupHero) popupHero->currentFormation = engine::Ref<PopupFormationTest>(this);
     const auto& all = DbManager::GetInstance().GetAllHeroModel();
     m_LstAllHeroModel.assign(all.begin(), all.end());
@@ -239,9 +241,9 @@ void BuildRecordPopup(engine::TreeBuilder& p) {
     p.Add<engine::Image>().Add<PopupHeroStat>();
     ImageChild(p, "IconHero", {-260, 230}, {90, 90});
     TextChild(p, "LabelName", {40, 240}, {480, 40}, 22);
-    TestEditorTemplates::InputChild(p, "InputStar", at + "InputStar", {-100, 180}, {120, 44});
-    TestEditorTemplates::InputChild(p, "InputTier", at + "InputTier", {40, 180}, {120, 44});
-    TestEditorTemplates::InputChild(p, "InputLevel", at + "InputLevel", {180, 180}, {120, 44});
+    TestEditorTemplates::InputChild(p, "InputStar", at + "InputStar", {-100, 180}, {120, 44}, "Star");
+    TestEditorTemplates::InputChild(p, "InputTier", at + "InputTier", {40, 180}, {120, 44}, "Tier");
+    TestEditorTemplates::InputChild(p, "InputLevel", at + "InputLevel", {180, 180}, {120, 44}, "Level");
     TestEditorTemplates::StatInputs(p, "PopupHeroStat", {0, 0});
     p.Child("GoPreview", [](engine::TreeBuilder& v) {
         Centred(v, {0, 0}, {600, 300});
@@ -258,10 +260,10 @@ void BuildRecordPopup(engine::TreeBuilder& p) {
                                   });
     p.Child("GoToggle", [](engine::TreeBuilder& t) {
         Centred(t, {-200, -250}, {200, 50});
-        ButtonChild(t, "ButtonRemove", {0, 0}, {180, 48}, "Text");
+        TestEditorTemplates::CaptionButton(t, "ButtonRemove", {0, 0}, {180, 48}, "Remove");
     });
-    ButtonChild(p, "ButtonMode", {0, -250}, {160, 48}, "Text");
-    ButtonChild(p, "ButtonOk", {200, -250}, {160, 48}, "Text");
+    TestEditorTemplates::CaptionButton(p, "ButtonMode", {0, -250}, {160, 48}, "Stats / Picture");
+    TestEditorTemplates::CaptionButton(p, "ButtonOk", {200, -250}, {160, 48}, "Apply");
     p.Ref(&PopupHeroStat::iconHero, at + "IconHero")
         .Ref(&PopupHeroStat::labelName, at + "LabelName")
         .Ref(&PopupHeroStat::star, at + "InputStar")
@@ -286,10 +288,10 @@ void PopupFormationTest::RegisterTemplate() {
         b.Add<PopupFormationTest>();
         b.Child("PopupHeroStat", &BuildRecordPopup);
         TestEditorTemplates::InputChild(b, "InputSearch", "InputSearch", {-300, 250}, {300, 48});
-        ButtonChild(b, "ButtonSearch", {-110, 250}, {56, 48});
+        TestEditorTemplates::CaptionButton(b, "ButtonSearch", {-110, 250}, {56, 48}, "Find");
         TestEditorTemplates::DropdownChild(b, "DropPet", {100, 250}, {200, 48});
-        ButtonChild(b, "ButtonRelics", {280, 250}, {140, 48}, "Text");
-        ButtonChild(b, "ButtonClose", {480, 250}, {56, 56});
+        TestEditorTemplates::CaptionButton(b, "ButtonRelics", {280, 250}, {140, 48}, "Relics");
+        TestEditorTemplates::CaptionButton(b, "ButtonClose", {480, 250}, {56, 56}, "X");
         b.Ref(&PopupFormationTest::mSearch, "InputSearch")
             .Ref(&PopupFormationTest::mDropPet, "DropPet")
             .Ref(&PopupFormationTest::popupHero, "PopupHeroStat");

@@ -41,6 +41,14 @@ std::shared_ptr<HeroModel> ModelFromGenes(const BattleHeroTest& record) {
 }  // namespace
 
 void PopupFormationTestV2::Awake() {
+    // Options first, so the scene can restore the side's pet before the editor starts.
+    if (mDropPet) {
+        TestEditorParts::FillPets(mDropPet.get());
+        engine::Ref<PopupFormationTestV2> self(this);
+        mDropPet->onValueChanged.AddListener([self](int) {
+            if (self) self->changePet();
+        });
+    }
     TestEditorParts::AddBoardAndRelics(sceneObject(), m_PanelFormation, popupRelics);
     if (popupHeroAvatar) popupHeroAvatar->sceneObject()->MoveToLast();
 }
@@ -53,14 +61,8 @@ void PopupFormationTestV2::Start() {
             if (self) self->HeroRemoveFromFormation(heroId);
         });
     }
-    if (mDropPet) {
-        TestEditorParts::FillPets(mDropPet.get());
-        mDropPet->SetValueWithoutNotify(petId);
-        engine::Ref<PopupFormationTestV2> self(this);
-        mDropPet->onValueChanged.AddListener([self](int) {
-            if (self) self->changePet();
-        });
-    }
+    // The scene may have set the drop-down before this start.
+    changePet();
 }
 
 bool PopupFormationTestV2::OnHeroHeadFillToFormation(std::shared_ptr<HeroModel> model) {
@@ -168,7 +170,7 @@ void BuildAvatarPopup(engine::TreeBuilder& p) {
                                       auto* popup = o->Get<PopupHeroAvatar>();
                                       return popup ? &popup->m_LstSkillButton : nullptr;
                                   });
-    ButtonChild(p, "ButtonClose", {250, 230}, {48, 48});
+    TestEditorTemplates::CaptionButton(p, "ButtonClose", {250, 230}, {48, 48}, "X");
     p.Ref(&PopupHeroAvatar::iconHero, at + "IconHero")
         .Ref(&PopupHeroAvatar::labelName, at + "LabelName")
         .Ref(&PopupHeroAvatar::layoutGrp, at + "Skills")
@@ -185,10 +187,10 @@ void PopupFormationTestV2::RegisterTemplate() {
         b.Add<PopupFormationTestV2>();
         b.Child("PopupHeroAvatar", &BuildAvatarPopup);
         TestEditorTemplates::DropdownChild(b, "DropPet", {-300, 250}, {200, 48});
-        ButtonChild(b, "ButtonRelics", {-120, 250}, {140, 48}, "Text");
-        ButtonChild(b, "ButtonAvatar", {40, 250}, {140, 48}, "Text");
-        ButtonChild(b, "ButtonInfor", {200, 250}, {140, 48}, "Text");
-        ButtonChild(b, "ButtonRemoveHero", {360, 250}, {140, 48}, "Text");
+        TestEditorTemplates::CaptionButton(b, "ButtonRelics", {-120, 250}, {140, 48}, "Relics");
+        TestEditorTemplates::CaptionButton(b, "ButtonAvatar", {40, 250}, {140, 48}, "Picture");
+        TestEditorTemplates::CaptionButton(b, "ButtonInfor", {200, 250}, {140, 48}, "Stats");
+        TestEditorTemplates::CaptionButton(b, "ButtonRemoveHero", {360, 250}, {140, 48}, "Remove all");
         b.Ref(&PopupFormationTestV2::mDropPet, "DropPet").Ref(&PopupFormationTestV2::popupHeroAvatar, "PopupHeroAvatar");
         FrameTemplates::BindClick(b, "ButtonRelics", &PopupFormationTestV2::ShowRelics);
         FrameTemplates::BindClick(b, "ButtonAvatar", &PopupFormationTestV2::OnClickShowAvatar);

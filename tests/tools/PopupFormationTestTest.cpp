@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "formation/PetModel.h"
 #include "frame/popups/Toast.h"
 #include "heroes/HeroHeadUI.h"
 #include "state/models/PointModel.h"
@@ -277,6 +278,16 @@ TEST_F(PopupFormationTestTest, ThePetIsTheDropDownsIndex) {
     editor->mDropPet->SetOptions({{"a", nullptr}, {"b", nullptr}, {"c", nullptr}});
     editor->mDropPet->SetValue(2);
     EXPECT_EQ(editor->petId, 2);
+}
+
+TEST_F(PopupFormationTestTest, PetOptionsRunToTheHighestPetIdAndAValueSetBeforeTheStartIsKept) {
+    for (int id : {1, 3}) dbfixture::Db().m_ListPetModel.push_back(std::make_shared<PetModel>(id, 0, 1, 0));
+    auto* second = engine::Instantiate(engine::Resources::LoadTemplate(PopupFormationTest::kTemplatePath), canvas)
+                       ->Get<PopupFormationTest>();
+    ASSERT_EQ(second->mDropPet->options().size(), 4u);  // none, 1, 2, 3
+    second->mDropPet->SetValueWithoutNotify(3);          // the scene restoring its saved pet
+    RunFrames(1);
+    EXPECT_EQ(second->petId, 3);
 }
 
 TEST_F(PopupFormationTestTest, TheStripListsEveryStaticHeroWithoutBarsOrLocks) {
