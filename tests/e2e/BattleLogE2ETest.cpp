@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
+#include "engine/Text.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "tools/DevChannel.h"
 #include "tools/ToolsFixture.h"

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "KeptStateAsk.h"
+#include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
 
 namespace {
@@ -94,7 +95,8 @@ TEST_F(DevBattleLogStateTest, TowerAttackHasOneRow) {
 TEST_F(DevBattleLogStateTest, NewGroupIsListed) {
     const auto added = Step(11006, {2001, 2003}, {"x"});
     EXPECT_EQ(added.actionId, 11006);
-    auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(std::span(Step(11000).payload));
+    const auto status = Step(11000);
+    auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(std::span(status.payload));
     ASSERT_TRUE(v);
     EXPECT_EQ(v->aLong(), (Longs{3, 7, 8}));
     EXPECT_EQ(v->aString().back(), "x");
