@@ -4,9 +4,15 @@
 #include "frame/base/DevHooks.h"
 #include "tools/BattleTest.h"
 #include "tools/BattleTestV2.h"
+#include "tools/LiveStreamScene.h"
+#include "tools/PanelFormationTest.h"
 #include "tools/PanelHeroInfoToolBattleV2.h"
+#include "tools/PanelHeroListTest.h"
 #include "tools/PanelImportCat.h"
 #include "tools/PanelPickTeamToBattle.h"
+#include "tools/PopupFormationTest.h"
+#include "tools/PopupFormationTestV2.h"
+#include "tools/PopupHeroInforTest.h"
 #include "tools/PopupRelics.h"
 #include "tools/PopupTestBattleSettings.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
@@ -42,6 +48,12 @@ void Register() {
     ToolPanelFormation::RegisterTemplate();
     ToolPanelFormationEnemyV2::RegisterTemplate();
     ToolPanelFormationEnemy::RegisterTemplate();
+    PanelFormationTest::RegisterTemplate();
+    PanelHeroListTest::RegisterTemplate();
+    PopupFormationTest::RegisterTemplate();
+    PopupFormationTestV2::RegisterTemplate();
+    PopupHeroInforTest::RegisterTemplate();
+    LiveStreamScene::RegisterScene();
     DevHooks::Get().showBattleRecords = [](const DevHooks::BattleList& battles,
                                            const DevHooks::TeamList& teams) {
         PopupToolBattleTestRecordV2::ShowUp(battles, teams);

@@ -42,6 +42,10 @@ public:
     void ChangeTeam(int indexTeam);
     void Fight();
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
+    void Back();
+    // Action 89 once per user ([type, user]) and 90 ([type, user1, user2]) to the live-stream server.
+    static void LiveStreamInfor(int type, int user1, int user2);
+    static void LiveStreamBattle(int type, int user1, int user2);
     // The popup's confirm: false (nothing sent) when either id is not a number.
     bool OnSetTeam(int typeIndex, const std::string& user1, const std::string& user2);
 };

@@ -45,6 +45,7 @@ public:
     engine::Ref<engine::Dropdown> mDropPet;
     int petId = 0;
 
+    void Awake() override;
     void Start() override;
     void LoadData();
     void OnHeroHeadClick(std::shared_ptr<HeroModel> model);

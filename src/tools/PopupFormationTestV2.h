@@ -37,6 +37,7 @@ public:
     int petId = 0;
     Record mHeroTest;
 
+    void Awake() override;
     void Start() override;
     // False when the board is full (toasted): nothing is added.
     bool OnHeroHeadFillToFormation(std::shared_ptr<HeroModel> model);

@@ -3,6 +3,7 @@
 // the seventeen statistics (or the full figure in picture mode) and the skill buttons. Typed values go
 // into the record with changeValue. It belongs to its editor and is shown and hidden.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -58,7 +59,10 @@ public:
     static bool ReadStats(engine::SceneObject* root, BattleHeroTest& hero);
     // The static model's skills on the buttons: found ones shown with their texts, the rest hidden.
     static void ShowSkills(const std::vector<engine::Ref<ButtonSkillInforTest>>& buttons,
-                           const engine::Ref<engine::SceneObject>& layout, int heroKey);
+                           const engine::Ref<engine::SceneObject>& layout, const HeroModel& model);
+    // A copy of the static model of the record's key (blank when the table has none); a record of key 0
+    // made from text shows its own model.
+    static std::shared_ptr<HeroModel> ModelOf(const BattleHeroTest& hero);
     // "ID: " key + sep + name + " - Pos " pos.
     static std::string Label(const BattleHeroTest& hero, const std::string& name, const char* sep);
 };
