@@ -70,7 +70,7 @@ void BattleTest::RegisterTemplate() {
         b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<BattleTest>();
         static const Button kButtons[] = {
-            {"ButtonBattle", {0, -280}, "Battle", &BattleTest::battle},
+            {"ButtonBattle", {-460, 100}, "Battle", &BattleTest::battle},
             {"ButtonTeam1", {-480, 300}, "Team 1", &BattleTest::changeTeam1},
             {"ButtonTeam2", {-320, 300}, "Team 2", &BattleTest::changeTeam2},
             {"ButtonReplay", {-160, 300}, "Replay", &BattleTest::OnClickShowReplay},
@@ -80,7 +80,7 @@ void BattleTest::RegisterTemplate() {
         BattleTestLayout::AddButtons<BattleTest>(b, kButtons);
         BattleTestLayout::ToolButton(b, {320, 300});
         b.Child("ToggleDebug", [](engine::TreeBuilder& t) {
-            DialogTemplates::Centred(t, {480, -280}, {56, 56});
+            DialogTemplates::Centred(t, {-460, 30}, {56, 56});
             t.Add<engine::Image>().Add<engine::Toggle>();
         });
         b.Child("PopupReplay", [](engine::TreeBuilder& r) {

@@ -30,7 +30,7 @@ struct SceneButton {
 template <class Scene>
 void AddButtons(engine::TreeBuilder& b, std::span<const SceneButton<Scene>> buttons, const std::string& at = "") {
     for (const SceneButton<Scene>& button : buttons) {
-        DialogTemplates::ButtonChild(b, button.name, button.position, {150, 56}, "Text");
+        DialogTemplates::ButtonChild(b, button.name, button.position, {150, 44}, "Text");
         const std::string path = at + button.name;
         FrameTemplates::BindClick(b, path, button.click);
         b.Link(path + "/Text", [caption = std::string(button.caption)](engine::SceneObject* go) {
@@ -55,9 +55,9 @@ inline void InputChild(engine::TreeBuilder& parent, const std::string& name, con
 // The button that leads to the balancing tool.
 inline void ToolButton(engine::TreeBuilder& b, engine::Vec2 position) {
     b.Child("ButtonGoBattleTest", [position](engine::TreeBuilder& t) {
-        DialogTemplates::Centred(t, position, {150, 56});
+        DialogTemplates::Centred(t, position, {150, 44});
         t.Add<engine::Image>().Add<engine::Button>().Add<ButtonGoBattleTest>();
-        DialogTemplates::TextChild(t, "Text", {0, 0}, {150, 56}, 22);
+        DialogTemplates::TextChild(t, "Text", {0, 0}, {150, 44}, 22);
     });
     b.Link("ButtonGoBattleTest/Text", [](engine::SceneObject* go) {
         auto* text = go->Get<engine::Text>();

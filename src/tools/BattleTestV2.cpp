@@ -93,15 +93,15 @@ void BattleTestV2::RegisterTemplate() {
         b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<BattleTestV2>();
         static const Button kButtons[] = {
-            {"ButtonBattle", {0, -280}, "Battle", &BattleTestV2::battle},
-            {"ButtonSetInfor", {400, 220}, "Fill", &BattleTestV2::SaveDataHero},
+            {"ButtonBattle", {0, -250}, "Battle", &BattleTestV2::battle},
+            {"ButtonSetInfor", {290, 230}, "Fill", &BattleTestV2::SaveDataHero},
             {"ButtonRemoveAll", {-480, 300}, "Remove all", &BattleTestV2::OnClickRemoveAllHero},
-            {"ButtonHelp", {560, 220}, "?", &BattleTestV2::OnHelpClick},
+            {"ButtonHelp", {450, 230}, "?", &BattleTestV2::OnHelpClick},
             {"ButtonLogin", {480, 300}, "Login", &BattleTestV2::loadLogin},
         };
         BattleTestLayout::AddButtons<BattleTestV2>(b, kButtons);
         BattleTestLayout::ToolButton(b, {320, 300});
-        BattleTestLayout::InputChild(b, "InputSetInforHero", "InputSetInforHero", {-100, 220}, {760, 60});
+        BattleTestLayout::InputChild(b, "InputSetInforHero", "InputSetInforHero", {-160, 230}, {720, 52});
         SkillTemplates::SkillDescBoxChild(b, "BoxSkillDesc", {0, 120});
         b.Ref(&BattleTestV2::m_InputSetInforHero, "InputSetInforHero").Ref(&BattleTestV2::m_GoSkillDesc, "BoxSkillDesc");
     });
@@ -120,11 +120,13 @@ void BattleTestV2::Awake() {
             return {};
         }
         o->SetName(name);
-        if (o->transform()->IsRect()) o->transform()->SetAnchoredPosition({x, -20});
+        // Both sides on show at once: each at half size on its own half of the screen.
+        o->transform()->SetLocalScale({0.5f, 0.5f, 1});
+        if (o->transform()->IsRect()) o->transform()->SetAnchoredPosition({x, 0});
         return engine::Ref<PopupFormationTestV2>(o->Get<PopupFormationTestV2>());
     };
-    mFormation1 = place("Formation1", -300);
-    mFormation2 = place("Formation2", 300);
+    mFormation1 = place("Formation1", -284);
+    mFormation2 = place("Formation2", 284);
     if (m_GoSkillDesc) m_GoSkillDesc->MoveToLast();
 }
 
