@@ -156,11 +156,15 @@ engine::Routine BattleTestV2::RestoreLineUps() {
     // The editors set their boards up in their own first frame.
     co_await engine::NextFrame{};
     const engine::Ref<PopupFormationTestV2> editors[] = {mFormation1, mFormation2};
+    size_t restored[2] = {0, 0};
     for (int side = 1; side <= 2; ++side) {
         const auto& editor = editors[side - 1];
         if (!editor) continue;
         for (auto& record : BattleTestSaves::LoadTeam(side)) editor->addHeroToFormation(record->pos, record);
+        restored[side - 1] = editor->lstHeroBattle.size();
     }
+    engine::Debug::Log(std::string("BattleTestV2: team 1 back with ") + std::to_string(restored[0]) + ", team 2 with " +
+                       std::to_string(restored[1]));
 }
 
 void BattleTestV2::battle() {
