@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -37,6 +39,16 @@ protected:
         store.SetString("dev_test_game_server", m_server.url() + "/dev");
         store.SetString("dev_tool_token", "walk-token");
         engine::SettingsStore::OpenInMemory();
+    }
+
+    // A recorded request's header, its name in any case; "(none)" without it.
+    static std::string Header(const nlohmann::json& request, const std::string& lowerName) {
+        for (const auto& [name, value] : request.value("headers", nlohmann::json::object()).items()) {
+            std::string lower = name;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (lower == lowerName && value.is_string()) return value.get<std::string>();
+        }
+        return "(none)";
     }
 
     nlohmann::json DevRequests() const {
@@ -79,9 +91,8 @@ TEST_F(BattleTestWalkE2ETest, ABattleGoesToTheTestServerAloneAndTheHubStillReach
     for (const auto& request : dev) {
         for (const auto& id : request.value("actions", nlohmann::json::array())) devActions.push_back(id.get<int>());
         EXPECT_EQ(request.value("session", std::string("?")), "") << request.dump();
-        const auto headers = request.value("headers", nlohmann::json::object());
-        EXPECT_FALSE(headers.contains("gsession")) << request.dump();
-        EXPECT_EQ(headers.value("X-Dev-Token", std::string()), "walk-token") << request.dump();
+        EXPECT_EQ(Header(request, "gsession"), "(none)") << request.dump();
+        EXPECT_EQ(Header(request, "x-dev-token"), "walk-token") << request.dump();
     }
     EXPECT_EQ(devActions, std::vector<int>{88});
     const std::vector<int> game = Requests();
