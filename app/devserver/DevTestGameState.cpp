@@ -22,7 +22,9 @@ constexpr size_t kTeams = 2;
 
 using StateTables::Bytes;
 
-DevTestGameState::Reply Refuse(const char* text) { return StateTables::RefusalReply<DevTestGameState::Reply>(text); }
+DevTestGameState::Reply Refuse(const char* text) {
+    return StateTables::RefusalReply<DevTestGameState::Reply>(text);
+}
 
 template <class T>
 std::optional<T> Decode(const std::vector<uint8_t>& request) {
@@ -45,7 +47,8 @@ bool DevTestGameState::Answers(int actionId) {
     }
 }
 
-std::optional<DevTestGameState::Reply> DevTestGameState::Answer(int actionId, const std::vector<int64_t>& asked,
+std::optional<DevTestGameState::Reply> DevTestGameState::Answer(int actionId,
+                                                                const std::vector<int64_t>& asked,
                                                                 const std::vector<uint8_t>& request) {
     switch (actionId) {
         case kTestV1:

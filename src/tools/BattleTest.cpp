@@ -111,10 +111,11 @@ void BattleTest::RegisterScene() { BattleTestLayout::RegisterScene(kSceneName, k
 void BattleTest::Awake() {
     BaseScene::Awake();
     auto place = [this](const char* name) -> engine::Ref<PopupFormationTest> {
-        engine::SceneObject* o =
-            engine::Instantiate(engine::Resources::LoadTemplate(PopupFormationTest::kTemplatePath), sceneObject());
+        engine::SceneObject* o = engine::Instantiate(
+            engine::Resources::LoadTemplate(PopupFormationTest::kTemplatePath), sceneObject());
         if (!o) {
-            engine::Debug::LogError(std::string("BattleTest: no team editor ") + PopupFormationTest::kTemplatePath);
+            engine::Debug::LogError(std::string("BattleTest: no team editor ") +
+                                    PopupFormationTest::kTemplatePath);
             return {};
         }
         o->SetName(name);
@@ -165,8 +166,8 @@ engine::Routine BattleTest::RestoreLineUps() {
         for (auto& record : BattleTestSaves::LoadTeam(side)) editor->addHeroToFormation(record->pos, record);
         restored[side - 1] = editor->lstHeroBattle.size();
     }
-    engine::Debug::Log(std::string("BattleTest: team 1 back with ") + std::to_string(restored[0]) + ", team 2 with " +
-                       std::to_string(restored[1]));
+    engine::Debug::Log(std::string("BattleTest: team 1 back with ") + std::to_string(restored[0]) +
+                       ", team 2 with " + std::to_string(restored[1]));
     for (int side = 1; side <= 2; ++side) {
         const auto& editor = editors[side - 1];
         if (!editor) continue;

@@ -28,7 +28,8 @@ struct SceneButton {
 
 // Captioned buttons at the root bound to the scene's methods (path prefix: where they sit).
 template <class Scene>
-void AddButtons(engine::TreeBuilder& b, std::span<const SceneButton<Scene>> buttons, const std::string& at = "") {
+void AddButtons(engine::TreeBuilder& b, std::span<const SceneButton<Scene>> buttons,
+                const std::string& at = "") {
     for (const SceneButton<Scene>& button : buttons) {
         DialogTemplates::ButtonChild(b, button.name, button.position, {150, 44}, "Text");
         const std::string path = at + button.name;

@@ -19,7 +19,9 @@ engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
 
 }  // namespace
 
-std::string TeamKey(int side, int slot) { return "team_" + std::to_string(side) + "_" + std::to_string(slot); }
+std::string TeamKey(int side, int slot) {
+    return "team_" + std::to_string(side) + "_" + std::to_string(slot);
+}
 std::string PetKey(int side) { return "pet_" + std::to_string(side); }
 std::string RelicsKey(int side) { return "relics_" + std::to_string(side); }
 

@@ -60,7 +60,8 @@ bool FillPictures(std::string_view part, Target& target) {
     std::vector<int> values;
     for (size_t side = 0; side < std::min<size_t>(teams.size(), 2); ++side)
         for (std::string_view entry : Split(teams[side], '-')) {
-            if (!Numbers(entry, kPictureValues, SIZE_MAX, values)) return Refuse("a picture entry that does not fit", entry);
+            if (!Numbers(entry, kPictureValues, SIZE_MAX, values))
+                return Refuse("a picture entry that does not fit", entry);
             if (!target.AddHero(static_cast<int>(side), PictureModel(values.data())))
                 return Refuse("a picture entry for a full team", entry);
         }
@@ -74,7 +75,8 @@ bool FillStats(std::string_view part, Target& target) {
         const int side = t == 0 ? 0 : 1;
         size_t k = 0;
         for (std::string_view entry : Split(teams[t], '-')) {
-            if (!Numbers(entry, kStatValues, kStatValues, values)) return Refuse("a statistics entry that does not fit", entry);
+            if (!Numbers(entry, kStatValues, kStatValues, values))
+                return Refuse("a statistics entry that does not fit", entry);
             BattleHeroTest* hero = target.Record(side, k++);
             if (!hero) return Refuse("a statistics entry past the team's heroes", entry);
             Stats stats{};

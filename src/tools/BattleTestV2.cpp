@@ -103,7 +103,8 @@ void BattleTestV2::RegisterTemplate() {
         BattleTestLayout::ToolButton(b, {320, 300});
         BattleTestLayout::InputChild(b, "InputSetInforHero", "InputSetInforHero", {-160, 230}, {720, 52});
         SkillTemplates::SkillDescBoxChild(b, "BoxSkillDesc", {0, 120});
-        b.Ref(&BattleTestV2::m_InputSetInforHero, "InputSetInforHero").Ref(&BattleTestV2::m_GoSkillDesc, "BoxSkillDesc");
+        b.Ref(&BattleTestV2::m_InputSetInforHero, "InputSetInforHero")
+            .Ref(&BattleTestV2::m_GoSkillDesc, "BoxSkillDesc");
     });
 }
 
@@ -139,7 +140,8 @@ void BattleTestV2::Start() {
     if (context.m_MusicOn) SoundManager::GetInstance().PlayBackgroundMusicHome();
     if (DevChannel::Address(DevChannel::Server::TestGame).empty())
         engine::Debug::LogWarning("BattleTestV2: no test game server set; battles are not sent");
-    engine::Debug::Log(std::string("MODE Mainnet: ") + (StaticData::m_IsMainNetBattleTest ? "True" : "False"));
+    engine::Debug::Log(std::string("MODE Mainnet: ") +
+                       (StaticData::m_IsMainNetBattleTest ? "True" : "False"));
     BaseScene::Start();
     Instance = engine::Ref<BattleTestV2>(this);
     engine::Ref<BattleTestV2> self(this);
@@ -163,8 +165,8 @@ engine::Routine BattleTestV2::RestoreLineUps() {
         for (auto& record : BattleTestSaves::LoadTeam(side)) editor->addHeroToFormation(record->pos, record);
         restored[side - 1] = editor->lstHeroBattle.size();
     }
-    engine::Debug::Log(std::string("BattleTestV2: team 1 back with ") + std::to_string(restored[0]) + ", team 2 with " +
-                       std::to_string(restored[1]));
+    engine::Debug::Log(std::string("BattleTestV2: team 1 back with ") + std::to_string(restored[0]) +
+                       ", team 2 with " + std::to_string(restored[1]));
 }
 
 void BattleTestV2::battle() {

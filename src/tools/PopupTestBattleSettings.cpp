@@ -27,7 +27,8 @@ PopupTestBattleSettings* PopupTestBattleSettings::ShowUp() {
     return go ? go->Get<PopupTestBattleSettings>() : nullptr;
 }
 
-BattleTestConfig PopupTestBattleSettings::ConfigOf(const std::string& weapon, const std::string& controlEffect) {
+BattleTestConfig PopupTestBattleSettings::ConfigOf(const std::string& weapon,
+                                                   const std::string& controlEffect) {
     BattleTestConfig config;
     config.m_WeaponId = DialogTemplates::ParseNumber(weapon).value_or(BattleTestConfig::UNSET);
     config.m_ControlEffectId = DialogTemplates::ParseNumber(controlEffect).value_or(BattleTestConfig::UNSET);
@@ -35,8 +36,9 @@ BattleTestConfig PopupTestBattleSettings::ConfigOf(const std::string& weapon, co
 }
 
 void PopupTestBattleSettings::ButtonFightClick() {
-    const BattleTestConfig config = ConfigOf(m_InputWeapon ? m_InputWeapon->text() : std::string(),
-                                             m_InputControlEffect ? m_InputControlEffect->text() : std::string());
+    const BattleTestConfig config =
+        ConfigOf(m_InputWeapon ? m_InputWeapon->text() : std::string(),
+                 m_InputControlEffect ? m_InputControlEffect->text() : std::string());
     StaticData::m_BattleTestConfig = std::make_shared<BattleTestConfig>(config);
     engine::SceneManager::LoadScene(kBattleScene);
 }
@@ -54,20 +56,22 @@ void PopupTestBattleSettings::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupTestBattleSettings::ButtonCloseClick);
         },
         [](engine::TreeBuilder& c) {
-                        struct Field {
+            struct Field {
                 const char* name;
                 const char* label;
                 float y;
             };
-            for (Field f : {Field{"InputWeapon", "Weapon id", 60.f}, Field{"InputControlEffect", "Control effect id", -20.f}}) {
-                c.Child(std::string(f.name) + "Label", [text = std::string(f.label), y = f.y](engine::TreeBuilder& t) {
-                    Centred(t, {-130, y}, {220, 56});
-                    t.Add<engine::Text>([&text](engine::Text& label) {
-                        label.SetText(text);
-                        label.SetFontSize(22);
-                        label.SetRaycastTarget(false);
-                    });
-                });
+            for (Field f : {Field{"InputWeapon", "Weapon id", 60.f},
+                            Field{"InputControlEffect", "Control effect id", -20.f}}) {
+                c.Child(std::string(f.name) + "Label",
+                        [text = std::string(f.label), y = f.y](engine::TreeBuilder& t) {
+                            Centred(t, {-130, y}, {220, 56});
+                            t.Add<engine::Text>([&text](engine::Text& label) {
+                                label.SetText(text);
+                                label.SetFontSize(22);
+                                label.SetRaycastTarget(false);
+                            });
+                        });
                 c.Child(f.name, [name = std::string(f.name), y = f.y](engine::TreeBuilder& in) {
                     Centred(in, {110, y}, {240, 56});
                     in.Add<engine::Image>().Add<engine::InputField>();

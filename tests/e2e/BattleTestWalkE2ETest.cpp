@@ -45,7 +45,8 @@ protected:
     static std::string Header(const nlohmann::json& request, const std::string& lowerName) {
         for (const auto& [name, value] : request.value("headers", nlohmann::json::object()).items()) {
             std::string lower = name;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             if (lower == lowerName && value.is_string()) return value.get<std::string>();
         }
         return "(none)";
@@ -80,8 +81,9 @@ TEST_F(BattleTestWalkE2ETest, ABattleGoesToTheTestServerAloneAndTheHubStillReach
     ASSERT_EQ(run.status, 0) << run.out;
     const auto scenes = e2e::LinesStarting(run.out, "scene: ");
     ASSERT_GE(scenes.size(), 5u) << run.out;
-    EXPECT_EQ(std::vector<std::string>(scenes.end() - 5, scenes.end()),
-              (std::vector<std::string>{"BattleTest", "BattleScene", "BattleTest", "Home2Scene", "ToolBattleV2"}));
+    EXPECT_EQ(
+        std::vector<std::string>(scenes.end() - 5, scenes.end()),
+        (std::vector<std::string>{"BattleTest", "BattleScene", "BattleTest", "Home2Scene", "ToolBattleV2"}));
     // Both saved teams at the start and again after the replay.
     EXPECT_EQ(e2e::LinesStarting(run.out, "[Info] BattleTest: team 1 back with 2, team 2 with 1").size(), 2u)
         << run.out;
@@ -89,7 +91,8 @@ TEST_F(BattleTestWalkE2ETest, ABattleGoesToTheTestServerAloneAndTheHubStillReach
     const nlohmann::json dev = DevRequests();
     std::vector<int> devActions;
     for (const auto& request : dev) {
-        for (const auto& id : request.value("actions", nlohmann::json::array())) devActions.push_back(id.get<int>());
+        for (const auto& id : request.value("actions", nlohmann::json::array()))
+            devActions.push_back(id.get<int>());
         EXPECT_EQ(request.value("session", std::string("?")), "") << request.dump();
         EXPECT_EQ(Header(request, "gsession"), "(none)") << request.dump();
         EXPECT_EQ(Header(request, "x-dev-token"), "walk-token") << request.dump();

@@ -32,8 +32,12 @@ pbdson::CommonVector Vector(Longs longs, std::vector<std::string> texts = {}) {
 // 88: the time, two teams of n1 and n2 heroes of 25 numbers, two pets, two relic sets.
 std::vector<uint8_t> FirstTest(size_t n1, size_t n2, size_t extra = 0) {
     pbdson::ListCommonVector list;
-    list.aVector() = {Vector({1}), Vector(Longs(n1 * 25 + extra, 1)), Vector(Longs(n2 * 25, 1)),
-                      Vector({0, 120, 30, 30, 30, 30}), Vector({0, 120, 30, 30, 30, 30}), Vector({}),
+    list.aVector() = {Vector({1}),
+                      Vector(Longs(n1 * 25 + extra, 1)),
+                      Vector(Longs(n2 * 25, 1)),
+                      Vector({0, 120, 30, 30, 30, 30}),
+                      Vector({0, 120, 30, 30, 30, 30}),
+                      Vector({}),
                       Vector({})};
     return Bytes(list);
 }
@@ -50,7 +54,8 @@ std::vector<uint8_t> SecondTest(size_t n1, size_t n2, size_t size = 29) {
 }
 
 std::optional<pbdson::PbListBattleResult> Record(const DevTestGameState::Reply& reply) {
-    auto r = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(reply.payload));
+    auto r =
+        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(reply.payload));
     return r ? std::optional<pbdson::PbListBattleResult>(*r) : std::nullopt;
 }
 
@@ -110,10 +115,10 @@ TEST(DevTestGameStateTest, TheReplaysGiveAFoughtBattleAgainAndRefuseOthers) {
         std::vector<std::string> texts;
         bool found;
     } kCases[] = {
-        {93, {id}, {}, true},   {97, {id}, {}, true},         {94, {id}, {}, true},
-        {91, {}, {std::to_string(id)}, true},
-        {93, {id + 1}, {}, false}, {97, {}, {}, false},       {91, {}, {"abc"}, false},
-        {91, {}, {}, false},
+        {93, {id}, {}, true},      {97, {id}, {}, true},
+        {94, {id}, {}, true},      {91, {}, {std::to_string(id)}, true},
+        {93, {id + 1}, {}, false}, {97, {}, {}, false},
+        {91, {}, {"abc"}, false},  {91, {}, {}, false},
     };
     for (const auto& c : kCases) {
         const auto request = Bytes(Vector(c.asked, c.texts));

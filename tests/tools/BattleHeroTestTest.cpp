@@ -46,9 +46,10 @@ TEST_F(BattleHeroTestTest, FieldsAreWrittenInOrderWithEveryScalarAsDecimalText) 
     const Json j = Json::parse(hero.ToJson());
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"point", "pos", "star", "tier", "m_HeroKey", "heroId", "level",
-                                              "genEar", "genHat", "genMouth", "genTail", "genEye", "genWeapon",
-                                              "bodyColor", "shirtID", "faction", "m_HeroModel"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"point", "pos", "star", "tier", "m_HeroKey", "heroId", "level",
+                                        "genEar", "genHat", "genMouth", "genTail", "genEye", "genWeapon",
+                                        "bodyColor", "shirtID", "faction", "m_HeroModel"}));
     EXPECT_EQ(j["pos"], "4");
     EXPECT_EQ(j["heroId"], "5000000000");
     EXPECT_EQ(j["genEar"], "-1");

@@ -84,7 +84,8 @@ protected:
             auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
             if (!body) continue;
             for (const auto& action : body->actions())
-                out.push_back({request.url, action.actionId(), action.data() ? *action.data() : engine::Bytes()});
+                out.push_back(
+                    {request.url, action.actionId(), action.data() ? *action.data() : engine::Bytes()});
         }
         return out;
     }
@@ -287,7 +288,8 @@ TEST_F(BattleTestSceneTest, TheSecondSceneFillsFromItsTextAndSends87WithEmptyPla
         team2 += std::string(i ? "-" : "") + "2,1,1,1,1,1,1,1," + std::to_string(10 + i);
         stats2 += std::string(i ? "-" : "") + kStat;
     }
-    scene->m_InputSetInforHero->SetTextWithoutNotify("1,2,3,4,5,6,7,8,9~" + team2 + "/" + kStat + "~" + stats2);
+    scene->m_InputSetInforHero->SetTextWithoutNotify("1,2,3,4,5,6,7,8,9~" + team2 + "/" + kStat + "~" +
+                                                     stats2);
     scene->SaveDataHero();
     RunFrames(1);
     EXPECT_EQ(Toast::LastText(), BattleTestV2::kToastFilled);
@@ -340,7 +342,8 @@ TEST_F(BattleTestSceneTest, TheSecondScenesTextToastsAsItEnds) {
     auto* scene = Open<BattleTestV2>();
     ASSERT_TRUE(scene);
     // Something on the board first: every filling empties both teams.
-    scene->m_InputSetInforHero->SetTextWithoutNotify("1,2,3,4,5,6,7,8,9~1,2,3,4,5,6,7,8,9/" + kStat + "~" + kStat);
+    scene->m_InputSetInforHero->SetTextWithoutNotify("1,2,3,4,5,6,7,8,9~1,2,3,4,5,6,7,8,9/" + kStat + "~" +
+                                                     kStat);
     scene->SaveDataHero();
     for (const auto& c : kCases) {
         const int toasts = Toast::ShownCount();
@@ -379,7 +382,10 @@ TEST_F(BattleTestSceneTest, TheSettingsPopupReadsEachInputAsANumberOrMinusOne) {
         const char* effect;
         int weaponId, effectId;
     } kCases[] = {
-        {"", "7", -1, 7}, {"12", "", 12, -1}, {" 3 ", "abc", 3, -1}, {"99999999999", "-4", -1, -4},
+        {"", "7", -1, 7},
+        {"12", "", 12, -1},
+        {" 3 ", "abc", 3, -1},
+        {"99999999999", "-4", -1, -4},
     };
     for (const auto& c : kCases) {
         const BattleTestConfig config = PopupTestBattleSettings::ConfigOf(c.weapon, c.effect);

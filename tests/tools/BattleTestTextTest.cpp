@@ -40,9 +40,8 @@ class BattleTestTextTest : public engine::testing::EngineFixture {};
 
 TEST_F(BattleTestTextTest, PicturesFillBothSidesInOrderWithTheServerFactionNumbering) {
     Sides sides;
-    const std::string text =
-        "1,2,3,4,5,6,7,8,9-6,157,5,205,85,12,13,14,15~3,0,0,0,0,0,0,0,0/" + Stat(1, 1, 0) + "-" + Stat(1, 1, 0) +
-        "~" + Stat(1, 1, 0);
+    const std::string text = "1,2,3,4,5,6,7,8,9-6,157,5,205,85,12,13,14,15~3,0,0,0,0,0,0,0,0/" +
+                             Stat(1, 1, 0) + "-" + Stat(1, 1, 0) + "~" + Stat(1, 1, 0);
     EXPECT_TRUE(BattleTestText::Fill(text, sides));
     ASSERT_EQ(sides.records[0].size(), 2u);
     ASSERT_EQ(sides.records[1].size(), 1u);
@@ -64,8 +63,8 @@ TEST_F(BattleTestTextTest, FactionValuesOutsideOneToSixAreUnknown) {
     const struct {
         int value;
         HeroFaction faction;
-    } kCases[] = {{1, HeroFaction::SHADOW}, {2, HeroFaction::ABYSS}, {3, HeroFaction::FORTRESS},
-                  {4, HeroFaction::FOREST}, {5, HeroFaction::DARK},  {6, HeroFaction::LIGHT},
+    } kCases[] = {{1, HeroFaction::SHADOW},  {2, HeroFaction::ABYSS},  {3, HeroFaction::FORTRESS},
+                  {4, HeroFaction::FOREST},  {5, HeroFaction::DARK},   {6, HeroFaction::LIGHT},
                   {0, HeroFaction::UNKNOWN}, {7, HeroFaction::UNKNOWN}};
     for (const auto& c : kCases) {
         const int values[9] = {c.value, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -81,8 +80,8 @@ TEST_F(BattleTestTextTest, AStatisticsEntryGivesStarLevelTierAndPointsWithTheBas
     EXPECT_EQ(hero.level, 90);
     EXPECT_EQ(hero.tier, 6);  // 9 is kept to the highest tier
     const std::vector<int> points(hero.point.begin(), hero.point.end());
-    EXPECT_EQ(points, (std::vector<int>{900, 60, 3100, 120, 50, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                        900, 60, 3200}));
+    EXPECT_EQ(points,
+              (std::vector<int>{900, 60, 3100, 120, 50, 10, 11, 12, 13, 14, 15, 16, 17, 18, 900, 60, 3200}));
 }
 
 TEST_F(BattleTestTextTest, NegativeValuesBecomeZeroExceptTheFirstFiveStatistics) {
@@ -100,8 +99,8 @@ TEST_F(BattleTestTextTest, NegativeValuesBecomeZeroExceptTheFirstFiveStatistics)
 
 TEST_F(BattleTestTextTest, EveryStatisticsTeamTextAfterTheFirstGoesToTheSecondSide) {
     Sides sides;
-    const std::string text = kPic + "~" + kPic + "-" + kPic + "/" + Stat(1, 1, 1) + "~" + Stat(2, 2, 2) + "-" +
-                             Stat(3, 3, 3) + "~" + Stat(4, 4, 4);
+    const std::string text = kPic + "~" + kPic + "-" + kPic + "/" + Stat(1, 1, 1) + "~" + Stat(2, 2, 2) +
+                             "-" + Stat(3, 3, 3) + "~" + Stat(4, 4, 4);
     EXPECT_TRUE(BattleTestText::Fill(text, sides));
     EXPECT_EQ(sides.records[0][0]->star, 1);
     // The third team text sets the second side's first hero again.
@@ -128,10 +127,11 @@ TEST_F(BattleTestTextTest, AnEntryThatDoesNotFitStopsTheFillingAndKeepsWhatCameB
         {"a picture of eight values", "6,1,1,1,1,1,1,1~" + kPic + "/" + Stat(5, 1, 1), 0, 0, 0},
         {"a seventh hero", six + "-" + kPic + "~" + kPic + "/" + Stat(5, 1, 1), 6, 0, 1},
         {"an empty hero entry", kPic + "-~" + kPic, 1, 0, 1},
-        {"seventeen statistics", kPic + "~" + kPic + "/" + Stat(5, 1, 1).substr(2) + "~" + Stat(6, 1, 1), 1, 1, 1},
+        {"seventeen statistics", kPic + "~" + kPic + "/" + Stat(5, 1, 1).substr(2) + "~" + Stat(6, 1, 1), 1,
+         1, 1},
         {"nineteen statistics", kPic + "/" + Stat(5, 1, 1) + ",9", 1, 0, 1},
-        {"more statistics than heroes", kPic + "/" + Stat(5, 1, 1) + "-" + Stat(6, 1, 1) + "~" + Stat(7, 1, 1),
-         1, 0, 5},
+        {"more statistics than heroes",
+         kPic + "/" + Stat(5, 1, 1) + "-" + Stat(6, 1, 1) + "~" + Stat(7, 1, 1), 1, 0, 5},
         {"no statistics part", kPic, 1, 0, 1},
         {"a blank between values is no fault", kPic + "/ 5, 1,1" + Stat(5, 1, 1).substr(5), 1, 0, 5},
     };

@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(ReleaseFormTest, NoToolSceneIsRegistered) {
-    for (const char* scene : {"BattleTest", "BattleTestV2", "LiveStream", "BattleLog", "EquipScene", "TestScene"})
+    for (const char* scene :
+         {"BattleTest", "BattleTestV2", "LiveStream", "BattleLog", "EquipScene", "TestScene"})
         EXPECT_FALSE(engine::SceneManager::IsRegistered(scene)) << scene;
 }
 
