@@ -22,6 +22,7 @@
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
 #include "tools/ToolPanelFormationV2.h"
+#include "tools/battlelog/BattleLogPanels.h"
 
 namespace DevTools {
 
@@ -54,6 +55,8 @@ void Register() {
     PopupFormationTestV2::RegisterTemplate();
     PopupHeroInforTest::RegisterTemplate();
     LiveStreamScene::RegisterScene();
+    PanelInfoBattleLog::RegisterTemplate();
+    PanelInfoBattleLog::RegisterScene();
     DevHooks::Get().showBattleRecords = [](const DevHooks::BattleList& battles,
                                            const DevHooks::TeamList& teams) {
         PopupToolBattleTestRecordV2::ShowUp(battles, teams);

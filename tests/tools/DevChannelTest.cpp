@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ToolsFixture.h"
+#include "requests/DataSender.h"
 #include "engine/SettingsStore.h"
 #include "engine/testing/ScriptedHttp.h"
 #include "frame/base/INetEventHandler.h"
@@ -68,7 +69,7 @@ protected:
         ToolsFixture::TearDown();
         http.reset();
     }
-    static NetworkController* network() { return GameContext::GetIntance().dataSender->m_NetworkController; }
+    static NetworkController* network() { return GameContext::GetIntance().dataSender->m_NetworkController.get(); }
     static void SetAll() {
         auto& store = engine::SettingsStore::Current();
         store.SetString(DevChannel::KEY_TEST_GAME_SERVER, "https://testgame.test/dev/");
