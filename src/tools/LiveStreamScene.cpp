@@ -5,7 +5,9 @@
 #include "battle/record/ListBattleData.h"
 #include "content/DbManager.h"
 #include "engine/Canvas.h"
+#include "engine/Button.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
@@ -33,7 +35,6 @@
 
 namespace {
 
-constexpr const char* kTemplatePath = "Prefabs/LiveStream/LiveStreamScene";
 constexpr const char* kSceneBack = "BattleTest";
 constexpr const char* kToastBadId = "Error!";
 constexpr const char* kToastUnreadable = "The live-stream reply could not be read";
@@ -163,7 +164,7 @@ void BuildTeam(engine::TreeBuilder& t, const std::string& at, float x) {
     Centred(t, {x, 0}, {520, 560});
     t.Add<engine::Image>().Add<LiveSteamTeam>();
     TextChild(t, "TextName", {60, 240}, {360, 44}, 26);
-    PlayerAvatar::BuildChild(t, at + "/", {-180, 240}, 90);
+    PlayerAvatar::BuildChild(t, at + "/PlayerAvatar/", {-180, 240}, 90);
     for (int i = 0; i < LiveSteamTeam::kHeroesPerTeam; ++i) {
         const std::string name = "Hero" + std::to_string(i);
         const std::string hero = at + "/" + name;

@@ -19,6 +19,7 @@ class LiveSteamTeam;
 class LiveStreamScene : public BaseScene {
 public:
     static constexpr const char* kSceneName = "LiveStream";
+    static constexpr const char* kTemplatePath = "Prefabs/LiveStream/LiveStreamScene";
     static constexpr int LIVE_STREAM_INFOR = 89;
     static constexpr int LIVE_STREAM_BATTLE = 90;
 

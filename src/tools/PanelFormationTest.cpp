@@ -163,7 +163,7 @@ void PanelFormationTest::removeHeroV2() {
 
 void PanelFormationTest::RegisterTemplate() {
     using DialogTemplates::Centred;
-    if (!engine::Resources::LoadTemplate(kHeadTemplatePath)) engine::Templates::Register(kHeadTemplatePath, &BuildHead);
+    if (!engine::Templates::Find(kHeadTemplatePath)) engine::Templates::Register(kHeadTemplatePath, &BuildHead);
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 420});
         b.Add<PanelFormationTest>();

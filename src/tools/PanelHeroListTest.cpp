@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "frame/base/FrameTemplates.h"
