@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DevBattleLogState.h"
+#include "DevTestGameState.h"
 #include "DevLiveStreamState.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -25,12 +26,14 @@ struct DevStates {
     std::mutex mutex;
     json requests = json::array();
     DevBattleLogState battleLog;
+    DevTestGameState testGame;
     DevLiveStreamState liveStream;
 
     // One dispatch line per developer state.
     std::optional<BagState::Reply> Answer(int actionId, const std::vector<int64_t>& asked,
                                           const std::vector<uint8_t>& request) {
         if (DevBattleLogState::Answers(actionId)) return battleLog.Answer(actionId, asked, request);
+        if (DevTestGameState::Answers(actionId)) return testGame.Answer(actionId, asked, request);
         if (DevLiveStreamState::Answers(actionId)) return liveStream.Answer(actionId, asked, request);
         return std::nullopt;
     }

@@ -1,6 +1,9 @@
 #include "tools/DevTools.h"
 
+#include "engine/SceneManager.h"
 #include "frame/base/DevHooks.h"
+#include "tools/BattleTest.h"
+#include "tools/BattleTestV2.h"
 #include "tools/LiveStreamScene.h"
 #include "tools/PanelFormationTest.h"
 #include "tools/PanelHeroInfoToolBattleV2.h"
@@ -11,6 +14,7 @@
 #include "tools/PopupFormationTestV2.h"
 #include "tools/PopupHeroInforTest.h"
 #include "tools/PopupRelics.h"
+#include "tools/PopupTestBattleSettings.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/PopupToolBattleViewRecord.h"
 #include "tools/ToolFormationDynamic.h"
@@ -23,6 +27,11 @@
 namespace DevTools {
 
 void Register() {
+    BattleTest::RegisterTemplate();
+    BattleTest::RegisterScene();
+    BattleTestV2::RegisterTemplate();
+    BattleTestV2::RegisterScene();
+    PopupTestBattleSettings::RegisterTemplate();
     PanelHeroInfoToolBattleV2::RegisterTemplate();
     PanelHeroInfoToolBattle::RegisterTemplate();
     PanelImportCat::RegisterTemplate();
@@ -52,6 +61,8 @@ void Register() {
                                            const DevHooks::TeamList& teams) {
         PopupToolBattleTestRecordV2::ShowUp(battles, teams);
     };
+    DevHooks::Get().openBattleTest = [] { engine::SceneManager::LoadScene(BattleTest::kSceneName); };
+    DevHooks::Get().openBattleTestSettings = [] { PopupTestBattleSettings::ShowUp(); };
 }
 
 }  // namespace DevTools
