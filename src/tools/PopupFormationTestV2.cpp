@@ -12,6 +12,7 @@
 #include "heroes/CanvasHero.h"
 #include "state/models/HeroModel.h"
 #include "tools/BattleHeroTest.h"
+#include "tools/ButtonSaveTeam.h"
 #include "tools/ButtonSkillInforTest.h"
 #include "tools/PanelFormationTest.h"
 #include "tools/PopupFormationTest.h"
@@ -54,6 +55,7 @@ void PopupFormationTestV2::Awake() {
 }
 
 void PopupFormationTestV2::Start() {
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     if (m_PanelFormation) {
         m_PanelFormation->SetMaxHero(6);
         engine::Ref<PopupFormationTestV2> self(this);
@@ -61,8 +63,6 @@ void PopupFormationTestV2::Start() {
             if (self) self->HeroRemoveFromFormation(heroId);
         });
     }
-    // The scene may have set the drop-down before this start.
-    changePet();
 }
 
 bool PopupFormationTestV2::OnHeroHeadFillToFormation(std::shared_ptr<HeroModel> model) {
@@ -89,6 +89,7 @@ bool PopupFormationTestV2::OnHeroHeadFillToFormation(std::shared_ptr<HeroModel> 
     record->genWeapon = model->genWeapon;
     mHeroTest = record;
     lstHeroBattle.push_back(record);
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     return true;
 }
 
@@ -100,6 +101,7 @@ void PopupFormationTestV2::addHeroToFormation(int freeSlotIdx, Record mHeroTest)
     mHeroTest->pos = freeSlotIdx;
     mHeroTest->heroId = mHeroTest->m_HeroModel->m_HeroId;
     lstHeroBattle.push_back(mHeroTest);
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
 }
 
 void PopupFormationTestV2::HeroRemoveFromFormation(int64_t heroId) {
@@ -110,6 +112,7 @@ void PopupFormationTestV2::HeroRemoveFromFormation(int64_t heroId) {
 void PopupFormationTestV2::RemoveHero() {
     if (m_PanelFormation) m_PanelFormation->removeHeroV2();
     lstHeroBattle.clear();
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     // The selection went with its head.
     mHeroTest = nullptr;
 }
@@ -185,13 +188,16 @@ void PopupFormationTestV2::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<PopupFormationTestV2>();
+        TestEditorParts::SavedMark(b, {-480, 250});
         b.Child("PopupHeroAvatar", &BuildAvatarPopup);
         TestEditorTemplates::DropdownChild(b, "DropPet", {-300, 250}, {200, 48});
         TestEditorTemplates::CaptionButton(b, "ButtonRelics", {-120, 250}, {140, 48}, "Relics");
         TestEditorTemplates::CaptionButton(b, "ButtonAvatar", {40, 250}, {140, 48}, "Picture");
         TestEditorTemplates::CaptionButton(b, "ButtonInfor", {200, 250}, {140, 48}, "Stats");
         TestEditorTemplates::CaptionButton(b, "ButtonRemoveHero", {360, 250}, {140, 48}, "Remove all");
-        b.Ref(&PopupFormationTestV2::mDropPet, "DropPet").Ref(&PopupFormationTestV2::popupHeroAvatar, "PopupHeroAvatar");
+        b.Ref(&PopupFormationTestV2::mDropPet, "DropPet")
+            .Ref(&PopupFormationTestV2::popupHeroAvatar, "PopupHeroAvatar")
+            .Ref(&PopupFormationTestV2::m_ButtonSaveTeam, "SavedMark");
         FrameTemplates::BindClick(b, "ButtonRelics", &PopupFormationTestV2::ShowRelics);
         FrameTemplates::BindClick(b, "ButtonAvatar", &PopupFormationTestV2::OnClickShowAvatar);
         FrameTemplates::BindClick(b, "ButtonInfor", &PopupFormationTestV2::OnClickShowHeroInfor);

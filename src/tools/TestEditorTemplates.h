@@ -1,6 +1,7 @@
 #pragma once
 // Builders of the battle test editors' built-in templates (inputs, drop-downs) and how they read a
 // typed number. For .cpp files of the editors only.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ inline void Show(engine::InputField* input, int value) {
 
 }  // namespace TestEditorTemplates
 
+class BattleHeroTest;
+class ButtonSaveTeam;
 class ButtonSkillInforTest;
 class PanelFormationTest;
 class PopupRelics;
@@ -112,6 +115,10 @@ void AddBoardAndRelics(engine::SceneObject* editor, engine::Ref<PanelFormationTe
                        engine::Ref<PopupRelics>& relics);
 // Skill buttons "Skill0".."Skill3" in the child "Skills" of b (at: b's path from the root, ending in
 // "/"), appended to the list field gives for b's object.
+// The side's saved-team mark (ButtonSaveTeam: "Null" and "Tick") as the child "SavedMark" of b.
+void SavedMark(engine::TreeBuilder& b, engine::Vec2 position);
+// The mark shows whether the side holds heroes.
+void ShowSavedMark(ButtonSaveTeam* mark, const std::vector<std::shared_ptr<BattleHeroTest>>& records);
 void SkillButtons(engine::TreeBuilder& b, const std::string& at, engine::Vec2 position,
                   std::vector<engine::Ref<ButtonSkillInforTest>>* (*field)(engine::SceneObject*));
 

@@ -22,6 +22,7 @@
 #include "state/models/PointModel.h"
 #include "state/models/SkillModel.h"
 #include "tools/BattleHeroTest.h"
+#include "tools/ButtonSaveTeam.h"
 #include "tools/ButtonSkillInforTest.h"
 #include "tools/PanelFormationTest.h"
 #include "tools/PanelHeroListTest.h"
@@ -158,6 +159,7 @@ TEST_F(PopupFormationTestTest, ClickingAHeadOpensItsRecordAndRemovingTakesHeadAn
     EXPECT_TRUE(Popup()->sceneObject()->activeSelf());
     EXPECT_EQ(Popup()->mHero, editor->lstHeroBattle[0]);
     EXPECT_EQ(editor->lstHeroBattle.size(), 2u);
+    EXPECT_TRUE(editor->m_ButtonSaveTeam->m_GoTick->activeSelf());
     Popup()->removeHero();
     RunFrames(1);
     ASSERT_EQ(editor->lstHeroBattle.size(), 1u);
@@ -285,7 +287,7 @@ TEST_F(PopupFormationTestTest, PetOptionsRunToTheHighestPetIdAndAValueSetBeforeT
     auto* second = engine::Instantiate(engine::Resources::LoadTemplate(PopupFormationTest::kTemplatePath), canvas)
                        ->Get<PopupFormationTest>();
     ASSERT_EQ(second->mDropPet->options().size(), 4u);  // none, 1, 2, 3
-    second->mDropPet->SetValueWithoutNotify(3);          // the scene restoring its saved pet
+    second->mDropPet->SetValue(3);                       // the scene restoring its saved pet
     RunFrames(1);
     EXPECT_EQ(second->petId, 3);
 }
