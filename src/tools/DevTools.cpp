@@ -4,6 +4,9 @@
 #include "frame/base/DevHooks.h"
 #include "tools/BattleTest.h"
 #include "tools/BattleTestV2.h"
+#include "tools/CatPosePrint.h"
+#include "tools/EquipScene.h"
+#include "tools/HeroEditor.h"
 #include "tools/LiveStreamScene.h"
 #include "tools/PanelFormationTest.h"
 #include "tools/PanelHeroInfoToolBattleV2.h"
@@ -17,9 +20,12 @@
 #include "tools/PopupTestBattleSettings.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/PopupToolBattleViewRecord.h"
+#include "tools/TestScene.h"
+#include "tools/TestTeleport.h"
 #include "tools/ToolFormationDynamic.h"
 #include "tools/ToolFormationDynamicV2.h"
 #include "tools/ToolFormationHeroListV2.h"
+#include "tools/ToolGenImage.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
 #include "tools/ToolPanelFormationV2.h"
 #include "tools/battlelog/BattleLogPanels.h"
@@ -57,6 +63,12 @@ void Register() {
     LiveStreamScene::RegisterScene();
     PanelInfoBattleLog::RegisterTemplate();
     PanelInfoBattleLog::RegisterScene();
+    EquipScene::RegisterScene();
+    ToolGenImage::RegisterScene();
+    CatPosePrint::RegisterScene();
+    TestTeleport::RegisterScene();
+    TestScene::RegisterScene();
+    HeroEditor::RegisterHook();
     DevHooks::Get().showBattleRecords = [](const DevHooks::BattleList& battles,
                                            const DevHooks::TeamList& teams) {
         PopupToolBattleTestRecordV2::ShowUp(battles, teams);

@@ -43,7 +43,8 @@ protected:
 
     // A recorded request's header, its name in any case; "(none)" without it.
     static std::string Header(const nlohmann::json& request, const std::string& lowerName) {
-        for (const auto& [name, value] : request.value("headers", nlohmann::json::object()).items()) {
+        const nlohmann::json headers = request.value("headers", nlohmann::json::object());
+        for (const auto& [name, value] : headers.items()) {
             std::string lower = name;
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](unsigned char c) { return std::tolower(c); });

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class BattleHero;
+class HeroBattleInfo;
 class ListBattleData;
 class TeamCachedInfor;
 
@@ -20,6 +22,9 @@ public:
     std::function<void()> openBattleTest;
     // The chat's battle-settings command: opens the test battle settings popup.
     std::function<void()> openBattleTestSettings;
+
+    // Binds the unit's developer editor to the description it was just built from.
+    std::function<void(BattleHero&, const std::shared_ptr<HeroBattleInfo>&)> bindHeroEditor;
 
     static DevHooks& Get();
 };

@@ -1,6 +1,7 @@
 // The program's start-up without the developer tools (the form a player gets): no tool scene is
-// registered, no developer hook is filled, the login screen has no battle-test control and the chat's
-// battle-settings command opens nothing, even where the developer commands are on.
+// registered, no developer hook is filled (no editor binds to battle units), the login screen has no
+// battle-test control and the chat's battle-settings command opens nothing, even where the developer commands
+// are on.
 #include <gtest/gtest.h>
 
 #include "engine/SceneManager.h"
@@ -32,6 +33,7 @@ TEST_F(ReleaseFormTest, NoDeveloperHookIsFilled) {
     EXPECT_FALSE(hooks.openBattleTest);
     EXPECT_FALSE(hooks.openBattleTestSettings);
     EXPECT_FALSE(hooks.showBattleRecords);
+    EXPECT_FALSE(hooks.bindHeroEditor) << "no editor on battle units";
 }
 
 TEST_F(ReleaseFormTest, TheBattleSettingsCommandOpensNothing) {
