@@ -10,6 +10,8 @@
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "requests/DataSender.h"
+#include "battle/BattleRecordGenerator.h"
+#include "battle/record/ListBattleData.h"
 #include "campaign/island/PopupInfoBuilding.h"
 #include "engine/Dropdown.h"
 #include "engine/InputField.h"
@@ -20,9 +22,11 @@
 #include "engine/Text.h"
 #include "engine/testing/ScriptedHttp.h"
 #include "frame/pools/VerticalPoolGroup.h"
+#include "frame/popups/PopupHelp.h"
 #include "frame/popups/Toast.h"
 #include "net/proto/Messages.h"
 #include "state/context/GameContext.h"
+#include "state/context/StaticData.h"
 #include "tools/DevChannel.h"
 #include "tools/battlelog/BattleLogPanels.h"
 #include "tools/battlelog/BattleLogRecords.h"
@@ -605,6 +609,63 @@ TEST_F(BattleLogTest, SceneLoadsByNameAndAsksForTheGroups) {
     const auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, 11000);
+}
+
+TEST_F(BattleLogTest, HelpTextsOfGroupsAndHeroDetails) {
+    PanelInfoBattleLog* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    Status(hub, {3, 7});
+    RunFrames(2);
+    hub->ButtonInfoClick();
+    RunFrames(1);
+    auto helps = engine::SceneObject::FindAll<PopupHelp>();
+    ASSERT_EQ(helps.size(), 1u);
+    EXPECT_EQ(helps[0]->content_lb->text(), "3   :   group 3\n7   :   group 7\n");
+
+    const struct {
+        const char* detail;
+        size_t popups;
+    } cases[] = {{"", 1}, {"start 100%", 2}};
+    for (const auto& c : cases) {
+        engine::SceneObject* go =
+            engine::Instantiate(engine::Resources::LoadTemplate(ItemResultAll::kTemplatePath), canvas);
+        auto* item = go->Get<ItemResultAll>();
+        DataItemResultAll data;
+        data.heroKey = 3;
+        data.m_InfoDetail = c.detail;
+        item->SetData(data);
+        item->ButtonInfoClick();
+        RunFrames(1);
+        helps = engine::SceneObject::FindAll<PopupHelp>();
+        ASSERT_EQ(helps.size(), c.popups) << c.detail;
+    }
+    EXPECT_EQ(helps.back()->content_lb->text(), "start 100%");
+    EXPECT_EQ(helps.back()->m_TextTitle->text(), "Chỉ số phần trăm máu khi bắt đầu lượt");
+}
+
+TEST_F(BattleLogTest, ReplayRecordOpensTheBattleThatReturnsHere) {
+    PanelInfoBattleLog* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    PanelResult* result = hub->m_PanelResult.get();
+    DataItemBattleLog battle;
+    battle.m_BattleId = kBig;
+    result->Init(0, HeroRows({{1, 3, 1, 5}}), battle, kBig);
+    StaticData::m_SceneBackAfterBattle.clear();
+    StaticData::m_ListBattleData.reset();
+
+    const int before = Toast::ShownCount();
+    Reply(11007, nullptr);
+    EXPECT_EQ(Toast::ShownCount(), before + 1);
+    EXPECT_EQ(Toast::LastText(), "Lỗi không trả dữ liệu");
+    EXPECT_TRUE(StaticData::m_SceneBackAfterBattle.empty());
+
+    battlegen::Options options;
+    options.turns = 2;
+    const pbdson::PbListBattleResult record = battlegen::Generate(options);
+    network()->QueueReceivedAction(NetworkController::GenAction(11007, &record));
+    RunFrames(1);
+    EXPECT_EQ(StaticData::m_SceneBackAfterBattle, "BattleLog");
+    ASSERT_TRUE(StaticData::m_ListBattleData);
 }
 
 }  // namespace

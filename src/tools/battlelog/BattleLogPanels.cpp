@@ -107,9 +107,18 @@ void MakeButtons(engine::SceneObject* holder, int count, const std::function<std
     }
 }
 
-template <class T>
-void ShowList(const engine::Ref<VerticalPoolGroup>& pool, const std::vector<T>& items) {
+// The items in the list's cells, each cell wired by wire (its callbacks) before it shows its item.
+template <class Cell, class T>
+void ShowCells(const engine::Ref<VerticalPoolGroup>& pool, const std::vector<T>& items,
+               std::function<void(Cell&)> wire = {}) {
     if (!pool) return;
+    pool->howToUseCellData([wire = std::move(wire)](engine::SceneObject* go, const PoolItem& item) {
+        const T* data = item.As<T>();
+        Cell* cell = go ? go->Get<Cell>() : nullptr;
+        if (!data || !cell) return;
+        if (wire) wire(*cell);
+        cell->SetData(*data);
+    });
     pool->setAdapter(std::vector<PoolItem>(items.begin(), items.end()), true);
     pool->reloadDataToVisibleCell();
 }
@@ -370,22 +379,15 @@ void PanelHistory::Init(const pbdson::PbListUser& lstUser) {
     if (m_TextHeader) m_TextHeader->SetText("Battle group Id : " + std::to_string(BattleLogRecords::GroupOfHistory(lstUser)));
     Debug::Log("lstUser.aUser.Count = " + std::to_string(lstUser.aUser().size()));
     m_Rows = BattleLogRecords::RowsOfHistory(lstUser);
-    if (m_Pool) {
-        engine::Ref<PanelHistory> self(this);
-        m_Pool->howToUseCellData([self](engine::SceneObject* go, const PoolItem& item) {
-            const auto* row = item.As<DataItemBattleLog>();
-            auto* cell = go ? go->Get<ItemBattleLog>() : nullptr;
-            if (!self || !row || !cell) return;
-            cell->m_ItemClickCB = [self](const DataItemBattleLog& r) {
-                if (self) self->RowInfoClick(r);
-            };
-            cell->m_ItemAllClickCB = [self](const DataItemBattleLog& r) {
-                if (self) self->RowAllInfoClick(r);
-            };
-            cell->SetData(*row);
-        });
-    }
-    ShowList(m_Pool, m_Rows);
+    engine::Ref<PanelHistory> self(this);
+    ShowCells<ItemBattleLog>(m_Pool, m_Rows, [self](ItemBattleLog& cell) {
+        cell.m_ItemClickCB = [self](const DataItemBattleLog& r) {
+            if (self) self->RowInfoClick(r);
+        };
+        cell.m_ItemAllClickCB = [self](const DataItemBattleLog& r) {
+            if (self) self->RowAllInfoClick(r);
+        };
+    });
 }
 
 void PanelHistory::RowInfoClick(const DataItemBattleLog& row) {
@@ -425,19 +427,12 @@ void PanelHistory::ProcessKEvent(int eventId, const engine::Bytes* data) {
 void PanelHistoryDetail::Init(const DataItemBattleLog& data, const std::vector<int64_t>& lstDetail) {
     m_Battles = BattleLogRecords::BattlesOfRow(data, lstDetail);
     sceneObject()->SetActive(true);
-    if (m_Pool) {
-        engine::Ref<PanelHistoryDetail> self(this);
-        m_Pool->howToUseCellData([self](engine::SceneObject* go, const PoolItem& item) {
-            const auto* battle = item.As<DataItemBattleLog>();
-            auto* cell = go ? go->Get<ItemBattleLogDetail>() : nullptr;
-            if (!self || !battle || !cell) return;
-            cell->m_ItemHistoryDetailCB = [self](const DataItemBattleLog& b) {
-                if (self) self->BattleInfoClick(b);
-            };
-            cell->SetData(*battle);
-        });
-    }
-    ShowList(m_Pool, m_Battles);
+    engine::Ref<PanelHistoryDetail> self(this);
+    ShowCells<ItemBattleLogDetail>(m_Pool, m_Battles, [self](ItemBattleLogDetail& cell) {
+        cell.m_ItemHistoryDetailCB = [self](const DataItemBattleLog& b) {
+            if (self) self->BattleInfoClick(b);
+        };
+    });
 }
 
 void PanelHistoryDetail::BattleInfoClick(const DataItemBattleLog& battle) {
@@ -496,19 +491,12 @@ void PanelResult::CaculatorData(int column) {
     m_Column = column;
     DataListHero = std::move(result.heroValues);
     m_Items = std::move(result.items);
-    if (m_Pool) {
-        engine::Ref<PanelResult> self(this);
-        m_Pool->howToUseCellData([self](engine::SceneObject* go, const PoolItem& item) {
-            const auto* row = item.As<DataItemResultAll>();
-            auto* cell = go ? go->Get<ItemResultAll>() : nullptr;
-            if (!self || !row || !cell) return;
-            cell->m_HeadClickCB = [self](int64_t heroId, int heroKey) {
-                if (self) self->HeadClick(heroId, heroKey);
-            };
-            cell->SetData(*row);
-        });
-    }
-    ShowList(m_Pool, m_Items);
+    engine::Ref<PanelResult> self(this);
+    ShowCells<ItemResultAll>(m_Pool, m_Items, [self](ItemResultAll& cell) {
+        cell.m_HeadClickCB = [self](int64_t heroId, int heroKey) {
+            if (self) self->HeadClick(heroId, heroKey);
+        };
+    });
 }
 
 void PanelResult::HeadClick(int64_t heroId, int heroKey) {
@@ -566,15 +554,6 @@ void PanelResultOneHero::ButtoToggerClick(int id) {
     ShowBars();
 }
 
-void PanelResultOneHero::ShowBars() {
-    if (m_Pool) {
-        m_Pool->howToUseCellData([](engine::SceneObject* go, const PoolItem& item) {
-            const auto* bar = item.As<DataItemSlider>();
-            auto* cell = go ? go->Get<ItemSilder>() : nullptr;
-            if (bar && cell) cell->SetData(*bar);
-        });
-    }
-    ShowList(m_Pool, lstSlider);
-}
+void PanelResultOneHero::ShowBars() { ShowCells<ItemSilder>(m_Pool, lstSlider); }
 
 void PanelResultOneHero::ButtonBackClick() { sceneObject()->SetActive(false); }
