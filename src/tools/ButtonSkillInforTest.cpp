@@ -63,7 +63,7 @@ void ButtonSkillInforTest::OnPointerUp(const engine::PointerEvent&) {
     if (host && host->hide) host->hide();
 }
 
-void ButtonSkillInforTest::Build(engine::TreeBuilder& b) {
+void ButtonSkillInforTest::Build(engine::TreeBuilder& b, const std::string& at) {
     using namespace DialogTemplates;
     b.Add<engine::Image>().Add<ToggleScript>().Add<ButtonSkillInforTest>();
     ImageChild(b, "On", {0, 0}, {70, 70});
@@ -73,4 +73,11 @@ void ButtonSkillInforTest::Build(engine::TreeBuilder& b) {
         l.Active(false);
         TextChild(l, "Text", {0, 0}, {30, 30}, 18);
     });
+    const std::string self = at.empty() ? "" : at.substr(0, at.size() - 1);
+    b.Ref(&ButtonSkillInforTest::m_Toggle, self)
+        .Ref(&ButtonSkillInforTest::m_ImageIconOn, at + "On")
+        .Ref(&ButtonSkillInforTest::m_ImageIconOff, at + "Off")
+        .Ref(&ButtonSkillInforTest::m_GoLevel, at + "Level")
+        .Ref(&ButtonSkillInforTest::m_TextLevel, at + "Level/Text");
+    b.Ref(&ToggleScript::m_GoOn, at + "On").Ref(&ToggleScript::m_GoOff, at + "Off");
 }

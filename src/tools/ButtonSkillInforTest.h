@@ -42,8 +42,8 @@ public:
     engine::Ref<engine::Text> m_TextLevel;
     std::optional<SkillInfo> m_SkillInfo;
 
-    // The edit template of the button (icon on/off, level mark) on b.
-    static void Build(engine::TreeBuilder& b);
+    // The button on b (icon on and off, level mark); at is b's path from the template root, ending in "/".
+    static void Build(engine::TreeBuilder& b, const std::string& at);
 
     void SetSkillInfo(const SkillInfo& skillInfo);
     void OnPointerDown(const engine::PointerEvent& e) override;

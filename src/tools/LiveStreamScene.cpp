@@ -32,6 +32,7 @@
 #include "tools/DevChannel.h"
 #include "tools/LiveSteamTeam.h"
 #include "tools/PopupSettingLive.h"
+#include "tools/TestEditorTemplates.h"
 
 namespace {
 
@@ -211,12 +212,19 @@ void LiveStreamScene::RegisterScene() {
         b.Child("Mode", [](engine::TreeBuilder& m) {
             Centred(m, {0, 290}, {200, 40});
             m.Active(false);
-            TextChild(m, "Text", {0, 0}, {200, 40}, 24);
+            m.Add<engine::Text>([](engine::Text& text) {
+                text.SetText("Battle type 2");
+                text.SetFontSize(24);
+                text.SetAlignment(engine::TextAnchor::MiddleCenter);
+            });
         });
-        ButtonChild(b, "ButtonSetting", {-420, -290}, {160, 52}, "Text");
-        for (int i = 0; i < 3; ++i) ButtonChild(b, "ButtonTeam" + std::to_string(i + 1), {-200.f + 120.f * static_cast<float>(i), -290}, {110, 52}, "Text");
-        ButtonChild(b, "ButtonFight", {220, -290}, {160, 52}, "Text");
-        ButtonChild(b, "ButtonBack", {420, -290}, {160, 52}, "Text");
+        TestEditorTemplates::CaptionButton(b, "ButtonSetting", {-420, -290}, {160, 52}, "Players");
+        for (int i = 0; i < 3; ++i)
+            TestEditorTemplates::CaptionButton(b, "ButtonTeam" + std::to_string(i + 1),
+                                               {-200.f + 120.f * static_cast<float>(i), -290}, {110, 52},
+                                               "Team " + std::to_string(i + 1));
+        TestEditorTemplates::CaptionButton(b, "ButtonFight", {220, -290}, {160, 52}, "Fight");
+        TestEditorTemplates::CaptionButton(b, "ButtonBack", {420, -290}, {160, 52}, "Back");
         b.Ref(&LiveStreamScene::team1, "Team1").Ref(&LiveStreamScene::team2, "Team2").Ref(&LiveStreamScene::mode, "Mode");
         FrameTemplates::BindClick(b, "ButtonSetting", &LiveStreamScene::ShowSetting);
         FrameTemplates::BindClick(b, "ButtonFight", &LiveStreamScene::Fight);

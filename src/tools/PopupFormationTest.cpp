@@ -17,6 +17,7 @@
 #include "state/models/HeroModel.h"
 #include "formation/PetModel.h"
 #include "tools/BattleHeroTest.h"
+#include "tools/ButtonSaveTeam.h"
 #include "tools/ButtonSkillInforTest.h"
 #include "tools/PanelFormationTest.h"
 #include "tools/PanelHeroListTest.h"
@@ -53,6 +54,24 @@ void AddBoardAndRelics(engine::SceneObject* editor, engine::Ref<PanelFormationTe
     if (relics && !relics->relics) relics->relics = std::make_shared<RelicTest>();
 }
 
+void SavedMark(engine::TreeBuilder& b, engine::Vec2 position) {
+    b.Child("SavedMark", [&](engine::TreeBuilder& m) {
+        DialogTemplates::Centred(m, position, {48, 48});
+        m.Add<ButtonSaveTeam>();
+        DialogTemplates::ImageChild(m, "Null", {0, 0}, {40, 40});
+        DialogTemplates::ImageChild(m, "Tick", {0, 0}, {40, 40});
+        m.Ref(&ButtonSaveTeam::m_GoNull, "SavedMark/Null").Ref(&ButtonSaveTeam::m_GoTick, "SavedMark/Tick");
+    });
+}
+
+void ShowSavedMark(ButtonSaveTeam* mark, const std::vector<std::shared_ptr<BattleHeroTest>>& records) {
+    if (!mark) return;
+    std::vector<int> keys;
+    for (const auto& record : records)
+        if (record) keys.push_back(record->m_HeroKey);
+    mark->SetInforButton(keys);
+}
+
 void SkillButtons(engine::TreeBuilder& b, const std::string& at, engine::Vec2 position,
                   std::vector<engine::Ref<ButtonSkillInforTest>>* (*field)(engine::SceneObject*)) {
     b.Child("Skills", [&](engine::TreeBuilder& g) {
@@ -60,7 +79,7 @@ void SkillButtons(engine::TreeBuilder& b, const std::string& at, engine::Vec2 po
         for (int i = 0; i < 4; ++i)
             g.Child("Skill" + std::to_string(i), [&](engine::TreeBuilder& s) {
                 DialogTemplates::Centred(s, {-135.f + 90.f * static_cast<float>(i), 0}, {80, 80});
-                ButtonSkillInforTest::Build(s);
+                ButtonSkillInforTest::Build(s, at + "Skills/Skill" + std::to_string(i) + "/");
             });
     });
     engine::SceneObject* self = b.object();
@@ -79,6 +98,14 @@ void SkillButtons(engine::TreeBuilder& b, const std::string& at, engine::Vec2 po
 // ---- the first version's editor
 
 void PopupFormationTest::Awake() {
+    // Options first, so the scene can restore the side's pet before the editor starts.
+    if (mDropPet) {
+        TestEditorParts::FillPets(mDropPet.get());
+        engine::Ref<PopupFormationTest> self(this);
+        mDropPet->onValueChanged.AddListener([self](int) {
+            if (self) self->changePet();
+        });
+    }
     TestEditorParts::AddBoardAndRelics(sceneObject(), m_PanelFormation, popupRelics);
     if (!m_PanelHeroList)
         if (auto tpl = engine::Resources::LoadTemplate(PanelHeroListTest::kTemplatePath))
@@ -102,15 +129,8 @@ void PopupFormationTest::Start() {
             if (self) self->OnHeroHeadClick(std::move(model));
         });
     }
-    if (mDropPet) {
-        TestEditorParts::FillPets(mDropPet.get());
-        mDropPet->SetValueWithoutNotify(petId);
-        engine::Ref<PopupFormationTest> self(this);
-        mDropPet->onValueChanged.AddListener([self](int) {
-            if (self) self->changePet();
-        });
-    }
     if (popupHero) popupHero->currentFormation = engine::Ref<PopupFormationTest>(this);
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     const auto& all = DbManager::GetInstance().GetAllHeroModel();
     m_LstAllHeroModel.assign(all.begin(), all.end());
     LoadData();
@@ -150,6 +170,7 @@ void PopupFormationTest::OnHeroHeadClick(std::shared_ptr<HeroModel> model) {
     record->pos = slot;
     record->heroId = copy->m_HeroId;
     lstHeroBattle.push_back(record);
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     OpenRecord(record);
 }
 
@@ -162,6 +183,7 @@ void PopupFormationTest::addHeroToFormation(int freeSlotIdx, Record mHeroTest) {
     mHeroTest->pos = freeSlotIdx;
     mHeroTest->heroId = copy->m_HeroId;
     lstHeroBattle.push_back(mHeroTest);
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     OpenRecord(mHeroTest);
 }
 
@@ -170,6 +192,7 @@ void PopupFormationTest::HeroRemoveFromFormation(int64_t heroId) { OpenRecord(Fi
 void PopupFormationTest::RemoveHero(int64_t heroId) {
     if (m_PanelFormation) m_PanelFormation->removeHero(heroId);
     std::erase_if(lstHeroBattle, [heroId](const Record& r) { return !r || r->heroId == heroId; });
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     if (popupHero) popupHero->Show(false);
 }
 
@@ -239,9 +262,9 @@ void BuildRecordPopup(engine::TreeBuilder& p) {
     p.Add<engine::Image>().Add<PopupHeroStat>();
     ImageChild(p, "IconHero", {-260, 230}, {90, 90});
     TextChild(p, "LabelName", {40, 240}, {480, 40}, 22);
-    TestEditorTemplates::InputChild(p, "InputStar", at + "InputStar", {-100, 180}, {120, 44});
-    TestEditorTemplates::InputChild(p, "InputTier", at + "InputTier", {40, 180}, {120, 44});
-    TestEditorTemplates::InputChild(p, "InputLevel", at + "InputLevel", {180, 180}, {120, 44});
+    TestEditorTemplates::InputChild(p, "InputStar", at + "InputStar", {-100, 180}, {120, 44}, "Star");
+    TestEditorTemplates::InputChild(p, "InputTier", at + "InputTier", {40, 180}, {120, 44}, "Tier");
+    TestEditorTemplates::InputChild(p, "InputLevel", at + "InputLevel", {180, 180}, {120, 44}, "Level");
     TestEditorTemplates::StatInputs(p, "PopupHeroStat", {0, 0});
     p.Child("GoPreview", [](engine::TreeBuilder& v) {
         Centred(v, {0, 0}, {600, 300});
@@ -258,10 +281,10 @@ void BuildRecordPopup(engine::TreeBuilder& p) {
                                   });
     p.Child("GoToggle", [](engine::TreeBuilder& t) {
         Centred(t, {-200, -250}, {200, 50});
-        ButtonChild(t, "ButtonRemove", {0, 0}, {180, 48}, "Text");
+        TestEditorTemplates::CaptionButton(t, "ButtonRemove", {0, 0}, {180, 48}, "Remove");
     });
-    ButtonChild(p, "ButtonMode", {0, -250}, {160, 48}, "Text");
-    ButtonChild(p, "ButtonOk", {200, -250}, {160, 48}, "Text");
+    TestEditorTemplates::CaptionButton(p, "ButtonMode", {0, -250}, {160, 48}, "Stats / Picture");
+    TestEditorTemplates::CaptionButton(p, "ButtonOk", {200, -250}, {160, 48}, "Apply");
     p.Ref(&PopupHeroStat::iconHero, at + "IconHero")
         .Ref(&PopupHeroStat::labelName, at + "LabelName")
         .Ref(&PopupHeroStat::star, at + "InputStar")
@@ -284,15 +307,17 @@ void PopupFormationTest::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<PopupFormationTest>();
+        TestEditorParts::SavedMark(b, {-480, 250});
         b.Child("PopupHeroStat", &BuildRecordPopup);
         TestEditorTemplates::InputChild(b, "InputSearch", "InputSearch", {-300, 250}, {300, 48});
-        ButtonChild(b, "ButtonSearch", {-110, 250}, {56, 48});
+        TestEditorTemplates::CaptionButton(b, "ButtonSearch", {-110, 250}, {56, 48}, "Find");
         TestEditorTemplates::DropdownChild(b, "DropPet", {100, 250}, {200, 48});
-        ButtonChild(b, "ButtonRelics", {280, 250}, {140, 48}, "Text");
-        ButtonChild(b, "ButtonClose", {480, 250}, {56, 56});
+        TestEditorTemplates::CaptionButton(b, "ButtonRelics", {280, 250}, {140, 48}, "Relics");
+        TestEditorTemplates::CaptionButton(b, "ButtonClose", {480, 250}, {56, 56}, "X");
         b.Ref(&PopupFormationTest::mSearch, "InputSearch")
             .Ref(&PopupFormationTest::mDropPet, "DropPet")
-            .Ref(&PopupFormationTest::popupHero, "PopupHeroStat");
+            .Ref(&PopupFormationTest::popupHero, "PopupHeroStat")
+            .Ref(&PopupFormationTest::m_ButtonSaveTeam, "SavedMark");
         FrameTemplates::BindClick(b, "ButtonSearch", &PopupFormationTest::searchHero);
         FrameTemplates::BindClick(b, "ButtonRelics", &PopupFormationTest::ShowRelics);
         FrameTemplates::BindClick(b, "ButtonClose", &PopupFormationTest::ButtonCloseClick);

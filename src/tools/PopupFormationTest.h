@@ -17,6 +17,7 @@ class Dropdown;
 class InputField;
 }  // namespace engine
 class BattleHeroTest;
+class ButtonSaveTeam;
 class HeroModel;
 class HeroesFormation;
 class PanelFormationTest;
@@ -44,6 +45,8 @@ public:
     std::vector<Record> lstHeroBattle;
     engine::Ref<engine::Dropdown> mDropPet;
     int petId = 0;
+    // Whether the side holds heroes.
+    engine::Ref<ButtonSaveTeam> m_ButtonSaveTeam;
 
     void Awake() override;
     void Start() override;

@@ -12,6 +12,7 @@
 #include "heroes/CanvasHero.h"
 #include "state/models/HeroModel.h"
 #include "tools/BattleHeroTest.h"
+#include "tools/ButtonSaveTeam.h"
 #include "tools/ButtonSkillInforTest.h"
 #include "tools/PanelFormationTest.h"
 #include "tools/PopupFormationTest.h"
@@ -41,24 +42,25 @@ std::shared_ptr<HeroModel> ModelFromGenes(const BattleHeroTest& record) {
 }  // namespace
 
 void PopupFormationTestV2::Awake() {
+    // Options first, so the scene can restore the side's pet before the editor starts.
+    if (mDropPet) {
+        TestEditorParts::FillPets(mDropPet.get());
+        engine::Ref<PopupFormationTestV2> self(this);
+        mDropPet->onValueChanged.AddListener([self](int) {
+            if (self) self->changePet();
+        });
+    }
     TestEditorParts::AddBoardAndRelics(sceneObject(), m_PanelFormation, popupRelics);
     if (popupHeroAvatar) popupHeroAvatar->sceneObject()->MoveToLast();
 }
 
 void PopupFormationTestV2::Start() {
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     if (m_PanelFormation) {
         m_PanelFormation->SetMaxHero(6);
         engine::Ref<PopupFormationTestV2> self(this);
         m_PanelFormation->SetHeroRemoveCallback([self](int64_t heroId) {
             if (self) self->HeroRemoveFromFormation(heroId);
-        });
-    }
-    if (mDropPet) {
-        TestEditorParts::FillPets(mDropPet.get());
-        mDropPet->SetValueWithoutNotify(petId);
-        engine::Ref<PopupFormationTestV2> self(this);
-        mDropPet->onValueChanged.AddListener([self](int) {
-            if (self) self->changePet();
         });
     }
 }
@@ -87,6 +89,7 @@ bool PopupFormationTestV2::OnHeroHeadFillToFormation(std::shared_ptr<HeroModel> 
     record->genWeapon = model->genWeapon;
     mHeroTest = record;
     lstHeroBattle.push_back(record);
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     return true;
 }
 
@@ -98,6 +101,7 @@ void PopupFormationTestV2::addHeroToFormation(int freeSlotIdx, Record mHeroTest)
     mHeroTest->pos = freeSlotIdx;
     mHeroTest->heroId = mHeroTest->m_HeroModel->m_HeroId;
     lstHeroBattle.push_back(mHeroTest);
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
 }
 
 void PopupFormationTestV2::HeroRemoveFromFormation(int64_t heroId) {
@@ -108,6 +112,7 @@ void PopupFormationTestV2::HeroRemoveFromFormation(int64_t heroId) {
 void PopupFormationTestV2::RemoveHero() {
     if (m_PanelFormation) m_PanelFormation->removeHeroV2();
     lstHeroBattle.clear();
+    TestEditorParts::ShowSavedMark(m_ButtonSaveTeam.get(), lstHeroBattle);
     // The selection went with its head.
     mHeroTest = nullptr;
 }
@@ -168,7 +173,7 @@ void BuildAvatarPopup(engine::TreeBuilder& p) {
                                       auto* popup = o->Get<PopupHeroAvatar>();
                                       return popup ? &popup->m_LstSkillButton : nullptr;
                                   });
-    ButtonChild(p, "ButtonClose", {250, 230}, {48, 48});
+    TestEditorTemplates::CaptionButton(p, "ButtonClose", {250, 230}, {48, 48}, "X");
     p.Ref(&PopupHeroAvatar::iconHero, at + "IconHero")
         .Ref(&PopupHeroAvatar::labelName, at + "LabelName")
         .Ref(&PopupHeroAvatar::layoutGrp, at + "Skills")
@@ -183,13 +188,16 @@ void PopupFormationTestV2::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<PopupFormationTestV2>();
+        TestEditorParts::SavedMark(b, {-480, 250});
         b.Child("PopupHeroAvatar", &BuildAvatarPopup);
         TestEditorTemplates::DropdownChild(b, "DropPet", {-300, 250}, {200, 48});
-        ButtonChild(b, "ButtonRelics", {-120, 250}, {140, 48}, "Text");
-        ButtonChild(b, "ButtonAvatar", {40, 250}, {140, 48}, "Text");
-        ButtonChild(b, "ButtonInfor", {200, 250}, {140, 48}, "Text");
-        ButtonChild(b, "ButtonRemoveHero", {360, 250}, {140, 48}, "Text");
-        b.Ref(&PopupFormationTestV2::mDropPet, "DropPet").Ref(&PopupFormationTestV2::popupHeroAvatar, "PopupHeroAvatar");
+        TestEditorTemplates::CaptionButton(b, "ButtonRelics", {-120, 250}, {140, 48}, "Relics");
+        TestEditorTemplates::CaptionButton(b, "ButtonAvatar", {40, 250}, {140, 48}, "Picture");
+        TestEditorTemplates::CaptionButton(b, "ButtonInfor", {200, 250}, {140, 48}, "Stats");
+        TestEditorTemplates::CaptionButton(b, "ButtonRemoveHero", {360, 250}, {140, 48}, "Remove all");
+        b.Ref(&PopupFormationTestV2::mDropPet, "DropPet")
+            .Ref(&PopupFormationTestV2::popupHeroAvatar, "PopupHeroAvatar")
+            .Ref(&PopupFormationTestV2::m_ButtonSaveTeam, "SavedMark");
         FrameTemplates::BindClick(b, "ButtonRelics", &PopupFormationTestV2::ShowRelics);
         FrameTemplates::BindClick(b, "ButtonAvatar", &PopupFormationTestV2::OnClickShowAvatar);
         FrameTemplates::BindClick(b, "ButtonInfor", &PopupFormationTestV2::OnClickShowHeroInfor);

@@ -15,6 +15,7 @@ namespace engine {
 class Dropdown;
 }  // namespace engine
 class BattleHeroTest;
+class ButtonSaveTeam;
 class HeroModel;
 class HeroesFormation;
 class PanelFormationTest;
@@ -35,6 +36,8 @@ public:
     std::vector<Record> lstHeroBattle;
     engine::Ref<engine::Dropdown> mDropPet;
     int petId = 0;
+    // Whether the side holds heroes.
+    engine::Ref<ButtonSaveTeam> m_ButtonSaveTeam;
     Record mHeroTest;
 
     void Awake() override;

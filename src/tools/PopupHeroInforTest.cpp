@@ -53,9 +53,9 @@ void PopupHeroInforTest::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextName", {0, 220}, {560, 40}, 24);
-            ButtonChild(c, "ButtonClose", {300, 220}, {48, 48});
-            TestEditorTemplates::InputChild(c, "InputLevel", "Content/InputLevel", {0, 160}, {140, 48});
+            TestEditorTemplates::CaptionButton(c, "ButtonClose", {300, 220}, {48, 48}, "X");
+            TestEditorTemplates::InputChild(c, "InputLevel", "Content/InputLevel", {0, 160}, {140, 48}, "Level");
             TestEditorTemplates::StatInputs(c, "Content", {0, -20});
-            ButtonChild(c, "ButtonOk", {0, -220}, {200, 56}, "Text");
+            TestEditorTemplates::CaptionButton(c, "ButtonOk", {0, -220}, {200, 56}, "Apply");
         });
 }

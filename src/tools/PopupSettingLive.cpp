@@ -40,10 +40,10 @@ void PopupSettingLive::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupSettingLive::ButtonCloseClick);
         },
         [](engine::TreeBuilder& c) {
-            ButtonChild(c, "ButtonClose", {250, 180}, {48, 48});
+            TestEditorTemplates::CaptionButton(c, "ButtonClose", {250, 180}, {48, 48}, "X");
             TestEditorTemplates::DropdownChild(c, "DropTypeBattle", {0, 110}, {300, 52});
-            TestEditorTemplates::InputChild(c, "InputUser1", "Content/InputUser1", {0, 30}, {300, 52});
-            TestEditorTemplates::InputChild(c, "InputUser2", "Content/InputUser2", {0, -50}, {300, 52});
-            ButtonChild(c, "ButtonSetTeam", {0, -150}, {220, 60}, "Text");
+            TestEditorTemplates::InputChild(c, "InputUser1", "Content/InputUser1", {0, 30}, {300, 52}, "User 1");
+            TestEditorTemplates::InputChild(c, "InputUser2", "Content/InputUser2", {0, -50}, {300, 52}, "User 2");
+            TestEditorTemplates::CaptionButton(c, "ButtonSetTeam", {0, -150}, {220, 60}, "Set teams");
         });
 }

@@ -297,6 +297,23 @@ TEST_F(LiveStreamSceneTest, ARepliesThatDoNotDecodeToastAndChangeNothing) {
     EXPECT_EQ(scene->team1->pUser, nullptr);
 }
 
+TEST_F(LiveStreamSceneTest, EveryCutOfAProfileReplyIsReadOrRefusedWithoutHarm) {
+    LiveStreamScene* scene = Open();
+    auto team = Keys({1, 2});
+    team.push_back(Entry(3, false));
+    team.push_back(Entry(77));
+    team.push_back(Entry(5, true, std::vector<int64_t>(20, 9)));
+    const engine::Bytes whole = Encode(User(7001, team));
+    for (size_t n = 0; n <= whole.size(); ++n) {
+        const engine::Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+        scene->ProcessKEvent(LiveStreamScene::LIVE_STREAM_INFOR, &cut);
+        for (int index = -1; index < 3; ++index) scene->ChangeTeam(index);
+    }
+    // The whole reply, last, shows the player.
+    ASSERT_NE(scene->team2->pUser, nullptr);
+    EXPECT_EQ(scene->team2->pUser->id(), 7001);
+}
+
 TEST_F(LiveStreamSceneTest, ASecondVisitShowsBothPlayersAgainWithTheFirstTeam) {
     LiveStreamScene* scene = Open();
     ASSERT_TRUE(scene->OnSetTeam(1, "7001", "7002"));

@@ -16,11 +16,13 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "formation/PetModel.h"
 #include "frame/popups/Toast.h"
 #include "heroes/HeroHeadUI.h"
 #include "state/models/PointModel.h"
 #include "state/models/SkillModel.h"
 #include "tools/BattleHeroTest.h"
+#include "tools/ButtonSaveTeam.h"
 #include "tools/ButtonSkillInforTest.h"
 #include "tools/PanelFormationTest.h"
 #include "tools/PanelHeroListTest.h"
@@ -157,6 +159,7 @@ TEST_F(PopupFormationTestTest, ClickingAHeadOpensItsRecordAndRemovingTakesHeadAn
     EXPECT_TRUE(Popup()->sceneObject()->activeSelf());
     EXPECT_EQ(Popup()->mHero, editor->lstHeroBattle[0]);
     EXPECT_EQ(editor->lstHeroBattle.size(), 2u);
+    EXPECT_TRUE(editor->m_ButtonSaveTeam->m_GoTick->activeSelf());
     Popup()->removeHero();
     RunFrames(1);
     ASSERT_EQ(editor->lstHeroBattle.size(), 1u);
@@ -277,6 +280,16 @@ TEST_F(PopupFormationTestTest, ThePetIsTheDropDownsIndex) {
     editor->mDropPet->SetOptions({{"a", nullptr}, {"b", nullptr}, {"c", nullptr}});
     editor->mDropPet->SetValue(2);
     EXPECT_EQ(editor->petId, 2);
+}
+
+TEST_F(PopupFormationTestTest, PetOptionsRunToTheHighestPetIdAndAValueSetBeforeTheStartIsKept) {
+    for (int id : {1, 3}) dbfixture::Db().m_ListPetModel.push_back(std::make_shared<PetModel>(id, 0, 1, 0));
+    auto* second = engine::Instantiate(engine::Resources::LoadTemplate(PopupFormationTest::kTemplatePath), canvas)
+                       ->Get<PopupFormationTest>();
+    ASSERT_EQ(second->mDropPet->options().size(), 4u);  // none, 1, 2, 3
+    second->mDropPet->SetValue(3);                       // the scene restoring its saved pet
+    RunFrames(1);
+    EXPECT_EQ(second->petId, 3);
 }
 
 TEST_F(PopupFormationTestTest, TheStripListsEveryStaticHeroWithoutBarsOrLocks) {

@@ -15,6 +15,7 @@
 #include "frame/popups/Toast.h"
 #include "state/models/PointModel.h"
 #include "tools/BattleHeroTest.h"
+#include "tools/ButtonSaveTeam.h"
 #include "tools/PanelFormationTest.h"
 #include "tools/PopupFormationTestV2.h"
 #include "tools/PopupHeroAvatar.h"
@@ -106,9 +107,12 @@ TEST_F(PopupFormationTestV2Test, AHeadClickSelectsItsRecordAndRemovingEmptiesThe
     EXPECT_EQ(editor->mHeroTest, editor->lstHeroBattle[0]);
     editor->HeroRemoveFromFormation(77);  // no such head: the selection stays
     EXPECT_EQ(editor->mHeroTest, editor->lstHeroBattle[0]);
+    EXPECT_TRUE(editor->m_ButtonSaveTeam->m_GoTick->activeSelf());
     editor->OnClickRemoveHero();
     RunFrames(1);
     EXPECT_TRUE(editor->lstHeroBattle.empty());
+    EXPECT_TRUE(editor->m_ButtonSaveTeam->m_GoNull->activeSelf());
+    EXPECT_FALSE(editor->m_ButtonSaveTeam->m_GoTick->activeSelf());
     EXPECT_EQ(editor->m_PanelFormation->CountHeroInFormation(), 0);
     EXPECT_EQ(editor->mHeroTest, nullptr);
     // Head ids keep growing after a removal.
