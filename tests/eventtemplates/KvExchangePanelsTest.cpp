@@ -31,6 +31,7 @@
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/UIText.h"
+#include "state/cells/ItemEquipmentUI.h"
 #include "state/context/GameContext.h"
 #include "state/items/ItemConsumable.h"
 #include "state/items/ItemEquipment.h"
@@ -100,6 +101,7 @@ protected:
                   {"LBL_PRIEST", "Priest"},
                   {"LBL_WARRIOR", "Warrior"}},
                  "English", "kv_exchange_words");
+        EventUtils::RegisterTemplate();
         KvEventTemplates::RegisterExchangePanels();
         headline.m_EventId = 5201;
         headline.m_UrlNext = "detail/{eventId}";
@@ -118,7 +120,8 @@ protected:
         return panel;
     }
     static void Press(engine::Component* cell, const char* path) {
-        engine::SceneObject* go = cell ? cell->sceneObject()->FindChild(path) : nullptr;
+        engine::SceneObject* go =
+            !cell ? nullptr : *path ? cell->sceneObject()->FindChild(path) : cell->sceneObject();
         auto* button = go ? go->Get<engine::Button>() : nullptr;
         ASSERT_NE(button, nullptr) << path;
         button->onClick.Invoke();
@@ -161,7 +164,7 @@ TEST_F(KvExchangePanelsTest, ItemOffersConfirmOneLeftAndAskAQuantityOtherwise) {
         {"five left", 5, false, false, true},
         {"no limit", -1, false, false, true},
     };
-    Own(kDust, 45);
+    Own(kDust, 75);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* panel = Open<KvItemExchangeEvent>(Detail({Offer(7, c.remain, "[3,1,3,10]", "[3,1,14,2]", 1)}));
@@ -175,7 +178,9 @@ TEST_F(KvExchangePanelsTest, ItemOffersConfirmOneLeftAndAskAQuantityOtherwise) {
         Press(cell, "ButtonExchange");
         RunFrames(1);
         EXPECT_EQ(Toast::ShownCount() - toasts, c.toast ? 1 : 0);
-        if (c.toast) EXPECT_EQ(Toast::LastText(), "Out of stock");
+        if (c.toast) {
+            EXPECT_EQ(Toast::LastText(), "Out of stock");
+        }
         auto* confirm = engine::SceneObject::FindFirst<PopupMessage>();
         auto* buy = engine::SceneObject::FindFirst<PopupBuyItem>();
         EXPECT_EQ(confirm != nullptr, c.confirm);
@@ -189,10 +194,10 @@ TEST_F(KvExchangePanelsTest, ItemOffersConfirmOneLeftAndAskAQuantityOtherwise) {
             EXPECT_EQ(SentUrls(), std::vector<std::string>{"http://ev.test/swap/5201/7?times=1&s=" + Session()});
         }
         if (buy) {
-            // Bounded by what the player can pay (45 / 10), not by the remaining count.
-            EXPECT_EQ(buy->m_Limit, PopupBuyItem::kNoLimit);
+            // Bounded by what the player can pay (75 / 10), not by the remaining count.
+            EXPECT_EQ(buy->m_Limit, 7);
             EXPECT_EQ(buy->m_UnitPrice, 10);
-            EXPECT_EQ(buy->m_TotalMoney, 45);
+            EXPECT_EQ(buy->m_TotalMoney, 75);
             EXPECT_EQ(buy->m_TextBuy->text(), "Exchange");
             ASSERT_TRUE(buy->m_BuyClickCb);
             buy->m_BuyClickCb(4);
@@ -216,6 +221,7 @@ TEST_F(KvExchangePanelsTest, APriceThatIsNoConsumableLetsNothingBeChosen) {
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->m_UnitPrice, 0);
     EXPECT_EQ(buy->m_TotalMoney, 0);
+    EXPECT_EQ(buy->m_Limit, 0);
 }
 
 TEST_F(KvExchangePanelsTest, GemOffersToastSoldOutBeforeShortageAndElseConfirmOne) {
@@ -398,13 +404,17 @@ TEST_F(KvExchangePanelsTest, TheEquipmentOfferShowsFixedPiecesOrWaitsForAChosenS
             EXPECT_EQ(slot->m_TextNumber->text(), c.fixed ? UIText::StringColor("1", "#67C347") : "");
         }
         EXPECT_EQ(cell->_equipExchangeElm.m_ListDataPlayerSelected.has_value(), c.fixed);
-        if (c.fixed) EXPECT_EQ(*cell->_equipExchangeElm.m_ListDataPlayerSelected, c.reward);
+        if (c.fixed) {
+            EXPECT_EQ(*cell->_equipExchangeElm.m_ListDataPlayerSelected, c.reward);
+        }
 
         Press(cell->m_ListSlotOutput[2].get(), "");
         RunFrames(1);
         auto* popup = engine::SceneObject::FindFirst<PopupSelectEquipmentSet>();
         EXPECT_EQ(popup != nullptr, !c.fixed);
-        if (popup) EXPECT_EQ(popup->_lstGoCell.size(), c.sets);
+        if (popup) {
+            EXPECT_EQ(popup->_lstGoCell.size(), c.sets);
+        }
 
         // The exchange: a confirmation, then the chosen pieces or a toast.
         Press(cell, "ButtonAction");
@@ -446,9 +456,9 @@ TEST_F(KvExchangePanelsTest, TheChosenSetIsShownAndSentAsOneEscapedValue) {
     auto* popup = engine::SceneObject::FindFirst<PopupSelectEquipmentSet>();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->_lstGoCell.size(), 2u);
-    // Rows name the set by the class of its first piece (203: class 3).
+    // Rows name the set by the class of its first piece (200: any class; 203: point class 3, support).
     EXPECT_EQ(popup->_lstGoCell[0]->m_TextSetName->text(), "Set");
-    EXPECT_EQ(popup->_lstGoCell[1]->m_TextSetName->text(), "Set Ranger");
+    EXPECT_EQ(popup->_lstGoCell[1]->m_TextSetName->text(), "Set Priest");
     // Nothing chosen: the select button toasts and the popup stays.
     popup->ButtonSelectClick();
     EXPECT_EQ(Toast::LastText(), "Choose a set");

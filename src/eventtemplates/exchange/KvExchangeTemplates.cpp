@@ -67,7 +67,8 @@ void PanelRoot(TreeBuilder& b, const std::function<void(TreeBuilder&)>& wire) {
 template <class C>
 void CellRoot(TreeBuilder& b, engine::Vec2 size) {
     Centred(b, {0, 0}, size);
-    b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<C>();
+    b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+    b.template Add<C>();
 }
 
 // A mark (an image with a caption) hidden until the cell shows it.
