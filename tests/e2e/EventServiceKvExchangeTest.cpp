@@ -69,7 +69,9 @@ TEST_F(EventServiceKvExchangeTest, ItemOffersArePaidPerTimeAndCountAgainstWhatIs
         SCOPED_TRACE(std::to_string(c.offer) + " x" + std::to_string(c.times));
         const std::string reply = kv->Exchange(5201, c.offer, c.times);
         EXPECT_EQ(Status(reply), c.status);
-        if (c.status != 0) EXPECT_FALSE(Json::parse(reply).value("desc", "").empty());
+        if (c.status != 0) {
+            EXPECT_FALSE(Json::parse(reply).value("desc", "").empty());
+        }
         EXPECT_EQ(kept->Consumable(kDust), c.dust);
         EXPECT_EQ(RemainOf(5201, c.offer), c.remain);
     }

@@ -120,6 +120,8 @@ void KvEquipmentExchangeEvent::SetDataEvent(const KvEquipmentExchangeEventData& 
         engine::SceneObject* go = engine::Instantiate(m_PrefabCell, content);
         auto* cell = go ? go->Get<KvCellEquipmentExchange>() : nullptr;
         if (!cell) continue;
+        // Named by the offer, so each can be told apart.
+        go->SetName("Offer" + std::to_string(offer.m_ItemId));
         go->SetActive(true);
         cell->SetCellData(offer);
         cell->m_ItemActionClickCb = [self](const KvEquipmentExchangeElement& e) {

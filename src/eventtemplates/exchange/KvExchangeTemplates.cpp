@@ -7,6 +7,7 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Mask.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
@@ -37,30 +38,42 @@ namespace {
 using namespace DialogTemplates;
 using engine::TreeBuilder;
 
-constexpr engine::Vec2 kPanelListSize{700, 900};
-
 std::string Join(const std::string& at, const std::string& name) { return at.empty() ? name : at + "/" + name; }
 
-// The panel's root stretched over the host's detail container, with a vertical scroll view whose
-// content stacks the banner and the cells ("ScrollView/Viewport/Content", wired by wire).
+// The panel's root stretched over the host's detail container, with a vertical scroll view over all of
+// it whose content stacks the banner and the cells ("ScrollView/Viewport/Content", wired by wire).
 void PanelRoot(TreeBuilder& b, const std::function<void(TreeBuilder&)>& wire) {
     b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     wire(b);
-    RevealTemplates::BuildScrollView(b, "ScrollView", {0, 0}, kPanelListSize, RevealTemplates::ScrollAxis::Vertical,
-                                     [](TreeBuilder& content) {
-                                         content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-                                         content.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) {
-                                             g.SetSpacing(12);
-                                             g.SetChildAlignment(engine::TextAnchor::UpperCenter);
-                                             g.SetControlChildWidth(false);
-                                             g.SetControlChildHeight(false);
-                                             g.SetChildForceExpandWidth(false);
-                                             g.SetChildForceExpandHeight(false);
-                                         });
-                                         content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                                             f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                                         });
-                                     });
+    b.Child("ScrollView", [](TreeBuilder& view) {
+        view.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        view.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+        view.Add<engine::ScrollView>([](engine::ScrollView& s) {
+            s.SetHorizontal(false);
+            s.SetVertical(true);
+        });
+        view.Ref(&engine::ScrollView::viewport, "ScrollView/Viewport");
+        view.Ref(&engine::ScrollView::content, "ScrollView/Viewport/Content");
+        view.Child("Viewport", [](TreeBuilder& viewport) {
+            viewport.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+            viewport.Add<engine::Mask>();
+            viewport.Child("Content", [](TreeBuilder& content) {
+                content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+                content.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) {
+                    g.SetSpacing(12);
+                    g.SetChildAlignment(engine::TextAnchor::UpperCenter);
+                    g.SetControlChildWidth(false);
+                    g.SetControlChildHeight(false);
+                    g.SetChildForceExpandWidth(false);
+                    g.SetChildForceExpandHeight(false);
+                });
+                content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                    f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                });
+            });
+        });
+    });
 }
 
 // A cell root of that size with a plain background.
@@ -120,7 +133,7 @@ void RegisterItemExchange() {
     engine::Templates::Register(P::kGridTemplatePath, [](TreeBuilder& b) {
         b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {680, 0});
         b.Add<engine::GridLayoutGroup>([](engine::GridLayoutGroup& g) {
-            g.SetCellSize({160, 230});
+            g.SetCellSize({150, 200});
             g.SetSpacing({10, 10});
             g.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
             g.SetConstraintCount(4);
@@ -132,20 +145,20 @@ void RegisterItemExchange() {
     });
     using C = KvCellItemExchange;
     engine::Templates::Register(C::kTemplatePath, [](TreeBuilder& b) {
-        CellRoot<C>(b, {160, 230});
+        CellRoot<C>(b, {150, 200});
         b.Ref(&C::m_ItemReward, "ItemReward")
             .Ref(&C::m_ImgIconCost, "ImgIconCost")
             .Ref(&C::m_TextNumberCost, "TextNumberCost")
             .Ref(&C::m_GoLimited, "Limited")
             .Ref(&C::m_GoOutOfStock, "OutOfStock");
-        ItemTemplates::GameItemChild(b, "ItemReward", {0, 45});
-        ImageChild(b, "ImgIconCost", {-30, -40}, {30, 30});
-        TextChild(b, "TextNumberCost", {20, -40}, {80, 30}, 20);
-        ButtonChild(b, "ButtonExchange", {0, -85}, {140, 48}, "Text");
+        ItemTemplates::GameItemChild(b, "ItemReward", {0, 35});
+        ImageChild(b, "ImgIconCost", {-30, -45}, {30, 30});
+        TextChild(b, "TextNumberCost", {20, -45}, {80, 30}, 20);
+        ButtonChild(b, "ButtonExchange", {0, -78}, {130, 40}, "Text");
         FrameTemplates::BindCaption(b, "ButtonExchange/Text", "LBL_CHANGE");
         FrameTemplates::BindClick(b, "ButtonExchange", &C::ButtonActionClick);
-        MarkChild(b, "Limited", {-45, 100}, {70, 26}, "LBL_LIMIT");
-        MarkChild(b, "OutOfStock", {0, 45}, {150, 40}, "LBL_OUT_OF_STOCK");
+        MarkChild(b, "Limited", {-40, 86}, {70, 26}, "LBL_LIMIT");
+        MarkChild(b, "OutOfStock", {0, 35}, {140, 40}, "LBL_OUT_OF_STOCK");
     });
 }
 

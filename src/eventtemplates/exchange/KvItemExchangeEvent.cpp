@@ -134,6 +134,8 @@ void KvItemExchangeEvent::SetDataEvent(const KvItemExchangeEventData& data) {
         engine::SceneObject* go = engine::Instantiate(m_PrefabCell, grid);
         auto* cell = go ? go->Get<KvCellItemExchange>() : nullptr;
         if (!cell) continue;
+        // Named by the offer, so each can be told apart.
+        go->SetName("Offer" + std::to_string(offer.m_ItemId));
         go->SetActive(true);
         cell->SetCellData(offer);
         cell->m_ItemActionClickCb = [self](const KvItemExchangeElement& e) {
