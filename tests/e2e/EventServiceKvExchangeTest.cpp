@@ -79,6 +79,25 @@ TEST_F(EventServiceKvExchangeTest, ItemOffersArePaidPerTimeAndCountAgainstWhatIs
     EXPECT_EQ(kv->Bought(5201, 2), 5);
 }
 
+TEST_F(EventServiceKvExchangeTest, TheCoolListHoldsTheThreeExchangeEvents) {
+    const Json cool = Json::parse(events->List(2))["eventList"];
+    const struct {
+        int id;
+        int tpl;
+    } cases[] = {{5201, 4}, {5202, 104}, {5203, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        int found = 0;
+        for (const Json& entry : cool)
+            if (entry["id"] == c.id) {
+                ++found;
+                EXPECT_EQ(entry["template"], c.tpl);
+                EXPECT_EQ(entry["urlNext"], "events/kvx/detail/{eventId}?userId={userId}&serverId={serverId}");
+            }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 TEST_F(EventServiceKvExchangeTest, TheDetailIsTheEventsOwnFileWithWhatWasExchanged) {
     const Json detail = Json::parse(kv->Detail(5201));
     EXPECT_EQ(detail["status"], 0);
