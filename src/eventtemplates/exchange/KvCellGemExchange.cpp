@@ -29,7 +29,8 @@ void KvCellGemExchange::SetCellData(const KvGemExchangeElement& element) {
                                     : std::string());
     SetText(m_TextAction.get(), element.m_ActionName);
     if (auto price = std::dynamic_pointer_cast<ItemConsumable>(element.m_ItemCost)) {
-        const int64_t owned = PlayerInventory::GetInstance().CountItemConsumable(price->m_ItemKey);
+        const int64_t owned = m_OwnedCount ? m_OwnedCount(price->m_ItemKey)
+                                           : PlayerInventory::GetInstance().CountItemConsumable(price->m_ItemKey);
         _isEnoughMatterial = owned >= price->m_Number;
         const std::string amount = Utils::FormatK(price->m_Number, false);
         SetText(m_TextCost.get(), _isEnoughMatterial ? amount : UIText::StringColor(amount, kColorShort));

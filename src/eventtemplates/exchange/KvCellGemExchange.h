@@ -2,6 +2,7 @@
 // One offer of the gem exchange (template 104): the whole reward list, the remaining count, the
 // price (red when the player holds less) and the action caption. A click on a sold-out offer toasts
 // that first; one the player cannot pay toasts the shortage; otherwise the panel's callback runs.
+#include <cstdint>
 #include <functional>
 
 #include "engine/Behaviour.h"
@@ -32,4 +33,7 @@ public:
     engine::Ref<engine::ScrollView> m_ScrollRect;
     KvGemExchangeElement _gemExchangeElm;
     bool _isEnoughMatterial = true;
+    // How much of an item the player owns; the bag's count when unset. A panel filling many cells
+    // hands in counts it reads once per key.
+    std::function<int64_t(int)> m_OwnedCount;
 };

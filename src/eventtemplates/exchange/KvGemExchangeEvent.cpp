@@ -1,6 +1,9 @@
 #include "eventtemplates/exchange/KvGemExchangeEvent.h"
 
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "content/ResourceHelper.h"
 #include "engine/Debug.h"
@@ -19,8 +22,24 @@
 #include "frame/texts/ServerLocalization.h"
 #include "requests/DataSender.h"
 #include "state/items/ItemConsumable.h"
+#include "state/items/PlayerInventory.h"
 
 using namespace KvExchangeSupport;
+
+namespace {
+
+// The bag's counts of one fill, each key read once.
+std::function<int64_t(int)> CountsOfOneFill() {
+    auto counts = std::make_shared<std::unordered_map<int, int64_t>>();
+    return [counts](int key) {
+        auto it = counts->find(key);
+        if (it == counts->end())
+            it = counts->emplace(key, PlayerInventory::GetInstance().CountItemConsumable(key)).first;
+        return it->second;
+    };
+}
+
+}  // namespace
 
 int KvGemExchangeEvent::SV_STARTER = 0;
 int KvGemExchangeEvent::SV_LOAD_EVENT_DETAIL = 0;
@@ -124,6 +143,7 @@ void KvGemExchangeEvent::SetDataEvent(const KvGemExchangeEventData& data) {
     }
     if (!m_PrefabCell) return;
     engine::Ref<KvGemExchangeEvent> self(this);
+    const auto owned = CountsOfOneFill();
     for (const KvGemExchangeElement& offer : data.m_ListGemExchangeElement) {
         engine::SceneObject* go = engine::Instantiate(m_PrefabCell, content);
         auto* cell = go ? go->Get<KvCellGemExchange>() : nullptr;
@@ -131,7 +151,9 @@ void KvGemExchangeEvent::SetDataEvent(const KvGemExchangeEventData& data) {
         // Named by the offer, so each can be told apart.
         go->SetName("Offer" + std::to_string(offer.m_ItemId));
         go->SetActive(true);
+        cell->m_OwnedCount = owned;
         cell->SetCellData(offer);
+        cell->m_OwnedCount = nullptr;
         cell->m_ItemActionClickCb = [self](const KvGemExchangeElement& e) {
             if (self) self->ItemExchangeClick(e);
         };
@@ -147,10 +169,13 @@ void KvGemExchangeEvent::UpdateDataEvent(const KvGemExchangeEventData& data) {
     // Offers the server added or removed show only when the panel is opened again.
     if (_listGoCellItem.empty() || _listGoCellItem.size() != offers.size()) return;
     engine::Ref<KvGemExchangeEvent> self(this);
+    const auto owned = CountsOfOneFill();
     for (size_t i = 0; i < offers.size(); ++i) {
         KvCellGemExchange* cell = _listGoCellItem[i].get();
         if (!cell) continue;
+        cell->m_OwnedCount = owned;
         cell->SetCellData(offers[i]);
+        cell->m_OwnedCount = nullptr;
         cell->m_ItemActionClickCb = [self](const KvGemExchangeElement& e) {
             if (self) self->ItemExchangeClick(e);
         };
