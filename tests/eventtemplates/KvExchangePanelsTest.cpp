@@ -468,7 +468,10 @@ TEST_F(KvExchangePanelsTest, TheChosenSetIsShownAndSentAsOneEscapedValue) {
     Press(popup->_lstGoCell[1].get(), "");
     EXPECT_FALSE(popup->_lstGoCell[0]->m_ToggleCheck->isOn());
     EXPECT_TRUE(popup->_lstGoCell[1]->m_ToggleCheck->isOn());
-    Press(popup->_lstGoCell[0].get(), "");
+    // A tap on one of a row's pieces chooses that row as well.
+    popup->_lstGoCell[0]->m_ListEquipmentUI[2]->OnItemClick();
+    EXPECT_TRUE(popup->_lstGoCell[0]->m_ToggleCheck->isOn());
+    EXPECT_FALSE(popup->_lstGoCell[1]->m_ToggleCheck->isOn());
     Press(popup->_lstGoCell[1].get(), "");
     popup->ButtonSelectClick();
     RunFor(1.0f);

@@ -1,6 +1,6 @@
 #include "eventtemplates/exchange/CellEquipmentSetSelect.h"
 
-#include <iterator>
+#include <memory>
 
 #include "engine/Debug.h"
 #include "engine/Text.h"
@@ -32,8 +32,15 @@ void CellEquipmentSetSelect::SetCellData(const KvEvent::EquipmentSetData& set) {
                            std::to_string(m_ListEquipmentUI.size()));
         return;
     }
-    for (size_t i = 0; i < pieces.size(); ++i)
-        if (m_ListEquipmentUI[i]) m_ListEquipmentUI[i]->SetItemEquipment(pieces[i], true);
+    engine::Ref<CellEquipmentSetSelect> self(this);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (!m_ListEquipmentUI[i]) continue;
+        m_ListEquipmentUI[i]->SetItemEquipment(pieces[i], true);
+        // A tap on a piece chooses the row too.
+        m_ListEquipmentUI[i]->SetClickCallback([self](std::shared_ptr<ItemEquipment>) {
+            if (self) self->OnClick();
+        });
+    }
     SetText(m_TextSetName.get(), GetNameSet(pieces.front() ? pieces.front()->GetDedicatedHeroClass()
                                                            : HeroClass::UNKNOWN));
 }
