@@ -36,9 +36,10 @@ std::string Detail(int round) {
     for (int i = 0; i < kOffers; ++i) {
         const int key = kFirstTableKey + (i * 53 + round) % kTableItems;
         body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) + R"(,"remain":)" +
-                std::to_string(i % 5 - 1) + R"(,"buttonLabel":"Buy","fromItem":"[3,1,)" + std::to_string(key) + "," +
-                std::to_string(1 + i % 9) + R"(]","toItem":"[1,)" + std::to_string(1000 + i) + R"(,3,1,)" +
-                std::to_string(kFirstTableKey + kStacks - 1 - key) + R"(,2]","urlNext":"swap/{eventId}/{buttonPos}?times={times}"})";
+                std::to_string(i % 5 - 1) + R"(,"buttonLabel":"Buy","fromItem":"[3,1,)" +
+                std::to_string(key) + "," + std::to_string(1 + i % 9) + R"(]","toItem":"[1,)" +
+                std::to_string(1000 + i) + R"(,3,1,)" + std::to_string(kFirstTableKey + kStacks - 1 - key) +
+                R"(,2]","urlNext":"swap/{eventId}/{buttonPos}?times={times}"})";
     }
     return body + "]}";
 }
@@ -96,7 +97,8 @@ BENCHMARK(BM_KvGemExchangeFirstLoad)->Unit(benchmark::kMillisecond);
 
 void BM_KvGemExchangeRefresh(benchmark::State& state) {
     KvGemExchangeEvent* panel = Setup();
-    if (auto first = KvGemExchangeEvent::ParseEventDetail(Detail(0)); panel && first) panel->SetDataEvent(*first);
+    if (auto first = KvGemExchangeEvent::ParseEventDetail(Detail(0)); panel && first)
+        panel->SetDataEvent(*first);
     engine::Engine::RunFrame(kFrame);
     const std::string bodies[] = {Detail(1), Detail(2)};
     int round = 0;

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "eventtemplates/KvEventHeadlineInfo.h"
 #include "eventtemplates/KvEventTemplates.h"
+#include "eventtemplates/exchange/CellEquipmentSetSelect.h"
 #include "eventtemplates/exchange/KvCellEquipmentExchange.h"
 #include "eventtemplates/exchange/KvCellGemExchange.h"
 #include "eventtemplates/exchange/KvCellItemExchange.h"
@@ -20,7 +21,6 @@
 #include "eventtemplates/exchange/KvGemExchangeEvent.h"
 #include "eventtemplates/exchange/KvItemExchangeEvent.h"
 #include "eventtemplates/exchange/PopupSelectEquipmentSet.h"
-#include "eventtemplates/exchange/CellEquipmentSetSelect.h"
 #include "frame/settings/FeedbackTemplates.h"
 #include "state/cells/ItemCellTemplates.h"
 

@@ -60,7 +60,8 @@ bool IsOfferedSelection(const std::vector<int64_t>& reward, const std::vector<in
     if (chosen == reward) return true;
     if (chosen.size() != kSetNumbers) return false;
     for (size_t at = 0; at + kSetNumbers <= reward.size(); at += kSetNumbers)
-        if (std::equal(chosen.begin(), chosen.end(), reward.begin() + static_cast<std::ptrdiff_t>(at))) return true;
+        if (std::equal(chosen.begin(), chosen.end(), reward.begin() + static_cast<std::ptrdiff_t>(at)))
+            return true;
     return false;
 }
 
@@ -101,8 +102,8 @@ std::string EventServiceKvExchange::ExchangeEquipment(int eventId, int offer, co
     return Trade(eventId, offer, 1, items, true);
 }
 
-std::string EventServiceKvExchange::Trade(int eventId, int offerId, int64_t times, const std::string& selected,
-                                          bool equipment) {
+std::string EventServiceKvExchange::Trade(int eventId, int offerId, int64_t times,
+                                          const std::string& selected, bool equipment) {
     if (!IsOurs(eventId) || !m_events || !m_kept) return Refuse("No such offer");
     const Json detail = Json::parse(m_events->Detail(eventId), nullptr, false);
     const Json* offer = nullptr;
@@ -121,7 +122,8 @@ std::string EventServiceKvExchange::Trade(int eventId, int offerId, int64_t time
     std::lock_guard lock(m_mutex);
     int64_t& bought = m_bought[{eventId, offerId}];
     const int64_t remain = Value(*offer, "remain");
-    if (remain >= 0 && bought + times > remain) return Refuse(bought >= remain ? "Sold out" : "Not that many left");
+    if (remain >= 0 && bought + times > remain)
+        return Refuse(bought >= remain ? "Sold out" : "Not that many left");
     auto received = m_kept->TradeEventGoods(ArrayText(*offer, "fromItem"), goods, times);
     if (!received) return Refuse("Not enough to pay for it");
     bought += times;
@@ -144,10 +146,10 @@ void AddKvExchangeRoutes(httplib::Server& server, std::shared_ptr<EventService> 
     auto number = [](const httplib::Request& req, int i) {
         return static_cast<int>(ParseNumber(req.matches[i].str()).value_or(-1));
     };
-    server.Get(R"(/events/kvx/detail/([0-9]+))", guarded([kv, number](const httplib::Request& req) {
-                   return kv->Detail(number(req, 1));
-               }));
-    server.Get(R"(/events/kvx/exchange/([0-9]+)/([0-9]+))", guarded([kv, number](const httplib::Request& req) {
+    server.Get(R"(/events/kvx/detail/([0-9]+))",
+               guarded([kv, number](const httplib::Request& req) { return kv->Detail(number(req, 1)); }));
+    server.Get(R"(/events/kvx/exchange/([0-9]+)/([0-9]+))",
+               guarded([kv, number](const httplib::Request& req) {
                    return kv->Exchange(number(req, 1), number(req, 2),
                                        ParseNumber(req.get_param_value("times")).value_or(0));
                }));

@@ -37,7 +37,8 @@ bool Split(const std::vector<int64_t>& list, std::map<int, int64_t>& pieces, std
 }  // namespace
 
 std::optional<std::vector<int64_t>> PlayerState::TradeEventGoods(const std::vector<int64_t>& price,
-                                                                 const std::vector<int64_t>& goods, int64_t count) {
+                                                                 const std::vector<int64_t>& goods,
+                                                                 int64_t count) {
     if (count < 1) return std::nullopt;
     std::map<int, int64_t> paidPieces, givenPieces;
     std::vector<int64_t> paidRest, givenRest;

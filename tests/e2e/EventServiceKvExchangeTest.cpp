@@ -54,16 +54,16 @@ TEST_F(EventServiceKvExchangeTest, ItemOffersArePaidPerTimeAndCountAgainstWhatIs
         int64_t dust;  // after
         int64_t remain;
     } cases[] = {
-        {1, 1, 0, 30, 0},    // the one left, for 10
-        {1, 1, 2, 30, 0},    // sold out
-        {2, 6, 2, 30, 5},    // five left
-        {2, 5, 0, 5, 0},     // 5 x 5
-        {3, 3, 2, 5, -1},    // 6 needed
-        {3, 2, 0, 1, -1},    // no limit
-        {4, 1, 2, 1, 0},     // sold out from the start
-        {9, 1, 2, 1, -99},   // no such offer
-        {3, 0, 2, 1, -1},    // nothing asked
-        {3, 1000, 2, 1, -1}, // too many at once
+        {1, 1, 0, 30, 0},     // the one left, for 10
+        {1, 1, 2, 30, 0},     // sold out
+        {2, 6, 2, 30, 5},     // five left
+        {2, 5, 0, 5, 0},      // 5 x 5
+        {3, 3, 2, 5, -1},     // 6 needed
+        {3, 2, 0, 1, -1},     // no limit
+        {4, 1, 2, 1, 0},      // sold out from the start
+        {9, 1, 2, 1, -99},    // no such offer
+        {3, 0, 2, 1, -1},     // nothing asked
+        {3, 1000, 2, 1, -1},  // too many at once
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.offer) + " x" + std::to_string(c.times));
@@ -92,7 +92,8 @@ TEST_F(EventServiceKvExchangeTest, TheCoolListHoldsTheThreeExchangeEvents) {
             if (entry["id"] == c.id) {
                 ++found;
                 EXPECT_EQ(entry["template"], c.tpl);
-                EXPECT_EQ(entry["urlNext"], "events/kvx/detail/{eventId}?userId={userId}&serverId={serverId}");
+                EXPECT_EQ(entry["urlNext"],
+                          "events/kvx/detail/{eventId}?userId={userId}&serverId={serverId}");
             }
         EXPECT_EQ(found, 1);
     }
@@ -146,8 +147,9 @@ TEST_F(EventServiceKvExchangeTest, TheEquipmentOfferTakesPiecesForTheChosenSet) 
     }
     const std::vector<int64_t> got = Received(kv->ExchangeEquipment(5203, 1, setB));
     // Paid: 300 gold, 5 dust, 200 x2 and 201 x1 of the bag (6 and 2 held); then the set's four pieces.
-    const std::vector<int64_t> expected{1, gold - 300, -300, 3,   1, kDust, dust - 5, -5, 6, 200, 4, -2, 6, 201, 1,
-                                        -1, 6, 200, 5, 1, 6, 201, 2, 1, 6, 202, 3, 1, 6, 203, 3, 1};
+    const std::vector<int64_t> expected{1,  gold - 300, -300, 3,   1,  kDust, dust - 5, -5,  6, 200, 4,
+                                        -2, 6,          201,  1,   -1, 6,     200,      5,   1, 6,   201,
+                                        2,  1,          6,    202, 3,  1,     6,        203, 3, 1};
     EXPECT_EQ(got, expected);
     EXPECT_EQ(RemainOf(5203, 1), 1);
     // The fixed offer takes its whole reward, once.

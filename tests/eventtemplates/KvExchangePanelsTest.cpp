@@ -47,8 +47,8 @@ const std::string kEquipUrl = "equip/{eventId}/1?items={selectedItem}&s={session
 // One offer of an item or gem detail.
 std::string Offer(int id, int remain, const std::string& from, const std::string& to, int quantity = 0) {
     return R"({"id":)" + std::to_string(id) + R"(,"remain":)" + std::to_string(remain) + R"(,"quantity":)" +
-           std::to_string(quantity) + R"(,"buttonLabel":"Trade","fromItem":")" + from + R"(","toItem":")" + to +
-           R"(","urlNext":")" + kExchangeUrl + R"("})";
+           std::to_string(quantity) + R"(,"buttonLabel":"Trade","fromItem":")" + from + R"(","toItem":")" +
+           to + R"(","urlNext":")" + kExchangeUrl + R"("})";
 }
 std::string Detail(const std::vector<std::string>& offers, const std::string& feat = "[3,1,3,1]") {
     std::string list;
@@ -57,8 +57,8 @@ std::string Detail(const std::vector<std::string>& offers, const std::string& fe
 }
 std::string EquipOffer(int id, int remain, const std::string& from, const std::string& to) {
     return R"({"id":)" + std::to_string(id) + R"(,"remain":)" + std::to_string(remain) +
-           R"(,"buttonLabel":"Swap","fromItem":")" + from + R"(","toItem":")" + to + R"(","urlNext":")" + kEquipUrl +
-           R"("})";
+           R"(,"buttonLabel":"Swap","fromItem":")" + from + R"(","toItem":")" + to + R"(","urlNext":")" +
+           kEquipUrl + R"("})";
 }
 
 // Four pieces as one set of the preview layout: [6, key, 1] each.
@@ -77,7 +77,8 @@ class KvExchangePanelsTest : public eventtest::PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM, kDust, kScroll});
+        eventtest::AddConsumables(
+            {ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM, kDust, kScroll});
         // Pieces made for classes 1..4 (200: none).
         for (int key : {200, 201, 202, 203}) {
             auto piece = std::make_shared<ItemEquipment>();
@@ -120,8 +121,9 @@ protected:
         return panel;
     }
     static void Press(engine::Component* cell, const char* path) {
-        engine::SceneObject* go =
-            !cell ? nullptr : *path ? cell->sceneObject()->FindChild(path) : cell->sceneObject();
+        engine::SceneObject* go = !cell   ? nullptr
+                                  : *path ? cell->sceneObject()->FindChild(path)
+                                          : cell->sceneObject();
         auto* button = go ? go->Get<engine::Button>() : nullptr;
         ASSERT_NE(button, nullptr) << path;
         button->onClick.Invoke();
@@ -144,7 +146,8 @@ protected:
     static void CloseAll() {
         for (auto* p : engine::SceneObject::FindAll<PopupBuyItem>()) engine::Destroy(p->sceneObject());
         for (auto* p : engine::SceneObject::FindAll<PopupMessage>()) engine::Destroy(p->sceneObject());
-        for (auto* p : engine::SceneObject::FindAll<PopupSelectEquipmentSet>()) engine::Destroy(p->sceneObject());
+        for (auto* p : engine::SceneObject::FindAll<PopupSelectEquipmentSet>())
+            engine::Destroy(p->sceneObject());
     }
     static std::string Session() { return "s3cr%26t"; }
 
@@ -155,9 +158,9 @@ TEST_F(KvExchangePanelsTest, ItemOffersConfirmOneLeftAndAskAQuantityOtherwise) {
     const struct {
         const char* name;
         int remain;
-        bool toast;    // out of stock, nothing opens
-        bool confirm;  // the yes/no box
-        bool quantity; // the quantity popup
+        bool toast;     // out of stock, nothing opens
+        bool confirm;   // the yes/no box
+        bool quantity;  // the quantity popup
     } cases[] = {
         {"sold out", 0, true, false, false},
         {"one left", 1, false, true, false},
@@ -191,7 +194,8 @@ TEST_F(KvExchangePanelsTest, ItemOffersConfirmOneLeftAndAskAQuantityOtherwise) {
             EXPECT_EQ(confirm->m_TextAction1->text(), "Exchange");
             EXPECT_EQ(confirm->m_TextAction2->text(), "Close");
             confirm->ButtonAction1Click();
-            EXPECT_EQ(SentUrls(), std::vector<std::string>{"http://ev.test/swap/5201/7?times=1&s=" + Session()});
+            EXPECT_EQ(SentUrls(),
+                      std::vector<std::string>{"http://ev.test/swap/5201/7?times=1&s=" + Session()});
         }
         if (buy) {
             // Bounded by what the player can pay (75 / 10), not by the remaining count.
@@ -201,7 +205,8 @@ TEST_F(KvExchangePanelsTest, ItemOffersConfirmOneLeftAndAskAQuantityOtherwise) {
             EXPECT_EQ(buy->m_TextBuy->text(), "Exchange");
             ASSERT_TRUE(buy->m_BuyClickCb);
             buy->m_BuyClickCb(4);
-            EXPECT_EQ(SentUrls(), std::vector<std::string>{"http://ev.test/swap/5201/7?times=4&s=" + Session()});
+            EXPECT_EQ(SentUrls(),
+                      std::vector<std::string>{"http://ev.test/swap/5201/7?times=4&s=" + Session()});
         }
         CloseAll();
         engine::Destroy(panel->sceneObject());
@@ -263,7 +268,8 @@ TEST_F(KvExchangePanelsTest, GemOffersToastSoldOutBeforeShortageAndElseConfirmOn
             EXPECT_EQ(confirm->m_TextAction1->text(), "Buy");
             EXPECT_EQ(confirm->m_TextAction2->text(), "Close");
             confirm->ButtonAction1Click();
-            EXPECT_EQ(SentUrls(), std::vector<std::string>{"http://ev.test/swap/5201/3?times=1&s=" + Session()});
+            EXPECT_EQ(SentUrls(),
+                      std::vector<std::string>{"http://ev.test/swap/5201/3?times=1&s=" + Session()});
         }
         EXPECT_TRUE(SentUrls().empty());
         CloseAll();
@@ -295,8 +301,10 @@ TEST_F(KvExchangePanelsTest, AReloadRefreshesTheCellsInPlaceOnlyWhenTheOfferCoun
         bool refreshed;
     } cases[] = {
         {"same count", {Offer(1, 0, "[3,1,3,10]", "[3,1,14,1]"), Offer(2, 4, "[3,1,3,7]", "[1,500]")}, true},
-        {"one more", {Offer(1, 5, "[3,1,3,1]", "[1,5]"), Offer(2, 5, "[3,1,3,1]", "[1,5]"),
-                      Offer(3, 5, "[3,1,3,1]", "[1,5]")}, false},
+        {"one more",
+         {Offer(1, 5, "[3,1,3,1]", "[1,5]"), Offer(2, 5, "[3,1,3,1]", "[1,5]"),
+          Offer(3, 5, "[3,1,3,1]", "[1,5]")},
+         false},
         {"one fewer", {Offer(1, 5, "[3,1,3,1]", "[1,5]")}, false},
         {"none", {}, false},
     };
@@ -376,8 +384,8 @@ TEST_F(KvExchangePanelsTest, TheEquipmentOfferShowsFixedPiecesOrWaitsForAChosenS
     const struct {
         const char* name;
         std::vector<int64_t> reward;
-        bool fixed;      // shown at once, exchangeable without a choice
-        size_t sets;     // offered by the output slots' popup
+        bool fixed;   // shown at once, exchangeable without a choice
+        size_t sets;  // offered by the output slots' popup
     } cases[] = {
         {"12 numbers: the four pieces", setA, true, 0},
         {"24 numbers: two sets", two, false, 2},
@@ -446,8 +454,8 @@ TEST_F(KvExchangePanelsTest, TheChosenSetIsShownAndSentAsOneEscapedValue) {
     const std::vector<int64_t> setB = Set({203, 202, 201, 200});
     std::vector<int64_t> two = setA;
     two.insert(two.end(), setB.begin(), setB.end());
-    auto* panel = Open<KvEquipmentExchangeEvent>(
-        Detail({EquipOffer(1, 2, "[6,200,1,6,201,1]", Text(two)), EquipOffer(2, 0, "[6,200,1,6,201,1]", Text(two))}));
+    auto* panel = Open<KvEquipmentExchangeEvent>(Detail({EquipOffer(1, 2, "[6,200,1,6,201,1]", Text(two)),
+                                                         EquipOffer(2, 0, "[6,200,1,6,201,1]", Text(two))}));
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->_listGoCellItem.size(), 2u);
     KvCellEquipmentExchange* cell = panel->_listGoCellItem[0].get();
@@ -498,15 +506,19 @@ TEST_F(KvExchangePanelsTest, TheChosenSetIsShownAndSentAsOneEscapedValue) {
     confirm->ButtonAction1Click();
     const std::vector<std::string> sent = SentUrls();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], "http://ev.test/equip/5201/1?items=%5B6%2C203%2C1%2C6%2C202%2C1%2C6%2C201%2C1%2C6%2C200%2C1%5D&s=" +
-                           Session());
-    EXPECT_TRUE(log.Contains(engine::LogType::Info, "------ Data json player: [6,203,1,6,202,1,6,201,1,6,200,1]"));
+    EXPECT_EQ(
+        sent[0],
+        "http://ev.test/equip/5201/1?items=%5B6%2C203%2C1%2C6%2C202%2C1%2C6%2C201%2C1%2C6%2C200%2C1%5D&s=" +
+            Session());
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Info, "------ Data json player: [6,203,1,6,202,1,6,201,1,6,200,1]"));
 
     // The reload refills the cells with fresh offers: the choice does not outlive the exchange.
     Reply(KvEquipmentExchangeEvent::SV_EXCHANGE_EQUIPMENT, R"({"status":0,"detail":"[]"})");
     EXPECT_EQ(SentUrls(), std::vector<std::string>{"http://ev.test/detail/5201"});
     Reply(KvEquipmentExchangeEvent::SV_LOAD_EVENT_DETAIL,
-          Detail({EquipOffer(1, 1, "[6,200,1,6,201,1]", Text(two)), EquipOffer(2, 0, "[6,200,1,6,201,1]", Text(two))}));
+          Detail({EquipOffer(1, 1, "[6,200,1,6,201,1]", Text(two)),
+                  EquipOffer(2, 0, "[6,200,1,6,201,1]", Text(two))}));
     EXPECT_EQ(panel->_listGoCellItem[0].get(), cell);
     EXPECT_FALSE(cell->_equipExchangeElm.m_ListDataPlayerSelected);
     EXPECT_EQ(cell->m_TextLimit->text(), "Limit: 1");

@@ -18,8 +18,9 @@ struct ClassLabel {
     const char* key;
 };
 constexpr ClassLabel kClassLabels[] = {
-    {HeroClass::ASSASSIN, "LBL_ASSASSIN"}, {HeroClass::MAGE, "LBL_MAGE"},       {HeroClass::RANGER, "LBL_RANGER"},
-    {HeroClass::SUPPORT, "LBL_PRIEST"},    {HeroClass::WARRIOR, "LBL_WARRIOR"},
+    {HeroClass::ASSASSIN, "LBL_ASSASSIN"}, {HeroClass::MAGE, "LBL_MAGE"},
+    {HeroClass::RANGER, "LBL_RANGER"},     {HeroClass::SUPPORT, "LBL_PRIEST"},
+    {HeroClass::WARRIOR, "LBL_WARRIOR"},
 };
 
 }  // namespace
@@ -41,8 +42,8 @@ void CellEquipmentSetSelect::SetCellData(const KvEvent::EquipmentSetData& set) {
             if (self) self->OnClick();
         });
     }
-    SetText(m_TextSetName.get(), GetNameSet(pieces.front() ? pieces.front()->GetDedicatedHeroClass()
-                                                           : HeroClass::UNKNOWN));
+    SetText(m_TextSetName.get(),
+            GetNameSet(pieces.front() ? pieces.front()->GetDedicatedHeroClass() : HeroClass::UNKNOWN));
 }
 
 std::string CellEquipmentSetSelect::GetNameSet(HeroClass heroClass) {

@@ -20,7 +20,9 @@ public:
     static std::vector<EquipmentSetData> SplitSets(const std::vector<int64_t>& listDataReward);
 
     // The equipment models of the set's numbers; other kinds are dropped.
-    const std::vector<std::shared_ptr<ItemEquipment>>& GetListItemEquipment() const { return _listItemEquipment; }
+    const std::vector<std::shared_ptr<ItemEquipment>>& GetListItemEquipment() const {
+        return _listItemEquipment;
+    }
 
     int m_SetId = 0;
     std::vector<int64_t> m_ListSetData;

@@ -49,8 +49,10 @@ void KvCellEquipmentExchange::SetCellData(const KvEquipmentExchangeElement& elem
     std::vector<std::shared_ptr<ItemEquipment>> pieces;
     std::vector<std::shared_ptr<ItemConsumable>> consumables;
     for (const ModelObject& model : required) {
-        if (auto equipment = model.As<ItemEquipment>()) pieces.push_back(std::move(equipment));
-        else if (auto consumable = model.As<ItemConsumable>()) consumables.push_back(std::move(consumable));
+        if (auto equipment = model.As<ItemEquipment>())
+            pieces.push_back(std::move(equipment));
+        else if (auto consumable = model.As<ItemConsumable>())
+            consumables.push_back(std::move(consumable));
     }
     if (pieces.size() != m_ListSlotInput.size()) {
         engine::Debug::LogError("----------- Data invalid!");
@@ -87,7 +89,8 @@ void KvCellEquipmentExchange::SetCellData(const KvEquipmentExchangeElement& elem
     }
     if (received.size() < m_ListSlotOutput.size()) return;
     // More pieces than slots: a choice of sets, made in the popup before the exchange.
-    std::vector<KvEvent::EquipmentSetData> sets = KvEvent::EquipmentSetData::SplitSets(element.m_ListDataReward);
+    std::vector<KvEvent::EquipmentSetData> sets =
+        KvEvent::EquipmentSetData::SplitSets(element.m_ListDataReward);
     engine::Ref<KvCellEquipmentExchange> self(this);
     for (const auto& slot : m_ListSlotOutput) {
         if (!slot) continue;

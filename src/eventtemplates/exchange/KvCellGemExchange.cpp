@@ -29,12 +29,14 @@ void KvCellGemExchange::SetCellData(const KvGemExchangeElement& element) {
                                     : std::string());
     SetText(m_TextAction.get(), element.m_ActionName);
     if (auto price = std::dynamic_pointer_cast<ItemConsumable>(element.m_ItemCost)) {
-        const int64_t owned = m_OwnedCount ? m_OwnedCount(price->m_ItemKey)
-                                           : PlayerInventory::GetInstance().CountItemConsumable(price->m_ItemKey);
+        const int64_t owned = m_OwnedCount
+                                  ? m_OwnedCount(price->m_ItemKey)
+                                  : PlayerInventory::GetInstance().CountItemConsumable(price->m_ItemKey);
         _isEnoughMatterial = owned >= price->m_Number;
         const std::string amount = Utils::FormatK(price->m_Number, false);
         SetText(m_TextCost.get(), _isEnoughMatterial ? amount : UIText::StringColor(amount, kColorShort));
-        if (m_IconItemCost) m_IconItemCost->SetSprite(ResourceHelper::LoadItemConsumableSprite(price->m_ItemKey));
+        if (m_IconItemCost)
+            m_IconItemCost->SetSprite(ResourceHelper::LoadItemConsumableSprite(price->m_ItemKey));
     } else {
         // Nothing the client can count: the server decides.
         _isEnoughMatterial = true;

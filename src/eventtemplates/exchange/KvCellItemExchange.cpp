@@ -21,7 +21,8 @@ void KvCellItemExchange::SetCellData(const KvItemExchangeElement& element) {
     // Only a consumable price is shown; another keeps what the cell showed.
     if (auto price = std::dynamic_pointer_cast<ItemConsumable>(element.m_ItemCost)) {
         SetText(m_TextNumberCost.get(), std::to_string(price->m_Number));
-        if (m_ImgIconCost) m_ImgIconCost->SetSprite(ResourceHelper::LoadItemConsumableSprite(price->m_ItemKey));
+        if (m_ImgIconCost)
+            m_ImgIconCost->SetSprite(ResourceHelper::LoadItemConsumableSprite(price->m_ItemKey));
     }
 }
 

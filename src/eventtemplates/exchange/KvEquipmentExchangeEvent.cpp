@@ -79,7 +79,8 @@ void KvEquipmentExchangeEvent::ProcessKEvent(int serviceId, const engine::Bytes*
     }
 }
 
-std::optional<KvEquipmentExchangeEventData> KvEquipmentExchangeEvent::ParseEventDetail(const std::string& json) {
+std::optional<KvEquipmentExchangeEventData> KvEquipmentExchangeEvent::ParseEventDetail(
+    const std::string& json) {
     namespace R = EventJsonReader;
     const nlohmann::json root = engine::ReadJson(json);
     if (!root.is_object()) return std::nullopt;
@@ -168,8 +169,8 @@ void KvEquipmentExchangeEvent::RequestExchangeItem(const KvEquipmentExchangeElem
     if (!_eventHeadlineInfo || !m_DataSender) return;
     const std::string selected = Utils::ConvertListToArrayJson(*element.m_ListDataPlayerSelected);
     engine::Debug::Log("------ Data json player: " + selected);
-    const std::string url =
-        HttpEventLoader::GetUrlExchangeItemEvent(element.m_UrlExchange, _eventHeadlineInfo->m_EventId, selected);
+    const std::string url = HttpEventLoader::GetUrlExchangeItemEvent(element.m_UrlExchange,
+                                                                     _eventHeadlineInfo->m_EventId, selected);
     if (url.empty()) return;
     m_DataSender->RequestEvent(SV_EXCHANGE_EQUIPMENT, url);
 }

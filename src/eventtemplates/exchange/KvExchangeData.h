@@ -14,11 +14,11 @@
 // One offer of the item exchange.
 class KvItemExchangeElement {
 public:
-    int m_ItemId = 0;                     // sent back as the button position
-    ModelObject m_ItemModelReward;        // the first display model of "toItem"
+    int m_ItemId = 0;                       // sent back as the button position
+    ModelObject m_ItemModelReward;          // the first display model of "toItem"
     std::shared_ptr<ItemModel> m_ItemCost;  // the first item model of "fromItem"
-    bool m_IsLimited = false;             // "quantity" above 0
-    int m_NumberRemain = 100;             // 0 = sold out
+    bool m_IsLimited = false;               // "quantity" above 0
+    int m_NumberRemain = 100;               // 0 = sold out
     std::string m_UrlExchange;
     std::string m_ActionName = "Exchange";
 };
@@ -40,7 +40,7 @@ public:
     std::shared_ptr<ItemModel> m_ItemCost;  // the first item model of "fromItem"
     int m_NumberRemain = 1;                 // 0 = sold out; negative hides the remaining text
     std::string m_UrlExchange;
-    std::string m_ActionName;               // the button caption
+    std::string m_ActionName;  // the button caption
 };
 
 class KvGemExchangeEventData {

@@ -48,6 +48,8 @@ ModelObject FirstDisplayModel(const std::vector<int64_t>& numbers) {
     return models.empty() ? ModelObject() : models.front();
 }
 
-int64_t OwnedConsumable(int itemKey) { return PlayerInventory::GetInstance().GetNumberItemConsumable(itemKey); }
+int64_t OwnedConsumable(int itemKey) {
+    return PlayerInventory::GetInstance().GetNumberItemConsumable(itemKey);
+}
 
 }  // namespace KvExchangeSupport

@@ -1,6 +1,4 @@
 // The built-in templates of the exchange panels, their cells and slots, and the set-choice popup.
-#include "eventtemplates/KvEventTemplates.h"
-
 #include <string>
 
 #include "engine/ContentSizeFitter.h"
@@ -14,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "eventtemplates/KvEventTemplates.h"
 #include "eventtemplates/exchange/CellEquipmentSetSelect.h"
 #include "eventtemplates/exchange/KvCellEquipmentExchange.h"
 #include "eventtemplates/exchange/KvCellGemExchange.h"
@@ -38,7 +37,9 @@ namespace {
 using namespace DialogTemplates;
 using engine::TreeBuilder;
 
-std::string Join(const std::string& at, const std::string& name) { return at.empty() ? name : at + "/" + name; }
+std::string Join(const std::string& at, const std::string& name) {
+    return at.empty() ? name : at + "/" + name;
+}
 
 // The panel's root stretched over the host's detail container, with a vertical scroll view over all of
 // it whose content stacks the banner and the cells ("ScrollView/Viewport/Content", wired by wire).
@@ -85,7 +86,8 @@ void CellRoot(TreeBuilder& b, engine::Vec2 size) {
 }
 
 // A mark (an image with a caption) hidden until the cell shows it.
-void MarkChild(TreeBuilder& b, const std::string& name, engine::Vec2 position, engine::Vec2 size, const char* key) {
+void MarkChild(TreeBuilder& b, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+               const char* key) {
     b.Child(name, [&](TreeBuilder& m) {
         Centred(m, position, size);
         m.Active(false);
@@ -166,7 +168,9 @@ void RegisterGemExchange() {
     using P = KvGemExchangeEvent;
     engine::Templates::Register(P::kTemplatePath, [](TreeBuilder& b) {
         PanelRoot(b, [](TreeBuilder& root) {
-            root.Add<P>([](P& p) { p.m_PrefabCell = engine::Resources::LoadTemplate(KvCellGemExchange::kTemplatePath); });
+            root.Add<P>([](P& p) {
+                p.m_PrefabCell = engine::Resources::LoadTemplate(KvCellGemExchange::kTemplatePath);
+            });
             root.Ref(&P::m_TfScrollContent, "ScrollView/Viewport/Content");
         });
     });
@@ -180,22 +184,22 @@ void RegisterGemExchange() {
             .Ref(&C::m_ScrollRect, "ScrollRewards")
             .Ref(&C::m_TfRewards, "ScrollRewards/Viewport/Content");
         TextChild(b, "TextRemain", {-120, 62}, {380, 30}, 18);
-        RevealTemplates::BuildScrollView(b, "ScrollRewards", {-110, -15}, {420, 110},
-                                         RevealTemplates::ScrollAxis::Horizontal, [](TreeBuilder& content) {
-                                             content.Rect({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-                                             content.Add<engine::HorizontalLayoutGroup>(
-                                                 [](engine::HorizontalLayoutGroup& g) {
-                                                     g.SetSpacing(8);
-                                                     g.SetChildAlignment(engine::TextAnchor::MiddleLeft);
-                                                     g.SetControlChildWidth(false);
-                                                     g.SetControlChildHeight(false);
-                                                     g.SetChildForceExpandWidth(false);
-                                                     g.SetChildForceExpandHeight(false);
-                                                 });
-                                             content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                                                 f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                                             });
-                                         });
+        RevealTemplates::BuildScrollView(
+            b, "ScrollRewards", {-110, -15}, {420, 110}, RevealTemplates::ScrollAxis::Horizontal,
+            [](TreeBuilder& content) {
+                content.Rect({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+                content.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) {
+                    g.SetSpacing(8);
+                    g.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+                    g.SetControlChildWidth(false);
+                    g.SetControlChildHeight(false);
+                    g.SetChildForceExpandWidth(false);
+                    g.SetChildForceExpandHeight(false);
+                });
+                content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                    f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                });
+            });
         ImageChild(b, "IconItemCost", {190, 40}, {32, 32});
         TextChild(b, "TextCost", {250, 40}, {100, 32}, 20);
         ButtonChild(b, "ButtonAction", {230, -30}, {170, 56}, "Text");
@@ -207,8 +211,9 @@ void RegisterEquipmentExchange() {
     using P = KvEquipmentExchangeEvent;
     engine::Templates::Register(P::kTemplatePath, [](TreeBuilder& b) {
         PanelRoot(b, [](TreeBuilder& root) {
-            root.Add<P>(
-                [](P& p) { p.m_PrefabCell = engine::Resources::LoadTemplate(KvCellEquipmentExchange::kTemplatePath); });
+            root.Add<P>([](P& p) {
+                p.m_PrefabCell = engine::Resources::LoadTemplate(KvCellEquipmentExchange::kTemplatePath);
+            });
             root.Ref(&P::m_TfScrollContent, "ScrollView/Viewport/Content");
         });
     });
@@ -226,7 +231,8 @@ void RegisterEquipmentExchange() {
             .Ref(&C::m_IconInputConsume2, "IconConsume2")
             .Ref(&C::m_TextInputConsume2, "TextConsume2");
         TextChild(b, "TextLimit", {-200, 165}, {260, 30}, 18);
-        auto slots = [&b](const char* prefix, int count, float y, std::vector<engine::Ref<KvEquipmentSlot>> C::*list) {
+        auto slots = [&b](const char* prefix, int count, float y,
+                          std::vector<engine::Ref<KvEquipmentSlot>> C::*list) {
             for (int i = 0; i < count; ++i) {
                 const std::string name = prefix + std::to_string(i + 1);
                 b.Child(name, [&](TreeBuilder& s) {
@@ -295,22 +301,22 @@ void RegisterSetChoice() {
         },
         [](TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 370}, {500, 50}, 30);
-            RevealTemplates::BuildScrollView(c, "Content/ScrollSets", {0, 20}, {640, 620},
-                                             RevealTemplates::ScrollAxis::Vertical, [](TreeBuilder& content) {
-                                                 content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-                                                 content.Add<engine::VerticalLayoutGroup>(
-                                                     [](engine::VerticalLayoutGroup& g) {
-                                                         g.SetSpacing(10);
-                                                         g.SetChildAlignment(engine::TextAnchor::UpperCenter);
-                                                         g.SetControlChildWidth(false);
-                                                         g.SetControlChildHeight(false);
-                                                         g.SetChildForceExpandWidth(false);
-                                                         g.SetChildForceExpandHeight(false);
-                                                     });
-                                                 content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                                                     f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                                                 });
-                                             });
+            RevealTemplates::BuildScrollView(
+                c, "Content/ScrollSets", {0, 20}, {640, 620}, RevealTemplates::ScrollAxis::Vertical,
+                [](TreeBuilder& content) {
+                    content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+                    content.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) {
+                        g.SetSpacing(10);
+                        g.SetChildAlignment(engine::TextAnchor::UpperCenter);
+                        g.SetControlChildWidth(false);
+                        g.SetControlChildHeight(false);
+                        g.SetChildForceExpandWidth(false);
+                        g.SetChildForceExpandHeight(false);
+                    });
+                    content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                        f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+                    });
+                });
             ButtonChild(c, "ButtonSelect", {0, -350}, {220, 64}, "Text");
             ButtonChild(c, "ButtonClose", {300, 370}, {56, 56});
         });
