@@ -130,7 +130,7 @@ TEST_F(KvEasterPrayEventTest, EachStatueShowsTheButtonsOfItsUrls) {
 }
 
 TEST_F(KvEasterPrayEventTest, AStatueWithACurrentRewardShowsItInPlaceOfTheEmptyLook) {
-    Detail(DetailJson({StatueJson("Dawn", kAll, "[1,5000]"), StatueJson("Noon", kNone), StatueJson("Dusk", kNone)}));
+    Detail(DetailJson({StatueJson("Dawn", kAll, "[3,1,66,1]"), StatueJson("Noon", kNone), StatueJson("Dusk", kNone)}));
     KvEasterStatue* statue = box->m_ListStatue[0].get();
     EXPECT_TRUE(statue->m_GameItemExchange->activeSelf());
     EXPECT_FALSE(statue->m_GameItemNull->activeSelf());

@@ -17,6 +17,7 @@
 #include "eventtemplates/shelter/KvShelterMissionEvent.h"
 #include "eventtemplates/shelter/PopupShelterExchangeHero.h"
 #include "frame/popups/PopupMessage.h"
+#include "frame/timers/TextCountdown.h"
 #include "frame/popups/Toast.h"
 #include "items/fusion/HeroMaterialInput.h"
 #include "state/items/ItemEquipment.h"
@@ -278,8 +279,10 @@ TEST_F(KvShelterMissionEventTest, EveryConsumableRowMustBeSufficient) {
         popup->ButtonSubmitClick();
         const auto urls = SentUrls();
         EXPECT_EQ(urls.size(), c.sent ? 1u : 0u);
-        if (!c.sent) EXPECT_EQ(Toast::LastText(), "Not enough");
-        if (!c.sent) popup->ButtonCloseClick();
+        if (!c.sent) {
+            EXPECT_EQ(Toast::LastText(), "Not enough");
+            popup->ButtonCloseClick();
+        }
         RunFor(1);
         PlayerInventory::GetInstance().RemoveHeroModels({900});
     }

@@ -3,6 +3,7 @@
 #include "content/ResourceHelper.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/AnimationState.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/SkeletonData.h"
 #include "engine/Text.h"

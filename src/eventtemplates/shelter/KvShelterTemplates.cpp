@@ -8,6 +8,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "eventtemplates/shelter/KvBoxEasterStatues.h"
