@@ -2,6 +2,7 @@
 // host, against the kept sample player: what an accepted exchange takes and pays, and refusals that
 // change nothing.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@
 
 #include "EventService.h"
 #include "PlayerState.h"
+#include "StandInServer.h"
+#include "engine/Url.h"
 
 namespace {
 
@@ -100,6 +103,29 @@ TEST_F(EventServiceKvShelterTest, TheEasterStatuesAnswerUnderTheirOwnEvent) {
     EXPECT_EQ(detail["list"][0]["refreshUrl"], "events/easter/5302/0/roll?sessionId={sessionId}");
     EXPECT_EQ(detail["list"][1]["refreshUrl"], "") << "still locked";
     EXPECT_EQ(Json::parse(events->Statue(kEaster, 0, "on"))["status"], 2);
+}
+
+TEST(EventServiceKvShelterRoutesTest, TheRoutesAnswerOnlyThePlayersSessionAndTakeTheSelectionAsOneValue) {
+    e2e::StandInServer server;
+    httplib::Client client("127.0.0.1", server.port());
+    auto login = client.Get("/loginInstant?udid=d1&checksum=c");
+    ASSERT_TRUE(login);
+    const std::string session = Json::parse(login->body).value("sessionId", "");
+    ASSERT_FALSE(session.empty());
+    auto Status = [&](const std::string& path) {
+        auto res = client.Get(path.c_str());
+        EXPECT_TRUE(res);
+        return res ? Json::parse(res->body, nullptr, false).value("status", -1) : -1;
+    };
+    const std::string items = engine::EscapeURL("[5,1004,5,1013]");
+    EXPECT_EQ(Status("/events/shelter/5301/1?items=" + items + "&sessionId=nope"), 1);
+    EXPECT_EQ(Status("/events/easter/5302/0/on?sessionId=nope"), 1);
+    // A selection holding "&" and "sessionId" stays one value: no second session is read from it.
+    EXPECT_EQ(Status("/events/shelter/5301/1?items=" + engine::EscapeURL("[5,1004]&sessionId=" + session) +
+                     "&sessionId=nope"),
+              1);
+    EXPECT_EQ(Status("/events/shelter/5301/1?items=" + items + "&sessionId=" + session), 0);
+    EXPECT_EQ(Status("/events/easter/5302/0/on?sessionId=" + session), 0);
 }
 
 }  // namespace
