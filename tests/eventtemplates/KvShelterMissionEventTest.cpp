@@ -18,6 +18,8 @@
 #include "eventtemplates/shelter/PopupShelterExchangeHero.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/timers/TextCountdown.h"
+#include "frame/widgets/DotIndicator.h"
+#include "frame/widgets/ToggleScript.h"
 #include "frame/popups/Toast.h"
 #include "items/fusion/HeroMaterialInput.h"
 #include "state/items/ItemEquipment.h"
@@ -83,6 +85,14 @@ protected:
         std::vector<std::string> urls;
         SentIds(&urls);
         return urls;
+    }
+    // The page dot that is on; -1 for none.
+    int DotOn() const {
+        const auto& dots = panel->m_DotIndicator->m_LstDotObject;
+        for (size_t i = 0; i < dots.size(); ++i)
+            if (auto* toggle = dots[i] ? dots[i]->Get<ToggleScript>() : nullptr; toggle && toggle->m_IsOn)
+                return static_cast<int>(i);
+        return -1;
     }
     std::vector<bool> SlotsShown() const {
         std::vector<bool> shown;
@@ -201,6 +211,8 @@ TEST_F(KvShelterMissionEventTest, SevenOffersOnThreeSlotsMakeThreePages) {
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         EXPECT_EQ(panel->_currentPageIdx, p.page);
+        EXPECT_EQ(panel->m_DotIndicator->m_LstDotObject.size(), 3u);
+        EXPECT_EQ(DotOn(), p.page);
         EXPECT_EQ(SlotsShown(), p.slots);
         EXPECT_EQ(panel->m_GoButtonPrev->activeSelf(), p.prev);
         EXPECT_EQ(panel->m_GoButtonNext->activeSelf(), p.next);

@@ -26,6 +26,7 @@
 #include "frame/widgets/DotIndicator.h"
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
+#include "frame/widgets/ToggleScript.h"
 #include "shop/TabShop.h"
 #include "state/cells/GameItem.h"
 #include "state/cells/ItemConsumableUI.h"
@@ -39,6 +40,7 @@ using namespace DialogTemplates;
 using engine::TreeBuilder;
 
 constexpr int kShelterSlots = 3;
+constexpr const char* kPageDotPath = "Prefabs/KvEvent/KvShelterPageDot";
 constexpr int kStatues = 3;
 // The carousel points: the front in the middle, the two others behind it at the sides.
 constexpr engine::Vec2 kStatuePoints[kStatues] = {{0, -40}, {-240, 40}, {240, 40}};
@@ -63,6 +65,13 @@ void ShelterSlot(TreeBuilder& board, int i) {
 
 void RegisterShelterMission() {
     using P = KvShelterMissionEvent;
+    engine::Templates::Register(kPageDotPath, [](TreeBuilder& b) {
+        Centred(b, {0, 0}, {20, 20});
+        b.Add<ToggleScript>();
+        ImageChild(b, "On", {0, 0}, {20, 20});
+        ImageChild(b, "Off", {0, 0}, {20, 20});
+        b.Ref(&ToggleScript::m_GoOn, "On").Ref(&ToggleScript::m_GoOff, "Off");
+    });
     engine::Templates::Register(P::kTemplatePath, [](TreeBuilder& b) {
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<P>();
@@ -82,7 +91,8 @@ void RegisterShelterMission() {
             });
             c.Child("Dots", [](TreeBuilder& d) {
                 Centred(d, {0, -240}, {300, 30});
-                d.Add<DotIndicator>();
+                d.Add<DotIndicator>(
+                    [](DotIndicator& dots) { dots.m_PrefabDot = engine::Resources::LoadTemplate(kPageDotPath); });
             });
             ButtonChild(c, "ButtonPrev", {-420, 0}, {56, 56});
             ButtonChild(c, "ButtonNext", {420, 0}, {56, 56});
