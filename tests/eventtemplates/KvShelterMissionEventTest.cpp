@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/SceneObject.h"
+#include "engine/SortingLayers.h"
 #include "engine/Text.h"
 #include "engine/Url.h"
 #include "events/EventTestSupport.h"
@@ -21,6 +23,8 @@
 #include "frame/widgets/DotIndicator.h"
 #include "frame/widgets/ToggleScript.h"
 #include "frame/popups/Toast.h"
+#include "heroes/CanvasHeroPrefab.h"
+#include "heroes/HeroDetail.h"
 #include "items/fusion/HeroMaterialInput.h"
 #include "state/items/ItemEquipment.h"
 #include "state/items/ItemMaterial.h"
@@ -233,6 +237,23 @@ TEST_F(KvShelterMissionEventTest, SevenOffersOnThreeSlotsMakeThreePages) {
     EXPECT_EQ(SlotsShown(), (std::vector<bool>{true, true, false}));
     panel->ButtonPrevClick();
     EXPECT_EQ(panel->_currentPageIdx, 0);
+}
+
+TEST_F(KvShelterMissionEventTest, TheFiguresAreDrawnInTheBoardsCanvasLayerUnderThePopups) {
+    engine::SortingLayers::Define({"Default", "Character", "Canvas", "CanvasExpend"});
+    for (const char* layer : {"Default", "Canvas"}) {
+        SCOPED_TRACE(layer);
+        auto* board = canvas->Get<engine::Canvas>() ? canvas->Get<engine::Canvas>() : canvas->Add<engine::Canvas>();
+        board->SetSortingLayer(layer);
+        Detail(Offers(1));
+        auto* figure = panel->m_ListGoShelterHero[0]->m_CanvasHeroPrefab.get();
+        ASSERT_NE(figure, nullptr);
+        auto* figureCanvas = figure->sceneObject()->Get<engine::Canvas>();
+        ASSERT_NE(figureCanvas, nullptr);
+        EXPECT_EQ(figureCanvas->sortingLayer(), layer);
+        EXPECT_EQ(figureCanvas->sortingOrder(), 1);
+        EXPECT_FALSE(figure->heroDetail && figure->heroDetail->sceneObject()->activeSelf()) << "no name label";
+    }
 }
 
 TEST_F(KvShelterMissionEventTest, AnOfferWithoutUrlShowsTheInactiveButtonAndCannotBeTaken) {

@@ -1,5 +1,6 @@
 #include "eventtemplates/shelter/KvShelterHero.h"
 
+#include "engine/Canvas.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "frame/utils/UtilsScene.h"
@@ -15,7 +16,11 @@ void KvShelterHero::SetShelterHero(const KvHeroExchangeElement& element) {
         if (go) m_CanvasHeroPrefab = engine::Ref<CanvasHeroPrefab>(go->Get<CanvasHeroPrefab>());
     }
     if (m_CanvasHeroPrefab) {
-        m_CanvasHeroPrefab->SetHeroCharracterBySpineKey(element.m_HeroKey, 1, "Canvas");
+        // On the layer of the canvas the board is drawn in (the scene's main canvas is on "Canvas"), so
+        // that the popups opened over the board, which take that layer, stay over the figures.
+        const engine::Canvas* canvas = m_GoHeroHolder ? m_GoHeroHolder->FindInParents<engine::Canvas>() : nullptr;
+        const std::string layer = canvas && !canvas->sortingLayer().empty() ? canvas->sortingLayer() : "Canvas";
+        m_CanvasHeroPrefab->SetHeroCharracterBySpineKey(element.m_HeroKey, 1, layer);
         if (m_CanvasHeroPrefab->heroDetail) m_CanvasHeroPrefab->heroDetail->sceneObject()->SetActive(false);
     }
     if (m_TextAction) m_TextAction->SetText(element.m_StrAction);
