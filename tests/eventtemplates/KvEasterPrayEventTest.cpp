@@ -90,6 +90,32 @@ TEST_F(KvEasterPrayEventTest, TheDetailRequestGoesOutAndTheContentWaitsForIt) {
     EXPECT_TRUE(panel->m_GoContent->activeSelf());
 }
 
+TEST_F(KvEasterPrayEventTest, OddlyTypedDetailsReadAsEmptyValues) {
+    const char* bodies[] = {
+        R"({"items": {"id": 1}, "list": "three", "activateCost": [3,1,66,1]})",
+        R"({"items": [1, null, {"id": 5}], "list": [1, 2, 3]})",
+        R"({"list": [{"name": 5, "randomRewards": "[1,5]", "currentReward": [1], "activateUrl": 7}, {}, {}]})",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        const auto data = KvEasterPrayEvent::ParseEventDetail(body);
+        EXPECT_FALSE(data->m_ItemConsumeCostActive) << "a real array in place of the text reads as nothing";
+        for (const auto& statue : data->m_ListStatueData) {
+            EXPECT_TRUE(statue.m_ActiveUrl.empty());
+            EXPECT_TRUE(statue.m_ListDataRandomReward.empty());
+        }
+        Detail(body);
+        panel->ButtonActiveClick();
+        panel->ButtonRefreshClick();
+        panel->ButtonExchangeClick();
+        box->ShiftRight();
+        for (const auto& statue : box->m_ListStatue) statue->OnClick();
+        RunFor(1);
+        EXPECT_TRUE(SentUrls().empty()) << "no URL, no request";
+    }
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(KvEasterPrayEventTest, TheFirstItemIsMaterialOneAndTheLastMaterialTwo) {
     const auto data = KvEasterPrayEvent::ParseEventDetail(ThreeStatues());
     ASSERT_TRUE(data->m_ItemConsumeMaterial1);

@@ -141,6 +141,37 @@ TEST_F(KvShelterMissionEventTest, ADetailThatIsNoObjectChangesNothing) {
     EXPECT_EQ(SlotsShown(), (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(KvShelterMissionEventTest, OddlyTypedOffersReadAsEmptyValues) {
+    const struct {
+        const char* body;
+        size_t offers;
+    } cases[] = {
+        {R"({"list": {"id": 1}})", 0},
+        {R"({"list": [1, "two", null]})", 3},
+        {R"({"list": [{"id": "7", "heroId": [], "fromItem": 5, "toItem": {}, "urlNext": 9}]})", 1},
+        {R"({"list": [{"fromItem": "[[9223372036854775807,1,-5,2,-1,3,99999999999]]"}]})", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        Detail(c.body);
+        EXPECT_EQ(panel->_listExchangeHeroElement.size(), c.offers);
+        for (const auto& offer : panel->_listExchangeHeroElement) {
+            EXPECT_TRUE(offer.m_UrlNext.empty());
+            EXPECT_TRUE(offer.m_ListDataReward.empty());
+        }
+        for (size_t i = 0; i < panel->_listExchangeHeroElement.size(); ++i) {
+            panel->ExchangeHeroClick(panel->_listExchangeHeroElement[i]);
+            RunFrames(1);
+            auto* popup = engine::SceneObject::FindFirst<PopupShelterExchangeHero>();
+            ASSERT_NE(popup, nullptr);
+            popup->ButtonSubmitClick();
+            popup->ButtonCloseClick();
+            RunFor(1);
+        }
+    }
+    EXPECT_EQ(panel->_listExchangeHeroElement[0].m_ListDataHeroRequire.size(), 7u);
+}
+
 TEST_F(KvShelterMissionEventTest, HeroRequirementsAreReadInWholeGroupsOfSeven) {
     const auto faction = [](int v) { return static_cast<HeroFaction>(v); };
     const auto clazz = [](int v) { return static_cast<HeroClass>(v); };
