@@ -2,7 +2,9 @@
 // buttons each statue's URLs allow, the price check before an action and the rewards popup's tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -15,6 +17,7 @@
 #include "eventtemplates/shelter/KvEasterStatue.h"
 #include "eventtemplates/shelter/PopupEasterPrayRewards.h"
 #include "frame/popups/PopupMessage.h"
+#include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/Toast.h"
 #include "frame/widgets/TabManager.h"
 #include "state/items/ItemConsumable.h"
@@ -226,6 +229,35 @@ TEST_F(KvEasterPrayEventTest, TheRewardsPopupOpensOnTheAskedTabOrTheFirst) {
         engine::Destroy(popup->sceneObject());
         RunFrames(1);
     }
+}
+
+TEST_F(KvEasterPrayEventTest, ATabShowsItsStatuesPossibleRewards) {
+    Detail(DetailJson({StatueJson("Dawn", kAll), StatueJson("Noon", kAll),
+                       R"({"name": "Dusk", "randomRewards": ["[3,1,66,1]", "[3,1,67,2]", "[3,1,68,3]"]})"}));
+    auto* popup = PopupEasterPrayRewards::ShowUp(panel->_eventData, 0);
+    ASSERT_NE(popup, nullptr);
+    RunFrames(1);
+    const int first = static_cast<int>(popup->m_PoolRewards->adapter.size());
+    popup->m_TabManager->OnTabClick(2);
+    EXPECT_EQ(popup->m_TabManager->m_CurrentTabIdActive, 2);
+    EXPECT_EQ(static_cast<int>(popup->m_PoolRewards->adapter.size()), 3);
+    EXPECT_NE(first, 3) << "the tabs show different statues";
+    popup->ButtonCloseClick();
+    RunFor(1);
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupEasterPrayRewards>(), nullptr);
+}
+
+TEST_F(KvEasterPrayEventTest, DuringATurnLowerStatuesAreDrawnOverHigherOnes) {
+    Detail(ThreeStatues());
+    box->ShiftRight();
+    RunFor(0.6f);
+    // Statue 2 came to the front point (the lowest): it is drawn last.
+    std::vector<std::pair<float, int>> byHeight;
+    for (const auto& statue : box->m_ListStatue)
+        byHeight.emplace_back(statue->GetPosition().y, statue->sceneObject()->siblingIndex());
+    std::sort(byHeight.begin(), byHeight.end());
+    EXPECT_GT(byHeight[0].second, byHeight[2].second);
+    EXPECT_EQ(box->Selected()->sceneObject()->siblingIndex(), box->sceneObject()->childCount() - 1);
 }
 
 TEST_F(KvEasterPrayEventTest, AnActionChecksThePriceThenConfirmsThenSendsTheSession) {
