@@ -166,7 +166,8 @@ void KvEventScene::ProcessKEvent(int serviceId, const engine::Bytes* data) {
     if (serviceId != SV_GET_LIST_EVENTS() || !data) return;
     // A reply to a tab asked before the last one would list the wrong tab.
     NetworkController* net = NetworkController::GetInstance();
-    if (net && net->CurrentReplyUrl() != m_UrlListAsked) {
+    if (net && (net->CurrentReplyLink() != NetworkController::ReplyLink::WebService ||
+                net->CurrentReplyUrl() != m_UrlListAsked)) {
         engine::Debug::Log("---- Drop an event list of an earlier tab");
         return;
     }
