@@ -11,6 +11,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/Time.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
@@ -25,6 +27,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/ServerLocalization.h"
 #include "frame/timers/ActionRepeatTimer.h"
 #include "frame/utils/UtilsScene.h"
@@ -257,11 +260,31 @@ void KvEventScene::RegisterScene() {
                                   {{"TabWeek", TAB_EVENT_WEEK, -190},
                                    {"TabMonth", TAB_EVENT_MONTH, 0},
                                    {"TabCool", TAB_EVENT_COOL, 190}});
+        // Each tab's caption over both its looks.
+        const std::pair<const char*, const char*> captions[] = {{"TabEvent/TabWeek", "LBL_WEEK_EVENT"},
+                                                                {"TabEvent/TabMonth", "MISC_2_UTILS_MSG_MONTH_EVENT"},
+                                                                {"TabEvent/TabCool", "MISC_2_UTILS_LBL_COOL_EVENT"}};
+        for (const auto& [tab, key] : captions)
+            b.Link(tab, [key = key](engine::SceneObject* button) {
+                engine::SceneObject* caption = engine::SceneObject::CreateUi("Text", button);
+                caption->transform()->SetSizeDelta({180, 56});
+                auto* text = caption->Add<engine::Text>();
+                text->SetFontSize(22);
+                text->SetAlignment(engine::TextAnchor::MiddleCenter);
+                text->SetRaycastTarget(false);
+                text->SetText(I2LanguagesHelper::GetTranslation(key));
+                return true;
+            });
         VerticalPoolGroupTemplates::ListChild(b, "ListEvent", {-440, -40}, {250, 540}, {240, 96},
                                               KvButtonHeadlineEvent::kTemplatePath);
         b.Child("EventDetail", [](TreeBuilder& c) { Centred(c, {130, -40}, {860, 540}); });
         ButtonChild(b, "ButtonBack", {-520, 290}, {72, 56}, "Text");
         ButtonChild(b, "ButtonShopFeather", {520, 290}, {72, 56}, "Text");
+        for (const auto& [button, key] : {std::pair{"ButtonBack/Text", "LBL_BACK"}, std::pair{"ButtonShopFeather/Text", "LBL_SHOP"}})
+            b.Link(button, [key = key](engine::SceneObject* caption) {
+                caption->Get<engine::Text>()->SetText(I2LanguagesHelper::GetTranslation(key));
+                return true;
+            });
         b.Ref(&KvEventScene::m_TabMng, "TabEvent")
             .Ref(&KvEventScene::m_PoolEventHeadline, "ListEvent")
             .Ref(&KvEventScene::m_TfEventDetail, "EventDetail");
