@@ -1,6 +1,6 @@
 // The event host in the real client program walked with --walk against the stand-in server: from the
-// hub's event button into the host on its week tab, the hero lottery opened from its headline (its rows
-// from the event's own detail), the cool tab, and back to the hub. The stand-in server records the
+// hub's event button into the host on its week tab, the cool tab, the hero lottery opened from its
+// headline (its rows from the event's own detail), and back to the hub. The stand-in server records the
 // event service's GETs in the order they came.
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -65,17 +65,18 @@ protected:
     std::filesystem::path home;
 };
 
-TEST_F(KvEventHostWalkE2ETest, FromTheHubsEventButtonThroughTheLotteryAndTheCoolTabAndBack) {
+TEST_F(KvEventHostWalkE2ETest, FromTheHubsEventButtonThroughTheCoolTabToTheLotteryAndBack) {
     const std::string list = std::string(kHost) + "ListEvent/Viewport/Content/";
     const e2e::WalkRun run = Walk({
         "ButtonEvent",
-        // The week list: 101, 1926, 102, 103, then the lottery (the check-in entry is not listed).
-        "text " + list + "item_4",
-        list + "item_4",
+        "text " + list + "item_0",
+        // The cool list: the check-in entry comes first and is not listed, so nothing is selected
+        // until the lottery's headline is tapped.
+        std::string(kHost) + "TabEvent/TabCool",
+        "text " + list + "item_1",
+        list + "item_1",
         "text " + std::string(kLottery) + "TextLimit",
         "text " + std::string(kLottery) + "TextLimitCap",
-        std::string(kHost) + "TabEvent/TabCool",
-        "text " + list + "item_0",
         std::string(kHost) + "ButtonBack",
         "text ButtonEvent",
     });
@@ -84,7 +85,7 @@ TEST_F(KvEventHostWalkE2ETest, FromTheHubsEventButtonThroughTheLotteryAndTheCool
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "KvEventSCene", "Home2Scene"}))
         << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + list + "item_4 = "),
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + list + "item_1 = "),
               std::vector<std::string>{"Hero lottery"})
         << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, std::string("walk: text ") + kLottery + "TextLimit = "),
@@ -93,12 +94,14 @@ TEST_F(KvEventHostWalkE2ETest, FromTheHubsEventButtonThroughTheLotteryAndTheCool
     EXPECT_EQ(e2e::LinesStarting(run.out, std::string("walk: text ") + kLottery + "TextLimitCap = "),
               std::vector<std::string>{"Achieved:"})
         << run.out;
-    // The week list, the lottery's detail, then the cool list.
-    const std::vector<std::string> events = gets.Events();
+    // In order: the week list, the week's first event (its panel asks for it once it is in the client),
+    // the cool list, the lottery's detail.
+    std::vector<std::string> events = gets.Events();
+    std::erase(events, std::string("/events/detail/101"));
     ASSERT_EQ(events.size(), 3u) << run.out;
     EXPECT_TRUE(events[0].starts_with("/events/type/1/")) << events[0];
-    EXPECT_EQ(events[1], "/events/detail/5001");
-    EXPECT_TRUE(events[2].starts_with("/events/type/2/")) << events[2];
+    EXPECT_TRUE(events[1].starts_with("/events/type/2/")) << events[1];
+    EXPECT_EQ(events[2], "/events/detail/5001");
 }
 
 }  // namespace
