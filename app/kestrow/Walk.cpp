@@ -24,6 +24,7 @@
 #include "engine/Time.h"
 #include "engine/UiGeometry.h"
 #include "frame/base/BasePopup.h"
+#include "frame/base/BaseScene.h"
 #include "home/Home2Scene.h"
 
 namespace kestrow {
@@ -66,9 +67,15 @@ engine::Vec2 ScreenPointOf(engine::SceneObject* object) {
     return engine::Ui::ScreenCenterOf(*object->transform());
 }
 
+// While a request is out the scene's loading panel takes every touch, as it takes a player's.
+bool SceneLoadingUp() {
+    const auto* scene = engine::SceneObject::FindFirst<BaseScene>();
+    return scene && scene->IsLoadingShown();
+}
+
 // Active, not a switched-off button, and what a touch at its centre reaches first.
 bool Tappable(engine::SceneObject* object, engine::Vec2 at) {
-    if (!object || !object->activeInHierarchy()) return false;
+    if (!object || !object->activeInHierarchy() || SceneLoadingUp()) return false;
     if (IsWorldObject(object)) {
         // Not under a button or other clickable UI, which the same press would reach.
         const auto hits = engine::EventSystem::RaycastAll(at);
@@ -79,6 +86,18 @@ bool Tappable(engine::SceneObject* object, engine::Vec2 at) {
     if (auto* button = object->Get<engine::Button>(); button && !button->interactable()) return false;
     const auto hits = engine::EventSystem::RaycastAll(at);
     return !hits.empty() && IsUnder(hits.front().object, object);
+}
+
+// What kept a line's object from being tapped, for the give-up line: missing, inactive, or what a
+// touch at its centre reaches first.
+std::string WhyNotTappable(const std::string& path) {
+    engine::SceneObject* object = engine::SceneObject::Find(path);
+    if (!object) return " (no such object)";
+    if (!object->activeInHierarchy()) return " (inactive)";
+    if (SceneLoadingUp()) return " (a request is out: the scene's loading panel takes the touches)";
+    const auto hits = engine::EventSystem::RaycastAll(ScreenPointOf(object));
+    if (hits.empty()) return " (nothing under its centre)";
+    return " (covered by " + hits.front().object->path() + ")";
 }
 
 class WalkDriver : public engine::Behaviour {
@@ -122,12 +141,22 @@ public:
         if (m_Waited > kTimeout && !m_Done) {
             m_Done = true;
             g_status = 1;
-            std::fprintf(stderr, "walk: not found: %s\n", path.c_str());
+            std::fprintf(stderr, "walk: not found: %s%s\n", path.c_str(), WhyNotTappable(ObjectPathOf(path)).c_str());
             engine::Application::Quit();
         }
     }
 
 private:
+    // The object a line names: without its "text " or drag mark, its typed text or its drag distance.
+    static std::string ObjectPathOf(const std::string& line) {
+        if (line.starts_with(kTextLine)) return line.substr(std::string_view(kTextLine).size());
+        if (line.starts_with(kDragLine)) {
+            const std::string rest = line.substr(std::string_view(kDragLine).size());
+            return rest.substr(0, rest.rfind(' '));
+        }
+        return line.substr(0, line.find(kTypeMark));
+    }
+
     static constexpr float kLook = 0.5f;
     static constexpr float kSeen = 0.3f;
     static constexpr float kTimeout = 10.f;

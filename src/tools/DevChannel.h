@@ -29,7 +29,10 @@ std::string Address(Server server);
 // https, or http to localhost / 127.0.0.1 / [::1].
 bool IsAllowedAddress(const std::string& url);
 
-// Sends one action to the server; false (nothing sent, a log line) without a usable address.
+// Queues one action for the server; false (nothing sent, a log line) without a usable address. The actions
+// queued for one address in a frame leave together as one PUT "{address}/i/{ids}/{userId}" of a RequestData
+// without a session, carrying the token setting (when set) in kTokenHeader; a failed exchange, or a reply
+// that does not decode, shows the network controller's failure toast and logs why.
 bool Send(Server server, int actionId, const pbdson::Message* data);
 
 }  // namespace DevChannel

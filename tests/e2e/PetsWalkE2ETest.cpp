@@ -49,7 +49,7 @@ TEST_F(PetsWalkE2ETest, FromTheHubIntoThePetSceneActivateLevelRaiseASkillAndBack
 TEST_F(PetsWalkE2ETest, APathThatNeverShowsIsNamedAndTheRunFails) {
     const WalkRun run = Walk(WalkFile({"PanelBottom/GroupButton/ButtonMonster", "BoxPet/NoSuchCard"}));
     EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_EQ(LinesStarting(run.out, "walk: not found: "), (std::vector<std::string>{"BoxPet/NoSuchCard"}));
+    EXPECT_EQ(LinesStarting(run.out, "walk: not found: "), (std::vector<std::string>{"BoxPet/NoSuchCard (no such object)"}));
 }
 
 TEST_F(PetsWalkE2ETest, AWalkFileThatNamesNothingIsRefused) {

@@ -29,6 +29,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WorldSkeleton.h"
+#include "frame/base/DevHooks.h"
 #include "frame/settings/SettingManager.h"
 #include "frame/timers/ActionRepeatTimer.h"
 #include "frame/timers/DelayFunctionCalling.h"
@@ -173,6 +174,7 @@ void BattleHero::SetHeroInfo(std::shared_ptr<HeroBattleInfo> hi) {
     PlayAniIdle();
     CalculatePointHealthBar();
     SetSelected(false);
+    if (const auto& bind = DevHooks::Get().bindHeroEditor) bind(*this, m_HeroBattleInfo);
 }
 
 void BattleHero::LoadAnimatorFigure(const HeroBattleInfo& info) {

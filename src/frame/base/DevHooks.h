@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class BattleHero;
+class HeroBattleInfo;
 class ListBattleData;
 class TeamCachedInfor;
 
@@ -16,6 +18,9 @@ public:
 
     // Opens the batch battle records of a tool group (the scene base's return after a replay).
     std::function<void(const BattleList&, const TeamList&)> showBattleRecords;
+
+    // Binds the unit's developer editor to the description it was just built from.
+    std::function<void(BattleHero&, const std::shared_ptr<HeroBattleInfo>&)> bindHeroEditor;
 
     static DevHooks& Get();
 };
