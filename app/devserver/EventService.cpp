@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fstream>
 
+#include "EventServiceKvExchange.h"
 #include "PlayerState.h"
 #include "SessionBook.h"
 
@@ -210,6 +211,7 @@ void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> event
                                            ParseNumber(req.get_param_value("times")).value_or(0));
                }));
     AddStatueAndHeroRoutes(server, events, sessions);
+    AddKvExchangeRoutes(server, events, sessions);
     server.Post(R"(/_events/notice/(on|off))", [events](const httplib::Request& req, httplib::Response& res) {
         events->SetNoticePush(req.matches[1].str() == "on");
         res.status = 204;

@@ -61,6 +61,8 @@ public:
     std::optional<std::string> TakeNoticePush();
 
     static std::string Envelope(int status, const std::string& desc, const std::string& detail = "");
+    // The kept sample player the actions change.
+    std::shared_ptr<PlayerState> Kept() const { return m_kept; }
 
 private:
     // The template of the event (from the lists); 0 when no list holds it.

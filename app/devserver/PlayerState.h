@@ -140,6 +140,12 @@ public:
     // The event service's hero exchange: every hero listed is owned, then each gives its gear back to
     // the bag and leaves; false (nothing changed) when one is not owned. Any thread.
     bool GiveEventHeroes(const std::vector<int64_t>& heroIds);
+    // The event host's exchanges (PlayerStateKvExchange.cpp): price paid count times for goods count times,
+    // both in reward-preview form with equipment pieces (from and to the bag) besides currencies and
+    // consumables; the received records, or nullopt (nothing changed) when the player cannot pay or a
+    // record is of a kind this stand-in does not keep. Any thread.
+    std::optional<std::vector<int64_t>> TradeEventGoods(const std::vector<int64_t>& price,
+                                                        const std::vector<int64_t>& goods, int64_t count);
     // The current stage of a broken-space event of template 113 (BrokenSpaceState.h). Any thread.
     int BrokenSpaceStage(int eventId) const;
 
