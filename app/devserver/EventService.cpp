@@ -212,6 +212,7 @@ void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> event
                }));
     AddStatueAndHeroRoutes(server, events, sessions);
     AddKvExchangeRoutes(server, events, sessions);
+    AddKvShelterRoutes(server, events, sessions);
     server.Post(R"(/_events/notice/(on|off))", [events](const httplib::Request& req, httplib::Response& res) {
         events->SetNoticePush(req.matches[1].str() == "on");
         res.status = 204;

@@ -55,6 +55,8 @@ public:
     std::string BuyHorns(int eventId, int64_t times);
     std::string Statue(int eventId, int statue, const std::string& action);
     std::string ExchangeHeroes(int eventId, int offer, const std::string& items);
+    // The newer host's shelter exchange (EventServiceKvShelter.cpp).
+    std::string ShelterExchange(int eventId, int offer, const std::string& items);
 
     void SetNoticePush(bool on);
     // The notice's JSON text when the push is on, once per switch.
@@ -90,6 +92,10 @@ private:
 // The statue and hero exchange routes (EventServiceBroken.cpp); AddEventRoutes adds them.
 void AddStatueAndHeroRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
                             std::shared_ptr<const SessionBook> sessions);
+
+// The newer host's shelter and Easter routes (EventServiceKvShelter.cpp); AddEventRoutes adds them.
+void AddKvShelterRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
+                        std::shared_ptr<const SessionBook> sessions);
 
 void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
                     std::shared_ptr<const SessionBook> sessions);
