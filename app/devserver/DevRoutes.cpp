@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "DevBattleLogState.h"
+#include "DevTestGameState.h"
+#include "DevLiveStreamState.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 
@@ -24,11 +26,15 @@ struct DevStates {
     std::mutex mutex;
     json requests = json::array();
     DevBattleLogState battleLog;
+    DevTestGameState testGame;
+    DevLiveStreamState liveStream;
 
     // One dispatch line per developer state.
     std::optional<BagState::Reply> Answer(int actionId, const std::vector<int64_t>& asked,
                                           const std::vector<uint8_t>& request) {
         if (DevBattleLogState::Answers(actionId)) return battleLog.Answer(actionId, asked, request);
+        if (DevTestGameState::Answers(actionId)) return testGame.Answer(actionId, asked, request);
+        if (DevLiveStreamState::Answers(actionId)) return liveStream.Answer(actionId, asked, request);
         return std::nullopt;
     }
 };
@@ -44,6 +50,7 @@ std::vector<int64_t> AskedNumbers(const std::vector<uint8_t>& request) {
 void AddDevRoutes(httplib::Server& server, const Config& config) {
     auto states = std::make_shared<DevStates>();
     if (!config.dataDir.empty()) states->battleLog.Load(config.dataDir);
+    if (!config.dataDir.empty()) states->liveStream.Load(config.dataDir);
 
     server.Get("/_dev/requests", [states](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(states->mutex);

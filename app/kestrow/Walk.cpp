@@ -129,6 +129,17 @@ public:
         }
         const std::string& path = m_Paths[m_Next];
         m_Waited += dt;
+#ifdef KESTROW_DEV_TOOLS
+        if (path.starts_with(kSceneLine)) {
+            const std::string name = path.substr(std::string_view(kSceneLine).size());
+            std::printf("walk: scene %s\n", name.c_str());
+            std::fflush(stdout);
+            engine::SceneManager::LoadScene(name);
+            ++m_Next;
+            m_Waited = m_ShownFor = 0;
+            return;
+        }
+#endif
         if (path.starts_with(kTextLine)) {
             if (ReadText(path.substr(std::string_view(kTextLine).size()), dt)) return;
         } else if (path.starts_with(kDragLine)) {
@@ -163,6 +174,7 @@ private:
     static constexpr const char* kCloneSuffix = "(Clone)";
     static constexpr const char* kTextLine = "text ";
     static constexpr const char* kDragLine = "drag ";
+    static constexpr const char* kSceneLine = "scene ";
     static constexpr const char* kTypeMark = " = ";
     static constexpr int kDragSteps = 8;
 

@@ -10,6 +10,8 @@
 // A line "PATH = TEXT" types TEXT into the input field at PATH once it is tappable ("walk: type PATH = TEXT").
 // A world object (outside every canvas, with a 2D collider) is pressed at its collider's centre through the
 // main camera once that collider is the nearest there and no clickable UI covers it.
+// In a build with the developer tools, a line "scene NAME" loads the scene of that name at once ("walk:
+// scene NAME"), for the scenes no screen opens; elsewhere it is an object path like any other.
 #include <optional>
 #include <string>
 #include <vector>

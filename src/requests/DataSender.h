@@ -23,6 +23,8 @@
 namespace pbdson {
 class Message;
 class CommonVector;
+class ListCommonVector;
+class BigListCommonVector;
 }  // namespace pbdson
 
 #include "net/HttpParam.h"
@@ -319,6 +321,12 @@ public:
     // Logs each vector.
     void TestBattle(const std::vector<BattleHeroTest>& lstTeam1, const std::vector<BattleHeroTest>& lstTeam2,
                     int petId1, int petId2, const RelicTest& relic1, const RelicTest& relic2);
+    // The two test battles' payloads, for senders of their own (the developer tools' channel).
+    static pbdson::BigListCommonVector TestBattleV2Payload(const std::vector<const BattleHeroTest*>& lstTeam1,
+                                                           const std::vector<const BattleHeroTest*>& lstTeam2);
+    static pbdson::ListCommonVector TestBattlePayload(const std::vector<BattleHeroTest>& lstTeam1,
+                                                      const std::vector<BattleHeroTest>& lstTeam2, int petId1,
+                                                      int petId2, const RelicTest& relic1, const RelicTest& relic2);
     // Tool battle.
     void ToolBattleGetStatus();                              // 820 none
     void ToolBattleGetHeroes();                              // 825 none

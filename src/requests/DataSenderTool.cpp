@@ -121,23 +121,37 @@ void DataSender::LiveStreamInfor(int type, int user1, int user2) {
 
 // ---- Test battles
 
-void DataSender::TestBattleV2(const std::vector<const BattleHeroTest*>& lstTeam1,
-                              const std::vector<const BattleHeroTest*>& lstTeam2) {
+pbdson::BigListCommonVector DataSender::TestBattleV2Payload(const std::vector<const BattleHeroTest*>& lstTeam1,
+                                                            const std::vector<const BattleHeroTest*>& lstTeam2) {
     pbdson::BigListCommonVector payload;
     payload.bigVector().push_back(TeamLookVectors(lstTeam1));
     payload.bigVector().push_back(TeamLookVectors(lstTeam2));
+    return payload;
+}
+
+void DataSender::TestBattleV2(const std::vector<const BattleHeroTest*>& lstTeam1,
+                              const std::vector<const BattleHeroTest*>& lstTeam2) {
+    const pbdson::BigListCommonVector payload = TestBattleV2Payload(lstTeam1, lstTeam2);
     SendProtoPackage(BATTLE_TEST_V2, &payload);
 }
 
-void DataSender::TestBattle(const std::vector<BattleHeroTest>& lstTeam1,
-                            const std::vector<BattleHeroTest>& lstTeam2, int petId1, int petId2,
-                            const RelicTest& relic1, const RelicTest& relic2) {
+pbdson::ListCommonVector DataSender::TestBattlePayload(const std::vector<BattleHeroTest>& lstTeam1,
+                                                       const std::vector<BattleHeroTest>& lstTeam2, int petId1,
+                                                       int petId2, const RelicTest& relic1,
+                                                       const RelicTest& relic2) {
     pbdson::ListCommonVector payload;
     payload.aVector() = {Vector({LocalTicksNow()}), TeamStatVector(lstTeam1), TeamStatVector(lstTeam2),
                          PetVector(petId1),         PetVector(petId2),        RelicVector(relic1),
                          RelicVector(relic2)};
     for (const pbdson::CommonVector& vector : payload.aVector())
         engine::Debug::Log(requests::JoinNumbers(vector.aLong(), ","));
+    return payload;
+}
+
+void DataSender::TestBattle(const std::vector<BattleHeroTest>& lstTeam1,
+                            const std::vector<BattleHeroTest>& lstTeam2, int petId1, int petId2,
+                            const RelicTest& relic1, const RelicTest& relic2) {
+    const pbdson::ListCommonVector payload = TestBattlePayload(lstTeam1, lstTeam2, petId1, petId2, relic1, relic2);
     SendProtoPackage(BATTLE_RELIC_TEST, &payload);
 }
 

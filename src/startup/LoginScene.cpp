@@ -24,6 +24,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "events/HttpEventLoader.h"
+#include "frame/base/DevHooks.h"
 #include "frame/base/SceneLayout.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/PopupMessage.h"
@@ -226,7 +227,11 @@ void LoginScene::ButtonInfoClick() {
 
 void LoginScene::OnClickBattleTest() {
 #ifdef KESTROW_DEV_LOGIN
-    engine::SceneManager::LoadScene(kBattleTestScene);
+    // Only a build with the developer tools fills the hook.
+    if (DevHooks::Get().openBattleTest)
+        DevHooks::Get().openBattleTest();
+    else
+        engine::Debug::LogWarning("---- The battle test is not in this build");
 #endif
 }
 
@@ -602,7 +607,7 @@ void LoginScene::RegisterScene() {
         engine::SceneObject* clear = cornerButton("ButtonClearAsset", 12, &LoginScene::ButtonClearAssetClick);
         cornerButton("ButtonInfo", 96, &LoginScene::ButtonInfoClick);
 #ifdef KESTROW_DEV_LOGIN
-        cornerButton("ButtonBattleTest", 180, &LoginScene::OnClickBattleTest);
+        if (DevHooks::Get().openBattleTest) cornerButton("ButtonBattleTest", 180, &LoginScene::OnClickBattleTest);
 #endif
         // The version and build labels sit in the lower-left corner and take no touches.
         auto label = [canvas](const char* name, float y) {

@@ -1,13 +1,23 @@
 #include "tools/DevTools.h"
 
+#include "engine/SceneManager.h"
 #include "frame/base/DevHooks.h"
+#include "tools/BattleTest.h"
+#include "tools/BattleTestV2.h"
 #include "tools/CatPosePrint.h"
 #include "tools/EquipScene.h"
 #include "tools/HeroEditor.h"
+#include "tools/LiveStreamScene.h"
+#include "tools/PanelFormationTest.h"
 #include "tools/PanelHeroInfoToolBattleV2.h"
+#include "tools/PanelHeroListTest.h"
 #include "tools/PanelImportCat.h"
 #include "tools/PanelPickTeamToBattle.h"
+#include "tools/PopupFormationTest.h"
+#include "tools/PopupFormationTestV2.h"
+#include "tools/PopupHeroInforTest.h"
 #include "tools/PopupRelics.h"
+#include "tools/PopupTestBattleSettings.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/PopupToolBattleViewRecord.h"
 #include "tools/TestScene.h"
@@ -23,6 +33,11 @@
 namespace DevTools {
 
 void Register() {
+    BattleTest::RegisterTemplate();
+    BattleTest::RegisterScene();
+    BattleTestV2::RegisterTemplate();
+    BattleTestV2::RegisterScene();
+    PopupTestBattleSettings::RegisterTemplate();
     PanelHeroInfoToolBattleV2::RegisterTemplate();
     PanelHeroInfoToolBattle::RegisterTemplate();
     PanelImportCat::RegisterTemplate();
@@ -40,6 +55,12 @@ void Register() {
     ToolPanelFormation::RegisterTemplate();
     ToolPanelFormationEnemyV2::RegisterTemplate();
     ToolPanelFormationEnemy::RegisterTemplate();
+    PanelFormationTest::RegisterTemplate();
+    PanelHeroListTest::RegisterTemplate();
+    PopupFormationTest::RegisterTemplate();
+    PopupFormationTestV2::RegisterTemplate();
+    PopupHeroInforTest::RegisterTemplate();
+    LiveStreamScene::RegisterScene();
     PanelInfoBattleLog::RegisterTemplate();
     PanelInfoBattleLog::RegisterScene();
     EquipScene::RegisterScene();
@@ -52,6 +73,8 @@ void Register() {
                                            const DevHooks::TeamList& teams) {
         PopupToolBattleTestRecordV2::ShowUp(battles, teams);
     };
+    DevHooks::Get().openBattleTest = [] { engine::SceneManager::LoadScene(BattleTest::kSceneName); };
+    DevHooks::Get().openBattleTestSettings = [] { PopupTestBattleSettings::ShowUp(); };
 }
 
 }  // namespace DevTools

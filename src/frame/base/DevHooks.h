@@ -18,6 +18,10 @@ public:
 
     // Opens the batch battle records of a tool group (the scene base's return after a replay).
     std::function<void(const BattleList&, const TeamList&)> showBattleRecords;
+    // The login screen's battle-test control: opens the first battle test scene.
+    std::function<void()> openBattleTest;
+    // The chat's battle-settings command: opens the test battle settings popup.
+    std::function<void()> openBattleTestSettings;
 
     // Binds the unit's developer editor to the description it was just built from.
     std::function<void(BattleHero&, const std::shared_ptr<HeroBattleInfo>&)> bindHeroEditor;

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/Debug.h"
+#include "frame/base/DevHooks.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
 #include "frame/utils/UtilsScene.h"
@@ -71,7 +72,11 @@ void Run(Command command) {
         }
     switch (command) {
         case Command::OpenBattleTestSettings:
-            engine::Debug::LogWarning("---- Chat command: the battle test settings are not built");
+            // Only a build with the developer tools fills the hook.
+            if (DevHooks::Get().openBattleTestSettings)
+                DevHooks::Get().openBattleTestSettings();
+            else
+                engine::Debug::LogWarning("---- Chat command: the battle test settings are not built");
             break;
         case Command::ShowCp:
             Toast::ShowToast("CP:" + Utils::GetCp());
