@@ -174,7 +174,9 @@ private:
     static constexpr const char* kCloneSuffix = "(Clone)";
     static constexpr const char* kTextLine = "text ";
     static constexpr const char* kDragLine = "drag ";
+#ifdef KESTROW_DEV_TOOLS
     static constexpr const char* kSceneLine = "scene ";
+#endif
     static constexpr const char* kTypeMark = " = ";
     static constexpr int kDragSteps = 8;
 
