@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Debug.h"
 #include "engine/JsonReader.h"
 #include "engine/Time.h"
 #include "events/EventJsonReader.h"
@@ -42,7 +43,15 @@ void KvGameEventBehavior::Start() {
 }
 
 void KvGameEventBehavior::Update() {
-    if (m_ActionCheckBonus) m_ActionCheckBonus->UpdateTimer(engine::Time::deltaTime());
+    const float dt = engine::Time::deltaTime();
+    if (_needCheckForBonus) {
+        m_BonusPollTime += dt;
+        if (m_BonusPollTime >= kBonusPollLimit) {
+            _needCheckForBonus = false;
+            engine::Debug::Log(kBonusPollEndLog);
+        }
+    }
+    if (m_ActionCheckBonus) m_ActionCheckBonus->UpdateTimer(dt);
 }
 
 engine::SceneObject* KvGameEventBehavior::GenBanner(engine::SceneObject* tfParent) {
@@ -65,6 +74,7 @@ void KvGameEventBehavior::UpdateAndShowEventReward(const std::string& strJson) {
 
 void KvGameEventBehavior::StartCheckForBonusPeriodically() {
     _needCheckForBonus = true;
+    m_BonusPollTime = 0;
 }
 
 std::string KvGameEventBehavior::DetailUrl() const {

@@ -20,6 +20,9 @@ class KvGameEventBehavior : public MonoEventHandler {
 public:
     static constexpr int kUpdateBonusAction = 116;
     static constexpr float kBonusPollInterval = 2.0f;
+    // A poll that has seen no 116 this long after it began gives up.
+    static constexpr float kBonusPollLimit = 60.0f;
+    static constexpr const char* kBonusPollEndLog = "---- Bonus poll ended without a reward after 60 s";
 
     KvGameEventBehavior();
     KvGameEventBehavior(const KvGameEventBehavior& other);
@@ -32,7 +35,7 @@ public:
     void ProcessKEvent(int serviceId, const engine::Bytes* data) override;
     // Registers (base) and creates the bonus-poll timer.
     void Start() override;
-    // Advances the bonus-poll timer by the frame's game time.
+    // Advances the bonus-poll timer by the frame's game time; ends a poll past its limit.
     void Update() override;
 
     // The banner template "Prefabs/KvEvent/KvBannerEvent" instantiated under tfParent; null without it.
@@ -53,4 +56,6 @@ protected:
     KvEventHeadlineInfo* _eventHeadlineInfo = nullptr;
     std::unique_ptr<ActionRepeatTimer> m_ActionCheckBonus;
     bool _needCheckForBonus = false;
+    // Game time since the poll began.
+    float m_BonusPollTime = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/Debug.h"
 #include "events/EventUtils.h"
-#include "events/KvEventScene.h"
+#include "eventtemplates/host/KvEventScene.h"
 #include "events/PopupGameEvents.h"
 #include "frame/gates/GateWayID.h"
 #include "frame/popups/Toast.h"

@@ -17,6 +17,11 @@
 #include "events/BoxGameEventInfo.h"
 #include "events/panels/EventPanelTemplates.h"
 #include "events/panels/PanelCheckinEvent.h"
+#include "engine/SceneManager.h"
+#include "events/EventUtils.h"
+#include "eventtemplates/KvEventTemplates.h"
+#include "eventtemplates/host/KvEventScene.h"
+#include "frame/widgets/TabManager.h"
 #include "frame/FrameTestScene.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
@@ -666,6 +671,20 @@ TEST_F(Home2SceneTest, TheToolButtonNeedsTheToolSceneAndRowSixAndOpensTheToolBat
     ASSERT_TRUE(Click("Canvas/ButtonToolBattle"));
     RunFrames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ToolBattleV2");
+}
+
+// With the event host in the client, the event button (where the event tutorial step points) opens it
+// on its week tab.
+TEST_F(Home2SceneTest, TheEventButtonOpensTheEventHost) {
+    KvEventTemplates::RegisterHost();
+    KvEventScene::ResumeTabId = -1;
+    Enter();
+    ASSERT_TRUE(Click("Canvas/ButtonEvent"));
+    RunFrames(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), EventUtils::GetNameSceneEvent());
+    auto hosts = engine::SceneObject::FindAll<KvEventScene>();
+    ASSERT_EQ(hosts.size(), 1u);
+    EXPECT_EQ(hosts[0]->m_TabMng->m_CurrentTabIdActive, KvEventScene::TAB_EVENT_WEEK);
 }
 
 TEST_F(Home2SceneTest, TheAchievementButtonOpensTheQuestsPopupWithItsBoxesInTheTabs) {

@@ -1,7 +1,7 @@
 // Where to get an item (each source leads to its feature through the gateways, with their unlock
 // rules, or to a popup, a tutorial or the event host), and the hero refresh request.
 #include "events/EventUtils.h"
-#include "events/KvEventScene.h"
+#include "eventtemplates/host/KvEventScene.h"
 #include "events/PopupGameEvents.h"
 #include "frame/gates/Teleport.h"
 #include "frame/popups/PopupMessage.h"

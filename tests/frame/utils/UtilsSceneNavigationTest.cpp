@@ -2,7 +2,7 @@
 
 #include "engine/testing/ScriptedHttp.h"
 #include "events/EventUtils.h"
-#include "events/KvEventScene.h"
+#include "eventtemplates/host/KvEventScene.h"
 #include "events/PopupGameEvents.h"
 #include "frame/FrameTestScene.h"
 #include "frame/popups/PopupMessage.h"
