@@ -22,16 +22,7 @@ Json ReadFile(const std::filesystem::path& path) {
 }
 
 // The numbers of an array text ("[1,500]"); none for anything else.
-std::vector<int64_t> Numbers(const Json& row, const char* key) {
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_string()) return {};
-    const Json list = Json::parse(it->get<std::string>(), nullptr, false);
-    std::vector<int64_t> out;
-    if (!list.is_array()) return out;
-    for (const Json& n : list)
-        if (n.is_number_integer()) out.push_back(n.get<int64_t>());
-    return out;
-}
+const auto Numbers = &EventService::ListNumbers;
 
 int64_t Number(const Json& row, const char* key) {
     auto it = row.find(key);
@@ -181,19 +172,32 @@ std::optional<std::string> EventService::TakeNoticePush() {
     return m_notice;
 }
 
+std::vector<int64_t> EventService::ListNumbers(const Json& row, const char* key) {
+    auto it = row.find(key);
+    if (it == row.end() || !it->is_string()) return {};
+    const Json list = Json::parse(it->get<std::string>(), nullptr, false);
+    std::vector<int64_t> out;
+    if (!list.is_array()) return out;
+    for (const Json& n : list)
+        if (n.is_number_integer()) out.push_back(n.get<int64_t>());
+    return out;
+}
+
+std::function<void(const httplib::Request&, httplib::Response&)> EventService::Guarded(
+    std::shared_ptr<const SessionBook> sessions, Answer answer) {
+    return [sessions = std::move(sessions), answer = std::move(answer)](const httplib::Request& req,
+                                                                         httplib::Response& res) {
+        const std::string session =
+            req.has_param("sessionId") ? req.get_param_value("sessionId") : req.get_header_value("gsession");
+        const bool ok = sessions && sessions->IsPlayers(session);
+        res.set_content(ok ? answer(req) : Envelope(1, "Your session has ended, log in again"), "application/json");
+    };
+}
+
 void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
                     std::shared_ptr<const SessionBook> sessions) {
     // The handler runs only for the player's session; anyone else gets status 1.
-    auto guarded = [sessions](auto answer) {
-        return [sessions, answer](const httplib::Request& req, httplib::Response& res) {
-            const std::string session = req.has_param("sessionId") ? req.get_param_value("sessionId")
-                                                                   : req.get_header_value("gsession");
-            const bool ok = sessions && sessions->IsPlayers(session);
-            res.set_content(
-                ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
-                "application/json");
-        };
-    };
+    auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
     auto number = [](const httplib::Request& req, int i) {
         return static_cast<int>(ParseNumber(req.matches[i].str()).value_or(0));
     };

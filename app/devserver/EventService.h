@@ -24,6 +24,7 @@
 // gets status 1 with a "desc".
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,6 +37,8 @@
 
 namespace httplib {
 class Server;
+struct Request;
+struct Response;
 }
 
 namespace devserver {
@@ -63,6 +66,14 @@ public:
     std::optional<std::string> TakeNoticePush();
 
     static std::string Envelope(int status, const std::string& desc, const std::string& detail = "");
+
+    using Answer = std::function<std::string(const httplib::Request&)>;
+    // A route handler that answers only the player's session (the "sessionId" query value, else the
+    // "gsession" header); anyone else gets status 1.
+    static std::function<void(const httplib::Request&, httplib::Response&)> Guarded(
+        std::shared_ptr<const SessionBook> sessions, Answer answer);
+    // The numbers of a row's list text (a string holding a JSON array); none for anything else.
+    static std::vector<int64_t> ListNumbers(const nlohmann::json& row, const char* key);
     // The kept sample player the actions change.
     std::shared_ptr<PlayerState> Kept() const { return m_kept; }
 

@@ -167,16 +167,7 @@ std::string EventService::ExchangeHeroes(int eventId, int offerId, const std::st
 
 void AddStatueAndHeroRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
                             std::shared_ptr<const SessionBook> sessions) {
-    auto guarded = [sessions](auto answer) {
-        return [sessions, answer](const httplib::Request& req, httplib::Response& res) {
-            const std::string session = req.has_param("sessionId") ? req.get_param_value("sessionId")
-                                                                   : req.get_header_value("gsession");
-            const bool ok = sessions && sessions->IsPlayers(session);
-            res.set_content(
-                ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
-                "application/json");
-        };
-    };
+    auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
     auto number = [](const httplib::Request& req, int i) { return ParseInt(req.matches[i].str()).value_or(-1); };
     server.Get(R"(/events/statue/([0-9]+)/([0-9]+)/(on|roll|take))",
                guarded([events, number](const httplib::Request& req) {

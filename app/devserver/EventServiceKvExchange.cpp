@@ -133,16 +133,7 @@ std::string EventServiceKvExchange::Trade(int eventId, int offerId, int64_t time
 void AddKvExchangeRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
                          std::shared_ptr<const SessionBook> sessions) {
     auto kv = std::make_shared<EventServiceKvExchange>(events, events ? events->Kept() : nullptr);
-    auto guarded = [sessions](auto answer) {
-        return [sessions, answer](const httplib::Request& req, httplib::Response& res) {
-            const std::string session = req.has_param("sessionId") ? req.get_param_value("sessionId")
-                                                                   : req.get_header_value("gsession");
-            const bool ok = sessions && sessions->IsPlayers(session);
-            res.set_content(
-                ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
-                "application/json");
-        };
-    };
+    auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
     auto number = [](const httplib::Request& req, int i) {
         return static_cast<int>(ParseNumber(req.matches[i].str()).value_or(-1));
     };

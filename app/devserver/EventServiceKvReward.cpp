@@ -15,16 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::vector<int64_t> Numbers(const Json& row, const char* key) {
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_string()) return {};
-    const Json list = Json::parse(it->get<std::string>(), nullptr, false);
-    std::vector<int64_t> out;
-    if (list.is_array())
-        for (const Json& n : list)
-            if (n.is_number_integer()) out.push_back(n.get<int64_t>());
-    return out;
-}
+const auto Numbers = &EventService::ListNumbers;
 
 int ParseInt(const std::string& text) {
     int value = -1;
@@ -124,15 +115,7 @@ std::string EventServiceKvReward::GiftCode(int eventId, const std::string& code)
 void AddKvRewardRoutes(httplib::Server& server, const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept,
                        std::shared_ptr<const SessionBook> sessions) {
     auto rewards = std::make_shared<EventServiceKvReward>(folder, std::move(kept));
-    auto guarded = [sessions](auto answer) {
-        return [sessions, answer](const httplib::Request& req, httplib::Response& res) {
-            const std::string session = req.has_param("sessionId") ? req.get_param_value("sessionId")
-                                                                   : req.get_header_value("gsession");
-            const bool ok = sessions && sessions->IsPlayers(session);
-            res.set_content(ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
-                            "application/json");
-        };
-    };
+    auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
     auto number = [](const httplib::Request& req, int i) { return ParseInt(req.matches[i].str()); };
     server.Get(R"(/events/kvreward/detail/([0-9]+))", guarded([rewards, number](const httplib::Request& req) {
                    return rewards->Detail(number(req, 1));

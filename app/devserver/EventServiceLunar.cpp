@@ -15,16 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::vector<int64_t> Numbers(const Json& row, const char* key) {
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_string()) return {};
-    const Json list = Json::parse(it->get<std::string>(), nullptr, false);
-    std::vector<int64_t> out;
-    if (list.is_array())
-        for (const Json& n : list)
-            if (n.is_number_integer()) out.push_back(n.get<int64_t>());
-    return out;
-}
+const auto Numbers = &EventService::ListNumbers;
 
 int64_t ParseNumber(const std::string& text) {
     int64_t value = 0;
@@ -214,15 +205,7 @@ std::string EventServiceLunar::Tab4() const {
 void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept,
                     std::shared_ptr<const SessionBook> sessions) {
     auto lunar = std::make_shared<EventServiceLunar>(folder, std::move(kept));
-    auto guarded = [sessions](auto answer) {
-        return [sessions, answer](const httplib::Request& req, httplib::Response& res) {
-            const std::string session = req.has_param("sessionId") ? req.get_param_value("sessionId")
-                                                                   : req.get_header_value("gsession");
-            const bool ok = sessions && sessions->IsPlayers(session);
-            res.set_content(ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
-                            "application/json");
-        };
-    };
+    auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
     server.Get(R"(/events/lunar/([0-9]+)/tab1)", guarded([lunar](const httplib::Request&) { return lunar->Tab1(); }));
     server.Get(R"(/events/lunar/([0-9]+)/tab2)", guarded([lunar](const httplib::Request&) { return lunar->Tab2(); }));
     server.Get(R"(/events/lunar/([0-9]+)/exchange/([0-9]+))", guarded([lunar](const httplib::Request& req) {

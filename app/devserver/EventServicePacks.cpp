@@ -245,16 +245,7 @@ std::string EventServicePacks::GiftCode(const std::string& code) {
 void AddPackEventRoutes(httplib::Server& server, std::shared_ptr<EventServicePacks> packs,
                         std::shared_ptr<const SessionBook> sessions) {
     // Only the player's session is answered, as the rest of the event service does.
-    auto guarded = [sessions](auto answer) {
-        return [sessions, answer](const httplib::Request& req, httplib::Response& res) {
-            const std::string session = req.has_param("sessionId") ? req.get_param_value("sessionId")
-                                                                   : req.get_header_value("gsession");
-            const bool ok = sessions && sessions->IsPlayers(session);
-            res.set_content(
-                ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
-                "application/json");
-        };
-    };
+    auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
     auto n = [](const httplib::Request& req, int i) {
         return static_cast<int>(Whole(req.matches[i].str()).value_or(0));
     };

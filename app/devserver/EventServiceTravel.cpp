@@ -20,16 +20,7 @@ int64_t Number(const Json& row, const char* key) {
     return it != row.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
 }
 
-std::vector<int64_t> Numbers(const Json& row, const char* key) {
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_string()) return {};
-    const Json list = Json::parse(it->get<std::string>(), nullptr, false);
-    std::vector<int64_t> out;
-    if (list.is_array())
-        for (const Json& n : list)
-            if (n.is_number_integer()) out.push_back(n.get<int64_t>());
-    return out;
-}
+const auto Numbers = &EventService::ListNumbers;
 
 int ParseId(const std::string& text) {
     int value = 0;
@@ -114,15 +105,7 @@ std::string EventServiceTravel::Chest(int tripId, int row) {
 void AddTravelRoutes(httplib::Server& server, const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept,
                      std::shared_ptr<const SessionBook> sessions) {
     auto travel = std::make_shared<EventServiceTravel>(folder, std::move(kept));
-    auto guarded = [sessions](auto answer) {
-        return [sessions, answer](const httplib::Request& req, httplib::Response& res) {
-            const std::string session = req.has_param("sessionId") ? req.get_param_value("sessionId")
-                                                                   : req.get_header_value("gsession");
-            const bool ok = sessions && sessions->IsPlayers(session);
-            res.set_content(ok ? answer(req) : EventService::Envelope(1, "Your session has ended, log in again"),
-                            "application/json");
-        };
-    };
+    auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
     auto id = [](const httplib::Request& req, int i) { return ParseId(req.matches[i].str()); };
     server.Get(R"(/events/trip/([0-9]+))",
                guarded([travel, id](const httplib::Request& req) { return travel->Trip(id(req, 1)); }));
