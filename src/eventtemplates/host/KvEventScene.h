@@ -46,7 +46,8 @@ public:
 
     // The list type of a tab: 0 -> 1, 1 -> 3, 2 -> 2, anything else 11.
     static int ListTypeOfTab(int tabId);
-    // "Prefabs/KvEvent/<panel>" of a template id; empty for an id without a panel.
+    // The panel template of a template id ("Prefabs/KvEvent/" and the panel class); empty for an id
+    // without a panel.
     static std::string GetPrefabEventDetail(int templateId);
     static bool IsTabIdValid(int tabId) { return static_cast<unsigned>(tabId) < 3u; }
 
