@@ -483,7 +483,10 @@ void BonusModel::TrackingLevelAchieved(int lastLevel, int nowLevel) {
 void BonusModel::TrackingVipAchieved(int currentVip, int lastVip) {
     const GameContext& context = GameContext::GetIntance();
     auto& tracking = platform::PublisherTracking::Current();
-    for (int vip = currentVip + 1; vip <= lastVip; ++vip) {
+    // Only these levels are reported; walking every level up to a reply's own number could take
+    // billions of steps (and overflow at the largest).
+    for (const int vip : {3, 5, 7}) {
+        if (vip <= currentVip || vip > lastVip) continue;
         if (vip == 5) {
             tracking.TrackingEvent(platform::PublisherEvent::SPENT_CREDIT,
                                    std::to_string(context.m_PlayerLevel));

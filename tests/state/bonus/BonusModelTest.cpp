@@ -260,6 +260,14 @@ TEST_F(BonusModelTest, VipTrackingWalksEveryPassedLevel) {
     publisher->calls.clear();
     BonusModel::ParseBonusReceived({9, 7, 950, 50}, false);
     EXPECT_TRUE(publisher->calls.empty());
+
+    // A reply naming the largest level reports the levels passed once each, without walking to it.
+    gc().m_LevelVIP = 4;
+    BonusModel::ParseBonusReceived({9, 2147483647, 950, 50}, false);
+    EXPECT_EQ(publisher->calls,
+              (std::vector<Call>{
+                  {"", "31", 4},
+                  {"user_vip7", R"({"event":"user_vip7","params":{"name":"bob","server":"3"}})", -1}}));
     EXPECT_FLOAT_EQ(gc().m_ExpVIP, 900);
 }
 
