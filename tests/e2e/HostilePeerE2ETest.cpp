@@ -20,9 +20,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // Far below the gigabytes an unbounded reply took, well above what the client needs to read a 15 MB
-// unreadable list (about 80 MB, and 675 MB in the address-sanitizer build, whose shadow memory and
-// quarantine count too).
+// unreadable list (about 80 MB; in the address-sanitizer build, whose shadow memory and quarantine
+// count too and which carries the developer tools, about 820 MB).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kPeakKilobytes = 1024 * 1024;
+#else
 constexpr long kPeakKilobytes = 768 * 1024;
+#endif
 // No log line is longer: a reply is never logged whole.
 constexpr size_t kLongestLogLine = 8192;
 
