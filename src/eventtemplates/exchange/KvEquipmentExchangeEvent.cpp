@@ -44,41 +44,6 @@ void KvEquipmentExchangeEvent::InitServiceIds() {
 
 KvEquipmentExchangeEvent::KvEquipmentExchangeEvent() { InitServiceIds(); }
 
-void KvEquipmentExchangeEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
-    KvGameEventBehavior::SetEventInfo(eventHeadlineInfo);
-    ReloadEvent();
-}
-
-void KvEquipmentExchangeEvent::ReloadEvent() {
-    const std::string url = DetailUrl();
-    if (url.empty() || !m_DataSender) return;
-    m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL, url);
-}
-
-void KvEquipmentExchangeEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
-    KvGameEventBehavior::ProcessKEvent(serviceId, data);
-    if (serviceId == SV_LOAD_EVENT_DETAIL) {
-        const std::string body = BodyOf(data);
-        engine::Debug::LogError(body);
-        auto parsed = ParseEventDetail(body);
-        if (!parsed) {
-            engine::Debug::LogWarning("---- Equipment exchange detail is no JSON object: ignored");
-            return;
-        }
-        if (_firstLoad) {
-            _firstLoad = false;
-            SetDataEvent(*parsed);
-        } else {
-            UpdateDataEvent(*parsed);
-        }
-        return;
-    }
-    if (serviceId == SV_EXCHANGE_EQUIPMENT) {
-        UpdateAndShowEventReward(BodyOf(data));
-        ReloadEvent();
-    }
-}
-
 std::optional<KvEquipmentExchangeEventData> KvEquipmentExchangeEvent::ParseEventDetail(
     const std::string& json) {
     namespace R = EventJsonReader;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "eventtemplates/KvGameEventBehavior.h"
 #include "eventtemplates/exchange/KvExchangeData.h"
+#include "eventtemplates/exchange/KvExchangeRoundTrip.h"
 
 namespace engine {
 class SceneObject;
@@ -20,7 +20,7 @@ class Template;
 class KvBannerEvent;
 class KvCellEquipmentExchange;
 
-class KvEquipmentExchangeEvent : public KvGameEventBehavior {
+class KvEquipmentExchangeEvent : public KvExchangeRoundTrip<KvEquipmentExchangeEvent> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/KvEvent/KvEquipmentExchangeEvent";
 
@@ -28,12 +28,12 @@ public:
     static int SV_LOAD_EVENT_DETAIL;
     static int SV_EXCHANGE_EQUIPMENT;
     static void InitServiceIds();
+    static int DetailId() { return SV_LOAD_EVENT_DETAIL; }
+    static int ExchangeId() { return SV_EXCHANGE_EQUIPMENT; }
+    static constexpr const char* kDetailName = "Equipment exchange";
+    static constexpr bool kLogDetailAsError = true;
 
     KvEquipmentExchangeEvent();
-
-    void SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) override;
-    void ProcessKEvent(int serviceId, const engine::Bytes* data) override;
-    void ReloadEvent();
 
     // Nothing for a reply that is no JSON object.
     static std::optional<KvEquipmentExchangeEventData> ParseEventDetail(const std::string& json);
@@ -44,7 +44,6 @@ public:
 
     engine::Ref<engine::SceneObject> m_TfScrollContent;
     std::shared_ptr<const engine::Template> m_PrefabCell;
-    bool _firstLoad = true;
     std::vector<engine::Ref<KvCellEquipmentExchange>> _listGoCellItem;
     engine::Ref<KvBannerEvent> _bannerEvent;
 };

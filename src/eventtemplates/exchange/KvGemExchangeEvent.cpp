@@ -63,41 +63,6 @@ void KvGemExchangeEvent::InitServiceIds() {
 
 KvGemExchangeEvent::KvGemExchangeEvent() { InitServiceIds(); }
 
-void KvGemExchangeEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
-    KvGameEventBehavior::SetEventInfo(eventHeadlineInfo);
-    ReloadEvent();
-}
-
-void KvGemExchangeEvent::ReloadEvent() {
-    const std::string url = DetailUrl();
-    if (url.empty() || !m_DataSender) return;
-    m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL, url);
-}
-
-void KvGemExchangeEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
-    KvGameEventBehavior::ProcessKEvent(serviceId, data);
-    if (serviceId == SV_LOAD_EVENT_DETAIL) {
-        const std::string body = BodyOf(data);
-        engine::Debug::Log(body);
-        auto parsed = ParseEventDetail(body);
-        if (!parsed) {
-            engine::Debug::LogWarning("---- Gem exchange detail is no JSON object: ignored");
-            return;
-        }
-        if (_firstLoad) {
-            _firstLoad = false;
-            SetDataEvent(*parsed);
-        } else {
-            UpdateDataEvent(*parsed);
-        }
-        return;
-    }
-    if (serviceId == SV_EXCHANGE_ITEM) {
-        UpdateAndShowEventReward(BodyOf(data));
-        ReloadEvent();
-    }
-}
-
 std::optional<KvGemExchangeEventData> KvGemExchangeEvent::ParseEventDetail(const std::string& json) {
     namespace R = EventJsonReader;
     const nlohmann::json root = engine::ReadJson(json);

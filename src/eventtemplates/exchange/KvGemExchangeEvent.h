@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "eventtemplates/KvGameEventBehavior.h"
 #include "eventtemplates/exchange/KvExchangeData.h"
+#include "eventtemplates/exchange/KvExchangeRoundTrip.h"
 
 namespace engine {
 class SceneObject;
@@ -18,7 +18,7 @@ class Template;
 class KvBannerEvent;
 class KvCellGemExchange;
 
-class KvGemExchangeEvent : public KvGameEventBehavior {
+class KvGemExchangeEvent : public KvExchangeRoundTrip<KvGemExchangeEvent> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/KvEvent/KvGemExchangeEvent";
 
@@ -26,12 +26,12 @@ public:
     static int SV_LOAD_EVENT_DETAIL;
     static int SV_EXCHANGE_ITEM;
     static void InitServiceIds();
+    static int DetailId() { return SV_LOAD_EVENT_DETAIL; }
+    static int ExchangeId() { return SV_EXCHANGE_ITEM; }
+    static constexpr const char* kDetailName = "Gem exchange";
+    static constexpr bool kLogDetailAsError = false;
 
     KvGemExchangeEvent();
-
-    void SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) override;
-    void ProcessKEvent(int serviceId, const engine::Bytes* data) override;
-    void ReloadEvent();
 
     // Nothing for a reply that is no JSON object.
     static std::optional<KvGemExchangeEventData> ParseEventDetail(const std::string& json);
@@ -42,7 +42,6 @@ public:
 
     engine::Ref<engine::SceneObject> m_TfScrollContent;
     std::shared_ptr<const engine::Template> m_PrefabCell;
-    bool _firstLoad = true;
     std::vector<engine::Ref<KvCellGemExchange>> _listGoCellItem;
     engine::Ref<KvBannerEvent> _bannerEvent;
     std::shared_ptr<ItemModel> _itemFeat;

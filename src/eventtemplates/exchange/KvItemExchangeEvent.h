@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "eventtemplates/KvGameEventBehavior.h"
 #include "eventtemplates/exchange/KvExchangeData.h"
+#include "eventtemplates/exchange/KvExchangeRoundTrip.h"
 
 namespace engine {
 class SceneObject;
@@ -19,7 +19,7 @@ class Template;
 class KvBannerEvent;
 class KvCellItemExchange;
 
-class KvItemExchangeEvent : public KvGameEventBehavior {
+class KvItemExchangeEvent : public KvExchangeRoundTrip<KvItemExchangeEvent> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/KvEvent/KvItemExchangeEvent";
     static constexpr const char* kGridTemplatePath = "Prefabs/KvEvent/KvGridItemExchange";
@@ -30,12 +30,12 @@ public:
     static int SV_LOAD_EVENT_DETAIL;
     static int SV_EXCHANGE_ITEM;
     static void InitServiceIds();
+    static int DetailId() { return SV_LOAD_EVENT_DETAIL; }
+    static int ExchangeId() { return SV_EXCHANGE_ITEM; }
+    static constexpr const char* kDetailName = "Item exchange";
+    static constexpr bool kLogDetailAsError = false;
 
     KvItemExchangeEvent();
-
-    void SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) override;
-    void ProcessKEvent(int serviceId, const engine::Bytes* data) override;
-    void ReloadEvent();
 
     // Nothing for a reply that is no JSON object.
     static std::optional<KvItemExchangeEventData> ParseEventDetail(const std::string& json);
@@ -47,7 +47,6 @@ public:
     engine::Ref<engine::SceneObject> m_TfScrollContent;
     std::shared_ptr<const engine::Template> m_PrefabCell;
     std::shared_ptr<const engine::Template> m_PrefabGrid;
-    bool _firstLoad = true;
     std::vector<engine::Ref<KvCellItemExchange>> _listGoCellItem;
     engine::Ref<KvBannerEvent> _bannerEvent;
     // The detail on show (the currency model of the banner and the quantity popup).
