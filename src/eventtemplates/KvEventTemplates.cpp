@@ -7,6 +7,12 @@ void RegisterAll() {
     RegisterRewardPanels();
     RegisterExchangePanels();
     RegisterShelterPanels();
+    RegisterBattlePanels();
+    RegisterPassPanels();
+    RegisterPackPanels();
+    RegisterSpecialPopup();
+    RegisterFeastPanels();
+    RegisterDailyPanels();
 }
 
 }  // namespace KvEventTemplates

@@ -1,0 +1,7 @@
+#include "eventtemplates/KvEventTemplates.h"
+
+namespace KvEventTemplates {
+
+void RegisterBattlePanels() {}
+
+}  // namespace KvEventTemplates
