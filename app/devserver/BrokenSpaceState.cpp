@@ -52,9 +52,20 @@ void BrokenSpaceState::Load(const std::filesystem::path& eventsFolder) {
         if (!list.is_array()) continue;
         for (const Json& entry : list) {
             const int64_t tpl = Number(entry, "template");
-            if (tpl == 13 || tpl == 113) m_templateOf[static_cast<int>(Number(entry, "id"))] = static_cast<int>(tpl);
+            if (tpl != 13 && tpl != 113) continue;
+            const int id = static_cast<int>(Number(entry, "id"));
+            m_templateOf[id] = static_cast<int>(tpl);
+            // An event with a detail of its own fights that detail's stages.
+            if (tpl == 113)
+                if (Json own = ReadFile(eventsFolder / ("event_" + std::to_string(id) + ".json")); own.is_object())
+                    m_eventStages[id] = std::move(own);
         }
     }
+}
+
+const Json& BrokenSpaceState::StagesOf(int eventId) const {
+    auto own = m_eventStages.find(eventId);
+    return own != m_eventStages.end() ? own->second : m_stages;
 }
 
 int BrokenSpaceState::HornKey(const Json& detail) const {
@@ -65,7 +76,7 @@ int BrokenSpaceState::HornKey(const Json& detail) const {
 int BrokenSpaceState::CurrentStage(int eventId) const {
     auto moved = m_stageOf.find(eventId);
     if (moved != m_stageOf.end()) return moved->second;
-    const Json* list = Array(m_stages, "list");
+    const Json* list = Array(StagesOf(eventId), "list");
     return list && !list->empty() ? static_cast<int>(Number((*list)[0], "currentSpaceLevel")) : 0;
 }
 
@@ -88,7 +99,7 @@ BrokenSpaceState::Reply BrokenSpaceState::Answer(int actionId, const std::vector
     const int wanted = actionId == kAttack ? 13 : 113;
     if (tpl == m_templateOf.end() || tpl->second != wanted) return Refuse("This event has ended");
     if (turns < 1 || turns > 1000) return Refuse("Invalid number");
-    const Json& detail = actionId == kAttack ? m_missions : m_stages;
+    const Json& detail = actionId == kAttack ? m_missions : StagesOf(eventId);
     std::vector<int64_t> reward;
     if (actionId == kAttack) {
         const Json* list = Array(detail, "list");
@@ -103,9 +114,12 @@ BrokenSpaceState::Reply BrokenSpaceState::Answer(int actionId, const std::vector
         const Json* list = Array(detail, "list");
         const Json* stages = list && !list->empty() ? Array((*list)[0], "spaceLevelList") : nullptr;
         const int current = CurrentStage(eventId);
-        if (!stages || current < 0 || current >= static_cast<int>(stages->size()))
-            return Refuse("Every stage is cleared");
-        reward = Numbers((*stages)[static_cast<size_t>(current)], "reward");
+        const Json* stage = nullptr;
+        if (stages)
+            for (const Json& row : *stages)
+                if (Number(row, "spaceLevel") == current) stage = &row;
+        if (!stage) return Refuse("Every stage is cleared");
+        reward = Numbers(*stage, "reward");
     }
     const int horn = HornKey(detail);
     auto owned = consumables.find(horn);

@@ -77,6 +77,8 @@ public:
     void ButtonHelpClick();
     void ButtonHitClick();
     void ButtonCollectRewardClick();
+    // A hit reply: its reward booked on status 0, the hit played, the reload 0.7 s later.
+    void OnHitReply(const std::string& text);
 
     int BossState() const { return m_BossState; }
     const std::vector<KvBossPossibleReward>& PossibleRewards() const { return _listPossibleReward; }
@@ -95,8 +97,6 @@ public:
     engine::Ref<KvBossEvent> m_BossEvent;
 
 private:
-    void OnHitReply(const std::string& text);
-
     int m_BossState = BOSS_DEATH;
     bool m_HasDetail = false;
     std::string _urlHitBoss;
