@@ -1,0 +1,170 @@
+// The event host's battle panel in the real client program walked with --walk against the stand-in
+// server: from the hub's event button to the month tab, the broken-space event 5401 selected, its stage
+// under attack fought (the enemy popup, the line-up popup, its confirm: 602), the battle replayed, back
+// in the host on the month tab with 5401 selected and a stamina item fewer, then back to the hub. The
+// stand-in server records the event service's GETs and the game actions in the order they came.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ClientWalk.h"
+#include "requests/DataSender.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHost = "Canvas/";
+const std::string kList = std::string(kHost) + "ListEvent/Viewport/Content/";
+const std::string kRift = std::string(kHost) + "EventDetail/KvBrokenSpaceEventV2(Clone)/Content/";
+const std::string kLineUp = "PopupFormationDynamic(Clone)/Content/";
+// The month list's events this walk opens, moved up to the list's second place and on, where the
+// headline list shows them without scrolling.
+constexpr int kShownFirst[] = {5401, 5501};
+
+// The event service's GET paths (query left out), in arrival order.
+struct GetLog {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+    void Add(const std::string& path) {
+        std::lock_guard lock(mutex);
+        paths.push_back(path);
+    }
+    std::vector<std::string> Events() {
+        std::lock_guard lock(mutex);
+        std::vector<std::string> out;
+        for (const auto& p : paths)
+            if (p.starts_with("/events/")) out.push_back(p);
+        return out;
+    }
+};
+
+// The stand-in's data in a folder of the test's own, the month list's walked events moved up.
+fs::path DataWithEventsShown() {
+    const fs::path dir = fs::temp_directory_path() / ("kestrow-kvbattlewalk-data-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* shared : {"resources", "src", "texts"})
+        fs::create_directory_symlink(fs::path(KESTROW_DATA_DIR) / shared, dir / shared);
+    fs::copy(fs::path(KESTROW_DATA_DIR) / "devserver", dir / "devserver", fs::copy_options::recursive);
+    const fs::path lists = dir / "devserver/events/lists.json";
+    nlohmann::json all = nlohmann::json::parse(std::ifstream(lists));
+    nlohmann::json& month = all["3"];
+    nlohmann::json moved = nlohmann::json::array();
+    for (int id : kShownFirst)
+        for (auto it = month.begin(); it != month.end(); ++it)
+            if ((*it)["id"] == id) {
+                moved.push_back(*it);
+                month.erase(it);
+                break;
+            }
+    month.insert(month.begin() + 1, moved.begin(), moved.end());
+    std::ofstream(lists, std::ios::trunc) << all.dump(2);
+    return dir;
+}
+
+class KvEventBattleWalkE2ETest : public ::testing::Test {
+protected:
+    KvEventBattleWalkE2ETest()
+        : data(DataWithEventsShown()),
+          server(
+              [this](httplib::Server& s) {
+                  s.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+                      if (req.method == "GET") gets.Add(req.path);
+                  });
+              },
+              data) {}
+    void SetUp() override {
+        home = fs::temp_directory_path() / ("kestrow-kvbattlewalk-" + std::to_string(::getpid()));
+        fs::remove_all(home);
+        fs::create_directories(home);
+    }
+    void TearDown() override {
+        fs::remove_all(home);
+        fs::remove_all(data);
+        engine::RunShutdownHooks();
+    }
+    e2e::WalkRun Walk(const std::vector<std::string>& paths, int seconds = 180) {
+        bool timedOut = false;
+        e2e::WalkRun run = e2e::RunWalk(server, home, e2e::WriteWalkFile(home, paths), &timedOut, seconds);
+        if (timedOut) ADD_FAILURE() << "the walk did not end";
+        return run;
+    }
+
+    GetLog gets;
+    fs::path data;
+    e2e::StandInServer server;
+    fs::path home;
+};
+
+TEST_F(KvEventBattleWalkE2ETest, FromTheHubToTheMonthTabsRiftAttackedReplayedAndBackWithTheEventSelected) {
+    const e2e::WalkRun run = Walk({
+        "ButtonEvent",
+        std::string(kHost) + "TabEvent/TabMonth",
+        "text " + kList + "item_1",
+        kList + "item_1",
+        "text " + kRift + "TextFeatValue",
+        "text " + kRift + "TextTimeDesc",
+        // The stage under attack, from the attack button: the enemy popup, then the line-up.
+        kRift + "ButtonAction",
+        "text PopupEnemyInfo(Clone)/Content/TextTitle",
+        "PopupEnemyInfo(Clone)/Content/ButtonBattle",
+        kLineUp + "ButtonShowHero",
+        kLineUp + "BoxHero/PanelHeroList/List/Viewport/Content/item_0",
+        kLineUp + "BoxHero/ButtonAction2",  // 602
+        // The replay at its fastest, then its result, which goes back to the host.
+        "ButtonSpeed",
+        "ButtonSpeed",
+        "ButtonSpeed",
+        // The stage's reward, then the result closed.
+        "PopupShowBonusEffect2(Clone)/ButtonClose",
+        "PopupBattleEnd(Clone)/Result/ButtonClose",
+        // Back on the month tab with the rift selected: one stamina item spent.
+        "text " + kRift + "TextFeatValue",
+        "text " + kList + "item_1",
+        std::string(kHost) + "ButtonBack",
+        "text ButtonEvent",
+    });
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "KvEventSCene", "BattleScene",
+                                        "KvEventScene", "Home2Scene"}))
+        << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kList + "item_1 = "),
+              (std::vector<std::string>{"Rift of stages", "Rift of stages"}))
+        << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kRift + "TextFeatValue = "),
+              (std::vector<std::string>{"50", "49"}))
+        << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text PopupEnemyInfo(Clone)/Content/TextTitle = "),
+              std::vector<std::string>{"Rift 3"})
+        << run.out;
+    const auto popups = e2e::LinesStarting(run.out, "popup: ");
+    for (const char* popup : {"PopupFormationDynamic", "PopupBattleEnd", "PopupShowBonusEffect2"})
+        EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
+
+    // The event service in order: the week list, the month list, the rift's detail; after the battle
+    // the month list again and the rift's detail, one stage on.
+    std::vector<std::string> events;
+    for (const auto& g : gets.Events())
+        if (g.starts_with("/events/type/"))
+            events.push_back(g.substr(0, g.find('/', 13)));
+        else if (g.starts_with("/events/kvb/"))
+            events.push_back(g);
+    EXPECT_EQ(events, (std::vector<std::string>{"/events/type/1", "/events/type/3", "/events/kvb/detail/5401",
+                                                "/events/type/3", "/events/kvb/detail/5401"}))
+        << run.out;
+    const std::vector<int> asked = e2e::RecordedRequests(server);
+    EXPECT_EQ(e2e::Only(asked, {DataSender::ATK_BROKEN_SPACE_NEW}),
+              std::vector<int>{DataSender::ATK_BROKEN_SPACE_NEW});
+}
+
+}  // namespace
