@@ -412,3 +412,39 @@ TEST_F(KvBrokenSpaceEventV2Test, ASweepOfThreeReloadsAndRevealsTheRewardWithoutL
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KvBrokenSpaceEventV2Test, HelpShowsOnlyOnceADetailHasCome) {
+    Panel* panel = Open("");
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonHelpClick();
+    RunFrames(1);
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupHelp>(), nullptr);
+    Answer(kDetailUrl, Detail(3));
+    ASSERT_TRUE(Click(std::string(kPanel) + "ButtonHelp"));
+    RunFrames(1);
+    auto* help = engine::SceneObject::FindFirst<PopupHelp>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->content_lb->text(), "Clear the rift");
+}
+
+TEST_F(KvBrokenSpaceEventV2Test, TheHostHasAPanelForTheBrokenSpaceAndTheBossTemplates) {
+    const struct {
+        int templateId;
+        const char* path;
+    } cases[] = {{113, "Prefabs/KvEvent/KvBrokenSpaceEventV2"}, {3, "Prefabs/KvEvent/KvFightBossEvent"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        EXPECT_EQ(KvEventScene::GetPrefabEventDetail(c.templateId), c.path);
+        auto tpl = engine::Resources::LoadTemplate(c.path);
+        ASSERT_TRUE(tpl);
+        engine::SceneObject* go = engine::Instantiate(tpl, area);
+        ASSERT_NE(go, nullptr);
+        EXPECT_NE(go->Get<KvGameEventBehavior>(), nullptr) << "the host hands the headline to it";
+        engine::Destroy(go);
+        RunFrames(1);
+    }
+}
+
+}  // namespace
