@@ -1,7 +1,8 @@
 // The event host's battle panel in the real client program walked with --walk against the stand-in
 // server: from the hub's event button to the month tab, the broken-space event 5401 selected, its stage
 // under attack fought (the enemy popup, the line-up popup, its confirm: 602), the battle replayed, back
-// in the host on the month tab with 5401 selected and a stamina item fewer, then back to the hub. The
+// in the host on the month tab with 5401 selected and a stamina item fewer, the boss 5402 hit once (its
+// health and the mallets lower when it is opened again), then back to the hub. The
 // stand-in server records the event service's GETs and the game actions in the order they came.
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -24,10 +25,11 @@ namespace fs = std::filesystem;
 constexpr const char* kHost = "Canvas/";
 const std::string kList = std::string(kHost) + "ListEvent/Viewport/Content/";
 const std::string kRift = std::string(kHost) + "EventDetail/KvBrokenSpaceEventV2(Clone)/Content/";
+const std::string kGiant = std::string(kHost) + "EventDetail/KvFightBossEvent(Clone)/Content/";
 const std::string kLineUp = "PopupFormationDynamic(Clone)/Content/";
 // The month list's events this walk opens, moved up to the list's second place and on, where the
 // headline list shows them without scrolling.
-constexpr int kShownFirst[] = {5401, 5501};
+constexpr int kShownFirst[] = {5401, 5402, 5501};
 
 // The event service's GET paths (query left out), in arrival order.
 struct GetLog {
@@ -129,6 +131,16 @@ TEST_F(KvEventBattleWalkE2ETest, FromTheHubToTheMonthTabsRiftAttackedReplayedAnd
         // Back on the month tab with the rift selected: one stamina item spent.
         "text " + kRift + "TextFeatValue",
         "text " + kList + "item_1",
+        // The giant hit once: half its health left before, a quarter after, five mallets spent.
+        kList + "item_2",
+        "text " + kGiant + "TextPercentHp",
+        "text " + kGiant + "TextFeatValue",
+        kGiant + "ButtonHit",
+        // Opened again from its headline: a new panel asks for the detail.
+        "text " + kList + "item_2",
+        kList + "item_2",
+        "text " + kGiant + "TextPercentHp",
+        "text " + kGiant + "TextFeatValue",
         std::string(kHost) + "ButtonBack",
         "text ButtonEvent",
     });
@@ -141,11 +153,19 @@ TEST_F(KvEventBattleWalkE2ETest, FromTheHubToTheMonthTabsRiftAttackedReplayedAnd
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kList + "item_1 = "),
               (std::vector<std::string>{"Rift of stages", "Rift of stages"}))
         << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kList + "item_2 = "), std::vector<std::string>{"Mallet giant"})
+        << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kRift + "TextFeatValue = "),
               (std::vector<std::string>{"50", "49"}))
         << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text PopupEnemyInfo(Clone)/Content/TextTitle = "),
               std::vector<std::string>{"Rift 3"})
+        << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kGiant + "TextPercentHp = "),
+              (std::vector<std::string>{"50%", "25%"}))
+        << run.out;
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kGiant + "TextFeatValue = "),
+              (std::vector<std::string>{"40", "35"}))
         << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
     for (const char* popup : {"PopupFormationDynamic", "PopupBattleEnd", "PopupShowBonusEffect2"})
@@ -159,9 +179,16 @@ TEST_F(KvEventBattleWalkE2ETest, FromTheHubToTheMonthTabsRiftAttackedReplayedAnd
             events.push_back(g.substr(0, g.find('/', 13)));
         else if (g.starts_with("/events/kvb/"))
             events.push_back(g);
-    EXPECT_EQ(events, (std::vector<std::string>{"/events/type/1", "/events/type/3", "/events/kvb/detail/5401",
-                                                "/events/type/3", "/events/kvb/detail/5401"}))
+    // The hit's own reload 0.7 s later may come or not before the headline is tapped again.
+    const auto hit = std::find(events.begin(), events.end(), "/events/kvb/hit/5402");
+    ASSERT_NE(hit, events.end()) << run.out;
+    EXPECT_EQ(std::vector<std::string>(events.begin(), hit + 1),
+              (std::vector<std::string>{"/events/type/1", "/events/type/3", "/events/kvb/detail/5401",
+                                        "/events/type/3", "/events/kvb/detail/5401", "/events/kvb/detail/5402",
+                                        "/events/kvb/hit/5402"}))
         << run.out;
+    EXPECT_EQ(events.back(), "/events/kvb/detail/5402");
+    EXPECT_LE(events.end() - hit, 3) << "the hit, its reload perhaps, the panel opened again";
     const std::vector<int> asked = e2e::RecordedRequests(server);
     EXPECT_EQ(e2e::Only(asked, {DataSender::ATK_BROKEN_SPACE_NEW}),
               std::vector<int>{DataSender::ATK_BROKEN_SPACE_NEW});
