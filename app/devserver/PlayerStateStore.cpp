@@ -112,6 +112,11 @@ std::optional<PlayerState::Reply> PlayerState::StoreAnswer(int actionId, const s
             return Reply{1003, Vector({kRewardPelk, m_pelk, -it->first, kRewardGem, m_gem, it->second})};
         }
         case kRewardPush: {
+            if (!m_hookGrants.empty()) {
+                const std::vector<int64_t> goods = m_hookGrants.front();
+                m_hookGrants.erase(m_hookGrants.begin());
+                return Reply{kRewardPush, Vector(GrantPreview(goods, 1))};
+            }
             if (!m_packGrants.empty()) {
                 const int64_t itemId = m_packGrants.front();
                 m_packGrants.erase(m_packGrants.begin());
@@ -145,6 +150,15 @@ bool PlayerState::NoticePurchase(const std::string& productId, const std::string
     if (transactionId.empty()) return fail("no transaction");
     if (std::find(m_transactions.begin(), m_transactions.end(), transactionId) != m_transactions.end())
         return fail("transaction told before");
+    for (const PurchaseHook& hook : m_purchaseHooks) {
+        std::optional<PurchaseTaken> taken = hook(productId);
+        if (!taken) continue;
+        if (taken->refused) return fail(taken->why);
+        m_hookGrants.push_back(std::move(taken->goods));
+        m_transactions.push_back(transactionId);
+        m_topUp.firstGoldTopup = true;
+        return true;
+    }
     // A pack the player was just allowed to buy; otherwise a store item.
     auto pack = std::find_if(m_packs.begin(), m_packs.end(),
                              [&](const Pack& p) { return p.itemId == m_checkedPack; });
@@ -162,6 +176,11 @@ bool PlayerState::NoticePurchase(const std::string& productId, const std::string
     m_transactions.push_back(transactionId);
     m_topUp.firstGoldTopup = true;
     return true;
+}
+
+void PlayerState::AddPurchaseHook(PurchaseHook hook) {
+    std::lock_guard lock(m_mutex);
+    if (hook) m_purchaseHooks.push_back(std::move(hook));
 }
 
 PlayerState::TopUp PlayerState::TopUpInfo() const {
