@@ -115,6 +115,10 @@ public:
     // The store's notice of a completed purchase; false (why set) for a transaction told before or a
     // product the store does not sell. Any thread.
     bool NoticePurchase(const std::string& productId, const std::string& transactionId, std::string* why);
+    // Told the product of every notice (under the state's lock, so a hook never calls back into it);
+    // a product some hook knows counts as sold even when the store table lacks it.
+    using StoreNoticeHook = std::function<bool(const std::string& productId)>;
+    void AddStoreNoticeHook(StoreNoticeHook hook);
     struct TopUp {
         bool firstGoldTopup = false;
         bool monCard100000 = false;
@@ -204,6 +208,7 @@ private:
     std::vector<int64_t> m_packGrants;   // item ids of paid packs, oldest first
     std::vector<int64_t> m_storeGrants;  // gems of paid store items, oldest first
     std::vector<std::string> m_transactions;
+    std::vector<StoreNoticeHook> m_storeNoticeHooks;
     TopUp m_topUp;
 
     mutable std::mutex m_mutex;

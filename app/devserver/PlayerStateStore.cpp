@@ -145,6 +145,8 @@ bool PlayerState::NoticePurchase(const std::string& productId, const std::string
     if (transactionId.empty()) return fail("no transaction");
     if (std::find(m_transactions.begin(), m_transactions.end(), transactionId) != m_transactions.end())
         return fail("transaction told before");
+    bool hooked = false;
+    for (const StoreNoticeHook& hook : m_storeNoticeHooks) hooked = hook(productId) || hooked;
     // A pack the player was just allowed to buy; otherwise a store item.
     auto pack = std::find_if(m_packs.begin(), m_packs.end(),
                              [&](const Pack& p) { return p.itemId == m_checkedPack; });
@@ -154,14 +156,21 @@ bool PlayerState::NoticePurchase(const std::string& productId, const std::string
     } else {
         auto item = std::find_if(m_storeItems.begin(), m_storeItems.end(),
                                  [&](const StoreItem& i) { return i.productId == productId; });
-        if (item == m_storeItems.end()) return fail("no such product");
-        m_storeGrants.push_back(item->gem);
-        if (item->type == 1) m_topUp.monCard100000 = true;
-        if (item->type == 2) m_topUp.monCard200000 = true;
+        if (item == m_storeItems.end() && !hooked) return fail("no such product");
+        if (item != m_storeItems.end()) {
+            m_storeGrants.push_back(item->gem);
+            if (item->type == 1) m_topUp.monCard100000 = true;
+            if (item->type == 2) m_topUp.monCard200000 = true;
+        }
     }
     m_transactions.push_back(transactionId);
     m_topUp.firstGoldTopup = true;
     return true;
+}
+
+void PlayerState::AddStoreNoticeHook(StoreNoticeHook hook) {
+    std::lock_guard lock(m_mutex);
+    m_storeNoticeHooks.push_back(std::move(hook));
 }
 
 PlayerState::TopUp PlayerState::TopUpInfo() const {

@@ -16,6 +16,8 @@
 #include "eventtemplates/pass/KvCellDauDanhTrangReward.h"
 #include "eventtemplates/pass/KvDauDanhTrangEvent.h"
 #include "eventtemplates/pass/KvDauDanhTrangItem.h"
+#include "eventtemplates/pass/KvGrowthFundEventV2.h"
+#include "eventtemplates/host/KvEventScene.h"
 #include "frame/popups/Toast.h"
 #include "net/NetTestSupport.h"
 #include "requests/DataSender.h"
@@ -62,6 +64,9 @@ protected:
 };
 
 TEST_F(KvDauDanhTrangEventTest, OpeningAsksForTheDetailOnce) {
+    // The host opens these panels for their templates.
+    EXPECT_EQ(KvEventScene::GetPrefabEventDetail(17), P::kTemplatePath);
+    EXPECT_EQ(KvEventScene::GetPrefabEventDetail(114), KvGrowthFundEventV2::kTemplatePath);
     std::vector<std::string> urls;
     P* panel = OpenPanel(&urls);
     ASSERT_NE(panel, nullptr);
