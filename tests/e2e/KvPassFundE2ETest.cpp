@@ -15,6 +15,7 @@
 #include "InProcessClient.h"
 #include "StandInServer.h"
 #include "content/DbManager.h"
+#include "events/EventTestSupport.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Instantiate.h"
@@ -44,6 +45,7 @@
 #include "shop/ItemIAPModel.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/context/GameContext.h"
+#include "state/items/ItemConsumable.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ protected:
         UseWords({{"LBL_PASS_CAMPAIGN_STAGE", "Pass stage {0}"}});
         session = e2e::LogInForEvents(server.port(), server.url(), "pass-e2e");
         ASSERT_FALSE(session.empty());
+        // The currencies the rewards name, as the start-up load reads them.
+        eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM});
         DbManager& db = DbManager::GetInstance();
         for (const char* id : {"kestrow.pack.5", "kestrow.pack.15"}) {
             auto iap = std::make_shared<ItemIAPModel>();
@@ -130,6 +134,7 @@ TEST_F(KvPassFundE2ETest, APassBoughtIsReloadedWithItsPremiumTrackOpenAndThePoll
     ASSERT_NE(pass, nullptr);
     ASSERT_TRUE(Pump([&] { return Live<KvCellDauDanhTrangReward>(pass->m_TfScrollContent.get()).size() == 4; }));
     auto rows = Live<KvCellDauDanhTrangReward>(pass->m_TfScrollContent.get());
+    ASSERT_EQ(Live<KvDauDanhTrangItem>(rows[0]->m_TfRewards.get()).size(), 3u) << "gold, then gems and gold";
     EXPECT_EQ(rows[0]->m_TextProgress->text(), "3/3");
     EXPECT_EQ(rows[2]->m_TextTitle->text(), "Pass stage 2-5");
     EXPECT_EQ(rows[3]->m_TextTitle->text(), "Pass stage 3-10");
