@@ -83,9 +83,13 @@ std::string EventServiceKvPass::Detail(int eventId) const {
 void AddKvPassRoutes(httplib::Server& server, std::shared_ptr<EventService> events,
                      std::shared_ptr<const SessionBook> sessions) {
     auto passes = std::make_shared<EventServiceKvPass>(events);
-    // The hook holds the passes, not the other way round: no cycle.
+    // The player keeps the hook and the passes reach the player through the events: the hook holds the
+    // passes weakly, or the three would keep one another alive.
     if (events && events->Kept())
-        events->Kept()->AddStoreNoticeHook([passes](const std::string& productId) { return passes->Bought(productId); });
+        events->Kept()->AddStoreNoticeHook([weak = std::weak_ptr<EventServiceKvPass>(passes)](const std::string& productId) {
+            auto passes = weak.lock();
+            return passes && passes->Bought(productId);
+        });
     auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
     server.Get(R"(/events/kvpass/detail/([0-9]+))", guarded([passes](const httplib::Request& req) {
                    return passes->Detail(ParseInt(req.matches[1].str()));

@@ -27,7 +27,11 @@ protected:
         ASSERT_NE(kept, nullptr) << error;
         events = std::make_shared<devserver::EventService>(kEvents, kept);
         passes = std::make_shared<devserver::EventServiceKvPass>(events);
-        kept->AddStoreNoticeHook([p = passes](const std::string& product) { return p->Bought(product); });
+        // Weakly, as the routes do: the player would otherwise keep the passes, and they the player.
+        kept->AddStoreNoticeHook([weak = std::weak_ptr<devserver::EventServiceKvPass>(passes)](const std::string& product) {
+            auto p = weak.lock();
+            return p && p->Bought(product);
+        });
     }
     Json Detail(int id) const { return Json::parse(passes->Detail(id)); }
     // Which of the three events are open.
