@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "EventServiceKvExchange.h"
+#include "EventServiceKvPacks.h"
 #include "EventServiceKvPass.h"
 #include "PlayerState.h"
 #include "SessionBook.h"
@@ -218,6 +219,7 @@ void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> event
     AddStatueAndHeroRoutes(server, events, sessions);
     AddKvExchangeRoutes(server, events, sessions);
     AddKvShelterRoutes(server, events, sessions);
+    AddKvPackRoutes(server, events, sessions);
     AddKvPassRoutes(server, events, sessions);
     server.Post(R"(/_events/notice/(on|off))", [events](const httplib::Request& req, httplib::Response& res) {
         events->SetNoticePush(req.matches[1].str() == "on");

@@ -52,10 +52,11 @@ EventServiceKvPass::EventServiceKvPass(std::shared_ptr<EventService> events) : m
     }
 }
 
-bool EventServiceKvPass::Bought(const std::string& productId) {
+std::optional<PlayerState::PurchaseTaken> EventServiceKvPass::Bought(const std::string& productId) {
     std::lock_guard lock(m_mutex);
     m_products.insert(productId);
-    return m_sold.count(productId) > 0;
+    if (!m_sold.count(productId)) return std::nullopt;
+    return PlayerState::PurchaseTaken{};
 }
 
 std::string EventServiceKvPass::Detail(int eventId) const {
@@ -86,9 +87,9 @@ void AddKvPassRoutes(httplib::Server& server, std::shared_ptr<EventService> even
     // The player keeps the hook and the passes reach the player through the events: the hook holds the
     // passes weakly, or the three would keep one another alive.
     if (events && events->Kept())
-        events->Kept()->AddStoreNoticeHook([weak = std::weak_ptr<EventServiceKvPass>(passes)](const std::string& productId) {
+        events->Kept()->AddPurchaseHook([weak = std::weak_ptr<EventServiceKvPass>(passes)](const std::string& productId) {
             auto passes = weak.lock();
-            return passes && passes->Bought(productId);
+            return passes ? passes->Bought(productId) : std::nullopt;
         });
     auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
     server.Get(R"(/events/kvpass/detail/([0-9]+))", guarded([passes](const httplib::Request& req) {

@@ -2,14 +2,18 @@
 // The stand-in campaign pass and growth funds of the event host (events 5450 to 5499, their detail in
 // event_<id>.json), opened by a store purchase:
 //   GET /events/kvpass/detail/{eventId}   the detail; once the store was told of the event's
-//       "iapProductId" (or of the store pack it is paid with, "kestrow.pack." and its last part),
+//       "iapProductId" (or of the store pack the client's payment buys it as, "kestrow.pack." and its
+//       last part),
 //       "quUrlNext" is empty, a pass row reached ("sum" at its "threshold") comes back with "received2"
 //       and a fund's "quButtonLabel" becomes its "boughtLabel"
 // Requests without the player's session get status 1.
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+
+#include "PlayerState.h"
 
 namespace httplib {
 class Server;
@@ -28,8 +32,9 @@ public:
     explicit EventServiceKvPass(std::shared_ptr<EventService> events);
 
     std::string Detail(int eventId) const;
-    // A store notice: true for an event's own product (the store table does not sell it).
-    bool Bought(const std::string& productId);
+    // A store notice: an event's own product is taken here (the store table does not sell it, and it
+    // brings no goods); any other is only noted (a store pack may pay for an event) and left to the store.
+    std::optional<PlayerState::PurchaseTaken> Bought(const std::string& productId);
 
 private:
     std::shared_ptr<EventService> m_events;

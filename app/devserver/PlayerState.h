@@ -29,8 +29,8 @@
 // The store (PlayerStateStore.cpp, prices from dataDir/devserver/player/store.json and the store table
 // "cfg_iap_store"): 620 (the packs with their buys left), 621 (1 while the pack may be bought, else 0),
 // 1002 (the token swap rates), 1003 (a swap at one of those rates), 116 (the reward of the oldest
-// purchase the store told of: 622 for a pack checked by 621, else 116 with the store item's gems; an
-// empty 116 when nothing waits). NoticePurchase is the store's notice of a completed purchase.
+// purchase the store told of: an event pack's goods taken by a purchase hook, 622 for a pack checked
+// by 621, else 116 with the store item's gems; an empty 116 when nothing waits). NoticePurchase is the store's notice of a completed purchase.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -115,10 +115,6 @@ public:
     // The store's notice of a completed purchase; false (why set) for a transaction told before or a
     // product the store does not sell. Any thread.
     bool NoticePurchase(const std::string& productId, const std::string& transactionId, std::string* why);
-    // Told the product of every notice (under the state's lock, so a hook never calls back into it);
-    // a product some hook knows counts as sold even when the store table lacks it.
-    using StoreNoticeHook = std::function<bool(const std::string& productId)>;
-    void AddStoreNoticeHook(StoreNoticeHook hook);
     struct TopUp {
         bool firstGoldTopup = false;
         bool monCard100000 = false;
@@ -126,6 +122,16 @@ public:
     };
     TopUp TopUpInfo() const;
     int64_t Pelk() const;
+    // An event's pack sold through the store: a hook sees each notice first (under the state's lock; it
+    // must not call back into this state). It gives nullopt to leave the product to the store, else the
+    // pack's goods in reward-preview form (granted with the next 116) or a refusal.
+    struct PurchaseTaken {
+        bool refused = false;
+        std::string why;
+        std::vector<int64_t> goods;
+    };
+    using PurchaseHook = std::function<std::optional<PurchaseTaken>(const std::string& productId)>;
+    void AddPurchaseHook(PurchaseHook hook);
     // The player's guild (GuildBook.h), read or changed under the state's lock.
     void WithGuildBook(const std::function<void(GuildBook&)>& change);
     // The player joins guildfund.json's sample guild at that server position (0-3), or leaves any guild
@@ -208,7 +214,8 @@ private:
     std::vector<int64_t> m_packGrants;   // item ids of paid packs, oldest first
     std::vector<int64_t> m_storeGrants;  // gems of paid store items, oldest first
     std::vector<std::string> m_transactions;
-    std::vector<StoreNoticeHook> m_storeNoticeHooks;
+    std::vector<PurchaseHook> m_purchaseHooks;
+    std::vector<std::vector<int64_t>> m_hookGrants;  // goods of packs the hooks took, oldest first
     TopUp m_topUp;
 
     mutable std::mutex m_mutex;

@@ -112,6 +112,11 @@ std::optional<PlayerState::Reply> PlayerState::StoreAnswer(int actionId, const s
             return Reply{1003, Vector({kRewardPelk, m_pelk, -it->first, kRewardGem, m_gem, it->second})};
         }
         case kRewardPush: {
+            if (!m_hookGrants.empty()) {
+                const std::vector<int64_t> goods = m_hookGrants.front();
+                m_hookGrants.erase(m_hookGrants.begin());
+                return Reply{kRewardPush, Vector(GrantPreview(goods, 1))};
+            }
             if (!m_packGrants.empty()) {
                 const int64_t itemId = m_packGrants.front();
                 m_packGrants.erase(m_packGrants.begin());
@@ -145,8 +150,15 @@ bool PlayerState::NoticePurchase(const std::string& productId, const std::string
     if (transactionId.empty()) return fail("no transaction");
     if (std::find(m_transactions.begin(), m_transactions.end(), transactionId) != m_transactions.end())
         return fail("transaction told before");
-    bool hooked = false;
-    for (const StoreNoticeHook& hook : m_storeNoticeHooks) hooked = hook(productId) || hooked;
+    for (const PurchaseHook& hook : m_purchaseHooks) {
+        std::optional<PurchaseTaken> taken = hook(productId);
+        if (!taken) continue;
+        if (taken->refused) return fail(taken->why);
+        m_hookGrants.push_back(std::move(taken->goods));
+        m_transactions.push_back(transactionId);
+        m_topUp.firstGoldTopup = true;
+        return true;
+    }
     // A pack the player was just allowed to buy; otherwise a store item.
     auto pack = std::find_if(m_packs.begin(), m_packs.end(),
                              [&](const Pack& p) { return p.itemId == m_checkedPack; });
@@ -156,21 +168,19 @@ bool PlayerState::NoticePurchase(const std::string& productId, const std::string
     } else {
         auto item = std::find_if(m_storeItems.begin(), m_storeItems.end(),
                                  [&](const StoreItem& i) { return i.productId == productId; });
-        if (item == m_storeItems.end() && !hooked) return fail("no such product");
-        if (item != m_storeItems.end()) {
-            m_storeGrants.push_back(item->gem);
-            if (item->type == 1) m_topUp.monCard100000 = true;
-            if (item->type == 2) m_topUp.monCard200000 = true;
-        }
+        if (item == m_storeItems.end()) return fail("no such product");
+        m_storeGrants.push_back(item->gem);
+        if (item->type == 1) m_topUp.monCard100000 = true;
+        if (item->type == 2) m_topUp.monCard200000 = true;
     }
     m_transactions.push_back(transactionId);
     m_topUp.firstGoldTopup = true;
     return true;
 }
 
-void PlayerState::AddStoreNoticeHook(StoreNoticeHook hook) {
+void PlayerState::AddPurchaseHook(PurchaseHook hook) {
     std::lock_guard lock(m_mutex);
-    m_storeNoticeHooks.push_back(std::move(hook));
+    if (hook) m_purchaseHooks.push_back(std::move(hook));
 }
 
 PlayerState::TopUp PlayerState::TopUpInfo() const {

@@ -334,8 +334,8 @@ void StartClient(const StartOptions& options) {
     if (!options.sdkScript.empty())
         engine::SettingsStore::Current().SetString(platform::PublisherSdk::KEY_SCRIPT_FILE,
                                                    options.sdkScript);
-    // Purchases go to the publisher SDK through its bridge.
-    platform::PublisherPayment::Set(std::make_shared<SdkBridgePayment>());
+    // Purchases go to the publisher SDK through its bridge; the game server hears of each paid one.
+    InstallDesktopPayment();
     // The in-app store and the pack shop over it (after the script's path is stored).
     InstallDesktopStore();
     StoreTemplates::RegisterAll();

@@ -27,10 +27,13 @@ protected:
         ASSERT_NE(kept, nullptr) << error;
         events = std::make_shared<devserver::EventService>(kEvents, kept);
         passes = std::make_shared<devserver::EventServiceKvPass>(events);
-        // Weakly, as the routes do: the player would otherwise keep the passes, and they the player.
-        kept->AddStoreNoticeHook([weak = std::weak_ptr<devserver::EventServiceKvPass>(passes)](const std::string& product) {
+    }
+    // The passes told of the player's notices, weakly as the routes do: the player would otherwise keep
+    // the passes, and they the player.
+    void Hook() {
+        kept->AddPurchaseHook([weak = std::weak_ptr<devserver::EventServiceKvPass>(passes)](const std::string& product) {
             auto p = weak.lock();
-            return p && p->Bought(product);
+            return p ? p->Bought(product) : std::nullopt;
         });
     }
     Json Detail(int id) const { return Json::parse(passes->Detail(id)); }
@@ -44,6 +47,7 @@ protected:
 };
 
 TEST_F(EventServiceKvPassTest, ANoticeOpensTheEventOfItsProductOnly) {
+    Hook();
     const struct {
         const char* product;
         bool told;
@@ -51,9 +55,10 @@ TEST_F(EventServiceKvPassTest, ANoticeOpensTheEventOfItsProductOnly) {
     } cases[] = {
         {"kestrow.nothing", false, {false, false, false}},
         {"kestrow.fund.99", false, {false, false, false}},
-        {"kestrow.pass.15", true, {true, false, false}},
-        {"kestrow.pack.5", true, {true, true, false}},  // the store pack fund 5453 is paid with
-        {"kestrow.fund.15", true, {true, true, true}},
+        {"kestrow.pack.5", true, {false, false, false}},  // a store pack no event here is bought as
+        {"kestrow.pass.12", true, {true, false, false}},
+        {"kestrow.pack.25", true, {true, true, false}},  // the store pack fund 5453 is bought as
+        {"kestrow.fund.40", true, {true, true, true}},
     };
     int transaction = 0;
     EXPECT_EQ(Open(), (std::vector<bool>{false, false, false}));
@@ -63,19 +68,20 @@ TEST_F(EventServiceKvPassTest, ANoticeOpensTheEventOfItsProductOnly) {
         EXPECT_EQ(kept->NoticePurchase(c.product, "t" + std::to_string(++transaction), &why), c.told) << why;
         EXPECT_EQ(Open(), c.open);
     }
-    EXPECT_FALSE(kept->NoticePurchase("kestrow.pass.15", "t3", nullptr)) << "a transaction told twice";
+    EXPECT_FALSE(kept->NoticePurchase("kestrow.pass.12", "t3", nullptr)) << "a transaction told twice";
 }
 
 TEST_F(EventServiceKvPassTest, AnOpenPassMarksTheReachedPremiumRowsAndAFundItsBoughtLabel) {
+    Hook();
     const Json before = Detail(5451);
     EXPECT_EQ(before["status"], 0);
-    EXPECT_EQ(before["iapProductId"], "kestrow.pass.15");
+    EXPECT_EQ(before["iapProductId"], "kestrow.pass.12");
     for (const Json& row : before["list"]) EXPECT_EQ(row["received2"], false);
     EXPECT_EQ(Detail(5453)["quButtonLabel"], "Buy the fund");
     EXPECT_FALSE(Detail(5453).contains("boughtLabel"));
 
-    ASSERT_TRUE(kept->NoticePurchase("kestrow.pass.15", "p1", nullptr));
-    ASSERT_TRUE(kept->NoticePurchase("kestrow.fund.5", "p2", nullptr));
+    ASSERT_TRUE(kept->NoticePurchase("kestrow.pass.12", "p1", nullptr));
+    ASSERT_TRUE(kept->NoticePurchase("kestrow.fund.25", "p2", nullptr));
     const Json after = Detail(5451);
     ASSERT_EQ(after["list"].size(), 4u);
     EXPECT_EQ(after["list"][0]["received2"], true) << "3 of 3";
@@ -111,7 +117,7 @@ TEST_F(EventServiceKvPassTest, OverHttpTheDetailAnswersOnlyThePlayersSession) {
     EXPECT_EQ(detail["status"], 0);
     EXPECT_NE(detail["quUrlNext"], "");
     // The routes' own hook: a notice told to the kept player opens the pass.
-    ASSERT_TRUE(kept->NoticePurchase("kestrow.pass.15", "h1", nullptr));
+    ASSERT_TRUE(kept->NoticePurchase("kestrow.pass.12", "h1", nullptr));
     EXPECT_EQ(get("/events/kvpass/detail/5451?sessionId=" + session)["quUrlNext"], "");
 }
 

@@ -67,7 +67,7 @@ protected:
         // The currencies the rewards name, as the start-up load reads them.
         eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM});
         DbManager& db = DbManager::GetInstance();
-        for (const char* id : {"kestrow.pack.5", "kestrow.pack.15"}) {
+        for (const char* id : {"kestrow.pack.12", "kestrow.pack.25", "kestrow.pack.40"}) {
             auto iap = std::make_shared<ItemIAPModel>();
             iap->productID = id;
             iap->m_StrLocalizedPrice = std::string("$") + (id + std::string(id).rfind('.') + 1);
@@ -141,13 +141,13 @@ TEST_F(KvPassFundE2ETest, APassBoughtIsReloadedWithItsPremiumTrackOpenAndThePoll
     for (auto* row : rows) EXPECT_TRUE(Locked(row));
     ASSERT_NE(pass->_bannerEvent.get(), nullptr);
     ASSERT_TRUE(pass->_bannerEvent->m_GoButtonAction->activeSelf());
-    EXPECT_EQ(pass->_bannerEvent->m_TextAction->text(), "$15");
+    EXPECT_EQ(pass->_bannerEvent->m_TextAction->text(), "$12");
 
     pass->_bannerEvent->m_GoButtonAction->Get<engine::Button>()->onClick.Invoke();
     ASSERT_EQ(payment->calls.size(), 1u);
-    EXPECT_EQ(payment->calls[0].order.productId, "kestrow.pack.15");
+    EXPECT_EQ(payment->calls[0].order.productId, "kestrow.pack.12");
     EXPECT_EQ(payment->calls[0].order.extraInfo, "pass%3D5451%26kind%3Dpremium%20pass");
-    ASSERT_EQ(Notice("kestrow.pass.15", "pass-e2e-1"), 204);
+    ASSERT_EQ(Notice("kestrow.pass.12", "pass-e2e-1"), 204);
     payment->calls[0].callback(true, {});
     RunFrames(1);
     EXPECT_FALSE(pass->_bannerEvent->m_GoButtonAction->activeSelf());
@@ -170,7 +170,7 @@ TEST_F(KvPassFundE2ETest, TheSecondFundBoughtFromItsTierShowsBoughtWhileTheFirst
     ASSERT_TRUE(Pump([&] { return shown().size() == 3 && fund->_banner; }));
     EXPECT_TRUE(fund->_banner->m_GroupTab->activeSelf());
     EXPECT_EQ(shown()[0]->m_TextAction->text(), "Buy the fund");
-    EXPECT_EQ(fund->_banner->m_TextAction->text(), "$5");
+    EXPECT_EQ(fund->_banner->m_TextAction->text(), "$25");
 
     RunFrames(1);
     fund->_banner->m_TabMng->m_LstButtonTab[1]->sceneObject()->Get<engine::Button>()->onClick.Invoke();
@@ -181,7 +181,7 @@ TEST_F(KvPassFundE2ETest, TheSecondFundBoughtFromItsTierShowsBoughtWhileTheFirst
     tier->m_GoButtonAction->Get<engine::Button>()->onClick.Invoke();
     ASSERT_EQ(payment->calls.size(), 1u);
     EXPECT_EQ(payment->calls[0].order.extraInfo, "fund%3D5454%26tier%3Dhigh%20levels");
-    ASSERT_EQ(Notice("kestrow.fund.15", "fund-e2e-1"), 204);
+    ASSERT_EQ(Notice("kestrow.fund.40", "fund-e2e-1"), 204);
     payment->calls[0].callback(true, {});
     ASSERT_TRUE(Pump([&] { return tier->m_TextStatus->text() == "Bought"; }));
     EXPECT_FALSE(tier->m_GoButtonAction->activeSelf());
