@@ -41,7 +41,8 @@ T* Make(const char* path) {
 void PassDetail(const engine::Bytes& body) {
     auto* panel = Make<KvDauDanhTrangEvent>(KvDauDanhTrangEvent::kTemplatePath);
     if (!panel) return;
-    const KvDauDanhTrangEventData data = KvDauDanhTrangEvent::ParseEventDetail(std::string(body.begin(), body.end()));
+    const KvDauDanhTrangEventData data =
+        KvDauDanhTrangEvent::ParseEventDetail(std::string(body.begin(), body.end()));
     panel->SetDataEvent(data);
     engine::Engine::RunFrame(0.02f);
     panel->UpdateDataEvent(data);

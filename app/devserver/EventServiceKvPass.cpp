@@ -60,9 +60,11 @@ std::optional<PlayerState::PurchaseTaken> EventServiceKvPass::Bought(const std::
 }
 
 std::string EventServiceKvPass::Detail(int eventId) const {
-    if (!m_events || eventId < kFirstEvent || eventId > kLastEvent) return EventService::Envelope(2, "This event has ended");
+    if (!m_events || eventId < kFirstEvent || eventId > kLastEvent)
+        return EventService::Envelope(2, "This event has ended");
     Json detail = Json::parse(m_events->Detail(eventId), nullptr, false);
-    if (!detail.is_object() || Number(detail, "status") != 0) return EventService::Envelope(2, "This event has ended");
+    if (!detail.is_object() || Number(detail, "status") != 0)
+        return EventService::Envelope(2, "This event has ended");
     const std::string product = Text(detail, "iapProductId");
     const std::string label = Text(detail, "boughtLabel");
     const std::string bought = label.empty() ? "Bought" : label;
@@ -87,11 +89,14 @@ void AddKvPassRoutes(httplib::Server& server, std::shared_ptr<EventService> even
     // The player keeps the hook and the passes reach the player through the events: the hook holds the
     // passes weakly, or the three would keep one another alive.
     if (events && events->Kept())
-        events->Kept()->AddPurchaseHook([weak = std::weak_ptr<EventServiceKvPass>(passes)](const std::string& productId) {
-            auto passes = weak.lock();
-            return passes ? passes->Bought(productId) : std::nullopt;
-        });
-    auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
+        events->Kept()->AddPurchaseHook(
+            [weak = std::weak_ptr<EventServiceKvPass>(passes)](const std::string& productId) {
+                auto passes = weak.lock();
+                return passes ? passes->Bought(productId) : std::nullopt;
+            });
+    auto guarded = [sessions](EventService::Answer answer) {
+        return EventService::Guarded(sessions, std::move(answer));
+    };
     server.Get(R"(/events/kvpass/detail/([0-9]+))", guarded([passes](const httplib::Request& req) {
                    return passes->Detail(ParseInt(req.matches[1].str()));
                }));

@@ -31,15 +31,17 @@ protected:
     // The passes told of the player's notices, weakly as the routes do: the player would otherwise keep
     // the passes, and they the player.
     void Hook() {
-        kept->AddPurchaseHook([weak = std::weak_ptr<devserver::EventServiceKvPass>(passes)](const std::string& product) {
-            auto p = weak.lock();
-            return p ? p->Bought(product) : std::nullopt;
-        });
+        kept->AddPurchaseHook(
+            [weak = std::weak_ptr<devserver::EventServiceKvPass>(passes)](const std::string& product) {
+                auto p = weak.lock();
+                return p ? p->Bought(product) : std::nullopt;
+            });
     }
     Json Detail(int id) const { return Json::parse(passes->Detail(id)); }
     // Which of the three events are open.
     std::vector<bool> Open() const {
-        return {Detail(5451)["quUrlNext"] == "", Detail(5453)["quUrlNext"] == "", Detail(5454)["quUrlNext"] == ""};
+        return {Detail(5451)["quUrlNext"] == "", Detail(5453)["quUrlNext"] == "",
+                Detail(5454)["quUrlNext"] == ""};
     }
     std::shared_ptr<devserver::PlayerState> kept;
     std::shared_ptr<devserver::EventService> events;
@@ -97,7 +99,8 @@ TEST_F(EventServiceKvPassTest, AnOpenPassMarksTheReachedPremiumRowsAndAFundItsBo
 
 class KvPassRoutes : public e2e::InProcessServer {
 public:
-    KvPassRoutes(std::shared_ptr<devserver::EventService> events, std::shared_ptr<devserver::SessionBook> book) {
+    KvPassRoutes(std::shared_ptr<devserver::EventService> events,
+                 std::shared_ptr<devserver::SessionBook> book) {
         devserver::AddKvPassRoutes(m_server, std::move(events), std::move(book));
         Start();
     }

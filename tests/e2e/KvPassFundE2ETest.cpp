@@ -15,7 +15,6 @@
 #include "InProcessClient.h"
 #include "StandInServer.h"
 #include "content/DbManager.h"
-#include "events/EventTestSupport.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Instantiate.h"
@@ -23,6 +22,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/testing/UiTesting.h"
+#include "events/EventTestSupport.h"
 #include "events/EventUtils.h"
 #include "events/HttpEventLoader.h"
 #include "events/KvTextBannerUI.h"
@@ -113,7 +113,8 @@ protected:
         std::vector<T*> out;
         if (!root) return out;
         for (T* t : root->FindAllInChildren<T>(true))
-            if (!t->sceneObject()->IsDestroying() && (!shownOnly || t->sceneObject()->activeSelf())) out.push_back(t);
+            if (!t->sceneObject()->IsDestroying() && (!shownOnly || t->sceneObject()->activeSelf()))
+                out.push_back(t);
         return out;
     }
     static bool Locked(KvCellDauDanhTrangReward* row) {
@@ -132,7 +133,8 @@ protected:
 TEST_F(KvPassFundE2ETest, APassBoughtIsReloadedWithItsPremiumTrackOpenAndThePollEndsAtTheReply) {
     auto* pass = Open<KvDauDanhTrangEvent>(5451, 17);
     ASSERT_NE(pass, nullptr);
-    ASSERT_TRUE(Pump([&] { return Live<KvCellDauDanhTrangReward>(pass->m_TfScrollContent.get()).size() == 4; }));
+    ASSERT_TRUE(
+        Pump([&] { return Live<KvCellDauDanhTrangReward>(pass->m_TfScrollContent.get()).size() == 4; }));
     auto rows = Live<KvCellDauDanhTrangReward>(pass->m_TfScrollContent.get());
     ASSERT_EQ(Live<KvDauDanhTrangItem>(rows[0]->m_TfRewards.get()).size(), 3u) << "gold, then gems and gold";
     EXPECT_EQ(rows[0]->m_TextProgress->text(), "3/3");
@@ -175,7 +177,8 @@ TEST_F(KvPassFundE2ETest, TheSecondFundBoughtFromItsTierShowsBoughtWhileTheFirst
     RunFrames(1);
     fund->_banner->m_TabMng->m_LstButtonTab[1]->sceneObject()->Get<engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(Pump([&] { return shown().size() == 1; }));
-    EXPECT_EQ(Live<KvCellGrowthFundEventV2>(fund->m_TfScrollContent.get()).size(), 3u) << "hidden, not destroyed";
+    EXPECT_EQ(Live<KvCellGrowthFundEventV2>(fund->m_TfScrollContent.get()).size(), 3u)
+        << "hidden, not destroyed";
     KvCellGrowthFundEventV2* tier = shown()[0];
     EXPECT_EQ(tier->m_TextTitle->text(), "Level 50");
     tier->m_GoButtonAction->Get<engine::Button>()->onClick.Invoke();

@@ -13,11 +13,11 @@
 #include "engine/Text.h"
 #include "eventtemplates/KvBannerEvent.h"
 #include "eventtemplates/KvPassTestSupport.h"
+#include "eventtemplates/host/KvEventScene.h"
 #include "eventtemplates/pass/KvCellDauDanhTrangReward.h"
 #include "eventtemplates/pass/KvDauDanhTrangEvent.h"
 #include "eventtemplates/pass/KvDauDanhTrangItem.h"
 #include "eventtemplates/pass/KvGrowthFundEventV2.h"
-#include "eventtemplates/host/KvEventScene.h"
 #include "frame/popups/Toast.h"
 #include "net/NetTestSupport.h"
 #include "requests/DataSender.h"
@@ -33,24 +33,28 @@ constexpr const char* kOneItem = "[3,1,10,2]";
 constexpr const char* kTwoItems = "[3,1,10,2,3,1,11,1]";
 const std::string kDetailUrl = "http://ev.test/events/detail/5451?userId=77";
 
-std::string Row(int id, const std::string& title, int sum, int threshold, const std::string& reward1 = kOneItem,
-                bool received1 = false, const std::string& reward2 = kTwoItems, bool received2 = false) {
-    return R"({"id":)" + std::to_string(id) + R"(,"thresholdDesc":")" + title + R"(","sum":)" + std::to_string(sum) +
-           R"(,"threshold":)" + std::to_string(threshold) + R"(,"reward1":")" + reward1 + R"(","received1":)" +
-           (received1 ? "true" : "false") + R"(,"reward2":")" + reward2 + R"(","received2":)" +
-           (received2 ? "true" : "false") + "}";
+std::string Row(int id, const std::string& title, int sum, int threshold,
+                const std::string& reward1 = kOneItem, bool received1 = false,
+                const std::string& reward2 = kTwoItems, bool received2 = false) {
+    return R"({"id":)" + std::to_string(id) + R"(,"thresholdDesc":")" + title + R"(","sum":)" +
+           std::to_string(sum) + R"(,"threshold":)" + std::to_string(threshold) + R"(,"reward1":")" +
+           reward1 + R"(","received1":)" + (received1 ? "true" : "false") + R"(,"reward2":")" + reward2 +
+           R"(","received2":)" + (received2 ? "true" : "false") + "}";
 }
 std::string Detail(const std::vector<std::string>& rows, const std::string& quUrlNext = "buy/{eventId}",
                    const std::string& product = "kestrow.pass.15") {
     std::string list;
     for (const auto& r : rows) list += (list.empty() ? "" : ",") + r;
     return R"({"image":"Images/Ev/pass","imgTxt":"","quUrlNext":")" + quUrlNext +
-           R"(","price":15,"data":"user=77&pass=1 a","iapProductId":")" + product + R"(","list":[)" + list + "]}";
+           R"(","price":15,"data":"user=77&pass=1 a","iapProductId":")" + product + R"(","list":[)" + list +
+           "]}";
 }
 
 class KvDauDanhTrangEventTest : public kvpasstest::PassFixture {
 protected:
-    P* OpenPanel(std::vector<std::string>* urls = nullptr) { return Open<P>(P::kTemplatePath, 5451, 17, urls); }
+    P* OpenPanel(std::vector<std::string>* urls = nullptr) {
+        return Open<P>(P::kTemplatePath, 5451, 17, urls);
+    }
     static std::vector<Cell*> Rows(P* panel) { return Live<Cell>(panel->m_TfScrollContent.get()); }
     static std::vector<Item*> Items(Cell* cell) { return Live<Item>(cell->m_TfRewards.get()); }
     static KvBannerEvent* Banner(P* panel) {
@@ -206,7 +210,8 @@ TEST_F(KvDauDanhTrangEventTest, APaidPassPollsHidesTheButtonAtOnceAndReloadsAfte
     EXPECT_GE(Sent(DataSender::UPDATE_BONUS), 1) << "the bonus poll runs";
 
     // The reloaded detail opens the premium track in the same rows.
-    Reply(P::SV_LOAD_EVENT_DETAIL(), Detail({Row(1, "Win", 2, 2, kOneItem, true, kTwoItems, true), Row(2, "camp_event", 0, 12)}, ""));
+    Reply(P::SV_LOAD_EVENT_DETAIL(),
+          Detail({Row(1, "Win", 2, 2, kOneItem, true, kTwoItems, true), Row(2, "camp_event", 0, 12)}, ""));
     const auto rowsAfter = Rows(panel);
     EXPECT_EQ(rowsAfter, rowsBefore) << "refreshed in place";
     EXPECT_EQ(Banner(panel), banner);
@@ -226,7 +231,8 @@ TEST_F(KvDauDanhTrangEventTest, APaidPassPollsHidesTheButtonAtOnceAndReloadsAfte
 
 TEST_F(KvDauDanhTrangEventTest, AnUnknownProductHasNoButtonAndAnotherRowCountLeavesTheRows) {
     P* panel = OpenPanel();
-    Reply(P::SV_LOAD_EVENT_DETAIL(), Detail({Row(1, "A", 1, 2), Row(2, "B", 1, 2)}, "buy", "kestrow.nothing"));
+    Reply(P::SV_LOAD_EVENT_DETAIL(),
+          Detail({Row(1, "A", 1, 2), Row(2, "B", 1, 2)}, "buy", "kestrow.nothing"));
     ASSERT_NE(Banner(panel), nullptr);
     EXPECT_FALSE(ActionShown(panel));
     auto rows = Rows(panel);

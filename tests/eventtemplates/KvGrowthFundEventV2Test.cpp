@@ -25,7 +25,9 @@ using P = KvGrowthFundEventV2;
 using Cell = KvCellGrowthFundEventV2;
 
 const std::string kListUrl = "http://ev.test/events/detail/5452?userId=77";
-std::string FundUrl(int id) { return "http://ev.test/events/kvpass/fund/" + std::to_string(id) + "?userId=77"; }
+std::string FundUrl(int id) {
+    return "http://ev.test/events/kvpass/fund/" + std::to_string(id) + "?userId=77";
+}
 
 std::string List(std::vector<int> funds) {
     std::string list;
@@ -42,19 +44,23 @@ std::string Fund(const std::vector<Tier>& tiers, bool onSale, const std::string&
     int id = 0;
     for (const Tier& t : tiers) {
         ++id;
-        rows += std::string(rows.empty() ? "" : ",") + R"({"id":)" + std::to_string(id) + R"(,"thresholdDesc":"Level )" +
-                std::to_string(t.threshold) + R"(","sumDesc":")" + std::to_string(t.sum) + "/" +
-                std::to_string(t.threshold) + R"(","threshold":)" + std::to_string(t.threshold) + R"(,"sum":)" +
-                std::to_string(t.sum) + R"(,"reward":"[3,1,10,2,3,1,11,1]"})";
+        rows += std::string(rows.empty() ? "" : ",") + R"({"id":)" + std::to_string(id) +
+                R"(,"thresholdDesc":"Level )" + std::to_string(t.threshold) + R"(","sumDesc":")" +
+                std::to_string(t.sum) + "/" + std::to_string(t.threshold) + R"(","threshold":)" +
+                std::to_string(t.threshold) + R"(,"sum":)" + std::to_string(t.sum) +
+                R"(,"reward":"[3,1,10,2,3,1,11,1]"})";
     }
-    return R"({"image":"Images/Ev/fund","imgTxt":"","quButtonLabel":")" + std::string(onSale ? "Buy" : "Bought") +
-           R"(","quUrlNext":")" + (onSale ? "buy" : "") + R"(","data":"fund=1&x=a b","iapProductId":")" + product +
-           R"(","accumulatedRewardList":[)" + rows + "]}";
+    return R"({"image":"Images/Ev/fund","imgTxt":"","quButtonLabel":")" +
+           std::string(onSale ? "Buy" : "Bought") + R"(","quUrlNext":")" + (onSale ? "buy" : "") +
+           R"(","data":"fund=1&x=a b","iapProductId":")" + product + R"(","accumulatedRewardList":[)" + rows +
+           "]}";
 }
 
 class KvGrowthFundEventV2Test : public kvpasstest::PassFixture {
 protected:
-    P* OpenPanel(std::vector<std::string>* urls = nullptr) { return Open<P>(P::kTemplatePath, 5452, 114, urls); }
+    P* OpenPanel(std::vector<std::string>* urls = nullptr) {
+        return Open<P>(P::kTemplatePath, 5452, 114, urls);
+    }
     // A panel whose list names these funds, with the first fund's detail asked.
     P* OpenWith(std::vector<int> funds) {
         P* panel = OpenPanel();

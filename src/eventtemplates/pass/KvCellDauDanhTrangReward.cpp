@@ -33,14 +33,16 @@ std::string KvCellDauDanhTrangReward::CampaignStage(int threshold) {
 void KvCellDauDanhTrangReward::SetCellData(const KvDauDanhTrangRewardInfo& reward) {
     if (reward.m_StrTitle.find(kCampaignMark) != std::string::npos) {
         SetText(m_TextProgress, "");
-        SetText(m_TextTitle, I2LanguagesHelper::GetTranslationFormat("LBL_PASS_CAMPAIGN_STAGE",
-                                                                      {CampaignStage(reward.m_FeatThreshold)}));
+        SetText(m_TextTitle, I2LanguagesHelper::GetTranslationFormat(
+                                 "LBL_PASS_CAMPAIGN_STAGE", {CampaignStage(reward.m_FeatThreshold)}));
     } else {
-        SetText(m_TextProgress, std::to_string(reward.m_FeatValue) + "/" + std::to_string(reward.m_FeatThreshold));
+        SetText(m_TextProgress,
+                std::to_string(reward.m_FeatValue) + "/" + std::to_string(reward.m_FeatThreshold));
         SetText(m_TextTitle, reward.m_StrTitle);
     }
     if (reward.m_FeatThreshold > 0 && m_SliderProgress)
-        m_SliderProgress->SetValue(static_cast<float>(reward.m_FeatValue) / static_cast<float>(reward.m_FeatThreshold));
+        m_SliderProgress->SetValue(static_cast<float>(reward.m_FeatValue) /
+                                   static_cast<float>(reward.m_FeatThreshold));
 
     engine::SceneObject* row = m_TfRewards.get();
     if (!row) return;

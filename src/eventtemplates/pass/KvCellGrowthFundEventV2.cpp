@@ -18,8 +18,9 @@ void KvCellGrowthFundEventV2::SetCellData(const KvGrowthFundRewardInfo& tier) {
     _rewardInfo = tier;
     SetText(m_TextTitle, tier.m_Title);
     auto model = BonusModel::ParseBonusPreview(tier.m_ListDataReward);
-    EventUtils::FillListItemModelToListGameItem2(model ? model->ToListModelObject(false) : std::vector<ModelObject>{},
-                                                 m_TfRewards.get(), kRewardScale, tier.IsDone());
+    EventUtils::FillListItemModelToListGameItem2(
+        model ? model->ToListModelObject(false) : std::vector<ModelObject>{}, m_TfRewards.get(), kRewardScale,
+        tier.IsDone());
     EventUtils::DisableScrollViewIfContentNotFull(m_ScrollRectReward.get());
     SetText(m_TextProgress, tier.m_FeatDesc);
     if (m_SliderProgress) m_SliderProgress->SetValue(tier.Progress());

@@ -54,7 +54,8 @@ KvDauDanhTrangEventData KvDauDanhTrangEvent::ParseEventDetail(const std::string&
             if (!row.is_object()) continue;
             KvDauDanhTrangRewardInfo info;
             info.m_ItemId = EventJsonReader::Int(row, "id");
-            info.m_StrTitle = ServerLocalization::Instance().BuildMessage(EventJsonReader::Text(row, "thresholdDesc"));
+            info.m_StrTitle =
+                ServerLocalization::Instance().BuildMessage(EventJsonReader::Text(row, "thresholdDesc"));
             info.m_FeatThreshold = EventJsonReader::Int(row, "threshold");
             info.m_FeatValue = EventJsonReader::Int(row, "sum");
             info.m_ListDataReward1 = EventJsonReader::LongArrayText(row, "reward1");
@@ -161,12 +162,17 @@ void KvDauDanhTrangEvent::UpdateDataEvent(const KvDauDanhTrangEventData& data) {
 
 void KvDauDanhTrangEvent::PurchaseClick() {
     engine::Ref<KvDauDanhTrangEvent> self(this);
-    Utils::callWimoPaymentIAP(_eventData.m_IapProduct, LibEvent::PaymentExtraInfo(_eventData.m_HashData), [self] {
-        if (!self) return;
-        self->StartCheckForBonusPeriodically();
-        if (self->_bannerEvent) self->_bannerEvent->HideButtonAction();
-        DelayFunctionCalling(self.get(), [self] {
-            if (self) self->ReloadEvent();
-        }, kReloadAfterPurchase).DoIt();
-    });
+    Utils::callWimoPaymentIAP(_eventData.m_IapProduct, LibEvent::PaymentExtraInfo(_eventData.m_HashData),
+                              [self] {
+                                  if (!self) return;
+                                  self->StartCheckForBonusPeriodically();
+                                  if (self->_bannerEvent) self->_bannerEvent->HideButtonAction();
+                                  DelayFunctionCalling(
+                                      self.get(),
+                                      [self] {
+                                          if (self) self->ReloadEvent();
+                                      },
+                                      kReloadAfterPurchase)
+                                      .DoIt();
+                              });
 }

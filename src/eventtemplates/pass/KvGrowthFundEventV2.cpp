@@ -112,7 +112,8 @@ void KvGrowthFundEventV2::LoadEvent() {
 }
 
 void KvGrowthFundEventV2::ReloadSubEvent() {
-    if (_currentTabIdx < 0 || static_cast<size_t>(_currentTabIdx) >= _listSubEventInfo.size() || !m_DataSender)
+    if (_currentTabIdx < 0 || static_cast<size_t>(_currentTabIdx) >= _listSubEventInfo.size() ||
+        !m_DataSender)
         return;
     const GrowthFundSubEventInfo& fund = _listSubEventInfo[static_cast<size_t>(_currentTabIdx)];
     const std::string url = HttpEventLoader::GetUrlEventDetail(fund.m_UrlNext, fund.m_EventId);
@@ -141,7 +142,8 @@ void KvGrowthFundEventV2::ParseEventDetail(const std::string& strJson) {
         return;
     }
     _listSubEventInfo = ReadSubEvents(strJson);
-    for (const GrowthFundSubEventInfo& fund : _listSubEventInfo) engine::Debug::Log("------ URL next: " + fund.m_UrlNext);
+    for (const GrowthFundSubEventInfo& fund : _listSubEventInfo)
+        engine::Debug::Log("------ URL next: " + fund.m_UrlNext);
     _currentTabIdx = 0;
     ReloadSubEvent();
 }

@@ -79,15 +79,15 @@ void RowRoot(TreeBuilder& b) {
 }
 
 void RewardScroll(TreeBuilder& b, engine::Vec2 position, engine::Vec2 size) {
-    RevealTemplates::BuildScrollView(b, "ScrollRewards", position, size, ScrollAxis::Horizontal,
-                                     [size](TreeBuilder& content) {
-                                         content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, size.y});
-                                         content.Add<engine::HorizontalLayoutGroup>(
-                                             [](engine::HorizontalLayoutGroup& g) { g.SetSpacing(6); });
-                                         content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                                             f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                                         });
-                                     });
+    RevealTemplates::BuildScrollView(
+        b, "ScrollRewards", position, size, ScrollAxis::Horizontal, [size](TreeBuilder& content) {
+            content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, size.y});
+            content.Add<engine::HorizontalLayoutGroup>(
+                [](engine::HorizontalLayoutGroup& g) { g.SetSpacing(6); });
+            content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+            });
+        });
 }
 
 void Slider(TreeBuilder& b, engine::Vec2 position, engine::Vec2 size) {
@@ -114,7 +114,9 @@ void RegisterCampaignPass() {
     engine::Templates::Register(KvCellDauDanhTrangReward::kTemplatePath, [](TreeBuilder& b) {
         using C = KvCellDauDanhTrangReward;
         RowRoot(b);
-        b.Add<C>([](C& c) { c.m_PrefabRewardItem = engine::Resources::LoadTemplate(KvDauDanhTrangItem::kTemplatePath); });
+        b.Add<C>([](C& c) {
+            c.m_PrefabRewardItem = engine::Resources::LoadTemplate(KvDauDanhTrangItem::kTemplatePath);
+        });
         TextChild(b, "TextTitle", {-100, 80}, {440, 40}, 24);
         TextChild(b, "TextProgress", {220, 80}, {180, 36}, 20);
         Slider(b, {0, 50}, {600, 18});
@@ -128,7 +130,9 @@ void RegisterCampaignPass() {
     engine::Templates::Register(KvDauDanhTrangEvent::kTemplatePath, [](TreeBuilder& b) {
         using P = KvDauDanhTrangEvent;
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        b.Add<P>([](P& p) { p.m_PrefabCellItem = engine::Resources::LoadTemplate(KvCellDauDanhTrangReward::kTemplatePath); });
+        b.Add<P>([](P& p) {
+            p.m_PrefabCellItem = engine::Resources::LoadTemplate(KvCellDauDanhTrangReward::kTemplatePath);
+        });
         PanelScroll(b);
         b.Ref(&P::m_TfScrollContent, "Scroll/Viewport/Content");
     });
