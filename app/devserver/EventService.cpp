@@ -8,6 +8,7 @@
 #include "EventServiceKvBattle.h"
 #include "EventServiceKvExchange.h"
 #include "EventServiceKvPacks.h"
+#include "EventServiceKvPass.h"
 #include "PlayerState.h"
 #include "SessionBook.h"
 
@@ -221,6 +222,7 @@ void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> event
     AddKvShelterRoutes(server, events, sessions);
     AddKvBattleRoutes(server, events, sessions);
     AddKvPackRoutes(server, events, sessions);
+    AddKvPassRoutes(server, events, sessions);
     server.Post(R"(/_events/notice/(on|off))", [events](const httplib::Request& req, httplib::Response& res) {
         events->SetNoticePush(req.matches[1].str() == "on");
         res.status = 204;
