@@ -107,10 +107,12 @@ public:
     bool isDecrSpeed = false;
     bool isClickPlay = true;
 
-private:
-    void OnSpinClick(int turns);
+    // The spin reply (6002) and the turn-purchase reply (6004) of this panel's own requests.
     void OnSpinReply(const std::string& body);
     void OnBuyReply(const std::string& body);
+
+private:
+    void OnSpinClick(int turns);
     // A spin that cannot be shown: the toast, and the spin buttons unlocked.
     void RefuseSpin(const char* key);
     void PlacePrizes(const std::vector<ModelObject>& prizes);
