@@ -250,6 +250,33 @@ TEST_F(PanelEventMiniGameTest, TheHighlightSlowsDownOntoTheServersSlot) {
     }
 }
 
+TEST_F(PanelEventMiniGameTest, ASpinOfAHiddenPanelShowsItsRewardWhenTheTabOpensAgain) {
+    const struct {
+        bool hideBeforeReply;
+    } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        auto* panel = OpenWith();
+        ASSERT_TRUE(panel);
+        Press(panel);
+        if (c.hideBeforeReply) panel->sceneObject()->SetActive(false);
+        Answer("/wheel/spin/", SpinReply("3,11"));
+        RunFor(0.3f);
+        // Another tab opened halfway through the spin.
+        panel->sceneObject()->SetActive(false);
+        RunFor(5);
+        EXPECT_FALSE(RevealOpen()) << c.hideBeforeReply;
+        EXPECT_FALSE(panel->isClickPlay);
+        panel->sceneObject()->SetActive(true);
+        RunFrames(1);
+        EXPECT_TRUE(RevealOpen()) << c.hideBeforeReply;
+        CloseReveal();
+        EXPECT_TRUE(panel->isClickPlay) << c.hideBeforeReply;
+        for (const std::string& url : Pending()) Answer(url.substr(14), Detail({}));
+        engine::Destroy(panel->sceneObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(PanelEventMiniGameTest, PressesBeforeTheReplySendOneSpin) {
     auto* panel = OpenWith();
     ASSERT_TRUE(panel);

@@ -86,6 +86,22 @@ void PanelEventMiniGame::Awake() {
     });
 }
 
+void PanelEventMiniGame::OnEnable() {
+    SpEventPanelBase::OnEnable();
+    if (!m_RewardPending) return;
+    m_RewardPending = false;
+    ShowReward(bonusModel);
+}
+
+void PanelEventMiniGame::OnDisable() {
+    SpEventPanelBase::OnDisable();
+    // The routine dies with the hidden panel; the reward is the player's already.
+    if (!m_Rolling) return;
+    m_Rolling = false;
+    m_RewardPending = true;
+    ResetRoll();
+}
+
 void PanelEventMiniGame::GetEventId(int eventId) { evenId = eventId; }
 
 void PanelEventMiniGame::LoadEventDetail(const std::string& url) {
@@ -281,7 +297,12 @@ void PanelEventMiniGame::OnSpinReply(const std::string& body) {
     inputIndex = *slot;
     bonusModel = std::move(bonus);
     CallStartRoll();
-    StartCoroutine(StartRoll());
+    if (sceneObject()->activeInHierarchy()) {
+        m_Rolling = true;
+        StartCoroutine(StartRoll());
+    } else {
+        m_RewardPending = true;
+    }
     ReloadEventDetail();
 }
 
@@ -308,6 +329,7 @@ engine::Routine PanelEventMiniGame::StartRoll() {
     while (true) {
         const int slots = static_cast<int>(lstTransformSlot.size());
         if (slots == 0) {
+            m_Rolling = false;
             ResetRoll();
             isClickPlay = true;
             co_return;
@@ -336,6 +358,7 @@ engine::Routine PanelEventMiniGame::StartRoll() {
         currentIndex = (currentIndex + 1) % slots;
         if (isDone) {
             co_await engine::WaitForSeconds{0.5f};
+            m_Rolling = false;
             ResetRoll();
             ShowReward(bonusModel);
             co_return;

@@ -36,6 +36,9 @@ public:
     PanelEventMiniGame();
 
     void Awake() override;
+    // A spin cut short by the panel being hidden shows its reward when the panel shows again.
+    void OnEnable() override;
+    void OnDisable() override;
     void ProcessKEvent(int serviceId, const engine::Bytes* data) override;
     void GetEventId(int eventId) override;
     void LoadEventDetail(const std::string& url) override;
@@ -113,6 +116,8 @@ public:
 
 private:
     void OnSpinClick(int turns);
+    bool m_Rolling = false;
+    bool m_RewardPending = false;
     // A spin that cannot be shown: the toast, and the spin buttons unlocked.
     void RefuseSpin(const char* key);
     void PlacePrizes(const std::vector<ModelObject>& prizes);
