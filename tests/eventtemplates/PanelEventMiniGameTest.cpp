@@ -43,6 +43,12 @@ struct Wheel {
     std::string daily = R"(,"dailyAccumulator":{"accumulatedRewardList":[{"thresholdDesc":"Today 3/5","reward":"[3,1,11,1]"}]})";
 };
 
+Wheel OpenWheel() {
+    Wheel w;
+    w.exchanged = 0;
+    return w;
+}
+
 std::string Detail(const Wheel& w) {
     return R"({"wheel":{"desc":"Spin help","image":"wheel/left","spinUrl":")" + w.spinUrl +
            R"(","costPerSpin":"[3,1,12,1]","items":[{"exchangeUrl":")" + w.exchangeUrl +
@@ -401,7 +407,7 @@ TEST_F(PanelEventMiniGameTest, OnlyAnAcceptedPurchaseBooksItsTurns) {
         {R"({"desc":"Limit reached","detail":"[3,1,12,30,19]"})", 11, true},
         {R"({"status":0,"desc":"","detail":"[3,1,12,14,3]"})", 14, false},
     };
-    auto* panel = OpenWith({.max = 20, .exchanged = 0});
+    auto* panel = OpenWith(OpenWheel());
     ASSERT_TRUE(panel);
     for (const auto& c : cases) {
         const int toasts = Toast::ShownCount();
@@ -415,7 +421,7 @@ TEST_F(PanelEventMiniGameTest, OnlyAnAcceptedPurchaseBooksItsTurns) {
 }
 
 TEST_F(PanelEventMiniGameTest, RepliesUnderASharedIdReachOnlyThePanelThatAsked) {
-    auto* wheel = OpenWith({.max = 20, .exchanged = 0});
+    auto* wheel = OpenWith(OpenWheel());
     ASSERT_TRUE(wheel);
     auto* feast = Open<PanelEventFeast>(5621, "http://ev.test/events/detail/5621");
     // Both wait on 6004: the feast's detail and the wheel's turn purchase.
