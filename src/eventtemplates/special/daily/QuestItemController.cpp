@@ -20,3 +20,11 @@ void QuestItemController::SetData(const std::string& text, const std::string& pr
     m_Slider->sceneObject()->SetActive(true);
     m_Slider->SetValue(Progress(current, maximum));
 }
+
+std::unique_ptr<engine::Component> QuestItemController::Clone(engine::CloneMap& map) const {
+    auto copy = std::make_unique<QuestItemController>(*this);
+    map.Remap(copy->m_TextDesc);
+    map.Remap(copy->m_SumDesc);
+    map.Remap(copy->m_Slider);
+    return copy;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // One step row of a harvest-day quest line: the step's text, its progress text and, when the row has
 // one, a progress bar.
+#include <memory>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -17,6 +18,8 @@ public:
     static float Progress(int current, int maximum);
 
     void SetData(const std::string& text, const std::string& progressText, int current, int maximum);
+    // Step rows are copied from the row template.
+    std::unique_ptr<engine::Component> Clone(engine::CloneMap& map) const override;
 
     engine::Ref<engine::Text> m_TextDesc;
     engine::Ref<engine::Text> m_SumDesc;
