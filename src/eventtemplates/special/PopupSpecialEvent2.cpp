@@ -13,9 +13,9 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
-#include "events/LibEvent.h"
 #include "eventtemplates/special/MapTempateEventWithPrefab.h"
 #include "eventtemplates/special/SpEventPanelBase.h"
 #include "eventtemplates/special/SpEventServiceDefine.h"
@@ -26,10 +26,13 @@
 #include "frame/widgets/TabManager.h"
 #include "net/NetworkController.h"
 #include "requests/DataSender.h"
+#include "state/context/GameContext.h"
 
 namespace {
 
 std::string Body(const engine::Bytes* data) { return data ? std::string(data->begin(), data->end()) : ""; }
+
+constexpr float kTabSpacing = 8;
 
 int Clamped(int64_t seconds) {
     return static_cast<int>(std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(),
@@ -54,7 +57,7 @@ PopupSpecialEvent2* PopupSpecialEvent2::ShowUp(int eventGroupType) { return Show
 std::string PopupSpecialEvent2::ListUrl(int eventGroupType) {
     std::string path = "/events/type/" + std::to_string(eventGroupType) + "/serverId/{serverId}/userId/{userId}";
     // The path starts with a separator: a root that ends with one would double it.
-    const std::string root = LibEvent::URL_BASE();
+    const std::string& root = GameContext::GetIntance().m_UrlBase;
     if (!root.empty() && root.back() == '/') path.erase(0, 1);
     return EventUtils::ReplaceUrlEventCommonParameters(path);
 }
@@ -137,6 +140,12 @@ void PopupSpecialEvent2::ShowTabs() {
         engine::SceneObject* go = engine::Instantiate(*m_PrefabTabButton->sceneObject(), m_TfTabContainer.get());
         if (!go) continue;
         go->SetName(kTabButtonName + std::to_string(info.m_EventId));
+        // Stacked from the container's top in list order.
+        engine::Transform* rect = go->transform();
+        rect->SetAnchorMin({0.5f, 1});
+        rect->SetAnchorMax({0.5f, 1});
+        rect->SetPivot({0.5f, 1});
+        rect->SetAnchoredPosition({0, -static_cast<float>(m_TabCopies.size()) * (rect->sizeDelta().y + kTabSpacing)});
         go->SetActive(true);
         m_TabCopies.emplace_back(go);
         auto* tab = go->Get<TabButtonEventSpecial>();
@@ -167,7 +176,7 @@ void PopupSpecialEvent2::OnTabActive(int, int buttonTabId) {
         m_DictGoEvent.erase(existing);
         existing = m_DictGoEvent.end();
     }
-    int created = 0;
+    bool created = false;
     if (existing == m_DictGoEvent.end()) {
         auto tpl = LoadPanelTemplate(info->m_EventTemplate, path);
         engine::SceneObject* go = tpl && m_TfEventContainer ? engine::Instantiate(tpl, m_TfEventContainer.get()) : nullptr;
@@ -176,7 +185,7 @@ void PopupSpecialEvent2::OnTabActive(int, int buttonTabId) {
             const std::string url = EventUtils::ReplaceUrlEventParametersWithEventId(info->m_UrlNextRaw, eventId);
             go->SetName(kPanelName + std::to_string(eventId));
             m_DictGoEvent[eventId] = engine::Ref<engine::SceneObject>(go);
-            created = 1;
+            created = true;
             if (auto* panel = go->Get<SpEventPanelBase>()) {
                 panel->GetEventId(eventId);
                 panel->LoadEventDetail(url);

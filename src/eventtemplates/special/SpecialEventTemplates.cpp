@@ -84,10 +84,6 @@ void RegisterPopup() {
             });
             c.Child("TabContainer", [](TreeBuilder& t) {
                 Centred(t, {-440, -20}, {180, 560});
-                t.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) {
-                    g.SetSpacing(8);
-                    g.SetChildAlignment(engine::TextAnchor::UpperCenter);
-                });
                 t.Add<TabManager>();
             });
             // The tab every event's tab is copied from (the popup hides it).
