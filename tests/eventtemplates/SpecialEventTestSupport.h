@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "content/DbManager.h"
+#include "engine/Image.h"
+#include "engine/Instantiate.h"
 #include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/testing/ScriptedHttp.h"
@@ -21,8 +25,13 @@
 #include "frame/FeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/popups/Toast.h"
+#include "net/NetTestSupport.h"
 #include "net/NetworkController.h"
+#include "net/proto/Envelope.h"
+#include "net/proto/PbMethodSerializer.h"
 #include "requests/DataSender.h"
+#include "shop/ItemIAPModel.h"
+#include "state/cells/GameItem.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/context/GameContext.h"
 
@@ -83,6 +92,7 @@ protected:
         context.m_IdServer = "7";
         context.m_Session = "s3cr3t-session";
         context.m_UrlBase = "http://ev.test/";
+        context.dataSender->m_NetworkController->m_UrlGameServer = "http://game.test";
         HttpEventLoader::URL_BASE = "http://ev.test/";
         ItemCellTemplates::RegisterAll();
         Toast::RegisterTemplate();
@@ -96,13 +106,37 @@ protected:
         http.reset();
     }
 
-    // The GETs sent since the last look (one frame run first so queued ones leave).
+    // The GETs sent since the last look (one frame run first so queued ones leave); the game actions
+    // of the batches met on the way are added to gameActions.
     std::vector<std::string> Gets() {
         RunFrames(1);
         std::vector<std::string> urls;
-        for (; seen < http->Count(); ++seen)
-            if (http->At(seen).method == "GET") urls.push_back(http->At(seen).url);
+        for (; seen < http->Count(); ++seen) {
+            const auto& request = http->At(seen);
+            if (request.method == "GET") {
+                urls.push_back(request.url);
+                continue;
+            }
+            auto batch = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::RequestData>(request.body);
+            if (batch)
+                for (const auto& action : batch->actions()) gameActions.push_back(action.actionId());
+            // The game server answers the batch with nothing.
+            if (!request.answered) http->Reply(seen, 200, nettest::ResponseBytes({}));
+        }
         return urls;
+    }
+    // A game-server push or reply of the action, handed out with the next frame.
+    void GameReply(int actionId) {
+        GameContext::GetIntance().dataSender->m_NetworkController->QueueReceivedAction(nettest::Action(actionId));
+        RunFrames(1);
+    }
+    // How many times the game action went out since the last look.
+    int SentActions(int actionId) {
+        Gets();
+        int n = 0;
+        for (int id : gameActions) n += id == actionId;
+        gameActions.clear();
+        return n;
     }
     // Answers the oldest open GET of url with body, then runs the frames that hand it out.
     bool Answer(const std::string& url, const std::string& body) {
@@ -144,6 +178,52 @@ protected:
         return it == popup->m_DictGoEvent.end() ? nullptr : it->second.get();
     }
 
+    // A special panel of the template at path under the canvas, told its event and detail URL as the
+    // popup tells it; the detail GET is taken off the sent list.
+    template <class P>
+    P* OpenPanel(const char* path, int eventId, const std::string& url) {
+        auto tpl = engine::Resources::LoadTemplate(path);
+        engine::SceneObject* go = tpl ? engine::Instantiate(tpl, canvas) : nullptr;
+        P* panel = go ? go->Get<P>() : nullptr;
+        if (!panel) return nullptr;
+        panel->GetEventId(eventId);
+        panel->LoadEventDetail(url);
+        EXPECT_EQ(Gets(), std::vector<std::string>{url});
+        return panel;
+    }
+    // Store packs "store.pack.<key>" priced "$<key>.99", each on sale as "zentu.pack.<key>".
+    static void AddStorePacks(std::initializer_list<int> keys) {
+        DbManager& products = DbManager::GetInstance();
+        products.m_PrefixPackProductId = "zentu.pack";
+        for (int key : keys) {
+            auto p = std::make_shared<ItemIAPModel>();
+            p->productID = "store.pack." + std::to_string(key);
+            p->m_StrLocalizedPrice = "$" + std::to_string(key) + ".99";
+            products.m_ListItemIAP.push_back(p);
+            products.m_ListActiveIapProducts.push_back("zentu.pack." + std::to_string(key));
+        }
+    }
+    // A sprite registered at path under its last name part, so an image shows which path it took.
+    static void AddSprite(const std::string& path) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->SetName(path.substr(path.rfind('/') + 1));
+        engine::Resources::Register(path, sprite);
+    }
+    static std::string SpriteOf(const engine::Image* image) {
+        return image && image->sprite() ? image->sprite()->name() : "";
+    }
+    // The shown reward cells under an object.
+    static std::vector<GameItem*> ShownItems(const engine::SceneObject* root) {
+        std::vector<GameItem*> out;
+        if (!root) return out;
+        for (GameItem* item : root->FindAllInChildren<GameItem>(true))
+            if (item->sceneObject()->activeSelf() && !item->sceneObject()->IsDestroying()) out.push_back(item);
+        return out;
+    }
+    static size_t AllItems(const engine::SceneObject* root) {
+        return root ? root->FindAllInChildren<GameItem>(true).size() : 0;
+    }
+
     // The object's path from its root, as Find and Click take it.
     static std::string PathOf(const engine::SceneObject* go) {
         std::string path;
@@ -153,6 +233,7 @@ protected:
 
     std::unique_ptr<engine::testing::ScriptedHttp> http;
     size_t seen = 0;
+    std::vector<int> gameActions;
 };
 
 }  // namespace specialtest
