@@ -133,6 +133,23 @@ TEST_F(PopupSpecialEvent2Test, ATabOpenedAgainReusesItsPanelAndResumesItOnce) {
     EXPECT_EQ(popup->m_TfEventContainer->childCount(), 2);
 }
 
+TEST_F(PopupSpecialEvent2Test, TabsBeyondTheColumnScrollIntoReach) {
+    std::vector<std::string> events;
+    for (int id = 61; id <= 69; ++id) events.push_back(Event(id, 4, "Event " + std::to_string(id)));
+    PopupSpecialEvent2* popup = Open(List(events));
+    ASSERT_NE(popup, nullptr);
+    engine::SceneObject* last = popup->m_TfTabContainer->FindChild("TabButtonEvent_69");
+    ASSERT_NE(last, nullptr);
+    const std::string column = PathOf(popup->sceneObject()) + "/Content/TabScroll";
+    EXPECT_FALSE(Click(PathOf(last))) << "below the column: hidden by its mask";
+    RunFrames(1);
+    ASSERT_TRUE(Drag(column, {0, 500}, 10));
+    RunFor(1.f);
+    ASSERT_TRUE(TapTab(popup, 69));
+    EXPECT_EQ(popup->m_TextTitle->text(), "Event 69");
+    EXPECT_EQ(ShownPanels(popup), std::vector<int>{69});
+}
+
 TEST_F(PopupSpecialEvent2Test, AnUnknownTemplateIsLoggedAndShowsNoPanel) {
     // A stored panel without a panel component is shown, empty.
     engine::Templates::Register("Prefabs/SpecialEvent2/PanelEventHarvestDay", [](engine::TreeBuilder& b) {

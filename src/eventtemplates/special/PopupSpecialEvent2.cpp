@@ -154,6 +154,11 @@ void PopupSpecialEvent2::ShowTabs() {
         tab->SetImageEvent(ResourceHelper::LoadEventSprite(info.m_PathIcon, true));
         buttons.emplace_back(tab);
     }
+    // The container is as tall as its tabs, so the column scrolls over all of them.
+    if (engine::Transform* rect = m_TfTabContainer->transform(); rect && !m_TabCopies.empty()) {
+        const float tab = m_TabCopies.front()->transform()->sizeDelta().y + kTabSpacing;
+        rect->SetSizeDelta({rect->sizeDelta().x, tab * static_cast<float>(m_TabCopies.size())});
+    }
     const int first = m_ListEventInfo.front().m_EventId;
     if (m_TabManager) m_TabManager->SetListButtonTab(buttons);
     OnTabActive(m_TabManager ? m_TabManager->m_TabId : 0, first);

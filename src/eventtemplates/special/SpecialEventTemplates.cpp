@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
+#include "engine/ScrollView.h"
 #include "engine/Outline.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -21,6 +22,7 @@
 #include "eventtemplates/special/TabButtonEventSpecial.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
+#include "frame/popups/RevealTemplates.h"
 #include "frame/timers/TextCountdown.h"
 #include "frame/widgets/TabManager.h"
 #include "lua/LuaBehaviour.h"
@@ -62,8 +64,8 @@ void RegisterPopup() {
     DialogTemplates::RegisterDialog<P>(
         P::kTemplatePath, {1100, 640},
         [](TreeBuilder& b) {
-            b.Ref(&P::m_TabManager, "Content/TabContainer")
-                .Ref(&P::m_TfTabContainer, "Content/TabContainer")
+            b.Ref(&P::m_TabManager, "Content/TabScroll/Viewport/Content")
+                .Ref(&P::m_TfTabContainer, "Content/TabScroll/Viewport/Content")
                 .Ref(&P::m_PrefabTabButton, "Content/TabButtonEvent")
                 .Ref(&P::m_TextTitle, "Content/TextTitle")
                 .Ref(&P::m_TextCountdown, "Content/TextCountdown")
@@ -82,10 +84,12 @@ void RegisterPopup() {
                 t.Add<TextCountdown>();
                 t.Ref(&TextCountdown::m_TextTime, "Content/TextCountdown");
             });
-            c.Child("TabContainer", [](TreeBuilder& t) {
-                Centred(t, {-440, -20}, {180, 560});
-                t.Add<TabManager>();
-            });
+            // The tabs scroll when there are more than the column shows.
+            RevealTemplates::BuildScrollView(c, "Content/TabScroll", {-440, -20}, {180, 560},
+                                             RevealTemplates::ScrollAxis::Vertical, [](TreeBuilder& t) {
+                                                 t.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+                                                 t.Add<TabManager>();
+                                             });
             // The tab every event's tab is copied from (the popup hides it).
             c.Child("TabButtonEvent", [](TreeBuilder& t) {
                 using T = TabButtonEventSpecial;
