@@ -22,6 +22,7 @@
 #include "BattleReplies.h"
 #include "Connection.h"
 #include "EventService.h"
+#include "EventServiceKvDaily.h"
 #include "EventServiceKvReward.h"
 #include "EventServiceLunar.h"
 #include "EventServiceTravel.h"
@@ -201,6 +202,8 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                    kept, config.sessions);
     AddKvRewardRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
                       kept, config.sessions);
+    AddKvDailyRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
+                     kept, config.sessions);
     AddPackEventRoutes(server,
                        std::make_shared<EventServicePacks>(
                            config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept),

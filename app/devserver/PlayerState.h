@@ -115,6 +115,9 @@ public:
     // The store's notice of a completed purchase; false (why set) for a transaction told before or a
     // product the store does not sell. Any thread.
     bool NoticePurchase(const std::string& productId, const std::string& transactionId, std::string* why);
+    // Told the product of every purchase NoticePurchase accepts, after its grant is booked and outside
+    // the state's lock (event services whose state a purchase opens).
+    void WatchPurchases(std::function<void(const std::string& productId)> watcher);
     struct TopUp {
         bool firstGoldTopup = false;
         bool monCard100000 = false;
@@ -205,6 +208,7 @@ private:
     std::vector<int64_t> m_storeGrants;  // gems of paid store items, oldest first
     std::vector<std::string> m_transactions;
     TopUp m_topUp;
+    std::vector<std::function<void(const std::string&)>> m_purchaseWatchers;
 
     mutable std::mutex m_mutex;
     HeroState m_heroes;

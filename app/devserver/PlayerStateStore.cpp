@@ -141,7 +141,7 @@ bool PlayerState::NoticePurchase(const std::string& productId, const std::string
         if (why) *why = text;
         return false;
     };
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     if (transactionId.empty()) return fail("no transaction");
     if (std::find(m_transactions.begin(), m_transactions.end(), transactionId) != m_transactions.end())
         return fail("transaction told before");
@@ -161,7 +161,15 @@ bool PlayerState::NoticePurchase(const std::string& productId, const std::string
     }
     m_transactions.push_back(transactionId);
     m_topUp.firstGoldTopup = true;
+    const auto watchers = m_purchaseWatchers;
+    lock.unlock();
+    for (const auto& watcher : watchers) watcher(productId);
     return true;
+}
+
+void PlayerState::WatchPurchases(std::function<void(const std::string& productId)> watcher) {
+    std::lock_guard lock(m_mutex);
+    if (watcher) m_purchaseWatchers.push_back(std::move(watcher));
 }
 
 PlayerState::TopUp PlayerState::TopUpInfo() const {
