@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "EventServiceKvExchange.h"
+#include "EventServiceKvSpecial.h"
 #include "PlayerState.h"
 #include "SessionBook.h"
 
@@ -217,6 +218,7 @@ void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> event
     AddStatueAndHeroRoutes(server, events, sessions);
     AddKvExchangeRoutes(server, events, sessions);
     AddKvShelterRoutes(server, events, sessions);
+    AddKvSpecialRoutes(server, events, sessions);
     server.Post(R"(/_events/notice/(on|off))", [events](const httplib::Request& req, httplib::Response& res) {
         events->SetNoticePush(req.matches[1].str() == "on");
         res.status = 204;

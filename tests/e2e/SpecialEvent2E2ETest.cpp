@@ -2,7 +2,7 @@
 // account service and opened by a script with PopupSpecialEvent2.ShowUp(11): the list (6008) gives one
 // tab per listed event in the service's order, the twin-pack panel shows its two boxes (6003), the pack
 // shelf its views (6005), the scripted sleigh its built-in panel without a request, and a pack bought
-// there is paid, told to the store, polled for (116) and reloaded. No line the client logs holds the
+// there is paid, told to the store, polled for (116) and reloaded with one purchase fewer. No line the client logs holds the
 // session.
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -167,6 +167,9 @@ TEST_F(SpecialEvent2E2ETest, APackBoughtInTheTwinPacksIsPolledForAndReloaded) {
     ASSERT_TRUE(Pump([&] { return Requested(6003) == 2 && !box->m_Poll.IsPolling(); }));
     const std::vector<int> asked = e2e::AskedActions(server.port());
     EXPECT_GE(std::count(asked.begin(), asked.end(), DataSender::UPDATE_BONUS), 1);
+    // The reloaded detail shows one purchase fewer.
+    ASSERT_TRUE(Pump([&] { return box->m_PackageDetail.m_NumberPurchaseLeft == 2; }));
+    EXPECT_TRUE(box->m_TextLimit->text().ends_with(":2"));
 }
 
 }  // namespace
