@@ -7,6 +7,7 @@
 
 #include "EventServiceKvExchange.h"
 #include "EventServiceKvSpecial.h"
+#include "EventServiceKvFeast.h"
 #include "PlayerState.h"
 #include "SessionBook.h"
 
@@ -219,6 +220,7 @@ void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> event
     AddKvExchangeRoutes(server, events, sessions);
     AddKvShelterRoutes(server, events, sessions);
     AddKvSpecialRoutes(server, events, sessions);
+    AddKvFeastRoutes(server, events, sessions);
     server.Post(R"(/_events/notice/(on|off))", [events](const httplib::Request& req, httplib::Response& res) {
         events->SetNoticePush(req.matches[1].str() == "on");
         res.status = 204;

@@ -1,10 +1,16 @@
 #include "eventtemplates/CellEventFeast.h"
 
 #include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Outline.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "events/LibEvent.h"
 #include "eventtemplates/DefineDataType2.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "state/bonus/BonusModel.h"
 
 namespace {
@@ -19,6 +25,8 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
 
+constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
 }  // namespace
 
 void CellEventFeast::Awake() {
@@ -27,18 +35,47 @@ void CellEventFeast::Awake() {
     m_TextRemain = Find<engine::Text>(root, "TextRemain");
     m_TextLimit = Find<engine::Text>(root, "TextLimit");
     m_Button = Find<engine::Button>(root, "ButtonExchange");
-    m_GroupFrom = engine::Ref<engine::SceneObject>(root->FindChild("GroupFrom"));
-    m_GroupTo = engine::Ref<engine::SceneObject>(root->FindChild("GroupTo"));
+    m_ImgButtonAttack = Find<engine::Image>(root, "ButtonExchange");
+    m_OutlineButton = Find<engine::Outline>(root, "ButtonExchange/Text");
+    m_ImgPlus = engine::Ref<engine::SceneObject>(root->FindChild("ImgPlus"));
+    m_GoParentFrom = engine::Ref<engine::SceneObject>(root->FindChild("GroupFrom"));
+    m_GoParentTo = engine::Ref<engine::SceneObject>(root->FindChild("GroupTo"));
+    if (m_Button && !m_ClickBound) {
+        m_ClickBound = true;
+        engine::Ref<CellEventFeast> self(this);
+        m_Button->onClick.AddListener([self] {
+            if (self) self->ExchangeButtonClick();
+        });
+    }
 }
 
 void CellEventFeast::SetData(const DefineDataType2& data) {
     SetText(m_TextButton, data.m_ButtonLabel);
     SetText(m_TextRemain, std::to_string(data.m_Remain));
     SetText(m_TextLimit, data.m_SumDesc);
-    // A row without its exchange URL or with nothing left cannot be pressed.
-    if (m_Button) m_Button->SetInteractable(data.m_Remain > 0 && !data.m_UrlNext.empty());
-    LibEvent::ShowListGameItem({BonusModel::ParseBonusPreview(data.m_FromItem)}, m_GroupFrom.get(),
-                               m_ItemsFrom, false);
-    LibEvent::ShowListGameItem({BonusModel::ParseBonusPreview(data.m_ToItem)}, m_GroupTo.get(), m_ItemsTo,
-                               false);
+    m_Remain = data.m_Remain;
+    m_id = data.m_Id;
+    limit = data.m_quantity;
+    const auto from = LibEvent::ConverJsonArrayToBonusModel(data.m_FromItem);
+    const auto to = LibEvent::ConverJsonArrayToBonusModel(data.m_ToItem);
+    LibEvent::ShowListGameItem({from}, m_GoParentFrom.get(), m_ListGoGameItemFrom, false);
+    LibEvent::ShowListGameItem({to}, m_GoParentTo.get(), m_ListGoGameItemTo, false);
+    // The button stays pressable when grey: a press then says why nothing happens.
+    const bool left = m_Remain != 0;
+    if (m_ImgButtonAttack)
+        m_ImgButtonAttack->SetSprite(engine::Resources::TryLoad<engine::Sprite>(left ? kButtonOn : kButtonGrey));
+    if (m_TextButton) m_TextButton->SetColor(left ? Rgb(109, 57, 1) : Rgb(50, 50, 50));
+    if (m_OutlineButton) {
+        m_OutlineButton->SetEnabled(left);
+        if (left) m_OutlineButton->SetEffectColor(Rgb(216, 183, 75));
+    }
+    if (m_ImgPlus) m_ImgPlus->SetActive(LibEvent::GetNumberItemFromJsonArray({from}) > 1);
+}
+
+void CellEventFeast::ExchangeButtonClick() {
+    if (m_TabItemClick && m_Remain != 0) {
+        m_TabItemClick(m_id, limit);
+        return;
+    }
+    Toast::ShowToast(I2LanguagesHelper::GetTranslation("MISC_2_OUT_OF_BUY_2"));
 }

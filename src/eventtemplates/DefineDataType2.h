@@ -1,6 +1,6 @@
 #pragma once
 // One exchange row of the feast event: what is given and what is received (reward numbers in the
-// preview layout), how many exchanges are left and the row's button.
+// preview layout), how many exchanges are left, the row's button and its quantity mode.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,4 +15,6 @@ public:
     std::string m_SumDesc;
     std::string m_ButtonLabel;
     std::string m_UrlNext;
+    // 1: one exchange per press; otherwise the player picks how many.
+    int m_quantity = 0;
 };
