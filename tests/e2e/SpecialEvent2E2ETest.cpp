@@ -2,16 +2,22 @@
 // account service and opened by a script with PopupSpecialEvent2.ShowUp(11): the list (6008) gives one
 // tab per listed event in the service's order, the twin-pack panel shows its two boxes (6003), the pack
 // shelf its views (6005), the scripted sleigh its built-in panel without a request, and a pack bought
-// there is paid, told to the store, polled for (116) and reloaded with one purchase fewer. No line the client logs holds the
-// session.
+// there is paid, told to the store, polled for (116) and reloaded with one purchase fewer; from the same
+// list a feast exchange (6007) updates its row in place, one spin (6002) stops on the server's slot and
+// shows the reveal, and the roll-call tab takes its own detail (6002 too). No line the client logs holds
+// the session.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "EventServiceKvFeast.h"
 #include "InProcessClient.h"
 #include "StandInServer.h"
 #include "content/DbManager.h"
@@ -22,13 +28,22 @@
 #include "events/EventTestSupport.h"
 #include "events/EventUtils.h"
 #include "events/KvTextBannerUI.h"
+#include "eventtemplates/CellEventFeast.h"
 #include "eventtemplates/KvEventTemplates.h"
+#include "eventtemplates/special/daily/PanelEventRollCall.h"
+#include "eventtemplates/special/daily/RollCallEventData.h"
+#include "eventtemplates/special/feast/PanelEventFeast.h"
+#include "eventtemplates/special/feast/PanelEventMiniGame.h"
 #include "eventtemplates/special/BoxPurchasePackage.h"
 #include "eventtemplates/special/PanelEvent2PackVertical.h"
 #include "eventtemplates/special/PanelEvent2Package.h"
 #include "eventtemplates/special/PopupSpecialEvent2.h"
 #include "eventtemplates/special/ScriptExtendBaseEventUseForLua.h"
 #include "frame/base/FrameTemplates.h"
+#include "frame/pools/VerticalPoolGroup.h"
+#include "frame/popups/PopupBuyItem.h"
+#include "frame/popups/PopupShowBonusEffect.h"
+#include "frame/popups/RevealTemplates.h"
 #include "frame/settings/CacheManager.h"
 #include "frame/settings/FeedbackTemplates.h"
 #include "frame/settings/SettingsTemplates.h"
@@ -44,6 +59,7 @@
 #include "state/cells/ItemCellTemplates.h"
 #include "state/context/Constants.h"
 #include "state/context/GameContext.h"
+#include "state/items/PlayerInventory.h"
 
 namespace {
 
@@ -55,6 +71,8 @@ protected:
         FeedbackTemplates::RegisterAll();
         SettingsTemplates::RegisterAll();
         ItemCellTemplates::RegisterAll();
+        RevealTemplates::RegisterAll();
+        PopupBuyItem::RegisterTemplate();
         PopupTextInput::RegisterTemplate();
         PanelHomeMenu::RegisterTemplate();
         KvEvent::KvTextBannerUI::RegisterTemplate();
@@ -83,6 +101,11 @@ protected:
         RunFrames(2);
         if (!LuaBehaviour::luaEnv()->Run("PopupSpecialEvent2.ShowUp(11)", "special")) return nullptr;
         return engine::SceneObject::FindFirst<PopupSpecialEvent2>();
+    }
+    static PopupShowBonusEffect* Reveal() {
+        for (auto* popup : engine::SceneObject::FindAll<PopupShowBonusEffect>())
+            if (!popup->sceneObject()->IsDestroying()) return popup;
+        return nullptr;
     }
     template <class T>
     static T* PanelOf(PopupSpecialEvent2* popup, int eventId) {
@@ -170,6 +193,73 @@ TEST_F(SpecialEvent2E2ETest, APackBoughtInTheTwinPacksIsPolledForAndReloaded) {
     // The reloaded detail shows one purchase fewer.
     ASSERT_TRUE(Pump([&] { return box->m_PackageDetail.m_NumberPurchaseLeft == 2; }));
     EXPECT_TRUE(box->m_TextLimit->text().ends_with(":2"));
+}
+
+TEST_F(SpecialEvent2E2ETest, TheFeastTheWheelAndTheRollCallFromTheSameList) {
+    // The item table and the bag as the start-up load and the login's inventory give them.
+    std::ifstream table(std::string(KESTROW_DATA_DIR) + "/resources/_Pack/Db_En/db_item_consumable.json");
+    std::stringstream text;
+    text << table.rdbuf();
+    ASSERT_TRUE(DbManager::GetInstance().LoadDbItemConsumable(text.str()));
+    for (const auto& [key, owned] : {std::pair{603, 5}, std::pair{601, 8}, std::pair{3, 40}})
+        PlayerInventory::GetInstance().SetNumberItemConsumable(key, owned);
+    PopupSpecialEvent2* popup = OpenByScript();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Pump([&] { return !popup->m_ListEventInfo.empty(); }));
+
+    // The feast: a row of one exchange per press, updated in place.
+    popup->m_TabManager->OnTabClick(5621);
+    ASSERT_TRUE(Pump([&] {
+        auto* feast = PanelOf<PanelEventFeast>(popup, 5621);
+        return feast && !feast->listItem.empty() && feast->m_PoolItem->getGameObject(0);
+    }));
+    auto* feast = PanelOf<PanelEventFeast>(popup, 5621);
+    engine::SceneObject* row = feast->m_PoolItem->getGameObject(0);
+    auto* cell = row->Get<CellEventFeast>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->m_TextLimit->text(), "Left: 2");
+    cell->m_Button->onClick.Invoke();
+    ASSERT_TRUE(Pump([&] { return Reveal() != nullptr && feast->listItem[0].m_Remain == 1; }));
+    EXPECT_EQ(Requested(6007), 1u);
+    EXPECT_EQ(feast->m_PoolItem->getGameObject(0), row) << "the row was not rebuilt";
+    EXPECT_EQ(cell->m_TextLimit->text(), "Left: 1");
+    Reveal()->SkipAnim();
+    Reveal()->ButtonCloseClick();
+    RunFrames(2);
+
+    // The wheel: one spin stops on the slot the server chose, then the reveal.
+    popup->m_TabManager->OnTabClick(5622);
+    ASSERT_TRUE(Pump([&] {
+        auto* wheel = PanelOf<PanelEventMiniGame>(popup, 5622);
+        return wheel && wheel->goAction && wheel->goAction->activeSelf();
+    }));
+    auto* wheel = PanelOf<PanelEventMiniGame>(popup, 5622);
+    const size_t spins = Requested(6002);
+    wheel->OnOneTurnClick();
+    ASSERT_TRUE(Pump([&] { return Reveal() != nullptr; }, 30));
+    EXPECT_EQ(Requested(6002), spins + 1);
+    // The first spin of the run stops on the slot the stand-in gives its first spin.
+    EXPECT_EQ(wheel->inputIndex, devserver::EventServiceKvFeast::SlotOfSpin(0, 12));
+    ASSERT_LT(static_cast<size_t>(wheel->inputIndex), wheel->lstTransformSlot.size());
+    EXPECT_EQ(wheel->hightLight->anchoredPosition(), wheel->lstTransformSlot[wheel->inputIndex]->anchoredPosition());
+    Reveal()->SkipAnim();
+    Reveal()->ButtonCloseClick();
+    EXPECT_TRUE(wheel->isClickPlay);
+    const int stoppedOn = wheel->inputIndex;
+
+    // The roll call asks its detail under the spin's id: only it takes the reply.
+    popup->m_TabManager->OnTabClick(5643);
+    ASSERT_TRUE(Pump([&] {
+        auto* roll = PanelOf<PanelEventRollCall>(popup, 5643);
+        return roll && roll->m_EventData != nullptr;
+    }));
+    EXPECT_EQ(Requested(6002), spins + 2);
+    RunFrames(5);
+    EXPECT_EQ(Reveal(), nullptr) << "the wheel took no roll-call detail as a spin";
+    EXPECT_EQ(wheel->inputIndex, stoppedOn);
+    EXPECT_TRUE(wheel->isClickPlay);
+    EXPECT_FALSE(popup->m_DictGoEvent.at(5622)->activeSelf());
+    EXPECT_TRUE(popup->m_DictGoEvent.at(5643)->activeSelf());
 }
 
 }  // namespace
