@@ -9,6 +9,7 @@
 #include "EventServiceKvExchange.h"
 #include "EventServiceKvPacks.h"
 #include "EventServiceKvPass.h"
+#include "EventServiceKvSpecial.h"
 #include "EventServiceKvFeast.h"
 #include "PlayerState.h"
 #include "SessionBook.h"
@@ -224,6 +225,7 @@ void AddEventRoutes(httplib::Server& server, std::shared_ptr<EventService> event
     AddKvBattleRoutes(server, events, sessions);
     AddKvPackRoutes(server, events, sessions);
     AddKvPassRoutes(server, events, sessions);
+    AddKvSpecialRoutes(server, events, sessions);
     AddKvFeastRoutes(server, events, sessions);
     server.Post(R"(/_events/notice/(on|off))", [events](const httplib::Request& req, httplib::Response& res) {
         events->SetNoticePush(req.matches[1].str() == "on");

@@ -22,6 +22,7 @@
 #include "events/PopupGameEvents.h"
 #include "events/lunar/LunarNewYearPopup.h"
 #include "events/special/PopupSpecialEvent.h"
+#include "eventtemplates/special/PopupSpecialEvent2.h"
 #include "events/panels/PanelExchangeEvents.h"
 #include "events/panels/PopupItemExchangeDetail.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -184,6 +185,17 @@ int MoveGameObject(lua_State* L) {
 }
 
 using BuyPackLua = void (*)(int, const std::string&, int, LuaFunction);
+
+// The special-event popup's three openers behind one name: no argument, a list URL or a group type.
+PopupSpecialEvent2* ShowSpecialEvents() { return PopupSpecialEvent2::ShowUp(); }
+PopupSpecialEvent2* ShowSpecialEventsAt(const std::string& url) { return PopupSpecialEvent2::ShowUp(url); }
+PopupSpecialEvent2* ShowSpecialEventsOf(int eventGroupType) { return PopupSpecialEvent2::ShowUp(eventGroupType); }
+int ShowSpecialEvent2(lua_State* L) {
+    const int type = lua_type(L, 1);
+    if (type == LUA_TNONE || type == LUA_TNIL) return Fn<&ShowSpecialEvents>(L);
+    if (type == LUA_TNUMBER) return Fn<&ShowSpecialEventsOf>(L);
+    return Fn<&ShowSpecialEventsAt>(L);
+}
 
 // ---- Store entry points: the top-up chooser's callbacks and the first-purchase tiers in script form.
 PopupNap* ShowNap(LuaFunction iap, LuaFunction url) {
@@ -582,6 +594,7 @@ const std::vector<LuaBinding> kBindings = {
     {"Popup7Days", "ShowUp", Fn<&Popup7Days::ShowUp>},
     {"PopupBxhEvent", "ShowYourSelf", Fn<&ShowBxhEvent>},
     {"PopupSpecialEvent", "ShowUp", Fn<&PopupSpecialEvent::ShowUp>},
+    {"PopupSpecialEvent2", "ShowUp", ShowSpecialEvent2},
     {"LunarNewYearPopup", "ShowUp", Fn<&LunarNewYearPopup::ShowUp>},
     {"PopupItemExchangeDetail", "ShowYourSelf", Fn<&ShowItemExchangeDetail>},
 
@@ -625,6 +638,7 @@ const std::vector<LuaClass> kClasses = {
     {typeid(Popup7Days), "Popup7Days", "Component"},
     {typeid(PopupBxhEvent), "PopupBxhEvent", "Component"},
     {typeid(PopupSpecialEvent), "PopupSpecialEvent", "Component"},
+    {typeid(PopupSpecialEvent2), "PopupSpecialEvent2", "Component"},
     {typeid(LunarNewYearPopup), "LunarNewYearPopup", "Component"},
     {typeid(EventRankEntity), "EventRankEntity", ""},
     {typeid(PanelExchangeItemEvent), "PanelExchangeItemEvent", "Component"},

@@ -7,12 +7,15 @@ constexpr const char* kFolder = "Prefabs/SpecialEvent2/";
 struct Row {
     int templateId;
     const char* panel;
+    bool scripted;
 };
 constexpr Row kRows[] = {
-    {4, "PanelEventFeast"},          {17, "PanelEventHarvestDay"},   {215, "PanelEvent2PackVertical"},
-    {117, "PanelEventRollCall"},     {115, "PanelEvent2Package"},    {121, "PanelEventMiniGame"},
-    {19, "PanelEventXmaxGift"},      {217, "PanelEventXmasSanta"},   {20, "PanelEventXmasWish"},
-    {14, "PanelEventXmasPuppet"},    {315, "PanelEventXmasPackage"},
+    {4, "PanelEventFeast", false},         {17, "PanelEventHarvestDay", false},
+    {215, "PanelEvent2PackVertical", false}, {117, "PanelEventRollCall", false},
+    {115, "PanelEvent2Package", false},    {121, "PanelEventMiniGame", false},
+    {19, "PanelEventXmaxGift", false},     {217, "PanelEventXmasSanta", true},
+    {20, "PanelEventXmasWish", true},      {14, "PanelEventXmasPuppet", true},
+    {315, "PanelEventXmasPackage", true},
 };
 
 }  // namespace
@@ -29,4 +32,10 @@ MapTempateEventWithPrefab::MapTempateEventWithPrefab() {
 std::string MapTempateEventWithPrefab::GetPathPanelEventPrefab(int eventTemplateId) const {
     const auto it = m_DictEventTemplatePrefab.find(eventTemplateId);
     return it == m_DictEventTemplatePrefab.end() ? std::string() : it->second;
+}
+
+bool MapTempateEventWithPrefab::IsScriptDriven(int eventTemplateId) {
+    for (const Row& row : kRows)
+        if (row.templateId == eventTemplateId) return row.scripted;
+    return false;
 }

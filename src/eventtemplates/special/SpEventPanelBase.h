@@ -10,6 +10,9 @@
 
 class SpEventPanelBase : public MonoEventHandler {
 public:
+    // The record the server link hands out for a web request that failed on the way.
+    static constexpr int kNetworkFailure = 7895;
+
     virtual void GetEventId(int eventId);
     virtual void LoadEventDetail(const std::string& url) = 0;
     // The panel's tab opened again.
