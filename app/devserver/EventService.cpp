@@ -7,10 +7,10 @@
 
 #include "EventServiceKvBattle.h"
 #include "EventServiceKvExchange.h"
+#include "EventServiceKvFeast.h"
 #include "EventServiceKvPacks.h"
 #include "EventServiceKvPass.h"
 #include "EventServiceKvSpecial.h"
-#include "EventServiceKvFeast.h"
 #include "PlayerState.h"
 #include "SessionBook.h"
 
