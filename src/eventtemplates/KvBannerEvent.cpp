@@ -3,6 +3,7 @@
 #include "content/ResourceHelper.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/LayoutElement.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Template.h"
@@ -103,6 +104,11 @@ void KvBannerEvent::RegisterTemplate() {
     using engine::TreeBuilder;
     engine::Templates::Register(kTemplatePath, [](TreeBuilder& b) {
         b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {860, 200});
+        // Panels stack their rows under the banner: it keeps its height in their lists.
+        b.Add<engine::LayoutElement>([](engine::LayoutElement& e) {
+            e.SetPreferredWidth(860);
+            e.SetPreferredHeight(200);
+        });
         b.Add<KvBannerEvent>();
         ImageChild(b, "ImageBanner", {0, 0}, {860, 200});
         b.Child("TextBanner", [](TreeBuilder& t) { Centred(t, {-150, 40}, {520, 100}); });

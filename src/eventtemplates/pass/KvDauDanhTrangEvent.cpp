@@ -5,10 +5,8 @@
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
 #include "engine/JsonReader.h"
-#include "engine/LayoutElement.h"
 #include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
-#include "engine/Transform.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
 #include "events/LibEvent.h"
@@ -128,13 +126,6 @@ void KvDauDanhTrangEvent::SetDataEvent(const KvDauDanhTrangEventData& data) {
     _listGoCellItem.clear();
     _bannerEvent = {};
     if (engine::SceneObject* go = GenBanner(content)) {
-        // The rows stack below the banner, so it takes its own height in the list.
-        if (!go->Get<engine::LayoutElement>()) {
-            const engine::Vec2 size = go->transform()->sizeDelta();
-            auto* element = go->Add<engine::LayoutElement>();
-            element->SetPreferredWidth(size.x);
-            element->SetPreferredHeight(size.y);
-        }
         _bannerEvent = engine::Ref<KvBannerEvent>(go->Get<KvBannerEvent>());
     }
     ShowBanner();
