@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "eventtemplates/KvEventTemplates.h"
+#include "eventtemplates/KvTemplateParts.h"
 #include "eventtemplates/packs/KvCellPackValue.h"
 #include "eventtemplates/packs/KvMonthCardEvent.h"
 #include "eventtemplates/packs/KvOnePackEvent.h"
@@ -74,31 +75,7 @@ void RegisterPackValue() {
     engine::Templates::Register(KvPackValueEvent::kTemplatePath, [](TreeBuilder& b) {
         using P = KvPackValueEvent;
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<P>();
-        b.Child("Scroll", [](TreeBuilder& view) {
-            view.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            view.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-            view.Add<engine::ScrollView>([](engine::ScrollView& s) {
-                s.SetHorizontal(false);
-                s.SetVertical(true);
-            });
-            view.Ref(&engine::ScrollView::viewport, "Scroll/Viewport");
-            view.Ref(&engine::ScrollView::content, "Scroll/Viewport/Content");
-            view.Child("Viewport", [](TreeBuilder& viewport) {
-                viewport.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-                viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-                viewport.Add<engine::Mask>();
-                viewport.Child("Content", [](TreeBuilder& content) {
-                    content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-                    content.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) {
-                        g.SetSpacing(10);
-                        g.SetChildAlignment(engine::TextAnchor::UpperCenter);
-                    });
-                    content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                        f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                    });
-                });
-            });
-        });
+        KvTemplateParts::StackedScroll(b);
         b.Ref(&P::m_TfScrollContent, "Scroll/Viewport/Content");
     });
 }

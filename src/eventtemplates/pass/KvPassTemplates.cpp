@@ -14,6 +14,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "eventtemplates/KvEventTemplates.h"
+#include "eventtemplates/KvTemplateParts.h"
 #include "eventtemplates/pass/KvBannerGrowthFund.h"
 #include "eventtemplates/pass/KvCellDauDanhTrangReward.h"
 #include "eventtemplates/pass/KvCellGrowthFundEventV2.h"
@@ -40,34 +41,6 @@ using RevealTemplates::ScrollAxis;
 constexpr engine::Vec2 kRowSize{660, 220};
 constexpr engine::Vec2 kRewardRow{600, 110};
 
-// A panel filling the detail area: a vertical scroll view whose content stacks its children.
-void PanelScroll(TreeBuilder& b) {
-    b.Child("Scroll", [](TreeBuilder& view) {
-        view.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        view.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-        view.Add<engine::ScrollView>([](engine::ScrollView& s) {
-            s.SetHorizontal(false);
-            s.SetVertical(true);
-        });
-        view.Ref(&engine::ScrollView::viewport, "Scroll/Viewport");
-        view.Ref(&engine::ScrollView::content, "Scroll/Viewport/Content");
-        view.Child("Viewport", [](TreeBuilder& viewport) {
-            viewport.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
-            viewport.Add<engine::Mask>();
-            viewport.Child("Content", [](TreeBuilder& content) {
-                content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-                content.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) {
-                    g.SetSpacing(10);
-                    g.SetChildAlignment(engine::TextAnchor::UpperCenter);
-                });
-                content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                    f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                });
-            });
-        });
-    });
-}
 
 // The row background with its layout size.
 void RowRoot(TreeBuilder& b) {
@@ -133,7 +106,7 @@ void RegisterCampaignPass() {
         b.Add<P>([](P& p) {
             p.m_PrefabCellItem = engine::Resources::LoadTemplate(KvCellDauDanhTrangReward::kTemplatePath);
         });
-        PanelScroll(b);
+        KvTemplateParts::StackedScroll(b);
         b.Ref(&P::m_TfScrollContent, "Scroll/Viewport/Content");
     });
 }
@@ -193,7 +166,7 @@ void RegisterGrowthFund() {
             p.m_PrefabBanner = engine::Resources::LoadTemplate(KvBannerGrowthFund::kTemplatePath);
             p.m_PrefabCell = engine::Resources::LoadTemplate(KvCellGrowthFundEventV2::kTemplatePath);
         });
-        PanelScroll(b);
+        KvTemplateParts::StackedScroll(b);
         b.Ref(&P::m_TfScrollContent, "Scroll/Viewport/Content");
     });
 }
