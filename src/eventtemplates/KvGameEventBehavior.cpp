@@ -81,3 +81,8 @@ std::string KvGameEventBehavior::DetailUrl() const {
     if (!_eventHeadlineInfo) return {};
     return HttpEventLoader::GetUrlEventDetail(_eventHeadlineInfo->m_UrlNext, _eventHeadlineInfo->m_EventId);
 }
+
+void KvGameEventBehavior::RequestEventDetail(int serviceId) {
+    const std::string url = DetailUrl();
+    if (m_DataSender && !url.empty()) m_DataSender->RequestEvent(serviceId, url);
+}

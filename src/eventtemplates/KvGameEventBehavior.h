@@ -49,6 +49,8 @@ public:
     // The detail URL of the headline (the event root, "{userId}", "{eventId}", "{serverId}"); empty when
     // there is no headline or the URL is refused.
     std::string DetailUrl() const;
+    // The detail request (DetailUrl) under serviceId; nothing without a URL or a request catalogue.
+    void RequestEventDetail(int serviceId);
 
     bool NeedCheckForBonus() const { return _needCheckForBonus; }
 

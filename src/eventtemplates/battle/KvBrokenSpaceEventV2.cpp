@@ -143,8 +143,7 @@ void KvBrokenSpaceEventV2::InitContent() {
 }
 
 void KvBrokenSpaceEventV2::ReloadEvent() {
-    const std::string url = DetailUrl();
-    if (m_DataSender && !url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvBrokenSpaceEventV2::ProcessKEvent(int serviceId, const engine::Bytes* data) {

@@ -114,8 +114,7 @@ void KvFightBossEvent::InitContent() {
 }
 
 void KvFightBossEvent::ReloadEvent() {
-    const std::string url = DetailUrl();
-    if (m_DataSender && !url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvFightBossEvent::DelayReloadEvent(float delay) {

@@ -79,9 +79,7 @@ void KvHeroLotteryEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
 }
 
 void KvHeroLotteryEvent::ReloadEvent() {
-    const std::string url = DetailUrl();
-    if (url.empty() || !m_DataSender) return;
-    m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvHeroLotteryEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {

@@ -45,9 +45,7 @@ void KvMonthCardEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
 }
 
 void KvMonthCardEvent::ReloadEvent() {
-    if (!_eventHeadlineInfo || !m_DataSender) return;
-    const std::string url = DetailUrl();
-    if (!url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvMonthCardEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {

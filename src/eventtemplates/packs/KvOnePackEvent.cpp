@@ -57,9 +57,7 @@ void KvOnePackEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
 }
 
 void KvOnePackEvent::ReloadEvent() {
-    if (!_eventHeadlineInfo || !m_DataSender) return;
-    const std::string url = DetailUrl();
-    if (!url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvOnePackEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {

@@ -43,9 +43,7 @@ void KvPackValueEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
 }
 
 void KvPackValueEvent::ReloadEvent() {
-    if (!_eventHeadlineInfo || !m_DataSender) return;
-    const std::string url = DetailUrl();
-    if (!url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvPackValueEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {

@@ -82,9 +82,7 @@ void KvDauDanhTrangEvent::InitContent() {
 }
 
 void KvDauDanhTrangEvent::ReloadEvent() {
-    if (!_eventHeadlineInfo || !m_DataSender) return;
-    const std::string url = DetailUrl();
-    if (!url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvDauDanhTrangEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {

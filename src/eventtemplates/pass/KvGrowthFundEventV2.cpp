@@ -106,9 +106,7 @@ void KvGrowthFundEventV2::InitContent() {
 }
 
 void KvGrowthFundEventV2::LoadEvent() {
-    if (!_eventHeadlineInfo || !m_DataSender) return;
-    const std::string url = DetailUrl();
-    if (!url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvGrowthFundEventV2::ReloadSubEvent() {

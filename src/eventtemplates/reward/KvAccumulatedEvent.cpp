@@ -92,9 +92,7 @@ void KvAccumulatedEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
 }
 
 void KvAccumulatedEvent::ReloadEvent() {
-    if (!_eventHeadlineInfo || !m_DataSender) return;
-    const std::string url = DetailUrl();
-    if (!url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvAccumulatedEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {

@@ -83,9 +83,7 @@ void KvGiftCodeEvent::InitContent() {
 }
 
 void KvGiftCodeEvent::ReloadEvent() {
-    if (!_eventHeadlineInfo || !m_DataSender) return;
-    const std::string url = DetailUrl();
-    if (!url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvGiftCodeEvent::ParseEventDetail(const std::string& json) {

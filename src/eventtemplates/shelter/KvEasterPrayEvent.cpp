@@ -129,8 +129,7 @@ void KvEasterPrayEvent::InitContent() {
 }
 
 void KvEasterPrayEvent::ReloadEvent() {
-    const std::string url = DetailUrl();
-    if (m_DataSender && !url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvEasterPrayEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {

@@ -117,8 +117,7 @@ void KvShelterMissionEvent::ClearContent() {
 }
 
 void KvShelterMissionEvent::ReloadEvent() {
-    const std::string url = DetailUrl();
-    if (m_DataSender && !url.empty()) m_DataSender->RequestEvent(SV_LOAD_EVENT_DETAIL(), url);
+    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
 }
 
 void KvShelterMissionEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
