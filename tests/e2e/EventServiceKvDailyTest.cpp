@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -27,7 +28,10 @@ protected:
         kept = devserver::PlayerState::Load(KESTROW_DATA_DIR, "player.json", &error);
         ASSERT_NE(kept, nullptr) << error;
         daily = std::make_shared<EventServiceKvDaily>(kEvents, kept);
-        kept->WatchPurchases([d = daily](const std::string& product) { d->PurchaseNoticed(product); });
+        // Held weakly: the service keeps the player, so a strong hold would keep both alive.
+        kept->WatchPurchases([d = std::weak_ptr<EventServiceKvDaily>(daily)](const std::string& product) {
+            if (auto alive = d.lock()) alive->PurchaseNoticed(product);
+        });
     }
     Json RollCall() const { return Json::parse(daily->Detail(EventServiceKvDaily::kRollCall)); }
 

@@ -30,7 +30,10 @@ protected:
         ASSERT_NE(kept, nullptr) << error;
         events = std::make_shared<devserver::EventService>(kEvents, kept);
         special = std::make_shared<EventServiceKvSpecial>(events);
-        kept->WatchPurchases([s = special](const std::string& product) { s->PurchaseNoticed(product); });
+        // Held weakly: the service keeps the player, so a strong hold would keep both alive.
+        kept->WatchPurchases([s = std::weak_ptr<EventServiceKvSpecial>(special)](const std::string& product) {
+            if (auto alive = s.lock()) alive->PurchaseNoticed(product);
+        });
     }
     // The purchases left of each pack of an event, in order.
     std::vector<int> Left(int eventId) const {
