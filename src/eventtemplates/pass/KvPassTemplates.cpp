@@ -41,7 +41,6 @@ using RevealTemplates::ScrollAxis;
 constexpr engine::Vec2 kRowSize{660, 220};
 constexpr engine::Vec2 kRewardRow{600, 110};
 
-
 // The row background with its layout size.
 void RowRoot(TreeBuilder& b) {
     b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, kRowSize).Add<engine::Image>();
