@@ -22,6 +22,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/WebRequest.h"
 #include "engine/UiGeometry.h"
 #include "frame/base/BasePopup.h"
 #include "frame/base/BaseScene.h"
@@ -71,6 +72,11 @@ engine::Vec2 ScreenPointOf(engine::SceneObject* object) {
 bool SceneLoadingUp() {
     const auto* scene = engine::SceneObject::FindFirst<BaseScene>();
     return scene && scene->IsLoadingShown();
+}
+
+// A request on its way or a scene still loading.
+bool WaitingOnServer() {
+    return engine::WebRequest::InFlightCount() > 0 || SceneLoadingUp();
 }
 
 // Active, not a switched-off button, and what a touch at its centre reaches first.
@@ -128,7 +134,11 @@ public:
             return;
         }
         const std::string& path = m_Paths[m_Next];
-        m_Waited += dt;
+        // Time the client spends waiting on the server is not held against a line: a slow or loaded
+        // machine answers later, which is no reason to give up. A line that waits past kHang, answers
+        // included, is given up all the same.
+        if (!WaitingOnServer()) m_Waited += dt;
+        m_WaitedInAll += dt;
 #ifdef KESTROW_DEV_TOOLS
         if (path.starts_with(kSceneLine)) {
             const std::string name = path.substr(std::string_view(kSceneLine).size());
@@ -136,7 +146,7 @@ public:
             std::fflush(stdout);
             engine::SceneManager::LoadScene(name);
             ++m_Next;
-            m_Waited = m_ShownFor = 0;
+            m_Waited = m_WaitedInAll = m_ShownFor = 0;
             return;
         }
 #endif
@@ -149,7 +159,7 @@ public:
         } else if (TapWhenShown(path, dt)) {
             return;
         }
-        if (m_Waited > kTimeout && !m_Done) {
+        if ((m_Waited > kTimeout || m_WaitedInAll > kHang) && !m_Done) {
             m_Done = true;
             g_status = 1;
             std::fprintf(stderr, "walk: not found: %s%s\n", path.c_str(), WhyNotTappable(ObjectPathOf(path)).c_str());
@@ -171,6 +181,7 @@ private:
     static constexpr float kLook = 0.5f;
     static constexpr float kSeen = 0.3f;
     static constexpr float kTimeout = 10.f;
+    static constexpr float kHang = 120.f;
     static constexpr const char* kCloneSuffix = "(Clone)";
     static constexpr const char* kTextLine = "text ";
     static constexpr const char* kDragLine = "drag ";
@@ -221,7 +232,7 @@ private:
         std::fflush(stdout);
         m_DragStep = 0;
         ++m_Next;
-        m_Waited = m_ShownFor = 0;
+        m_Waited = m_WaitedInAll = m_ShownFor = 0;
         return true;
     }
 
@@ -240,7 +251,7 @@ private:
         std::printf("walk: text %s = %s\n", path.c_str(), text ? text->text().c_str() : "");
         std::fflush(stdout);
         ++m_Next;
-        m_Waited = m_ShownFor = 0;
+        m_Waited = m_WaitedInAll = m_ShownFor = 0;
         return true;
     }
 
@@ -261,7 +272,7 @@ private:
         field->Type(text);
         field->DeactivateInputField();
         ++m_Next;
-        m_Waited = m_ShownFor = 0;
+        m_Waited = m_WaitedInAll = m_ShownFor = 0;
         return true;
     }
 
@@ -276,7 +287,7 @@ private:
             engine::Input::FeedPress(at);
             m_Releasing = true;
             ++m_Next;
-            m_Waited = m_ShownFor = 0;
+            m_Waited = m_WaitedInAll = m_ShownFor = 0;
             return true;
         }
         m_ShownFor = 0;
@@ -305,7 +316,7 @@ private:
 
     size_t m_Next = 0;
     bool m_AtHub = false, m_Releasing = false, m_Done = false;
-    float m_HubShownFor = 0, m_Waited = 0, m_ShownFor = 0, m_Settle = 0;
+    float m_HubShownFor = 0, m_Waited = 0, m_WaitedInAll = 0, m_ShownFor = 0, m_Settle = 0;
     engine::Vec2 m_LastAt, m_DragFrom;
     int m_DragStep = 0;
     std::set<const BasePopup*> m_Popups;

@@ -54,10 +54,7 @@ protected:
 };
 
 TEST_F(ArenaWalkE2ETest, TheCrystalCrownItsRecordsAndTheTrialFromTheArenaHub) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the line-up popup does not show in time under the thread checker";
-#endif
-    const e2e::WalkRun run = Walk(WalkFile(ArenaWalk()), 300);
+    const e2e::WalkRun run = Walk(WalkFile(ArenaWalk()));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(
         e2e::LinesStarting(run.out, "scene: "),
@@ -79,9 +76,6 @@ TEST_F(ArenaWalkE2ETest, TheCrystalCrownItsRecordsAndTheTrialFromTheArenaHub) {
 }
 
 TEST_F(ArenaWalkE2ETest, ANewbieEntersTheNewbieCrystalCrown) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the line-up popup does not show in time under the thread checker";
-#endif
     httplib::Client client("127.0.0.1", m_server.port());
     auto switched = client.Post("/_player/arena/newbie");
     ASSERT_TRUE(switched);
@@ -90,7 +84,7 @@ TEST_F(ArenaWalkE2ETest, ANewbieEntersTheNewbieCrystalCrown) {
                                      "BoxCrystalCrownNewbie/ButtonEnter"};
     const auto attack = Attack(1);
     walk.insert(walk.end(), attack.begin(), attack.end());
-    const e2e::WalkRun run = Walk(WalkFile(walk), 180);
+    const e2e::WalkRun run = Walk(WalkFile(walk));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "WorldScene", "ArenaScene",

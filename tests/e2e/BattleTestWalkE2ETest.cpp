@@ -77,8 +77,7 @@ TEST_F(BattleTestWalkE2ETest, ABattleGoesToTheTestServerAloneAndTheHubStillReach
                                       "scene Home2Scene",
                                       "Canvas/ButtonToolBattle",  // 820 to the game server
                                       "text ButtonAttack",
-                                  }),
-                                  150);
+                                  }));
     ASSERT_EQ(run.status, 0) << run.out;
     const auto scenes = e2e::LinesStarting(run.out, "scene: ");
     ASSERT_GE(scenes.size(), 5u) << run.out;

@@ -73,13 +73,9 @@ protected:
 };
 
 TEST_F(CampaignWalkE2ETest, FromTheHubThroughTheCampaignThenTheTowersAndBack) {
-#if defined(__SANITIZE_THREAD__)
-    // Under the thread checker the line-up popup's hero list does not show within the walk's time-out.
-    GTEST_SKIP() << "the line-up's hero list does not show in time under the thread checker";
-#endif
     std::vector<std::string> paths(std::begin(kCampaignWalk), std::end(kCampaignWalk));
     paths.insert(paths.end(), kTowerWalk.begin(), kTowerWalk.end());
-    const e2e::WalkRun run = Walk(WalkFile(paths), 180);
+    const e2e::WalkRun run = Walk(WalkFile(paths));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(
         e2e::LinesStarting(run.out, "scene: "),

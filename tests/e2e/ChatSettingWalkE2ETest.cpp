@@ -18,8 +18,7 @@ protected:
 
 TEST_F(ChatSettingWalkE2ETest, TheHubTickerShowsTheWorldAndTheSettingsHideVip) {
     const e2e::WalkRun run = Walk(WalkFile({"Header/ImageAvt", "SettingChat/ToggleHideVip", "Content/ButtonClose",
-                                            "text HotChat/GroupMessage/TextLine2"}),
-                                  120);
+                                            "text HotChat/GroupMessage/TextLine2"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("walk: text HotChat/GroupMessage/TextLine2 =  mira<color='#674F2C'>: Selling nothing, "

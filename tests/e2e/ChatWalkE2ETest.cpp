@@ -38,8 +38,7 @@ TEST_F(ChatWalkE2ETest, SendsALineReadsTheGuildChannelAndClosesFromTheHub) {
                                             kChat + "TabBar/TabGuild",
                                             kChat + "ButtonClose",
                                             "PanelBottomLeft/ButtonChat",
-                                            kChat + "ButtonClose"}),
-                                  120);
+                                            kChat + "ButtonClose"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Feature not available yet"), std::string::npos) << run.out;
@@ -76,15 +75,11 @@ TEST_F(ChatWalkE2ETest, SendsALineReadsTheGuildChannelAndClosesFromTheHub) {
 // The shared battle of the world channel (its third message) replayed from its row: 97 with its battle
 // id, the battle scene, and back on the hub.
 TEST_F(ChatWalkE2ETest, ASharedBattleReplaysFromItsRowAndReturnsToTheHub) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the replay does not show in time under the thread checker";
-#endif
     const e2e::WalkRun run = Walk(WalkFile({"PanelBottomLeft/ButtonChat",
                                             "text " + kChat + "ListChat/Viewport/Content/item_2/Content",
                                             kChat + "ListChat/Viewport/Content/item_2/GroupAction/ButtonAct1",
                                             "ButtonSpeed", "ButtonSpeed", "ButtonSpeed",
-                                            "text GoContinue/TextContinue", "PopupBattleEnd(Clone)"}),
-                                  180);
+                                            "text GoContinue/TextContinue", "PopupBattleEnd(Clone)"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("item_2/Content = Look at this comeback!"), std::string::npos) << run.out;

@@ -56,16 +56,17 @@ inline std::filesystem::path WriteWalkFile(const std::filesystem::path& home,
     return file;
 }
 
-// Runs the client to its end (at most limitSeconds), stdout and stderr together; timedOut set when it
-// had to be killed. extra: more arguments, before the walk's own.
+// Runs the client to its end, stdout and stderr together; timedOut set when it had to be killed, after
+// kQuietSeconds without a line (the walk gives a line up within two minutes, so that long a silence is a
+// hung client, however slow the machine). extra: more arguments, before the walk's own.
+constexpr int kQuietSeconds = 180;
 inline WalkRun RunWalk(const StandInServer& server, const std::filesystem::path& home,
-                       const std::filesystem::path& file, bool* timedOut, int limitSeconds = 90,
-                       std::vector<std::string> extra = {}) {
+                       const std::filesystem::path& file, bool* timedOut, std::vector<std::string> extra = {}) {
     WalkRun run;
     extra.insert(extra.end(), {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--walk",
                                file.string()});
     ClientProcess process = SpawnClient(extra, home, Captured::Both);
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(kQuietSeconds);
     for (;;) {
         pollfd p{process.fd, POLLIN, 0};
         if (::poll(&p, 1, 50) > 0) {
@@ -73,6 +74,7 @@ inline WalkRun RunWalk(const StandInServer& server, const std::filesystem::path&
             const ssize_t n = ::read(process.fd, buffer, sizeof buffer);
             if (n <= 0) break;
             run.out.append(buffer, static_cast<size_t>(n));
+            limit = std::chrono::steady_clock::now() + std::chrono::seconds(kQuietSeconds);
         }
         if (std::chrono::steady_clock::now() > limit) {
             ::kill(process.pid, SIGKILL);
@@ -145,11 +147,11 @@ protected:
     std::filesystem::path WalkFile(const std::vector<std::string>& paths) const {
         return WriteWalkFile(m_home, paths);
     }
-    // Runs the client to its end (at most seconds); a run that had to be killed fails the test. extra:
-    // more arguments of the client.
-    WalkRun Walk(const std::filesystem::path& file, int seconds = 90, std::vector<std::string> extra = {}) {
+    // Runs the client to its end; a run that had to be killed fails the test. extra: more arguments of
+    // the client.
+    WalkRun Walk(const std::filesystem::path& file, std::vector<std::string> extra = {}) {
         bool timedOut = false;
-        WalkRun run = RunWalk(m_server, m_home, file, &timedOut, seconds, std::move(extra));
+        WalkRun run = RunWalk(m_server, m_home, file, &timedOut, std::move(extra));
         if (timedOut) ADD_FAILURE() << "the walk did not end";
         return run;
     }

@@ -69,7 +69,7 @@ TEST_F(ForgeAltarBreedWalkE2ETest, FromTheHubThroughTheForgeTheAltarAndABreeding
     std::vector<std::string> paths(std::begin(kForgeWalk), std::end(kForgeWalk));
     paths.insert(paths.end(), std::begin(kAltarWalk), std::end(kAltarWalk));
     paths.insert(paths.end(), std::begin(kBreedWalk), std::end(kBreedWalk));
-    const e2e::WalkRun run = Walk(WalkFile(paths), 180);
+    const e2e::WalkRun run = Walk(WalkFile(paths));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "ForgeScene", "Home2Scene",

@@ -36,8 +36,7 @@ TEST_F(FriendsWalkE2ETest, HeartsARequestByIdAndAnAcceptedRequestFromTheHub) {
                                             "text " + kPanels + "PanelListApply/TextCount",
                                             kPanels + "PanelListApply/ListApply/Viewport/Content/item_0/ButtonYes",
                                             "text " + kPanels + "PanelListApply/TextCount",
-                                            kPopup + "ButtonClose"}),
-                                  120);
+                                            kPopup + "ButtonClose"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
@@ -61,9 +60,6 @@ TEST_F(FriendsWalkE2ETest, HeartsARequestByIdAndAnAcceptedRequestFromTheHub) {
 }
 
 TEST_F(FriendsWalkE2ETest, AFriendlyBattleReplaysAndComesBackToTheFriendList) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the line-up popup does not show in time under the thread checker";
-#endif
     const e2e::WalkRun run = Walk(WalkFile({"PanelLeft/GroupButton/ButtonFriend",
                                             kFriendRows + "item_0/ButtonAttack",
                                             kLineUp + "ButtonShowHero",
@@ -73,8 +69,7 @@ TEST_F(FriendsWalkE2ETest, AFriendlyBattleReplaysAndComesBackToTheFriendList) {
                                             "text PopupBattleEnd(Clone)/GoContinue/TextContinue",
                                             "PopupBattleEnd(Clone)",
                                             "text " + kFriendRows + "item_0/TextName",
-                                            kPopup + "ButtonClose"}),
-                                  240);
+                                            kPopup + "ButtonClose"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),

@@ -99,7 +99,7 @@ protected:
 };
 
 TEST_F(GuildWalkE2ETest, JoinsTheOpenGuildAndAnswersTheRollCallFromTheHub) {
-    const e2e::WalkRun run = Walk(WalkFile(Join({GuildWalk(), kHome})), 240);
+    const e2e::WalkRun run = Walk(WalkFile(Join({GuildWalk(), kHome})));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "GuildScene", "WorldScene",
@@ -126,8 +126,7 @@ TEST_F(GuildWalkE2ETest, SearchesTheGuildWhoseNameWasTyped) {
     const e2e::WalkRun run = Walk(WalkFile({"PanelBottom/GroupButton/ButtonGuild",
                                             "text " + kSearchList + "item_0/TextGuildName",
                                             box + "InputSearch =  moonlit ", box + "ButtonSearch",
-                                            "text " + kSearchList + "item_0/TextGuildName"}),
-                                  120);
+                                            "text " + kSearchList + "item_0/TextGuildName"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("walk: type " + box + "InputSearch =  moonlit"), std::string::npos) << run.out;
     const auto texts = e2e::LinesStarting(run.out, "walk: text ");
@@ -138,15 +137,12 @@ TEST_F(GuildWalkE2ETest, SearchesTheGuildWhoseNameWasTyped) {
 }
 
 TEST_F(GuildWalkE2ETest, FromTheHubThroughTheGuildHomeTheBossAndTheWarAndBack) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the line-up popup does not show in time under the thread checker";
-#endif
     // The donation costs Pelk.
     httplib::Client client("127.0.0.1", m_server.port());
     auto given = client.Post("/_player/pelk/2000");
     ASSERT_TRUE(given);
     ASSERT_EQ(given->status, 204);
-    const e2e::WalkRun run = Walk(WalkFile(Join({GuildWalk(), HomeWalk(), WarWalk(), kWarHome})), 300);
+    const e2e::WalkRun run = Walk(WalkFile(Join({GuildWalk(), HomeWalk(), WarWalk(), kWarHome})));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "GuildScene", "BattleScene",

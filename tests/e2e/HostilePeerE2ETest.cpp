@@ -23,6 +23,13 @@ namespace {
 // unreadable list (about 80 MB; in the address-sanitizer build, whose shadow memory and quarantine
 // count too and which carries the developer tools, about 820 MB).
 #if defined(__SANITIZE_ADDRESS__)
+#define KESTROW_ADDRESS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTROW_ADDRESS_CHECKED 1
+#endif
+#endif
+#if defined(KESTROW_ADDRESS_CHECKED)
 constexpr long kPeakKilobytes = 1024 * 1024;
 #else
 constexpr long kPeakKilobytes = 768 * 1024;

@@ -172,10 +172,10 @@ TEST_F(HubReplayE2ETest, FromTheSplashToTheHubIntoTheBattleAndBackToTheHub) {
 }
 
 // The lines of the run that say content is missing or something failed: every error line, and every
-// warning of a resource, template, sprite or skeleton not found. The Parts print three of these lines
-// on purpose in this run: a batch with the notification action (114) shows no loading overlay, and on a
-// fresh install the login theme's bundle is not in the download cache yet (the asset manager fetches it
-// after the login scene has looked).
+// warning of a resource, template, sprite or skeleton not found. The client writes three of these lines
+// on purpose in this run: the data sender logs a batch with the notification action (114), which shows no
+// loading overlay, and on a fresh install the login theme's bundle is not in the download cache yet (the
+// asset manager fetches it after the login scene has looked).
 std::vector<std::string> FaultLines(const std::string& out) {
     static const char* const kOnPurpose[] = {"[Error] --------- IGNORE LOADING for sv 114",
                                              "[Warning] ----- Asset theme not found in caching",

@@ -95,13 +95,10 @@ protected:
 };
 
 TEST_F(IslandModesWalkE2ETest, TheIslandItsRaidZoneTheSealedLandAndTheEventRaid) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the line-up's hero list does not show in time under the thread checker";
-#endif
     std::vector<std::string> walk = IslandWalk();
     for (const auto& part : {SealedLandWalk(), EventRaidWalk()})
         walk.insert(walk.end(), part.begin(), part.end());
-    const e2e::WalkRun run = Walk(WalkFile(walk), 300);
+    const e2e::WalkRun run = Walk(WalkFile(walk));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "WorldScene",

@@ -100,9 +100,9 @@ protected:
         engine::RunShutdownHooks();
     }
     // The publisher SDK's desktop form answers the payment from the sample script.
-    e2e::WalkRun Walk(const std::vector<std::string>& paths, int seconds = 200) {
+    e2e::WalkRun Walk(const std::vector<std::string>& paths) {
         bool timedOut = false;
-        e2e::WalkRun run = e2e::RunWalk(server, home, e2e::WriteWalkFile(home, paths), &timedOut, seconds,
+        e2e::WalkRun run = e2e::RunWalk(server, home, e2e::WriteWalkFile(home, paths), &timedOut,
                                         {"--sdk-script", KESTROW_DATA_DIR "/devserver/player/sdk-answers.json"});
         if (timedOut) ADD_FAILURE() << "the walk did not end";
         return run;

@@ -53,9 +53,9 @@ protected:
         std::filesystem::remove_all(home);
         engine::RunShutdownHooks();
     }
-    e2e::WalkRun Walk(const std::vector<std::string>& paths, int seconds = 120) {
+    e2e::WalkRun Walk(const std::vector<std::string>& paths) {
         bool timedOut = false;
-        e2e::WalkRun run = e2e::RunWalk(server, home, e2e::WriteWalkFile(home, paths), &timedOut, seconds);
+        e2e::WalkRun run = e2e::RunWalk(server, home, e2e::WriteWalkFile(home, paths), &timedOut);
         if (timedOut) ADD_FAILURE() << "the walk did not end";
         return run;
     }
@@ -147,7 +147,7 @@ TEST_F(KvEventHostWalkE2ETest, ExchangeRedeemAndShelterFromTheCoolTab) {
         std::string(kHost) + "ButtonBack",
     });
     walk.insert(walk.end(), heroesAndBag.begin(), heroesAndBag.end());
-    const e2e::WalkRun run = Walk(walk, 200);
+    const e2e::WalkRun run = Walk(walk);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),

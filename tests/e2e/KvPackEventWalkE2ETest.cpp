@@ -73,7 +73,7 @@ TEST_F(KvPackEventWalkE2ETest, FromTheHubsEventButtonAPackIsBoughtAndItsRewardCo
     };
     bool timedOut = false;
     const e2e::WalkRun run =
-        e2e::RunWalk(server, home, e2e::WriteWalkFile(home, walk), &timedOut, 150,
+        e2e::RunWalk(server, home, e2e::WriteWalkFile(home, walk), &timedOut,
                      {"--sdk-script", KESTROW_DATA_DIR "/devserver/player/sdk-answers.json"});
     ASSERT_FALSE(timedOut) << run.out;
     ASSERT_EQ(run.status, 0) << run.out;

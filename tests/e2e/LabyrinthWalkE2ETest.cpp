@@ -162,10 +162,7 @@ protected:
 };
 
 TEST_F(LabyrinthProgramWalkE2ETest, PotionSupportFightRelicReviveAllAndThePortalToTheNextFloor) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the line-up's hero list does not show in time under the thread checker";
-#endif
-    const e2e::WalkRun run = Walk(WalkFile(LabyrinthWalk()), 240);
+    const e2e::WalkRun run = Walk(WalkFile(LabyrinthWalk()));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "WorldScene",

@@ -30,7 +30,7 @@ TEST_F(QuizWalkE2ETest, EveryQuestionOfTheDayAnsweredWithItsRevealAndPauseUntilT
         walk.push_back(kRevealClose);
         if (i < 4) walk.push_back("text " + kQuiz + "TextCountDownNextQues");
     }
-    const e2e::WalkRun run = Walk(WalkFile(walk), 150);
+    const e2e::WalkRun run = Walk(WalkFile(walk));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_EQ(

@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(ReplayScreenshotsE2ETest, EachBattleStartTheFirstTenEventsAndTheResultGetAPicture) {
-#if defined(__SANITIZE_THREAD__)
-    // Every frame of the replay is drawn in software, which the thread checker slows past the time-out;
-    // the picture path starts no thread of its own.
-    GTEST_SKIP() << "too slow under the thread checker";
-#endif
     const fs::path home = fs::temp_directory_path() / ("kestrow-replayshots-" + std::to_string(::getpid()));
     fs::remove_all(home);
     fs::create_directories(home);

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(ScoutWalkE2ETest, ScoutsABossFromTheFriendsPopupAttacksItAndComesBackToTheFriendList) {
-    const e2e::WalkRun run = Walk(WalkFile(ScoutWalk()), 240);
+    const e2e::WalkRun run = Walk(WalkFile(ScoutWalk()));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),

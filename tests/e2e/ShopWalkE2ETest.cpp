@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(ShopWalkE2ETest, ShopGoldExchangeAndLuckySpinFromTheHubAndBack) {
-    const e2e::WalkRun run = Walk(WalkFile({std::begin(kShopWalk), std::end(kShopWalk)}), 150);
+    const e2e::WalkRun run = Walk(WalkFile({std::begin(kShopWalk), std::end(kShopWalk)}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "LuckySpinScene",

@@ -43,7 +43,7 @@ protected:
         std::ofstream(m_home / "sdk.json") << kStoreScript;
     }
     e2e::WalkRun Walk(const std::vector<std::string>& paths) {
-        return WalkFixture::Walk(WalkFile(paths), 90, {"--sdk-script", (m_home / "sdk.json").string()});
+        return WalkFixture::Walk(WalkFile(paths), {"--sdk-script", (m_home / "sdk.json").string()});
     }
     // The store's and the shop's requests among the recorded ones, in order.
     std::vector<int> StoreRequests() const {

@@ -71,7 +71,7 @@ TEST_F(SummonTavernWalkE2ETest, DrawsHeroesOrbSummonsRunsATavernQuestAndCountsTh
                              "PanelBlessing/GroupActionConfirm/ButtonCancel", "ButtonBack"});
     walk.insert(walk.end(), kTavernWalk.begin(), kTavernWalk.end());
     walk.insert(walk.end(), kHeroCount.begin(), kHeroCount.end());
-    const e2e::WalkRun run = Walk(WalkFile(walk), 240);
+    const e2e::WalkRun run = Walk(WalkFile(walk));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(
         e2e::LinesStarting(run.out, "scene: "),

@@ -60,8 +60,7 @@ TEST_F(ToolBattleWalkE2ETest, TheHubToolButtonLeadsThroughAnAttackATeamSaveAndAG
                  "PanelChangeGen/ButtonChangeGen",                        // 829
                  "PanelHeroInfoToolBattleV2(Clone)/Content/ButtonClose",  // the scene reloads
                  "text ButtonAttack",
-             }),
-             150);
+             }));
     ASSERT_EQ(run.status, 0) << run.out;
     const auto scenes = e2e::LinesStarting(run.out, "scene: ");
     EXPECT_EQ(std::vector<std::string>(scenes.begin() + 2, scenes.end()),

@@ -86,13 +86,10 @@ protected:
 };
 
 TEST_F(TrialDungeonWalkE2ETest, FromTheHubThroughTheTrialThenTheDungeonAndBack) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the line-up's hero list does not show in time under the thread checker";
-#endif
     std::vector<std::string> walk = kTrialWalk;
     const std::vector<std::string> dungeon = DungeonWalk();
     walk.insert(walk.end(), dungeon.begin(), dungeon.end());
-    const e2e::WalkRun run = Walk(WalkFile(walk), 300);
+    const e2e::WalkRun run = Walk(WalkFile(walk));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{

@@ -13,7 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "engine/testing/Screenshot.h"
+#include "render/Screenshot.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/base/FrameTemplates.h"
@@ -43,7 +43,7 @@ class DocsScreensTest : public engine::testing::UiFixture {};
 TEST_F(DocsScreensTest, SceneWithPopupsAndAToast) {
     const char* dir = std::getenv("KESTROW_DOCS_SCREENS");
     if (!dir || !*dir) GTEST_SKIP() << "set KESTROW_DOCS_SCREENS=DIR to write the pictures";
-    engine::testing::DrawingScope drawing;
+    render::testing::DrawingScope drawing;
     ASSERT_TRUE(drawing.ok());
     FrameTemplates::RegisterAll();
     FeedbackTemplates::RegisterAll();

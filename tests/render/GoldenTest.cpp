@@ -16,7 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
-#include "engine/testing/Screenshot.h"
+#include "render/Screenshot.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/popups/PopupMessage.h"
@@ -74,12 +74,12 @@ protected:
     }
 
     void ExpectGolden(const std::string& name) {
-        auto shot = engine::testing::Screenshot();
-        auto result = engine::testing::MatchesGolden(*shot, kGolden + name + ".png");
+        auto shot = render::testing::Screenshot();
+        auto result = render::testing::MatchesGolden(*shot, kGolden + name + ".png");
         EXPECT_TRUE(result.ok) << result.message;
     }
 
-    engine::testing::DrawingScope drawing;
+    render::testing::DrawingScope drawing;
     SceneObject* canvas = nullptr;
 };
 

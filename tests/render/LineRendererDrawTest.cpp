@@ -10,7 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
-#include "engine/testing/Screenshot.h"
+#include "render/Screenshot.h"
 #include "engine/testing/UiTesting.h"
 
 namespace {
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(LineRendererDrawTest, MatchesThePicture) {
-    engine::testing::DrawingScope drawing;
+    render::testing::DrawingScope drawing;
     ASSERT_TRUE(drawing.ok()) << "no DejaVu fonts";
     // A bent stroke narrowing from 0.8 to 0.2 units, red to blue along its length.
     Line("Bent", {{-3.5f, -1.5f, 0}, {0, 1.5f, 0}, {3.5f, -1.5f, 0}}, 0.8f, 0.2f,
@@ -58,8 +58,8 @@ TEST_F(LineRendererDrawTest, MatchesThePicture) {
     // One position draws nothing.
     Line("Single", {{0, -2, 0}}, 1, 1, engine::Gradient::Between({1, 1, 1, 1}, {1, 1, 1, 1}));
     RunFrames(1);
-    auto shot = engine::testing::Screenshot();
-    auto result = engine::testing::MatchesGolden(*shot, kGolden + "line_renderer.png", 0, 0);
+    auto shot = render::testing::Screenshot();
+    auto result = render::testing::MatchesGolden(*shot, kGolden + "line_renderer.png", 0, 0);
     EXPECT_TRUE(result.ok) << result.message;
 }
 

@@ -14,7 +14,7 @@
 #include "engine/Slider.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
-#include "engine/testing/Screenshot.h"
+#include "render/Screenshot.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/TestWords.h"
 #include "frame/widgets/SliderRunner.h"
@@ -46,7 +46,7 @@ protected:
         const auto corners = bar.sceneObject()->transform()->WorldCorners();
         const int x0 = static_cast<int>(corners[0].x) + 1, x1 = static_cast<int>(corners[2].x) - 1;
         const int y0 = static_cast<int>(corners[0].y) + 1, y1 = y0 + 4;
-        auto shot = engine::testing::Screenshot();
+        auto shot = render::testing::Screenshot();
         int warm = 0, all = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x, ++all) {
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(LoadingBarsTest, BothBarsFillAsFarAsTheirValue) {
-    engine::testing::DrawingScope drawing;
+    render::testing::DrawingScope drawing;
     ASSERT_TRUE(drawing.ok());
     struct Bar {
         const char* name;

@@ -23,7 +23,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
-#include "engine/testing/Screenshot.h"
+#include "render/Screenshot.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "render/SceneRenderer.h"
@@ -70,14 +70,14 @@ bool Near(Color32 a, Color32 b, int tol = 3) {
 
 class RenderTest : public engine::testing::UiFixture {
 protected:
-    Color32 At(int x, int y) { return engine::testing::Screenshot()->GetPixel32(x, y); }
+    Color32 At(int x, int y) { return render::testing::Screenshot()->GetPixel32(x, y); }
 };
 
 TEST_F(RenderTest, NothingIsAttachedUnlessAskedAndTheHeadlessMetricsHold) {
     EXPECT_FALSE(engine::Engine::HasRenderer());
     EXPECT_FLOAT_EQ(engine::TextMetrics::Advance(U'W', 20), 10);
     {
-        engine::testing::DrawingScope drawing;
+        render::testing::DrawingScope drawing;
         ASSERT_TRUE(drawing.ok());
         EXPECT_TRUE(engine::Engine::HasRenderer());
         // DejaVu's own widths: a W is wider than an i.
@@ -132,7 +132,7 @@ TEST_F(RenderTest, GroupAlphaMasksTintsAndFills) {
     ringed->SetBorder({2, 2, 2, 2});
     sliced->SetType(engine::Image::Type::Sliced);
     RunFrames(1);
-    auto shot = engine::testing::Screenshot();
+    auto shot = render::testing::Screenshot();
     auto px = [&](int x, int y) { return shot->GetPixel32(x, y); };
     EXPECT_TRUE(Near(px(50, 50), {128, 128, 128, 255}));
     EXPECT_TRUE(Near(px(250, 50), {255, 255, 0, 255}));  // inside the mask
@@ -163,11 +163,11 @@ TEST_F(RenderTest, ARawImageShowsItsUvWindowOfTheTexture) {
 }
 
 TEST_F(RenderTest, AMissingPictureIsALabelledPlaceholderOfItsSize) {
-    engine::testing::DrawingScope drawing;
+    render::testing::DrawingScope drawing;
     SceneObject* canvas = Canvas();
     Solid("ButtonOk", canvas, {100, 100, 200, 60}, {0.2f, 0.4f, 0.8f, 1}, nullptr);
     RunFrames(1);
-    auto shot = engine::testing::Screenshot();
+    auto shot = render::testing::Screenshot();
     // A darker shade of its colour fills the rectangle (stripes every other band), nothing outside it.
     Color32 inside = shot->GetPixel32(105, 105);
     EXPECT_NEAR(inside.b, 102, 15);
@@ -182,14 +182,14 @@ TEST_F(RenderTest, AMissingPictureIsALabelledPlaceholderOfItsSize) {
 }
 
 TEST_F(RenderTest, ColourTagsPaintTheirWords) {
-    engine::testing::DrawingScope drawing;
+    render::testing::DrawingScope drawing;
     SceneObject* canvas = Canvas();
     auto* text = Box("Label", canvas, {0, 0, 600, 60})->Add<engine::Text>();
     text->SetFontSize(40);
     text->SetColor({1, 1, 1, 1});
     text->SetText("<color=#ff0000>RRRR</color><color=lime>GGGG</color>");
     RunFrames(1);
-    auto shot = engine::testing::Screenshot();
+    auto shot = render::testing::Screenshot();
     const float half = engine::TextMetrics::Advance(U'R', 40) * 4;
     int red = 0, green = 0, wrong = 0;
     for (int y = 0; y < 60; ++y)
@@ -215,7 +215,7 @@ TEST_F(RenderTest, WorldSpritesAreSeenThroughTheMainCamera) {
     sr->SetColor({0, 1, 1, 1});
     hero->transform()->SetPosition({1, 0, 0});
     RunFrames(1);
-    auto shot = engine::testing::Screenshot();
+    auto shot = render::testing::Screenshot();
     EXPECT_TRUE(Near(shot->GetPixel32(568 + 100, 320), {0, 255, 255, 255}));
     EXPECT_TRUE(Near(shot->GetPixel32(568 + 160, 320), {24, 26, 32, 255}));
     EXPECT_TRUE(Near(shot->GetPixel32(568, 320), {24, 26, 32, 255}));
@@ -232,11 +232,11 @@ TEST_F(RenderTest, WorldSpritesAreSeenThroughTheMainCamera) {
     cover->transform()->SetSizeDelta({0, 0});
     cover->Add<engine::Image>()->SetSprite(WhiteSprite());
     RunFrames(1);
-    EXPECT_TRUE(Near(engine::testing::Screenshot()->GetPixel32(668, 320), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(render::testing::Screenshot()->GetPixel32(668, 320), {255, 255, 255, 255}));
     sr->SetSortingOrder(10);
     RunFrames(1);
-    EXPECT_TRUE(Near(engine::testing::Screenshot()->GetPixel32(668, 320), {0, 255, 255, 255}));
-    EXPECT_TRUE(Near(engine::testing::Screenshot()->GetPixel32(100, 100), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(render::testing::Screenshot()->GetPixel32(668, 320), {0, 255, 255, 255}));
+    EXPECT_TRUE(Near(render::testing::Screenshot()->GetPixel32(100, 100), {255, 255, 255, 255}));
 }
 
 TEST_F(RenderTest, ACanvasSkeletonShowsItsSlotsCurrentAttachments) {
@@ -258,7 +258,7 @@ TEST_F(RenderTest, ACanvasSkeletonShowsItsSlotsCurrentAttachments) {
     sk->SetColor({1, 0.5f, 0, 1});
     RunFrames(1);
     // Placeholders of the attachments' sizes around their bones (the object's pivot is its lower-left).
-    auto shot = engine::testing::Screenshot();
+    auto shot = render::testing::Screenshot();
     auto drawn = [&](int x, int y) { return !Near(shot->GetPixel32(x, y), {24, 26, 32, 255}); };
     EXPECT_TRUE(drawn(500, 300));  // body centre
     EXPECT_TRUE(drawn(500 - 28, 300 + 38));
@@ -267,7 +267,7 @@ TEST_F(RenderTest, ACanvasSkeletonShowsItsSlotsCurrentAttachments) {
     EXPECT_FALSE(drawn(600, 340));
     sk->skeleton()->SetAttachment("weapon", "spear");
     RunFrames(1);
-    shot = engine::testing::Screenshot();
+    shot = render::testing::Screenshot();
     EXPECT_TRUE(drawn(600, 350));  // the spear reaches up 60
     EXPECT_FALSE(drawn(600, 365));
 }

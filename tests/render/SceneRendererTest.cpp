@@ -20,7 +20,7 @@
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "engine/Tween.h"
-#include "engine/testing/Screenshot.h"
+#include "render/Screenshot.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "render/SceneRenderer.h"
@@ -86,7 +86,7 @@ protected:
 }  // namespace
 
 TEST_F(SceneRendererTest, AnUnchangedScreenIsNotDrawnAgainAndEachChangeThatShowsIs) {
-    engine::testing::DrawingScope drawing;
+    render::testing::DrawingScope drawing;
     ASSERT_TRUE(drawing.ok());
     RunFrames(1);
     const uint64_t first = SceneRenderer::drawCount();
@@ -149,7 +149,7 @@ TEST_F(SceneRendererTest, AnUnchangedScreenIsNotDrawnAgainAndEachChangeThatShows
 }
 
 TEST_F(SceneRendererTest, ARunningTweenIsDrawnEveryFrameUntilItEnds) {
-    engine::testing::DrawingScope drawing;
+    render::testing::DrawingScope drawing;
     ASSERT_TRUE(drawing.ok());
     RunFrames(2);
     const uint64_t before = SceneRenderer::drawCount();

@@ -16,7 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/testing/Screenshot.h"
+#include "render/Screenshot.h"
 #include "engine/testing/UiTesting.h"
 #include "render/Screenshots.h"
 
@@ -43,7 +43,7 @@ protected:
     }
 
     fs::path dir;
-    engine::testing::DrawingScope drawing;
+    render::testing::DrawingScope drawing;
     std::vector<std::string> opened;
 };
 

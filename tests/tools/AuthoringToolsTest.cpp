@@ -217,15 +217,15 @@ TEST_F(PaintAndPoseTest, RoundingIsToTwoDecimalsHalvesToEven) {
 TEST_F(PaintAndPoseTest, APoseIsWrittenBySortingOrderWithTextValues) {
     engine::SceneObject* rig = engine::SceneObject::Create("Rig");
     rig->transform()->SetPosition({5, 5, 0});
-    struct Spec {
+    struct LayerPose {
         const char* name;
         int order;
         engine::Vec3 position;
         float angle;
     };
-    const Spec specs[] = {{"three", 3, {0.01f, 0.02f, 0}, -90}, {"one", 1, {1.005f, -0.5f, 0}, 30},
+    const LayerPose poses[] = {{"three", 3, {0.01f, 0.02f, 0}, -90}, {"one", 1, {1.005f, -0.5f, 0}, 30},
                           {"two", 2, {0, 0, 0}, 0}};
-    for (const Spec& s : specs) {
+    for (const LayerPose& s : poses) {
         engine::SceneObject* layer = Layer(rig, s.name);
         layer->Get<engine::SpriteRenderer>()->SetSortingOrder(s.order);
         layer->transform()->SetLocalPosition(s.position);

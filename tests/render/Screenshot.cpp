@@ -1,4 +1,4 @@
-#include "engine/testing/Screenshot.h"
+#include "render/Screenshot.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +10,11 @@
 #include "engine/Texture2D.h"
 #include "render/SceneRenderer.h"
 
-namespace engine::testing {
+namespace render::testing {
+
+using engine::Bytes;
+using engine::Png;
+using engine::Texture2D;
 
 namespace {
 
@@ -29,13 +33,13 @@ bool WriteFile(const std::string& path, const Bytes& bytes) {
 
 }  // namespace
 
-DrawingScope::DrawingScope() : m_ok(render::SceneRenderer::Attach()) {}
+DrawingScope::DrawingScope() : m_ok(SceneRenderer::Attach()) {}
 
 DrawingScope::~DrawingScope() {
-    if (m_ok) render::SceneRenderer::Detach();
+    if (m_ok) SceneRenderer::Detach();
 }
 
-std::shared_ptr<Texture2D> Screenshot() { return render::SceneRenderer::DrawNow().ToTexture(); }
+std::shared_ptr<Texture2D> Screenshot() { return SceneRenderer::DrawNow().ToTexture(); }
 
 GoldenResult MatchesGolden(const Texture2D& picture, const std::string& path, int tolerance,
                            double maxBadShare) {
@@ -71,4 +75,4 @@ GoldenResult MatchesGolden(const Texture2D& picture, const std::string& path, in
     return {true, std::to_string(bad) + " pixels beyond the tolerance"};
 }
 
-}  // namespace engine::testing
+}  // namespace render::testing

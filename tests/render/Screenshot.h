@@ -11,7 +11,7 @@ namespace engine {
 class Texture2D;
 }
 
-namespace engine::testing {
+namespace render::testing {
 
 // Attaches the renderer for its lifetime (every frame drawn, real text metrics).
 class DrawingScope {
@@ -27,7 +27,7 @@ private:
 };
 
 // The current screen, drawn now (rows bottom first, opaque).
-std::shared_ptr<Texture2D> Screenshot();
+std::shared_ptr<engine::Texture2D> Screenshot();
 
 struct GoldenResult {
     bool ok = false;
@@ -37,7 +37,7 @@ struct GoldenResult {
 // Compares picture with the PNG at path: same size, and at most maxBadShare of the pixels differ by
 // more than channelTolerance in a channel. With KESTROW_UPDATE_GOLDEN=1 (or no file yet while
 // updating) the file is written instead. A failed comparison writes "<path>.actual.png" beside it.
-GoldenResult MatchesGolden(const Texture2D& picture, const std::string& path, int channelTolerance = 24,
+GoldenResult MatchesGolden(const engine::Texture2D& picture, const std::string& path, int channelTolerance = 24,
                            double maxBadShare = 0.002);
 
-}  // namespace engine::testing
+}  // namespace render::testing
