@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "content/DbManager.h"
 #include "engine/Debug.h"
 

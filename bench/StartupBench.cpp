@@ -32,6 +32,7 @@
 #include <string>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "GameServer.h"
 #include "LoopbackServer.h"
 #include "Routes.h"
@@ -100,7 +101,7 @@ Run OneRoad(const bench::LoopbackServer& server, bool warm, const std::function<
     config.persistentDataPath = folder.string();
     engine::Engine::Init(config);
     engine::SettingsStore::OpenInMemory();
-    engine::TextFiles::AddFolder(KESTROW_DATA_DIR "/resources");
+    engine::TextFiles::AddFolder((std::string(KESTROW_DATA_DIR) + "/resources"));
     std::ifstream key(std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex");
     std::string hex;
     key >> hex;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 
+#include "BuildPaths.h"
 #include "battle/BattleRecordGenerator.h"
 #include "battle/record/BattleData.h"
 #include "battle/record/BattleReplayText.h"

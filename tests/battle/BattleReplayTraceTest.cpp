@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "BattleScreensFixture.h"
 #include "battle/BattleRecordGenerator.h"
 #include "battle/replay/BattleReplayRun.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "BundleFixture.h"
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"

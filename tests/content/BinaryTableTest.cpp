@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "content/BinaryTable.h"
 #include "heroes/EpicEquipment.h"
 #include "state/models/CampaignLevelInfo.h"

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "BundlePacker.h"
 #include "content/AssetBundleManager.h"
 #include "content/BundleIntegrity.h"

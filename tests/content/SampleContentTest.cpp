@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "BuildPaths.h"
 #include "arena/ArenaRecords.h"
 #include "content/AssetBundleManager.h"
 #include "content/DbLoaderFixture.h"
@@ -31,8 +32,8 @@ protected:
         DbLoaderFixture::SetUp();
         m_language = Constants::DEFAULT_LANGUAGE;
         Constants::DEFAULT_LANGUAGE = GetParam();
-        engine::TextFiles::AddFolder(KESTROW_DATA_DIR "/resources");
-        engine::ImageFiles::AddFolder(KESTROW_DATA_DIR "/resources");
+        engine::TextFiles::AddFolder((std::string(KESTROW_DATA_DIR) + "/resources"));
+        engine::ImageFiles::AddFolder((std::string(KESTROW_DATA_DIR) + "/resources"));
     }
     void TearDown() override {
         Constants::DEFAULT_LANGUAGE = m_language;
@@ -111,7 +112,7 @@ TEST_P(SampleContentTest, SpriteTablesReadTheirNumberedPictures) {
 
 // The stand-in server's ready bundles hold the same tables and pictures as the built-in folders.
 TEST_P(SampleContentTest, ReadyBundlesCarryTheTablesAndItemPictures) {
-    const std::string bundles = KESTROW_DATA_DIR "/devserver/bundles/";
+    const std::string bundles = (std::string(KESTROW_DATA_DIR) + "/devserver/bundles/");
     auto& manager = AssetBundleManager::GetInstance();
     struct Case {
         int id;
@@ -130,7 +131,7 @@ TEST_P(SampleContentTest, ReadyBundlesCarryTheTablesAndItemPictures) {
     // Every consumable icon of the built-in folder is in bundle 108 under its key.
     int icons = 0;
     for (const auto& entry :
-         std::filesystem::directory_iterator(KESTROW_DATA_DIR "/resources/_Pack/ItemConsumable")) {
+         std::filesystem::directory_iterator((std::string(KESTROW_DATA_DIR) + "/resources/_Pack/ItemConsumable"))) {
         EXPECT_NE(manager.LoadSprite(108, entry.path().stem().string()), nullptr) << entry.path();
         ++icons;
     }

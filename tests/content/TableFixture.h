@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "content/DbManager.h"
 #include "state/DbFixture.h"
 

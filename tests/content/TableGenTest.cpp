@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "content/TableFixture.h"
 #include "content/TableGen.h"
 #include "state/models/CampaignLevelInfo.h"

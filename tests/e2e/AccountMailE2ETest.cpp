@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "AccountActions.h"
 #include "GameServer.h"
 #include "InProcessServer.h"

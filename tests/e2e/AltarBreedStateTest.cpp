@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <span>
 
+#include "BuildPaths.h"
 #include "KeptStateAsk.h"
 #include "PlayerState.h"
 #include "net/proto/Envelope.h"

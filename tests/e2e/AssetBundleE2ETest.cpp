@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "InProcessServer.h"
 #include "Routes.h"
 #include "content/AssetBundleManager.h"
@@ -87,7 +88,7 @@ TEST_F(AssetBundleE2ETest, SignedFixtureBundlesServeEveryLookUp) {
 
     // The bundles hold the tables of the content folder.
     const auto sameTable = [](const std::string& served, const char* file) {
-        std::ifstream in(std::string(KESTROW_DATA_DIR "/resources/") + file);
+        std::ifstream in(std::string((std::string(KESTROW_DATA_DIR) + "/resources/")) + file);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return !text.empty() && nlohmann::json::parse(served, nullptr, false) == nlohmann::json::parse(text);
     };

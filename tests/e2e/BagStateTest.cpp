@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "BuildPaths.h"
 #include "KeptStateAsk.h"
 #include "PlayerState.h"
 #include "net/proto/Envelope.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "battle/BattleRecordGenerator.h"
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/record/ListBattleData.h"
@@ -62,7 +63,7 @@ class BattleReplaySceneE2ETest : public DbLoaderFixture {
 protected:
     void SetUp() override {
         DbLoaderFixture::SetUp();
-        const std::string resources = KESTROW_DATA_DIR "/resources";
+        const std::string resources = (std::string(KESTROW_DATA_DIR) + "/resources");
         engine::TextFiles::AddFolder(resources);
         engine::ImageFiles::AddFolder(resources);
         engine::SkeletonJson::AddFolder(resources);
@@ -105,7 +106,7 @@ protected:
 
 TEST_F(BattleReplaySceneE2ETest, TheSampleRecordShowsEveryUnitsBarAndTheFirstHitsNumber) {
     LoadSampleTables();
-    auto record = ReadRecord(KESTROW_DATA_DIR "/devserver/battles/sample-2v2.pb");
+    auto record = ReadRecord((std::string(KESTROW_DATA_DIR) + "/devserver/battles/sample-2v2.pb"));
     ASSERT_TRUE(record);
     std::map<BattleHero*, float> hpBefore;
     bool hit = false, sawText = false;
@@ -149,7 +150,7 @@ TEST_F(BattleReplaySceneE2ETest, TheSampleRecordShowsEveryUnitsBarAndTheFirstHit
 
 TEST_F(BattleReplaySceneE2ETest, AKillStreakShowsItsBannerOverTheKiller) {
     battlegen::InstallTables();
-    auto record = ReadRecord(KESTROW_TEST_DATA "/battles/edge_kill_streaks.pb");
+    auto record = ReadRecord((std::string(KESTROW_TEST_DATA) + "/battles/edge_kill_streaks.pb"));
     ASSERT_TRUE(record);
     std::vector<std::string> streaks;
     const bool finished = PlayUntilResult(record, [&] {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "BuildPaths.h"
 #include "CampaignState.h"
 #include "HeroState.h"
 #include "KeptStateAsk.h"

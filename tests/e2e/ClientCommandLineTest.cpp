@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ClientProcess.h"
 #include "content/BundleIntegrity.h"
 #include "engine/SettingsStore.h"
@@ -129,6 +130,6 @@ TEST_F(ClientCommandLineTest, ADevBundleKeyFileWithoutAKeyIsRefused) {
     }
     EXPECT_EQ(Run({"--dev-bundle-key", (m_home / "missing.hex").string(), "--frames", "1"}).status, 2);
     EXPECT_EQ(
-        Run({"--dev-bundle-key", KESTROW_TEST_DATA "/bundles/dev-public-key.hex", "--frames", "1"}).status,
+        Run({"--dev-bundle-key", (std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex"), "--frames", "1"}).status,
         0);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ClientProcess.h"
 #include "StandInServer.h"
 #include "engine/Shutdown.h"
@@ -78,7 +79,7 @@ TEST(ClientRunE2ETest, PublisherLoginWithTheSampleScriptGoesToTheHomeHub) {
     const ClientHome home("pub");
     const std::string out = RunClientUntil(
         {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--publisher-login",
-         "--sdk-script", KESTROW_DATA_DIR "/devserver/player/sdk-answers.json"},
+         "--sdk-script", (std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")},
         "scene: Home2Scene", home.path(), e2e::Captured::Both);
     EXPECT_NE(out.find("scene: Home2Scene"), std::string::npos) << out;
     EXPECT_NE(out.find("--- Handle native message:Login"), std::string::npos) << "the SDK answered";
@@ -98,7 +99,7 @@ TEST(ClientRunE2ETest, ASecondRunDownloadsNoBundle) {
                                            KESTROW_DATA_DIR,
                                            "--auto-login",
                                            "--dev-bundle-key",
-                                           KESTROW_TEST_DATA "/bundles/dev-public-key.hex"};
+                                           (std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex")};
     auto count = [](const std::string& text, const std::string& line) {
         int n = 0;
         for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;

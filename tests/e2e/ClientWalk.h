@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ClientProcess.h"
 #include "StandInServer.h"
 #include "engine/Shutdown.h"

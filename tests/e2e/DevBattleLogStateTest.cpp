@@ -1,5 +1,6 @@
 // The stand-in battle-log server's kept state: groups, attacks and their logs, rows, battle pairs, per-turn
 // hero rows, new groups and the refusals, asked directly.
+#include "BuildPaths.h"
 #include "DevBattleLogState.h"
 
 #include <gtest/gtest.h>

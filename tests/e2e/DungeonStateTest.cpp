@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "BuildPaths.h"
 #include "DungeonState.h"
 #include "HeroState.h"
 #include "StateTables.h"

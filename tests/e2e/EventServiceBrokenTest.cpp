@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "EventService.h"
 #include "PlayerState.h"
 #include "net/proto/BattleMessages.h"

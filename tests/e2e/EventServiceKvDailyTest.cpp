@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "EventServiceKvDaily.h"
 #include "PlayerState.h"
 #include "StandInServer.h"

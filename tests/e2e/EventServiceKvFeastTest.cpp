@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "EventService.h"
 #include "EventServiceKvFeast.h"
 #include "PlayerState.h"

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "EventService.h"
 #include "EventServiceKvPacks.h"
 #include "KeptStateAsk.h"

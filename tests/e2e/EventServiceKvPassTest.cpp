@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BuildPaths.h"
 #include "EventService.h"
 #include "EventServiceKvPass.h"
 #include "InProcessServer.h"

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BuildPaths.h"
 #include "EventServiceKvReward.h"
 #include "InProcessServer.h"
 #include "PlayerState.h"

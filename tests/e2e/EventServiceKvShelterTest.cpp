@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BuildPaths.h"
 #include "EventService.h"
 #include "PlayerState.h"
 #include "StandInServer.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "EventServiceKvFeast.h"
 #include "InProcessClient.h"
 #include "StandInServer.h"

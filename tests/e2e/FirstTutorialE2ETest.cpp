@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "BattleReplies.h"
 #include "GameServer.h"
 #include "InProcessServer.h"
@@ -163,7 +164,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         server = std::make_unique<PlayerServer>(PlayerFile());
-        const std::string resources = KESTROW_DATA_DIR "/resources";
+        const std::string resources = (std::string(KESTROW_DATA_DIR) + "/resources");
         engine::ImageFiles::AddFolder(resources);
         engine::SkeletonJson::AddFolder(resources);
         engine::AudioClip::AddFolder(resources);

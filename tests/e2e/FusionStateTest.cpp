@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "KeptStateAsk.h"
 #include "PlayerState.h"
 #include "net/proto/Envelope.h"

@@ -1,5 +1,6 @@
 #pragma once
 // The stand-in server with its game-server routes alone, on a loopback port, for in-process client tests.
+#include "BuildPaths.h"
 #include "GameServer.h"
 #include "InProcessServer.h"
 #include "Routes.h"

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "InProcessClient.h"
 #include "StandInServer.h"
 #include "content/DbManager.h"
@@ -76,7 +77,7 @@ protected:
         // The guild home and the battle scene stand in as plain scenes of the frame's base.
         for (const char* name : {"GuildScene", "BattleScene"}) frametest::RegisterScene(name);
         ASSERT_TRUE(DbManager::GetInstance().LoadDbGuildSkill(
-            ReadFile(KESTROW_DATA_DIR "/resources/_Pack/Db_En/db_guild_skill.json")));
+            ReadFile((std::string(KESTROW_DATA_DIR) + "/resources/_Pack/Db_En/db_guild_skill.json"))));
         server.PostFault("/_player/guild/", "3");
         server.PostFault("/_player/pelk/", "2000");
         GameContext& context = GameContext::GetIntance();

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "BuildPaths.h"
 #include "GuildBossState.h"
 #include "GuildFundState.h"
 #include "KeptStateAsk.h"

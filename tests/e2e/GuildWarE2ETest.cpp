@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "InProcessServer.h"
 #include "PlayerState.h"
 #include "engine/SceneManager.h"

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "BuildPaths.h"
 #include "KeptStateAsk.h"
 #include "PlayerState.h"
 #include "SamplePlayer.h"
@@ -363,7 +364,7 @@ TEST_F(HeroStateTest, TierUpAtTheCapPaysTheNextLevelsTierCosts) {
 }
 
 TEST_F(HeroStateTest, ResetReturnsWhatTheTablesSayForTheLevelsAndTiers) {
-    std::ifstream in(KESTROW_DATA_DIR "/resources/_Pack/Db_En/db_hero_upgrade.json");
+    std::ifstream in((std::string(KESTROW_DATA_DIR) + "/resources/_Pack/Db_En/db_hero_upgrade.json"));
     const auto rows = nlohmann::json::parse(in);
     // 1006: level 99, tier 4, so levels 2-99 and the tier-ups past the caps 40, 60 and 80.
     int64_t gold = 0, spirit = 0, stones = 0;
@@ -479,7 +480,7 @@ TEST_F(HeroStateTest, CapacitySyncAndSharesAnswer) {
 
 TEST_F(HeroStateTest, TheLoginHeroListCarriesThe207Records) {
     std::string error;
-    auto player = devserver::SamplePlayer::Load(KESTROW_DATA_DIR "/devserver/player/player.json", &error);
+    auto player = devserver::SamplePlayer::Load((std::string(KESTROW_DATA_DIR) + "/devserver/player/player.json"), &error);
     ASSERT_NE(player, nullptr) << error;
     auto listed = Decode<pbdson::PbListHero>(*player->Payload(200));
     ASSERT_TRUE(listed);

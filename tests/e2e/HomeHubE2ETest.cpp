@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "GameServer.h"
 #include "HubReplies.h"
 #include "InProcessServer.h"

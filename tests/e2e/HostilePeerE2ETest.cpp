@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "ClientProcess.h"
 #include "StandInServer.h"
 #include "engine/Shutdown.h"

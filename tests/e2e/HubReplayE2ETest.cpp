@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ClientProcess.h"
 #include "StandInServer.h"
 #include "engine/Shutdown.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSampleRecord = KESTROW_DATA_DIR "/devserver/battles/sample-2v2.pb";
+const std::string kSampleRecord = std::string(KESTROW_DATA_DIR) + "/devserver/battles/sample-2v2.pb";
 constexpr const char* kErrorStart = "kestrow: --then-replay: ";
 
 // One running client, its stdout and stderr read together.
@@ -200,8 +201,8 @@ std::vector<std::string> FaultLines(const std::string& out) {
 TEST_F(HubReplayE2ETest, TheRunAsScriptsRunStartsItLogsNoFaultAndNoMissingContent) {
     std::vector<std::string> args = Args(kSampleRecord);
     for (const std::string& more :
-         {std::string("--sdk-script"), std::string(KESTROW_DATA_DIR "/devserver/player/sdk-answers.json"),
-          std::string("--dev-bundle-key"), std::string(KESTROW_TEST_DATA "/bundles/dev-public-key.hex"),
+         {std::string("--sdk-script"), std::string((std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")),
+          std::string("--dev-bundle-key"), std::string((std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex")),
           std::string("--log-level"), std::string("info")})
         args.push_back(more);
     std::vector<ClientRun> runs;

@@ -7,6 +7,7 @@
 #include <map>
 #include <span>
 
+#include "BuildPaths.h"
 #include "IslandState.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"

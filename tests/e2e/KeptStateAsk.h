@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "PlayerState.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"

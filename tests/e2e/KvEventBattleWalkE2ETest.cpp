@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ClientWalk.h"
 #include "requests/DataSender.h"
 
@@ -103,7 +104,7 @@ protected:
     e2e::WalkRun Walk(const std::vector<std::string>& paths) {
         bool timedOut = false;
         e2e::WalkRun run = e2e::RunWalk(server, home, e2e::WriteWalkFile(home, paths), &timedOut,
-                                        {"--sdk-script", KESTROW_DATA_DIR "/devserver/player/sdk-answers.json"});
+                                        {"--sdk-script", (std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")});
         if (timedOut) ADD_FAILURE() << "the walk did not end";
         return run;
     }

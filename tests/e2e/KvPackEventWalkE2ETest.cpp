@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ClientWalk.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(KvPackEventWalkE2ETest, FromTheHubsEventButtonAPackIsBoughtAndItsRewardCo
     bool timedOut = false;
     const e2e::WalkRun run =
         e2e::RunWalk(server, home, e2e::WriteWalkFile(home, walk), &timedOut,
-                     {"--sdk-script", KESTROW_DATA_DIR "/devserver/player/sdk-answers.json"});
+                     {"--sdk-script", (std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")});
     ASSERT_FALSE(timedOut) << run.out;
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;

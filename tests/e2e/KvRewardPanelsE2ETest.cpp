@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "InProcessClient.h"
 #include "PlayerState.h"
 #include "StandInServer.h"

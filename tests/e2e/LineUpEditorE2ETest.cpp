@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "StandInServer.h"
 #include "content/DbManager.h"
 #include "engine/SceneManager.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "GameServer.h"
 #include "InProcessServer.h"
 #include "Routes.h"

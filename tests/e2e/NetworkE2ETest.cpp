@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "GameServer.h"
 #include "InProcessServer.h"
 #include "Routes.h"

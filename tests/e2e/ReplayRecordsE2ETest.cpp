@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ClientProcess.h"
 #include "battle/BattleRecordGenerator.h"
 #include "net/proto/BattleMessages.h"

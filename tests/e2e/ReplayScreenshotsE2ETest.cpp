@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ClientProcess.h"
 #include "engine/Png.h"
 
@@ -22,7 +23,7 @@ TEST(ReplayScreenshotsE2ETest, EachBattleStartTheFirstTenEventsAndTheResultGetAP
     fs::create_directories(home);
     const fs::path shots = home / "shots";
     const e2e::ClientProcess process =
-        e2e::SpawnClient({"--replay", KESTROW_DATA_DIR "/devserver/battles/304.pb", "--data",
+        e2e::SpawnClient({"--replay", (std::string(KESTROW_DATA_DIR) + "/devserver/battles/304.pb"), "--data",
                           KESTROW_DATA_DIR, "--screenshots", shots.string()},
                          home, e2e::Captured::Stdout);
     char buffer[4096];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "EventService.h"
 #include "EventServiceLunar.h"
 #include "EventServiceTravel.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "BuildPaths.h"
 #include "GameServer.h"
 #include "InProcessServer.h"
 #include "Routes.h"

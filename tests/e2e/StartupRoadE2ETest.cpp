@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "StandInServer.h"
 #include "content/BundleIntegrity.h"
 #include "content/PanelLoadingAsset.h"
@@ -50,7 +51,7 @@ class StartupRoadE2ETest : public engine::testing::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        engine::TextFiles::AddFolder(KESTROW_DATA_DIR "/resources");
+        engine::TextFiles::AddFolder((std::string(KESTROW_DATA_DIR) + "/resources"));
         std::ifstream key(std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex");
         std::string hex;
         key >> hex;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "BuildPaths.h"
 #include "HeroState.h"
 #include "KeptStateAsk.h"
 #include "PlayerState.h"

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "BuildPaths.h"
 #include "KeptStateAsk.h"
 #include "PlayerState.h"
 #include "net/proto/BattleMessages.h"

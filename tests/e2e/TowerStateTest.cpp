@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "BuildPaths.h"
 #include "KeptStateAsk.h"
 #include "PlayerState.h"
 #include "TowerState.h"

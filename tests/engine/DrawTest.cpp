@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/Draw.h"
 #include "engine/Matrix.h"
 #include "engine/Png.h"

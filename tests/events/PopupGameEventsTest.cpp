@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "BundlePacker.h"
 #include "content/AssetBundleManager.h"
 #include "engine/Bundle.h"

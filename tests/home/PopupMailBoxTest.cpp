@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "HomeFixture.h"
 #include "content/ResourceHelper.h"
 #include "engine/Image.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "LuaTestSupport.h"
 #include "content/BundleFixture.h"
 #include "engine/SceneManager.h"

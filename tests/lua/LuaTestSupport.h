@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "content/ScriptBundles.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"

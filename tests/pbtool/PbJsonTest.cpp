@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "BuildPaths.h"
 #include "PbJson.h"
 #include "net/proto/FieldTables.h"
 #include "net/proto/ProtoTestSupport.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/Canvas.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"

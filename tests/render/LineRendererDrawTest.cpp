@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/Camera.h"
 #include "engine/Gradient.h"
 #include "engine/LineRenderer.h"

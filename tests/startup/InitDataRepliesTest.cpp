@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "content/DbLoaderFixture.h"
 #include "formation/PetModel.h"
 #include "net/proto/Envelope.h"
@@ -41,7 +42,7 @@ class InitDataRepliesTest : public DbLoaderFixture {
 protected:
     void SetUp() override {
         DbLoaderFixture::SetUp();
-        engine::TextFiles::AddFolder(KESTROW_DATA_DIR "/resources");
+        engine::TextFiles::AddFolder((std::string(KESTROW_DATA_DIR) + "/resources"));
         DbManager::ClearInstance();
         ReadAll(DbManager::GetInstance());
         ASSERT_TRUE(DbManager::GetInstance().LoadAllDb2(nullptr, 0.3f, 0.3f, {}));

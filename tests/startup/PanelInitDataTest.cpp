@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "content/DbManager.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -40,7 +41,7 @@ class PanelInitDataTest : public ServerFeedbackFixture {
 protected:
     void SetUp() override {
         ServerFeedbackFixture::SetUp();
-        engine::TextFiles::AddFolder(KESTROW_DATA_DIR "/resources");
+        engine::TextFiles::AddFolder((std::string(KESTROW_DATA_DIR) + "/resources"));
         PanelInitData::RegisterTemplate();
         Home2Scene::RegisterScene();
         UseWords({{"MSG_LOADING_DATA_ERROR", kError}, {"ACTION_TRY", "Retry"}});

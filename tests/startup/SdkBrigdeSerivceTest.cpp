@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "platform/PublisherSdk.h"
@@ -206,7 +207,7 @@ TEST_F(SdkBrigdeSerivceTest, TheScriptCanAnswerOnlyTheFlowsItHoldsAnswersFor) {
 
 TEST_F(SdkBrigdeSerivceTest, TheSampleScriptAnswersLoginLogoutAndPayment) {
     std::string error;
-    ASSERT_TRUE(sdk->LoadScriptFile(KESTROW_DATA_DIR "/devserver/player/sdk-answers.json", &error)) << error;
+    ASSERT_TRUE(sdk->LoadScriptFile((std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json"), &error)) << error;
     bridge->DoLogin(Record());
     bridge->DoLogout(Record());
     bridge->DoPaymentIAP("player", "p1", "1", "5", "p1", "0.99", "player", "", Record());

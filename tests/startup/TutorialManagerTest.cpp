@@ -131,7 +131,8 @@ TEST_F(TutorialManagerTest, SuggestionsArePlainStepsAndTouchNoStoredList) {
     EXPECT_EQ(CurrentIds(), (Ids{146, 157}));
     std::shared_ptr<TutorialAction> current = manager.GetCurrentTutorialAction();
     ASSERT_NE(current, nullptr);
-    EXPECT_EQ(typeid(*current), typeid(TutorialAction));
+    const TutorialAction& action = *current;
+    EXPECT_EQ(typeid(action), typeid(TutorialAction));
     EXPECT_EQ(manager.m_DicTutData.size(), 33u);
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/testing/EngineFixture.h"

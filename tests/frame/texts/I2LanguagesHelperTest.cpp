@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -110,7 +111,7 @@ TEST_F(I2LanguagesHelperTest, FolderWithoutTextsFallsBackToBuiltIn) {
 
 // Every word the frame looks up is in both shipped languages.
 TEST_F(I2LanguagesHelperTest, ShippedTextsHaveTheFrameWordsInBothLanguages) {
-    LanguageSources::SetFolder(KESTROW_DATA_DIR "/texts");
+    LanguageSources::SetFolder((std::string(KESTROW_DATA_DIR) + "/texts"));
     LoadLanguages();
     EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
     for (const char* key : {"LBL_DAY",
@@ -142,7 +143,7 @@ TEST_F(I2LanguagesHelperTest, ShippedTextsHaveTheFrameWordsInBothLanguages) {
 
 // Every shipped term has a text in both languages, so no screen shows an empty line in one of them.
 TEST_F(I2LanguagesHelperTest, ShippedTextsGiveEveryTermInBothLanguages) {
-    LanguageSources::SetFolder(KESTROW_DATA_DIR "/texts");
+    LanguageSources::SetFolder((std::string(KESTROW_DATA_DIR) + "/texts"));
     std::vector<std::shared_ptr<LanguageSource>> sources;
     for (const char* file : {"en.txt", "vi.txt"}) {
         auto text = LanguageSources::ReadTextFile(file);
@@ -162,7 +163,7 @@ TEST_F(I2LanguagesHelperTest, ShippedTextsGiveEveryTermInBothLanguages) {
 
 // The start-up road's words, looked up as its screens do; the update line fills its placeholder.
 TEST_F(I2LanguagesHelperTest, ShippedTextsHaveTheStartUpWords) {
-    LanguageSources::SetFolder(KESTROW_DATA_DIR "/texts");
+    LanguageSources::SetFolder((std::string(KESTROW_DATA_DIR) + "/texts"));
     LoadLanguages();
     for (const char* language : {"English", "Vietnamese"}) {
         ASSERT_TRUE(LanguageSources::SetCurrentLanguage(language));

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/texts/LanguageSources.h"
 #include "frame/texts/ServerLocalization.h"
@@ -85,7 +86,7 @@ TEST_F(ServerLocalizationTest, BadOrEmptyFileListLeavesAnEmptyTable) {
 }
 
 TEST_F(ServerLocalizationTest, ShippedServerTexts) {
-    LanguageSources::SetFolder(KESTROW_DATA_DIR "/texts");
+    LanguageSources::SetFolder((std::string(KESTROW_DATA_DIR) + "/texts"));
     sl().SetLanguage(Language::EN);
     EXPECT_EQ(sl().BuildMessage(R"(["ERR_NOT_ENOUGH","gold"])"), "Not enough gold");
     sl().SetLanguage(Language::VI);

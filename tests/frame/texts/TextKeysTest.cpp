@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/texts/LanguageSources.h"
 

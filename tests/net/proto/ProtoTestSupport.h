@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "net/proto/FieldTables.h"
 #include "net/proto/PbMethodSerializer.h"
 
