@@ -30,8 +30,7 @@ protected:
     void Open(int count) {
         std::vector<DataNotifyNew> notices;
         for (int i = 0; i < count; ++i)
-            notices.emplace_back(i, 1, "new", "Tab " + std::to_string(i), "Text " + std::to_string(i), "",
-                                 "");
+            notices.push_back({i, 1, "new", "Tab " + std::to_string(i), "Text " + std::to_string(i), "", ""});
         board = engine::Ref<PopupNotifyNew>(PopupNotifyNew::ShowUp(notices));
         ASSERT_TRUE(board);
         RunFrames(3);
