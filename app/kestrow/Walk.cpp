@@ -22,8 +22,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "engine/WebRequest.h"
 #include "engine/UiGeometry.h"
+#include "engine/WebRequest.h"
 #include "frame/base/BasePopup.h"
 #include "frame/base/BaseScene.h"
 #include "home/Home2Scene.h"
@@ -75,9 +75,7 @@ bool SceneLoadingUp() {
 }
 
 // A request on its way or a scene still loading.
-bool WaitingOnServer() {
-    return engine::WebRequest::InFlightCount() > 0 || SceneLoadingUp();
-}
+bool WaitingOnServer() { return engine::WebRequest::InFlightCount() > 0 || SceneLoadingUp(); }
 
 // Active, not a switched-off button, and what a touch at its centre reaches first.
 bool Tappable(engine::SceneObject* object, engine::Vec2 at) {
@@ -155,14 +153,16 @@ public:
         } else if (path.starts_with(kDragLine)) {
             if (Drag(path.substr(std::string_view(kDragLine).size()), dt)) return;
         } else if (const size_t eq = path.find(kTypeMark); eq != std::string::npos) {
-            if (TypeWhenShown(path.substr(0, eq), path.substr(eq + std::string_view(kTypeMark).size()), dt)) return;
+            if (TypeWhenShown(path.substr(0, eq), path.substr(eq + std::string_view(kTypeMark).size()), dt))
+                return;
         } else if (TapWhenShown(path, dt)) {
             return;
         }
         if ((m_Waited > kTimeout || m_WaitedInAll > kHang) && !m_Done) {
             m_Done = true;
             g_status = 1;
-            std::fprintf(stderr, "walk: not found: %s%s\n", path.c_str(), WhyNotTappable(ObjectPathOf(path)).c_str());
+            std::fprintf(stderr, "walk: not found: %s%s\n", path.c_str(),
+                         WhyNotTappable(ObjectPathOf(path)).c_str());
             engine::Application::Quit();
         }
     }

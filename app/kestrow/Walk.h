@@ -4,15 +4,15 @@
 // what a touch at its centre hits and still there for 0.3 s. Prints "walk: tap PATH" for each tap and "popup:
 // NAME" for every popup that opens (scenes print through PrintScenes). After the last tap it lets the screen
 // settle and quits with status 0; a path not tappable within 10 s (time
-// spent waiting on a reply or a loading scene not counted, 120 s at most in all) is named ("walk: not found: PATH") and the
-// run ends with status 1. A line "text PATH" taps nothing: once the object is shown it prints "walk: text
-// PATH = TEXT", the text of the object or the first text below it. A line "drag PATH DX" presses the
-// shown object's centre, moves DX screen pixels sideways over a few frames and releases ("walk: drag ...").
-// A line "PATH = TEXT" types TEXT into the input field at PATH once it is tappable ("walk: type PATH = TEXT").
-// A world object (outside every canvas, with a 2D collider) is pressed at its collider's centre through the
-// main camera once that collider is the nearest there and no clickable UI covers it.
-// In a build with the developer tools, a line "scene NAME" loads the scene of that name at once ("walk:
-// scene NAME"), for the scenes no screen opens; elsewhere it is an object path like any other.
+// spent waiting on a reply or a loading scene not counted, 120 s at most in all) is named ("walk: not found:
+// PATH") and the run ends with status 1. A line "text PATH" taps nothing: once the object is shown it prints
+// "walk: text PATH = TEXT", the text of the object or the first text below it. A line "drag PATH DX" presses
+// the shown object's centre, moves DX screen pixels sideways over a few frames and releases ("walk: drag
+// ..."). A line "PATH = TEXT" types TEXT into the input field at PATH once it is tappable ("walk: type PATH =
+// TEXT"). A world object (outside every canvas, with a 2D collider) is pressed at its collider's centre
+// through the main camera once that collider is the nearest there and no clickable UI covers it. In a build
+// with the developer tools, a line "scene NAME" loads the scene of that name at once ("walk: scene NAME"),
+// for the scenes no screen opens; elsewhere it is an object path like any other.
 #include <optional>
 #include <string>
 #include <vector>

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "BuildPaths.h"
 #include "BattleScreensFixture.h"
+#include "BuildPaths.h"
 #include "battle/BattleRecordGenerator.h"
 #include "battle/replay/BattleReplayRun.h"
 #include "battle/replay/BattleScene.h"

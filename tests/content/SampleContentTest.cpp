@@ -130,8 +130,8 @@ TEST_P(SampleContentTest, ReadyBundlesCarryTheTablesAndItemPictures) {
     EXPECT_TRUE(ResourceHelper::LoadDbBinContentByLanguage("db_heroes_bin", Language::VI).has_value());
     // Every consumable icon of the built-in folder is in bundle 108 under its key.
     int icons = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator((std::string(KESTROW_DATA_DIR) + "/resources/_Pack/ItemConsumable"))) {
+    for (const auto& entry : std::filesystem::directory_iterator(
+             (std::string(KESTROW_DATA_DIR) + "/resources/_Pack/ItemConsumable"))) {
         EXPECT_NE(manager.LoadSprite(108, entry.path().stem().string()), nullptr) << entry.path();
         ++icons;
     }

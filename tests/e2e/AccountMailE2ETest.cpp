@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "BuildPaths.h"
 #include "AccountActions.h"
+#include "BuildPaths.h"
 #include "GameServer.h"
 #include "InProcessServer.h"
 #include "Routes.h"

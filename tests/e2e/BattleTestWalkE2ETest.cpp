@@ -67,17 +67,17 @@ protected:
 TEST_F(BattleTestWalkE2ETest, ABattleGoesToTheTestServerAloneAndTheHubStillReachesTheGameServer) {
     SaveSettings();
     const e2e::WalkRun run = Walk(WalkFile({
-                                      "scene BattleTest",
-                                      "ButtonBattle",  // 88 to "/dev"
-                                      "ButtonSpeed",
-                                      "ButtonSpeed",
-                                      "text GoContinue/TextContinue",
-                                      "PopupBattleEnd(Clone)",  // back to the test scene
-                                      "text ButtonBattle",
-                                      "scene Home2Scene",
-                                      "Canvas/ButtonToolBattle",  // 820 to the game server
-                                      "text ButtonAttack",
-                                  }));
+        "scene BattleTest",
+        "ButtonBattle",  // 88 to "/dev"
+        "ButtonSpeed",
+        "ButtonSpeed",
+        "text GoContinue/TextContinue",
+        "PopupBattleEnd(Clone)",  // back to the test scene
+        "text ButtonBattle",
+        "scene Home2Scene",
+        "Canvas/ButtonToolBattle",  // 820 to the game server
+        "text ButtonAttack",
+    }));
     ASSERT_EQ(run.status, 0) << run.out;
     const auto scenes = e2e::LinesStarting(run.out, "scene: ");
     ASSERT_GE(scenes.size(), 5u) << run.out;

@@ -17,13 +17,14 @@ protected:
 };
 
 TEST_F(ChatSettingWalkE2ETest, TheHubTickerShowsTheWorldAndTheSettingsHideVip) {
-    const e2e::WalkRun run = Walk(WalkFile({"Header/ImageAvt", "SettingChat/ToggleHideVip", "Content/ButtonClose",
-                                            "text HotChat/GroupMessage/TextLine2"}));
+    const e2e::WalkRun run = Walk(WalkFile({"Header/ImageAvt", "SettingChat/ToggleHideVip",
+                                            "Content/ButtonClose", "text HotChat/GroupMessage/TextLine2"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("walk: text HotChat/GroupMessage/TextLine2 =  mira<color='#674F2C'>: Selling nothing, "
-                           "just saying hi :)</color>"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("walk: text HotChat/GroupMessage/TextLine2 =  mira<color='#674F2C'>: Selling nothing, "
+                     "just saying hi :)</color>"),
+        std::string::npos)
         << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
     EXPECT_NE(std::find(popups.begin(), popups.end(), "PopupSettings"), popups.end()) << run.out;

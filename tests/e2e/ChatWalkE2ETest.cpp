@@ -1,7 +1,7 @@
 // The real client program walked with --walk against the stand-in server: from the hub the chat button
 // opens the chat on the world channel (103), a typed line is sent (102) and comes back in the reply as a
-// new row, the guild tab asks for its channel (105: empty outside a guild), the chat closes; opened again at once, the world
-// channel is shown from the store without asking, and closes again.
+// new row, the guild tab asks for its channel (105: empty outside a guild), the chat closes; opened again at
+// once, the world channel is shown from the store without asking, and closes again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,21 +31,20 @@ std::vector<int> ShownCounts(const std::string& out) {
 }
 
 TEST_F(ChatWalkE2ETest, SendsALineReadsTheGuildChannelAndClosesFromTheHub) {
-    const e2e::WalkRun run = Walk(WalkFile({"PanelBottomLeft/ButtonChat",
-                                            kChat + "GroupInput/InputChat =  Hello from the walk ",
-                                            kChat + "GroupInput/ButtonSend",
-                                            "text " + kChat + "ListChat/Viewport/Content/item_5/Content",
-                                            kChat + "TabBar/TabGuild",
-                                            kChat + "ButtonClose",
-                                            "PanelBottomLeft/ButtonChat",
-                                            kChat + "ButtonClose"}));
+    const e2e::WalkRun run = Walk(
+        WalkFile({"PanelBottomLeft/ButtonChat", kChat + "GroupInput/InputChat =  Hello from the walk ",
+                  kChat + "GroupInput/ButtonSend",
+                  "text " + kChat + "ListChat/Viewport/Content/item_5/Content", kChat + "TabBar/TabGuild",
+                  kChat + "ButtonClose", "PanelBottomLeft/ButtonChat", kChat + "ButtonClose"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Feature not available yet"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("walk: type " + kChat + "GroupInput/InputChat =  Hello from the walk"), std::string::npos)
+    EXPECT_NE(run.out.find("walk: type " + kChat + "GroupInput/InputChat =  Hello from the walk"),
+              std::string::npos)
         << run.out;
     // The sixth row is the player's own line, trimmed, as the send's reply brought it back.
-    EXPECT_NE(run.out.find("walk: text " + kChat + "ListChat/Viewport/Content/item_5/Content = Hello from the walk\n"),
+    EXPECT_NE(run.out.find("walk: text " + kChat +
+                           "ListChat/Viewport/Content/item_5/Content = Hello from the walk\n"),
               std::string::npos)
         << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
@@ -75,16 +74,16 @@ TEST_F(ChatWalkE2ETest, SendsALineReadsTheGuildChannelAndClosesFromTheHub) {
 // The shared battle of the world channel (its third message) replayed from its row: 97 with its battle
 // id, the battle scene, and back on the hub.
 TEST_F(ChatWalkE2ETest, ASharedBattleReplaysFromItsRowAndReturnsToTheHub) {
-    const e2e::WalkRun run = Walk(WalkFile({"PanelBottomLeft/ButtonChat",
-                                            "text " + kChat + "ListChat/Viewport/Content/item_2/Content",
-                                            kChat + "ListChat/Viewport/Content/item_2/GroupAction/ButtonAct1",
-                                            "ButtonSpeed", "ButtonSpeed", "ButtonSpeed",
-                                            "text GoContinue/TextContinue", "PopupBattleEnd(Clone)"}));
+    const e2e::WalkRun run = Walk(
+        WalkFile({"PanelBottomLeft/ButtonChat", "text " + kChat + "ListChat/Viewport/Content/item_2/Content",
+                  kChat + "ListChat/Viewport/Content/item_2/GroupAction/ButtonAct1", "ButtonSpeed",
+                  "ButtonSpeed", "ButtonSpeed", "text GoContinue/TextContinue", "PopupBattleEnd(Clone)"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("item_2/Content = Look at this comeback!"), std::string::npos) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "BattleScene", "Home2Scene"}))
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "scene: "),
+        (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "BattleScene", "Home2Scene"}))
         << run.out;
     const std::vector<int> asked = e2e::Only(Requests(), {97});
     EXPECT_EQ(asked, std::vector<int>{97}) << run.out;

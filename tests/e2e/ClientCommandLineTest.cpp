@@ -129,7 +129,8 @@ TEST_F(ClientCommandLineTest, ADevBundleKeyFileWithoutAKeyIsRefused) {
         EXPECT_TRUE(out.err.starts_with("kestrow: --dev-bundle-key")) << out.err;
     }
     EXPECT_EQ(Run({"--dev-bundle-key", (m_home / "missing.hex").string(), "--frames", "1"}).status, 2);
-    EXPECT_EQ(
-        Run({"--dev-bundle-key", (std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex"), "--frames", "1"}).status,
-        0);
+    EXPECT_EQ(Run({"--dev-bundle-key", (std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex"),
+                   "--frames", "1"})
+                  .status,
+              0);
 }

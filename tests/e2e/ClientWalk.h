@@ -62,7 +62,8 @@ inline std::filesystem::path WriteWalkFile(const std::filesystem::path& home,
 // hung client, however slow the machine). extra: more arguments, before the walk's own.
 constexpr int kQuietSeconds = 180;
 inline WalkRun RunWalk(const StandInServer& server, const std::filesystem::path& home,
-                       const std::filesystem::path& file, bool* timedOut, std::vector<std::string> extra = {}) {
+                       const std::filesystem::path& file, bool* timedOut,
+                       std::vector<std::string> extra = {}) {
     WalkRun run;
     extra.insert(extra.end(), {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--walk",
                                file.string()});

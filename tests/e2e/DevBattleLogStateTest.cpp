@@ -1,12 +1,11 @@
 // The stand-in battle-log server's kept state: groups, attacks and their logs, rows, battle pairs, per-turn
 // hero rows, new groups and the refusals, asked directly.
-#include "BuildPaths.h"
-#include "DevBattleLogState.h"
-
 #include <gtest/gtest.h>
 
 #include <span>
 
+#include "BuildPaths.h"
+#include "DevBattleLogState.h"
 #include "KeptStateAsk.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
@@ -30,7 +29,8 @@ protected:
         return reply ? *reply : DevBattleLogState::Reply{};
     }
     static pbdson::PbListUser Users(const DevBattleLogState::Reply& reply) {
-        auto list = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListUser>(std::span(reply.payload));
+        auto list =
+            pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListUser>(std::span(reply.payload));
         return list ? *list : pbdson::PbListUser{};
     }
     DevBattleLogState state;
@@ -75,12 +75,14 @@ TEST_F(DevBattleLogStateTest, AttackLogRowsBattlesAndHeroRows) {
         const auto sums = e2e::List(Step(11002, {info[0]}));
         ASSERT_EQ(sums.aVector().size(), heroes);
         int64_t first = 0;
-        for (size_t p = 0; p < pairs.size(); p += 2) first += e2e::List(Step(11004, {pairs[p]})).aVector()[0].aLong()[3];
+        for (size_t p = 0; p < pairs.size(); p += 2)
+            first += e2e::List(Step(11004, {pairs[p]})).aVector()[0].aLong()[3];
         EXPECT_EQ(sums.aVector()[0].aLong()[3], first);
         // The replay of a battle is a record.
         const auto replay = Step(11007, {pairs[0]});
         EXPECT_EQ(replay.actionId, 11007);
-        EXPECT_TRUE(pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(replay.payload)));
+        EXPECT_TRUE(pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(
+            std::span(replay.payload)));
     }
 }
 

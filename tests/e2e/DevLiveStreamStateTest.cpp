@@ -1,13 +1,12 @@
 // The stand-in live-stream server asked directly: each user's profile with two teams in slots of six
 // (one entry without a body part), a generated record per fight, and the refusals of unknown users and
 // battle types.
-#include "BuildPaths.h"
-#include "DevLiveStreamState.h"
-
 #include <gtest/gtest.h>
 
 #include <span>
 
+#include "BuildPaths.h"
+#include "DevLiveStreamState.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"

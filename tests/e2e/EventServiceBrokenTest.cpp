@@ -97,13 +97,10 @@ TEST_F(EventServiceBrokenTest, StatuesUnlockRollAndExchangeForTheirPricesAndShow
         int status;
         int64_t candles, tokens;  // spent so far
     } steps[] = {
-        {0, "take", 2, 0, 0},  // locked
-        {0, "roll", 2, 0, 0},  // locked
-        {0, "on", 0, 1, 0},
-        {0, "on", 2, 1, 0},  // already
-        {0, "roll", 0, 2, 0},
-        {0, "take", 0, 2, 1},
-        {7, "on", 2, 2, 1},  // no such statue
+        {0, "take", 2, 0, 0},                                            // locked
+        {0, "roll", 2, 0, 0},                                            // locked
+        {0, "on", 0, 1, 0},   {0, "on", 2, 1, 0},                        // already
+        {0, "roll", 0, 2, 0}, {0, "take", 0, 2, 1}, {7, "on", 2, 2, 1},  // no such statue
     };
     const int64_t candles = kept->Consumable(kCandle), tokens = kept->Consumable(kToken);
     for (const auto& s : steps) {
@@ -125,8 +122,10 @@ TEST_F(EventServiceBrokenTest, StatuesUnlockRollAndExchangeForTheirPricesAndShow
 }
 
 TEST_F(EventServiceBrokenTest, AnUnpayableStatueActionIsRefusedAndChangesNothing) {
-    for (int statue = 0; statue < 3; ++statue) ASSERT_EQ(Json::parse(events->Statue(kPray, statue, "on"))["status"], 0);
-    while (kept->Consumable(kCandle) > 0) ASSERT_EQ(Json::parse(events->Statue(kPray, 0, "roll"))["status"], 0);
+    for (int statue = 0; statue < 3; ++statue)
+        ASSERT_EQ(Json::parse(events->Statue(kPray, statue, "on"))["status"], 0);
+    while (kept->Consumable(kCandle) > 0)
+        ASSERT_EQ(Json::parse(events->Statue(kPray, 0, "roll"))["status"], 0);
     const std::string before = events->Detail(kPray);
     const Json reply = Json::parse(events->Statue(kPray, 0, "roll"));
     EXPECT_EQ(reply["status"], 4);

@@ -64,13 +64,13 @@ TEST_F(EventServiceKvBattleTest, OneAttackMovesTheStageOnAndASweepOfThreeGrantsT
         int reply, stage;
         int64_t stamina, gold;  // change of the gold since the start
     } steps[] = {
-        {1, {1011, 1010, 0, 0, 0, 0, 0}, kAttack, 4, 49, 4000},   // stage 3's reward, then stage 4
-        {3, {1011, 0, 0, 0, 0, 0, 0}, kAttack, 4, 46, 19000},     // a sweep: stage 4's reward three times
-        {1, {0, 0, 0, 0, 0, 0, 0}, kRefused, 4, 46, 19000},       // no line-up
-        {47, {1011, 0, 0, 0, 0, 0, 0}, kRefused, 4, 46, 19000},   // more than the stamina owned
+        {1, {1011, 1010, 0, 0, 0, 0, 0}, kAttack, 4, 49, 4000},  // stage 3's reward, then stage 4
+        {3, {1011, 0, 0, 0, 0, 0, 0}, kAttack, 4, 46, 19000},    // a sweep: stage 4's reward three times
+        {1, {0, 0, 0, 0, 0, 0, 0}, kRefused, 4, 46, 19000},      // no line-up
+        {47, {1011, 0, 0, 0, 0, 0, 0}, kRefused, 4, 46, 19000},  // more than the stamina owned
         {1, {1011, 0, 0, 0, 0, 0, 0}, kAttack, 5, 45, 24000},
-        {1, {1011, 0, 0, 0, 0, 0, 0}, kAttack, 6, 44, 24000},     // the last stage: no gold, 50 gems
-        {1, {1011, 0, 0, 0, 0, 0, 0}, kRefused, 6, 44, 24000},    // every stage cleared
+        {1, {1011, 0, 0, 0, 0, 0, 0}, kAttack, 6, 44, 24000},   // the last stage: no gold, 50 gems
+        {1, {1011, 0, 0, 0, 0, 0, 0}, kRefused, 6, 44, 24000},  // every stage cleared
     };
     const int64_t gold = kept->Gold();
     for (size_t i = 0; i < std::size(steps); ++i) {
@@ -89,10 +89,8 @@ TEST_F(EventServiceKvBattleTest, StaminaIsBoughtWithinWhatIsLeftOfTheDaysLimit) 
         int status;
         int64_t exchanged, stamina, paying;
     } cases[] = {
-        {2, 0, 2, 52, 1160},
-        {4, 2, 2, 52, 1160},  // three left
-        {3, 0, 5, 55, 1100},
-        {1, 2, 5, 55, 1100},  // the limit reached
+        {2, 0, 2, 52, 1160}, {4, 2, 2, 52, 1160},  // three left
+        {3, 0, 5, 55, 1100}, {1, 2, 5, 55, 1100},  // the limit reached
         {0, 2, 5, 55, 1100},
     };
     for (const auto& c : cases) {

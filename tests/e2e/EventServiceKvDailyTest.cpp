@@ -100,7 +100,8 @@ TEST(EventServiceKvDailyRoutesTest, TheDetailAnswersThePlayersSessionAndFollowsT
     const std::string session = Json::parse(login->body).value("sessionId", "");
     ASSERT_FALSE(session.empty());
     auto Detail = [&](const std::string& who) {
-        auto res = client.Get("/events/kvdaily/detail/5643?userId=42&serverId=1", httplib::Headers{{"gsession", who}});
+        auto res = client.Get("/events/kvdaily/detail/5643?userId=42&serverId=1",
+                              httplib::Headers{{"gsession", who}});
         EXPECT_TRUE(res);
         return res ? Json::parse(res->body, nullptr, false) : Json();
     };
@@ -109,8 +110,9 @@ TEST(EventServiceKvDailyRoutesTest, TheDetailAnswersThePlayersSessionAndFollowsT
     EXPECT_EQ(before.value("status", -1), 0);
     EXPECT_EQ(before.value("quUrlNext", ""), "topup");
 
-    auto told = client.Put(("/_store/notice/42?productId=" + before.value("iapProductId", "") + "&transactionId=roll-1").c_str(),
-                           "", "text/plain");
+    auto told = client.Put(
+        ("/_store/notice/42?productId=" + before.value("iapProductId", "") + "&transactionId=roll-1").c_str(),
+        "", "text/plain");
     ASSERT_TRUE(told);
     EXPECT_EQ(told->status, 204);
     EXPECT_EQ(Detail(session).value("quUrlNext", "x"), "");

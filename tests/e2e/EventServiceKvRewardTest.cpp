@@ -107,7 +107,8 @@ TEST_F(EventServiceKvRewardTest, GiftCodesAreGoodOnceUsedOrUnknown) {
 
 class KvRewardRoutes : public e2e::InProcessServer {
 public:
-    KvRewardRoutes(std::shared_ptr<devserver::PlayerState> kept, std::shared_ptr<devserver::SessionBook> book) {
+    KvRewardRoutes(std::shared_ptr<devserver::PlayerState> kept,
+                   std::shared_ptr<devserver::SessionBook> book) {
         devserver::AddKvRewardRoutes(m_server, kEvents, std::move(kept), std::move(book));
         Start();
     }

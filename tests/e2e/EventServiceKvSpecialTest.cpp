@@ -40,7 +40,8 @@ protected:
     std::vector<int> Left(int eventId) const {
         const Json detail = Json::parse(special->Detail(eventId));
         std::vector<int> left;
-        for (const Json& entry : detail["list"]) left.push_back(entry["packBuyingList"][0].value("quantity", -99));
+        for (const Json& entry : detail["list"])
+            left.push_back(entry["packBuyingList"][0].value("quantity", -99));
         return left;
     }
 

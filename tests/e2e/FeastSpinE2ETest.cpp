@@ -9,8 +9,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuildPaths.h"
@@ -92,7 +92,8 @@ protected:
         P* panel = go ? go->Get<P>() : nullptr;
         if (!panel || !entry.is_object()) return nullptr;
         panel->GetEventId(eventId);
-        panel->LoadEventDetail(EventUtils::ReplaceUrlEventParametersWithEventId(entry.value("urlNext", ""), eventId));
+        panel->LoadEventDetail(
+            EventUtils::ReplaceUrlEventParametersWithEventId(entry.value("urlNext", ""), eventId));
         return panel;
     }
     static PopupShowBonusEffect* Reveal() {

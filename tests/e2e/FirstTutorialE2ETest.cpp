@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "BuildPaths.h"
 #include "BattleReplies.h"
+#include "BuildPaths.h"
 #include "GameServer.h"
 #include "InProcessServer.h"
 #include "Routes.h"

@@ -24,19 +24,17 @@ protected:
 };
 
 TEST_F(FriendsWalkE2ETest, HeartsARequestByIdAndAnAcceptedRequestFromTheHub) {
-    const e2e::WalkRun run = Walk(WalkFile({"PanelLeft/GroupButton/ButtonFriend",
-                                            "text " + kFriendRows + "item_0/TextName",
-                                            kPanels + "PanelListFriend/ButtonSendAndReceive",  // 445
-                                            "PopupShowBonusEffect(Clone)",
-                                            "text " + kPanels + "PanelListFriend/TextHeart",
-                                            kPopup + "Tabs/Tab1",  // 433
-                                            kPanels + "PanelApply/InputId = 7301",
-                                            kPanels + "PanelApply/ButtonApply",  // 434
-                                            kPopup + "Tabs/Tab2",                // 432
-                                            "text " + kPanels + "PanelListApply/TextCount",
-                                            kPanels + "PanelListApply/ListApply/Viewport/Content/item_0/ButtonYes",
-                                            "text " + kPanels + "PanelListApply/TextCount",
-                                            kPopup + "ButtonClose"}));
+    const e2e::WalkRun run =
+        Walk(WalkFile({"PanelLeft/GroupButton/ButtonFriend", "text " + kFriendRows + "item_0/TextName",
+                       kPanels + "PanelListFriend/ButtonSendAndReceive",  // 445
+                       "PopupShowBonusEffect(Clone)", "text " + kPanels + "PanelListFriend/TextHeart",
+                       kPopup + "Tabs/Tab1",  // 433
+                       kPanels + "PanelApply/InputId = 7301",
+                       kPanels + "PanelApply/ButtonApply",  // 434
+                       kPopup + "Tabs/Tab2",                // 432
+                       "text " + kPanels + "PanelListApply/TextCount",
+                       kPanels + "PanelListApply/ListApply/Viewport/Content/item_0/ButtonYes",
+                       "text " + kPanels + "PanelListApply/TextCount", kPopup + "ButtonClose"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
@@ -60,20 +58,17 @@ TEST_F(FriendsWalkE2ETest, HeartsARequestByIdAndAnAcceptedRequestFromTheHub) {
 }
 
 TEST_F(FriendsWalkE2ETest, AFriendlyBattleReplaysAndComesBackToTheFriendList) {
-    const e2e::WalkRun run = Walk(WalkFile({"PanelLeft/GroupButton/ButtonFriend",
-                                            kFriendRows + "item_0/ButtonAttack",
-                                            kLineUp + "ButtonShowHero",
-                                            kLineUp + "BoxHero/PanelHeroList/List/Viewport/Content/item_0",
-                                            kLineUp + "BoxHero/ButtonAction2",  // 438
-                                            "ButtonSpeed", "ButtonSpeed", "ButtonSpeed",
-                                            "text PopupBattleEnd(Clone)/GoContinue/TextContinue",
-                                            "PopupBattleEnd(Clone)",
-                                            "text " + kFriendRows + "item_0/TextName",
-                                            kPopup + "ButtonClose"}));
+    const e2e::WalkRun run = Walk(WalkFile(
+        {"PanelLeft/GroupButton/ButtonFriend", kFriendRows + "item_0/ButtonAttack",
+         kLineUp + "ButtonShowHero", kLineUp + "BoxHero/PanelHeroList/List/Viewport/Content/item_0",
+         kLineUp + "BoxHero/ButtonAction2",  // 438
+         "ButtonSpeed", "ButtonSpeed", "ButtonSpeed", "text PopupBattleEnd(Clone)/GoContinue/TextContinue",
+         "PopupBattleEnd(Clone)", "text " + kFriendRows + "item_0/TextName", kPopup + "ButtonClose"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "BattleScene", "Home2Scene"}))
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "scene: "),
+        (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "BattleScene", "Home2Scene"}))
         << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
     EXPECT_EQ(std::count(popups.begin(), popups.end(), "PopupFriend"), 2) << run.out;

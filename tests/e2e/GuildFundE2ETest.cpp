@@ -18,6 +18,7 @@
 #include "BuildPaths.h"
 #include "InProcessClient.h"
 #include "StandInServer.h"
+#include "battle/record/ListBattleData.h"
 #include "content/DbManager.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -32,7 +33,6 @@
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/popups/PopupShowGameItems.h"
 #include "frame/settings/FeedbackTemplates.h"
-#include "battle/record/ListBattleData.h"
 #include "guild/ButtonGuildSkill.h"
 #include "guild/CellGuildTopContribute.h"
 #include "guild/GuildBossPanels.h"
@@ -93,9 +93,7 @@ protected:
         DbManager::ClearInstance();
         UiFixture::TearDown();
     }
-    std::vector<int> Asked() const {
-        return e2e::AskedActions(server.port());
-    }
+    std::vector<int> Asked() const { return e2e::AskedActions(server.port()); }
     size_t AskedCount(int id) const {
         const auto ids = Asked();
         return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
@@ -125,8 +123,9 @@ TEST_F(GuildFundE2ETest, DonateUpgradeSummonAndFightTheBossAgainstTheStandInServ
     shrine->ButtonDonate1Click();
     ASSERT_TRUE(Pump([&] { return context.m_PelkToken == pelk - 100; }));
     ASSERT_TRUE(Pump([&] {
-        return std::any_of(shrine->m_Ranking.begin(), shrine->m_Ranking.end(),
-                           [](const GuildContributeData& r) { return r.m_UserId == kOwnId && r.m_Point == 100; });
+        return std::any_of(
+            shrine->m_Ranking.begin(), shrine->m_Ranking.end(),
+            [](const GuildContributeData& r) { return r.m_UserId == kOwnId && r.m_Point == 100; });
     }));
     EXPECT_EQ(shrine->m_CellMe->m_TextPlayerPoint->text(), "100");
     EXPECT_TRUE(AskedInOrder({832, 831, 832, 830}));

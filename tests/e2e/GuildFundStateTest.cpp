@@ -31,10 +31,8 @@ GuildBook SampleGuild(int position) {
     book.guildId = 7;
     book.guildName = "Night Owls";
     book.position = position;
-    book.members = {{kOwnId, "player", 10, position},
-                    {501, "Ann", 30, 3},
-                    {502, "Bo", 25, 2},
-                    {503, "Cy", 20, 1}};
+    book.members = {
+        {kOwnId, "player", 10, position}, {501, "Ann", 30, 3}, {502, "Bo", 25, 2}, {503, "Cy", 20, 1}};
     return book;
 }
 
@@ -90,7 +88,8 @@ TEST_F(GuildFundStateTest, ADonationMovesPelkIntoTheFundAndRanksThePlayer) {
     const int64_t pelk = m_State->Pelk();
     const int64_t coins = m_State->Consumable(GuildFundState::kGuildCoin);
     EXPECT_EQ(Step(831, {55}).actionId, kPush);  // not one of the donations
-    EXPECT_EQ(Numbers(Step(831, {1000})), (std::vector<int64_t>{12, pelk - 1000, -1000, 3, 1, 6, coins + 100, 100}));
+    EXPECT_EQ(Numbers(Step(831, {1000})),
+              (std::vector<int64_t>{12, pelk - 1000, -1000, 3, 1, 6, coins + 100, 100}));
     EXPECT_EQ(m_State->Pelk(), pelk - 1000);
     EXPECT_EQ(Numbers(Step(830)).at(0), fund + 1000);
 

@@ -74,8 +74,8 @@ std::vector<std::string> WarWalk() {
         "ButtonWar", "text " + kStronghold + "/TextName", "ButtonToEnemy",
         // The enemy map is drawn 1.7 s after the switch: until then the leader's base shown is the
         // player's own leader, whose card is opened and closed twice to let the time pass.
-        kStronghold, kInfo + "ButtonClose", kStronghold, kInfo + "ButtonClose", "text " + kStronghold + "/TextName",
-        kStronghold, kInfo + "Body/ActionGroup/ButtonAttack"};
+        kStronghold, kInfo + "ButtonClose", kStronghold, kInfo + "ButtonClose",
+        "text " + kStronghold + "/TextName", kStronghold, kInfo + "Body/ActionGroup/ButtonAttack"};
     walk.insert(walk.end(), kFight.begin(), kFight.end());
     walk.insert(walk.end(), kReplay.begin(), kReplay.end());
     walk.insert(walk.end(), {"ActionGroup/ButtonWarLog", "PopupGuildWarLog(Clone)/Content/ButtonClose"});
@@ -123,10 +123,10 @@ TEST_F(GuildWalkE2ETest, JoinsTheOpenGuildAndAnswersTheRollCallFromTheHub) {
 // A name typed into the search field (the walk's typing line) and searched lists that guild first.
 TEST_F(GuildWalkE2ETest, SearchesTheGuildWhoseNameWasTyped) {
     const std::string box = "PopupCreateGuild(Clone)/Content/BoxSearch/";
-    const e2e::WalkRun run = Walk(WalkFile({"PanelBottom/GroupButton/ButtonGuild",
-                                            "text " + kSearchList + "item_0/TextGuildName",
-                                            box + "InputSearch =  moonlit ", box + "ButtonSearch",
-                                            "text " + kSearchList + "item_0/TextGuildName"}));
+    const e2e::WalkRun run =
+        Walk(WalkFile({"PanelBottom/GroupButton/ButtonGuild", "text " + kSearchList + "item_0/TextGuildName",
+                       box + "InputSearch =  moonlit ", box + "ButtonSearch",
+                       "text " + kSearchList + "item_0/TextGuildName"}));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("walk: type " + box + "InputSearch =  moonlit"), std::string::npos) << run.out;
     const auto texts = e2e::LinesStarting(run.out, "walk: text ");
@@ -145,9 +145,9 @@ TEST_F(GuildWalkE2ETest, FromTheHubThroughTheGuildHomeTheBossAndTheWarAndBack) {
     const e2e::WalkRun run = Walk(WalkFile(Join({GuildWalk(), HomeWalk(), WarWalk(), kWarHome})));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "GuildScene", "BattleScene",
-                                        "GuildScene", "GuildWarScene", "BattleScene", "GuildWarScene", "GuildScene",
-                                        "WorldScene", "Home2Scene"}))
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "GuildScene",
+                                        "BattleScene", "GuildScene", "GuildWarScene", "BattleScene",
+                                        "GuildWarScene", "GuildScene", "WorldScene", "Home2Scene"}))
         << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     // The war map draws the player's guild (its leader on the stronghold), then the enemy's.
@@ -158,9 +158,9 @@ TEST_F(GuildWalkE2ETest, FromTheHubThroughTheGuildHomeTheBossAndTheWarAndBack) {
     // Both battles end on a result offering the tap to go back.
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text PopupBattleEnd").size(), 2u) << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
-    for (const char* popup : {"PopupGuildContribute", "PopupGuildSkill", "PopupGuildSkillUpgrade", "PopupGuildSummon",
-                              "PopupBossGuild", "PopupGuildWarLog", "PopupGuildWarPlayerInfo",
-                              "PopupFormationDynamic", "PopupBattleEnd"})
+    for (const char* popup : {"PopupGuildContribute", "PopupGuildSkill", "PopupGuildSkillUpgrade",
+                              "PopupGuildSummon", "PopupBossGuild", "PopupGuildWarLog",
+                              "PopupGuildWarPlayerInfo", "PopupFormationDynamic", "PopupBattleEnd"})
         EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
     // Each step once, in the order walked (the status and the war's lists are asked again on every entry).
     EXPECT_EQ(e2e::Only(Requests(), {427, 408, 402, 463, 831, 837, 835, 514, 2105, 2106}),

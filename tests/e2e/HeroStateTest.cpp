@@ -480,7 +480,8 @@ TEST_F(HeroStateTest, CapacitySyncAndSharesAnswer) {
 
 TEST_F(HeroStateTest, TheLoginHeroListCarriesThe207Records) {
     std::string error;
-    auto player = devserver::SamplePlayer::Load((std::string(KESTROW_DATA_DIR) + "/devserver/player/player.json"), &error);
+    auto player = devserver::SamplePlayer::Load(
+        (std::string(KESTROW_DATA_DIR) + "/devserver/player/player.json"), &error);
     ASSERT_NE(player, nullptr) << error;
     auto listed = Decode<pbdson::PbListHero>(*player->Payload(200));
     ASSERT_TRUE(listed);

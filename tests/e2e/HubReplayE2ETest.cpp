@@ -201,8 +201,10 @@ std::vector<std::string> FaultLines(const std::string& out) {
 TEST_F(HubReplayE2ETest, TheRunAsScriptsRunStartsItLogsNoFaultAndNoMissingContent) {
     std::vector<std::string> args = Args(kSampleRecord);
     for (const std::string& more :
-         {std::string("--sdk-script"), std::string((std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")),
-          std::string("--dev-bundle-key"), std::string((std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex")),
+         {std::string("--sdk-script"),
+          std::string((std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")),
+          std::string("--dev-bundle-key"),
+          std::string((std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex")),
           std::string("--log-level"), std::string("info")})
         args.push_back(more);
     std::vector<ClientRun> runs;

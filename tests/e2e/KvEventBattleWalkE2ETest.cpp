@@ -30,7 +30,8 @@ const std::string kList = std::string(kHost) + "ListEvent/Viewport/Content/";
 const std::string kRift = std::string(kHost) + "EventDetail/KvBrokenSpaceEventV2(Clone)/Content/";
 const std::string kGiant = std::string(kHost) + "EventDetail/KvFightBossEvent(Clone)/Content/";
 const std::string kPack =
-    std::string(kHost) + "EventDetail/KvPackValueEvent(Clone)/Scroll/Viewport/Content/KvCellPackValue(Clone)/";
+    std::string(kHost) +
+    "EventDetail/KvPackValueEvent(Clone)/Scroll/Viewport/Content/KvCellPackValue(Clone)/";
 const std::string kLineUp = "PopupFormationDynamic(Clone)/Content/";
 // The month list's events this walk opens, moved up to the list's second place and on, where the
 // headline list shows them without scrolling.
@@ -57,7 +58,8 @@ struct GetLog {
 
 // The stand-in's data in a folder of the test's own, the month list's walked events moved up.
 fs::path DataWithEventsShown() {
-    const fs::path dir = fs::temp_directory_path() / ("kestrow-kvbattlewalk-data-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("kestrow-kvbattlewalk-data-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const char* shared : {"resources", "src", "texts"})
@@ -85,9 +87,8 @@ protected:
         : data(DataWithEventsShown()),
           server(
               [this](httplib::Server& s) {
-                  s.set_logger([this](const httplib::Request& req, const httplib::Response&) {
-                      gets.Add(req);
-                  });
+                  s.set_logger(
+                      [this](const httplib::Request& req, const httplib::Response&) { gets.Add(req); });
               },
               data) {}
     void SetUp() override {
@@ -103,8 +104,9 @@ protected:
     // The publisher SDK's desktop form answers the payment from the sample script.
     e2e::WalkRun Walk(const std::vector<std::string>& paths) {
         bool timedOut = false;
-        e2e::WalkRun run = e2e::RunWalk(server, home, e2e::WriteWalkFile(home, paths), &timedOut,
-                                        {"--sdk-script", (std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")});
+        e2e::WalkRun run = e2e::RunWalk(
+            server, home, e2e::WriteWalkFile(home, paths), &timedOut,
+            {"--sdk-script", (std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")});
         if (timedOut) ADD_FAILURE() << "the walk did not end";
         return run;
     }
@@ -167,13 +169,14 @@ TEST_F(KvEventBattleWalkE2ETest, FromTheHubToTheMonthTabsRiftAttackedReplayedAnd
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "KvEventSCene", "BattleScene",
-                                        "KvEventScene", "Home2Scene"}))
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "KvEventSCene",
+                                        "BattleScene", "KvEventScene", "Home2Scene"}))
         << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kList + "item_1 = "),
               (std::vector<std::string>{"Rift of stages", "Rift of stages"}))
         << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kList + "item_2 = "), std::vector<std::string>{"Mallet giant"})
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kList + "item_2 = "),
+              std::vector<std::string>{"Mallet giant"})
         << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kList + "item_3 = "),
               std::vector<std::string>{"Treasure packs"})
@@ -184,7 +187,8 @@ TEST_F(KvEventBattleWalkE2ETest, FromTheHubToTheMonthTabsRiftAttackedReplayedAnd
     // The pack's 120 gems came with a 116.
     EXPECT_NE(run.out.find("Gem changed 120/"), std::string::npos) << run.out;
     // No line of the program's output holds a session value (only the services' "{sessionId}" templates).
-    for (size_t at = run.out.find("sessionId="); at != std::string::npos; at = run.out.find("sessionId=", at + 1))
+    for (size_t at = run.out.find("sessionId="); at != std::string::npos;
+         at = run.out.find("sessionId=", at + 1))
         EXPECT_EQ(run.out.compare(at, 11, "sessionId={"), 0) << run.out.substr(at, 40);
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + kRift + "TextFeatValue = "),
               (std::vector<std::string>{"50", "49"}))
@@ -223,8 +227,8 @@ TEST_F(KvEventBattleWalkE2ETest, FromTheHubToTheMonthTabsRiftAttackedReplayedAnd
     ASSERT_NE(hit, events.end()) << run.out;
     EXPECT_EQ(std::vector<std::string>(events.begin(), hit + 1),
               (std::vector<std::string>{"/events/type/1", "/events/type/3", "/events/kvb/detail/5401",
-                                        "/events/type/3", "/events/kvb/detail/5401", "/events/kvb/detail/5402",
-                                        "/events/kvb/hit/5402"}))
+                                        "/events/type/3", "/events/kvb/detail/5401",
+                                        "/events/kvb/detail/5402", "/events/kvb/hit/5402"}))
         << run.out;
     const auto after = std::vector<std::string>(hit + 1, events.end());
     EXPECT_TRUE(after.size() == 1 || after.size() == 2) << "its reload perhaps, the panel opened again";

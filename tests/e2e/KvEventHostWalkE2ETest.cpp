@@ -82,8 +82,9 @@ TEST_F(KvEventHostWalkE2ETest, FromTheHubsEventButtonThroughTheCoolTabToTheLotte
     });
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "KvEventSCene", "Home2Scene"}))
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "scene: "),
+        (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "KvEventSCene", "Home2Scene"}))
         << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + list + "item_1 = "),
               std::vector<std::string>{"Hero lottery"})
@@ -112,51 +113,58 @@ TEST_F(KvEventHostWalkE2ETest, ExchangeRedeemAndShelterFromTheCoolTab) {
     const std::string picker = "PopupSelectHero(Clone)/Content/GroupHeroes/ScrollView/Viewport/Content/item_";
     const std::string reveal = "PopupShowBonusEffect(Clone)/GroupAction/ButtonClose";
     const std::string price = "GroupConsumable/ScrollView/Viewport/Content/item_2";  // the exchange's price
-    const std::vector<std::string> heroesAndBag = {
-        "PanelBottom/GroupButton/ButtonHeroes", "text MiscInfo/TextHeroCapacity", "ButtonBack",
-        "PanelBottom/GroupButton/ButtonBag",    "TabItems/TabConsumable",         "text " + price,
-        "ButtonBack"};
+    const std::vector<std::string> heroesAndBag = {"PanelBottom/GroupButton/ButtonHeroes",
+                                                   "text MiscInfo/TextHeroCapacity",
+                                                   "ButtonBack",
+                                                   "PanelBottom/GroupButton/ButtonBag",
+                                                   "TabItems/TabConsumable",
+                                                   "text " + price,
+                                                   "ButtonBack"};
     std::vector<std::string> walk = heroesAndBag;
-    walk.insert(walk.end(), {
-        "ButtonEvent",
-        std::string(kHost) + "TabEvent/TabCool",
-        // The item exchange: its first offer has one left.
-        "text " + list + "item_2",
-        list + "item_2",
-        "text Offer1/TextNumberCost",
-        "Offer1/ButtonExchange",
-        "PopupMessage(Clone)/Content/ButtonAction1",
-        reveal,
-        "text Offer1/OutOfStock",
-        // The gift code, typed with spaces before it and in small letters.
-        "text " + list + "item_3",
-        list + "item_3",
-        "GroupGiftCode/InputGiftCode =   kvWelcome",
-        "GroupGiftCode/ButtonAction",
-        reveal,
-        // The shelter: its first offer takes two heroes of any kind (the first listed is locked).
-        "text " + list + "item_4",
-        list + "item_4",
-        "Board/Slot0/ButtonAction",
-        "PopupShelterExchangeHero(Clone)/Content/Requires/HeroMaterialInput(Clone)",
-        picker + "1",
-        picker + "2",
-        "PopupSelectHero(Clone)/Content/ButtonOk",
-        "PopupShelterExchangeHero(Clone)/Content/ButtonSubmit",
-        reveal,
-        std::string(kHost) + "ButtonBack",
-    });
+    walk.insert(walk.end(),
+                {
+                    "ButtonEvent",
+                    std::string(kHost) + "TabEvent/TabCool",
+                    // The item exchange: its first offer has one left.
+                    "text " + list + "item_2",
+                    list + "item_2",
+                    "text Offer1/TextNumberCost",
+                    "Offer1/ButtonExchange",
+                    "PopupMessage(Clone)/Content/ButtonAction1",
+                    reveal,
+                    "text Offer1/OutOfStock",
+                    // The gift code, typed with spaces before it and in small letters.
+                    "text " + list + "item_3",
+                    list + "item_3",
+                    "GroupGiftCode/InputGiftCode =   kvWelcome",
+                    "GroupGiftCode/ButtonAction",
+                    reveal,
+                    // The shelter: its first offer takes two heroes of any kind (the first listed is locked).
+                    "text " + list + "item_4",
+                    list + "item_4",
+                    "Board/Slot0/ButtonAction",
+                    "PopupShelterExchangeHero(Clone)/Content/Requires/HeroMaterialInput(Clone)",
+                    picker + "1",
+                    picker + "2",
+                    "PopupSelectHero(Clone)/Content/ButtonOk",
+                    "PopupShelterExchangeHero(Clone)/Content/ButtonSubmit",
+                    reveal,
+                    std::string(kHost) + "ButtonBack",
+                });
     walk.insert(walk.end(), heroesAndBag.begin(), heroesAndBag.end());
     const e2e::WalkRun run = Walk(walk);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "HeroListNewScene", "Home2Scene",
-                                        "ItemListScene", "Home2Scene", "KvEventSCene", "Home2Scene",
-                                        "HeroListNewScene", "Home2Scene", "ItemListScene", "Home2Scene"}))
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "scene: "),
+        (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "HeroListNewScene", "Home2Scene",
+                                  "ItemListScene", "Home2Scene", "KvEventSCene", "Home2Scene",
+                                  "HeroListNewScene", "Home2Scene", "ItemListScene", "Home2Scene"}))
         << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + list + "item_2 = "), std::vector<std::string>{"Dust market"});
-    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + list + "item_3 = "), std::vector<std::string>{"Gift code"});
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + list + "item_2 = "),
+              std::vector<std::string>{"Dust market"});
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + list + "item_3 = "),
+              std::vector<std::string>{"Gift code"});
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + list + "item_4 = "),
               std::vector<std::string>{"Hero shelter"});
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text Offer1/OutOfStock = "),
@@ -166,10 +174,12 @@ TEST_F(KvEventHostWalkE2ETest, ExchangeRedeemAndShelterFromTheCoolTab) {
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text MiscInfo/TextHeroCapacity = "),
               (std::vector<std::string>{"38/120", "36/120"}))
         << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + price + " = "), (std::vector<std::string>{"40", "30"}))
+    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + price + " = "),
+              (std::vector<std::string>{"40", "30"}))
         << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
-    for (const char* popup : {"PopupMessage", "PopupShowBonusEffect", "PopupShelterExchangeHero", "PopupSelectHero"})
+    for (const char* popup :
+         {"PopupMessage", "PopupShowBonusEffect", "PopupShelterExchangeHero", "PopupSelectHero"})
         EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
     // The event service's GETs in order: each action, then the reload that shows it.
     std::vector<std::string> events;

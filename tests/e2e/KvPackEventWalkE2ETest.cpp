@@ -18,7 +18,8 @@
 namespace {
 
 constexpr const char* kHost = "Canvas/";
-constexpr const char* kCell = "EventDetail/KvPackValueEvent(Clone)/Scroll/Viewport/Content/KvCellPackValue(Clone)/";
+constexpr const char* kCell =
+    "EventDetail/KvPackValueEvent(Clone)/Scroll/Viewport/Content/KvCellPackValue(Clone)/";
 
 // The stand-in's requests of interest, in arrival order: event GETs (query left out) and store notices.
 struct RequestLog {
@@ -40,7 +41,8 @@ class KvPackEventWalkE2ETest : public ::testing::Test {
 protected:
     KvPackEventWalkE2ETest()
         : server([this](httplib::Server& s) {
-              s.set_logger([this](const httplib::Request& req, const httplib::Response&) { requests.Add(req); });
+              s.set_logger(
+                  [this](const httplib::Request& req, const httplib::Response&) { requests.Add(req); });
           }) {}
     void SetUp() override {
         home = std::filesystem::temp_directory_path() / ("kestrow-kvpackwalk-" + std::to_string(::getpid()));
@@ -73,14 +75,15 @@ TEST_F(KvPackEventWalkE2ETest, FromTheHubsEventButtonAPackIsBoughtAndItsRewardCo
         "text ButtonEvent",
     };
     bool timedOut = false;
-    const e2e::WalkRun run =
-        e2e::RunWalk(server, home, e2e::WriteWalkFile(home, walk), &timedOut,
-                     {"--sdk-script", (std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")});
+    const e2e::WalkRun run = e2e::RunWalk(
+        server, home, e2e::WriteWalkFile(home, walk), &timedOut,
+        {"--sdk-script", (std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json")});
     ASSERT_FALSE(timedOut) << run.out;
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "KvEventSCene", "Home2Scene"}))
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "scene: "),
+        (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "KvEventSCene", "Home2Scene"}))
         << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + list + "item_1 = "),
               std::vector<std::string>{"Treasure packs"});
@@ -104,7 +107,8 @@ TEST_F(KvPackEventWalkE2ETest, FromTheHubsEventButtonAPackIsBoughtAndItsRewardCo
     // The pack's 120 gems came with that 116.
     EXPECT_NE(run.out.find("Gem changed 120/"), std::string::npos) << run.out;
     // No line of the program's output holds a session value (only the services' "{sessionId}" templates).
-    for (size_t at = run.out.find("sessionId="); at != std::string::npos; at = run.out.find("sessionId=", at + 1))
+    for (size_t at = run.out.find("sessionId="); at != std::string::npos;
+         at = run.out.find("sessionId=", at + 1))
         EXPECT_EQ(run.out.compare(at, 11, "sessionId={"), 0) << run.out.substr(at, 40);
 }
 

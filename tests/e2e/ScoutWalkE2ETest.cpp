@@ -48,12 +48,13 @@ TEST_F(ScoutWalkE2ETest, ScoutsABossFromTheFriendsPopupAttacksItAndComesBackToTh
     const e2e::WalkRun run = Walk(WalkFile(ScoutWalk()));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "BattleScene", "Home2Scene"}))
+    EXPECT_EQ(
+        e2e::LinesStarting(run.out, "scene: "),
+        (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "BattleScene", "Home2Scene"}))
         << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
-    for (const char* popup : {"PopupFriend", "PopupBlockTouch", "PopupAtkBossScout", "PopupFormationDynamic",
-                              "PopupBattleEnd"})
+    for (const char* popup :
+         {"PopupFriend", "PopupBlockTouch", "PopupAtkBossScout", "PopupFormationDynamic", "PopupBattleEnd"})
         EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
     // The friends popup opens twice: from the hub's button, and on the hub after the battle.
     EXPECT_EQ(std::count(popups.begin(), popups.end(), "PopupFriend"), 2) << run.out;

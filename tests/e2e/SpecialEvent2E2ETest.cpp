@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-#include <utility>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuildPaths.h"
@@ -31,15 +31,15 @@
 #include "events/KvTextBannerUI.h"
 #include "eventtemplates/CellEventFeast.h"
 #include "eventtemplates/KvEventTemplates.h"
-#include "eventtemplates/special/daily/PanelEventRollCall.h"
-#include "eventtemplates/special/daily/RollCallEventData.h"
-#include "eventtemplates/special/feast/PanelEventFeast.h"
-#include "eventtemplates/special/feast/PanelEventMiniGame.h"
 #include "eventtemplates/special/BoxPurchasePackage.h"
 #include "eventtemplates/special/PanelEvent2PackVertical.h"
 #include "eventtemplates/special/PanelEvent2Package.h"
 #include "eventtemplates/special/PopupSpecialEvent2.h"
 #include "eventtemplates/special/ScriptExtendBaseEventUseForLua.h"
+#include "eventtemplates/special/daily/PanelEventRollCall.h"
+#include "eventtemplates/special/daily/RollCallEventData.h"
+#include "eventtemplates/special/feast/PanelEventFeast.h"
+#include "eventtemplates/special/feast/PanelEventMiniGame.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/popups/PopupBuyItem.h"
@@ -184,7 +184,8 @@ TEST_F(SpecialEvent2E2ETest, APackBoughtInTheTwinPacksIsPolledForAndReloaded) {
     EXPECT_EQ(payment->calls[0].order.productId, "kestrow.pack.5");
     EXPECT_EQ(payment->calls[0].order.extraInfo, "pack%3D1%26event%3D5601");
     httplib::Client store("127.0.0.1", server.port());
-    auto told = store.Put("/_store/notice/42?productId=kestrow.pack.5&transactionId=special-1", "", "text/plain");
+    auto told =
+        store.Put("/_store/notice/42?productId=kestrow.pack.5&transactionId=special-1", "", "text/plain");
     ASSERT_TRUE(told);
     EXPECT_EQ(told->status, 204);
     payment->calls[0].callback(true, {});
@@ -242,7 +243,8 @@ TEST_F(SpecialEvent2E2ETest, TheFeastTheWheelAndTheRollCallFromTheSameList) {
     // The first spin of the run stops on the slot the stand-in gives its first spin.
     EXPECT_EQ(wheel->inputIndex, devserver::EventServiceKvFeast::SlotOfSpin(0, 12));
     ASSERT_LT(static_cast<size_t>(wheel->inputIndex), wheel->lstTransformSlot.size());
-    EXPECT_EQ(wheel->hightLight->anchoredPosition(), wheel->lstTransformSlot[wheel->inputIndex]->anchoredPosition());
+    EXPECT_EQ(wheel->hightLight->anchoredPosition(),
+              wheel->lstTransformSlot[wheel->inputIndex]->anchoredPosition());
     Reveal()->SkipAnim();
     Reveal()->ButtonCloseClick();
     EXPECT_TRUE(wheel->isClickPlay);

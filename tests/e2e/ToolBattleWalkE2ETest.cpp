@@ -41,26 +41,25 @@ protected:
 #ifdef KESTROW_E2E_PROGRAM_HAS_TOOLS
 
 TEST_F(ToolBattleWalkE2ETest, TheHubToolButtonLeadsThroughAnAttackATeamSaveAndAGeneChange) {
-    const e2e::WalkRun run =
-        Walk(WalkFile({
-                 "Canvas/ButtonToolBattle",  // 820, 827, 825
-                 "ButtonShowHeroList",
-                 "item_0/Thumb",
-                 "item_1/Thumb",
-                 "item_2/Thumb",
-                 "ButtonAttack",  // 824
-                 "ButtonSpeed",
-                 "ButtonSpeed",
-                 "text GoContinue/TextContinue",
-                 "PopupBattleEnd(Clone)",  // back to the tool scene
-                 "ButtonShowSelectTeam",
-                 "SaveBox/ButtonSave",  // 828, 826, 827
-                 "ButtonEquipment",     // the panel asks 827
-                 "TabBar/TabChangeGen",
-                 "PanelChangeGen/ButtonChangeGen",                        // 829
-                 "PanelHeroInfoToolBattleV2(Clone)/Content/ButtonClose",  // the scene reloads
-                 "text ButtonAttack",
-             }));
+    const e2e::WalkRun run = Walk(WalkFile({
+        "Canvas/ButtonToolBattle",  // 820, 827, 825
+        "ButtonShowHeroList",
+        "item_0/Thumb",
+        "item_1/Thumb",
+        "item_2/Thumb",
+        "ButtonAttack",  // 824
+        "ButtonSpeed",
+        "ButtonSpeed",
+        "text GoContinue/TextContinue",
+        "PopupBattleEnd(Clone)",  // back to the tool scene
+        "ButtonShowSelectTeam",
+        "SaveBox/ButtonSave",  // 828, 826, 827
+        "ButtonEquipment",     // the panel asks 827
+        "TabBar/TabChangeGen",
+        "PanelChangeGen/ButtonChangeGen",                        // 829
+        "PanelHeroInfoToolBattleV2(Clone)/Content/ButtonClose",  // the scene reloads
+        "text ButtonAttack",
+    }));
     ASSERT_EQ(run.status, 0) << run.out;
     const auto scenes = e2e::LinesStarting(run.out, "scene: ");
     EXPECT_EQ(std::vector<std::string>(scenes.begin() + 2, scenes.end()),

@@ -13,7 +13,6 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "render/Screenshot.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/base/FrameTemplates.h"
@@ -23,6 +22,7 @@
 #include "frame/settings/FeedbackTemplates.h"
 #include "frame/settings/PopupSettings.h"
 #include "frame/settings/SettingsTemplates.h"
+#include "render/Screenshot.h"
 #include "render/Screenshots.h"
 
 namespace {

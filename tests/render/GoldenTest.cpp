@@ -17,11 +17,11 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
-#include "render/Screenshot.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/settings/FeedbackTemplates.h"
+#include "render/Screenshot.h"
 
 namespace {
 

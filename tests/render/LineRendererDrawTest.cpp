@@ -11,8 +11,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
-#include "render/Screenshot.h"
 #include "engine/testing/UiTesting.h"
+#include "render/Screenshot.h"
 
 namespace {
 

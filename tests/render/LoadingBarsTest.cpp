@@ -14,10 +14,10 @@
 #include "engine/Slider.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
-#include "render/Screenshot.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/TestWords.h"
 #include "frame/widgets/SliderRunner.h"
+#include "render/Screenshot.h"
 #include "startup/PanelInitData.h"
 
 namespace {

@@ -23,10 +23,10 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
-#include "render/Screenshot.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "render/SceneRenderer.h"
+#include "render/Screenshot.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "engine/Tween.h"
-#include "render/Screenshot.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "render/SceneRenderer.h"
+#include "render/Screenshot.h"
 
 namespace {
 

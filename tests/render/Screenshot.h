@@ -37,7 +37,7 @@ struct GoldenResult {
 // Compares picture with the PNG at path: same size, and at most maxBadShare of the pixels differ by
 // more than channelTolerance in a channel. With KESTROW_UPDATE_GOLDEN=1 (or no file yet while
 // updating) the file is written instead. A failed comparison writes "<path>.actual.png" beside it.
-GoldenResult MatchesGolden(const engine::Texture2D& picture, const std::string& path, int channelTolerance = 24,
-                           double maxBadShare = 0.002);
+GoldenResult MatchesGolden(const engine::Texture2D& picture, const std::string& path,
+                           int channelTolerance = 24, double maxBadShare = 0.002);
 
 }  // namespace render::testing

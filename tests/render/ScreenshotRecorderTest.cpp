@@ -16,8 +16,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "render/Screenshot.h"
 #include "engine/testing/UiTesting.h"
+#include "render/Screenshot.h"
 #include "render/Screenshots.h"
 
 namespace {

@@ -207,7 +207,9 @@ TEST_F(SdkBrigdeSerivceTest, TheScriptCanAnswerOnlyTheFlowsItHoldsAnswersFor) {
 
 TEST_F(SdkBrigdeSerivceTest, TheSampleScriptAnswersLoginLogoutAndPayment) {
     std::string error;
-    ASSERT_TRUE(sdk->LoadScriptFile((std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json"), &error)) << error;
+    ASSERT_TRUE(
+        sdk->LoadScriptFile((std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json"), &error))
+        << error;
     bridge->DoLogin(Record());
     bridge->DoLogout(Record());
     bridge->DoPaymentIAP("player", "p1", "1", "5", "p1", "0.99", "player", "", Record());

@@ -50,10 +50,11 @@ protected:
         db.lstGenWeapon = {Gene("weapon", 710, "mage", 3), Gene("weapon", 711, "mage", 3),
                            Gene("weapon", 712, "warrior", 1)};
         db.lstGenAll.clear();
-        for (auto* list : {&db.lstGenEar, &db.lstGenHat, &db.lstGenMouth, &db.lstGenTail, &db.lstGenEye,
-                           &db.lstGenWeapon})
+        for (auto* list :
+             {&db.lstGenEar, &db.lstGenHat, &db.lstGenMouth, &db.lstGenTail, &db.lstGenEye, &db.lstGenWeapon})
             db.lstGenAll.insert(db.lstGenAll.end(), list->begin(), list->end());
-        engine::SceneObject* root = engine::Instantiate(engine::Resources::LoadTemplate(EquipScene::kTemplatePath));
+        engine::SceneObject* root =
+            engine::Instantiate(engine::Resources::LoadTemplate(EquipScene::kTemplatePath));
         ASSERT_NE(root, nullptr);
         root->SetActive(true);
         scene = root->Get<EquipScene>();
@@ -149,8 +150,8 @@ TEST_F(EquipSceneTest, AMageWeaponLoadsItsSkeletonOnceForTheSamePose) {
 }
 
 TEST(OptCompareTest, OrdersOptionsByTheirTexts) {
-    std::vector<engine::Dropdown::OptionData> options{{"b", nullptr}, {"10", nullptr}, {"A", nullptr},
-                                                      {"9", nullptr}, {"a", nullptr}};
+    std::vector<engine::Dropdown::OptionData> options{
+        {"b", nullptr}, {"10", nullptr}, {"A", nullptr}, {"9", nullptr}, {"a", nullptr}};
     std::stable_sort(options.begin(), options.end(), OptCompare());
     std::vector<std::string> texts;
     for (const auto& o : options) texts.push_back(o.text);
@@ -160,7 +161,8 @@ TEST(OptCompareTest, OrdersOptionsByTheirTexts) {
 
 class PaintAndPoseTest : public ToolsFixture {
 protected:
-    static engine::SceneObject* Layer(engine::SceneObject* parent, const std::string& name, bool renderer = true) {
+    static engine::SceneObject* Layer(engine::SceneObject* parent, const std::string& name,
+                                      bool renderer = true) {
         engine::SceneObject* object = engine::SceneObject::Create(name, parent);
         if (renderer) object->Add<engine::SpriteRenderer>();
         return object;
@@ -205,8 +207,8 @@ TEST_F(PaintAndPoseTest, RoundingIsToTwoDecimalsHalvesToEven) {
         std::string out;
     };
     const Case cases[] = {
-        {0.125, "0.12"}, {0.375, "0.38"}, {-0.125, "-0.12"}, {1.5, "1.5"}, {2, "2"},
-        {-0.001, "0"},   {123.456, "123.46"}, {0.1, "0.1"},  {-3.07, "-3.07"},
+        {0.125, "0.12"}, {0.375, "0.38"},     {-0.125, "-0.12"}, {1.5, "1.5"},     {2, "2"},
+        {-0.001, "0"},   {123.456, "123.46"}, {0.1, "0.1"},      {-3.07, "-3.07"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -223,8 +225,8 @@ TEST_F(PaintAndPoseTest, APoseIsWrittenBySortingOrderWithTextValues) {
         engine::Vec3 position;
         float angle;
     };
-    const LayerPose poses[] = {{"three", 3, {0.01f, 0.02f, 0}, -90}, {"one", 1, {1.005f, -0.5f, 0}, 30},
-                          {"two", 2, {0, 0, 0}, 0}};
+    const LayerPose poses[] = {
+        {"three", 3, {0.01f, 0.02f, 0}, -90}, {"one", 1, {1.005f, -0.5f, 0}, 30}, {"two", 2, {0, 0, 0}, 0}};
     for (const LayerPose& s : poses) {
         engine::SceneObject* layer = Layer(rig, s.name);
         layer->Get<engine::SpriteRenderer>()->SetSortingOrder(s.order);
@@ -240,10 +242,13 @@ TEST_F(PaintAndPoseTest, APoseIsWrittenBySortingOrderWithTextValues) {
 
     const auto text = ExportFolder::ReadText(ExportFolder::Root() / "CatPose4.txt");
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text,
-              "[{\"slot\":\"one\",\"x\":\"100.5\",\"y\":\"-50\",\"angle\":\"30\",\"scaleX\":\"0.5\",\"scaleY\":\"-1\"},"
-              "{\"slot\":\"two\",\"x\":\"0\",\"y\":\"0\",\"angle\":\"0\",\"scaleX\":\"0.5\",\"scaleY\":\"-1\"},"
-              "{\"slot\":\"three\",\"x\":\"1\",\"y\":\"2\",\"angle\":\"270\",\"scaleX\":\"0.5\",\"scaleY\":\"-1\"}]\n");
+    EXPECT_EQ(
+        *text,
+        "[{\"slot\":\"one\",\"x\":\"100.5\",\"y\":\"-50\",\"angle\":\"30\",\"scaleX\":\"0.5\",\"scaleY\":\"-"
+        "1\"},"
+        "{\"slot\":\"two\",\"x\":\"0\",\"y\":\"0\",\"angle\":\"0\",\"scaleX\":\"0.5\",\"scaleY\":\"-1\"},"
+        "{\"slot\":\"three\",\"x\":\"1\",\"y\":\"2\",\"angle\":\"270\",\"scaleX\":\"0.5\",\"scaleY\":\"-1\"}]"
+        "\n");
     EXPECT_EQ(rig->transform()->position().x, 0);
     EXPECT_TRUE(log.Contains("Done"));
 }
