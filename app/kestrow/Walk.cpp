@@ -143,8 +143,7 @@ public:
             std::printf("walk: scene %s\n", name.c_str());
             std::fflush(stdout);
             engine::SceneManager::LoadScene(name);
-            ++m_Next;
-            m_Waited = m_WaitedInAll = m_ShownFor = 0;
+            NextLine();
             return;
         }
 #endif
@@ -168,6 +167,12 @@ public:
     }
 
 private:
+    // On to the next line, with its waits from nothing.
+    void NextLine() {
+        ++m_Next;
+        m_Waited = m_WaitedInAll = m_ShownFor = 0;
+    }
+
     // The object a line names: without its "text " or drag mark, its typed text or its drag distance.
     static std::string ObjectPathOf(const std::string& line) {
         if (line.starts_with(kTextLine)) return line.substr(std::string_view(kTextLine).size());
@@ -231,8 +236,7 @@ private:
         std::printf("walk: drag %s\n", line.c_str());
         std::fflush(stdout);
         m_DragStep = 0;
-        ++m_Next;
-        m_Waited = m_WaitedInAll = m_ShownFor = 0;
+        NextLine();
         return true;
     }
 
@@ -250,8 +254,7 @@ private:
         if (!text) text = object->FindInChildren<engine::Text>();
         std::printf("walk: text %s = %s\n", path.c_str(), text ? text->text().c_str() : "");
         std::fflush(stdout);
-        ++m_Next;
-        m_Waited = m_WaitedInAll = m_ShownFor = 0;
+        NextLine();
         return true;
     }
 
@@ -271,8 +274,7 @@ private:
         field->ActivateInputField();
         field->Type(text);
         field->DeactivateInputField();
-        ++m_Next;
-        m_Waited = m_WaitedInAll = m_ShownFor = 0;
+        NextLine();
         return true;
     }
 
@@ -286,8 +288,7 @@ private:
             std::fflush(stdout);
             engine::Input::FeedPress(at);
             m_Releasing = true;
-            ++m_Next;
-            m_Waited = m_WaitedInAll = m_ShownFor = 0;
+            NextLine();
             return true;
         }
         m_ShownFor = 0;
