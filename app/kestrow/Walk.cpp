@@ -74,7 +74,7 @@ bool SceneLoadingUp() {
     return scene && scene->IsLoadingShown();
 }
 
-// A request on its way or a scene still loading.
+// A request on its way, or the scene's loading panel up while one is.
 bool WaitingOnServer() { return engine::WebRequest::InFlightCount() > 0 || SceneLoadingUp(); }
 
 // Active, not a switched-off button, and what a touch at its centre reaches first.
