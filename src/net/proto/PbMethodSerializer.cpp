@@ -419,6 +419,7 @@ void ReadPacked(std::vector<E>& list, WireReader& reader, const Where& where) {
     if constexpr (element == WireType::Varint)
         count = static_cast<size_t>(
             std::count_if(block.begin(), block.end(), [](uint8_t b) { return b < 0x80; }));
+    reader.Charge(count * sizeof(E));
     list.reserve(list.size() + count);
     while (!reader.AtEnd()) list.push_back(ReadNumber<E>(reader, element, where));
     reader.LeaveBlock(enclosing);
@@ -469,9 +470,14 @@ size_t CountRun(const WireReader& reader, uint32_t number, WireType type) {
     }
 }
 
+// A run that would cost more than the read may still allocate is refused before anything is reserved;
+// each element is charged as it comes.
 template <class E>
 void ReserveOnFirst(std::vector<E>& list, const WireReader& reader, uint32_t number, WireType type) {
-    if (list.capacity() == 0) list.reserve(CountRun(reader, number, type));
+    if (list.capacity() != 0) return;
+    const size_t run = CountRun(reader, number, type);
+    reader.Require(run * sizeof(E));
+    list.reserve(run);
 }
 
 std::string_view ReadText(WireReader& reader) {
@@ -509,17 +515,23 @@ void ReadField(M& message, WireReader& reader, WireType type) {
         value = ReadBool(reader, type, where);
     } else if constexpr (std::is_same_v<V, std::string>) {
         ExpectLengthDelimited(where, reader, type);
-        value = ReadText(reader);
+        const std::string_view text = ReadText(reader);
+        reader.Charge(text.size());
+        value = text;
     } else if constexpr (std::is_same_v<V, std::optional<Bytes>>) {
         // Later occurrences are appended to the value already held.
         ExpectLengthDelimited(where, reader, type);
         const auto bytes = reader.ReadLengthDelimited();
+        reader.Charge(bytes.size());
         if (!value)
             value.emplace(bytes.begin(), bytes.end());
         else
             value->insert(value->end(), bytes.begin(), bytes.end());
     } else if constexpr (kIsMessage<typename OptionalOf<V>::type>) {
-        if (!value) value.emplace();
+        if (!value) {
+            reader.Charge(sizeof(*value));
+            value.emplace();
+        }
         ReadNested(*value, reader, type, where);
     } else {
         using E = typename VectorOf<V>::type;
@@ -528,14 +540,18 @@ void ReadField(M& message, WireReader& reader, WireType type) {
                 ReadPacked(value, reader, where);
             } else {
                 ReserveOnFirst(value, reader, where.number, type);
+                reader.Charge(sizeof(E));
                 value.push_back(ReadNumber<E>(reader, type, where));
             }
         } else if constexpr (std::is_same_v<E, std::string>) {
             ExpectLengthDelimited(where, reader, type);
             ReserveOnFirst(value, reader, where.number, type);
-            value.emplace_back(ReadText(reader));
+            const std::string_view text = ReadText(reader);
+            reader.Charge(sizeof(E) + text.size());
+            value.emplace_back(text);
         } else {
             ReserveOnFirst(value, reader, where.number, type);
+            reader.Charge(sizeof(E));
             value.emplace_back();
             ReadNested(value.back(), reader, type, where);
         }
@@ -564,6 +580,7 @@ void ReadMessage(M& message, WireReader& reader, uint32_t endGroup) {
         if (ReadKnownField(message, reader, tag, typename FieldTable<M>::type{})) continue;
         reader.SkipValue(tag);
         const auto raw = reader.Slice(start, reader.position());
+        reader.Charge(raw.size());
         Bytes& store = *message.GetUnknownFields(true);
         store.insert(store.end(), raw.begin(), raw.end());
     }

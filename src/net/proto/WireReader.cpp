@@ -14,6 +14,12 @@ void WireReader::FailNeed(const char* inside) const {
     Fail((std::string(inside) + " runs past the end of its enclosing message").c_str());
 }
 
+void WireReader::FailAllowance(size_t bytes) const {
+    Fail(("entries needing " + std::to_string(bytes) + " more bytes than " + std::to_string(input_.size()) +
+          " input bytes allow")
+             .c_str());
+}
+
 WireReader::Tag WireReader::ReadTagSlow() {
     if (AtEnd()) Fail("input ends inside a tag");
     const uint64_t raw = ReadVarint();

@@ -5,6 +5,10 @@
 //
 // The common cases (one- and two-byte tags, varints with ten bytes left in the block, fixed values)
 // are inline; the rest and every failure are out of line in WireReader.cpp.
+//
+// A read may allocate at most kAllocationPerByte times its input (plus kAllocationSlack): the decoder
+// charges every element, nested message, text and byte run before it allocates it, so a few bytes of
+// empty entries cannot turn into gigabytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +26,28 @@ public:
         WireType type;
     };
 
-    explicit WireReader(std::span<const uint8_t> input) : input_(input), end_(input.size()) {}
+    static constexpr size_t kAllocationPerByte = 16;
+    static constexpr size_t kAllocationSlack = 64 * 1024;
+
+    explicit WireReader(std::span<const uint8_t> input)
+        : input_(input), end_(input.size()), allowance_(AllowanceFor(input.size())) {}
+
+    static constexpr size_t AllowanceFor(size_t inputBytes) {
+        return inputBytes > (SIZE_MAX - kAllocationSlack) / kAllocationPerByte
+                   ? SIZE_MAX
+                   : inputBytes * kAllocationPerByte + kAllocationSlack;
+    }
+    // Takes bytes from what the read may still allocate; raises when they are not there.
+    void Charge(size_t bytes) {
+        if (bytes > allowance_) FailAllowance(bytes);
+        allowance_ -= bytes;
+    }
+    // Raises when bytes are more than the read may still allocate; takes nothing.
+    void Require(size_t bytes) const {
+        if (bytes > allowance_) FailAllowance(bytes);
+    }
+    // What the read may still allocate.
+    size_t Allowance() const { return allowance_; }
 
     // True at the end of the current counted block (the whole input at top level).
     bool AtEnd() const { return pos_ == end_; }
@@ -101,6 +126,7 @@ public:
 private:
     [[noreturn]] void Fail(const char* what) const;
     [[noreturn]] void FailNeed(const char* inside) const;
+    [[noreturn]] void FailAllowance(size_t bytes) const;
     void Need(uint64_t count, const char* inside) const {
         if (end_ - pos_ < count) FailNeed(inside);
     }
@@ -125,6 +151,7 @@ private:
     std::span<const uint8_t> input_;
     size_t pos_ = 0;
     size_t end_ = 0;
+    size_t allowance_ = 0;
 };
 
 }  // namespace pbdson

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ProtoTestSupport.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Envelope.h"
@@ -539,6 +543,89 @@ TEST(PbMethodSerializerDispatch, TypedRoutinesNest) {
     reader.LeaveBlock(enclosing);
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(back.aString(), payload.aString());
+}
+
+// ---- What a read may allocate
+
+// The same entry over and over, as a hostile peer sends a list of empty records.
+Bytes Repeated(const Bytes& entry, size_t times) {
+    Bytes out;
+    out.reserve(entry.size() * times);
+    for (size_t i = 0; i < times; ++i) out.insert(out.end(), entry.begin(), entry.end());
+    return out;
+}
+
+struct AllowanceCase {
+    const char* name;
+    int32_t key;
+    Bytes input;
+};
+
+// Two-byte entries that each cost far more than sixteen bytes once decoded.
+const AllowanceCase kOverAllowance[] = {
+    {"EmptyBattlesOfARecord", pbdson::PbListBattleResult::kTypeKey, Repeated(Hex("0A 00"), 1 << 20)},
+    {"EmptyTurnsOfOneBattle", pbdson::PbListBattleResult::kTypeKey,
+     Concat({Hex("0A 80 80 80 01"), Repeated(Hex("22 00"), 1 << 20)})},
+    {"EmptyVectorsOfAReply", pbdson::ListCommonVector::kTypeKey, Repeated(Hex("0A 00"), 1 << 20)},
+    {"EmptyVectorsInGroupForm", pbdson::ListCommonVector::kTypeKey, Repeated(Hex("0B 0C"), 1 << 20)},
+    {"EmptyAttackersOneAfterAnother", pbdson::PbListBattleResult::kTypeKey,
+     Repeated(Hex("0A 02 12 00"), 1 << 19)},
+};
+
+class PbMethodSerializerAllowance : public ::testing::TestWithParam<AllowanceCase> {};
+
+TEST_P(PbMethodSerializerAllowance, ListsOfEmptyEntriesAreRefusedBeforeTheyAllocate) {
+    const AllowanceCase& c = GetParam();
+    std::string error;
+    EXPECT_EQ(PbMethodSerializer::DeserializeBytes(c.key, c.input, &error), nullptr);
+    EXPECT_NE(error.find("input bytes allow"), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, PbMethodSerializerAllowance, ::testing::ValuesIn(kOverAllowance),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PbMethodSerializerAllowanceLimit, AFewEmptyEntriesAreReadAndTheLimitGrowsWithTheInput) {
+    // Below the fixed slack an empty list entry is an ordinary value.
+    const Bytes few = Repeated(Hex("0A 00"), 100);
+    const auto list = Decode<pbdson::ListCommonVector>(few);
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->aVector().size(), 100u);
+
+    // One entry more than the allowance of its input is refused, one entry less is read.
+    const size_t entry = sizeof(pbdson::CommonVector);
+    for (const size_t count : {size_t{1000}, size_t{20000}}) {
+        const Bytes input = Repeated(Hex("0A 00"), count);
+        pbdson::WireReader reader(input);
+        const size_t allowance = reader.Allowance();
+        pbdson::ListCommonVector read;
+        EXPECT_EQ(count == 1000, count * entry <= allowance) << entry;
+        if (count * entry <= allowance) {
+            PbMethodSerializer::Read(read, reader);
+            EXPECT_EQ(reader.Allowance(), allowance - count * entry);
+        } else {
+            EXPECT_THROW(PbMethodSerializer::Read(read, reader), pbdson::ProtoError);
+            EXPECT_TRUE(read.aVector().empty());
+        }
+    }
+}
+
+TEST(PbMethodSerializerAllowanceLimit, EveryBattleRecordFixtureStaysWellInsideIt) {
+    namespace fs = std::filesystem;
+    int read = 0;
+    for (const auto& file : fs::directory_iterator(fs::path(KESTROW_TEST_DATA) / "battles")) {
+        if (file.path().extension() != ".pb") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        pbdson::WireReader reader(bytes);
+        const size_t allowance = reader.Allowance();
+        pbdson::PbListBattleResult record;
+        ASSERT_NO_THROW(PbMethodSerializer::Read(record, reader)) << file.path();
+        // Real records cost a few times their bytes: half the factor is a margin kept on purpose.
+        const size_t charged = allowance - reader.Allowance();
+        EXPECT_LE(charged, bytes.size() * pbdson::WireReader::kAllocationPerByte / 2) << file.path();
+        ++read;
+    }
+    EXPECT_GT(read, 0);
 }
 
 }  // namespace
