@@ -115,7 +115,7 @@ std::shared_ptr<GameEventData> Accumulated(const Json& j) {
     return e;
 }
 
-std::shared_ptr<GameEventData> FightBoss(const Json& j) {
+std::shared_ptr<GameEventData> ParseFightBossEvent(const Json& j) {
     auto e = std::make_shared<GameFightBossEvent>();
     ReadHeader(j, *e, IMAGE | IMG_TYPE | END | DESC | TITLE | SUM | SUM_DESC);
     e->m_FeatCostPerHit = R::Int(j, "oneHit");
@@ -517,7 +517,7 @@ constexpr Route kParsers[] = {
     {GameEventInfo::EVENT_ACCUMULATED_ITEM_2, Accumulated},
     {GameEventInfo::EVENT_ACCUMULATED_PURCHASE, Accumulated},
     {GameEventInfo::EVENT_HERO_LOTTERY, Accumulated},
-    {GameEventInfo::EVENT_FIGHT_BOSS, FightBoss},
+    {GameEventInfo::EVENT_FIGHT_BOSS, ParseFightBossEvent},
     {GameEventInfo::EVENT_EXCHANGE_ITEM, ExchangeGem},
     {GameEventInfo::EVENT_EXCHANGE_ITEM_2, ExchangeGem},
     {GameEventInfo::EVENT_GROWTH_FUND, GrowthFund},
