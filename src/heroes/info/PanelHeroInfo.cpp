@@ -415,16 +415,18 @@ PanelHeroInfo::PointChange PanelHeroInfo::ComputePointChange(const HeroModel& be
     for (const PointRow& row : kPointRows) {
         if (row.index >= static_cast<int>(points.size())) continue;
         float diff = points[static_cast<size_t>(row.index)] - row.field(before);
-        if (diff == 0) continue;
         if (row.percent) diff /= 10;
-        const std::string number = FormatFloat(diff) + (row.percent ? "%" : "");
-        const std::string label = I2LanguagesHelper::GetTranslation(row.label);
-        if (diff > 0)
-            change.rising.push_back(label + " +" + number);
-        else
-            change.falling.push_back(label + " " + number);
+        AddPointChangeToList(diff, row.label, change.rising, change.falling, row.percent);
     }
     return change;
+}
+
+void PanelHeroInfo::AddPointChangeToList(float diff, const std::string& label, std::vector<std::string>& up,
+                                         std::vector<std::string>& down, bool percent) {
+    if (diff == 0) return;
+    const std::string text = I2LanguagesHelper::GetTranslation(label) + (diff > 0 ? " +" : " ") +
+                             FormatFloat(diff) + (percent ? "%" : "");
+    (diff > 0 ? up : down).push_back(text);
 }
 
 void PanelHeroInfo::CheckForPointChange(std::shared_ptr<HeroModel> before, const pbdson::PbHero* pbHero) {

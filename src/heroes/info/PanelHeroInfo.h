@@ -70,6 +70,10 @@ public:
     static void RegisterTemplate();
     // The labels of the stats that changed from before to the server's record.
     static PointChange ComputePointChange(const HeroModel& before, const pbdson::PbHero& pbHero);
+    // A rise of diff goes to up as the translated label, " +" and the number, a fall to down as the
+    // label, " " and the signed number ("%" after either when percent); no change adds nothing.
+    static void AddPointChangeToList(float diff, const std::string& label, std::vector<std::string>& up,
+                                     std::vector<std::string>& down, bool percent);
 
     void SetListHeroModel(std::shared_ptr<HeroList> list);
     void LoadHeroModel(std::shared_ptr<HeroModel> model, bool loadSpine);
