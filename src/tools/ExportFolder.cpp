@@ -1,5 +1,7 @@
 #include "tools/ExportFolder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <iterator>
 #include <system_error>
@@ -15,8 +17,8 @@ namespace ExportFolder {
 namespace {
 
 bool IsNameChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-           c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '-';
 }
 
 fs::path Normal(const fs::path& path) {
@@ -95,20 +97,36 @@ bool EmptyFolder(const fs::path& folder) {
         return false;
     }
     bool ok = true;
-    // Links are never followed: a link is removed itself, never what it points at.
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, ec)) {
+    // Links are never followed: a link is removed itself, never what it points at. The iterator moves
+    // on with an error code (the throwing ++ would end the tool on one unreadable entry); a folder it
+    // cannot enter is skipped and the emptying reports failure.
+    fs::recursive_directory_iterator it(folder, ec);
+    if (ec) {
+        engine::Debug::LogWarning("Export folder: could not list " + folder.string() + ": " + ec.message());
+        return false;
+    }
+    for (const fs::recursive_directory_iterator end; it != end;) {
+        const fs::directory_entry& entry = *it;
         std::error_code each;
-        if (entry.is_symlink(each) || entry.is_regular_file(each)) {
+        if (entry.is_directory(each) && !entry.is_symlink(each)) {
+            if (::access(entry.path().c_str(), R_OK | X_OK) != 0) {
+                engine::Debug::LogWarning("Export folder: could not list " + entry.path().string());
+                ok = false;
+                it.disable_recursion_pending();
+            }
+        } else if (entry.is_symlink(each) || entry.is_regular_file(each)) {
             if (!fs::remove(entry.path(), each)) {
                 engine::Debug::LogWarning("Export folder: could not remove " + entry.path().string() + ": " +
                                           each.message());
                 ok = false;
             }
         }
-    }
-    if (ec) {
-        engine::Debug::LogWarning("Export folder: could not list " + folder.string() + ": " + ec.message());
-        return false;
+        it.increment(ec);
+        if (ec) {
+            engine::Debug::LogWarning("Export folder: could not list past " + entry.path().string() + ": " +
+                                      ec.message());
+            return false;
+        }
     }
     return ok;
 }
@@ -118,7 +136,8 @@ bool WriteBytes(const fs::path& path, const engine::Bytes& data) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) {
-        engine::Debug::LogError("Export folder: could not make " + path.parent_path().string() + ": " + ec.message());
+        engine::Debug::LogError("Export folder: could not make " + path.parent_path().string() + ": " +
+                                ec.message());
         return false;
     }
     std::string error;

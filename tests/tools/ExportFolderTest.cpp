@@ -1,8 +1,7 @@
 // The export folder: its root from the setting, the name check, and reads, writes and emptying kept
 // inside it.
-#include "tools/ExportFolder.h"
-
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "engine/SettingsStore.h"
 #include "engine/testing/EngineFixture.h"
+#include "tools/ExportFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -72,8 +72,9 @@ TEST_F(ExportFolderTest, AcceptedNamesOfAnyBytesArePlainAndStayInside) {
         SCOPED_TRACE(name);
         EXPECT_EQ(safe->find(".."), std::string::npos);
         EXPECT_NE(*safe, ".");
-        EXPECT_EQ(safe->find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.-"),
-                  std::string::npos);
+        EXPECT_EQ(
+            safe->find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.-"),
+            std::string::npos);
         const auto path = ExportFolder::PathOf({name, name});
         ASSERT_TRUE(path);
         EXPECT_TRUE(ExportFolder::IsInside(*path));
@@ -163,6 +164,34 @@ TEST_F(ExportFolderTest, EmptyingRemovesALinkButNotWhatItPointsAt) {
     EXPECT_TRUE(ExportFolder::EmptyFolder(folder));
     EXPECT_FALSE(fs::exists(folder / "link"));
     EXPECT_TRUE(fs::exists(outside / "k.txt"));
+}
+
+TEST_F(ExportFolderTest, AFolderThatCannotBeListedEndsTheEmptyingWithAWarningNotAnAbort) {
+    // Each level of a deep tree holds an open folder while it is read: with the open files limited,
+    // the iterator fails part-way, as on an unreadable entry.
+    const fs::path folder = ExportFolder::Root() / "Deep";
+    fs::path level = folder;
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(ExportFolder::WriteText(level / "f.txt", "f"));
+        level /= "d";
+    }
+    size_t open = 0;
+    for ([[maybe_unused]] const auto& fd : fs::directory_iterator("/proc/self/fd")) ++open;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = open + 3;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::optional<bool> emptied;
+    try {
+        emptied = ExportFolder::EmptyFolder(folder);
+    } catch (...) {
+    }
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ASSERT_TRUE(emptied.has_value()) << "the emptying threw";
+    EXPECT_FALSE(*emptied);
+    EXPECT_FALSE(fs::exists(folder / "f.txt")) << "what could be reached is removed";
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Export folder: could not list"));
 }
 
 TEST_F(ExportFolderTest, ListFilesGivesTheFilesOfAFolderByName) {
