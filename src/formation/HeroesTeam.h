@@ -19,6 +19,8 @@ public:
     void Swap(int slotA, int slotB);
     // Every slot and the pet back to 0.
     void Reset();
+    // Exactly kSlots slots: missing ones empty, extra ones dropped (a saved team may hold any number).
+    void FitSlots() { m_LineUpHeroID.resize(kSlots, 0); }
     // Slots whose id is above 0.
     int CountHero() const;
     bool Contains(int64_t heroId) const;

@@ -178,6 +178,7 @@ void PopupFormationDynamic::Fill(std::shared_ptr<HeroesFormation> teamSaved,
     const size_t teams = static_cast<size_t>(std::max(0, m_Rule->countTeam));
     while (m_heroformation->m_Team.size() < teams) m_heroformation->m_Team.emplace_back();
     while (m_heroformation->m_Team.size() > teams) m_heroformation->m_Team.pop_back();
+    for (HeroesTeam& team : m_heroformation->m_Team) team.FitSlots();
     CleanLineUp(dropTired);
 }
 
@@ -488,7 +489,8 @@ void PopupFormationDynamic::OnHeroHeadClick(std::shared_ptr<HeroModel> hero) {
         return;
     }
     SoundManager::GetInstance().PlaySound(kSoundSelect);
-    if (FindJudgedHero(heroId) && m_heroformation->GetIndexTeam(heroId) < 0)
+    if (FindJudgedHero(heroId) && m_heroformation->GetIndexTeam(heroId) < 0 &&
+        slot < static_cast<int>(team->m_LineUpHeroID.size()))
         team->m_LineUpHeroID[slot] = heroId;
     UpDateUI();
 }

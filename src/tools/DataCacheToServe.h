@@ -43,6 +43,9 @@ public:
 
 class DataCacheToServe {
 public:
+    // Text key of the toast of a save tried before the workspace has been read.
+    static constexpr const char* kToastNotRead = "MSG_TOOL_WORKSPACE_NOT_READ";
+
     template <class T>
     using List = std::vector<std::shared_ptr<T>>;
 

@@ -11,6 +11,7 @@
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "state/context/StaticData.h"
 #include "tools/HeroBattleToolData.h"
 
@@ -74,12 +75,11 @@ void PanelImportCat::EnableButton(bool enableBtn) {
 void PanelImportCat::ShowToast() {
     const HeroBattleToolStatus* status = Status();
     if (!status) {
-        Toast::ShowToast(kToastNoStatus);
+        Toast::ShowToast(I2LanguagesHelper::GetTranslation(kToastNoStatus));
         return;
     }
-    std::string text = kToastLimit;
-    text.replace(text.find("{0}"), 3, std::to_string(status->MaxHero()));
-    Toast::ShowToast(text);
+    Toast::ShowToast(
+        I2LanguagesHelper::GetTranslationFormat(kToastLimit, {std::to_string(status->MaxHero())}));
 }
 
 void PanelImportCat::ImportCats() {

@@ -17,8 +17,9 @@ class HeroBattleToolStatus;
 class PanelImportCat : public BasePopup {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/ToolBattle/PanelImportCat";
-    static constexpr const char* kToastLimit = "The number of cats has exceeded the limit {0}";
-    static constexpr const char* kToastNoStatus = "The roster status has not arrived yet";
+    // Text keys of the toasts ("{0}": the roster's room).
+    static constexpr const char* kToastLimit = "MSG_TOOL_CAT_LIMIT";
+    static constexpr const char* kToastNoStatus = "MSG_TOOL_CAT_NO_STATUS";
 
     static PanelImportCat* ShowUp();
     static void RegisterTemplate();

@@ -8,6 +8,7 @@
 #include "engine/Template.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "heroes/HeroStoneModel.h"
 #include "heroes/info/HeroSlotArtifact.h"
 #include "heroes/info/HeroSlotStone.h"
@@ -97,7 +98,14 @@ void SlotAA::OnClickSaveData(int slotIndex) {
         Toast::ShowToast(kToastIncomplete);
         return;
     }
-    // With no workspace received yet the save starts from an empty one, as the team save does.
+    DataSender& sender = *GameContext::GetIntance().dataSender;
+    // Before the workspace has been read a save would replace the server's with this one slot.
+    if (!StaticData::m_DataCachedRead) {
+        Toast::ShowToast(I2LanguagesHelper::GetTranslation(DataCacheToServe::kToastNotRead));
+        sender.BattleToolGetDataCache();
+        return;
+    }
+    // A workspace read as empty: the save starts a new one.
     auto& workspace = StaticData::m_DataCachedToServe;
     if (!workspace) workspace = std::make_shared<DataCacheToServe>();
     auto record = std::make_shared<SlotAACachedData>(slotIndex, m_ArtifactId, m_AmuletId, m_AmuletIndex,
@@ -109,7 +117,6 @@ void SlotAA::OnClickSaveData(int slotIndex) {
         *same = record;
     else
         slots.push_back(record);
-    DataSender& sender = *GameContext::GetIntance().dataSender;
     sender.BattleToolSaveData(workspace->ToStoredText());
     sender.BattleToolGetDataCache();
     sender.ToolBattleEuip(m_HeroId, m_ArtifactId, m_AmuletId, m_AmuletEffect, m_AmuletIndex);

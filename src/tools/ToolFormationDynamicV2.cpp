@@ -440,12 +440,19 @@ void ToolFormationDynamicV2::OnHeroList(const engine::Bytes* data) {
 
 void ToolFormationDynamicV2::OnWorkspace(const engine::Bytes* data) {
     auto v = NetworkController::ParsePb<pbdson::CommonVector>(data);
-    const std::string text = v && !v->aString().empty() ? v->aString()[0] : std::string();
+    // A reply that does not decode says nothing of the server's workspace: it is no empty one.
+    if (!v) {
+        engine::Debug::LogWarning("Tool workspace: an unreadable reply; the workspace is kept");
+        return;
+    }
+    const std::string text = v->aString().empty() ? std::string() : v->aString()[0];
     engine::Debug::LogError("============ String Cached: " + text);
     if (text.empty()) {
         dataCache.reset();
+        StaticData::m_DataCachedRead = true;
     } else if (auto parsed = DataCacheToServe::FromStoredText(text)) {
         dataCache = std::make_shared<DataCacheToServe>(std::move(*parsed));
+        StaticData::m_DataCachedRead = true;
     }
     _mDataCache = dataCache;
     if (PanelHeroInfoToolBattleV2* panel = PanelHeroInfoToolBattleV2::Instance)
@@ -453,9 +460,17 @@ void ToolFormationDynamicV2::OnWorkspace(const engine::Bytes* data) {
     StaticData::m_DataCachedToServe = dataCache;
 }
 
+bool ToolFormationDynamicV2::WorkspaceRead() {
+    if (StaticData::m_DataCachedRead) return true;
+    Toast::ShowToast(I2LanguagesHelper::GetTranslation(DataCacheToServe::kToastNotRead));
+    Sender().BattleToolGetDataCache();
+    return false;
+}
+
 void ToolFormationDynamicV2::OnClickSaveTeam() {
     select = -1;
     if (m_GoSaveBox) m_GoSaveBox->SetActive(false);
+    if (!WorkspaceRead()) return;
     Sender().BattleToolGetTreasureInfo(m_Team->m_LineUpHeroID);
 }
 
@@ -500,7 +515,7 @@ std::shared_ptr<TeamCachedInfor> ToolFormationDynamicV2::BuildSavedTeam(const pb
 
 void ToolFormationDynamicV2::OnTreasures(const engine::Bytes* data) {
     auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
-    if (!list) return;
+    if (!list || !WorkspaceRead()) return;
     auto team = BuildSavedTeam(*list, m_Team->m_LineUpHeroID, m_InputTeamId ? m_InputTeamId->text() : "",
                                m_InputTeamName ? m_InputTeamName->text() : "",
                                m_MyListHeroes ? *m_MyListHeroes : HeroList{});
@@ -612,12 +627,15 @@ std::vector<int64_t> ToolFormationDynamicV2::Side2() const {
 void ToolFormationDynamicV2::ImportTeamToFormation(const TeamCachedInfor& team) {
     m_NewListIDHero.clear();
     for (const HeroModelTest& record : team.m_ListHeroModelTest) m_NewListIDHero.push_back(record.heroId);
+    // A saved team of any length fills the six slots: extra records are dropped, missing ones empty.
+    if (m_NewListIDHero.size() > static_cast<size_t>(kSlots)) m_NewListIDHero.resize(kSlots);
     m_CurrTeamClicked = team;
     if (m_InputTeamId) m_InputTeamId->SetText(std::to_string(team.m_TeamId));
     if (m_InputTeamName) m_InputTeamName->SetText(team.m_TeamName);
     std::vector<int64_t> missing;
     for (int64_t id : m_NewListIDHero)
         if (!ToolHero(id)) missing.push_back(id);
+    m_NewListIDHero.resize(kSlots, 0);
     // Saved before the reload that AddLoadTeam asks, so the next scene restores this line-up.
     HeroesBattleTool saved;
     saved.team_1.m_LineUpHeroID = m_NewListIDHero;

@@ -182,6 +182,9 @@ private:
         int type = TYPE_BATTLE_ONE;
         int group = -1;
     };
+    // True once a workspace reply has been read; otherwise toasts, asks for the workspace again and
+    // gives false.
+    bool WorkspaceRead();
     void OnWorkspace(const engine::Bytes* data);
     void OnTreasures(const engine::Bytes* data);
     void OnAttack(const engine::Bytes* data);

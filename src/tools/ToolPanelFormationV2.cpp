@@ -91,6 +91,7 @@ void ToolPanelFormationV2::Clear() {
 void ToolPanelFormationV2::SetHeroFomation(std::shared_ptr<HeroesTeam> team) {
     Clear();
     m_team = team ? std::move(team) : std::make_shared<HeroesTeam>();
+    m_team->FitSlots();
     const std::vector<int64_t> ids = m_team->m_LineUpHeroID;
     for (int i = 0; i < static_cast<int>(ids.size()); ++i) {
         std::shared_ptr<HeroModel> hero;

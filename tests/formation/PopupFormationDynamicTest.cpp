@@ -14,6 +14,8 @@
 #include "formation/lineup/HeroRuleModel.h"
 #include "formation/lineup/LineUpPopupFixture.h"
 #include "formation/pets/PopupSelectPet.h"
+#include "frame/popups/Toast.h"
+#include "frame/settings/SettingManager.h"
 
 namespace {
 
@@ -301,6 +303,65 @@ TEST_F(PopupFormationDynamicTest, ThePetHeadOpensThePickerWithOtherTeamsPetsRefu
         EXPECT_EQ(saved->m_Team[0].m_PetId, petId);
         EXPECT_EQ(popup->m_PetHeadUI->m_PetId, petId);
         EXPECT_EQ(popup->m_PetHeadUI->m_PetTier, tier);
+    }
+}
+
+TEST_F(PopupFormationDynamicTest, ASavedTeamOfAnyLengthReadsAsSixSlotsAndTapsFillThem) {
+    struct Case {
+        const char* name;
+        std::vector<int64_t> saved;
+        std::vector<int64_t> read;
+    };
+    const Case cases[] = {
+        {"no slot", {}, {0, 0, 0, 0, 0, 0}},
+        {"three slots", {1, 0, 2}, {1, 0, 2, 0, 0, 0}},
+        {"six slots", {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+        {"eight slots", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6}},
+    };
+    for (int64_t id = 1; id <= 9; ++id) Own(id);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Saved and read back through the settings store, as a line-up of an older or broken client.
+        HeroesFormation stored;
+        stored.m_Team.emplace_back().m_LineUpHeroID = c.saved;
+        SettingManager::SaveFormation("key_line_up_test", stored);
+        auto saved = std::make_shared<HeroesFormation>(SettingManager::GetFormation("key_line_up_test"));
+        ASSERT_EQ(saved->m_Team.size(), 1u);
+        EXPECT_EQ(Slots(*saved, 0), c.read);
+
+        PopupFormationDynamic* popup =
+            Started(PopupFormationDynamic::ShowUp(saved, nullptr, Rule(1), nullptr));
+        PanelFormation& panel = *popup->m_PanelFormation;
+        const int held = saved->m_Team[0].CountHero();
+        EXPECT_EQ(panel.CountHeroInFormation(), held);
+        // A tap on a hero outside the team puts it in the first empty slot, or toasts a full team.
+        const int toasts = Toast::ShownCount();
+        popup->OnHeroHeadClick(PlayerInventory::GetInstance().GetHeroModelById(9));
+        EXPECT_EQ(Slots(*saved, 0).size(), 6u);
+        if (held < 6) {
+            EXPECT_EQ(Toast::ShownCount(), toasts);
+            EXPECT_EQ(saved->m_Team[0].CountHero(), held + 1);
+            EXPECT_TRUE(saved->m_Team[0].Contains(9));
+        } else {
+            EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+            EXPECT_FALSE(saved->m_Team[0].Contains(9));
+        }
+        engine::DestroyImmediate(popup->sceneObject());
+    }
+}
+
+TEST_F(PopupFormationDynamicTest, ACallersTeamOfTheWrongLengthIsFittedToSixSlotsWhenShown) {
+    for (const size_t length : {size_t{0}, size_t{2}, size_t{9}}) {
+        SCOPED_TRACE(length);
+        Own(1);
+        auto lineUp = std::make_shared<HeroesFormation>();
+        lineUp->m_Team.emplace_back().m_LineUpHeroID.assign(length, 0);
+        if (length > 0) lineUp->m_Team[0].m_LineUpHeroID[length - 1] = 1;
+        PopupFormationDynamic* popup =
+            Started(PopupFormationDynamic::ShowUp(lineUp, nullptr, Rule(1), nullptr));
+        ASSERT_EQ(Slots(*lineUp, 0).size(), 6u);
+        EXPECT_EQ(popup->m_PanelFormation->CountHeroInFormation(), length == 2 ? 1 : 0);
+        engine::DestroyImmediate(popup->sceneObject());
     }
 }
 

@@ -177,6 +177,13 @@ TEST_F(PanelHeroEquipmentToolBattleV2Test, ASavedSlotSavedTwiceKeepsOneRecordAnd
     slot.m_AmuletId = 2;
     slot.m_AmuletEffect = 1;
     slot.m_AmuletIndex = 0;
+    // Before the workspace has been read nothing is saved; the workspace is asked again.
+    slot.OnClickSave();
+    RunFrames(1);
+    EXPECT_EQ(SentIdsFrom(start), (std::vector<int>{827}));
+    EXPECT_FALSE(StaticData::m_DataCachedToServe);
+    start = SentActions().size();
+    StaticData::m_DataCachedRead = true;  // the tool scene read an empty workspace
     slot.OnClickSave();
     slot.m_AmuletIndex = 2;
     slot.OnClickSave();

@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "ToolsFixture.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/SceneObject.h"
 #include "frame/popups/Toast.h"
+#include "frame/texts/LanguageSources.h"
+#include "frame/texts/LoadLanguageScript.h"
 #include "net/proto/Envelope.h"
 #include "state/context/StaticData.h"
 #include "tools/HeroBattleToolData.h"
@@ -35,6 +39,13 @@ protected:
         return panel->ButtonImport->sceneObject()->Get<engine::Image>()->material() != nullptr;
     }
     bool ClickImport() { return Click(std::string(kPanel) + "/Content/ButtonImport"); }
+    // The shipped texts put in place as the client does it.
+    void LoadShippedTexts() {
+        LanguageSources::SetFolder(std::string(KESTROW_DATA_DIR) + "/texts");
+        auto* holder = engine::SceneObject::Create("Languages");
+        holder->Add<LoadLanguageScript>()->parrentLanguage = holder;
+        RunFrames(1);
+    }
 };
 
 TEST_F(PanelImportCatTest, TheCounterAndTheButtonFollowTheTypedPieces) {
@@ -71,6 +82,7 @@ TEST_F(PanelImportCatTest, AnEmptiedTextCountsOnePiece) {
 }
 
 TEST_F(PanelImportCatTest, AGreyButtonToastsTheLimitAndSendsNothing) {
+    LoadShippedTexts();
     Roster(8, 10);
     PanelImportCat* panel = Open();
     int calls = 0;
@@ -80,6 +92,35 @@ TEST_F(PanelImportCatTest, AGreyButtonToastsTheLimitAndSendsNothing) {
     EXPECT_EQ(Toast::LastText(), "The number of cats has exceeded the limit 10");
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(Shows(kPanel));
+}
+
+TEST_F(PanelImportCatTest, TheToastsAreTheShippedTextsOfEitherLanguage) {
+    LoadShippedTexts();
+    struct Case {
+        const char* language;
+        const char* limit;
+        const char* noStatus;
+    };
+    for (const Case& c :
+         {Case{"English", "The number of cats has exceeded the limit 10",
+               "The roster status has not arrived yet"},
+          Case{"Vietnamese", "Số mèo đã vượt quá giới hạn 10", "Trạng thái danh sách chưa về"}}) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(LanguageSources::SetCurrentLanguage(c.language));
+        Roster(8, 10);
+        PanelImportCat* panel = Open();
+        panel->input->SetText("5,6,7");
+        EXPECT_TRUE(ClickImport());
+        EXPECT_EQ(Toast::LastText(), c.limit);
+        engine::Destroy(panel->sceneObject());
+        RunFrames(1);
+        StaticData::m_ToolBattle = nullptr;
+        panel = Open();
+        EXPECT_TRUE(ClickImport());
+        EXPECT_EQ(Toast::LastText(), c.noStatus);
+        engine::Destroy(panel->sceneObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(PanelImportCatTest, ImportHandsTheTextOverOnceAndCloses) {
@@ -95,6 +136,7 @@ TEST_F(PanelImportCatTest, ImportHandsTheTextOverOnceAndCloses) {
 }
 
 TEST_F(PanelImportCatTest, BeforeTheRosterStatusTheButtonStaysGreyAndSaysSo) {
+    LoadShippedTexts();
     for (bool store : {false, true}) {
         SCOPED_TRACE(store ? "store without status" : "no store");
         StaticData::m_ToolBattle = store ? std::make_shared<HeroBattleToolData>() : nullptr;

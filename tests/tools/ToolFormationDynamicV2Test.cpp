@@ -2,6 +2,8 @@
 // send, in order and with their payloads, and what the replies restore.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ToolsFixture.h"
 #include "battle/record/ListBattleData.h"
 #include "battle/ui/BoxAuraInBattle.h"
@@ -12,6 +14,7 @@
 #include "engine/Toggle.h"
 #include "formation/lineup/AuraNew.h"
 #include "frame/ServerFeedbackFixture.h"
+#include "frame/TestWords.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
@@ -53,13 +56,21 @@ protected:
         RunFrames(1);
         return object->Get<ToolFormationDynamicV2>();
     }
-    // Creation and the roster replies, with the saved line-ups given.
-    ToolFormationDynamicV2* OpenWithRoster(const HeroesBattleTool& saved, const Longs& roster) {
+    // Creation, the roster replies with the saved line-ups given, and a workspace reply (empty unless
+    // one is given; none when workspace is null).
+    ToolFormationDynamicV2* OpenWithRoster(const HeroesBattleTool& saved, const Longs& roster,
+                                           std::optional<std::string> workspace = std::string()) {
         SettingManager::SaveHeroesBattleTool(saved);
         auto* scene = Open();
         Reply(820, Encode(Vectors({{static_cast<int64_t>(roster.size()), 20, 100}})));
         Reply(825, Encode(Heroes(roster)));
+        if (workspace) Reply(827, WorkspaceText(*workspace));
         return scene;
+    }
+    static engine::Bytes WorkspaceText(std::string text) {
+        pbdson::CommonVector v;
+        if (!text.empty()) v.aString() = {std::move(text)};
+        return Encode(v);
     }
     // A reply handled, and what its handler asked sent.
     void Reply(int eventId, engine::Bytes data) {
@@ -139,6 +150,88 @@ TEST_F(ToolFormationDynamicV2Test, TheRosterReplyRestoresBothLineUpsAndTheFields
     EXPECT_EQ(scene->m_MyListHeroes, StaticData::m_ToolBattle->m_Heroes);
     EXPECT_EQ(scene->m_InputTeamId->text(), "7");
     EXPECT_EQ(scene->m_InputTeamName->text(), "Seven");
+}
+
+TEST_F(ToolFormationDynamicV2Test, SavedToolLineUpsOfAnyLengthReadAsSixSlots) {
+    struct Case {
+        const char* name;
+        Longs team1, team2;
+        Longs read1, enemies;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}, {0, 0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1, -1}},
+        {"short", {101}, {102, 0}, {101, 0, 0, 0, 0, 0}, {102, -1, -1, -1, -1, -1}},
+        {"long",
+         {101, 0, 0, 0, 0, 0, 102, 103},
+         {0, 0, 0, 0, 0, 102, 101},
+         {101, 0, 0, 0, 0, 0},
+         {-1, -1, -1, -1, -1, 102}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* scene = OpenWithRoster(Saved(c.team1, c.team2), {101, 102, 103});
+        EXPECT_EQ(scene->m_Team->m_LineUpHeroID, c.read1);
+        EXPECT_EQ(EnemyIds(*scene), c.enemies);
+        // No figure past the six slots; an empty team takes a tapped hero into slot 0.
+        ASSERT_TRUE(scene->m_PanelFormation);
+        EXPECT_EQ(scene->m_PanelFormation->CountHeroInFormation(), c.read1[0] != 0 ? 1 : 0);
+        for (const auto& h : *scene->m_MyListHeroes)
+            if (h->m_HeroId == 103) scene->OnHeroHeadClick(h);
+        EXPECT_EQ(scene->m_Team->m_LineUpHeroID[c.read1[0] != 0 ? 1 : 0], 103);
+        engine::DestroyImmediate(scene->sceneObject());
+    }
+}
+
+TEST_F(ToolFormationDynamicV2Test, ACachedTeamOfSevenRecordsFillsSixSlots) {
+    auto* scene = OpenWithRoster(Saved({}, {}), {101, 102, 103, 104, 105, 106, 107});
+    TeamCachedInfor team;
+    for (int64_t id = 101; id <= 107; ++id) team.m_ListHeroModelTest.push_back(Record(id, 0, 0));
+    scene->ImportTeamToFormation(team);
+    RunFrames(1);
+    EXPECT_EQ(SettingManager::GetHeroesBattleTool().team_1.m_LineUpHeroID,
+              (Longs{101, 102, 103, 104, 105, 106}));
+    EXPECT_EQ(SentPayloads(829).size(), 6u) << "genes for the six placed records only";
+}
+
+TEST_F(ToolFormationDynamicV2Test, NoTeamIsSavedBeforeAWorkspaceReplyHasBeenRead) {
+    UseWords({{DataCacheToServe::kToastNotRead, "Not read yet"}});
+    TeamCachedInfor kept;
+    kept.m_TeamId = 3;
+    DataCacheToServe server;
+    server.m_ListTeamCached->push_back(std::make_shared<TeamCachedInfor>(kept));
+    const struct {
+        const char* name;
+        std::optional<engine::Bytes> data;
+    } unread[] = {{"no data", std::nullopt},
+                  {"bytes that do not decode", engine::Bytes{0x0A, 0x05, 0x01}},
+                  {"a text that is no workspace", WorkspaceText("not a workspace")}};
+    auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {}), {101}, std::nullopt);
+    scene->m_InputTeamId->SetText("7");
+    for (const auto& reply : unread) {
+        SCOPED_TRACE(reply.name);
+        Deliver(nettest::Action(827, reply.data));
+        RunFrames(1);
+        const size_t start = SentActions().size();
+        scene->OnClickSaveTeam();
+        // An 828 reply arriving anyway saves nothing either.
+        Reply(828, Encode(Vectors(std::vector<Longs>(6, kNoTreasure))));
+        RunFrames(1);
+        std::vector<int> ids;
+        for (size_t i = start; i < SentActions().size(); ++i) ids.push_back(SentActions()[i].id);
+        EXPECT_EQ(ids, (std::vector<int>{827, 827})) << "the workspace is asked again, nothing saved";
+        EXPECT_EQ(Toast::LastText(), "Not read yet");
+        EXPECT_TRUE(SentPayloads(826).empty());
+    }
+    // Once the server's workspace is read, a save keeps its teams.
+    Reply(827, WorkspaceText(server.ToStoredText()));
+    scene->OnClickSaveTeam();
+    Reply(828, Encode(Vectors(std::vector<Longs>(6, kNoTreasure))));
+    ASSERT_EQ(SavedTexts().size(), 1u);
+    const auto sent = DataCacheToServe::FromStoredText(SavedTexts()[0]);
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->m_ListTeamCached->size(), 2u);
+    EXPECT_EQ(sent->m_ListTeamCached->at(0)->m_TeamId, 3);
+    EXPECT_EQ(sent->m_ListTeamCached->at(1)->m_TeamId, 7);
 }
 
 TEST_F(ToolFormationDynamicV2Test, ATeamSaveSends828Then826WithTheWorkspaceThen827) {
@@ -531,7 +624,7 @@ TEST_F(ToolFormationDynamicV2Test, TheTickFollowsTheLockToggleAndThePickerImport
     team->m_ListHeroModelTest = {Record(102, 0, 0)};
     ASSERT_TRUE(scene->m_PanelPickTeam->m_Actions.count("import"));
     scene->m_PanelPickTeam->m_Actions.at("import")(team);
-    EXPECT_EQ(scene->m_NewListIDHero, (Longs{102}));
+    EXPECT_EQ(scene->m_NewListIDHero, (Longs{102, 0, 0, 0, 0, 0}));
     EXPECT_EQ(scene->m_CurrTeamClicked.m_TeamId, 3);
 }
 

@@ -92,6 +92,7 @@ void PanelFormation::SetHeroFomation(HeroesTeam& team) {
     for (size_t i = 0; i < m_LstSlot.size(); ++i) ShowPlaceholder(static_cast<int>(i), true);
     m_LstHeroHead.clear();
     lstHeroModel.clear();
+    team.FitSlots();
     m_team = &team;
     engine::Ref<PanelFormation> self(this);
     for (int slot = 0; slot < HeroesTeam::kSlots; ++slot) {

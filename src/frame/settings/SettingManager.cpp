@@ -310,6 +310,7 @@ HeroesFormation SettingManager::ConvertStringToHeroesFormation(const std::string
     HeroesFormation formation;
     // A failed read leaves the new line-up untouched (and logs why).
     if (!strFormation.empty()) Record<HeroesFormation>::FromJson(strFormation, formation);
+    for (HeroesTeam& team : formation.m_Team) team.FitSlots();
     Debug::Log(Record<HeroesFormation>::ToJson(formation));
     return formation;
 }
@@ -321,6 +322,8 @@ std::string SettingManager::ConvertHeroesBattleToolToString(const HeroesBattleTo
 HeroesBattleTool SettingManager::ConvertStringToHeroesBattleTool(const std::string& strHeroesBattleTool) {
     HeroesBattleTool tool;
     if (!strHeroesBattleTool.empty()) Record<HeroesBattleTool>::FromJson(strHeroesBattleTool, tool);
+    tool.team_1.FitSlots();
+    tool.team_2.FitSlots();
     Debug::Log(Record<HeroesBattleTool>::ToJson(tool));
     return tool;
 }

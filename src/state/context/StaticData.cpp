@@ -68,6 +68,7 @@ bool StaticData::m_IsMainNetBattleTest;
 int StaticData::m_TotalGuildCoinOfYourGuild;
 int StaticData::LinkAccountMethod;
 std::shared_ptr<DataCacheToServe> StaticData::m_DataCachedToServe;
+bool StaticData::m_DataCachedRead = false;
 ModeLogin StaticData::m_ModeLogin;
 std::vector<std::shared_ptr<ListBattleData>> StaticData::lstBattleDataToolGroup1;
 std::vector<std::shared_ptr<ListBattleData>> StaticData::lstBattleDataToolGroup2;
@@ -172,6 +173,7 @@ void StaticData::RestoreInitialValues() {
     m_TotalGuildCoinOfYourGuild = -1;
     LinkAccountMethod = 2;
     m_DataCachedToServe = std::make_shared<DataCacheToServe>();
+    m_DataCachedRead = false;
     m_ModeLogin = ModeLogin::NORMAL;
     lstBattleDataToolGroup1.clear();
     lstBattleDataToolGroup2.clear();

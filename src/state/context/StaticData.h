@@ -100,6 +100,8 @@ public:
     static int m_TotalGuildCoinOfYourGuild;
     static int LinkAccountMethod;
     static std::shared_ptr<DataCacheToServe> m_DataCachedToServe;
+    // Whether a workspace reply (827) has been read; until then nothing may overwrite the server's.
+    static bool m_DataCachedRead;
     static ModeLogin m_ModeLogin;
     static std::vector<std::shared_ptr<ListBattleData>> lstBattleDataToolGroup1;
     static std::vector<std::shared_ptr<ListBattleData>> lstBattleDataToolGroup2;
