@@ -91,9 +91,10 @@ void MonsterScene::HideCards() {
 void MonsterScene::ProcessKEvent(int eventId, const engine::Bytes* data) {
     BaseScene::ProcessKEvent(eventId, data);
     if (eventId == ACTION_PET_LIST) {
-        PetList::List catalogue = PetList::ReadIntoInventory(data);
+        std::optional<PetList::List> catalogue = PetList::ReadIntoInventory(data);
+        if (!catalogue) return;
         HideCards();
-        LoadListPet(std::move(catalogue));
+        LoadListPet(std::move(*catalogue));
         if (m_GoBoxPet)
             engine::tween::AnchoredMove(m_GoBoxPet->transform(), m_PointShowBoxPet, 0.7f)
                 .SetEase(engine::Ease::OutBack);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/DbManager.h"
+#include "engine/Debug.h"
 #include "formation/PetModel.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
@@ -34,10 +35,15 @@ void PetList::SortForDisplay(List& pets) {
     });
 }
 
-PetList PetList::Read(const engine::Bytes* data) {
+std::optional<PetList> PetList::Read(const engine::Bytes* data) {
+    auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    if (!msg) {
+        engine::Debug::LogWarning("---- Pet list reply unreadable: the pets stay as they were");
+        return std::nullopt;
+    }
     PetList list;
     list.m_Catalogue = CatalogueClones();
-    if (auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data)) {
+    {
         for (const auto& v : msg->aVector()) {
             const auto& n = v.aLong();
             list.m_Owned.push_back(std::make_shared<PetModel>(At(n, 0), At(n, 2), At(n, 1), At(n, 10)));
@@ -59,8 +65,9 @@ PetList PetList::Read(const engine::Bytes* data) {
     return list;
 }
 
-PetList::List PetList::ReadIntoInventory(const engine::Bytes* data) {
-    PetList list = Read(data);
-    PlayerInventory::GetInstance().SetPetModels(std::make_shared<List>(std::move(list.m_Owned)));
-    return list.m_Catalogue;
+std::optional<PetList::List> PetList::ReadIntoInventory(const engine::Bytes* data) {
+    std::optional<PetList> list = Read(data);
+    if (!list) return std::nullopt;
+    PlayerInventory::GetInstance().SetPetModels(std::make_shared<List>(std::move(list->m_Owned)));
+    return std::move(list->m_Catalogue);
 }

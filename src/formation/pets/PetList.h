@@ -3,6 +3,7 @@
 // pets (id, level, tier and power only) and every released catalogue pet marked with what the player
 // holds of it.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Types.h"
@@ -17,10 +18,11 @@ public:
     // Sorted for display (SortForDisplay).
     List m_Catalogue;
 
-    // Absent bytes or a reply that does not decode read as a list without pets.
-    static PetList Read(const engine::Bytes* data);
-    // Read, then the player's pets replaced by the owned list; the catalogue list is returned.
-    static List ReadIntoInventory(const engine::Bytes* data);
+    // Nothing for absent bytes or a reply that does not decode.
+    static std::optional<PetList> Read(const engine::Bytes* data);
+    // Read, then the player's pets replaced by the owned list; the catalogue list is returned. An
+    // unreadable reply changes nothing and gives nothing.
+    static std::optional<List> ReadIntoInventory(const engine::Bytes* data);
     // Clones of the released catalogue pets, none activated.
     static List CatalogueClones();
     // Higher level first; at equal level an activated pet first; stable otherwise.

@@ -2,6 +2,8 @@
 // the pet popup and the preview from a card, and a later list keeping the page shown.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/SceneManager.h"
 #include "formation/pets/MonsterScene.h"
 #include "formation/pets/PetFixture.h"
@@ -9,6 +11,7 @@
 #include "formation/pets/PopupPetPreview.h"
 #include "frame/widgets/DotIndicator.h"
 #include "frame/widgets/ToggleScript.h"
+#include "state/items/PlayerInventory.h"
 
 namespace {
 
@@ -91,6 +94,28 @@ TEST_F(MonsterSceneTest, ActivatingSendsThePetThenAsksForTheListAgain) {
     RunFrames(2);
     EXPECT_EQ(CountSent(MonsterScene::ACTION_PET_LIST), 2);
     EXPECT_EQ(GameContext::GetIntance().m_Gem, 500);
+}
+
+TEST_F(MonsterSceneTest, AnUnreadableListChangesNeitherThePetsNorTheCards) {
+    Enter(3);
+    List({{{1, 12, 1}}});
+    ASSERT_EQ(CardName(0), "Pet1");
+    ASSERT_FALSE(IsOn("BoxPet/Card0/ButtonActivate"));
+    const struct {
+        const char* name;
+        std::optional<engine::Bytes> data;
+    } replies[] = {{"no data", std::nullopt}, {"not a list", engine::Bytes{0xFF, 0xFF, 0xFF}}};
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.name);
+        Deliver(nettest::Action(MonsterScene::ACTION_PET_LIST, reply.data));
+        RunFor(1);
+        auto owned = PlayerInventory::GetInstance().GetPetModel(1);
+        ASSERT_NE(owned, nullptr);
+        EXPECT_EQ(owned->m_Level, 12);
+        EXPECT_EQ(CardName(0), "Pet1");
+        EXPECT_FALSE(IsOn("BoxPet/Card0/ButtonActivate")) << "pet 1 still shows as owned";
+        EXPECT_TRUE(IsOn("BoxPet/Card1/ButtonActivate"));
+    }
 }
 
 TEST_F(MonsterSceneTest, ALaterListKeepsThePageShownAndLightsItsDot) {

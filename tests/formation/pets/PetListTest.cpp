@@ -1,6 +1,7 @@
 // The pet list reply read once for the start-up load and the pet scene; pet caps, buffs and ruins.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "state/DbFixture.h"
+#include "state/items/PlayerInventory.h"
 
 namespace {
 
@@ -42,19 +44,34 @@ protected:
 
 TEST_F(PetListTest, NoVectorsLeaveEveryCataloguePetInactiveAndNoOwnedPet) {
     const engine::Bytes empty = Reply({});
-    for (const engine::Bytes* data : {&empty, static_cast<const engine::Bytes*>(nullptr)}) {
-        const PetList list = PetList::Read(data);
-        EXPECT_TRUE(list.m_Owned.empty());
-        ASSERT_EQ(list.m_Catalogue.size(), 3u);
-        for (const auto& pet : list.m_Catalogue) EXPECT_FALSE(pet->m_Activated);
-    }
+    const std::optional<PetList> list = PetList::Read(&empty);
+    ASSERT_TRUE(list.has_value());
+    EXPECT_TRUE(list->m_Owned.empty());
+    ASSERT_EQ(list->m_Catalogue.size(), 3u);
+    for (const auto& pet : list->m_Catalogue) EXPECT_FALSE(pet->m_Activated);
     // The static records themselves are never marked.
     for (const auto& pet : dbfixture::Db().m_ListPetModel) EXPECT_FALSE(pet->m_Activated);
 }
 
+TEST_F(PetListTest, AnUnreadableReplyLeavesThePlayersPetsAsTheyWere) {
+    const engine::Bytes owned = Reply({{2, 10, 1, 1, 0, 0, 0, 0, 0, 0, 150}});
+    const engine::Bytes garbage = {0xFF, 0xFF, 0xFF};
+    const engine::Bytes truncated(owned.begin(), owned.end() - 1);
+    for (const engine::Bytes* data : {static_cast<const engine::Bytes*>(nullptr), &garbage, &truncated}) {
+        SCOPED_TRACE(data ? data->size() : 0);
+        ASSERT_TRUE(PetList::ReadIntoInventory(&owned).has_value());
+        EXPECT_FALSE(PetList::Read(data).has_value());
+        EXPECT_FALSE(PetList::ReadIntoInventory(data).has_value());
+        auto pet = PlayerInventory::GetInstance().GetPetModel(2);
+        ASSERT_NE(pet, nullptr);
+        EXPECT_EQ(pet->m_Level, 10);
+        EXPECT_EQ(pet->m_Power, 150);
+    }
+}
+
 TEST_F(PetListTest, AFullVectorMarksTheCataloguePetAndTheOwnedRecordKeepsFourNumbers) {
     const engine::Bytes data = Reply({{2, 45, 2, 30, 12, 0, 0, 0, 0, 0, 2400}});
-    const PetList list = PetList::Read(&data);
+    const PetList list = PetList::Read(&data).value();
     ASSERT_EQ(list.m_Owned.size(), 1u);
     const PetModel& owned = *list.m_Owned[0];
     EXPECT_EQ(owned.m_PetId, 2);
@@ -73,7 +90,7 @@ TEST_F(PetListTest, AFullVectorMarksTheCataloguePetAndTheOwnedRecordKeepsFourNum
 
 TEST_F(PetListTest, AShortVectorReadsMissingNumbersAsZero) {
     const engine::Bytes data = Reply({{3, 7, 1}});
-    const PetList list = PetList::Read(&data);
+    const PetList list = PetList::Read(&data).value();
     ASSERT_EQ(list.m_Owned.size(), 1u);
     EXPECT_EQ(list.m_Owned[0]->m_Power, 0);
     const PetModel& shown = *list.m_Catalogue[0];
@@ -86,7 +103,7 @@ TEST_F(PetListTest, AShortVectorReadsMissingNumbersAsZero) {
 TEST_F(PetListTest, TheCatalogueMatchesTheIdsLowThirtyTwoBits) {
     const int64_t wide = (int64_t{5} << 32) + 1;
     const engine::Bytes data = Reply({{wide, 9, 1}, {77, 4, 1}});
-    const PetList list = PetList::Read(&data);
+    const PetList list = PetList::Read(&data).value();
     // Both are owned records; only the first names a catalogue pet (77 is none).
     ASSERT_EQ(list.m_Owned.size(), 2u);
     int activated = 0;
@@ -98,7 +115,7 @@ TEST_F(PetListTest, TheCatalogueMatchesTheIdsLowThirtyTwoBits) {
 
 TEST_F(PetListTest, DisplayOrderIsLevelThenOwnedFirst) {
     const engine::Bytes data = Reply({{3, 1, 1}, {1, 20, 1}});
-    const PetList list = PetList::Read(&data);
+    const PetList list = PetList::Read(&data).value();
     // Pet 1 level 20; pets 3 (owned) and 2 (not) both at level 1.
     EXPECT_EQ(Ids(list.m_Catalogue), (std::vector<int>{1, 3, 2}));
 }
