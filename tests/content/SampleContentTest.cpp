@@ -64,8 +64,9 @@ TEST_P(SampleContentTest, EveryStepLoadsWithoutAWarning) {
     // Heroes of every faction and class, each with its body-part skills.
     std::set<HeroFaction> factions;
     std::set<HeroClass> classes;
-    // Six, and the forest pair of the fusion (a four-star hero and its five-star form).
-    ASSERT_EQ(db.m_ListHeroModel.size(), 8u);
+    // Six, the forest pair of the fusion (a four-star hero and its five-star form), and the four the
+    // stand-in's battle records add.
+    ASSERT_EQ(db.m_ListHeroModel.size(), 12u);
     for (const auto& hero : db.m_ListHeroModel) {
         factions.insert(hero->m_Faction);
         classes.insert(hero->m_Class);
