@@ -11,7 +11,11 @@
 
 class LoadLanguageScript : public engine::Behaviour {
 public:
-    // Fills lstStringPrefab with the 19 source names.
+    // Every language source the client puts in place, in lookup order: the first source with a key
+    // gives its text.
+    static const std::vector<std::string>& SourceNames();
+
+    // Fills lstStringPrefab with SourceNames().
     LoadLanguageScript();
 
     void Start() override;

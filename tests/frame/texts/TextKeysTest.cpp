@@ -1,5 +1,6 @@
 // Every text key the client's sources name (literal "LBL_", "MSG_", "MISC_" and "ACTION_" keys, the
-// built-in templates included) has a text in both languages of the shipped client texts.
+// built-in templates included) has a text in both languages among the language sources the client puts
+// in place, and every source of the shipped client texts is one of them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,10 +9,13 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "BuildPaths.h"
+#include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/texts/LanguageSources.h"
+#include "frame/texts/LoadLanguageScript.h"
 
 namespace {
 
@@ -31,7 +35,16 @@ std::set<std::string> KeysNamedBySources() {
     return keys;
 }
 
-class TextKeysTest : public engine::testing::EngineFixture {};
+class TextKeysTest : public engine::testing::EngineFixture {
+protected:
+    // The shipped texts put in place as the client does it: through the language script's list.
+    void LoadShippedTexts() {
+        LanguageSources::SetFolder(std::string(KESTROW_DATA_DIR) + "/texts");
+        auto* holder = engine::SceneObject::Create("Languages");
+        holder->Add<LoadLanguageScript>()->parrentLanguage = holder;
+        RunFrames(1);
+    }
+};
 
 TEST_F(TextKeysTest, EveryKeyTheSourcesNameHasATextInBothLanguages) {
     const std::set<std::string> keys = KeysNamedBySources();
@@ -39,8 +52,7 @@ TEST_F(TextKeysTest, EveryKeyTheSourcesNameHasATextInBothLanguages) {
     for (const char* known : {"LBL_COMING_SOON", "MSG_POPUP_SEND_MAIL_ID_EMPTY", "MSG_REQUIRE_QUEST_LEVEL"})
         EXPECT_TRUE(keys.count(known)) << known;
 
-    LanguageSources::SetFolder(std::string(KESTROW_DATA_DIR) + "/texts");
-    for (const auto& source : LanguageSources::Loaded()) LanguageSources::Add(source);
+    LoadShippedTexts();
     for (const char* language : {"English", "Vietnamese"}) {
         ASSERT_TRUE(LanguageSources::SetCurrentLanguage(language)) << language;
         for (const std::string& key : keys) {
@@ -48,6 +60,18 @@ TEST_F(TextKeysTest, EveryKeyTheSourcesNameHasATextInBothLanguages) {
             EXPECT_TRUE(text && !text->empty()) << key << " has no " << language << " text";
         }
     }
+}
+
+TEST_F(TextKeysTest, EverySourceOfTheShippedTextsIsPutInPlace) {
+    LoadShippedTexts();
+    const std::vector<std::string> live = LanguageSources::Names();
+    const std::set<std::string> loaded(live.begin(), live.end());
+    ASSERT_FALSE(LanguageSources::Loaded().empty());
+    for (const auto& source : LanguageSources::Loaded())
+        EXPECT_TRUE(loaded.count(source->name)) << source->name << " is read but never put in place";
+    // The sources that once were read and left out are among them.
+    for (const char* name : {"I2Languages_pets", "I2Languages_store", "I2Languages_event_centre"})
+        EXPECT_TRUE(loaded.count(name)) << name;
 }
 
 }  // namespace
