@@ -9,7 +9,9 @@
 #include "engine/Debug.h"
 #include "engine/Shutdown.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Template.h"
+#include "engine/VideoClip.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ public:
                                                            const std::string& name) const override {
         return AssetBundleManager::GetInstance().LoadAudioClip(bundleId, name);
     }
+    std::shared_ptr<const engine::VideoClip> LoadVideoClip(int bundleId,
+                                                           const std::string& name) const override {
+        return AssetBundleManager::GetInstance().LoadVideo(bundleId, name);
+    }
 };
 
 std::shared_ptr<ScriptBundleSource>& Slot() {
@@ -57,6 +63,28 @@ std::shared_ptr<ScriptBundleSource>& Slot() {
     return source;
 }
 }  // namespace
+
+std::shared_ptr<const engine::VideoClip> ScriptBundleSource::LoadVideoClip(int, const std::string&) const {
+    return nullptr;
+}
+
+std::shared_ptr<const engine::SpriteAtlas> ScriptBundleSource::LoadSpriteAtlas(
+    int bundleId, const std::string& name) const {
+    if (name.empty()) return nullptr;
+    const std::string prefix = name + "/";
+    auto atlas = std::make_shared<engine::SpriteAtlas>(name);
+    for (const std::string& asset : AssetNames(bundleId)) {
+        if (!asset.starts_with(prefix) || asset.size() == prefix.size()) continue;
+        auto sprite = LoadSprite(bundleId, asset);
+        if (!sprite) continue;
+        // The atlas names its sprites without the atlas part.
+        auto entry = std::make_shared<engine::Sprite>(*sprite);
+        entry->SetName(asset.substr(prefix.size()));
+        atlas->Add(std::move(entry));
+    }
+    if (atlas->spriteCount() == 0) return nullptr;
+    return atlas;
+}
 
 namespace ScriptBundles {
 

@@ -10,7 +10,9 @@
 namespace engine {
 class AudioClip;
 class Sprite;
+class SpriteAtlas;
 class Template;
+class VideoClip;
 }  // namespace engine
 
 class ScriptBundleSource {
@@ -27,6 +29,12 @@ public:
     virtual std::shared_ptr<const engine::Sprite> LoadSprite(int bundleId, const std::string& name) const = 0;
     virtual std::shared_ptr<const engine::AudioClip> LoadAudioClip(int bundleId,
                                                                    const std::string& name) const = 0;
+    // None unless the source carries video clips.
+    virtual std::shared_ptr<const engine::VideoClip> LoadVideoClip(int bundleId,
+                                                                   const std::string& name) const;
+    // A bundle's atlas is its sprites named "<atlas>/<sprite>", as a built-in atlas is a folder of
+    // pictures; null when the bundle has none of them.
+    std::shared_ptr<const engine::SpriteAtlas> LoadSpriteAtlas(int bundleId, const std::string& name) const;
 };
 
 namespace ScriptBundles {

@@ -7,7 +7,9 @@
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Template.h"
+#include "engine/VideoClip.h"
 
 // Pictures, sounds and names come from any loaded bundle; templates and texts, which can carry script,
 // only from a verified script bundle.
@@ -46,8 +48,17 @@ std::shared_ptr<const engine::Sprite> LuaAssetBundleHelper::LoadSprite(int bundl
     return ScriptBundles::Source()->LoadSprite(bundleId, name);
 }
 
-bool LuaAssetBundleHelper::LoadSpriteAtlas(int, const std::string&) { return false; }
-bool LuaAssetBundleHelper::LoadVideoClip(int, const std::string&) { return false; }
+std::shared_ptr<const engine::SpriteAtlas> LuaAssetBundleHelper::LoadSpriteAtlas(int bundleId,
+                                                                                 const std::string& name) {
+    if (!ScriptBundles::IsLoaded(bundleId)) return nullptr;
+    return ScriptBundles::Source()->LoadSpriteAtlas(bundleId, name);
+}
+
+std::shared_ptr<const engine::VideoClip> LuaAssetBundleHelper::LoadVideoClip(int bundleId,
+                                                                             const std::string& name) {
+    if (!ScriptBundles::IsLoaded(bundleId)) return nullptr;
+    return ScriptBundles::Source()->LoadVideoClip(bundleId, name);
+}
 
 bool LuaAssetBundleHelper::LoadAssetObject(int bundleId, const std::string& name) {
     if (!ScriptBundles::IsLoaded(bundleId)) return false;

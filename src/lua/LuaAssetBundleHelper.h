@@ -10,6 +10,8 @@ namespace engine {
 class AudioClip;
 class SceneObject;
 class Sprite;
+class SpriteAtlas;
+class VideoClip;
 }  // namespace engine
 
 class LuaAssetBundleHelper {
@@ -25,9 +27,9 @@ public:
     static engine::SceneObject* LoadPrefab(int bundleId, const std::string& name);
     static std::shared_ptr<const engine::AudioClip> LoadAudioClip(int bundleId, const std::string& name);
     static std::shared_ptr<const engine::Sprite> LoadSprite(int bundleId, const std::string& name);
-    // Kinds the bundle source does not carry yet: always none.
-    static bool LoadSpriteAtlas(int bundleId, const std::string& name);
-    static bool LoadVideoClip(int bundleId, const std::string& name);
+    // The bundle's sprites named "<name>/<sprite>" as the atlas name (nil when it has none).
+    static std::shared_ptr<const engine::SpriteAtlas> LoadSpriteAtlas(int bundleId, const std::string& name);
+    static std::shared_ptr<const engine::VideoClip> LoadVideoClip(int bundleId, const std::string& name);
     // Whether the bundle holds an asset of that name.
     static bool LoadAssetObject(int bundleId, const std::string& name);
     // Empty when the bundle, the name or the asset is missing.

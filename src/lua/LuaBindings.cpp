@@ -13,8 +13,10 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/VideoClip.h"
 #include "events/GameFirstPurchaseEvent.h"
 #include "events/LibEvent.h"
 #include "events/Popup7Days.h"
@@ -283,6 +285,10 @@ void EventSetUpdateParentPopup(LuaFunction cb) {
                                           : std::function<void()>();
 }
 
+std::shared_ptr<const engine::Sprite> AtlasSprite(engine::SpriteAtlas* atlas, const std::string& name) {
+    return luabind::Need(atlas).GetSprite(name);
+}
+
 const std::vector<LuaBinding> kBindings = {
     // Objects, components and the log.
     {"GameObject", "New", Fn<&NewGameObject>},
@@ -464,6 +470,7 @@ const std::vector<LuaBinding> kBindings = {
     {"LuaAssetBundleHelper", "LoadVideoClip", Fn<&LuaAssetBundleHelper::LoadVideoClip>},
     {"LuaAssetBundleHelper", "LoadAssetObject", Fn<&LuaAssetBundleHelper::LoadAssetObject>},
     {"LuaAssetBundleHelper", "LoadText", Fn<&LuaAssetBundleHelper::LoadText>},
+    {"SpriteAtlas", "GetSprite", Fn<&AtlasSprite>},
 
     // Tweens, screen, clip events.
     {"CoreTweenHelper", "MoveGameObject3", Fn<&CoreTweenHelper::MoveGameObject3>},
@@ -651,6 +658,8 @@ const std::vector<LuaClass> kClasses = {
     {typeid(ItemConsumable), "ItemConsumable", ""},
     {typeid(engine::Sprite), "Sprite", ""},
     {typeid(engine::AudioClip), "AudioClip", ""},
+    {typeid(engine::SpriteAtlas), "SpriteAtlas", ""},
+    {typeid(engine::VideoClip), "VideoClip", ""},
     {typeid(engine::AnimationClip), "AnimationClip", ""},
     {typeid(engine::Font*), "Font", ""},
     {typeid(BattleDataInjection), "BattleDataInjection", ""},
