@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "battle/JSONClass.h"
@@ -9,6 +11,7 @@
 #include "battle/skills/SkillObjectInfo.h"
 #include "battle/skills/SkillRange.h"
 #include "net/proto/BattleMessages.h"
+#include "net/proto/PbMethodSerializer.h"
 #include "state/DbFixture.h"
 
 namespace {
@@ -106,6 +109,45 @@ TEST_F(HeroBattleInfoTest, RecordUnitStatsByIndex) {
     info.ImportFromPbBattleHero(shortUnit);
     EXPECT_EQ(info.mp_Armor, 0);
     EXPECT_FLOAT_EQ(info.m_HpMax, 0);
+}
+
+TEST_F(HeroBattleInfoTest, FiguresThatAreNoNumbersOrPastTheRangeReadWithoutAnUndefinedCast) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        int64_t whole;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-std::numeric_limits<float>::quiet_NaN(), 0},
+        {kInf, INT64_MAX},
+        {-kInf, INT64_MIN},
+        {9.3e18f, INT64_MAX},
+        {9.2233720e18f, INT64_MAX},  // 2^63 as a float
+        {-9.2233720e18f, INT64_MIN},
+        {-1e30f, INT64_MIN},
+        {1234.9f, 1234},
+        {-5.5f, -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(HeroBattleInfo::WholeOf(c.value), c.whole);
+        // As a unit of a record that came over the wire: attack, armour, HP, speed and full HP.
+        pbdson::PbBattleResult battle;
+        pbdson::PbBattleHero& unit = battle.team1().emplace_back();
+        unit.set_heroId(77);
+        unit.point().assign(20, 0);
+        for (int index : {0, 1, 2, 3, 16}) unit.point()[static_cast<size_t>(index)] = c.value;
+        const auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(battle);
+        ASSERT_TRUE(bytes);
+        const auto read = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbBattleResult>(*bytes);
+        ASSERT_TRUE(read);
+        HeroBattleInfo info;
+        info.ImportFromPbBattleHero(read->team1().front());
+        EXPECT_EQ(info.mp_Attack, c.whole);
+        EXPECT_EQ(info.mp_Speed, c.whole);
+        EXPECT_EQ(HeroBattleInfo::WholeOf(info.m_Hp), c.whole);
+        EXPECT_EQ(HeroBattleInfo::WholeOf(info.m_HpMax), c.whole);
+    }
 }
 
 TEST_F(HeroBattleInfoTest, BodyPartFromTheRecord) {

@@ -1,6 +1,8 @@
 #include "battle/record/BattleData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "battle/record/DbBattleHeroes.h"
@@ -20,13 +22,16 @@ constexpr int kMinStreak = 2;
 constexpr int kMaxStreak = 6;
 constexpr int kFirstMergedSkillIndex = 2;
 
+// NaN reads 0 and an infinity the largest or smallest finite value, so later sums stay numbers.
 float Stat(const pbdson::PbBattleHero& unit, int index) {
-    float value = Utils::GetListValue(unit.point(), index);
-    return std::isfinite(value) ? value : 0;
+    const float value = Utils::GetListValue(unit.point(), index);
+    if (std::isnan(value)) return 0;
+    return std::clamp(value, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
 }
 
+// NaN reads 0, a value past the 32-bit range (infinities included) the largest or smallest one.
 int CutToInt(float value) {
-    if (!std::isfinite(value)) return 0;
+    if (std::isnan(value)) return 0;
     double d = std::trunc(static_cast<double>(value));
     if (d >= 2147483647.0) return INT32_MAX;
     if (d <= -2147483648.0) return INT32_MIN;

@@ -12,18 +12,18 @@
 
 namespace {
 
-// A record stat cut to a whole number; a value that is not finite counts as 0.
-int64_t CutToWhole(float value) {
-    if (!std::isfinite(value)) return 0;
-    double d = std::trunc(static_cast<double>(value));
-    if (d >= 9.2233720368547748e18) return INT64_MAX;
-    if (d <= -9.2233720368547758e18) return INT64_MIN;
-    return static_cast<int64_t>(d);
-}
-
 float Stat(const std::vector<float>& points, int index) { return Utils::GetListValue(points, index); }
 
 }  // namespace
+
+int64_t HeroBattleInfo::WholeOf(float value) {
+    if (std::isnan(value)) return 0;
+    const double d = std::trunc(static_cast<double>(value));
+    // 2^63 itself is past the largest value: the comparisons come before any conversion.
+    if (d >= 9.2233720368547758e18) return INT64_MAX;
+    if (d <= -9.2233720368547758e18) return INT64_MIN;
+    return static_cast<int64_t>(d);
+}
 
 HeroBattleInfo::HeroBattleInfo() = default;
 HeroBattleInfo::HeroBattleInfo(const JSONClass& jsonObject) { ImportFromJSONObject(jsonObject); }
@@ -84,10 +84,10 @@ void HeroBattleInfo::ImportFromJSONObject(const JSONClass& jsonObj) {
 
 void HeroBattleInfo::ImportFromPbBattleHero(const pbdson::PbBattleHero& pbHero) {
     const std::vector<float>& p = pbHero.point();
-    mp_Attack = CutToWhole(Stat(p, 0));
-    mp_Armor = CutToWhole(Stat(p, 1));
-    m_Hp = static_cast<float>(CutToWhole(Stat(p, 2)));
-    mp_Speed = CutToWhole(Stat(p, 3));
+    mp_Attack = WholeOf(Stat(p, 0));
+    mp_Armor = WholeOf(Stat(p, 1));
+    m_Hp = static_cast<float>(WholeOf(Stat(p, 2)));
+    mp_Speed = WholeOf(Stat(p, 3));
     mp_SkillDamage = Stat(p, 5);
     mp_Precision = Stat(p, 6);
     mp_Block = Stat(p, 7);
@@ -97,8 +97,8 @@ void HeroBattleInfo::ImportFromPbBattleHero(const pbdson::PbBattleHero& pbHero) 
     mp_ControlImmune = Stat(p, 11);
     mp_ReduceDamage = Stat(p, 12);
     mp_HolyDamage = Stat(p, 13);
-    m_HpMax = static_cast<float>(CutToWhole(Stat(p, 16)));
-    m_RageMax = static_cast<float>(CutToWhole(Stat(p, 19)));
+    m_HpMax = static_cast<float>(WholeOf(Stat(p, 16)));
+    m_RageMax = static_cast<float>(WholeOf(Stat(p, 19)));
     m_HeroName = "Zubo " + std::to_string(pbHero.heroId());
     SetBodyPart(pbHero.bodyPart() ? &*pbHero.bodyPart() : nullptr);
 }

@@ -94,6 +94,9 @@ public:
     JSONClass ToJSONObject() const;
     // Stats (by index, see the .cpp), name "Zubo <id>" and genes from a unit of the battle record.
     void ImportFromPbBattleHero(const pbdson::PbBattleHero& pbHero);
+    // A record figure cut to a whole number: NaN reads 0, a value past the 64-bit range (infinities
+    // included) the largest or smallest one.
+    static int64_t WholeOf(float value);
     // Genes from the record; nothing for none or a weapon gene of 0.
     void SetBodyPart(const pbdson::PbBodyPart* bodyPart);
     // Genes, faction and class from a hero model; the cat scale.

@@ -18,7 +18,7 @@ std::string Percent(float stored) { return Utils::FormatFloat(stored / 10.f, 1) 
 
 std::vector<std::string> FrameHeroPoint::PointLines(const HeroBattleInfo& h) {
     return {
-        "Hp: " + Utils::FormatThreeDot(static_cast<int64_t>(std::trunc(h.m_Hp))),
+        "Hp: " + Utils::FormatThreeDot(HeroBattleInfo::WholeOf(h.m_Hp)),
         "Atk: " + Utils::FormatThreeDot(h.mp_Attack),
         "Arm: " + Utils::FormatThreeDot(h.mp_Armor),
         "Spd: " + Utils::FormatThreeDot(h.mp_Speed),
