@@ -4,6 +4,7 @@
 // rewards, and the delayed reloads on a driven clock.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,11 +54,13 @@ struct Boss {
     std::string percents = "[50,30]";
 };
 std::string Detail(const Boss& b) {
-    return R"({"image": "bg", "imgType": "hammer", "desc": "Bring the giant down", "sum": )" + std::to_string(b.sum) +
-           R"(, "oneHit": 5, "imgMonster": ")" + b.imgMonster + R"(", "reward": "[1,1000]",
+    return R"({"image": "bg", "imgType": "hammer", "desc": "Bring the giant down", "sum": )" +
+           std::to_string(b.sum) + R"(, "oneHit": 5, "imgMonster": ")" + b.imgMonster +
+           R"(", "reward": "[1,1000]",
               "specialRewardList": ["[2,50]", "[2,100]", "[2,500]"], "specialRewardPercentList": )" +
            b.percents + R"(, "monsterHP": )" + std::to_string(b.hp) + R"(, "totalHit": )" +
-           std::to_string(b.totalHit) + R"(, "urlHit": "events/kvb/hit/{eventId}?userId={userId}&sessionId={sessionId}",
+           std::to_string(b.totalHit) +
+           R"(, "urlHit": "events/kvb/hit/{eventId}?userId={userId}&sessionId={sessionId}",
               "urlNext": ")" +
            (b.dead ? "events/kvb/collect/{eventId}?userId={userId}&sessionId={sessionId}" : "") + R"("})";
 }
@@ -69,7 +72,8 @@ protected:
         HttpEventLoader::URL_BASE = "http://ev.test/";
         GameContext::GetIntance().m_UrlBase = "http://ev.test/";
         GameContext::GetIntance().m_Session = "s3cr3t";
-        UseWords({{"LBL_END", "Ends in"}, {"LBL_CLOSE", "Close"}, {"MSG_NOT_ENOUGHT_RESOURCE_2", "Not enough"}});
+        UseWords(
+            {{"LBL_END", "Ends in"}, {"LBL_CLOSE", "Close"}, {"MSG_NOT_ENOUGHT_RESOURCE_2", "Not enough"}});
         ItemCellTemplates::RegisterAll();
         RevealTemplates::RegisterAll();
         EventUtils::RegisterTemplate();
@@ -100,7 +104,8 @@ protected:
         return panel;
     }
     void Answer(const std::string& url, const std::string& body) {
-        ASSERT_TRUE(http->Reply([&](const auto& r) { return !r.answered && r.url == url; }, 200, body)) << url;
+        ASSERT_TRUE(http->Reply([&](const auto& r) { return !r.answered && r.url == url; }, 200, body))
+            << url;
         RunFrames(3);
     }
     int Pending(const std::string& url) const {
@@ -124,13 +129,11 @@ TEST_F(KvFightBossEventTest, TheHealthBarAndPercentageAreHeldBetweenEmptyAndFull
         float bar;
         const char* text;
     } cases[] = {
-        {1000, 255, 0.745f, "74%"},
-        {1000, 0, 1.0f, "100%"},
-        {1000, 1000, 0.0f, "0%"},
-        {1000, 1200, 0.0f, "0%"},   // more damage than health: empty, never negative
-        {1000, -200, 1.0f, "100%"}, // never above full
-        {0, 10, 1.0f, "100%"},      // no full health: a full bar
-        {3, 1, 0.6666667f, "66%"},  // truncated, not rounded
+        {1000, 255, 0.745f, "74%"}, {1000, 0, 1.0f, "100%"}, {1000, 1000, 0.0f, "0%"},
+        {1000, 1200, 0.0f, "0%"},    // more damage than health: empty, never negative
+        {1000, -200, 1.0f, "100%"},  // never above full
+        {0, 10, 1.0f, "100%"},       // no full health: a full bar
+        {3, 1, 0.6666667f, "66%"},   // truncated, not rounded
     };
     Panel* panel = Open();
     ASSERT_NE(panel, nullptr);
@@ -151,6 +154,40 @@ TEST_F(KvFightBossEventTest, TheHealthBarAndPercentageAreHeldBetweenEmptyAndFull
     }
 }
 
+TEST_F(KvFightBossEventTest, ExtremeHealthAndDamageNeverWrapAround) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const struct {
+        int64_t hp, totalHit;
+        const char* left;
+        const char* percent;
+        int state;
+    } cases[] = {
+        {kMax, kMin, "9223372036854775807", "100%", Panel::BOSS_ALIVE},  // healed past the top
+        {kMax, -1, "9223372036854775807", "100%", Panel::BOSS_ALIVE},
+        {1000, kMin, "9223372036854775807", "100%", Panel::BOSS_ALIVE},
+        {kMin + 1, kMax, "-9223372036854775808", "100%", Panel::BOSS_DEATH},  // no full health
+        {-2, kMax, "-9223372036854775808", "100%", Panel::BOSS_DEATH},
+        {kMax, kMax, "0", "0%", Panel::BOSS_DEATH},
+        {1000, kMax, "-9223372036854774807", "0%", Panel::BOSS_DEATH},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hp) + "/" + std::to_string(c.totalHit));
+        Panel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        log.Clear();
+        Boss b;
+        b.hp = c.hp;
+        b.totalHit = c.totalHit;
+        Answer(kDetailUrl, Detail(b));
+        EXPECT_TRUE(log.Contains(std::string("------ Boss hp ") + c.left + "/" + std::to_string(c.hp)));
+        EXPECT_EQ(panel->m_TextPercentHp->text(), c.percent);
+        EXPECT_EQ(panel->BossState(), c.state);
+        engine::Destroy(panel->sceneObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(KvFightBossEventTest, TheFigureLoadsOnceWhileTheBossLivesAndAgainAfterItDied) {
     // (detail, state after it, the figure loaded by it, the death played by it)
     const struct {
@@ -159,10 +196,10 @@ TEST_F(KvFightBossEventTest, TheFigureLoadsOnceWhileTheBossLivesAndAgainAfterItD
         bool loads, dies;
     } steps[] = {
         {{1000, 255, 20, "7"}, Panel::BOSS_ALIVE, true, false},
-        {{1000, 500, 20, "7"}, Panel::BOSS_ALIVE, false, false},   // still alive: not reloaded
-        {{1000, 1200, 20, "7"}, Panel::BOSS_DEATH, false, true},   // damage past its health (F6)
+        {{1000, 500, 20, "7"}, Panel::BOSS_ALIVE, false, false},  // still alive: not reloaded
+        {{1000, 1200, 20, "7"}, Panel::BOSS_DEATH, false, true},  // damage past its health (F6)
         {{1000, 1000, 20, "7"}, Panel::BOSS_DEATH, false, false},
-        {{2000, 0, 20, "8"}, Panel::BOSS_ALIVE, true, false},      // a new boss
+        {{2000, 0, 20, "8"}, Panel::BOSS_ALIVE, true, false},  // a new boss
     };
     Panel* panel = Open();
     ASSERT_NE(panel, nullptr);
@@ -184,8 +221,8 @@ TEST_F(KvFightBossEventTest, TheFigureLoadsOnceWhileTheBossLivesAndAgainAfterItD
 }
 
 TEST_F(KvFightBossEventTest, ABossKeyThatIsNoNumberLoadsNoFigureYetTheBossLives) {
-    for (const auto& [text, key] : {std::pair{"abc", 0}, std::pair{"12", 12}, std::pair{"", 0}, std::pair{"7x", 0},
-                                    std::pair{"-3", -3}})
+    for (const auto& [text, key] : {std::pair{"abc", 0}, std::pair{"12", 12}, std::pair{"", 0},
+                                    std::pair{"7x", 0}, std::pair{"-3", -3}})
         EXPECT_EQ(Panel::BossKeyOf(text), key) << text;
     Panel* panel = Open();
     ASSERT_NE(panel, nullptr);

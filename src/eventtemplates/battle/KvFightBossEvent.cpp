@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "battle/record/DbBattleHeroes.h"
@@ -72,9 +73,17 @@ int KvFightBossEvent::SV_STARTER() {
     return g_Starter;
 }
 
+int64_t KvFightBossEvent::HpLeft(int64_t hp, int64_t totalHit) {
+    int64_t left = 0;
+    if (!__builtin_sub_overflow(hp, totalHit, &left)) return left;
+    // Only a hit of the other sign overflows: a negative one heals past the top, a positive one
+    // drains past the bottom.
+    return totalHit < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 double KvFightBossEvent::HpFraction(int64_t hp, int64_t totalHit) {
     if (hp < 1) return 1;
-    const double fraction = static_cast<double>(hp - totalHit) / static_cast<double>(hp);
+    const double fraction = static_cast<double>(HpLeft(hp, totalHit)) / static_cast<double>(hp);
     return std::clamp(fraction, 0.0, 1.0);
 }
 
@@ -109,19 +118,22 @@ void KvFightBossEvent::InitContent() {
     if (m_GoContent) m_GoContent->SetActive(false);
     m_BossState = BOSS_DEATH;
     if (m_CountdownTime)
-        m_CountdownTime->SetCountdownTime(_eventHeadlineInfo ? _eventHeadlineInfo->m_TimeLeftInSec : 0, "", "");
+        m_CountdownTime->SetCountdownTime(_eventHeadlineInfo ? _eventHeadlineInfo->m_TimeLeftInSec : 0, "",
+                                          "");
     if (m_TextTimeDesc) m_TextTimeDesc->SetText(I2LanguagesHelper::GetTranslation("LBL_END"));
 }
 
-void KvFightBossEvent::ReloadEvent() {
-    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
-}
+void KvFightBossEvent::ReloadEvent() { RequestEventDetail(SV_LOAD_EVENT_DETAIL()); }
 
 void KvFightBossEvent::DelayReloadEvent(float delay) {
     engine::Ref<KvFightBossEvent> self(this);
-    DelayFunctionCalling(this, [self] {
-        if (self) self->ReloadEvent();
-    }, delay).DoIt();
+    DelayFunctionCalling(
+        this,
+        [self] {
+            if (self) self->ReloadEvent();
+        },
+        delay)
+        .DoIt();
 }
 
 void KvFightBossEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
@@ -142,7 +154,8 @@ void KvFightBossEvent::OnHitReply(const std::string& text) {
     const Json root = engine::ReadJson(text);
     // The rewards of a hit go to the inventory without a reveal.
     if (root.is_object() && root.contains("status") && EventJsonReader::Int(root, "status") == 0)
-        BonusModel::ParseBonusReceived(EventUtils::ParseListJSONLong(EventJsonReader::Text(root, "detail")), true);
+        BonusModel::ParseBonusReceived(EventUtils::ParseListJSONLong(EventJsonReader::Text(root, "detail")),
+                                       true);
     if (m_HitEffect) {
         m_HitEffect->ShowObject();
         m_HitEffect->PlayAnimationOnce(kHitAnimation, "");
@@ -160,13 +173,15 @@ void KvFightBossEvent::ParseEventDetail(const std::string& strJson) {
     m_HasDetail = true;
     if (m_GoContent) m_GoContent->SetActive(true);
     if (m_ImageBgr)
-        m_ImageBgr->SetSprite(ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
+        m_ImageBgr->SetSprite(
+            ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
     _strHelp = EventJsonReader::Text(root, "desc");
     _currentFeatValue = EventJsonReader::Long(root, "sum");
     if (m_TextFeatValue) m_TextFeatValue->SetText(std::to_string(_currentFeatValue));
     _costPerHit = EventJsonReader::Long(root, "oneHit");
     if (m_ImageFeatHit)
-        m_ImageFeatHit->SetSprite(ResourceHelper::LoadEventSprite(EventJsonReader::Text(root, "imgType"), true));
+        m_ImageFeatHit->SetSprite(
+            ResourceHelper::LoadEventSprite(EventJsonReader::Text(root, "imgType"), true));
 
     const int bossKey = BossKeyOf(EventJsonReader::Text(root, "imgMonster"));
 
@@ -175,22 +190,24 @@ void KvFightBossEvent::ParseEventDetail(const std::string& strJson) {
     if (const Json* specials = EventJsonReader::Array(root, "specialRewardList"))
         for (const Json& entry : *specials) {
             KvBossPossibleReward reward;
-            reward.m_BonusModel = BonusModel::ParseBonusPreview(
-                EventJsonReader::LongArrayOfText(entry.is_string() ? entry.get<std::string>() : std::string()));
+            reward.m_BonusModel = BonusModel::ParseBonusPreview(EventJsonReader::LongArrayOfText(
+                entry.is_string() ? entry.get<std::string>() : std::string()));
             _listPossibleReward.push_back(std::move(reward));
         }
     if (const Json* percents = EventJsonReader::Array(root, "specialRewardPercentList"))
         for (size_t i = 0; i < percents->size() && i < _listPossibleReward.size(); ++i)
-            _listPossibleReward[i].m_StrPercent = std::to_string(EventJsonReader::IntOf((*percents)[i])) + "%";
+            _listPossibleReward[i].m_StrPercent =
+                std::to_string(EventJsonReader::IntOf((*percents)[i])) + "%";
 
     const int64_t hp = EventJsonReader::Long(root, "monsterHP");
-    const int64_t left = hp - EventJsonReader::Long(root, "totalHit");
+    const int64_t totalHit = EventJsonReader::Long(root, "totalHit");
+    const int64_t left = HpLeft(hp, totalHit);
     engine::Debug::LogError("------ Boss hp " + std::to_string(left) + "/" + std::to_string(hp));
     _urlHitBoss = EventJsonReader::Text(root, "urlHit");
     _urlGetReward = EventJsonReader::Text(root, "urlNext");
 
     // Held to 0..1: damage above the full health shows an empty bar and "0%".
-    const double fraction = HpFraction(hp, hp - left);
+    const double fraction = HpFraction(hp, totalHit);
     if (m_SliderHp) m_SliderHp->SetValue(static_cast<float>(fraction));
     if (m_TextPercentHp) m_TextPercentHp->SetText(PercentText(fraction));
 
@@ -215,8 +232,8 @@ void KvFightBossEvent::ButtonHitClick() {
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_NOT_ENOUGHT_RESOURCE_2"));
         return;
     }
-    const std::string url =
-        HttpEventLoader::GetUrlEventHitBoss(_urlHitBoss, _eventHeadlineInfo ? _eventHeadlineInfo->m_EventId : -1);
+    const std::string url = HttpEventLoader::GetUrlEventHitBoss(
+        _urlHitBoss, _eventHeadlineInfo ? _eventHeadlineInfo->m_EventId : -1);
     if (m_DataSender && !url.empty()) m_DataSender->RequestEvent(SV_HIT_BOSS(), url);
 }
 

@@ -57,6 +57,8 @@ public:
     static int SV_HIT_BOSS() { return SV_STARTER() + 2; }
     static int SV_COLLECT_REWARDS() { return SV_STARTER() + 3; }
 
+    // hp - totalHit, held to the 64-bit range where it would overflow.
+    static int64_t HpLeft(int64_t hp, int64_t totalHit);
     // The health left of hp after totalHit, as a fraction held to 0..1; a full health of 0 or less is 1.
     static double HpFraction(int64_t hp, int64_t totalHit);
     // The fraction in whole percent, truncated, followed by "%".
