@@ -331,3 +331,4 @@ def main():
 
 if __name__ == "__main__":
     main()
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "make_sounds.py"), sys.argv[2]], check=True)

@@ -1,11 +1,13 @@
 #include "engine/AudioClip.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -25,36 +27,50 @@ uint32_t Le32(const uint8_t* p) {
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-// Walks the RIFF chunks for the byte rate ("fmt ") and the sample bytes ("data"); reads headers only.
-std::optional<float> WavLength(std::ifstream& in) {
-    std::array<uint8_t, 12> riff{};
-    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size())) return std::nullopt;
-    if (std::string(riff.begin(), riff.begin() + 4) != "RIFF" ||
-        std::string(riff.begin() + 8, riff.end()) != "WAVE")
-        return std::nullopt;
+uint64_t Le64(const uint8_t* p) { return Le32(p) | static_cast<uint64_t>(Le32(p + 4)) << 32; }
+
+bool Tag(const Bytes& b, size_t at, std::string_view tag) {
+    return at + tag.size() <= b.size() &&
+           std::equal(tag.begin(), tag.end(), b.begin() + static_cast<long>(at));
+}
+
+// Walks the RIFF chunks for the byte rate ("fmt ") and the sample bytes ("data").
+std::optional<float> WavLength(const Bytes& b) {
+    if (!Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return std::nullopt;
     uint32_t byteRate = 0;
-    for (;;) {
-        std::array<uint8_t, 8> header{};
-        if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-        std::string id(header.begin(), header.begin() + 4);
-        uint32_t size = Le32(header.data() + 4);
-        if (id == "fmt ") {
-            std::array<uint8_t, 16> fmt{};
-            if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size()))
-                return std::nullopt;
-            byteRate = Le32(fmt.data() + 8);
-            size -= fmt.size();
-        } else if (id == "data") {
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const uint32_t size = Le32(b.data() + at + 4);
+        if (Tag(b, at, "fmt ")) {
+            if (size < 16 || at + 8 + 16 > b.size()) return std::nullopt;
+            byteRate = Le32(b.data() + at + 8 + 8);
+        } else if (Tag(b, at, "data")) {
             if (byteRate == 0) return std::nullopt;
             return static_cast<float>(static_cast<double>(size) / byteRate);
         }
-        in.seekg(size + (size & 1), std::ios::cur);  // chunks are padded to even sizes
-        if (!in) return std::nullopt;
+        at += 8 + static_cast<size_t>(size) + (size & 1);  // chunks are padded to even sizes
     }
+    return std::nullopt;
 }
 
-std::optional<float> JsonLength(std::ifstream& in) {
-    auto j = ReadJson(std::string(std::istreambuf_iterator<char>(in), {}));
+// The sample rate from the Vorbis identification header, the sample count from the granule position
+// of the last page.
+std::optional<float> OggLength(const Bytes& b) {
+    if (!Tag(b, 0, "OggS")) return std::nullopt;
+    uint32_t rate = 0;
+    for (size_t at = 0; at + 16 <= b.size() && at < 512; ++at)
+        if (Tag(b, at, "\x01vorbis")) {
+            rate = Le32(b.data() + at + 12);
+            break;
+        }
+    if (rate == 0) return std::nullopt;
+    for (size_t at = b.size() >= 14 ? b.size() - 14 : 0; at > 0; --at)
+        if (Tag(b, at, "OggS"))
+            return static_cast<float>(static_cast<double>(Le64(b.data() + at + 6)) / rate);
+    return std::nullopt;
+}
+
+std::optional<float> JsonLength(const Bytes& b) {
+    auto j = ReadJson(b);
     if (!j.is_object()) return std::nullopt;
     auto it = j.find("length");
     if (it == j.end() || !it->is_number() || it->get<double>() < 0) return std::nullopt;
@@ -66,7 +82,7 @@ FolderList& Folders() {
     return folders;
 }
 
-constexpr std::array<const char*, 2> kExtensions = {".wav", ".json"};
+constexpr std::array<const char*, 3> kExtensions = {".ogg", ".wav", ".json"};
 
 }  // namespace
 
@@ -76,13 +92,30 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
         Debug::LogWarning("AudioClip: cannot read \"" + file + "\"");
         return nullptr;
     }
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     fs::path path(file);
-    std::optional<float> length = path.extension() == ".json" ? JsonLength(in) : WavLength(in);
-    if (!length) {
+    const bool json = path.extension() == ".json";
+    std::optional<float> length = json ? JsonLength(bytes) : std::optional<float>(EncodedLength(bytes));
+    if (!length || *length < 0) {
         Debug::LogWarning("AudioClip: no length in \"" + file + "\"");
         return nullptr;
     }
-    return std::make_shared<AudioClip>(path.stem().string(), *length);
+    auto clip = std::make_shared<AudioClip>(path.stem().string(), *length);
+    if (!json) clip->m_file = file;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, Bytes bytes) {
+    const float length = EncodedLength(bytes);
+    if (length < 0) return nullptr;
+    auto clip = std::make_shared<AudioClip>(std::move(name), length);
+    clip->m_bytes = std::make_shared<const Bytes>(std::move(bytes));
+    return clip;
+}
+
+float AudioClip::EncodedLength(const Bytes& bytes) {
+    std::optional<float> length = Tag(bytes, 0, "OggS") ? OggLength(bytes) : WavLength(bytes);
+    return length ? *length : -1.f;
 }
 
 void AudioClip::AddFolder(std::string resourcesDir) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioListener.h"
+#include "engine/AudioMixer.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
@@ -39,9 +41,14 @@ void EnsureHooked() {
 
 float Clamp01(float v) { return v > 0 ? std::min(v, 1.f) : 0.f; }  // NaN too becomes 0
 
+uint64_t NextId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 }  // namespace
 
-AudioSource::AudioSource() {
+AudioSource::AudioSource() : m_id(NextId()) {
     EnsureHooked();
     All().push_back(Ref<AudioSource>(this));
 }
@@ -52,9 +59,15 @@ AudioSource::AudioSource(const AudioSource& other)
       m_clip(other.m_clip),
       m_loop(other.m_loop),
       m_volume(other.m_volume),
-      m_mute(other.m_mute) {
+      m_mute(other.m_mute),
+      m_id(NextId()) {
     EnsureHooked();
     All().push_back(Ref<AudioSource>(this));
+}
+
+AudioSource::~AudioSource() {
+    EndOutput();
+    for (const OneShot& shot : m_oneShots) AudioMixer::ReleaseChannel(shot.channel);
 }
 
 std::unique_ptr<Component> AudioSource::Clone(CloneMap&) const {
@@ -68,6 +81,7 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (m_playing) {
         m_playing = false;
         m_time = 0;
+        EndOutput();
         Record(AudioEventKind::Stop, m_clip.get(), m_loop, heardVolume());
     }
     m_clip = std::move(clip);
@@ -86,6 +100,7 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::VolumeChanged(float before) {
+    if (isPlaying() && heardVolume() != before) OutputVolumes();
     if (isPlaying() && heardVolume() != before)
         Record(AudioEventKind::Volume, m_playing ? m_clip.get() : nullptr, m_playing && m_loop,
                heardVolume());
@@ -93,9 +108,11 @@ void AudioSource::VolumeChanged(float before) {
 
 void AudioSource::ListenerVolumeChanged() {
     for (const auto& ref : All())
-        if (AudioSource* s = ref.get(); s && s->isPlaying())
+        if (AudioSource* s = ref.get(); s && s->isPlaying()) {
+            s->OutputVolumes();
             s->Record(AudioEventKind::Volume, s->m_playing ? s->m_clip.get() : nullptr,
                       s->m_playing && s->m_loop, s->heardVolume());
+        }
 }
 
 void AudioSource::Play() {
@@ -103,9 +120,33 @@ void AudioSource::Play() {
         Debug::LogWarning("AudioSource.Play: " + path() + " is inactive or disabled");
         return;
     }
+    EndOutput();
     m_time = 0;
     m_playing = m_clip != nullptr;
+    if (m_playing) StartOutput();
     Record(AudioEventKind::Play, m_clip.get(), m_loop, heardVolume());
+}
+
+void AudioSource::StartOutput() {
+    if (m_loop) {
+        AudioMixer::PlayMusic(m_id, m_clip, heardVolume());
+        return;
+    }
+    m_channel = AudioMixer::AcquireChannel();
+    if (m_channel >= 0) AudioMixer::PlayOnChannel(m_channel, m_clip, false, heardVolume());
+}
+
+void AudioSource::EndOutput() {
+    AudioMixer::StopMusic(m_id);
+    AudioMixer::ReleaseChannel(m_channel);
+    m_channel = -1;
+}
+
+void AudioSource::OutputVolumes() const {
+    AudioMixer::SetMusicVolume(m_id, heardVolume());
+    AudioMixer::SetChannelVolume(m_channel, heardVolume());
+    for (const OneShot& shot : m_oneShots)
+        AudioMixer::SetChannelVolume(shot.channel, heardVolume() * shot.volumeScale);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -117,10 +158,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
         Debug::LogWarning("AudioSource.PlayOneShot: " + path() + " is inactive or disabled");
         return;
     }
+    const int channel = AudioMixer::AcquireChannel();
+    if (channel < 0) return;  // every channel is taken: the effect is dropped
     float scale = Clamp01(volumeScale);
     Record(AudioEventKind::OneShot, clip.get(), false, heardVolume() * scale);
-    m_oneShots.push_back({std::move(clip), 0, scale});
-    m_oneShots.back().left = m_oneShots.back().clip->length();
+    AudioMixer::PlayOnChannel(channel, clip, false, heardVolume() * scale);
+    const float length = clip->length();
+    m_oneShots.push_back({std::move(clip), length, scale, channel});
 }
 
 void AudioSource::Stop() { StopPlaying(); }
@@ -130,8 +174,10 @@ void AudioSource::OnDisable() { StopPlaying(); }
 void AudioSource::StopPlaying() {
     if (!isPlaying()) return;
     Record(AudioEventKind::Stop, m_playing ? m_clip.get() : nullptr, m_playing && m_loop, heardVolume());
+    EndOutput();
     m_playing = false;
     m_time = 0;
+    for (const OneShot& shot : m_oneShots) AudioMixer::ReleaseChannel(shot.channel);
     m_oneShots.clear();
 }
 
@@ -144,6 +190,7 @@ void AudioSource::Advance(float dt) {
         } else if (m_time >= length) {
             m_playing = false;
             m_time = 0;
+            EndOutput();
             Record(AudioEventKind::End, m_clip.get(), false, heardVolume());
         }
     }
@@ -154,12 +201,17 @@ void AudioSource::Advance(float dt) {
             continue;
         }
         Record(AudioEventKind::End, it->clip.get(), false, heardVolume() * it->volumeScale);
+        AudioMixer::ReleaseChannel(it->channel);
         it = m_oneShots.erase(it);
     }
 }
 
 void AudioSource::AdvanceAll() {
     auto& all = All();
+    const bool paused = Application::paused();
+    AudioMixer::FollowPause(paused);
+    std::erase_if(all, [](const Ref<AudioSource>& r) { return !r; });
+    if (paused) return;
     float dt = Time::unscaledDeltaTime();
     size_t n = all.size();
     for (size_t i = 0; i < n; ++i) {

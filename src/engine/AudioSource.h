@@ -6,8 +6,11 @@
 // - Stop() ends the clip and the one-shots. Disabling the source or deactivating its object stops it;
 //   Play on an inactive source does nothing (a warning).
 // - Sound runs in real time: plays advance in frame phase 9 by the unscaled frame time, so the game's
-//   time scale neither stretches nor pauses them.
+//   time scale neither stretches nor pauses them; a paused application (Application::paused) holds them.
 // - The heard volume is volume (0..1) x AudioListener::volume(), 0 while muted.
+// - Heard through AudioMixer: a looping play is the music stream, a non-loop play and each one-shot
+//   take one of its channels. A one-shot that finds no free channel is dropped (not played, not
+//   recorded); a non-loop play without one plays on, silent.
 // What a source does goes out as AudioSourceEvents (the test log AudioLog listens).
 #include <cstdint>
 #include <functional>
@@ -42,6 +45,7 @@ class AudioSource : public Behaviour {
 public:
     AudioSource();
     AudioSource(const AudioSource& other);
+    ~AudioSource() override;
 
     const std::shared_ptr<const AudioClip>& clip() const { return m_clip; }
     // A different clip stops the one playing.
@@ -81,12 +85,17 @@ private:
         std::shared_ptr<const AudioClip> clip;
         float left;
         float volumeScale;
+        int channel;
     };
 
     void Advance(float dt);
     void Record(AudioEventKind kind, const AudioClip* clip, bool loop, float volume) const;
     void StopPlaying();
     void VolumeChanged(float before);
+    // The mixer's share of the play: the stream or a channel.
+    void StartOutput();
+    void EndOutput();
+    void OutputVolumes() const;
 
     std::shared_ptr<const AudioClip> m_clip;
     bool m_loop = false;
@@ -95,6 +104,8 @@ private:
     bool m_playing = false;
     float m_time = 0;
     std::vector<OneShot> m_oneShots;
+    uint64_t m_id;
+    int m_channel = -1;  // the non-loop play's
 };
 
 }  // namespace engine

@@ -311,6 +311,9 @@ std::shared_ptr<void> Bundle::Decode(const AssetEntry& entry) {
             return texture;
         }
         case AssetKind::Sound: {
+            // An encoded WAV or Ogg Vorbis entry, else a length file.
+            if (AudioClip::EncodedLength(*bytes) >= 0)
+                return AudioClip::FromBytes(entry.name, std::move(*bytes));
             Json json = ReadJson(*bytes);
             const float length = json.is_object() && json.contains("length") && json["length"].is_number()
                                      ? json["length"].get<float>()

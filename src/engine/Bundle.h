@@ -4,7 +4,8 @@
 //   {"assets": [{"name": "db_buff", "kind": "text", "file": "db/db_buff.txt"}, ...]}
 //
 // kinds: "text" and "bytes" (TextAsset), "sprite" (Sprite from a PNG), "texture" (Texture2D from a PNG),
-// "sound" (AudioClip from {"length": s}), "skeleton" (SkeletonData in our JSON form), "template"
+// "sound" (AudioClip from a WAV or Ogg Vorbis file, or from {"length": s}), "skeleton" (SkeletonData in
+// our JSON form), "template"
 // (Template from an object tree in JSON: {"name", "active", "position", "rect", "image", "text",
 // "children"}), "video" (VideoClip from the entry's MP4 header, or from a JSON length file
 // {"length": s, "width", "height"} when the entry's file ends in ".json"). Other members of an entry are kept

@@ -10,11 +10,15 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <functional>
 #include <utility>
+#include <variant>
 
 #include "engine/Debug.h"
 #include "engine/MainThread.h"
@@ -28,14 +32,37 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
-using Stream = websocket::stream<beast::tcp_stream>;
+using PlainStream = websocket::stream<beast::tcp_stream>;
+using SecureStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 // A silent address must not keep an attempt going for the whole TCP retry time.
 constexpr auto kConnectTimeout = std::chrono::seconds(30);
 constexpr auto kWaitingLogInterval = std::chrono::milliseconds(2000);
 
 }  // namespace
+
+// One connection, plain ("ws://") or over TLS ("wss://"). I/O thread only.
+class SocketStream {
+public:
+    explicit SocketStream(asio::io_context& ioc) : m_ws(std::in_place_type<PlainStream>, ioc) {}
+    SocketStream(asio::io_context& ioc, ssl::context& tls)
+        : m_ws(std::in_place_type<SecureStream>, ioc, tls) {}
+
+    // f(the websocket stream), whichever it is.
+    template <typename F>
+    decltype(auto) Visit(F&& f) {
+        return std::visit(std::forward<F>(f), m_ws);
+    }
+    beast::tcp_stream& Tcp() {
+        return Visit([](auto& ws) -> beast::tcp_stream& { return beast::get_lowest_layer(ws); });
+    }
+    SecureStream* Secure() { return std::get_if<SecureStream>(&m_ws); }
+
+private:
+    std::variant<PlainStream, SecureStream> m_ws;
+};
 
 const char* WebSocketStateName(WebSocketState state) {
     switch (state) {
@@ -61,7 +88,11 @@ class WebSocketClient::Client {
 public:
     using Done = std::function<void(std::string error)>;
 
+    // TLS peers are checked against the system's trust store (OpenSSL's default paths, which
+    // SSL_CERT_FILE and SSL_CERT_DIR may point elsewhere) and the host name.
     Client() {
+        m_tls.set_default_verify_paths();
+        m_tls.set_verify_mode(ssl::verify_peer);
         m_io.Start([this](std::stop_token) { m_ioc.run(); });
     }
     // Handlers still pending are dropped with the context, which closes the socket.
@@ -76,8 +107,9 @@ public:
     void StartConnect(Uri uri, Done done) {
         m_state.store(WebSocketState::Connecting, std::memory_order_release);
         asio::post(m_ioc, [this, uri = std::move(uri), done = std::move(done)] {
-            if (m_ws) beast::get_lowest_layer(*m_ws).close();
-            auto ws = std::make_shared<Stream>(m_ioc);
+            if (m_ws) m_ws->Tcp().close();
+            auto ws = uri.secure ? std::make_shared<SocketStream>(m_ioc, m_tls)
+                                 : std::make_shared<SocketStream>(m_ioc);
             m_ws = ws;
             m_closeStarted = false;
             LogWhileConnecting(ws);
@@ -85,22 +117,25 @@ public:
                 uri.host, uri.port,
                 [this, ws, uri, done](beast::error_code ec, tcp::resolver::results_type results) {
                     if (ec) return FailAttempt(ws, ec, done);
-                    beast::get_lowest_layer(*ws).expires_after(kConnectTimeout);
-                    beast::get_lowest_layer(*ws).async_connect(results, [this, ws, uri, done](
-                                                                            beast::error_code ec,
-                                                                            const tcp::endpoint&) {
+                    ws->Tcp().expires_after(kConnectTimeout);
+                    ws->Tcp().async_connect(results, [this, ws, uri, done](beast::error_code ec,
+                                                                           const tcp::endpoint&) {
                         if (ec) return FailAttempt(ws, ec, done);
-                        beast::get_lowest_layer(*ws).expires_never();
-                        ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-                        ws->async_handshake(
-                            uri.host + ":" + uri.port, uri.target, [this, ws, done](beast::error_code ec) {
-                                if (ec) return FailAttempt(ws, ec, done);
-                                if (ws != m_ws) return;
-                                m_waitingLog.cancel();
-                                auto expected = WebSocketState::Connecting;
-                                m_state.compare_exchange_strong(expected, WebSocketState::Open);
-                                done({});
-                            });
+                        if (!ws->Secure()) return Handshake(ws, uri, done);
+                        SecureStream& secure = *ws->Secure();
+                        // The server name goes out for the peer to choose its certificate, and the
+                        // certificate must name that host.
+                        if (!SSL_set_tlsext_host_name(secure.next_layer().native_handle(), uri.host.c_str()))
+                            return FailAttempt(ws,
+                                               beast::error_code(static_cast<int>(::ERR_get_error()),
+                                                                 asio::error::get_ssl_category()),
+                                               done);
+                        secure.next_layer().set_verify_callback(ssl::host_name_verification(uri.host));
+                        secure.next_layer().async_handshake(ssl::stream_base::client,
+                                                            [this, ws, uri, done](beast::error_code ec) {
+                                                                if (ec) return FailAttempt(ws, ec, done);
+                                                                Handshake(ws, uri, done);
+                                                            });
                     });
                 });
         });
@@ -119,11 +154,13 @@ public:
             if (State() == WebSocketState::CloseSent) {
                 if (m_closeStarted) return;
                 m_closeStarted = true;
-                ws->async_close(websocket::close_reason{}, [this, ws](beast::error_code) {
-                    if (ws == m_ws) m_state.store(WebSocketState::Closed, std::memory_order_release);
+                ws->Visit([this, ws](auto& s) {
+                    s.async_close(websocket::close_reason{}, [this, ws](beast::error_code) {
+                        if (ws == m_ws) m_state.store(WebSocketState::Closed, std::memory_order_release);
+                    });
                 });
             } else if (State() == WebSocketState::Connecting) {
-                beast::get_lowest_layer(*ws).close();
+                ws->Tcp().close();
             }
         });
     }
@@ -136,10 +173,12 @@ public:
                 return;
             }
             auto ws = m_ws;
-            ws->text(true);
-            ws->async_write(asio::buffer(*data), [this, ws, task, data](beast::error_code ec, std::size_t) {
-                if (ec) LoseConnection(ws, ec);
-                task->Complete(!ec);
+            ws->Visit([this, ws, task, data](auto& s) {
+                s.text(true);
+                s.async_write(asio::buffer(*data), [this, ws, task, data](beast::error_code ec, std::size_t) {
+                    if (ec) LoseConnection(ws, ec);
+                    task->Complete(!ec);
+                });
             });
         });
         return task;
@@ -162,7 +201,7 @@ public:
 
 private:
     struct ReadOp {
-        std::shared_ptr<Stream> ws;
+        std::shared_ptr<SocketStream> ws;
         std::shared_ptr<SocketTask<engine::Bytes>> task;
         engine::Bytes message;
         std::array<uint8_t, RECEIVE_CHUNK_SIZE> chunk{};
@@ -172,28 +211,50 @@ private:
     // A chunk is a full buffer or the end of the message, however the frames arrive.
     void ReadChunk(std::shared_ptr<ReadOp> op) {
         auto buffer = asio::buffer(op->chunk.data() + op->filled, op->chunk.size() - op->filled);
-        op->ws->async_read_some(buffer, [this, op](beast::error_code ec, std::size_t received) {
-            if (ec) {
-                LoseConnection(op->ws, ec);
-                op->task->Complete({});
-                return;
-            }
-            op->filled += received;
-            bool done = op->ws->is_message_done();
-            if (done || op->filled == op->chunk.size()) {
-                engine::Debug::Log("---- Socket size of Chunk message: " + std::to_string(op->filled));
-                op->message.insert(op->message.end(), op->chunk.begin(), op->chunk.begin() + op->filled);
-                op->filled = 0;
-            }
-            if (done) {
-                op->task->Complete(std::move(op->message));
-            } else {
-                ReadChunk(op);
-            }
+        op->ws->Visit([this, op, buffer](auto& s) {
+            s.async_read_some(buffer, [this, op](beast::error_code ec, std::size_t received) {
+                ChunkRead(op, ec, received);
+            });
         });
     }
 
-    void LogWhileConnecting(const std::shared_ptr<Stream>& ws) {
+    void ChunkRead(const std::shared_ptr<ReadOp>& op, beast::error_code ec, std::size_t received) {
+        if (ec) {
+            LoseConnection(op->ws, ec);
+            op->task->Complete({});
+            return;
+        }
+        op->filled += received;
+        bool done = op->ws->Visit([](auto& s) { return s.is_message_done(); });
+        if (done || op->filled == op->chunk.size()) {
+            engine::Debug::Log("---- Socket size of Chunk message: " + std::to_string(op->filled));
+            op->message.insert(op->message.end(), op->chunk.begin(), op->chunk.begin() + op->filled);
+            op->filled = 0;
+        }
+        if (done) {
+            op->task->Complete(std::move(op->message));
+        } else {
+            ReadChunk(op);
+        }
+    }
+
+    // The WebSocket handshake over the open (and, for "wss://", secured) connection.
+    void Handshake(const std::shared_ptr<SocketStream>& ws, const Uri& uri, const Done& done) {
+        ws->Tcp().expires_never();  // the WebSocket stream keeps time from here
+        ws->Visit([this, ws, uri, done](auto& s) {
+            s.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+            s.async_handshake(uri.host + ":" + uri.port, uri.target, [this, ws, done](beast::error_code ec) {
+                if (ec) return FailAttempt(ws, ec, done);
+                if (ws != m_ws) return;
+                m_waitingLog.cancel();
+                auto expected = WebSocketState::Connecting;
+                m_state.compare_exchange_strong(expected, WebSocketState::Open);
+                done({});
+            });
+        });
+    }
+
+    void LogWhileConnecting(const std::shared_ptr<SocketStream>& ws) {
         m_waitingLog.expires_after(kWaitingLogInterval);
         m_waitingLog.async_wait([this, ws](beast::error_code ec) {
             if (ec || ws != m_ws || State() != WebSocketState::Connecting) return;
@@ -202,25 +263,26 @@ private:
         });
     }
 
-    void FailAttempt(const std::shared_ptr<Stream>& ws, beast::error_code ec, const Done& done) {
+    void FailAttempt(const std::shared_ptr<SocketStream>& ws, beast::error_code ec, const Done& done) {
         if (ws != m_ws) return;  // an attempt replaced by a newer one reports nothing
         m_waitingLog.cancel();
         m_state.store(WebSocketState::Aborted, std::memory_order_release);
         done(ec.message());
     }
 
-    void LoseConnection(const std::shared_ptr<Stream>& ws, beast::error_code ec) {
+    void LoseConnection(const std::shared_ptr<SocketStream>& ws, beast::error_code ec) {
         if (ws != m_ws) return;
         m_state.store(ec == websocket::error::closed ? WebSocketState::Closed : WebSocketState::Aborted,
                       std::memory_order_release);
     }
 
     asio::io_context m_ioc;
+    ssl::context m_tls{ssl::context::tls_client};
     asio::executor_work_guard<asio::io_context::executor_type> m_work = asio::make_work_guard(m_ioc);
     tcp::resolver m_resolver{m_ioc};
     asio::steady_timer m_waitingLog{m_ioc};
-    std::shared_ptr<Stream> m_ws;  // I/O thread only
-    bool m_closeStarted = false;   // I/O thread only
+    std::shared_ptr<SocketStream> m_ws;  // I/O thread only
+    bool m_closeStarted = false;         // I/O thread only
     std::atomic<WebSocketState> m_state{WebSocketState::None};
     engine::Worker m_io{"WebSocketClient"};
 };
@@ -242,7 +304,8 @@ WebSocketClient::~WebSocketClient() {
 
 WebSocketClient::Uri WebSocketClient::ParseUri(const std::string& url) {
     Uri uri;
-    const std::string scheme = "ws://";
+    uri.secure = url.rfind("wss://", 0) == 0;
+    const std::string scheme = uri.secure ? "wss://" : "ws://";
     if (url.rfind(scheme, 0) != 0) {
         uri.error = "unsupported URL: " + url;
         return uri;
@@ -253,7 +316,7 @@ WebSocketClient::Uri WebSocketClient::ParseUri(const std::string& url) {
     std::string authority = rest.substr(0, slash);
     size_t colon = authority.rfind(':');
     uri.host = authority.substr(0, colon);
-    uri.port = colon == std::string::npos ? "80" : authority.substr(colon + 1);
+    uri.port = colon == std::string::npos ? (uri.secure ? "443" : "80") : authority.substr(colon + 1);
     bool digits = !uri.port.empty() && uri.port.size() <= 5 &&
                   uri.port.find_first_not_of("0123456789") == std::string::npos;
     if (uri.host.empty() || !digits || std::stoi(uri.port) < 1 || std::stoi(uri.port) > 65535) {

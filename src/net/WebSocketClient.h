@@ -1,5 +1,6 @@
 #pragma once
-// A WebSocket transport ("ws://host:port/path"). The connection runs on an I/O thread of its own;
+// A WebSocket transport ("ws://host:port/path", or "wss://" over TLS: the peer's certificate must chain
+// to the system's trust store and name the host). The connection runs on an I/O thread of its own;
 // the connection callbacks come back to the main thread (MainThread::Post), where the connect was
 // started, and are dropped when the client is gone by then.
 #include <atomic>
@@ -48,7 +49,8 @@ private:
         std::string host;
         std::string port;
         std::string target;
-        std::string error;  // why the URL cannot be used; empty when it can
+        bool secure = false;  // "wss://"
+        std::string error;    // why the URL cannot be used; empty when it can
     };
     class Client;
 

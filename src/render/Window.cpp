@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "engine/AudioMixer.h"
+#include "engine/Clipboard.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/Keyboard.h"
@@ -126,6 +128,9 @@ bool Window::Open(const std::string& title) {
         return false;
     }
     SDL_StopTextInput();
+    // Sound and the system clipboard come with the window.
+    engine::AudioMixer::Open();
+    engine::Clipboard::UseSystem(true);
     s.listener = SceneRenderer::AddFrameListener([](const Picture& p) {
         Present(p);
         PumpEvents();
@@ -139,6 +144,8 @@ void Window::Close() {
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) {
+        engine::Clipboard::UseSystem(false);
+        engine::AudioMixer::Close();
         SDL_DestroyWindow(s.window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }

@@ -1,7 +1,9 @@
 #include "frame/sound/SoundManager.h"
 
+#include <unordered_set>
 #include <utility>
 
+#include "content/ResourceHelper.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -28,15 +30,24 @@ bool InLoginScene() {
            engine::SceneManager::GetActiveScene().name() == kLoginScene;
 }
 
+// Names whose clip was missing once: they are looked up again, without logging again.
+std::unordered_set<std::string>& Missed() {
+    static std::unordered_set<std::string> missed;
+    return missed;
+}
+
 std::shared_ptr<const engine::AudioClip> LoadClip(const std::string& path, const std::string& name) {
-    std::shared_ptr<const engine::AudioClip> clip = engine::Resources::Load<engine::AudioClip>(path);
-    if (!clip) engine::Debug::LogError("--- Error loading sound : " + name);
+    std::shared_ptr<const engine::AudioClip> clip = engine::Resources::TryLoad<engine::AudioClip>(path);
+    if (!clip && !Missed().count(name)) engine::Debug::LogError("--- Error loading sound : " + name);
     return clip;
 }
 
 void RegisterReset() {
     static const bool registered = [] {
-        engine::RegisterShutdownHook([] { SoundManager::mInstance.reset(); });
+        engine::RegisterShutdownHook([] {
+            SoundManager::mInstance.reset();
+            Missed().clear();
+        });
         return true;
     }();
     (void)registered;
@@ -72,8 +83,14 @@ std::shared_ptr<const engine::AudioClip> SoundManager::LoadAudioClipByPath(const
 }
 
 std::shared_ptr<const engine::AudioClip> SoundManager::LoadAudioClipHeroBattle(const std::string& pathSound) {
-    // Battle sounds are found by their full path among the built-in resources.
-    return LoadClip(pathSound, pathSound);
+    // Battle sounds come from the hero and sound bundles or the built-in resources, by full path; a
+    // path missed once is looked for among the built-in ones only, so it is not logged again.
+    std::shared_ptr<const engine::AudioClip> clip =
+        Missed().count(pathSound) ? engine::Resources::TryLoad<engine::AudioClip>(pathSound)
+                                  : ResourceHelper::LoadSound(pathSound);
+    if (!clip && !Missed().count(pathSound))
+        engine::Debug::LogError("--- Error loading sound : " + pathSound);
+    return clip;
 }
 
 void SoundManager::PlaySound(const std::string& soundId) {
@@ -100,7 +117,8 @@ void SoundManager::PlayEffect(const std::string& name, Loader load) {
         if (clip) mHtbAudio.emplace(name, clip);
     }
     if (!clip) {
-        engine::Debug::LogWarning("------- NULL sound " + name);
+        RegisterReset();
+        if (Missed().insert(name).second) engine::Debug::LogWarning("------- NULL sound " + name);
         return;
     }
     mAudioSource->PlayOneShot(std::move(clip));
@@ -153,8 +171,8 @@ void SoundManager::PlayBackgroundMusicStory() {
     engine::Debug::Log(prefix + BoolText(mBackgroundSoundPlaying));
     if (MusicPlaying(BackgroundMusicType::MusicStory)) return;
     engine::Debug::Log(kStoryLine);
-    // The story has no track of its own: starting it silences whatever played.
-    StartMusic(nullptr, BackgroundMusicType::MusicStory);
+    if (!m_AudioClipStory) m_AudioClipStory = LoadAudioClipByPath(PATH_MUSIC_STORY);
+    StartMusic(m_AudioClipStory, BackgroundMusicType::MusicStory);
 }
 
 void SoundManager::EndStory() {

@@ -4,7 +4,8 @@
 // switches, GameContext::m_SoundOn for effects and m_MusicOn for music.
 // Music rules: home music is refused while story music holds; in the login scene every home request
 // restarts the login music; a fight request draws one of three fight clips (66 / 10.88 / 23.12 %).
-// Effects are cached by the caller's string, whichever loader filled the entry.
+// Effects are cached by the caller's string, whichever loader filled the entry; a missing one is looked
+// up again on every request but logged only the first time. Story music is "Sounds/theme_story".
 // The first SoundManager created becomes the instance; later ones destroy their object. While none
 // exists GetInstance gives a bare instance without a source, on which every call does nothing.
 // Main thread only.
@@ -23,6 +24,7 @@ public:
     static constexpr const char* SOUND_FOLDER = "Sounds/";
     static constexpr const char* PATH_MUSIC_HOME = "Sounds/sdk_song";
     static constexpr const char* PATH_MUSIC_FIGHT = "Sounds/theme_fight1";
+    static constexpr const char* PATH_MUSIC_STORY = "Sounds/theme_story";
     static constexpr const char* SOUND_CLICK = "_Sfx/click";
 
     // The instance in use, else the bare one.
@@ -67,6 +69,7 @@ public:
     std::shared_ptr<const engine::AudioClip> m_AudioClipFight1;
     std::shared_ptr<const engine::AudioClip> m_AudioClipFight2;
     std::shared_ptr<const engine::AudioClip> m_AudioClipFight3;
+    std::shared_ptr<const engine::AudioClip> m_AudioClipStory;
     // Effect clips by the caller's string; never emptied.
     std::unordered_map<std::string, std::shared_ptr<const engine::AudioClip>> mHtbAudio;
 

@@ -21,8 +21,8 @@ class SoundManagerTest : public frametest::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        for (const char* path :
-             {"Sounds/sdk_song", "Sounds/theme_fight1", "Sounds/_Sfx/click", "Sounds/_Sfx/popup_1"})
+        for (const char* path : {"Sounds/sdk_song", "Sounds/theme_fight1", "Sounds/theme_story",
+                                 "Sounds/_Sfx/click", "Sounds/_Sfx/popup_1"})
             Register(path, 2.0f);
         GameContext::GetIntance().m_SoundOn = true;
         GameContext::GetIntance().m_MusicOn = true;
@@ -93,12 +93,15 @@ TEST_F(SoundManagerTest, OneCacheKeyedByTheCallersStringServesEveryLoader) {
     EXPECT_EQ(sound->mHtbAudio.count("_Sfx/click"), 0u);
 }
 
-TEST_F(SoundManagerTest, AMissingEffectLogsBothLinesAndIsLookedUpAgain) {
+TEST_F(SoundManagerTest, AMissingEffectLogsBothLinesOnceAndIsLookedUpAgain) {
     SoundManager* sound = MakeManager();
     sound->PlaySound("_Sfx/none");
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "--- Error loading sound : _Sfx/none"));
     EXPECT_TRUE(log.Contains("------- NULL sound _Sfx/none"));
     EXPECT_EQ(audio.Count(AudioEventKind::OneShot), 0u);
+    log.Clear();
+    sound->PlaySound("_Sfx/none");
+    EXPECT_TRUE(log.Lines().empty());
 
     Register("Sounds/_Sfx/none", 0.5f);
     sound->PlaySound("_Sfx/none");
@@ -143,7 +146,8 @@ TEST_F(SoundManagerTest, StoryMusicLocksHomeMusicUntilTheStoryEnds) {
     sound->PlayBackgroundMusicHome();
     sound->PlayBackgroundMusicStory();
     EXPECT_EQ(sound->m_BackgroundType, BackgroundMusicType::MusicStory);
-    EXPECT_FALSE(sound->mAudioSource->isPlaying());  // the story has no track: nothing is heard
+    EXPECT_EQ(MusicClip(*sound), "theme_story");  // the story's own track replaces the home music
+    EXPECT_TRUE(sound->mAudioSource->isPlaying());
     EXPECT_TRUE(log.Contains("------- Play bgr music story True"));
 
     sound->StopBackgroundMusic();
