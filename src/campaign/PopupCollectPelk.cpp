@@ -202,14 +202,15 @@ void PopupCollectPelk::ShowClaim(const engine::Bytes* data) {
     LoadData(StaticData::m_StaminaClaimed, claim.limit, m_BonusFaction);
     m_CurrIdTab = filterTab;
     ShowFilter();
-    if (claim.reward.size() < 2) return;
-    auto bonus = BonusModel::ParseBonusReceived(claim.reward, true);
-    if (!bonus || bonus->m_LstBonusConsumable.empty()) return;
-    if (bonus->m_LstBonusConsumable.front().m_NumberAdd < 1) {
-        Toast::ShowToast("The amount of stamina claimed is over the limit");
-    } else {
-        OpenSpine();
-        StartCoroutine(ShowRewardLater(bonus));
+    // The heroes' records and the cells follow every claim reply, a short reward list included.
+    auto bonus = claim.reward.size() < 2 ? nullptr : BonusModel::ParseBonusReceived(claim.reward, true);
+    if (bonus && !bonus->m_LstBonusConsumable.empty()) {
+        if (bonus->m_LstBonusConsumable.front().m_NumberAdd < 1) {
+            Toast::ShowToast("The amount of stamina claimed is over the limit");
+        } else {
+            OpenSpine();
+            StartCoroutine(ShowRewardLater(bonus));
+        }
     }
     if (auto sender = GameContext::GetIntance().dataSender) sender->HeroRequestInfo(m_ListHeroIdClaim);
     if (m_PoolGrid) m_PoolGrid->reloadDataToVisibleCell();

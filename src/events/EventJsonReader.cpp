@@ -88,6 +88,26 @@ std::string Text(const Json& json, const char* key) {
 }
 
 int IntOf(const Json& value) { return Whole<int32_t>(value); }
+
+std::optional<int64_t> Status(const Json& reply) {
+    const Json* status = Find(reply, "status");
+    if (!status) return std::nullopt;
+    if (status->is_number_unsigned()) {
+        const uint64_t v = status->get<uint64_t>();
+        if (v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+        return static_cast<int64_t>(v);
+    }
+    if (status->is_number_integer()) return status->get<int64_t>();
+    if (!status->is_string()) return std::nullopt;
+    const std::string text = Trimmed(status->get<std::string>());
+    int64_t out = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return out;
+}
+
+bool Succeeded(const Json& reply) { return Status(reply) == int64_t{0}; }
 int64_t LongOf(const Json& value) { return Whole<int64_t>(value); }
 
 int Int(const Json& json, const char* key) {

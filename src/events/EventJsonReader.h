@@ -9,6 +9,7 @@
 // - array texts: a string holding a JSON array of numbers, each read by the integer rule.
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ bool Bool(const Json& json, const char* key);
 // One value by the rules above.
 int IntOf(const Json& value);
 int64_t LongOf(const Json& value);
+
+// The one reading of a reply's "status": a whole number in 64 bits, or a text holding exactly one;
+// nothing when the reply is no object or its status is absent, null, a fraction or anything else.
+std::optional<int64_t> Status(const Json& reply);
+// A reply succeeded only when its status is exactly 0; every other status, an absent one included,
+// is a failure.
+bool Succeeded(const Json& reply);
 
 // The elements of a real JSON array at key; none for anything else.
 const Json* Array(const Json& json, const char* key);

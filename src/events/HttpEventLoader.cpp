@@ -76,9 +76,12 @@ std::string RowAction(const std::string& url, int eventId, int rowIndex) {
 }  // namespace
 
 std::string HttpEventLoader::ResolveUrl(const std::string& root, const std::string& url) {
-    if (!StartsWithHttp(url)) return root + url;
-    const std::string origin = Origin(url);
-    if (!origin.empty() && origin == Origin(root)) return url;
+    // A relative URL is checked once joined: after a root without a final "/", "@host/x" or ".host/x"
+    // would name another host.
+    const std::string joined = StartsWithHttp(url) ? url : root + url;
+    if (joined.empty()) return {};
+    const std::string origin = Origin(joined);
+    if (!origin.empty() && origin == Origin(root)) return joined;
     // The origin only: the rest of the URL may name the player.
     engine::Debug::LogWarning("---- Refused event URL outside the event service: " +
                               (origin.empty() ? std::string("(no host)") : origin));

@@ -1,9 +1,9 @@
 #pragma once
 // The event service's URLs and detail replies. A filled URL carries the session: none is ever logged.
 // Every value put into a placeholder is URL-escaped (numbers are unchanged). A URL from the service
-// is relative to the event root unless it begins with "http" (any letter case); such a URL is used only
-// when its scheme, host and port are the root's, and is otherwise refused: the builder logs it and
-// returns the empty text, and nothing may be sent.
+// is relative to the event root unless it begins with "http" (any letter case); the URL, a relative one
+// once joined to the root, is used only when its scheme, host and port are the root's, and is
+// otherwise refused: the builder logs it and returns the empty text, and nothing may be sent.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,8 +24,8 @@ public:
     // The follow-up request of template 114's detail: the first sub-event of its fund.
     static constexpr int SERVICE_QUY_TRUONG_THANH_V2 = 615;
 
-    // root + url for a relative url; url itself for an absolute one on the root's origin; "" (and a
-    // log line naming only the host) for an absolute one elsewhere.
+    // root + url for a relative url, url itself for an absolute one, when the result is on the root's
+    // origin; "" (and a log line naming only the host) for anything elsewhere.
     static std::string ResolveUrl(const std::string& root, const std::string& url);
     // Every occurrence of each placeholder replaced, in order, by its escaped value.
     static void FillPlaceholders(std::string& url,

@@ -301,9 +301,7 @@ std::vector<int> LibEvent::ConvertStringToArrayObject(const std::string& input) 
 
 void LibEvent::ParseDataBuyItem(const std::string& json, engine::Text*, int) {
     const nlohmann::json reply = engine::ReadJson(json);
-    const nlohmann::json* status = EventJsonReader::Find(reply, "status");
-    if (!status || EventJsonReader::IntOf(*status) != 0 ||
-        (status->is_string() && status->get<std::string>().empty())) {
+    if (!EventJsonReader::Succeeded(reply)) {
         // Operator text: shown as the service wrote it.
         Toast::ShowToast(EventJsonReader::Text(reply, "desc"));
         return;

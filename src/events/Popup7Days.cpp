@@ -1,9 +1,8 @@
-#include "events/EventUtils.h"
 #include "events/Popup7Days.h"
 
 #include <charconv>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "engine/Debug.h"
@@ -16,11 +15,13 @@
 #include "engine/Text.h"
 #include "events/ButtonTabEvent.h"
 #include "events/EventJsonReader.h"
+#include "events/EventUtils.h"
 #include "events/GameEventData.h"
 #include "events/HttpEventLoader.h"
 #include "events/PopupGameEvents.h"
 #include "events/Tab7Day.h"
 #include "events/cells/EventItemCells.h"
+#include "events/panels/EventPanelSupport.h"
 #include "events/panels/PanelDiscount7Days.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/HorizontalPoolGroup.h"
@@ -55,7 +56,9 @@ std::vector<PoolItem> Items(const std::vector<T>& list) {
 
 std::string Body(const engine::Bytes* data) { return data ? std::string(data->begin(), data->end()) : ""; }
 
-std::string BuildMessage(const std::string& text) { return ServerLocalization::Instance().BuildMessage(text); }
+std::string BuildMessage(const std::string& text) {
+    return ServerLocalization::Instance().BuildMessage(text);
+}
 
 // A positive decimal number and nothing else.
 std::optional<int> PositiveNumber(const std::string& text) {
@@ -152,9 +155,9 @@ void Popup7Days::MissionAction(const MissionItem& mission) {
         ClosePopup();
         return;
     }
-    if (m_DataSender)
-        m_DataSender->RequestEvent(
-            GET_REWARD, HttpEventLoader::GetUrlGetRewardEventCommon(mission.m_UrlAction, mission.m_EventId, 0));
+    EventPanelSupport::SendAction(
+        m_DataSender.get(), GET_REWARD,
+        HttpEventLoader::GetUrlGetRewardEventCommon(mission.m_UrlAction, mission.m_EventId, 0));
 }
 
 void Popup7Days::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -217,8 +220,7 @@ void Popup7Days::OnTabMissionReply(const engine::Bytes* data) {
             BuildMessage(EventJsonReader::Text(entry, "name")), EventJsonReader::Long(entry, "timeRemain"),
             EventJsonReader::Text(entry, "image"), EventJsonReader::Text(entry, "urlNext"), "", ""));
     if (m_LstTabMission.empty()) return;
-    if (m_PoolTabMission)
-        m_PoolTabMission->setAdapter(Items(m_LstTabMission), false);
+    if (m_PoolTabMission) m_PoolTabMission->setAdapter(Items(m_LstTabMission), false);
     // The open tab's position carries over from the day before; a shorter day opens its first tab.
     if (m_CurrIndexTab < 0 || m_CurrIndexTab >= static_cast<int>(m_LstTabMission.size())) m_CurrIndexTab = 0;
     m_CurrIdTab = m_LstTabMission[m_CurrIndexTab]->m_EventId;
@@ -238,8 +240,7 @@ void Popup7Days::ItemTabMissionClick() {
         m_UrlDetail = url;
         if (m_DataSender) m_DataSender->RequestEvent(GET_DETAIL_MISSION, url);
     }
-    if (m_PoolTabMission)
-        m_PoolTabMission->setAdapter(Items(m_LstTabMission), false);
+    if (m_PoolTabMission) m_PoolTabMission->setAdapter(Items(m_LstTabMission), false);
 }
 
 void Popup7Days::OnDetailReply(const engine::Bytes* data) {
@@ -252,8 +253,7 @@ void Popup7Days::OnDetailReply(const engine::Bytes* data) {
     if (!engine::ReadJson(text).is_object()) return;
     std::shared_ptr<GameEventData> detail = HttpEventLoader::ParseEventData(m_TempId, text);
     if (auto missions = std::dynamic_pointer_cast<GameMissionEvent>(detail)) {
-        if (m_PoolMission)
-            m_PoolMission->setAdapter(Items(missions->m_ListMission), true);
+        if (m_PoolMission) m_PoolMission->setAdapter(Items(missions->m_ListMission), true);
         if (m_PanelMission) m_PanelMission->SetActive(true);
         if (m_PanelDiscount) m_PanelDiscount->sceneObject()->SetActive(false);
     } else if (auto discount = std::dynamic_pointer_cast<GameDiscountItemEvent>(detail)) {
@@ -264,15 +264,17 @@ void Popup7Days::OnDetailReply(const engine::Bytes* data) {
         m_PanelDiscount->m_BuyCb = [self](const DiscountItemReward& reward) {
             if (!self) return;
             PopupMessage::ShowUp(
-                I2LanguagesHelper::GetTranslation("MSG_EXCHANGE_ITEM"), I2LanguagesHelper::GetTranslation("LBL_BUY"),
+                I2LanguagesHelper::GetTranslation("MSG_EXCHANGE_ITEM"),
+                I2LanguagesHelper::GetTranslation("LBL_BUY"),
                 [self, reward] {
                     if (!self || !self->m_DataSender || self->m_CurrIndexTab < 0 ||
                         self->m_CurrIndexTab >= static_cast<int>(self->m_LstTabMission.size()))
                         return;
-                    self->m_DataSender->RequestEvent(
-                        GET_REWARD, HttpEventLoader::GetUrlBuyDiscount(
-                                        reward.m_UrlAction, self->m_LstTabMission[self->m_CurrIndexTab]->m_EventId,
-                                        reward.m_IndexReward));
+                    EventPanelSupport::SendAction(
+                        self->m_DataSender.get(), GET_REWARD,
+                        HttpEventLoader::GetUrlBuyDiscount(
+                            reward.m_UrlAction, self->m_LstTabMission[self->m_CurrIndexTab]->m_EventId,
+                            reward.m_IndexReward));
                 },
                 I2LanguagesHelper::GetTranslation("LBL_CLOSE"), {});
         };
@@ -325,7 +327,9 @@ void Popup7Days::RegisterTemplates() {
             TextChild(c, "TextCountDown", {300, 270}, {360, 36}, 20);
             RevealTemplates::BuildScrollView(
                 c, "Content/ListDay", {0, 200}, {980, 100}, RevealTemplates::ScrollAxis::Horizontal,
-                [](engine::TreeBuilder& content) { content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}); },
+                [](engine::TreeBuilder& content) {
+                    content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
+                },
                 [](engine::TreeBuilder& view) {
                     view.Add<HorizontalPoolGroup>([](HorizontalPoolGroup& g) {
                         g.m_CellSize = {132, 96};
@@ -338,8 +342,8 @@ void Popup7Days::RegisterTemplates() {
                                                   {220, 90}, ButtonTabEvent::kTemplatePath);
             c.Child("PanelMission", [](engine::TreeBuilder& m) {
                 Centred(m, {120, -90}, {760, 420});
-                VerticalPoolGroupTemplates::ListChild(m, "Content/PanelMission/ListMission", {0, 0}, {760, 420},
-                                                      {740, 120}, ItemMission7Day::kTemplatePath);
+                VerticalPoolGroupTemplates::ListChild(m, "Content/PanelMission/ListMission", {0, 0},
+                                                      {760, 420}, {740, 120}, ItemMission7Day::kTemplatePath);
             });
             // The discount panel's own template is put in here when the popup wakes.
             c.Child("PanelDiscount", [](engine::TreeBuilder& d) { Centred(d, {120, -90}, {760, 420}); });

@@ -61,9 +61,9 @@ engine::SceneObject* KvGameEventBehavior::GenBanner(engine::SceneObject* tfParen
 void KvGameEventBehavior::UpdateAndShowEventReward(const std::string& strJson) {
     const nlohmann::json root = engine::ReadJson(strJson);
     if (!root.is_object() || !root.contains("status")) return;
-    const int status = EventJsonReader::Int(root, "status");
-    if (status != 0) {
-        PopupMessage::ShowUp(EventJsonReader::Text(root, "desc"), I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
+    if (!EventJsonReader::Succeeded(root)) {
+        PopupMessage::ShowUp(EventJsonReader::Text(root, "desc"),
+                             I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
         return;
     }
     if (!root.contains("detail")) return;

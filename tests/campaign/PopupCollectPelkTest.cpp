@@ -150,6 +150,8 @@ TEST_P(PopupCollectPelkBoxTable, TheBoxOpensOnlyWithinTheLimitAndAnEmptyClaimToa
     EXPECT_FALSE(engine::SceneObject::FindFirst<PopupShowBonusEffect>()) << "not before 1.5 s";
     RunFor(0.6f);
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupShowBonusEffect>() != nullptr, c.reward);
+    // Every claim reply asks the claimed heroes' records again, whatever its reward part.
+    EXPECT_EQ(TakeSent(), (Sent{{DataSender::HERO_UPDATE_INFO, {11}}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoxCase{"at_the_limit", {{2500, 2500, 12, 40, 4}, {11, 0}}, true, false, true},
                       BoxCase{"over_the_limit", {{2600, 2500, 12, 40, 4}, {11, 0}}, false, false, true},
                       BoxCase{"nothing_granted", {{2500, 2500, 12, 36, 0}, {11, 0}}, false, true, false},
-                      BoxCase{"no_reward_part", {{2500, 2500}, {11, 0}}, false, false, false}),
+                      BoxCase{"no_reward_part", {{2500, 2500}, {11, 0}}, false, false, false},
+                      BoxCase{"a_one_number_reward", {{2500, 2500, 12}, {11, 0}}, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupCollectPelkTest, ClosingClearsTheSelectionOnTheHeroes) {

@@ -14,6 +14,7 @@
 #include "events/GameEventInfo.h"
 #include "events/HttpEventLoader.h"
 #include "events/PopupGameEvents.h"
+#include "events/panels/EventPanelSupport.h"
 #include "events/panels/EventPanelTemplates.h"
 #include "frame/TestWords.h"
 #include "frame/popups/PopupBuyItem.h"
@@ -46,6 +47,7 @@ public:
                   {"MSG_NOT_ENOUGHT_DIAMOND", "Not enough gems"},
                   {"MSG_NOT_ENOUGHT_RESOURCE_2", "Not enough"},
                   {"MSG_ERROR_LOAD_EVENT", "Cannot load"},
+                  {EventPanelSupport::kRefusedActionKey, "Not available"},
                   {"MSG_CLAIMED_REWARD", "Claimed"},
                   {"LBL_PRICE_OLD", "Old price"},
                   {"MISC_2_PANEL_DAU_DANH_TRANG_MSG_UPGRADE", "Buy the pack"}});

@@ -140,6 +140,35 @@ TEST_F(HttpEventLoaderTest, AbsoluteUrlsAreUsedOnlyOnTheRootsOrigin) {
     EXPECT_EQ(HttpEventLoader::ResolveUrl("", "https://ev.test/x"), "");
 }
 
+// A relative URL is checked once joined: after a root without a final "/" it may name another host.
+TEST_F(HttpEventLoaderTest, ARelativeUrlIsUsedOnlyWhenTheJoinedUrlStaysOnTheRootsOrigin) {
+    const struct {
+        const char* root;
+        const char* url;
+        const char* expected;
+    } cases[] = {
+        {"https://ev.test", "/x", "https://ev.test/x"},
+        {"https://ev.test", "?a=1", "https://ev.test?a=1"},
+        {"https://ev.test", "@evil.test/x", ""},
+        {"https://ev.test", ".evil.test/x", ""},
+        {"https://ev.test", ":8443/x", ""},
+        {"https://ev.test:8443", "0/x", ""},
+        {"https://ev.test/", "@evil.test/x", "https://ev.test/@evil.test/x"},
+        {"https://ev.test/api", "@evil.test/x", "https://ev.test/api@evil.test/x"},
+        {"", "events/x", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.root) + " + " + c.url);
+        EXPECT_EQ(HttpEventLoader::ResolveUrl(c.root, c.url), c.expected);
+    }
+    // The builders refuse it too, and the log names only the host it would have reached.
+    HttpEventLoader::URL_BASE = "https://ev.test";
+    EXPECT_EQ(HttpEventLoader::GetUrlEasterPray("@evil.test/x?s={sessionId}"), "");
+    EXPECT_EQ(HttpEventLoader::GetUrlGetRewardEventCommon(".evil.test/claim", 1, 2), "");
+    EXPECT_FALSE(log.Contains("evil.test/x"));
+}
+
 TEST_F(HttpEventLoaderTest, PlaceholdersAreFilledEveryTimeAndValuesAreEscapedOnce) {
     const struct {
         const char* tpl;

@@ -3,6 +3,7 @@
 // "goto:" actions and the countdown; and the event ranking popup's delayed fill.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "events/panels/PanelDiscount7Days.h"
 #include "frame/pools/HorizontalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroup.h"
+#include "frame/popups/PopupMessage.h"
+#include "frame/popups/Toast.h"
 #include "state/items/PlayerInventory.h"
 
 namespace {
@@ -62,8 +65,11 @@ protected:
         PanelFixture::SetUp();
         eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM});
         HttpEventLoader::URL_EVENT_LIST = std::string(kList) + "{type}/u/{userId}";
-        UseWords({{"LBL_END", "Ends"}, {"MISC_2_LBL_DAY_2", "Day"}, {"MSG_EXCHANGE_ITEM", "Exchange?"},
-                  {"LBL_BUY", "Buy"}, {"LBL_CLOSE", "Close"}});
+        UseWords({{"LBL_END", "Ends"},
+                  {"MISC_2_LBL_DAY_2", "Day"},
+                  {"MSG_EXCHANGE_ITEM", "Exchange?"},
+                  {"LBL_BUY", "Buy"},
+                  {"LBL_CLOSE", "Close"}});
         Popup7Days::RegisterTemplates();
         PopupBxhEvent::RegisterTemplate();
         canvas->SetName("Canvas");
@@ -220,14 +226,60 @@ TEST_F(Popup7DaysTest, TheDiscountIsBoughtThroughTheConfirmation) {
     EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/buy/112/4"});
 }
 
+// A row's URL on another host: the claim and the discount purchase send nothing and say so once.
+TEST_F(Popup7DaysTest, AnActionUrlOnAnotherHostSendsNothingAndSaysSoOnce) {
+    auto replace = [](std::string body, const std::string& from, const std::string& to) {
+        body.replace(body.find(from), from.size(), to);
+        return body;
+    };
+    const struct {
+        const char* name;
+        int tpl;
+        std::string detail;
+        std::function<void(Popup7Days*)> tap;
+    } cases[] = {
+        {"a mission claim", 15, replace(kMissions, "claim/{eventId}", "https://evil.test/claim/{eventId}"),
+         [](Popup7Days* p) {
+             auto cells = p->m_PoolMission->sceneObject()->FindAllInChildren<ItemMission7Day>();
+             ASSERT_FALSE(cells.empty());
+             cells[0]->ActionClick();
+         }},
+        {"a discount purchase", 7, replace(kDiscount, "buy/{eventId}", "https://evil.test/buy/{eventId}"),
+         [this](Popup7Days* p) {
+             p->m_PanelDiscount->BuyClick();
+             RunFrames(1);
+             auto* message = engine::SceneObject::FindFirst<PopupMessage>();
+             ASSERT_NE(message, nullptr);
+             message->ButtonAction1Click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        Reply(Popup7Days::GET_LIST_TAB_MISSION, TabList({{112, c.tpl}}));
+        Detail(c.detail, MissionUrl(112));
+        Urls();
+        if (int64_t* gems = GameContext::GetIntance().CounterOfItemKey(ItemConsumable::ITEM_KEY_GEM))
+            *gems = 25;
+        const int toasts = Toast::ShownCount();
+        c.tap(popup);
+        RunFrames(1);
+        EXPECT_TRUE(Urls().empty());
+        EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+        EXPECT_EQ(Toast::LastText(), "Not available");
+        engine::Destroy(popup->sceneObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(Popup7DaysTest, GotoActionsLeadOnlyToAPositiveNumber) {
     struct Case {
         const char* url;
         DropPositionType target;
     };
-    const Case cases[] = {{"goto:null", DropPositionType::NONE}, {"goto:0", DropPositionType::NONE},
-                          {"goto:x", DropPositionType::NONE},    {"goto:-3", DropPositionType::NONE},
-                          {"goto:", DropPositionType::NONE},     {"goto:31 ", DropPositionType::NONE},
+    const Case cases[] = {{"goto:null", DropPositionType::NONE},       {"goto:0", DropPositionType::NONE},
+                          {"goto:x", DropPositionType::NONE},          {"goto:-3", DropPositionType::NONE},
+                          {"goto:", DropPositionType::NONE},           {"goto:31 ", DropPositionType::NONE},
                           {"goto:31", DropPositionType::BUY_FOOD_ARMY}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);

@@ -71,16 +71,13 @@ void ItemFriendInvitation::RegisterTemplate() {
             .Ref(&ItemFriendInvitation::m_Level, "TextLevel");
         FrameTemplates::BindClick(b, "ButtonAttack", &ItemFriendInvitation::AtkClick);
         PlayerAvatar::BuildChild(b, "PlayerAvatar/", {-240, 0}, 80);
-        b.Link("PlayerAvatar", [](engine::SceneObject* target) {
-            auto* face = target->Get<PlayerAvatar>();
-            auto* cell = target->parent() ? target->parent()->Get<ItemFriendInvitation>() : nullptr;
-            if (!face || !cell) return false;
-            engine::Ref<ItemFriendInvitation> ref(cell);
-            face->SetClickCallback([ref] {
-                if (ref) ref->AvatarClick();
-            });
-            return true;
+        // A clear button over the avatar takes its taps.
+        b.Child("ButtonAvatar", [](engine::TreeBuilder& bt) {
+            bt.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-240, 0}, {80, 80});
+            bt.Add<engine::Image>([](engine::Image& image) { image.SetColor(engine::Color::clear()); });
+            bt.Add<engine::Button>();
         });
+        FrameTemplates::BindClick(b, "ButtonAvatar", &ItemFriendInvitation::AvatarClick);
         TextChild(b, "TextName", {-60, 15}, {240, 36}, 24);
         TextChild(b, "TextTimeOnline", {-60, -20}, {240, 30}, 18);
         TextChild(b, "TextLevel", {90, 0}, {80, 36}, 22);

@@ -46,7 +46,9 @@ bool ReplyOf(const std::string& url) {
            net->CurrentReplyUrl() == url;
 }
 
-std::string Body(const engine::Bytes* data) { return data ? std::string(data->begin(), data->end()) : std::string(); }
+std::string Body(const engine::Bytes* data) {
+    return data ? std::string(data->begin(), data->end()) : std::string();
+}
 
 }  // namespace
 
@@ -84,14 +86,15 @@ void PopupRewardShelterMission::ShowData(const ExchangeHeroItem& model) {
                                        req.begin() + static_cast<std::ptrdiff_t>(at + kRequirementSize));
         numberReq += static_cast<int>(one[0]);
         engine::SceneObject* go =
-            m_PanelReq ? Utils::LoadPrefabAndInstantiate(SlotEchangeHero::kTemplatePath, m_PanelReq.get()) : nullptr;
+            m_PanelReq ? Utils::LoadPrefabAndInstantiate(SlotEchangeHero::kTemplatePath, m_PanelReq.get())
+                       : nullptr;
         auto* slot = go ? go->Get<SlotEchangeHero>() : nullptr;
         if (!slot) continue;
         go->SetActive(true);
         slot->FillDataReq(one);
         engine::Ref<SlotEchangeHero> slotRef(slot);
-        slot->itemClickCB = [slotRef](const SlotEchangeHero::HeroList& candidates, const std::vector<int64_t>& chosen,
-                                      int count) {
+        slot->itemClickCB = [slotRef](const SlotEchangeHero::HeroList& candidates,
+                                      const std::vector<int64_t>& chosen, int count) {
             PopupSelectHero* picker = PopupSelectHero::ShowUp(candidates, chosen, count, true);
             if (!picker) return;
             picker->SetHeroesDidSelectCallback([slotRef](const PopupSelectHero::HeroList& heroes) {
@@ -166,8 +169,8 @@ void PanelExchangeHeroEvent::LoadEvent(std::shared_ptr<GameExchangeHeroEvent> ga
     }
     if (m_BoxEventInfo) {
         m_BoxEventInfo->SetShowGoFeat(false);
-        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc, e.m_PathImageFeat,
-                                e.m_Desc, e.isSub);
+        m_BoxEventInfo->SetInfo(e.m_EventTitle, e.m_TimeLeft.time, e.m_DescTimeLeft, e.m_FeatDesc,
+                                e.m_PathImageFeat, e.m_Desc, e.isSub);
     }
     if (!m_ScrollRect || !m_ScrollRect->content) return;
     engine::SceneObject* content = m_ScrollRect->content->sceneObject();
@@ -179,7 +182,8 @@ void PanelExchangeHeroEvent::LoadEvent(std::shared_ptr<GameExchangeHeroEvent> ga
     engine::Ref<PanelExchangeHeroEvent> self(this);
     const float width = m_ScrollRect->transform()->sizeDelta().x;
     for (const ExchangeHeroItem& item : e.m_ListExchangeItem) {
-        engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(CellExchangeHeroEvent::kTemplatePath, content);
+        engine::SceneObject* go =
+            Utils::LoadPrefabAndInstantiate(CellExchangeHeroEvent::kTemplatePath, content);
         auto* cell = go ? go->Get<CellExchangeHeroEvent>() : nullptr;
         if (!cell) continue;
         go->SetActive(true);
@@ -196,19 +200,25 @@ void PanelExchangeHeroEvent::OpenExchange(const ExchangeHeroItem& item) {
     if (!popup) return;
     popup->ShowData(item);
     engine::Ref<PanelExchangeHeroEvent> self(this);
-    popup->m_ActionCb = [self](const std::string& selection, const std::string& url, const std::vector<int64_t>& list) {
+    popup->m_ActionCb = [self](const std::string& selection, const std::string& url,
+                               const std::vector<int64_t>& list) {
         if (!self || !self->m_GameEvent) return;
+        self->m_UrlExchange =
+            HttpEventLoader::GetUrlExchangeItemEvent(url, self->m_GameEvent->m_EventId, selection);
+        // Heroes are given only with an exchange that went out.
+        if (!EventPanelSupport::SendAction(self->m_DataSender.get(), DataSender::CELL_EVENT_CLICK,
+                                           self->m_UrlExchange))
+            return;
         for (size_t i = 1; i < list.size(); i += 2) {
             self->listIdHeroSelect.push_back(list[i]);
             engine::Debug::Log("---- Hero given: " + std::to_string(list[i]));
         }
-        self->m_UrlExchange = HttpEventLoader::GetUrlExchangeItemEvent(url, self->m_GameEvent->m_EventId, selection);
-        if (self->m_DataSender) self->m_DataSender->RequestEvent(DataSender::CELL_EVENT_CLICK, self->m_UrlExchange);
     };
 }
 
 void PanelExchangeHeroEvent::ReloadEvent() {
-    if (m_DataSender && !m_UrlEventDetail.empty()) m_DataSender->RequestEvent(DataSender::RELOAD_EVENT, m_UrlEventDetail);
+    if (m_DataSender && !m_UrlEventDetail.empty())
+        m_DataSender->RequestEvent(DataSender::RELOAD_EVENT, m_UrlEventDetail);
 }
 
 void PanelExchangeHeroEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {

@@ -63,7 +63,8 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 // The display items of a received reward, applied to the player's data as it is read.
-std::vector<std::shared_ptr<ItemModel>> Received(const Json& reply, std::shared_ptr<BonusModel>* bonus = nullptr) {
+std::vector<std::shared_ptr<ItemModel>> Received(const Json& reply,
+                                                 std::shared_ptr<BonusModel>* bonus = nullptr) {
     std::vector<std::shared_ptr<ItemModel>> items;
     auto received = BonusModel::ParseBonusReceived(R::LongArrayText(reply, "detail"), true);
     if (received)
@@ -140,12 +141,14 @@ void Tab1LunarEvent::ParseData(const std::string& json) {
                 hero.m_MaxAffectionReward = reward->dump();
                 hero.m_Reward = R::Text(*reward, "reward");
                 if (const Json* plus = R::Array(*reward, "plus"))
-                    for (const Json& p : *plus) hero.m_ListPlus.push_back({R::Text(p, "reward"), R::Int(p, "percent")});
+                    for (const Json& p : *plus)
+                        hero.m_ListPlus.push_back({R::Text(p, "reward"), R::Int(p, "percent")});
             }
             listHero.push_back(std::move(hero));
         }
     if (const Json* points = R::Array(root, "pointThresholds"))
-        for (const Json& p : *points) listPoint.push_back({R::Text(p, "img"), R::Int(p, "threshold"), R::Text(p, "reward")});
+        for (const Json& p : *points)
+            listPoint.push_back({R::Text(p, "img"), R::Int(p, "threshold"), R::Text(p, "reward")});
     SetDataView(title, R::Text(root, "totalPointDesc"));
 }
 
@@ -162,11 +165,13 @@ void Tab1LunarEvent::SetDataView(const std::string& title, const std::string& po
         const LunarEventHeroes& hero = listHero[i];
         if (bot.m_NameBot) bot.m_NameBot->SetText(hero.m_Name);
         if (auto gift = LibEvent::ConvertJsonArrayToOneItemConsumable(hero.m_Gift)) {
-            if (bot.m_ImageLixi) bot.m_ImageLixi->SetSprite(ResourceHelper::LoadItemConsumableSprite(gift->m_ItemKey));
+            if (bot.m_ImageLixi)
+                bot.m_ImageLixi->SetSprite(ResourceHelper::LoadItemConsumableSprite(gift->m_ItemKey));
             if (bot.m_IndexLixi) bot.m_IndexLixi->SetText(std::to_string(gift->m_Number));
         }
         if (bot.m_TextRound)
-            bot.m_TextRound->SetText(std::to_string(hero.m_CurrentRound) + "/" + std::to_string(hero.m_MaxRound));
+            bot.m_TextRound->SetText(std::to_string(hero.m_CurrentRound) + "/" +
+                                     std::to_string(hero.m_MaxRound));
         if (bot.m_TextAffection)
             bot.m_TextAffection->SetText(std::to_string(hero.m_CurrentAffection) + "/" +
                                          std::to_string(hero.m_MaxAffection));
@@ -197,7 +202,8 @@ void Tab1LunarEvent::SetDataView(const std::string& title, const std::string& po
     KEY_BAG = bag ? bag->m_ItemKey : -1;
     if (KEY_BAG != -1) {
         if (m_TextIndexBag)
-            m_TextIndexBag->SetText(std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(KEY_BAG)));
+            m_TextIndexBag->SetText(
+                std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(KEY_BAG)));
         if (m_ImageBag) m_ImageBag->SetSprite(ResourceHelper::LoadItemConsumableSprite(KEY_BAG));
     }
 }
@@ -228,18 +234,20 @@ void Tab1LunarEvent::RequestBuyItem(int n) {
         return;
     }
     Send(S::SV_BUY_LUNAR_EVENT_BAG_TAB1,
-         LibEvent::ConvertUrlAllEvents(m_UrlBuyItem, std::to_string(m_dataTab.m_Id), std::to_string(n), "", "", "", ""));
+         LibEvent::ConvertUrlAllEvents(m_UrlBuyItem, std::to_string(m_dataTab.m_Id), std::to_string(n), "",
+                                       "", "", ""));
 }
 
 void Tab1LunarEvent::ParseDataBuyItem(const std::string& json) {
     const Json reply = engine::ReadJson(json);
-    if (R::Int(reply, "status") != 0) {
+    if (!R::Succeeded(reply)) {
         Toast::ShowToast(R::Text(reply, "desc"));
     } else {
         std::shared_ptr<BonusModel> bonus;
         if (!Received(reply, &bonus).empty()) {
             if (m_TextIndexBag && KEY_BAG != -1)
-                m_TextIndexBag->SetText(std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(KEY_BAG)));
+                m_TextIndexBag->SetText(
+                    std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(KEY_BAG)));
             PopupShowBonusEffect::ShowUp(bonus);
         }
     }
@@ -271,7 +279,9 @@ void Tab1LunarEvent::ButtonSendLixiClick(int id) {
         return;
     }
     auto bag = LibEvent::ConvertJsonArrayToOneItemConsumable(dataItem.m_Id);
-    const int64_t held = bag && bag->m_ItemKey != -1 ? PlayerInventory::GetInstance().GetNumberItemConsumable(bag->m_ItemKey) : 0;
+    const int64_t held = bag && bag->m_ItemKey != -1
+                             ? PlayerInventory::GetInstance().GetNumberItemConsumable(bag->m_ItemKey)
+                             : 0;
     const int64_t amount = GiftAmount(hero, held);
     auto* popup = PopupBuyItem::ShowUp(ResourceHelper::LoadItemConsumableSprite(KEY_BAG), 1, amount,
                                        ShopCurrencyType::GEM, static_cast<int>(amount),
@@ -291,7 +301,7 @@ void Tab1LunarEvent::ButtonSendLixiClick(int id) {
 
 void Tab1LunarEvent::ParseDataLixiClick(const std::string& json) {
     const Json reply = engine::ReadJson(json);
-    if (R::Int(reply, "status") != 0) {
+    if (!R::Succeeded(reply)) {
         Toast::ShowToast(R::Text(reply, "desc"));
         return;
     }
@@ -324,7 +334,8 @@ void Tab1LunarEvent::ButtonPlayerClick(int idBot) {
         if (auto reward = LibEvent::ConverJsonArrayToBonusModel(plus.m_Reward)) chance.push_back(*reward);
         texts.push_back(std::to_string(plus.m_Percent) + " %");
     }
-    PopupShowListRewardRandom::ShowUp(I2LanguagesHelper::GetTranslation("LBL_TITLE_REWARD"), fixed, chance, texts);
+    PopupShowListRewardRandom::ShowUp(I2LanguagesHelper::GetTranslation("LBL_TITLE_REWARD"), fixed, chance,
+                                      texts);
 }
 
 void Tab1LunarEvent::ButtonRewardClick(int id) {

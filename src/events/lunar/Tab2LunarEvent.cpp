@@ -45,7 +45,7 @@ std::string Words(const std::string& text) { return ServerLocalization::Instance
 
 // The reply of an exchange or purchase: its reward applied and revealed, or its error toasted.
 void ShowReward(const Json& reply) {
-    if (R::Int(reply, "status") != 0) {
+    if (!R::Succeeded(reply)) {
         Toast::ShowToast(R::Text(reply, "desc"));
         return;
     }
@@ -98,7 +98,7 @@ void CellTab2LunarEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
     if (eventId != S::SV_CELL_TAB2_LUNAR) return;
     const Json reply = engine::ReadJson(Body(data));
     ShowReward(reply);
-    if (R::Int(reply, "status") == 0) Toast::ShowToast(R::Text(reply, "desc"));
+    if (R::Succeeded(reply)) Toast::ShowToast(R::Text(reply, "desc"));
 }
 
 // ---- List panel
@@ -112,7 +112,9 @@ void PanelCenterTab2LunarEvent::ShowList(const std::vector<DefineDataType2>& lis
     LunarListRows::Show<CellTab2LunarEvent>(*this, list);
 }
 
-void PanelCenterTab2LunarEvent::OnTabItemClick(int id) { LunarListRows::Exchange(*this, id, S::SV_PANEL_TAB2_LUNAR); }
+void PanelCenterTab2LunarEvent::OnTabItemClick(int id) {
+    LunarListRows::Exchange(*this, id, S::SV_PANEL_TAB2_LUNAR);
+}
 
 void PanelCenterTab2LunarEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
@@ -165,8 +167,8 @@ void Tab2LunarEvent::ParseData(const std::string& json) {
             if (coin && coin->m_ItemKey != -1) {
                 shown = true;
                 if (m_Coin[i].m_IndexValue)
-                    m_Coin[i].m_IndexValue->SetText(
-                        std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(coin->m_ItemKey)));
+                    m_Coin[i].m_IndexValue->SetText(std::to_string(
+                        PlayerInventory::GetInstance().GetNumberItemConsumable(coin->m_ItemKey)));
                 if (m_Coin[i].m_ImgBG)
                     m_Coin[i].m_ImgBG->SetSprite(ResourceHelper::LoadItemConsumableSprite(coin->m_ItemKey));
             }

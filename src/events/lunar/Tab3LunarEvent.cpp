@@ -102,13 +102,15 @@ void PanelCenterTab3LunarEvent::ShowList(const std::vector<DefineDataType2>& lis
     LunarListRows::Show<CellTab3LunarEvent>(*this, list);
 }
 
-void PanelCenterTab3LunarEvent::OnTabItemClick(int id) { LunarListRows::Exchange(*this, id, S::SV_PANEL_TAB3_LUNAR); }
+void PanelCenterTab3LunarEvent::OnTabItemClick(int id) {
+    LunarListRows::Exchange(*this, id, S::SV_PANEL_TAB3_LUNAR);
+}
 
 void PanelCenterTab3LunarEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
     if (eventId != S::SV_PANEL_TAB3_LUNAR) return;
     const Json reply = engine::ReadJson(Body(data));
-    if (R::Int(reply, "status") != 0) {
+    if (!R::Succeeded(reply)) {
         Toast::ShowToast(R::Text(reply, "desc"));
     } else if (auto received = Received(reply)) {
         PopupShowBonusEffect::ShowUp(received);
@@ -159,7 +161,8 @@ void Tab3LunarEvent::ParseData(const std::string& json) {
     if (ITEM_KEY == -1) return;
     if (m_ImgCoin) m_ImgCoin->SetSprite(ResourceHelper::LoadItemConsumableSprite(ITEM_KEY));
     if (m_IndexCoin)
-        m_IndexCoin->SetText(std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(ITEM_KEY)));
+        m_IndexCoin->SetText(
+            std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(ITEM_KEY)));
 }
 
 std::vector<DefineDataType2> Tab3LunarEvent::ParseListItem(const std::string& json) const {
@@ -194,8 +197,8 @@ void Tab3LunarEvent::ButtonBuyItemClick() {
     // A price in anything but gems does not sell.
     if (!price || price->m_ItemKey != kGemKey) return;
     auto* popup = PopupBuyItem::ShowUp(ResourceHelper::LoadItemConsumableSprite(ITEM_KEY), price->m_Number,
-                                       GameContext::GetIntance().m_Gem, ShopCurrencyType::GEM, PopupBuyItem::kNoLimit,
-                                       "");
+                                       GameContext::GetIntance().m_Gem, ShopCurrencyType::GEM,
+                                       PopupBuyItem::kNoLimit, "");
     if (!popup) return;
     engine::Ref<Tab3LunarEvent> self(this);
     popup->SetBuyClickCallback([self](int n) {
@@ -206,15 +209,17 @@ void Tab3LunarEvent::ButtonBuyItemClick() {
 void Tab3LunarEvent::RequestBuyItem(int n) {
     if (m_UrlBuyItem.empty()) return;
     Send(S::SV_BUY_ITEM_LUNAR_EVENT,
-         LibEvent::ConvertUrlAllEvents(m_UrlBuyItem, std::to_string(m_dataTab.m_Id), std::to_string(n), "", "", "", ""));
+         LibEvent::ConvertUrlAllEvents(m_UrlBuyItem, std::to_string(m_dataTab.m_Id), std::to_string(n), "",
+                                       "", "", ""));
 }
 
 void Tab3LunarEvent::ParseDataBuyItem(const std::string& json) {
     const Json reply = engine::ReadJson(json);
-    if (R::Int(reply, "status") == 0)
+    if (R::Succeeded(reply))
         if (auto received = Received(reply)) {
             if (m_IndexCoin && ITEM_KEY != -1)
-                m_IndexCoin->SetText(std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(ITEM_KEY)));
+                m_IndexCoin->SetText(
+                    std::to_string(PlayerInventory::GetInstance().GetNumberItemConsumable(ITEM_KEY)));
             PopupShowBonusEffect::ShowUp(received);
         }
     // The reply's text follows the reveal, whatever the status.

@@ -4,8 +4,10 @@
 
 #include "engine/JsonReader.h"
 #include "events/EventJsonReader.h"
-#include "events/EventViews.h"
 #include "events/PopupGameEvents.h"
+#include "frame/popups/Toast.h"
+#include "frame/texts/I2LanguagesHelper.h"
+#include "requests/DataSender.h"
 
 namespace EventPanelSupport {
 
@@ -13,17 +15,23 @@ WebReply ReadReply(const engine::Bytes* data) {
     WebReply reply;
     if (!data) return reply;
     const nlohmann::json json = engine::ReadJson(std::string(data->begin(), data->end()));
-    // A whole number, or a text holding one; anything else counts as failed, never as 0.
-    if (const nlohmann::json* status = EventJsonReader::Find(json, "status")) {
-        if (status->is_number_integer()) reply.status = EventJsonReader::IntOf(*status);
-        if (status->is_string())
-            if (auto value = EventViews::WholeNumber(status->get<std::string>()))
-                reply.status = static_cast<int>(*value);
-    }
+    reply.status = EventJsonReader::Status(json);
     reply.desc = EventJsonReader::Text(json, "desc");
     reply.detail = EventJsonReader::Text(json, "detail");
     return reply;
 }
+
+bool SendAction(DataSender* sender, int service, const std::string& url) {
+    if (!sender) return false;
+    if (url.empty()) {
+        ShowRefused();
+        return false;
+    }
+    sender->RequestEvent(service, url);
+    return true;
+}
+
+void ShowRefused() { Toast::ShowToast(I2LanguagesHelper::GetTranslation(kRefusedActionKey)); }
 
 void ReloadEvent() {
     if (PopupGameEvents* host = PopupGameEvents::Find()) host->RefreshEvent();

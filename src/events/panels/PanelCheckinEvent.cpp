@@ -158,10 +158,10 @@ void PanelCheckinEvent::CheckinClick() {
     if (!m_GameEvent || !m_DataSender) return;
     for (const CheckinReward& row : m_GameEvent->m_LstRewardData) {
         if (!row.AvaiableToCheckIn()) continue;
-        ++m_PendingClaim;
-        m_DataSender->RequestEvent(DataSender::CELL_EVENT_CLICK,
-                                   HttpEventLoader::GetUrlGetRewardEventCommon(
-                                       row.m_UrlAction, m_GameEvent->m_EventId, row.m_IndexReward));
+        if (EventPanelSupport::SendAction(m_DataSender.get(), DataSender::CELL_EVENT_CLICK,
+                                          HttpEventLoader::GetUrlGetRewardEventCommon(
+                                              row.m_UrlAction, m_GameEvent->m_EventId, row.m_IndexReward)))
+            ++m_PendingClaim;
         return;
     }
 }

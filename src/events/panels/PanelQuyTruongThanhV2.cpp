@@ -122,7 +122,7 @@ void PanelQuyTruongThanhV2::ShowStatus(const std::string& text) {
             if (!self || !cell || !row || !self->eventData || !self->m_GameEvent) return;
             go->SetActive(true);
             const GameGrowthFundEvent& fund = *self->eventData;
-            cell->ShowData(self->m_GameEvent->id, *row, fund.buyButtonLabel, fund.m_IAPID,
+            cell->ShowData(self->m_GameEvent->m_EventId, *row, fund.buyButtonLabel, fund.m_IAPID,
                            self->m_IndexTabActive, fund.buyUrlNext);
             cell->m_CellButtonAction = [self] {
                 if (self) self->BuyPack();

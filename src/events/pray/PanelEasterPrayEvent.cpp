@@ -13,6 +13,7 @@
 #include "events/PopupGameEvents.h"
 #include "events/cells/EventCells.h"
 #include "events/cells/EventItemCells.h"
+#include "events/panels/EventPanelSupport.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/popups/PopupMessage.h"
@@ -47,7 +48,8 @@ BonusModel Preview(const std::vector<int64_t>& numbers) {
 void PanelEasterPrayEvent::MakeControls() {
     if (m_ListStatues.empty() && m_StatueGroup)
         for (int i = 0; i < kStatues; ++i)
-            if (auto* go = Utils::LoadPrefabAndInstantiate(ItemStatueControl::kTemplatePath, m_StatueGroup.get())) {
+            if (auto* go =
+                    Utils::LoadPrefabAndInstantiate(ItemStatueControl::kTemplatePath, m_StatueGroup.get())) {
                 auto* statue = go->Get<ItemStatueControl>();
                 // The statue reports its tap with its carousel place and its statue id.
                 auto* button = go->Get<engine::Button>();
@@ -57,13 +59,15 @@ void PanelEasterPrayEvent::MakeControls() {
                 }
                 engine::Ref<ItemStatueControl> ref(statue);
                 button->onClick.AddListener([ref] {
-                    if (ref && ref->m_ItemClickCb) ref->m_ItemClickCb(ref->GetOrderLayer(), ref->m_Data.m_ItemId);
+                    if (ref && ref->m_ItemClickCb)
+                        ref->m_ItemClickCb(ref->GetOrderLayer(), ref->m_Data.m_ItemId);
                 });
                 m_ListStatues.push_back(ref);
             }
     if (m_ListItemExchange.empty() && m_ExchangeGroup)
         for (int i = 0; i < 2; ++i)
-            if (auto* go = Utils::LoadPrefabAndInstantiate(ItemExchangeControl::kTemplatePath, m_ExchangeGroup.get())) {
+            if (auto* go = Utils::LoadPrefabAndInstantiate(ItemExchangeControl::kTemplatePath,
+                                                           m_ExchangeGroup.get())) {
                 go->SetActive(false);
                 m_ListItemExchange.emplace_back(go->Get<ItemExchangeControl>());
             }
@@ -93,8 +97,9 @@ void PanelEasterPrayEvent::LoadEvent(std::shared_ptr<EasterPrayEvent> gameEvent,
     const size_t shown = std::min(e.m_ListStatue.size(), m_ListStatues.size());
     const bool whole = e.m_ListStatue.size() == kStatues && m_ListStatues.size() == kStatues;
     if (!whole && m_TurnsOn)
-        engine::Debug::LogWarning("---- Pray event with " + std::to_string(e.m_ListStatue.size()) + " statues and " +
-                                  std::to_string(m_ListStatues.size()) + " controls: the carousel stays still");
+        engine::Debug::LogWarning("---- Pray event with " + std::to_string(e.m_ListStatue.size()) +
+                                  " statues and " + std::to_string(m_ListStatues.size()) +
+                                  " controls: the carousel stays still");
     m_TurnsOn = whole;
     engine::Ref<PanelEasterPrayEvent> self(this);
     if (!reload)
@@ -119,7 +124,8 @@ void PanelEasterPrayEvent::LoadEvent(std::shared_ptr<EasterPrayEvent> gameEvent,
     if (!reload || !m_StatueCurr) {
         m_StatueCurr = {};
         for (size_t i = 0; i < shown; ++i)
-            if (m_ListStatues[i] && m_ListStatues[i]->GetOrderLayer() == kStatues - 1) m_StatueCurr = m_ListStatues[i];
+            if (m_ListStatues[i] && m_ListStatues[i]->GetOrderLayer() == kStatues - 1)
+                m_StatueCurr = m_ListStatues[i];
     }
     ShowButton();
 }
@@ -147,14 +153,18 @@ void PanelEasterPrayEvent::ShowButton() {
         return;
     }
     if (!s.m_UrlActive.empty()) {
-        SetButton(m_BtnAct1.get(), I2LanguagesHelper::GetTranslation("LBL_UNLOCK"), &PanelEasterPrayEvent::ActiveClick);
-        if (auto fee = FirstAmount(activePrice); fee && m_FeeActive) m_FeeActive->SetText(std::to_string(*fee));
+        SetButton(m_BtnAct1.get(), I2LanguagesHelper::GetTranslation("LBL_UNLOCK"),
+                  &PanelEasterPrayEvent::ActiveClick);
+        if (auto fee = FirstAmount(activePrice); fee && m_FeeActive)
+            m_FeeActive->SetText(std::to_string(*fee));
         Show(m_BtnAct2.get(), false);
         return;
     }
-    SetButton(m_BtnAct1.get(), I2LanguagesHelper::GetTranslation("LBL_REFRESH"), &PanelEasterPrayEvent::RefreshClick);
+    SetButton(m_BtnAct1.get(), I2LanguagesHelper::GetTranslation("LBL_REFRESH"),
+              &PanelEasterPrayEvent::RefreshClick);
     if (auto fee = FirstAmount(refreshPrice); fee && m_FeeActive) m_FeeActive->SetText(std::to_string(*fee));
-    SetButton(m_BtnAct2.get(), I2LanguagesHelper::GetTranslation("LBL_CHANGE"), &PanelEasterPrayEvent::ExchangeClick);
+    SetButton(m_BtnAct2.get(), I2LanguagesHelper::GetTranslation("LBL_CHANGE"),
+              &PanelEasterPrayEvent::ExchangeClick);
     if (auto fee = FirstAmount(Preview(s.m_ExchangeCost)); fee && m_FeeExchange)
         m_FeeExchange->SetText(std::to_string(*fee));
     if (m_Limit) m_Limit->SetText(s.m_LimitDesc);
@@ -166,7 +176,8 @@ void PanelEasterPrayEvent::Act(const BonusModel& cost, size_t currency, const ch
     if (auto need = FirstAmount(cost)) {
         int64_t owned = 0;
         if (currency < m_GameEvent->m_ListItemExchange.size()) {
-            const auto models = Preview(m_GameEvent->m_ListItemExchange[currency].m_TypePrice).ToListModelObject(false);
+            const auto models =
+                Preview(m_GameEvent->m_ListItemExchange[currency].m_TypePrice).ToListModelObject(false);
             if (!models.empty()) owned = BonusModel::GetNumberItemInInventory(models.front());
         }
         if (owned < *need) {
@@ -176,12 +187,16 @@ void PanelEasterPrayEvent::Act(const BonusModel& cost, size_t currency, const ch
     }
     engine::Ref<PanelEasterPrayEvent> self(this);
     const std::string full = HttpEventLoader::GetUrlEasterPray(url);
-    PopupMessage::ShowUp(
-        I2LanguagesHelper::GetTranslation(confirmKey), I2LanguagesHelper::GetTranslation("ACTION_ACCEPT"),
-        [self, service, full] {
-            if (self && self->m_DataSender) self->m_DataSender->RequestEvent(service, full);
-        },
-        I2LanguagesHelper::GetTranslation("ACTION_NO"), {});
+    if (full.empty()) {
+        EventPanelSupport::ShowRefused();
+        return;
+    }
+    PopupMessage::ShowUp(I2LanguagesHelper::GetTranslation(confirmKey),
+                         I2LanguagesHelper::GetTranslation("ACTION_ACCEPT"),
+                         [self, service, full] {
+                             if (self) EventPanelSupport::SendAction(self->m_DataSender.get(), service, full);
+                         },
+                         I2LanguagesHelper::GetTranslation("ACTION_NO"), {});
 }
 
 void PanelEasterPrayEvent::ActiveClick() {
@@ -199,12 +214,15 @@ void PanelEasterPrayEvent::RefreshClick() {
 void PanelEasterPrayEvent::ExchangeClick() {
     if (!m_StatueCurr) return;
     const StatueItem s = m_StatueCurr->GetDataStatue();
-    Act(Preview(s.m_ExchangeCost), 1, "MSG_EXCHANGE_ITEM", DataSender::EXCHANGE_ITEM_EASTER_PRAY, s.m_UrlExchange);
+    Act(Preview(s.m_ExchangeCost), 1, "MSG_EXCHANGE_ITEM", DataSender::EXCHANGE_ITEM_EASTER_PRAY,
+        s.m_UrlExchange);
 }
 
 void PanelEasterPrayEvent::StatueClick(int layer, int idStatue) {
-    if (layer == 1) NextClick();
-    else if (layer == 0) PrevClick();
+    if (layer == 1)
+        NextClick();
+    else if (layer == 0)
+        PrevClick();
     PopupInfoStatue::ShowUp(m_GameEvent, idStatue);
 }
 
@@ -225,13 +243,19 @@ void PanelEasterPrayEvent::StartTurn(int direction) {
     for (const auto& statue : m_ListStatues) {
         const int at = statue->GetOrderLayer();
         if (direction > 0) {
-            if (at == 1) statue->MoveStatueToPoint({p[1], p[0]}, t, 1);
-            else if (at == 2) statue->MoveStatueToPoint({p[7], p[6]}, t, 1);
-            else statue->MoveStatueToPoint({p[5], p[4], p[3], p[2]}, 2 * t, 1);
+            if (at == 1)
+                statue->MoveStatueToPoint({p[1], p[0]}, t, 1);
+            else if (at == 2)
+                statue->MoveStatueToPoint({p[7], p[6]}, t, 1);
+            else
+                statue->MoveStatueToPoint({p[5], p[4], p[3], p[2]}, 2 * t, 1);
         } else {
-            if (at == 2) statue->MoveStatueToPoint({p[7], p[0]}, t, -1);
-            else if (at == 0) statue->MoveStatueToPoint({p[3], p[4], p[5], p[6]}, 2 * t, -1);
-            else statue->MoveStatueToPoint({p[1], p[2]}, t, -1);
+            if (at == 2)
+                statue->MoveStatueToPoint({p[7], p[0]}, t, -1);
+            else if (at == 0)
+                statue->MoveStatueToPoint({p[3], p[4], p[5], p[6]}, 2 * t, -1);
+            else
+                statue->MoveStatueToPoint({p[1], p[2]}, t, -1);
         }
     }
     m_Turn = direction;
@@ -264,7 +288,8 @@ void PanelEasterPrayEvent::Update() {
 
 void PanelEasterPrayEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
-    if (eventId != DataSender::ACTIVE_AND_REFRESH_STATUE && eventId != DataSender::EXCHANGE_ITEM_EASTER_PRAY) return;
+    if (eventId != DataSender::ACTIVE_AND_REFRESH_STATUE && eventId != DataSender::EXCHANGE_ITEM_EASTER_PRAY)
+        return;
     if (PopupGameEvents* host = PopupGameEvents::Find()) host->RefreshEvent();
 }
 

@@ -141,7 +141,11 @@ void PopupCrossWordPuzzes::ProcessKEvent(int eventId, const engine::Bytes* data)
     }
     auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
     if (!reply) {
+        // Nothing was judged: the question stays open for another answer.
         engine::Debug::LogError("---- Quiz answer reply unreadable");
+        m_AnswerPending = false;
+        nextQues = true;
+        RefreshAnswerButtons();
         return;
     }
     m_AnswerPending = false;

@@ -72,7 +72,8 @@ void ItemSpecialCheckin::FillData(int index, const CheckinReward& reward) {
         }
     }
     if (m_Label)
-        m_Label->SetText(I2LanguagesHelper::GetTranslation("MISC_2_LBL_DAY_2") + " " + std::to_string(index + 1));
+        m_Label->SetText(I2LanguagesHelper::GetTranslation("MISC_2_LBL_DAY_2") + " " +
+                         std::to_string(index + 1));
     if (m_ImgDone) m_ImgDone->SetActive(!reward.m_ActionText.empty() && reward.m_UrlAction.empty());
 }
 
@@ -104,8 +105,8 @@ void PanelSpecialCheckin::CheckinClick() {
     if (!m_GameEvent) return;
     for (const CheckinReward& day : m_GameEvent->m_LstRewardData) {
         if (day.m_UrlAction.empty()) continue;
-        m_UrlClaim =
-            HttpEventLoader::GetUrlGetRewardEventCommon(day.m_UrlAction, m_GameEvent->m_EventId, day.m_IndexReward);
+        m_UrlClaim = HttpEventLoader::GetUrlGetRewardEventCommon(day.m_UrlAction, m_GameEvent->m_EventId,
+                                                                 day.m_IndexReward);
         if (m_DataSender && !m_UrlClaim.empty()) m_DataSender->RequestEvent(GET_REWARD, m_UrlClaim);
         return;
     }
@@ -120,8 +121,9 @@ void PanelSpecialCheckin::ProcessKEvent(int eventId, const engine::Bytes* data) 
     if (text.empty()) return;
     const nlohmann::json reply = engine::ReadJson(text);
     m_UrlClaim.clear();
-    if (EventJsonReader::Int(reply, "status") != 0) {
-        PopupMessage::ShowUp(EventJsonReader::Text(reply, "desc"), I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
+    if (!EventJsonReader::Succeeded(reply)) {
+        PopupMessage::ShowUp(EventJsonReader::Text(reply, "desc"),
+                             I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
         return;
     }
     if (PopupSpecialEvent* popup = PopupSpecialEvent::Find()) popup->RefreshEvent();
@@ -143,9 +145,9 @@ void PanelSpecialPack::LoadEventData(std::shared_ptr<GamePackValueEvent> gameEve
     for (size_t i = 0; i < widgets; ++i) {
         const bool has = i < packs.size();
         // Widgets beyond the packs are hidden; packs beyond the widgets are not shown.
-        for (engine::SceneObject* go : {At(m_Buttons, i), m_ScrollRect.size() > i && m_ScrollRect[i]
-                                                              ? m_ScrollRect[i]->sceneObject()
-                                                              : nullptr})
+        for (engine::SceneObject* go :
+             {At(m_Buttons, i),
+              m_ScrollRect.size() > i && m_ScrollRect[i] ? m_ScrollRect[i]->sceneObject() : nullptr})
             if (go) go->SetActive(has);
         for (auto* text : {At(m_TxtLimit, i), At(m_TxtVIPBonus, i), At(m_TxtCost, i)})
             if (text) text->sceneObject()->SetActive(has);

@@ -18,6 +18,7 @@
 #include "events/EventJsonReader.h"
 #include "events/HttpEventLoader.h"
 #include "events/PopupGameEvents.h"
+#include "events/panels/EventPanelSupport.h"
 #include "events/travel/PathEditor.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/popups/PopupShowGameItems.h"
@@ -64,7 +65,8 @@ void PanelTravelEvent::LoadEventData(std::shared_ptr<TravelEvent> gameEvent) {
         go->SetActive(has);
         if (!has) continue;
         const TripInfo& trip = m_EventData->m_LstTrips[i];
-        if (auto* image = go->Get<engine::Image>()) image->SetSprite(PopupGameEvents::LoadEventSprite(trip.m_PathButton));
+        if (auto* image = go->Get<engine::Image>())
+            image->SetSprite(PopupGameEvents::LoadEventSprite(trip.m_PathButton));
         if (auto* button = go->Get<engine::Button>()) {
             button->onClick.RemoveAllListeners();
             button->onClick.AddListener([self, i] {
@@ -78,7 +80,8 @@ void PanelTravelEvent::LoadEventData(std::shared_ptr<TravelEvent> gameEvent) {
 void PanelTravelEvent::ChooseClick(const TripInfo& tripInfo) {
     urlEventDetail = HttpEventLoader::GetUrlTripDetail(tripInfo.m_UrlNext, tripInfo.m_Id);
     m_IdTrip = tripInfo.m_Id;
-    if (m_DataSender && !urlEventDetail.empty()) m_DataSender->RequestEvent(GET_INFO_TRIP_EVENT, urlEventDetail);
+    if (m_DataSender && !urlEventDetail.empty())
+        m_DataSender->RequestEvent(GET_INFO_TRIP_EVENT, urlEventDetail);
 }
 
 void PanelTravelEvent::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -140,8 +143,9 @@ void PanelTravelEvent::OnTripReply(const engine::Bytes* data) {
         if (auto* label = chest->FindInChildren<engine::Text>(true)) label->SetText(node.m_DescThreshold);
         if (trip->m_Progress != node.m_Threshold) continue;
         if (i == last) m_EndTrip = true;
-        if (!node.m_UrlReward.empty() && node.m_UrlReward != "x" && m_DataSender)
-            m_DataSender->RequestEvent(GET_REWARD, HttpEventLoader::GetRewardNodeTrip(node.m_UrlReward));
+        if (!node.m_UrlReward.empty() && node.m_UrlReward != "x")
+            EventPanelSupport::SendAction(m_DataSender.get(), GET_REWARD,
+                                          HttpEventLoader::GetRewardNodeTrip(node.m_UrlReward));
     }
     if (engine::SceneObject* target = PathNode(trip->m_Progress < 1 ? 0 : trip->m_Progress)) {
         if (m_IsMove) {
@@ -153,7 +157,8 @@ void PanelTravelEvent::OnTripReply(const engine::Bytes* data) {
     }
     if (m_NumberMaterial) {
         const auto items = trip->m_TypeItemUse.ToListModelObject(false);
-        if (!items.empty()) m_NumberMaterial->SetText(std::to_string(BonusModel::GetNumberItemInInventory(items.front())));
+        if (!items.empty())
+            m_NumberMaterial->SetText(std::to_string(BonusModel::GetNumberItemInInventory(items.front())));
     }
     if (!trip->m_PathImgType.empty()) SetSprite(m_ImgItem, trip->m_PathImgType);
     if (m_PanelChooseWay) m_PanelChooseWay->SetActive(false);
@@ -170,7 +175,7 @@ void PanelTravelEvent::OnMoveReply(const engine::Bytes* data) {
     const std::string text = Body(data);
     engine::Debug::LogError("---- Move reply: " + text);
     const nlohmann::json reply = engine::ReadJson(text);
-    if (!reply.is_object() || EventJsonReader::Int(reply, "status") != 0 || !ChosenTrip()) return;
+    if (!reply.is_object() || !EventJsonReader::Succeeded(reply) || !ChosenTrip()) return;
     // "detail" is the text of the move's reward list; anything else gives none.
     const std::vector<int64_t> numbers = EventJsonReader::LongArrayText(reply, "detail");
     if (!numbers.empty()) {
@@ -181,7 +186,8 @@ void PanelTravelEvent::OnMoveReply(const engine::Bytes* data) {
         if (!items.empty()) StartCoroutine(ShowBonus(std::move(items)));
     }
     m_IsMove = true;
-    if (m_DataSender && !urlEventDetail.empty()) m_DataSender->RequestEvent(GET_INFO_TRIP_EVENT, urlEventDetail);
+    if (m_DataSender && !urlEventDetail.empty())
+        m_DataSender->RequestEvent(GET_INFO_TRIP_EVENT, urlEventDetail);
 }
 
 engine::Routine PanelTravelEvent::ShowBonus(std::vector<std::shared_ptr<ItemModel>> items) {
@@ -221,7 +227,8 @@ void PanelTravelEvent::ChestClick(int id) {
     if (!trip || id < 0 || id >= static_cast<int>(trip->m_ListRewards.size())) return;
     auto preview = BonusModel::ParseBonusPreview(trip->m_ListRewards[id].m_ListReward);
     PopupShowGameItems::ShowUp(I2LanguagesHelper::GetTranslation("LBL_REWARD_PREVIEW"),
-                               preview ? preview->ToListModelObject(false) : std::vector<ModelObject>{}, true);
+                               preview ? preview->ToListModelObject(false) : std::vector<ModelObject>{},
+                               true);
 }
 
 void PanelTravelEvent::BackClick() {

@@ -59,10 +59,7 @@ std::string KvGiftCodeEvent::RedeemUrl(const std::string& urlAction, const std::
 
 std::optional<std::string> KvGiftCodeEvent::SuccessToast(const std::string& strJson) {
     const nlohmann::json root = engine::ReadJson(strJson);
-    // A null status counts as absent.
-    if (!root.is_object() || !root.contains("status") || root["status"].is_null() ||
-        EventJsonReader::Int(root, "status") != 0)
-        return std::nullopt;
+    if (!EventJsonReader::Succeeded(root)) return std::nullopt;
     return EventJsonReader::Text(root, "desc");
 }
 
@@ -82,9 +79,7 @@ void KvGiftCodeEvent::InitContent() {
     if (m_ImageBackground) m_ImageBackground->sceneObject()->SetActive(false);
 }
 
-void KvGiftCodeEvent::ReloadEvent() {
-    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
-}
+void KvGiftCodeEvent::ReloadEvent() { RequestEventDetail(SV_LOAD_EVENT_DETAIL()); }
 
 void KvGiftCodeEvent::ParseEventDetail(const std::string& json) {
     const nlohmann::json root = engine::ReadJson(json);
@@ -93,7 +88,8 @@ void KvGiftCodeEvent::ParseEventDetail(const std::string& json) {
         return;
     }
     if (m_ImageBackground) {
-        m_ImageBackground->SetSprite(ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
+        m_ImageBackground->SetSprite(
+            ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
         m_ImageBackground->sceneObject()->SetActive(true);
     }
     if (m_GroupGiftCode) m_GroupGiftCode->SetActive(true);
@@ -101,7 +97,8 @@ void KvGiftCodeEvent::ParseEventDetail(const std::string& json) {
 }
 
 void KvGiftCodeEvent::OnButtonActionClick() {
-    const std::optional<std::string> code = CleanCode(m_InputGiftCode ? m_InputGiftCode->text() : std::string());
+    const std::optional<std::string> code =
+        CleanCode(m_InputGiftCode ? m_InputGiftCode->text() : std::string());
     if (!code) {
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_POPUP_GIFT_CODE_NOT_ENTER_GIFT_CODE"));
         return;

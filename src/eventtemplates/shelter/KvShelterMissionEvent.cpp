@@ -29,7 +29,9 @@ namespace {
 int g_Starter = 0;
 const bool kResetRegistered = (engine::RegisterShutdownHook([] { g_Starter = 0; }), true);
 
-std::string Body(const engine::Bytes* data) { return data ? std::string(data->begin(), data->end()) : std::string(); }
+std::string Body(const engine::Bytes* data) {
+    return data ? std::string(data->begin(), data->end()) : std::string();
+}
 
 // An array of numbers as JSON; anything else reads as empty.
 std::vector<int64_t> NumbersOf(const nlohmann::json& list) {
@@ -56,7 +58,8 @@ std::vector<KvHeroExchangeElement> KvShelterMissionEvent::ParseOffers(const std:
         KvHeroExchangeElement e;
         e.m_ItemId = EventJsonReader::Int(row, "id");
         e.m_HeroKey = EventJsonReader::Int(row, "heroId");
-        e.m_StrAction = ServerLocalization::Instance().BuildMessage(EventJsonReader::Text(row, "buttonLabel"));
+        e.m_StrAction =
+            ServerLocalization::Instance().BuildMessage(EventJsonReader::Text(row, "buttonLabel"));
         e.m_UrlNext = EventJsonReader::Text(row, "urlNext");
         e.m_ListDataReward = EventJsonReader::LongArrayText(row, "toItem");
         // One or two arrays: the heroes, then the consumables; further ones are ignored.
@@ -70,7 +73,8 @@ std::vector<KvHeroExchangeElement> KvShelterMissionEvent::ParseOffers(const std:
     return offers;
 }
 
-std::vector<HeroMaterialRequirement> KvShelterMissionEvent::ReadHeroRequirements(const std::vector<int64_t>& numbers) {
+std::vector<HeroMaterialRequirement> KvShelterMissionEvent::ReadHeroRequirements(
+    const std::vector<int64_t>& numbers) {
     std::vector<HeroMaterialRequirement> out;
     for (size_t at = 0; at + kRequirementSize <= numbers.size(); at += kRequirementSize) {
         HeroMaterialRequirement req;
@@ -116,9 +120,7 @@ void KvShelterMissionEvent::ClearContent() {
     if (m_GoContent) m_GoContent->SetActive(false);
 }
 
-void KvShelterMissionEvent::ReloadEvent() {
-    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
-}
+void KvShelterMissionEvent::ReloadEvent() { RequestEventDetail(SV_LOAD_EVENT_DETAIL()); }
 
 void KvShelterMissionEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
     KvGameEventBehavior::ProcessKEvent(serviceId, data);
@@ -139,11 +141,14 @@ void KvShelterMissionEvent::ParseEventDetail(const std::string& strJson) {
     if (m_GoContent) m_GoContent->SetActive(true);
     _listExchangeHeroElement = ParseOffers(strJson);
     if (m_CountdownText)
-        m_CountdownText->SetCountdownTime(_eventHeadlineInfo ? _eventHeadlineInfo->m_TimeLeftInSec : 0, "", "", false);
+        m_CountdownText->SetCountdownTime(_eventHeadlineInfo ? _eventHeadlineInfo->m_TimeLeftInSec : 0, "",
+                                          "", false);
     if (m_TextTimeCaption) m_TextTimeCaption->SetText(I2LanguagesHelper::GetTranslation("LBL_END"));
     if (m_ImageBgr)
-        m_ImageBgr->SetSprite(ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
-    engine::Debug::LogError("--------- Total hero exchange: " + std::to_string(_listExchangeHeroElement.size()));
+        m_ImageBgr->SetSprite(
+            ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
+    engine::Debug::LogError("--------- Total hero exchange: " +
+                            std::to_string(_listExchangeHeroElement.size()));
     const int size = PageSize();
     const int count = static_cast<int>(_listExchangeHeroElement.size());
     _totalPage = size > 0 ? (count + size - 1) / size : 0;
@@ -197,12 +202,14 @@ void KvShelterMissionEvent::ExchangeHeroClick(const KvHeroExchangeElement& offer
     };
 }
 
-void KvShelterMissionEvent::SendExchange(const KvHeroExchangeElement& offer, const std::vector<int64_t>& heroIds) {
+void KvShelterMissionEvent::SendExchange(const KvHeroExchangeElement& offer,
+                                         const std::vector<int64_t>& heroIds) {
     engine::Debug::Log("--------- Lst hero input");
     Utils::PrintList(heroIds);
     _listSendHeroId = heroIds;
     const int eventId = _eventHeadlineInfo ? _eventHeadlineInfo->m_EventId : -1;
-    const std::string url = HttpEventLoader::GetUrlExchangeItemEvent(offer.m_UrlNext, eventId, SelectionOf(heroIds));
+    const std::string url =
+        HttpEventLoader::GetUrlExchangeItemEvent(offer.m_UrlNext, eventId, SelectionOf(heroIds));
     if (m_DataSender && !url.empty()) m_DataSender->RequestEvent(SV_EXCHANGE_HERO(), url);
 }
 
@@ -210,7 +217,7 @@ void KvShelterMissionEvent::OnExchangeReply(const std::string& body) {
     UpdateAndShowEventReward(body);
     const nlohmann::json root = engine::ReadJson(body);
     // Only an accepted exchange takes the heroes: their gear goes back to the bag first.
-    if (root.is_object() && root.contains("status") && EventJsonReader::Int(root, "status") == 0) {
+    if (EventJsonReader::Succeeded(root)) {
         PlayerInventory& inventory = PlayerInventory::GetInstance();
         for (int64_t id : _listSendHeroId)
             if (auto hero = inventory.GetHeroModelById(id)) hero->ReturnEquipmentAndArtifact();

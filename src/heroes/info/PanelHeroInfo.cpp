@@ -587,13 +587,15 @@ void PanelHeroInfo::OnReply207(const engine::Bytes* data) {
 
 void PanelHeroInfo::OnReply470(const engine::Bytes* data) {
     auto reply = NetworkController::ParsePb<pbdson::CommonVector>(data);
-    if (!reply) return;
-    const std::vector<int64_t>& n = reply->aLong();
     // [level, tier, rewards..., four flags]
-    if (n.size() < 6) {
-        engine::Debug::LogWarning("---- Short reply 470: " + std::to_string(n.size()) + " numbers");
+    if (!reply || reply->aLong().size() < 6) {
+        engine::Debug::LogWarning(reply ? "---- Short reply 470: " + std::to_string(reply->aLong().size()) +
+                                              " numbers"
+                                        : std::string("---- Unreadable reply 470"));
+        if (m_PanelHeroPoint) m_PanelHeroPoint->LevelUpUnanswered();
         return;
     }
+    const std::vector<int64_t>& n = reply->aLong();
     if (!currentHeroModel || !m_CurrentHeroModelClone) return;
     const size_t flagsAt = n.size() - 4;
     ApplyEpicFlags(Slice(n, flagsAt, n.size()));

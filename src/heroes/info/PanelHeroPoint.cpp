@@ -234,12 +234,21 @@ void PanelHeroPoint::ResetHoldToUpLevel() {
         if (hold) hold->Reset();
 }
 
+void PanelHeroPoint::LevelUpUnanswered() {
+    if (m_ReceivedHeroUpLevelData) return;
+    m_ReceivedHeroUpLevelData = true;
+    if (m_DataSender && m_HeroModel) m_DataSender->HeroRequestInfo(m_HeroModel->m_HeroId);
+}
+
 void PanelHeroPoint::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
     switch (eventId) {
         case kReplyHeroRecord:
-        case kReplyToast:
             m_ReceivedHeroUpLevelData = true;
+            break;
+        case kReplyToast:
+            // The server's refusal of a level-up comes as a toast.
+            LevelUpUnanswered();
             break;
         case kReplyTierUp:
             ResetHoldToUpLevel();

@@ -46,6 +46,9 @@ public:
     void Start() override;
     void OnEnable() override;
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
+    // A level-up in flight that was refused or answered unreadably: the hero's record is asked again
+    // and the level buttons are free. Nothing when no level-up is in flight.
+    void LevelUpUnanswered();
 
     std::shared_ptr<HeroModel> m_HeroModel;
     int level = 0;

@@ -40,6 +40,7 @@ void GameSaveDogControll::Start() {
 void GameSaveDogControll::MakeLevel(int level) {
     if (auto* text = textCountTime.get()) text->SetText(" ");
     if (level <= maxLevel) currLevel = level;
+    StopCountTime();
     SetState(GameSaveDogState::none);
     ClearChar();
     GenCharracter();
@@ -81,7 +82,13 @@ void GameSaveDogControll::OnDrawn() {
     for (auto& ch : listCharr)
         if (ch)
             if (auto* body = ch->Get<engine::Rigidbody2D>()) body->SetGravityScale(1);
-    if (countTimeOnPlay) StartCoroutine(CountTime());
+    StopCountTime();
+    if (countTimeOnPlay) m_CountTime = StartCoroutine(CountTime());
+}
+
+void GameSaveDogControll::StopCountTime() {
+    StopCoroutine(m_CountTime);
+    m_CountTime = {};
 }
 
 void GameSaveDogControll::SpawnEnemy() {
@@ -96,6 +103,7 @@ void GameSaveDogControll::SpawnEnemy() {
 }
 
 void GameSaveDogControll::OnHit(int layer) {
+    StopCountTime();
     SetState(GameSaveDogState::done);
     PlayHurstAnim(layer);
     engine::Debug::Log("GameSaveDog: hit on layer " + std::to_string(layer) + ", state done");

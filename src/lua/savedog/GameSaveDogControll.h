@@ -59,4 +59,8 @@ private:
     void OnDrawn();
     void OnHit(int layer);
     void ShowTime();
+    void StopCountTime();
+
+    // The countdown of the level in play; a level's end or a new level stops it.
+    engine::RoutineHandle m_CountTime;
 };

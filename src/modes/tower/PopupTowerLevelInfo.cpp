@@ -2,8 +2,10 @@
 
 #include "content/DbManager.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/LayoutGroup.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -91,8 +93,21 @@ void PopupTowerLevelInfo::Start() {
 
 void PopupTowerLevelInfo::PlaceContent() {
     if (!m_GoContent || m_ContentHeight <= 0) return;
+    // The world point (0, height / 64) as the main camera shows it (without one, the default view of
+    // five units above and below the origin); the content hangs from it by its top edge, so both
+    // heights keep it on the screen. The popup canvas draws over the screen: its world is in pixels.
+    const engine::Vec3 anchor{0, m_ContentHeight / kPixelsPerUnit, 0};
+    engine::Vec2 screen;
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        screen = camera->WorldToScreenPoint(anchor).xy();
+    } else {
+        const float height = static_cast<float>(engine::Screen::height());
+        screen = {static_cast<float>(engine::Screen::width()) / 2, height / 2 + anchor.y * height / 10};
+    }
+    // By the canvas's scale, not the content's own: the opening scales the content about its pivot.
     engine::Transform* t = m_GoContent->transform();
-    t->SetPosition({0, m_ContentHeight / kPixelsPerUnit, t->position().z});
+    const float scale = t->parent() ? t->parent()->lossyScale().y : 1.f;
+    t->SetPosition({screen.x, screen.y - t->rect().max().y * scale, t->position().z});
 }
 
 void PopupTowerLevelInfo::FillMonsterIdToListHeroHead(

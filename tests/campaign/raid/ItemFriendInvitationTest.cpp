@@ -13,6 +13,7 @@
 #include "formation/PetModel.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "heroes/HeroesLineup.h"
+#include "heroes/PlayerAvatar.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "state/DbFixture.h"
@@ -59,8 +60,12 @@ TEST_F(ItemFriendInvitationTest, AvatarTapOpensTheFriendsProfile) {
             ->Get<ItemFriendInvitation>();
     cell->InitData(model);
     EXPECT_EQ(cell->m_NameUser->displayedText(), "<b>F501</b>");
-    cell->AvatarClick();
+    // A tap on the avatar picture, through the event system.
+    EXPECT_EQ(engine::SceneObject::FindFirst<PopupPlayerInfoNew>(), nullptr);
+    PressAt(CenterOf(cell->avatar->sceneObject()->path()));
     RunFrames(1);
+    Release();
+    RunFrames(2);
 
     auto* popup = engine::SceneObject::FindFirst<PopupPlayerInfoNew>();
     ASSERT_NE(popup, nullptr);

@@ -53,8 +53,8 @@ protected:
         item.m_ItemId = id;
         item.m_HeroId = 7;
         item.m_LabelAction = "Exchange";
-        item.m_UrlAction = "events/claim/{eventId}/" + std::to_string(id) +
-                           "?items={selectedItem}&sessionId={sessionId}";
+        item.m_UrlAction =
+            "events/claim/{eventId}/" + std::to_string(id) + "?items={selectedItem}&sessionId={sessionId}";
         item.m_ListHeroFrom = std::move(heroReq);
         item.m_ListToItem = {1, 500};
         return item;
@@ -142,6 +142,33 @@ TEST_F(PanelExchangeHeroEventTest, TooFewHeroesToastsAndTwoChosenSendTheirPairs)
                            "&sessionId=s3cr3t");
 }
 
+TEST_F(PanelExchangeHeroEventTest, AnExchangeUrlOnAnotherHostSendsNothingGivesNoHeroAndSaysSoOnce) {
+    for (const char* url :
+         {"https://evil.test/claim/{eventId}?items={selectedItem}", "http:/ev.test/claim"}) {
+        SCOPED_TRACE(url);
+        ExchangeHeroItem offer = Offer(1, {2, 0, 0, 0, 0, 0, 0});
+        offer.m_UrlAction = url;
+        auto* popup = Open(offer);
+        ASSERT_NE(popup, nullptr);
+        Slots(popup).at(0)->SetHero({Hero(900), Hero(901)});
+        const int toasts = Toast::ShownCount();
+        popup->ActionClick();
+        RunFrames(1);
+        std::vector<std::string> urls;
+        EXPECT_EQ(SentIds(&urls), std::vector<int>{});
+        EXPECT_TRUE(urls.empty());
+        EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+        EXPECT_EQ(Toast::LastText(), "Not available");
+        EXPECT_TRUE(panel->listIdHeroSelect.empty());
+        // A success of another request later takes no hero.
+        Reply(DataSender::CELL_EVENT_CLICK, R"({"status": 0})", "");
+        EXPECT_TRUE(Owns(900));
+        EXPECT_TRUE(Owns(901));
+        engine::Destroy(popup->sceneObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(PanelExchangeHeroEventTest, HeroIdsKeepAllTheirBitsInTheSelection) {
     auto* popup = Open(Offer(1, {1, 0, 0, 0, 0, 0, 0}));
     ASSERT_NE(popup, nullptr);
@@ -152,10 +179,13 @@ TEST_F(PanelExchangeHeroEventTest, HeroIdsKeepAllTheirBitsInTheSelection) {
 }
 
 TEST_F(PanelExchangeHeroEventTest, OnlyStatusZeroTakesTheHeroesAndEveryReplyReloads) {
+    // The status as the reply writes it; only exactly 0 is an exchange.
     const struct {
-        int status;
+        const char* status;
         bool heroesGone, message;
-    } cases[] = {{0, true, false}, {1, false, true}, {3, false, true}};
+    } cases[] = {{"0", true, false},           {"1", false, true},         {"3", false, true},
+                 {"4294967296", false, true},  {"\"error\"", false, true}, {"null", false, true},
+                 {"-4294967296", false, true}, {"0.0", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         auto worn = std::make_shared<ItemEquipment>();
@@ -164,8 +194,7 @@ TEST_F(PanelExchangeHeroEventTest, OnlyStatusZeroTakesTheHeroesAndEveryReplyRelo
         worn->m_NumberUsed = 1;
         PlayerInventory::GetInstance().m_LstItemEquipment.push_back(worn);
         const std::string url = SendExchange();
-        const std::string body =
-            R"({"status": )" + std::to_string(c.status) + R"(, "desc": "Server says )" + std::to_string(c.status) + R"("})";
+        const std::string body = R"({"status": )" + std::string(c.status) + R"(, "desc": "Server says"})";
         Reply(DataSender::CELL_EVENT_CLICK, body, url);
         EXPECT_EQ(!Owns(900) && !Owns(901), c.heroesGone);
         EXPECT_EQ(Owns(900) && Owns(901), !c.heroesGone);
@@ -206,7 +235,8 @@ TEST_F(PanelExchangeHeroEventTest, MalformedRequirementsShowNoSlotAndStillSendAn
     EXPECT_NE(urls[0].find("items=" + engine::EscapeURL("[]")), std::string::npos);
 }
 
-TEST_F(PanelExchangeHeroEventTest, TheReloadRefillsTheCarouselWithTheEventsIdAndAnUnreadableOneChangesNothing) {
+TEST_F(PanelExchangeHeroEventTest,
+       TheReloadRefillsTheCarouselWithTheEventsIdAndAnUnreadableOneChangesNothing) {
     const std::string reload = R"({"status": 0, "image": "", "list": [
         {"id": 1, "heroId": 7, "buttonLabel": "Go", "urlNext": "x", "toItem": "[1,5]", "fromItem": "[[1,0,0,0,0,0,0]]"}]})";
     Reply(DataSender::RELOAD_EVENT, reload, kDetailUrl);

@@ -3,11 +3,14 @@
 // gift URL, the rewards revealed 1.2 s apart), chests, previews, and the short lists the service may send.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/DbManager.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "events/EventPanelTestSupport.h"
@@ -16,19 +19,16 @@
 #include "events/lunar/Tab1LunarEvent.h"
 #include "events/lunar/Tab2LunarEvent.h"
 #include "events/lunar/Tab3LunarEvent.h"
+#include "events/lunar/Tab4LunarEvent.h"
+#include "events/special/PopupSpecialEvent.h"
+#include "frame/pools/VerticalPoolGroup.h"
+#include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupShowBonusEffect.h"
+#include "platform/PublisherPayment.h"
+#include "requests/DataSender.h"
+#include "shop/ItemIAPModel.h"
 #include "shop/PopupHandOfMidas.h"
 #include "shop/PopupSpendPelk.h"
-#include "events/lunar/Tab4LunarEvent.h"
-#include "content/DbManager.h"
-#include "platform/PublisherPayment.h"
-#include "shop/ItemIAPModel.h"
-#include "requests/DataSender.h"
-#include <algorithm>
-#include "frame/pools/VerticalPoolGroup.h"
-#include "engine/ScrollView.h"
-#include "events/special/PopupSpecialEvent.h"
-#include "frame/popups/PopupBuyItem.h"
 #include "state/items/PlayerInventory.h"
 
 namespace {
@@ -38,8 +38,9 @@ constexpr const char* kTabUrl = "http://ev.test/lunar/901/42/{serverId}";
 constexpr int kBag = 77;
 
 std::string Hero(int current, int max, const std::string& giftUrl) {
-    return R"({"name":"H","image":"","gift":"[3,1,77,1]","maxRound":3,"maxAffection":)" + std::to_string(max) +
-           R"(,"currentRound":1,"currentAffection":)" + std::to_string(current) + R"(,"giftUrl":")" + giftUrl +
+    return R"({"name":"H","image":"","gift":"[3,1,77,1]","maxRound":3,"maxAffection":)" +
+           std::to_string(max) + R"(,"currentRound":1,"currentAffection":)" + std::to_string(current) +
+           R"(,"giftUrl":")" + giftUrl +
            R"(","maxAffectionReward":{"reward":"[1,1000]","plus":[{"reward":"[2,10]","percent":30}]}})";
 }
 
@@ -48,8 +49,9 @@ std::string TabBody(const std::vector<std::string>& heroes, int points = 8, bool
     std::string body = R"({"status":0,"title":"Lucky","desc":"Give","totalPoint":)" + std::to_string(points) +
                        R"(,"totalPointDesc":"Points )" + std::to_string(points) + R"(",)";
     if (items)
-        body += R"("items":[{"exchangeUrl":"bag/{eventId}/{times}?s={sessionId}","id":"[3,1,77,1]","cost":")" +
-                cost + R"(","max":50,"desc":"Up to 50"}],)";
+        body +=
+            R"("items":[{"exchangeUrl":"bag/{eventId}/{times}?s={sessionId}","id":"[3,1,77,1]","cost":")" +
+            cost + R"(","max":50,"desc":"Up to 50"}],)";
     body += R"("heroes":[)";
     for (size_t i = 0; i < heroes.size(); ++i) body += (i ? "," : "") + heroes[i];
     return body + R"(],"pointThresholds":[{"img":"Event/chest1","threshold":3,"reward":"[1,5]"},)"
@@ -149,7 +151,8 @@ TEST_F(LunarNewYearPopupTest, TheGiftOffersTheAffectionLeftUpToTheEnvelopesHeld)
         LunarEventHeroes hero;
         hero.m_CurrentAffection = c.current;
         hero.m_MaxAffection = c.max;
-        EXPECT_EQ(Tab1LunarEvent::GiftAmount(hero, c.held), c.offered) << c.current << "/" << c.max << " " << c.held;
+        EXPECT_EQ(Tab1LunarEvent::GiftAmount(hero, c.held), c.offered)
+            << c.current << "/" << c.max << " " << c.held;
     }
     Open();
     Content(TabBody({Hero(2, 5, "g/give/?s={sessionId}")}));
@@ -195,6 +198,22 @@ TEST_F(LunarNewYearPopupTest, AGiftRevealsItsRewardsApartAndReloadsTheTab) {
     Reply(S::SV_BUY_LUNAR_EVENT_SEND_REWARD, R"({"status":2,"desc":"Full"})");
     EXPECT_EQ(Toast::LastText(), "Full");
     EXPECT_TRUE(Urls().empty());
+}
+
+// Only a status of exactly 0 is a gift: absent, non-numeric or out-of-range ones are refusals.
+TEST_F(LunarNewYearPopupTest, AGiftWithoutAStatusOfZeroRevealsNothingAndReloadsNothing) {
+    Open();
+    Content(TabBody({Hero(2, 5, "g/give/?s={sessionId}")}));
+    for (const char* status : {R"("status":"error",)", "", R"("status":null,)", R"("status":4294967296,)",
+                               R"("status":"",)", R"("status":0.0,)"}) {
+        SCOPED_TRACE(status);
+        Urls();
+        Reply(S::SV_BUY_LUNAR_EVENT_SEND_REWARD,
+              "{" + std::string(status) + R"("desc":"Refused","detail":"[1,2000,1000,2,80,10]"})");
+        EXPECT_EQ(Toast::LastText(), "Refused");
+        EXPECT_EQ(tab->m_TrfBonus->childCount(), 0);
+        EXPECT_TRUE(Urls().empty());
+    }
 }
 
 TEST_F(LunarNewYearPopupTest, EnvelopesSellOnlyForGemsAndEveryReplyReloadsTheTab) {
@@ -250,9 +269,9 @@ std::string Rows(const std::vector<std::pair<int, int>>& rows) {
     std::string body = R"({"status":0,"title":"Swap","desc":"d","itemId":"[3,1,77,1];[2,1];[1,1]","list":[)";
     for (size_t i = 0; i < rows.size(); ++i)
         body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(rows[i].first) +
-                R"(,"fromItem":"[3,1,77,1]","toItem":"[1,100]","sumDesc":"Left )" + std::to_string(rows[i].second) +
-                R"(","buttonLabel":"Swap","remain":)" + std::to_string(rows[i].second) +
-                R"(,"urlNext":"ex/{eventId}/{times}/{sessionId}"})";
+                R"(,"fromItem":"[3,1,77,1]","toItem":"[1,100]","sumDesc":"Left )" +
+                std::to_string(rows[i].second) + R"(","buttonLabel":"Swap","remain":)" +
+                std::to_string(rows[i].second) + R"(,"urlNext":"ex/{eventId}/{times}/{sessionId}"})";
     return body + "]}";
 }
 
@@ -290,7 +309,8 @@ TEST_F(LunarNewYearPopupTest, ACoinWidgetWithoutItsCoinIsHidden) {
     ASSERT_NE(tab2, nullptr);
     ASSERT_EQ(tab2->m_Coin.size(), 2u);
     std::string body = Rows({{1, 2}});
-    body.replace(body.find("[3,1,77,1];[2,1];[1,1]"), std::string("[3,1,77,1];[2,1];[1,1]").size(), "[3,1,77,1]");
+    body.replace(body.find("[3,1,77,1];[2,1];[1,1]"), std::string("[3,1,77,1];[2,1];[1,1]").size(),
+                 "[3,1,77,1]");
     Reply(S::SV_GET_LUNAR_EVENT_TAB2, body);
     EXPECT_TRUE(tab2->m_Coin[0].m_ImgBG->sceneObject()->activeSelf());
     EXPECT_FALSE(tab2->m_Coin[1].m_ImgBG->sceneObject()->activeSelf());
@@ -336,9 +356,11 @@ TEST_F(LunarNewYearPopupTest, AnExchangeReloadsTheTabAndMergesTheRowsInPlace) {
 
 // ---- Tab 3
 
-std::string Shop(const std::string& coin, const std::string& cost, int rows, const std::string& exchangeUrl = "buy/{eventId}/{times}") {
-    std::string body = R"({"status":0,"title":"Shop","image":"","desc":"","cost":")" + cost + R"(","imgType":"",)" +
-                       R"("exchangeUrl":")" + exchangeUrl + R"(","itemId":")" + coin + R"(","list":[)";
+std::string Shop(const std::string& coin, const std::string& cost, int rows,
+                 const std::string& exchangeUrl = "buy/{eventId}/{times}") {
+    std::string body = R"({"status":0,"title":"Shop","image":"","desc":"","cost":")" + cost +
+                       R"(","imgType":"",)" + R"("exchangeUrl":")" + exchangeUrl + R"(","itemId":")" + coin +
+                       R"(","list":[)";
     for (int i = 0; i < rows; ++i)
         body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) +
                 R"(,"fromItem":"[3,1,77,5]","toItem":"[1,100]","sumDesc":"Left 1","buttonLabel":"Buy",)"
@@ -346,8 +368,9 @@ std::string Shop(const std::string& coin, const std::string& cost, int rows, con
     return body + "]}";
 }
 
-constexpr const char* kShopTabs = R"({"eventList":[{"id":901,"urlNext":"lunar/{eventId}"},{"id":902,"urlNext":"s"},)"
-                                  R"({"id":903,"urlNext":"shop/{eventId}"}]})";
+constexpr const char* kShopTabs =
+    R"({"eventList":[{"id":901,"urlNext":"lunar/{eventId}"},{"id":902,"urlNext":"s"},)"
+    R"({"id":903,"urlNext":"shop/{eventId}"}]})";
 
 TEST_F(LunarNewYearPopupTest, TheCoinShopBuysByTheCoinAndItsPrice) {
     PopupHandOfMidas::RegisterTemplate();
@@ -493,12 +516,14 @@ std::string Packs(int rows, int quantity = 2) {
         body += (i ? "," : "") + std::string(R"({"image":"","title":"Pack )") + std::to_string(i) +
                 R"(","desc":"Desc )" + std::to_string(i) + R"(","imgType":"","packBuyingList":[{"id":)" +
                 std::to_string(i + 1) + R"(,"item":"[1,1000]","quantity":)" + std::to_string(quantity) +
-                R"(,"price":99,"vipExp":60,"data":"u=42&p=)" + std::to_string(i) + R"(","iapProductId":""}]})";
+                R"(,"price":99,"vipExp":60,"data":"u=42&p=)" + std::to_string(i) +
+                R"(","iapProductId":""}]})";
     return body + "]}";
 }
 
-constexpr const char* kFourTabs = R"({"eventList":[{"id":901,"urlNext":"lunar/{eventId}"},{"id":902,"urlNext":"s"},)"
-                                  R"({"id":903,"urlNext":"shop"},{"id":904,"urlNext":"packs/{eventId}"}]})";
+constexpr const char* kFourTabs =
+    R"({"eventList":[{"id":901,"urlNext":"lunar/{eventId}"},{"id":902,"urlNext":"s"},)"
+    R"({"id":903,"urlNext":"shop"},{"id":904,"urlNext":"packs/{eventId}"}]})";
 
 TEST_F(LunarNewYearPopupTest, ThePackTabBuysWithTheEscapedDataAndPollsUntil116) {
     auto iap = std::make_shared<ItemIAPModel>();

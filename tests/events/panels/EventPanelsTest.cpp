@@ -5,15 +5,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/DbManager.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/JsonReader.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "events/BoxGameEventInfo.h"
+#include "events/EventJsonReader.h"
 #include "events/EventPanelTestSupport.h"
 #include "events/GameEventData.h"
 #include "events/PopupGameEvents.h"
@@ -290,13 +293,14 @@ std::string ListReply(bool withCheckin) {
     return list + "]}";
 }
 
-std::string CheckinDetail(const std::vector<std::string>& days) {
+std::string CheckinDetail(const std::vector<std::string>& days,
+                          const std::string& claimUrl = "claim/{eventId}/{buttonPos}") {
     std::string rows;
     for (size_t i = 0; i < days.size(); ++i) {
         const std::string& d = days[i];
         std::string row = R"({"id": )" + std::to_string(i) + R"(, "reward": "[1, 100]")";
         if (d == "claimed") row += R"(, "buttonLabel": "Done")";
-        if (d == "claimable") row += R"(, "buttonLabel": "Claim", "urlNext": "claim/{eventId}/{buttonPos}")";
+        if (d == "claimable") row += R"(, "buttonLabel": "Claim", "urlNext": ")" + claimUrl + R"(")";
         if (d == "counting") row += R"(, "countdown": 3600)";
         rows += (i ? ", " : "") + row + "}";
     }
@@ -370,6 +374,34 @@ TEST_F(EventPanelsTest, TheCheckinListIsCachedForTenMinutesAndAClaimGoesBackThro
     EXPECT_EQ(urls, (std::vector<std::string>{"http://ev.test/detail/41"}));
 }
 
+TEST_F(EventPanelsTest, ACheckinClaimUrlOnAnotherHostSendsNothingAndSaysSoOnce) {
+    for (const char* url : {"https://evil.test/claim/{eventId}", "HTTP://ev.test:81/claim"}) {
+        SCOPED_TRACE(url);
+        CacheManager::Instance().ClearCache();
+        PanelCheckinEvent* popup = PanelCheckinEvent::ShowUp();
+        RunFrames(1);
+        Reply(DataSender::GET_LIST_EVENT, ListReply(true));
+        Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail({"claimable"}, url), kCheckinDetailUrl);
+        ASSERT_NE(popup->m_GameEvent, nullptr);
+        Flush();
+        const int toasts = Toast::ShownCount();
+        auto* button = popup->m_BoxEventInfo->m_GoButtonAction->Get<engine::Button>();
+        ASSERT_NE(button, nullptr);
+        button->onClick.Invoke();
+        RunFrames(1);
+        std::vector<std::string> urls;
+        EXPECT_EQ(SentIds(&urls), std::vector<int>{});
+        EXPECT_TRUE(urls.empty());
+        EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+        EXPECT_EQ(Toast::LastText(), "Not available");
+        // No claim is awaited: a claim reply of another panel reloads nothing here.
+        Reply(DataSender::CELL_EVENT_CLICK, kDone);
+        EXPECT_EQ(SentIds(), std::vector<int>{});
+        engine::Destroy(popup->sceneObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(EventPanelsTest, TheCheckinPopupTakesOnlyTheRepliesItAwaitsAndToastsWithoutAnEvent) {
     PanelCheckinEvent* popup = PanelCheckinEvent::ShowUp();
     RunFrames(1);
@@ -403,26 +435,41 @@ TEST_F(EventPanelsTest, TheCheckinPopupTakesOnlyTheRepliesItAwaitsAndToastsWitho
 namespace {
 
 TEST(EventReplyTest, OnlyAWholeZeroStatusReadsAsSuccess) {
+    const std::optional<int64_t> none;
     const struct {
         const char* body;
-        int status;
+        std::optional<int64_t> status;
     } cases[] = {
         {R"({"status": 0, "desc": "ok"})", 0},
         {R"({"status": "0"})", 0},
         {R"({"status": 3})", 3},
-        {R"({"status": "x"})", -1},
-        {R"({"status": 0.5})", -1},
-        {R"({"desc": "no status"})", -1},
-        {"not json", -1},
-        {R"({"status": null})", -1},
+        {R"({"status": -1})", -1},
+        // Past 32 bits a status keeps its value: it never narrows to 0.
+        {R"({"status": 4294967296})", int64_t{4294967296}},
+        {R"({"status": "4294967296"})", int64_t{4294967296}},
+        {R"({"status": 18446744073709551615})", none},
+        {R"({"status": "99999999999999999999"})", none},
+        {R"({"status": "x"})", none},
+        {R"({"status": "error"})", none},
+        {R"({"status": ""})", none},
+        {R"({"status": 0.5})", none},
+        {R"({"status": 0.0})", none},
+        {R"({"status": false})", none},
+        {R"({"status": [0]})", none},
+        {R"({"desc": "no status"})", none},
+        {"not json", none},
+        {"[0]", none},
+        {R"({"status": null})", none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         const std::string body = c.body;
         const engine::Bytes bytes(body.begin(), body.end());
-        EXPECT_EQ(EventPanelSupport::ReadReply(&bytes).status, c.status);
+        const EventPanelSupport::WebReply reply = EventPanelSupport::ReadReply(&bytes);
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_EQ(EventJsonReader::Succeeded(engine::ReadJson(body)), c.status == int64_t{0});
     }
-    EXPECT_EQ(EventPanelSupport::ReadReply(nullptr).status, -1);
+    EXPECT_EQ(EventPanelSupport::ReadReply(nullptr).status, none);
 }
 
 }  // namespace

@@ -233,6 +233,32 @@ TEST_F(FundTabsTest, AClaimReplyWithAnErrorToastsAndStillAsksTheTabAgain) {
     (void)panel;
 }
 
+// The claim of a row fills "{eventId}" with the fund event's own id, on either tab.
+TEST_F(FundTabsTest, ARowsClaimCarriesTheEventsId) {
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        PanelQuyTruongThanhV2* panel = Fund();
+        panel->m_GameEvent->m_EventId = 88;
+        panel->ButtonTabClick(tab);
+        Flush();
+        std::string status = Status("buy", "com.kestrow.pack.5");
+        status.replace(status.find("claim/401/"), 10, "claim/{eventId}/");
+        Reply(615, status, tab == 0 ? "http://ev.test/fund/401" : "http://ev.test/fund/402");
+        ASSERT_NE(panel->eventData, nullptr);
+        auto cells = panel->m_PoolGroup->sceneObject()->FindAllInChildren<CellGrowthFundEvent>();
+        ASSERT_FALSE(cells.empty());
+        engine::SceneObject* button = cells[0]->sceneObject()->FindChild("ButtonReceive");
+        ASSERT_NE(button, nullptr);
+        button->Get<engine::Button>()->onClick.Invoke();
+        RunFrames(1);
+        std::vector<std::string> urls;
+        SentIds(&urls);
+        EXPECT_EQ(urls, std::vector<std::string>{"http://ev.test/claim/88/1"});
+        engine::Destroy(panel->sceneObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(FundTabsTest, TheFundsPurchasePassesItsDataEscaped) {
     PanelQuyTruongThanhV2* panel = Fund();
     Reply(615, Status("buy", "com.kestrow.pack.5"), "http://ev.test/fund/401");

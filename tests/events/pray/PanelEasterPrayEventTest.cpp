@@ -45,7 +45,8 @@ protected:
                   {"ACTION_ACCEPT", "Yes"},
                   {"ACTION_NO", "No"},
                   {"MSG_NOT_ENOUGHT_RESOURCE_2", "Not enough"}});
-        eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM, kCurrencyA, kCurrencyB});
+        eventtest::AddConsumables(
+            {ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM, kCurrencyA, kCurrencyB});
         GameContext::GetIntance().m_Session = "s3cr3t";
         panel = Make<PanelEasterPrayEvent>(PanelEasterPrayEvent::kTemplatePath);
         ASSERT_NE(panel, nullptr);
@@ -66,7 +67,8 @@ protected:
     static std::shared_ptr<EasterPrayEvent> Detail(std::vector<StatueItem> statues) {
         auto e = std::make_shared<EasterPrayEvent>();
         e->m_EventId = 61;
-        e->m_ListItemExchange = {ItemExchange("", {3, 1, kCurrencyA, 1}), ItemExchange("", {3, 1, kCurrencyB, 1})};
+        e->m_ListItemExchange = {ItemExchange("", {3, 1, kCurrencyA, 1}),
+                                 ItemExchange("", {3, 1, kCurrencyB, 1})};
         e->m_CostActive = {3, 1, kCurrencyA, 3};
         e->m_CostRefresh = {3, 1, kCurrencyA, 1};
         e->m_ListStatue = std::move(statues);
@@ -95,7 +97,8 @@ protected:
 TEST_F(PanelEasterPrayEventTest, ALockedFrontStatueUnlocksOnlyWithTheCurrencyAndAfterTheConfirm) {
     for (const auto& [owned, opens] : {std::pair{2, false}, std::pair{3, true}}) {
         SCOPED_TRACE(owned);
-        PlayerInventory::GetInstance().AddItemConsumable(kCurrencyA, owned - PlayerInventory::GetInstance().CountItemConsumable(kCurrencyA));
+        PlayerInventory::GetInstance().AddItemConsumable(
+            kCurrencyA, owned - PlayerInventory::GetInstance().CountItemConsumable(kCurrencyA));
         panel->LoadEvent(Three(), false);
         EXPECT_EQ(Caption(panel->m_BtnAct1.get()), "Unlock");
         EXPECT_EQ(panel->m_FeeActive->text(), "3");
@@ -176,6 +179,36 @@ TEST_F(PanelEasterPrayEventTest, RefreshAndExchangeCompareTheirOwnCurrencyAndSen
     host->isRefresh = false;
     Reply(DataSender::EXCHANGE_ITEM_EASTER_PRAY, R"({"status": 5, "desc": "No"})");
     EXPECT_TRUE(host->isRefresh) << "a refusal reloads all the same";
+}
+
+// A statue URL on another host: the tap sends nothing, asks no confirmation and says so once.
+TEST_F(PanelEasterPrayEventTest, AStatueUrlOnAnotherHostSendsNothingAndSaysSoOnce) {
+    PlayerInventory::GetInstance().AddItemConsumable(kCurrencyA, 10);
+    PlayerInventory::GetInstance().AddItemConsumable(kCurrencyB, 10);
+    StatueItem locked = Statue(0, true);
+    locked.m_UrlActive = "https://evil.test/statue/0/on?sessionId={sessionId}";
+    StatueItem open = Statue(0, false);
+    open.m_UrlRefresh = "https://ev.test.evil.test/statue/0/roll";
+    open.m_UrlExchange = "https://evil.test/statue/0/take?sessionId={sessionId}";
+    const struct {
+        const char* name;
+        StatueItem front;
+        bool second;
+    } cases[] = {{"unlock", locked, false}, {"refresh", open, false}, {"exchange", open, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->LoadEvent(Detail({c.front, Statue(1, false), Statue(2, false)}), false);
+        Flush();
+        const int toasts = Toast::ShownCount();
+        Press(c.second ? panel->m_BtnAct2.get() : panel->m_BtnAct1.get());
+        RunFrames(1);
+        EXPECT_EQ(engine::SceneObject::FindFirst<PopupMessage>(), nullptr);
+        EXPECT_EQ(Toast::ShownCount(), toasts + 1);
+        EXPECT_EQ(Toast::LastText(), "Not available");
+        std::vector<std::string> urls;
+        EXPECT_EQ(SentIds(&urls), std::vector<int>{});
+        EXPECT_TRUE(urls.empty());
+    }
 }
 
 TEST_F(PanelEasterPrayEventTest, TappingTheSideStatueOfPlaceOneTurnsItToTheFrontAndOpensItsTab) {
@@ -264,7 +297,8 @@ TEST_F(PanelEasterPrayEventTest, TheInfoPopupShowsTheTabsStatueAndATabNoStatueHa
     ASSERT_NE(info, nullptr);
     RunFrames(1);
     std::vector<TabSuggest*> tabs;
-    for (int i = 0; i < info->m_TabGroup->childCount(); ++i) tabs.push_back(info->m_TabGroup->GetChild(i)->Get<TabSuggest>());
+    for (int i = 0; i < info->m_TabGroup->childCount(); ++i)
+        tabs.push_back(info->m_TabGroup->GetChild(i)->Get<TabSuggest>());
     ASSERT_EQ(tabs.size(), 3u);
     EXPECT_EQ(tabs[1]->m_Label->text(), "Statue 1");
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(tabs[i]->m_IsOn, i == 1);

@@ -360,6 +360,27 @@ TEST_F(PopupCrossWordPuzzesTest, AnEmptyConfiguredRewardMovesOnAsIfItsRevealWere
     EXPECT_TRUE(Tap(0));
 }
 
+// An unreadable reply judged nothing: the same question's answers open again at once.
+TEST_F(PopupCrossWordPuzzesTest, AnUnreadableReplyOpensTheSameQuestionsAnswersAgain) {
+    for (const engine::Bytes& reply : {engine::Bytes{0xff, 0xff, 0xff}, engine::Bytes{0x0a, 0x05, 0x01}}) {
+        Open(Quiz(5, 1));
+        ASSERT_TRUE(Tap(2));
+        RunFrames(1);
+        EXPECT_FALSE(Find(AnswerPath(0))->Get<engine::Button>()->interactable());
+        const size_t sent = Answers().size();
+        Deliver(276, reply);
+        EXPECT_EQ(popup->currentQuesId, 1);
+        EXPECT_EQ(engine::SceneObject::FindFirst<PopupShowBonusEffect>(), nullptr);
+        EXPECT_TRUE(Find(AnswerPath(0))->Get<engine::Button>()->interactable());
+        ASSERT_TRUE(Tap(0));
+        RunFrames(1);
+        ASSERT_EQ(Answers().size(), sent + 1);
+        EXPECT_EQ(Answers().back(), (std::vector<int64_t>{1, 0}));
+        engine::Destroy(popup->sceneObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(PopupCrossWordPuzzesTest, AReplyWithoutAnAnswerSentChangesNothing) {
     Open(Quiz(5, 0));
     Deliver(276, Numbers({1, 2, 1, 900, 400}));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/DbManager.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
@@ -21,7 +22,6 @@
 #include "events/travel/PanelTravelEvent.h"
 #include "frame/pools/HorizontalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroup.h"
-#include "engine/Button.h"
 #include "platform/PublisherPayment.h"
 #include "requests/DataSender.h"
 #include "shop/ItemIAPModel.h"
@@ -38,8 +38,9 @@ struct Entry {
 std::string ListBody(const std::vector<Entry>& entries) {
     std::string body = R"({"status":0,"eventList":[)";
     for (size_t i = 0; i < entries.size(); ++i)
-        body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(entries[i].id) + R"(,"template":)" +
-                std::to_string(entries[i].tpl) + R"(,"name":"S","timeRemain":3725,"image":"",)"
+        body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(entries[i].id) +
+                R"(,"template":)" + std::to_string(entries[i].tpl) +
+                R"(,"name":"S","timeRemain":3725,"image":"",)"
                 R"("urlNext":"d/{eventId}","group":""})";
     return body + "]}";
 }
@@ -48,8 +49,9 @@ std::string DetailUrl(int id) { return "http://ev.test/d/" + std::to_string(id);
 std::string CheckinBody(const std::vector<std::pair<std::string, std::string>>& days) {
     std::string body = R"({"status":0,"image":"","loginTickRewardList":[)";
     for (size_t i = 0; i < days.size(); ++i)
-        body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) + R"(,"reward":"[1,100]",)" +
-                R"("buttonLabel":")" + days[i].first + R"(","urlNext":")" + days[i].second + R"(","countdown":0})";
+        body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) +
+                R"(,"reward":"[1,100]",)" + R"("buttonLabel":")" + days[i].first + R"(","urlNext":")" +
+                days[i].second + R"(","countdown":0})";
     return body + "]}";
 }
 
@@ -67,7 +69,9 @@ protected:
         PanelFixture::SetUp();
         eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD, ItemConsumable::ITEM_KEY_GEM});
         HttpEventLoader::URL_EVENT_LIST = "http://ev.test/events/type/{type}/u/{userId}";
-        UseWords({{"LBL_END", "Ends"}, {"MISC_2_LBL_DAY_2", "Day"}, {"MSG_EVENT_SCENE_NO_EVENT", "No event"},
+        UseWords({{"LBL_END", "Ends"},
+                  {"MISC_2_LBL_DAY_2", "Day"},
+                  {"MSG_EVENT_SCENE_NO_EVENT", "No event"},
                   {"MSG_EVENT_SCENE_EVENT_INCOMPATIBLE", "Update the game"}});
         auto cfg = std::make_shared<CfgSpecialEvent>();
         cfg->m_TitleEvent = "Festival";
@@ -94,7 +98,9 @@ protected:
         return nullptr;
     }
     int Panels() { return popup->m_PanelContent->childCount(); }
-    void Detail(int id, const std::string& body) { Reply(PopupSpecialEvent::TAB_CLICK_EVENT, body, DetailUrl(id)); }
+    void Detail(int id, const std::string& body) {
+        Reply(PopupSpecialEvent::TAB_CLICK_EVENT, body, DetailUrl(id));
+    }
 
     PopupSpecialEvent* popup = nullptr;
 };
@@ -165,7 +171,8 @@ TEST_F(PopupSpecialEventTest, APushOf116ReloadsTheOpenTabIntoTheSamePanel) {
     Detail(34, PackBody(1));
     auto* pack = panel->Get<PanelSpecialPack>();
     int shown = 0;
-    for (int i = 0; i < pack->m_TfRewards[0]->childCount(); ++i) shown += pack->m_TfRewards[0]->GetChild(i)->activeSelf();
+    for (int i = 0; i < pack->m_TfRewards[0]->childCount(); ++i)
+        shown += pack->m_TfRewards[0]->GetChild(i)->activeSelf();
     EXPECT_EQ(shown, 1);
 }
 
@@ -214,14 +221,34 @@ TEST_F(PopupSpecialEventTest, TheCheckInClaimsTheFirstOpenDayAndRefreshesOnSucce
     Urls();
     checkin->CheckinClick();
     EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/c/32/2"});
-    Reply(PanelSpecialCheckin::GET_REWARD, R"({"status":3,"desc":"Come back tomorrow"})", "http://ev.test/c/32/2");
+    Reply(PanelSpecialCheckin::GET_REWARD, R"({"status":3,"desc":"Come back tomorrow"})",
+          "http://ev.test/c/32/2");
     auto* message = engine::SceneObject::FindFirst<PopupMessage>();
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(Urls().empty());
     checkin->CheckinClick();
     Urls();
-    Reply(PanelSpecialCheckin::GET_REWARD, R"({"status":0,"desc":"","detail":"[]"})", "http://ev.test/c/32/2");
+    Reply(PanelSpecialCheckin::GET_REWARD, R"({"status":0,"desc":"","detail":"[]"})",
+          "http://ev.test/c/32/2");
     EXPECT_EQ(Urls(), std::vector<std::string>{DetailUrl(32)});
+}
+
+TEST_F(PopupSpecialEventTest, ACheckInReplyWithoutAStatusOfZeroIsARefusal) {
+    Open({{32, 206}});
+    Detail(32, CheckinBody({{"Claim", "c/{eventId}/{buttonPos}"}}));
+    auto* checkin = popup->goPanelEvent->Get<PanelSpecialCheckin>();
+    for (const char* body : {R"({"desc":"No status","detail":"[]"})", R"({"status":"error","desc":"Error"})",
+                             R"({"status":4294967296,"desc":"Far"})", R"({"status":null,"desc":"Null"})"}) {
+        SCOPED_TRACE(body);
+        checkin->CheckinClick();
+        Urls();
+        Reply(PanelSpecialCheckin::GET_REWARD, body, "http://ev.test/c/32/1");
+        auto* message = engine::SceneObject::FindFirst<PopupMessage>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_TRUE(Urls().empty()) << "no refresh";
+        engine::Destroy(message->sceneObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(PopupSpecialEventTest, APackCentresShortRewardsAndScrollsLongOnes) {
@@ -238,8 +265,10 @@ TEST_F(PopupSpecialEventTest, APackCentresShortRewardsAndScrollsLongOnes) {
         EXPECT_EQ(pack->m_TfRewards[0]->childCount(), c.rewards);
         EXPECT_EQ(pack->m_ScrollRect[0]->horizontal(), c.scrolls);
         const float x = pack->m_TfRewards[0]->transform()->anchoredPosition().x;
-        if (c.scrolls) EXPECT_LE(x, 0.f);
-        else EXPECT_GT(x, 0.f);
+        if (c.scrolls)
+            EXPECT_LE(x, 0.f);
+        else
+            EXPECT_GT(x, 0.f);
         // The second widget has no pack and is hidden.
         EXPECT_FALSE(pack->m_Buttons[1]->activeSelf());
         EXPECT_EQ(pack->m_TitleLeft->text(), "Left");

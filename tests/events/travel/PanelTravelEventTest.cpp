@@ -92,10 +92,19 @@ TEST_F(PanelTravelEventTest, ChestsOpenUpToTheProgressAndTheOneReachedIsClaimedU
     struct Case {
         const char* url;
         std::vector<std::string> claims;
-    } cases[] = {{"claim/6?s={sessionId}", {"http://ev.test/claim/6?s=S3CR3T"}}, {"x", {}}, {"", {}}};
+        int toasts;  // a URL on another host sends nothing and says so once
+    } cases[] = {{"claim/6?s={sessionId}", {"http://ev.test/claim/6?s=S3CR3T"}, 0},
+                 {"x", {}, 0},
+                 {"", {}, 0},
+                 {"https://evil.test/claim/6?s={sessionId}", {}, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
+        const int toastsBefore = Toast::ShownCount();
         Choose(TripBody(6, {{3, "claim/3"}, {6, c.url}, {10, "claim/10"}}));
+        EXPECT_EQ(Toast::ShownCount() - toastsBefore, c.toasts);
+        if (c.toasts) {
+            EXPECT_EQ(Toast::LastText(), "Not available");
+        }
         EXPECT_EQ(ChestLook(0), "chest_open");
         EXPECT_EQ(ChestLook(1), "chest_open");
         EXPECT_EQ(ChestLook(2), "chest_close");
@@ -121,7 +130,8 @@ TEST_F(PanelTravelEventTest, AMoveShowsItsRewardsApartReloadsAndWalksToTheNewNod
     EXPECT_EQ(Bonuses(), 2);
     // Two more taps while the trip is loaded and walked send nothing.
     panel->MoveClick();
-    Reply(PanelTravelEvent::GET_INFO_TRIP_EVENT, TripBody(6, {{3, "x"}, {6, "x"}, {10, "claim/10"}}), kTripUrl);
+    Reply(PanelTravelEvent::GET_INFO_TRIP_EVENT, TripBody(6, {{3, "x"}, {6, "x"}, {10, "claim/10"}}),
+          kTripUrl);
     EXPECT_EQ(panel->m_CharacState, PanelTravelEvent::ANIM_MOVE);
     panel->MoveClick();
     panel->BackClick();
@@ -138,8 +148,8 @@ TEST_F(PanelTravelEventTest, AMoveShowsItsRewardsApartReloadsAndWalksToTheNewNod
 
 TEST_F(PanelTravelEventTest, ADetailThatIsNoTextShowsNoRewardButTheTripReloads) {
     Choose(TripBody(3, {{3, "x"}, {6, "x"}}));
-    for (const char* body : {R"({"status":0,"detail":[1,1000,100]})", R"({"status":0,"detail":"oops"})",
-                             R"({"status":0})"}) {
+    for (const char* body :
+         {R"({"status":0,"detail":[1,1000,100]})", R"({"status":0,"detail":"oops"})", R"({"status":0})"}) {
         SCOPED_TRACE(body);
         panel->m_IsMove = false;
         panel->MoveClick();
@@ -152,13 +162,23 @@ TEST_F(PanelTravelEventTest, ADetailThatIsNoTextShowsNoRewardButTheTripReloads) 
 }
 
 TEST_F(PanelTravelEventTest, ARefusedMoveNeitherWalksNorReloads) {
-    Choose(TripBody(3, {{3, "x"}, {6, "x"}}));
-    panel->MoveClick();
-    Urls();
-    Reply(PanelTravelEvent::MOVE, R"({"status":2,"desc":"No steps left"})");
-    EXPECT_TRUE(Urls().empty());
-    EXPECT_FALSE(panel->m_IsMove);
-    EXPECT_EQ(Bonuses(), 0);
+    // Only a status of exactly 0 is a move: an absent, non-numeric or out-of-range one is a refusal.
+    for (const char* body :
+         {R"({"status":2,"desc":"No steps left"})", R"({"status":"error","detail":"[1,100]"})",
+          R"({"desc":"","detail":"[1,100]"})", R"({"status":null,"detail":"[1,100]"})",
+          R"({"status":4294967296,"detail":"[1,100]"})", R"({"status":0.0,"detail":"[1,100]"})"}) {
+        SCOPED_TRACE(body);
+        Choose(TripBody(3, {{3, "x"}, {6, "x"}}));
+        const engine::Vec3 standing = CharacAt();
+        panel->MoveClick();
+        Urls();
+        Reply(PanelTravelEvent::MOVE, body);
+        EXPECT_TRUE(Urls().empty());
+        EXPECT_FALSE(panel->m_IsMove);
+        EXPECT_EQ(Bonuses(), 0);
+        RunFor(2);
+        EXPECT_EQ(CharacAt().x, standing.x);
+    }
 }
 
 TEST_F(PanelTravelEventTest, TheLastChestEndsTheTripAndTheNextFillStartsAtNodeZero) {
@@ -195,7 +215,8 @@ TEST_F(PanelTravelEventTest, TheSessionOfTheMoveUrlReachesNoLogLine) {
     panel->MoveClick();
     Urls();
     Reply(PanelTravelEvent::MOVE, R"({"status":0,"detail":"[]"})");
-    Reply(PanelTravelEvent::GET_INFO_TRIP_EVENT, TripBody(6, {{3, "x"}, {6, "claim/6?s={sessionId}"}}), kTripUrl);
+    Reply(PanelTravelEvent::GET_INFO_TRIP_EVENT, TripBody(6, {{3, "x"}, {6, "claim/6?s={sessionId}"}}),
+          kTripUrl);
     Urls();
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("S3CR3T"), std::string::npos) << line.text;
 }

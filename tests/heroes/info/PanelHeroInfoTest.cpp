@@ -443,6 +443,46 @@ TEST_F(PanelHeroInfoTest, TierUpAppliesTheRewardsFromIndexTwoAndPlaysTheEffect) 
     EXPECT_EQ(fx->Get<engine::ParticleSystem>()->playCount(), 1);
 }
 
+// A level-up refused (a toast) or answered with a short or unreadable 470: the hero's record is asked
+// again and the level buttons answer the next tap.
+TEST_F(PanelHeroInfoTest, AnUnansweredLevelUpAsksTheRecordAgainAndFreesTheButtons) {
+    const struct {
+        const char* name;
+        int id;
+        engine::Bytes reply;
+    } cases[] = {
+        {"a refusal", DataSender::TOAST_MSG, {}},
+        {"a short reply", DataSender::HERO_UPGRADE_LEVEL_NEW, Longs({11, 1, 1, 0, 1})},
+        {"an empty reply", DataSender::HERO_UPGRADE_LEVEL_NEW, Longs({})},
+        {"an unreadable reply", DataSender::HERO_UPGRADE_LEVEL_NEW, engine::Bytes{0xff, 0xff, 0xff}},
+    };
+    const std::string button = kTabs + "PanelHeroPoint/BoxUpgradeCost/ButtonLevelUp";
+    GameContext::GetIntance().m_Spirit = 1000000;
+    GameContext::GetIntance().m_Gold = 1000000;
+    Open(Owned(12, 5, 10));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t levelUps = Sent(DataSender::HERO_UPGRADE_LEVEL_NEW);
+        const size_t records = Sent(DataSender::HERO_UPDATE_INFO);
+        ASSERT_TRUE(Click(button));
+        RunFrames(1);
+        ASSERT_EQ(Sent(DataSender::HERO_UPGRADE_LEVEL_NEW), levelUps + 1);
+        ASSERT_TRUE(Click(button));
+        RunFrames(1);
+        EXPECT_EQ(Sent(DataSender::HERO_UPGRADE_LEVEL_NEW), levelUps + 1) << "one level-up in flight";
+        Deliver(c.id, c.reply);
+        RunFrames(1);
+        EXPECT_EQ(Sent(DataSender::HERO_UPDATE_INFO), records + 1);
+        EXPECT_EQ(LastSent(DataSender::HERO_UPDATE_INFO), std::vector<int64_t>{12});
+        ASSERT_TRUE(Click(button));
+        RunFrames(1);
+        EXPECT_EQ(Sent(DataSender::HERO_UPGRADE_LEVEL_NEW), levelUps + 2);
+        // The record frees the buttons for the next case.
+        Deliver(DataSender::HERO_UPDATE_INFO, engine::Bytes{});
+        RunFrames(1);
+    }
+}
+
 TEST_F(PanelHeroInfoTest, LevelUpReadsExactlySixNumbersAndIgnoresShortReplies) {
     auto hero = Owned(12, 5, 10);
     hero->epicEquipment = std::make_shared<EpicEquipment>();

@@ -12,6 +12,7 @@
 #include "content/DbManager.h"
 #include "content/ResourceHelper.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
@@ -145,7 +146,55 @@ TEST_F(TowerDecorTest, TheWalkerArrivesByDistanceIsSnappedOntoEachPointAndThenCa
     EXPECT_EQ(hero->m_State, TowerHero::STATE_IDLE);
 }
 
-TEST_F(TowerDecorTest, TheFloorDetailSitsAt213Or273Over64AndShowsEmptyHeadsBeyondItsMonsters) {
+// Where the floor detail shows on the 1136 x 640 screen: its content hangs by its top edge from the world
+// point (0, height / 64) as the main camera shows it, so both heights keep it whole on the screen.
+TEST_F(TowerDecorTest, TheFloorDetailHangsFromItsHeightOver64AndStaysOnTheScreen) {
+    PopupTowerLevelInfo::RegisterTemplate();
+    struct Case {
+        const char* name;
+        bool camera;
+        engine::Vec3 cameraAt;
+        float ortho;
+        bool twoTeams;
+        engine::Vec2 top;  // the content's top edge centre, in screen px
+    };
+    const Case cases[] = {
+        {"no camera, one team", false, {}, 5, false, {568, 320 + 213}},
+        {"no camera, two teams", false, {}, 5, true, {568, 320 + 273}},
+        {"a camera of 64 px a unit", true, {0, 0, -10}, 5, false, {568, 320 + 213}},
+        {"a camera two units right", true, {2, 0, -10}, 5, true, {568 - 128, 320 + 273}},
+        {"a camera of 100 px a unit", true, {0, 0, -10}, 3.2f, false, {568, 320 + 213 * 100.f / 64}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Camera* camera = nullptr;
+        if (c.camera) {
+            camera = engine::SceneObject::Create("MainCamera")->Add<engine::Camera>();
+            camera->SetIsMain(true);
+            camera->SetOrthographicSize(c.ortho);
+            camera->transform()->SetPosition(c.cameraAt);
+        }
+        auto row = std::make_shared<TowerLevelInfo>();
+        row->m_LevelId = 4;
+        row->m_LstMonsterId = {9001};
+        if (c.twoTeams) row->m_LstMonsterId2 = {9001};
+        PopupTowerLevelInfo* popup = PopupTowerLevelInfo::ShowUp(row);
+        ASSERT_NE(popup, nullptr);
+        RunFor(0.5f);
+        const std::string content = popup->m_GoContent->path();
+        const engine::Vec2 centre = CenterOf(content);
+        const engine::Vec2 size = popup->m_GoContent->transform()->rect().size();
+        EXPECT_NEAR(centre.x, c.top.x, 0.5f);
+        EXPECT_NEAR(centre.y + size.y / 2, c.top.y, 0.5f);
+        if (c.top.y <= 640) {
+            EXPECT_GE(centre.y - size.y / 2, 0.f) << "the bottom edge on the screen";
+        }
+        engine::DestroyImmediate(popup->sceneObject());
+        if (camera) engine::DestroyImmediate(camera->sceneObject());
+    }
+}
+
+TEST_F(TowerDecorTest, TheFloorDetailShowsEmptyHeadsBeyondItsMonsters) {
     PopupTowerLevelInfo::RegisterTemplate();
     DbManager& db = DbManager::GetInstance();
     auto monster = std::make_shared<MonsterModel>();
@@ -158,10 +207,9 @@ TEST_F(TowerDecorTest, TheFloorDetailSitsAt213Or273Over64AndShowsEmptyHeadsBeyon
     db.m_ListHeroModel.push_back(linked);
     struct Case {
         std::vector<int> team2;
-        float height;
         bool secondRow;
     };
-    for (const Case& c : {Case{{}, 213, false}, Case{{9001}, 273, true}}) {
+    for (const Case& c : {Case{{}, false}, Case{{9001}, true}}) {
         auto row = std::make_shared<TowerLevelInfo>();
         row->m_LevelId = 4;
         row->m_HeroLevel = 77;
@@ -171,7 +219,6 @@ TEST_F(TowerDecorTest, TheFloorDetailSitsAt213Or273Over64AndShowsEmptyHeadsBeyon
         PopupTowerLevelInfo* popup = PopupTowerLevelInfo::ShowUp(row);
         ASSERT_NE(popup, nullptr);
         RunFor(0.5f);
-        EXPECT_FLOAT_EQ(popup->m_GoContent->transform()->position().y, c.height / 64) << c.height;
         EXPECT_EQ(popup->m_BoxHeroHead2->activeSelf(), c.secondRow);
         ASSERT_EQ(popup->m_LstGoHeroHead.size(), 6u);
         auto shown = [](HeroHeadClickable* head) { return head->m_HeroModel; };

@@ -22,9 +22,9 @@
 #include "eventtemplates/exchange/KvExchangeSupport.h"
 #include "eventtemplates/special/SpEventServiceDefine.h"
 #include "eventtemplates/special/feast/LevelReward.h"
-#include "frame/popups/DialogTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
+#include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/popups/PopupShowBonusEffect.h"
@@ -59,13 +59,6 @@ std::vector<ModelObject> Models(const std::vector<int64_t>& numbers) {
 std::optional<int> StopSlot(const std::string& desc) {
     const size_t comma = desc.rfind(',');
     return DialogTemplates::ParseNumber(comma == std::string::npos ? desc : desc.substr(comma + 1));
-}
-
-// The status of an action reply; nothing when it has none.
-std::optional<int> Status(const Json& reply) {
-    const Json* status = R::Find(reply, "status");
-    if (!status || (status->is_string() && status->get<std::string>().empty())) return std::nullopt;
-    return R::IntOf(*status);
 }
 
 int64_t Owned(const std::shared_ptr<ItemConsumable>& item) {
@@ -166,7 +159,8 @@ std::optional<DataMiniGameEvent> PanelEventMiniGame::ParseData(const std::string
         std::vector<LevelRewardMiniGameData> levels;
         if (const Json* list = R::Array(*accumulator, "accumulatedRewardList"))
             for (const Json& level : *list)
-                levels.emplace_back(Models(R::LongArrayText(level, "reward")), R::Text(level, "thresholdDesc"),
+                levels.emplace_back(Models(R::LongArrayText(level, "reward")),
+                                    R::Text(level, "thresholdDesc"),
                                     R::Long(level, "sum") >= R::Long(level, "threshold"));
         data.lstLevelReward = LevelRewardMiniGameData::Reverse(levels);
     }
@@ -217,7 +211,8 @@ void PanelEventMiniGame::SetData(const DataMiniGameEvent& data) {
     numberCanBuy = data.maxItem - data.exchangerNumber;
     PlacePrizes(data.lstObjectRoll);
     if (poolGroup) {
-        poolGroup->setAdapter(std::vector<PoolItem>(data.lstLevelReward.begin(), data.lstLevelReward.end()), true);
+        poolGroup->setAdapter(std::vector<PoolItem>(data.lstLevelReward.begin(), data.lstLevelReward.end()),
+                              true);
         poolGroup->scrollToLast(0);
     }
     const int turnKey = itemConsumableTotalTurn ? itemConsumableTotalTurn->m_ItemKey : -1;
@@ -229,7 +224,8 @@ void PanelEventMiniGame::SetData(const DataMiniGameEvent& data) {
     if (goBuyBadge) goBuyBadge->SetActive(true);
     if (goAction) goAction->SetActive(true);
 
-    const std::vector<ModelObject> daily = data.lstDailyReward ? Models(*data.lstDailyReward) : std::vector<ModelObject>{};
+    const std::vector<ModelObject> daily =
+        data.lstDailyReward ? Models(*data.lstDailyReward) : std::vector<ModelObject>{};
     const bool claimed = data.dailyDesc.empty();
     if (dailyDesc) dailyDesc->SetText(claimed ? kNoDailyText : data.dailyDesc);
     if (dailyReward && !daily.empty()) {
@@ -272,7 +268,7 @@ void PanelEventMiniGame::RequestRoll(int numberRoll) {
 
 void PanelEventMiniGame::OnSpinReply(const std::string& body) {
     const Json reply = engine::ReadJson(body);
-    if (Status(reply).value_or(-1) != 0) {
+    if (!R::Succeeded(reply)) {
         Toast::ShowToast(R::Text(reply, "desc"));
         isClickPlay = true;
         return;
@@ -349,7 +345,8 @@ engine::Routine PanelEventMiniGame::StartRoll() {
             ++step;
         }
         currentIndex = std::clamp(currentIndex, 0, slots - 1);
-        if (engine::Transform* slot = lstTransformSlot[static_cast<size_t>(currentIndex)].get(); slot && hightLight) {
+        if (engine::Transform* slot = lstTransformSlot[static_cast<size_t>(currentIndex)].get();
+            slot && hightLight) {
             hightLight->SetAnchorMin(slot->anchorMin());
             hightLight->SetAnchorMax(slot->anchorMax());
             hightLight->SetPivot(slot->pivot());
@@ -430,7 +427,7 @@ void PanelEventMiniGame::ResquestBuyTurn(int numberTurn) {
 
 void PanelEventMiniGame::OnBuyReply(const std::string& body) {
     const Json reply = engine::ReadJson(body);
-    if (Status(reply).value_or(-1) != 0) {
+    if (!R::Succeeded(reply)) {
         // A refused purchase books nothing.
         Toast::ShowToast(R::Text(reply, "desc"));
         return;
