@@ -1,8 +1,10 @@
 #include "kestrow/Walk.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -39,6 +41,21 @@ std::string Trim(const std::string& line) {
     if (first == std::string::npos) return {};
     const auto last = line.find_last_not_of(" \t\r");
     return line.substr(first, last - first + 1);
+}
+
+constexpr std::string_view kDragMark = "drag ";
+
+// The pixels of "drag PATH DX": a path and then the whole last word a finite number; nullopt otherwise.
+std::optional<float> DragDistance(std::string_view line) {
+    line.remove_prefix(kDragMark.size());
+    const size_t space = line.rfind(' ');
+    if (space == std::string_view::npos || line.find_first_not_of(' ') >= space) return std::nullopt;
+    const std::string_view number = line.substr(space + 1);
+    float dx = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), dx);
+    if (number.empty() || ec != std::errc() || end != number.data() + number.size() || !std::isfinite(dx))
+        return std::nullopt;
+    return dx;
 }
 
 bool IsUnder(const engine::SceneObject* hit, const engine::SceneObject* target) {
@@ -225,7 +242,8 @@ private:
             m_DragStep = 1;
             return true;
         }
-        const float dx = std::strtof(line.c_str() + space + 1, nullptr);
+        // The file was checked when read: every drag line has its number.
+        const float dx = DragDistance(std::string(kDragMark) + line).value_or(0.f);
         if (m_DragStep <= kDragSteps) {
             const float t = static_cast<float>(m_DragStep) / kDragSteps;
             engine::Input::FeedMove({m_DragFrom.x + dx * t, m_DragFrom.y});
@@ -331,9 +349,17 @@ std::optional<std::vector<std::string>> ReadWalkFile(const std::string& file, st
     if (!bytes) return std::nullopt;
     std::istringstream in(std::string(bytes->begin(), bytes->end()));
     std::vector<std::string> paths;
+    int number = 0;
     for (std::string line; std::getline(in, line);) {
+        ++number;
         line = Trim(line);
-        if (!line.empty() && line[0] != '#') paths.push_back(line);
+        if (line.empty() || line[0] == '#') continue;
+        if (line.starts_with(kDragMark) && !DragDistance(line)) {
+            why = file + ":" + std::to_string(number) + ": \"" + line +
+                  "\" is no drag line (drag PATH PIXELS, a finite number of pixels)";
+            return std::nullopt;
+        }
+        paths.push_back(line);
     }
     if (paths.empty()) {
         why = file + " names no object path";

@@ -8,11 +8,12 @@
 // PATH") and the run ends with status 1. A line "text PATH" taps nothing: once the object is shown it prints
 // "walk: text PATH = TEXT", the text of the object or the first text below it. A line "drag PATH DX" presses
 // the shown object's centre, moves DX screen pixels sideways over a few frames and releases ("walk: drag
-// ..."). A line "PATH = TEXT" types TEXT into the input field at PATH once it is tappable ("walk: type PATH =
-// TEXT"). A world object (outside every canvas, with a 2D collider) is pressed at its collider's centre
-// through the main camera once that collider is the nearest there and no clickable UI covers it. In a build
-// with the developer tools, a line "scene NAME" loads the scene of that name at once ("walk: scene NAME"),
-// for the scenes no screen opens; elsewhere it is an object path like any other.
+// ..."); a drag line without a path and a finite number refuses the whole file, naming the line. A line "PATH
+// = TEXT" types TEXT into the input field at PATH once it is tappable ("walk: type PATH = TEXT"). A world
+// object (outside every canvas, with a 2D collider) is pressed at its collider's centre through the main
+// camera once that collider is the nearest there and no clickable UI covers it. In a build with the developer
+// tools, a line "scene NAME" loads the scene of that name at once ("walk: scene NAME"), for the scenes no
+// screen opens; elsewhere it is an object path like any other.
 #include <optional>
 #include <string>
 #include <vector>

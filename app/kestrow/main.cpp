@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -131,6 +132,9 @@ bool UseDevBundleKey(const std::string& path) {
     return true;
 }
 
+// Longer than any address a server has; the login would only fail on it later.
+constexpr size_t kMaxServerChars = 2048;
+
 // Set by SIGINT or SIGTERM: the loop ends after its frame and the engine shuts down as on a quit.
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -149,12 +153,21 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
-    // It is stored for later runs and shown in log lines: only a plain web address is taken.
+    // It is stored for later runs and shown in log lines: only a plain web address of a sane length.
+    if (options.serverGiven && options.server.size() > kMaxServerChars) {
+        std::fprintf(stderr, "kestrow: --server refused (%zu characters; at most %zu)\n",
+                     options.server.size(), kMaxServerChars);
+        return 2;
+    }
     if (std::string why; options.serverGiven && !engine::IsServerUrl(options.server, &why)) {
         std::fprintf(stderr,
                      "kestrow: --server refused (%s); it needs an http(s) URL with a host, without user "
                      "information or query\n",
                      why.c_str());
+        return 2;
+    }
+    if (std::error_code ec; !options.data.empty() && !std::filesystem::is_directory(options.data, ec)) {
+        std::fprintf(stderr, "kestrow: --data refused (%s is no folder)\n", options.data.c_str());
         return 2;
     }
     // The script's path is stored for later runs: it is checked before anything keeps it.

@@ -119,6 +119,58 @@ TEST_F(ClientCommandLineTest, AServerThatIsNoWebAddressIsRefusedAndNothingIsSave
     EXPECT_EQ(engine::SettingsStore::Current().GetString("key_account_service"), "http://127.0.0.1:8080");
 }
 
+TEST_F(ClientCommandLineTest, AServerAddressLongerThanAnyHostIsRefusedAtOnce) {
+    const std::string root = "http://127.0.0.1:8080/";
+    const std::string longest = root + std::string(2048 - root.size(), 'a');
+    struct Case {
+        std::string server;
+        int status;
+    };
+    for (const Case& c :
+         {Case{root + std::string(100 * 1024, 'a'), 2}, Case{longest + "a", 2}, Case{longest, 0}}) {
+        SCOPED_TRACE(c.server.size());
+        const Outcome out = Run({"--server", c.server, "--frames", "1"});
+        EXPECT_EQ(out.status, c.status);
+        if (c.status == 2) {
+            EXPECT_TRUE(out.err.starts_with("kestrow: --server refused (")) << out.err.substr(0, 200);
+            EXPECT_LT(out.err.size(), 200u) << "the address is not repeated back";
+            EXPECT_FALSE(fs::exists(SettingsFile())) << "nothing may be stored";
+        }
+    }
+}
+
+TEST_F(ClientCommandLineTest, ADataFolderThatIsNotThereIsNamedAndRefused) {
+    const fs::path file = m_home / "a-file";
+    std::ofstream(file) << "not a folder";
+    for (const fs::path& data : {m_home / "missing", file}) {
+        SCOPED_TRACE(data);
+        const Outcome out = Run({"--data", data.string(), "--frames", "1"});
+        EXPECT_EQ(out.status, 2);
+        EXPECT_EQ(out.err, "kestrow: --data refused (" + data.string() + " is no folder)\n");
+        EXPECT_FALSE(fs::exists(SettingsFile()));
+    }
+    EXPECT_EQ(Run({"--data", KESTROW_DATA_DIR, "--frames", "1"}).status, 0);
+}
+
+TEST_F(ClientCommandLineTest, AMalformedDragLineOfAWalkIsRefusedByItsLineNumber) {
+    const fs::path walk = m_home / "walk.txt";
+    for (const char* line :
+         {"drag Canvas/Button notanumber", "drag Canvas/Button", "drag  12", "drag Canvas/Button 12px",
+          "drag Canvas/Button inf", "drag Canvas/Button nan", "drag Canvas/Button 1e999"}) {
+        SCOPED_TRACE(line);
+        std::ofstream(walk) << "# a walk\nCanvas/Open\n\n" << line << "\nCanvas/Close\n";
+        const Outcome out = Run({"--walk", walk.string(), "--frames", "1"});
+        EXPECT_EQ(out.status, 2);
+        EXPECT_EQ(out.err, "kestrow: --walk: " + walk.string() + ":4: \"" + line +
+                               "\" is no drag line (drag PATH PIXELS, a finite number of pixels)\n");
+    }
+    for (const char* line : {"drag Canvas/Some Button -40", "drag Canvas/Button 12.5"}) {
+        SCOPED_TRACE(line);
+        std::ofstream(walk) << line << "\n";
+        EXPECT_EQ(Run({"--walk", walk.string(), "--frames", "1"}).status, 0);
+    }
+}
+
 TEST_F(ClientCommandLineTest, ADevBundleKeyFileWithoutAKeyIsRefused) {
     const fs::path bad = m_home / "bad-key.hex";
     for (const char* text : {"", "not hex at all", "0123abcd"}) {
