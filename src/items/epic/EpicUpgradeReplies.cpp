@@ -89,6 +89,17 @@ bool HandleReply(const std::vector<uint8_t>* data, EpicEquipment& epic, int piec
     return true;
 }
 
+std::optional<SentUpgrade> TakeOldest(std::deque<SentUpgrade>& sent, int eventId) {
+    if (sent.empty()) {
+        engine::Debug::LogWarning("---- Epic upgrade reply " + std::to_string(eventId) +
+                                  " without a request");
+        return std::nullopt;
+    }
+    SentUpgrade oldest = std::move(sent.front());
+    sent.pop_front();
+    return oldest;
+}
+
 std::string PieceSpriteName(const HeroModel& hero, int piece) {
     return piece == TAB_ATTACK ? PanelSpecialEquip::ClassSpriteName(hero.m_Class)
                                : PanelSpecialEquip::FactionSpriteName(hero.m_Faction);

@@ -2,6 +2,8 @@
 // The enhance (265) and tier (266) replies applied to one piece of a hero's epic equipment. A reply of
 // the wrong shape is logged and changes nothing.
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,15 @@ std::optional<std::vector<int64_t>> ApplyUpgrade(EpicEquipment& epic, int piece,
 // the received reward applied and shown; false (nothing changed) when it does not decode or apply.
 using Apply = std::optional<std::vector<int64_t>> (*)(EpicEquipment&, int, const Vectors&);
 bool HandleReply(const std::vector<uint8_t>* data, EpicEquipment& epic, int piece, Apply apply);
+
+// The piece an upgrade request was sent for: its reply, which says neither, goes to it whatever is
+// shown when it arrives (replies come in the order of the requests).
+struct SentUpgrade {
+    std::shared_ptr<HeroModel> hero;
+    int piece = TAB_ATTACK;
+};
+// The oldest request still waiting; nullopt (logged) for a reply no request of the panel waits for.
+std::optional<SentUpgrade> TakeOldest(std::deque<SentUpgrade>& sent, int eventId);
 
 // The piece's picture of the atlas "HeroSpecialEquip" (the hero's class for the attack piece, its
 // faction for the armor piece; empty outside the tables) and its stat icon of the atlas "HeroInfo".

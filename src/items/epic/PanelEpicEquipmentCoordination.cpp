@@ -79,14 +79,19 @@ void PanelEpicEquipmentCoordination::ButtonUpgradeClick() {
         return;
     }
     PopupBlockTouch::ShowUp(kBlockSeconds);
-    if (m_DataSender) m_DataSender->RequestUpgradeHeroSpecialUpgrade(heroModel->m_HeroId, typeRankRole);
+    if (!m_DataSender) return;
+    m_DataSender->RequestUpgradeHeroSpecialUpgrade(heroModel->m_HeroId, typeRankRole);
+    m_SentUpgrades.push_back({heroModel, typeRankRole});
 }
 
 void PanelEpicEquipmentCoordination::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
-    if (eventId != UPGRADE_HERO_SPECIAL_UPGRADE || !heroModel || !heroModel->epicEquipment) return;
-    if (!epicupgrade::HandleReply(data, *heroModel->epicEquipment, typeRankRole, &epicupgrade::ApplyUpgrade))
+    if (eventId != UPGRADE_HERO_SPECIAL_UPGRADE) return;
+    const std::optional<epicupgrade::SentUpgrade> sent = epicupgrade::TakeOldest(m_SentUpgrades, eventId);
+    if (!sent || !sent->hero || !sent->hero->epicEquipment) return;
+    if (!epicupgrade::HandleReply(data, *sent->hero->epicEquipment, sent->piece, &epicupgrade::ApplyUpgrade))
         return;
-    SetData(heroModel, typeRankRole);
+    // The panel shows the piece again only when it still shows that piece.
+    if (sent->hero == heroModel && sent->piece == typeRankRole) SetData(heroModel, typeRankRole);
     if (cbUpgradeSusscess) cbUpgradeSusscess();
 }

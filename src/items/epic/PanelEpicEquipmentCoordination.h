@@ -1,12 +1,14 @@
 #pragma once
 // The star panel of the epic upgrade popup: the piece's percentage and tier now and next, its resource
 // and item fees; the upgrade sends 266 (never at tier 15) and the reply raises the piece's tier.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "frame/base/MonoEventHandler.h"
+#include "items/epic/EpicUpgradeReplies.h"
 
 namespace engine {
 class Image;
@@ -42,6 +44,8 @@ public:
     std::shared_ptr<HeroModel> heroModel;
     int typeRankRole = 0;
     std::function<void()> cbUpgradeSusscess;
+    // The requests sent and not yet answered, oldest first.
+    std::deque<epicupgrade::SentUpgrade> m_SentUpgrades;
 
 private:
     void FillItemFees(const std::vector<int64_t>& fee, bool atMaximum);

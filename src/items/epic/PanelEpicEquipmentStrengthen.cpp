@@ -46,14 +46,19 @@ void PanelEpicEquipmentStrengthen::ButtonUpgradeClick() {
     if (!heroModel) return;
     // The server refuses what is past the maximum.
     PopupBlockTouch::ShowUp(kBlockSeconds);
-    if (m_DataSender) m_DataSender->RequestUpgradeHeroSpecialEnhance(heroModel->m_HeroId, typeRankRole);
+    if (!m_DataSender) return;
+    m_DataSender->RequestUpgradeHeroSpecialEnhance(heroModel->m_HeroId, typeRankRole);
+    m_SentUpgrades.push_back({heroModel, typeRankRole});
 }
 
 void PanelEpicEquipmentStrengthen::ProcessKEvent(int eventId, const engine::Bytes* data) {
     MonoEventHandler::ProcessKEvent(eventId, data);
-    if (eventId != UPGRADE_HERO_SPECIAL_ENHANCE || !heroModel || !heroModel->epicEquipment) return;
-    if (!epicupgrade::HandleReply(data, *heroModel->epicEquipment, typeRankRole, &epicupgrade::ApplyEnhance))
+    if (eventId != UPGRADE_HERO_SPECIAL_ENHANCE) return;
+    const std::optional<epicupgrade::SentUpgrade> sent = epicupgrade::TakeOldest(m_SentUpgrades, eventId);
+    if (!sent || !sent->hero || !sent->hero->epicEquipment) return;
+    if (!epicupgrade::HandleReply(data, *sent->hero->epicEquipment, sent->piece, &epicupgrade::ApplyEnhance))
         return;
-    SetData(heroModel, typeRankRole);
+    // The panel shows the piece again only when it still shows that piece.
+    if (sent->hero == heroModel && sent->piece == typeRankRole) SetData(heroModel, typeRankRole);
     if (cbUpgradeSuscess) cbUpgradeSuscess();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The enhance panel of the epic upgrade popup: the piece's flat bonus now and next, its fee and the
 // epic material held; the upgrade sends 265 and the reply raises the piece's level.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "frame/base/MonoEventHandler.h"
+#include "items/epic/EpicUpgradeReplies.h"
 
 namespace engine {
 class Image;
@@ -41,4 +43,6 @@ public:
     std::shared_ptr<HeroModel> heroModel;
     int typeRankRole = 0;
     std::function<void()> cbUpgradeSuscess;
+    // The requests sent and not yet answered, oldest first.
+    std::deque<epicupgrade::SentUpgrade> m_SentUpgrades;
 };

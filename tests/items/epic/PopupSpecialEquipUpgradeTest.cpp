@@ -78,6 +78,9 @@ protected:
         hero->m_HeroId = 77;
         hero->m_Class = HeroClass::MAGE;
         hero->m_Faction = HeroFaction::LIGHT;
+        hero->epicEquipment = MakeEpic();
+    }
+    static std::shared_ptr<EpicEquipment> MakeEpic() {
         auto e = std::make_shared<EpicEquipment>();
         e->SetCurrentData(3, 1200, 2, 10, 1, 300, 6, 5);
         e->SetNextData(1300, 15, 400, 10);
@@ -89,7 +92,7 @@ protected:
         e->listFeeUpGradeAssetArmor = {1, 100};
         e->listFeeUpgradeItemArmor = {3, 1, kOre, 11};
         e->haveNotifyEnhanceATK = true;
-        hero->epicEquipment = e;
+        return e;
     }
     void TearDown() override {
         PlayerInventory::ResetInstance();
@@ -110,6 +113,14 @@ protected:
         return on;
     }
     EpicEquipment& Epic() { return *hero->epicEquipment; }
+    // The upgrade button of the panel of action (265 enhance, 266 tier) pressed on the piece shown, as
+    // a player asks before a reply comes; the touch block lifts after.
+    void Ask(int action) {
+        ASSERT_TRUE(Click(kPopup + (action == 265 ? "TabInfo/TabStrengthen" : "TabInfo/TabCoodirnation")));
+        ASSERT_TRUE(Click(
+            kPopup + (action == 265 ? "PanelStrengthen/ButtonUpgrade" : "PanelCoordination/ButtonUpgrade")));
+        RunFor(0.3f);
+    }
 
     std::shared_ptr<HeroModel> hero;
     int closed = 0;
@@ -212,7 +223,7 @@ TEST_F(PopupSpecialEquipUpgradeTest, TheUpgradeButtonsSendTheirActionAndTierFift
 
 TEST_F(PopupSpecialEquipUpgradeTest, Reply266RaisesOnlyItsPiecesTierAndSetsEveryFlag) {
     Open(PopupSpecialEquipUpgrade::TAB_ARMOR);
-    ASSERT_TRUE(Click(kPopup + "TabInfo/TabCoodirnation"));
+    Ask(266);
     Deliver(266, Reply({{3, 1, kOre, 12}, {1, 150}, {15}, {1, 400, -100}, {0, 1, 1, 0}}));
     RunFrames(1);
     const EpicEquipment& e = Epic();
@@ -243,6 +254,7 @@ TEST_F(PopupSpecialEquipUpgradeTest, Reply266RaisesOnlyItsPiecesTierAndSetsEvery
 
 TEST_F(PopupSpecialEquipUpgradeTest, Reply265RaisesOnlyItsPiecesLevel) {
     Open(PopupSpecialEquipUpgrade::TAB_ATTACK);
+    Ask(265);
     Deliver(265, Reply({{1, 700}, {1400}, {1, 200, -300}, {0, 0, 0, 0}}));
     RunFrames(1);
     const EpicEquipment& e = Epic();
@@ -274,6 +286,7 @@ TEST_F(PopupSpecialEquipUpgradeTest, MalformedRepliesAreLoggedAndChangeNothing) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Ask(c.action);
         const int toasts = Toast::ShownCount();
         Deliver(c.action, Reply(c.vectors));
         RunFrames(1);
@@ -289,6 +302,71 @@ TEST_F(PopupSpecialEquipUpgradeTest, MalformedRepliesAreLoggedAndChangeNothing) 
         EXPECT_EQ(Toast::ShownCount(), toasts) << "no success toast";
         EXPECT_TRUE(log.Contains(engine::LogType::Warning, "reply malformed, ignored"));
     }
+}
+
+TEST_F(PopupSpecialEquipUpgradeTest, EachReplyGoesToThePieceItsRequestWasForWhateverIsShownWhenItComes) {
+    const struct {
+        const char* name;
+        int action;
+        int askedOn, shownAtReply;
+        Vectors reply;
+    } cases[] = {
+        {"enhance asked on the attack, armor shown",
+         265,
+         PopupSpecialEquipUpgrade::TAB_ATTACK,
+         PopupSpecialEquipUpgrade::TAB_ARMOR,
+         {{1, 700}, {1400}, {1, 200, -300}, {0, 0, 0, 0}}},
+        {"enhance asked on the armor, attack shown",
+         265,
+         PopupSpecialEquipUpgrade::TAB_ARMOR,
+         PopupSpecialEquipUpgrade::TAB_ATTACK,
+         {{1, 701}, {450}, {1, 200, -300}, {0, 0, 0, 0}}},
+        {"tier asked on the armor, attack shown",
+         266,
+         PopupSpecialEquipUpgrade::TAB_ARMOR,
+         PopupSpecialEquipUpgrade::TAB_ATTACK,
+         {{3, 1, kOre, 12}, {1, 150}, {15}, {1, 400, -100}, {0, 1, 1, 0}}},
+        {"tier asked on the attack, armor shown",
+         266,
+         PopupSpecialEquipUpgrade::TAB_ATTACK,
+         PopupSpecialEquipUpgrade::TAB_ARMOR,
+         {{3, 1, kOre, 13}, {1, 150}, {20}, {1, 400, -100}, {0, 1, 1, 0}}},
+    };
+    const char* kPieceTab[] = {"TabRankRole/TabAttack", "TabRankRole/TabArmor"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero->epicEquipment = MakeEpic();
+        Open(c.askedOn);
+        Ask(c.action);
+        ASSERT_TRUE(Click(kPopup + kPieceTab[c.shownAtReply]));
+        Deliver(c.action, Reply(c.reply));
+        RunFrames(1);
+        const EpicEquipment& e = Epic();
+        const bool attack = c.askedOn == PopupSpecialEquipUpgrade::TAB_ATTACK;
+        if (c.action == 265) {
+            EXPECT_EQ(e.attackLevel, attack ? 4 : 3);
+            EXPECT_EQ(e.armorLevel, attack ? 1 : 2);
+            EXPECT_EQ(e.listFeeEnhanceAttack, attack ? (Longs{1, 700}) : (Longs{1, 500}));
+            EXPECT_EQ(e.listFeeEnhanceArmor, attack ? (Longs{1, 501}) : (Longs{1, 701}));
+        } else {
+            EXPECT_EQ(e.attackTier, attack ? 3 : 2);
+            EXPECT_EQ(e.armorTier, attack ? 6 : 7);
+            EXPECT_EQ(e.listFeeUpgradeItemAttack, attack ? (Longs{3, 1, kOre, 13}) : (Longs{3, 1, kOre, 10}));
+            EXPECT_EQ(e.listFeeUpgradeItemArmor, attack ? (Longs{3, 1, kOre, 11}) : (Longs{3, 1, kOre, 12}));
+        }
+        EXPECT_EQ(Toast::LastText(), "Upgraded");
+        engine::Destroy(engine::SceneObject::FindFirst<PopupSpecialEquipUpgrade>()->sceneObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(PopupSpecialEquipUpgradeTest, AReplyNoRequestWaitsForChangesNothing) {
+    Open(PopupSpecialEquipUpgrade::TAB_ATTACK);
+    Deliver(265, Reply({{1, 700}, {1400}, {1, 200, -300}, {0, 0, 0, 0}}));
+    RunFrames(1);
+    EXPECT_EQ(Epic().attackLevel, 3);
+    EXPECT_EQ(GameContext::GetIntance().m_Gold, 500);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Epic upgrade reply 265 without a request"));
 }
 
 TEST_F(PopupSpecialEquipUpgradeTest, CloseAsksForTheHeroAndRunsTheCallback) {
