@@ -6,9 +6,10 @@ it is resolved per language. Output:
   _Pack/Db/ (Vietnamese) and _Pack/Db_En/ (English): the JSON tables and the three binary tables,
   made from db_heroes, db_quai and db_vuotai with tablegen;
   _PackCat/Db/: the gene and shirt tables;
-  placeholder pictures (PNG) and skeletons for the heroes, items, skills, frames and backgrounds the
-  tables name, so every screen has something to show; sprite tables as numbered pictures
-  (TableObj/<table>/<n>.png).
+  placeholder pictures (PNG) and skeletons for the heroes, items, skills, pets, relics, frames and
+  backgrounds the tables name, and for the pictures, atlases and sprite tables the screens' templates
+  load (listed in data/src/pictures.json), so every screen has something to show; sprite tables as
+  numbered pictures (TableObj/<table>/<n>.png).
 The tables and item pictures are also packed with bundletool into ready bundles for the stand-in
 server (BUNDLES/<name>.bundle, listed in BUNDLES/list.json), and the tables its folder bundles carry
 are copied there, so every bundle holds the tables of data/.
@@ -238,6 +239,12 @@ def pictures(src, out):
         field("_Pack/Battle/Background/BattleArena" + row["BackgroundID"], int(row["BackgroundID"]))
     for row in load("db_vuotai"):
         field("_Pack/Battle/Background/BattleArena" + row["background"], row["id"])
+    # Where a cat thumbnail draws each part, by weapon class and pose (CAT_SLOTS, y down in pixels).
+    poses = [{"slot": slot, "x": float(x), "y": float(y), "angle": 0.0, "scaleX": 1.0, "scaleY": 1.0}
+             for slot, x, y, _, _ in CAT_SLOTS]
+    for c in range(1, 6):
+        for pose in range(1, 5):
+            write_json(os.path.join(out, "_PackCat/Db/CatPose%d_%d.json" % (c, pose)), poses)
     # The cat figures: the body part's data and the layer pictures of every part.
     body = {"mPart": "body", "genID": 0, "mClass": "", "mType": "normal", "poseID": 1,
             "lstGroupLayer": [{"name": "body", "width": 64, "height": 64,
@@ -298,6 +305,39 @@ def pictures(src, out):
         p("TableObj/ButtonImg/%d" % i, i + 2)
     for row in load("db_hero_stone"):
         p("SpriteAtlas/HeroInfo/hero_stone_%d" % row["type_stone"], row["type_stone"])
+    # The pets' heads, backgrounds, thumbnails and active-skill icons (a pet's art is its id).
+    for row in load("db_pet"):
+        n = row["id"]
+        for rel in ("_Pack/PetKestrow/PetHead%d", "_Pack/PetKestrow/PetBgr%d", "_Pack/MonsterHead/pet_thumb_%d",
+                    "_Pack/SkillIcon/skill_pet%d_active"):
+            p(rel % n, 70 + n)
+    # The labyrinth's relic icons and the guild skill atlas.
+    for row in load("db_mf_relic"):
+        p("Images/Vuzivadida/RelicIcon/%d" % row["avatar"], 80 + row["avatar"])
+    for row in load("db_guild_skill_icon"):
+        p("SpriteAtlas/GuildSkill/" + row["nameIconOn"], 90 + row["skillIndex"])
+        p("SpriteAtlas/GuildSkill/" + row["nameIconOff"], 100)
+    screen_pictures(os.path.join(src, "..", "pictures.json"), out)
+
+
+def screen_pictures(listing, out):
+    """The pictures the screens' templates load, listed in data/src/pictures.json: single pictures by
+    path, atlases by name with their pictures, sprite tables by path with their count, and effect
+    skeletons by path with the animations they play besides the common ones."""
+    with open(listing, encoding="utf-8") as f:
+        wanted = json.load(f)
+    for i, rel in enumerate(wanted.get("pictures", [])):
+        png(os.path.join(out, rel + ".png"), colour(i), 32)
+    for atlas, names in sorted(wanted.get("atlases", {}).items()):
+        for i, name in enumerate(names):
+            png(os.path.join(out, "SpriteAtlas", atlas, name + ".png"), colour(len(atlas) + i), 32)
+    for table, count in sorted(wanted.get("tables", {}).items()):
+        for i in range(count):
+            png(os.path.join(out, table, "%d.png" % i), colour(60 + i), 32)
+    # Effect skeletons: the common animations and the ones their screens play by name.
+    for i, (path, extra) in enumerate(sorted(wanted.get("skeletons", {}).items())):
+        skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1],
+                 ANIMATIONS + tuple(extra), 40 + i, True)
 
 
 def main():

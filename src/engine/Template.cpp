@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Debug.h"
+#include "engine/TemplatePaths.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -114,5 +115,12 @@ std::shared_ptr<const Template> Templates::Find(std::string_view path) {
 }
 
 void Templates::Reset() { Registry().clear(); }
+
+std::vector<std::string> RegisteredTemplatePaths() {
+    std::vector<std::string> paths;
+    paths.reserve(Registry().size());
+    for (const auto& entry : Registry()) paths.push_back(entry.first);
+    return paths;
+}
 
 }  // namespace engine
