@@ -1,7 +1,8 @@
-// Ending many owners at once: a root with 4,000 children (and 8,000, to show the cost grows linearly),
+// Ending many owners at once: a root with 4,000 children (8,000 and 16,000 to show how the cost grows),
 // each with a behaviour that owns a routine, a repeating timer and a tween on its transform, destroyed
 // in one DestroyImmediate, deactivated in one SetActive(false), or each child destroyed on its own
-// (Destroy, then the end of the frame). Building the tree is not timed.
+// (Destroy, then the end of the frame). Building the tree is not timed. Goal: 8,000 owners within 8 ms,
+// and twice the owners at most 2.2 times the time.
 #include <benchmark/benchmark.h>
 
 #include "engine/Behaviour.h"
@@ -64,8 +65,8 @@ void BM_DestroyEachOfOwners(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_DestroyRootOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeactivateRootOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DestroyEachOfOwners)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyRootOfOwners)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeactivateRootOfOwners)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyEachOfOwners)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,9 +33,12 @@ struct PhaseHook {
 };
 
 // Hooks outlive Shutdown: modules register them once.
+using OwnerEndHooks = std::vector<std::pair<uint64_t, std::function<void(const void*)>>>;
+
 struct Hooks {
     std::vector<PhaseHook> phase;
-    std::vector<std::pair<uint64_t, std::function<void(const void*)>>> ownerEnd;
+    // Replaced, never changed in place: an owner's end reads it without a copy of the hooks.
+    std::shared_ptr<const OwnerEndHooks> ownerEnd;
     std::function<void()> renderer;
     uint64_t nextId = 0;
 };
@@ -210,20 +213,26 @@ void Engine::RemovePhaseHook(uint64_t id) {
 
 uint64_t Engine::AddOwnerEndHook(std::function<void(const void* owner)> fn) {
     uint64_t id = ++H().nextId;
-    H().ownerEnd.emplace_back(id, std::move(fn));
+    auto hooks =
+        H().ownerEnd ? std::make_shared<OwnerEndHooks>(*H().ownerEnd) : std::make_shared<OwnerEndHooks>();
+    hooks->emplace_back(id, std::move(fn));
+    H().ownerEnd = std::move(hooks);
     return id;
 }
 
 void Engine::RemoveOwnerEndHook(uint64_t id) {
-    std::erase_if(H().ownerEnd, [id](const auto& h) { return h.first == id; });
+    if (!H().ownerEnd) return;
+    auto hooks = std::make_shared<OwnerEndHooks>(*H().ownerEnd);
+    std::erase_if(*hooks, [id](const auto& h) { return h.first == id; });
+    H().ownerEnd = std::move(hooks);
 }
 
 void Engine::EndOwner(const void* owner) {
     Routines::StopAll(owner);
     Timers::CancelAll(owner);
-    if (H().ownerEnd.empty()) return;
-    auto hooks = H().ownerEnd;
-    for (auto& hook : hooks)
+    auto hooks = H().ownerEnd;  // hooks added or removed meanwhile count from the next owner
+    if (!hooks) return;
+    for (auto& hook : *hooks)
         if (hook.second) Guarded("owner end hook", [&] { hook.second(owner); });
 }
 

@@ -58,6 +58,7 @@ SceneObject::~SceneObject() {
     // Handles read null from here on, also inside the destructors below. Children first, then
     // components in reverse order of addition, each dead before its own destructor starts.
     liveState()->destroyed = true;
+    World::ForgetTornDown(*this);
     m_children.clear();
     while (!m_components.empty()) {
         m_components.back()->liveState()->destroyed = true;

@@ -3,7 +3,11 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Engine.h"
 #include "engine/Routine.h"
@@ -14,12 +18,6 @@ namespace engine::detail {
 
 namespace {
 
-std::vector<Ref<Component>> ComponentsOf(const SceneObject& o) {
-    std::vector<Ref<Component>> out;
-    for (Component* c : o.components()) out.emplace_back(c);
-    return out;
-}
-
 std::vector<Ref<SceneObject>> ChildrenOf(const SceneObject& o) {
     std::vector<Ref<SceneObject>> out;
     out.reserve(o.childCount());
@@ -28,10 +26,30 @@ std::vector<Ref<SceneObject>> ChildrenOf(const SceneObject& o) {
 }
 
 // Post-order over the subtree as it is now: children first, then the object.
-void ChildrenFirst(SceneObject& o, const std::function<void(SceneObject&)>& fn) {
+template <typename Fn>
+void ChildrenFirst(SceneObject& o, const Fn& fn) {
     for (auto& child : ChildrenOf(o))
         if (child && child->parent() == &o) ChildrenFirst(*child, fn);
     fn(o);
+}
+
+// The same, leaving out the subtrees of objects already torn down in this round of removals.
+template <typename Fn>
+void ChildrenFirstNotTorn(SceneObject& o, const std::unordered_set<const SceneObject*>& torn, const Fn& fn) {
+    if (torn.empty()) return ChildrenFirst(o, fn);
+    for (auto& child : ChildrenOf(o))
+        if (child && child->parent() == &o && !torn.contains(child.get()))
+            ChildrenFirstNotTorn(*child, torn, fn);
+    fn(o);
+}
+
+// dynamic_cast to Behaviour, remembered per dynamic type: teardown asks it for every component.
+Behaviour* AsBehaviour(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> known;  // the main thread's only
+    const std::type_info* type = &typeid(*c);
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, dynamic_cast<Behaviour*>(c) != nullptr).first;
+    return it->second ? static_cast<Behaviour*>(c) : nullptr;
 }
 
 constexpr int kMaxDestroyRounds = 100;
@@ -46,6 +64,25 @@ void EndOwnerQuietly(const Component* c) {
 }
 
 }  // namespace
+
+template <typename Fn>
+void World::EachBehaviourOf(const SceneObject& o, const Fn& fn) {
+    // A snapshot, as callbacks may add or remove components; most objects have a few behaviours.
+    constexpr size_t kFew = 8;
+    std::array<Ref<Behaviour>, kFew> few;
+    std::vector<Ref<Behaviour>> more;
+    size_t n = 0;
+    for (auto& c : o.m_components)
+        if (auto* b = AsBehaviour(c.get())) {
+            if (n < kFew)
+                few[n] = Ref<Behaviour>(b);
+            else
+                more.emplace_back(b);
+            ++n;
+        }
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = (i < kFew ? few[i] : more[i - kFew]).get()) fn(*b);
+}
 
 World& World::Get() {
     static World world;
@@ -120,10 +157,15 @@ void World::AwakeAndEnable(Behaviour& b) {
 
 void World::Activate(SceneObject& o) {
     if (Building() || o.m_destroyMarked || !o.activeInHierarchy()) return;
-    for (auto& c : ComponentsOf(o)) {
-        if (!o.activeInHierarchy()) return;  // a callback switched it off again
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) AwakeAndEnable(*b);
-    }
+    bool off = false;
+    EachBehaviourOf(o, [&](Behaviour& b) {
+        if (off || !o.activeInHierarchy()) {  // a callback switched it off again
+            off = true;
+            return;
+        }
+        AwakeAndEnable(b);
+    });
+    if (off) return;
     for (auto& child : ChildrenOf(o))
         if (child && child->parent() == &o && child->activeSelf()) Activate(*child);
 }
@@ -133,15 +175,13 @@ void World::Deactivate(SceneObject& o) {
     Ref<SceneObject> alive(&o);
     // The object's own tweens (its transform's) end with it, even if it is switched on again at once.
     Tweens::KillAll(&o);
-    for (auto& c : ComponentsOf(o)) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b) continue;
-        if (b->m_enableCalled) {
-            b->m_enableCalled = false;
-            Call(*b, "OnDisable", [&] { b->OnDisable(); });
+    EachBehaviourOf(o, [](Behaviour& b) {
+        if (b.m_enableCalled) {
+            b.m_enableCalled = false;
+            Call(b, "OnDisable", [&] { b.OnDisable(); });
         }
-        if (b->m_awoken) Engine::EndOwner(b);
-    }
+        if (b.m_awoken) Engine::EndOwner(&b);
+    });
     if (!alive) return;
     for (auto& child : ChildrenOf(o))
         if (child && child->parent() == &o && child->activeSelf()) Deactivate(*child);
@@ -158,11 +198,11 @@ void World::MarkSubtree(SceneObject& o) {
         s->m_destroyMarked = true;
         s->liveState()->destroying = true;
         marked.push_back(s);
-        for (Component* c : s->components()) {
+        for (auto& c : s->m_components) {
             c->liveState()->destroying = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) ended.push_back(b);
+            if (auto* b = AsBehaviour(c.get())) ended.push_back(b);
         }
-        for (int i = 0; i < s->childCount(); ++i) stack.push_back(s->GetChild(i));
+        for (auto& child : s->m_children) stack.push_back(child.get());
     }
     for (SceneObject* s : marked) Tweens::KillAll(s);
     for (Behaviour* b : ended) Engine::EndOwner(b);
@@ -181,33 +221,100 @@ void World::MarkDestroy(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) Engine::EndOwner(b);
 }
 
-void World::DestroyNow(SceneObject& o) {
-    if (o.m_tearingDown) return;
-    MarkDestroy(o);
-    ChildrenFirst(o, [](SceneObject& s) { s.m_tearingDown = true; });
-    ChildrenFirst(o, [](SceneObject& s) {
-        for (auto& c : ComponentsOf(s)) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (b && b->m_enableCalled) {
-                b->m_enableCalled = false;
-                Call(*b, "OnDisable", [&] { b->OnDisable(); });
-            }
-        }
+void World::CollectTearingDown(SceneObject& s, bool listed, std::vector<Ref<Behaviour>>& out) {
+    s.m_tearingDown = true;
+    const auto& torn = Get().m_tornDown;
+    for (auto& child : s.m_children)
+        CollectTearingDown(*child, listed && (torn.empty() || !torn.contains(child.get())), out);
+    if (!listed) return;
+    for (auto& c : s.m_components)
+        if (auto* b = AsBehaviour(c.get())) out.emplace_back(b);
+}
+
+template <typename Fn>
+void World::EachTearingDown(const Ref<SceneObject>& object, const std::vector<Ref<Behaviour>>& listed,
+                            uint64_t version, const Fn& fn) {
+    size_t i = 0;
+    for (; i < listed.size() && TreeVersion() == version; ++i)
+        if (Behaviour* b = listed[i].get()) fn(*b);
+    if (i == listed.size() || !object) return;
+    SceneObject& o = *object;
+    // A callback changed the tree: the rest is walked as the subtree is now, once each.
+    std::unordered_set<const Behaviour*> done;
+    for (size_t j = 0; j < i; ++j) done.insert(listed[j].get());
+    ChildrenFirstNotTorn(o, Get().m_tornDown, [&](SceneObject& s) {
+        EachBehaviourOf(s, [&](Behaviour& b) {
+            if (done.insert(&b).second) fn(b);
+        });
     });
-    ChildrenFirst(o, [](SceneObject& s) {
-        for (auto& c : ComponentsOf(s)) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (b && b->m_awoken) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
-        }
+}
+
+bool World::TearDown(SceneObject& o) {
+    if (o.m_tearingDown) return false;
+    // Listed until freed: a teardown of an ancestor meanwhile leaves this subtree to this one.
+    Get().m_tornDown.insert(&o);
+    Ref<SceneObject> alive(&o);
+    MarkDestroy(o);
+    // One walk lists the behaviours children first; the passes below go over that list while the
+    // tree stays as it was.
+    std::vector<Ref<Behaviour>> listed;
+    CollectTearingDown(o, true, listed);
+    const uint64_t version = TreeVersion();
+    EachTearingDown(alive, listed, version, [](Behaviour& b) {
+        if (!b.m_enableCalled) return;
+        b.m_enableCalled = false;
+        Call(b, "OnDisable", [&] { b.OnDisable(); });
+    });
+    if (!alive) return false;  // a callback freed it, or an ancestor
+    EachTearingDown(alive, listed, version, [](Behaviour& b) {
+        if (b.m_awoken) Call(b, "OnDestroy", [&] { b.OnDestroy(); });
     });
     // Nothing armed by those callbacks may outlive its owner (the behaviours refuse; this catches
     // what went past them straight to the scheduler).
-    ChildrenFirst(o, [](SceneObject& s) {
-        for (Component* c : s.components()) EndOwnerQuietly(c);
-    });
+    if (!alive) return false;
+    EachTearingDown(alive, listed, version, [](Behaviour& b) { EndOwnerQuietly(&b); });
+    return bool(alive);
+}
+
+void World::DestroyNow(SceneObject& o) {
+    if (!TearDown(o)) return;
     std::unique_ptr<SceneObject> owned = Release(o);
     // Freed here: every Ref into the subtree reads null from now on.
     owned.reset();
+}
+
+void World::ReleaseTornDown(std::vector<Ref<SceneObject>>& torn) {
+    // Each list they leave is compacted once, however many of its members go.
+    std::unordered_map<const SceneObject*, size_t> slot;
+    std::unordered_set<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    for (size_t i = 0; i < torn.size(); ++i)
+        if (SceneObject* o = torn[i].get()) {
+            slot.emplace(o, i);
+            lists.insert(&SiblingsOf(*o));
+        }
+    std::vector<std::unique_ptr<SceneObject>> owned(torn.size());
+    for (auto* list : lists) {
+        size_t kept = 0;
+        for (size_t i = 0; i < list->size(); ++i) {
+            auto& p = (*list)[i];
+            auto it = slot.find(p.get());
+            if (it == slot.end()) {
+                if (kept != i) (*list)[kept] = std::move(p);
+                ++kept;
+                continue;
+            }
+            SceneObject& o = *p;
+            if (o.m_parent) o.m_parent->transform()->SetLayoutDirty();
+            o.m_parent = nullptr;
+            o.m_persistent = false;
+            o.transform()->InvalidatePlacement();
+            owned[it->second] = std::move(p);
+        }
+        list->resize(kept);
+    }
+    TreeChanged();
+    // Freed in the order they were marked.
+    for (auto& p : owned) p.reset();
 }
 
 void World::DestroyNow(Component& c) {
@@ -244,14 +351,19 @@ void World::RunDeferredDestroys() {
     for (int round = 0; round < kMaxDestroyRounds && !w.m_pending.empty(); ++round) {
         auto pending = std::move(w.m_pending);
         w.m_pending.clear();
+        // Torn down one by one, in mark order; they leave the tree together at the end of the round,
+        // so many siblings going at once cost one pass over their parent's list.
+        std::vector<Ref<SceneObject>> torn;
         for (auto& r : pending) {
             LiveObject* target = r.get();
             if (!target) continue;
-            if (auto* o = dynamic_cast<SceneObject*>(target))
-                DestroyNow(*o);
-            else if (auto* c = dynamic_cast<Component*>(target))
+            if (auto* o = dynamic_cast<SceneObject*>(target)) {
+                if (TearDown(*o)) torn.emplace_back(o);
+            } else if (auto* c = dynamic_cast<Component*>(target)) {
                 DestroyNow(*c);
+            }
         }
+        ReleaseTornDown(torn);
     }
 }
 
@@ -358,6 +470,7 @@ void World::Reset() {
     w.m_sceneRoots.clear();
     w.m_persistentRoots.clear();
     w.m_pending.clear();
+    w.m_tornDown.clear();
     w.m_behaviours.clear();
     w.m_serials.clear();
     w.m_removed = 0;

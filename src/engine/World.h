@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -50,6 +51,13 @@ public:
     static void MarkDestroy(SceneObject& object);
     static void MarkDestroy(Component& component);
     static void DestroyNow(SceneObject& object);
+    // OnDisable and OnDestroy over the subtree, routines and timers ended; it stays in the tree.
+    // False when it was being torn down already.
+    static bool TearDown(SceneObject& object);
+    // The object is being freed (its address may be reused).
+    static void ForgetTornDown(const SceneObject& object) {
+        if (auto& torn = Get().m_tornDown; !torn.empty()) torn.erase(&object);
+    }
     static void DestroyNow(Component& component);
     // End of frame: everything marked so far (and what their OnDestroy marks).
     static void RunDeferredDestroys();
@@ -105,6 +113,21 @@ public:
 
 private:
     World() = default;
+    // Calls fn on each behaviour the object has now, skipping those that go meanwhile.
+    template <typename Fn>
+    static void EachBehaviourOf(const SceneObject& object, const Fn& fn);
+    // Sets the tearing-down flag over the subtree and lists its behaviours children first (when
+    // listed), leaving out subtrees torn down earlier in this round.
+    static void CollectTearingDown(SceneObject& object, bool listed, std::vector<Ref<Behaviour>>& out);
+    // Calls fn on each listed behaviour of the subtree while the tree is as it was listed (version),
+    // and on each it has now once a callback has changed it.
+    template <typename Fn>
+    static void EachTearingDown(const Ref<SceneObject>& object, const std::vector<Ref<Behaviour>>& listed,
+                                uint64_t version, const Fn& fn);
+    // Takes objects torn down in one round out of the tree and frees them.
+    static void ReleaseTornDown(std::vector<Ref<SceneObject>>& torn);
+    // Being torn down, or torn down and waiting for the end of the round, until freed.
+    std::unordered_set<const SceneObject*> m_tornDown;
     std::string m_activeScene;
     std::vector<Behaviour*> m_behaviours;  // creation order; null = removed
     std::vector<uint64_t> m_serials;       // parallel to m_behaviours

@@ -342,6 +342,59 @@ TEST_F(BehaviourTest, AMarkedObjectMovedOutOfItsSubtreeStillGoesAtTheEndOfTheFra
     EXPECT_THAT(Take(), ElementsAre("c.OnDestroy"));
 }
 
+TEST_F(BehaviourTest, SiblingsMarkedInOneFrameEndInMarkOrderAndTheRestKeepTheirOrder) {
+    auto* list = SceneObject::Create("List");
+    std::vector<SceneObject*> rows;
+    for (const char* name : {"r0", "r1", "r2", "r3", "r4"}) {
+        rows.push_back(SceneObject::Create(name, list));
+        AddProbe(rows.back(), name, {"OnDisable", "OnDestroy"});
+    }
+    std::vector<Ref<SceneObject>> refs(rows.begin(), rows.end());
+    Destroy(rows[3]);
+    Destroy(rows[0]);
+    Destroy(rows[2]);
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("r3.OnDisable", "r3.OnDestroy", "r0.OnDisable", "r0.OnDestroy",
+                                    "r2.OnDisable", "r2.OnDestroy"));
+    EXPECT_FALSE(refs[0]);
+    EXPECT_FALSE(refs[2]);
+    EXPECT_FALSE(refs[3]);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->GetChild(0), rows[1]);
+    EXPECT_EQ(list->GetChild(1), rows[4]);
+}
+
+TEST_F(BehaviourTest, AParentDestroyedAtOnceAfterItsMarkedChildEndedCallsNoOnDestroyTwice) {
+    auto* parent = SceneObject::Create("P");
+    auto* first = SceneObject::Create("First", parent);
+    auto* second = SceneObject::Create("Second", parent);
+    AddProbe(parent, "p", {"OnDestroy"});
+    AddProbe(first, "first", {"OnDestroy"});
+    auto* closer = AddProbe(second, "second", {"OnDestroy"});
+    closer->onDestroy = [&] { DestroyImmediate(parent); };
+    Ref<SceneObject> parentRef(parent);
+    Destroy(first);
+    Destroy(second);
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("first.OnDestroy", "second.OnDestroy", "p.OnDestroy"));
+    EXPECT_FALSE(parentRef);
+}
+
+TEST_F(BehaviourTest, AnObjectMovedIntoASubtreeWhileItIsTornDownGetsEachCallbackOnce) {
+    auto* doomed = SceneObject::Create("Doomed");
+    auto* child = SceneObject::Create("Child", doomed);
+    auto* outside = SceneObject::Create("Outside");
+    AddProbe(doomed, "doomed", {"OnDisable", "OnDestroy"});
+    auto* mover = AddProbe(child, "child", {"OnDisable", "OnDestroy"});
+    AddProbe(outside, "outside", {"OnDisable", "OnDestroy"});
+    Ref<SceneObject> outsideRef(outside);
+    mover->onDisable = [&] { outside->SetParent(doomed); };
+    DestroyImmediate(doomed);
+    EXPECT_THAT(Take(), ElementsAre("child.OnDisable", "outside.OnDisable", "doomed.OnDisable",
+                                    "child.OnDestroy", "outside.OnDestroy", "doomed.OnDestroy"));
+    EXPECT_FALSE(outsideRef);
+}
+
 // Reads handles to itself and to its object while its own destructor runs.
 class ReadsRefsWhenFreed : public Behaviour {
 public:
