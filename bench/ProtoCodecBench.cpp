@@ -1,6 +1,6 @@
 // Our codec against libprotobuf-generated code, on the same bytes: a battle record (the largest reply
 // the client decodes) and a reply batch of generic payloads. Goals: decode at least 1.5x as fast as
-// libprotobuf, encode at least as fast; the program ends with the ratios of the medians.
+// libprotobuf, encode at least as fast; the program ends with the ratios of each pair's fastest repetitions.
 
 #include <benchmark/benchmark.h>
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <nlohmann/detail/conversions/to_chars.hpp>
@@ -75,7 +76,8 @@ private:
     friend class Builder;
     std::unique_ptr<ParserSlot> m_slot;
     std::vector<Value> m_nodes;
-    mutable std::vector<std::vector<const Value*>> m_orders;
+    // A deque: an order handed out stays where it is while later ones are added.
+    mutable std::deque<std::vector<const Value*>> m_orders;
     mutable std::mutex m_orderMutex;
 };
 
@@ -135,7 +137,8 @@ bool ReadHex4(const char* p, const char* end, int& out) {
 }
 
 // The raw text of a string after its opening quote: escapes well formed, surrogates in pairs, no
-// control character unescaped. Returns the closing quote, or null when the string is malformed.
+// control character unescaped. Returns the closing quote, or null when the string is malformed. Used for a
+// document that is one string, whose token simdjson hands over with whatever follows it.
 const char* CheckString(const char* p, const char* end, std::string* why) {
     constexpr uint64_t kOnes = 0x0101010101010101ULL;
     constexpr uint64_t kHigh = 0x8080808080808080ULL;
@@ -289,21 +292,24 @@ private:
     bool Object(od::object& o, int depth, std::string_view key) {
         if (Deep(depth)) return false;
         const size_t at = m_nodes.size();
-        Push(Value::Kind::Object, key);
+        Push(Value::Kind::Object, key).m_number.object = {-1, 0};
         uint32_t count = 0;
+        size_t previous = 0;
         for (auto member : o) {
             od::field f;
             if (auto e = std::move(member).get(f)) return Fail(e);
-            std::string why;
-            const char* raw = f.key().raw();
-            if (!CheckString(raw, m_end, &why)) return Fail("parse error: " + why);
+            // simdjson checks the key as it unescapes it (escapes, surrogate pairs, control characters).
             std::string_view name;
             if (auto e = f.unescaped_key().get(name)) return Fail(e);
             od::value v = f.value();
+            const size_t here = m_nodes.size();
             if (!Any(v, depth, name)) return false;
+            if (count) m_nodes[here].m_back = static_cast<uint32_t>(here - previous);
+            previous = here;
             ++count;
         }
         Close(at, count);
+        if (count) m_nodes[at].m_number.object.last = static_cast<uint32_t>(previous - at);
         return true;
     }
 
@@ -337,8 +343,8 @@ private:
                 return Object(o, depth + 1, key);
             }
             case od::json_type::string: {
+                // simdjson checks the string as it unescapes it; what follows it is checked by the walk.
                 std::string_view text;
-                if (!StringToken(TrimJsonSpace(v.raw_json_token()))) return false;
                 if (auto e = v.get_string().get(text)) return Fail(e);
                 Push(Value::Kind::String, key).m_text = text;
                 return true;
@@ -392,9 +398,6 @@ private:
     Document& m_doc;
     std::vector<Value>& m_nodes;
     std::string* m_error;
-
-public:
-    const char* m_end = nullptr;  // end of the padded text, for key checks
 };
 
 std::shared_ptr<const Document> Document::Read(std::string_view text, std::string* error) {
@@ -414,7 +417,6 @@ std::shared_ptr<const Document> Document::Read(std::string_view text, std::strin
         return nullptr;
     }
     Builder builder(*doc, error);
-    builder.m_end = slot.buffer.data() + text.size();
     if (!builder.Root(d, std::string_view(slot.buffer.data(), text.size()))) return nullptr;
     if (doc->m_nodes.capacity() > doc->m_nodes.size() * 2) doc->m_nodes.shrink_to_fit();
     return doc;
@@ -422,7 +424,8 @@ std::shared_ptr<const Document> Document::Read(std::string_view text, std::strin
 
 const std::vector<const Value*>& Document::Order(const Value& object) const {
     std::lock_guard lock(m_orderMutex);
-    if (object.m_order >= 0) return m_orders[static_cast<size_t>(object.m_order)];
+    int32_t& order = object.m_number.object.order;
+    if (order >= 0) return m_orders[static_cast<size_t>(order)];
     std::vector<const Value*> members;
     members.reserve(object.m_count);
     for (const Value* p = &object + 1; p < &object + object.m_span; p += p->m_span) members.push_back(p);
@@ -437,7 +440,7 @@ const std::vector<const Value*>& Document::Order(const Value& object) const {
         else
             unique.push_back(m);
     }
-    object.m_order = static_cast<int32_t>(m_orders.size());
+    order = static_cast<int32_t>(m_orders.size());
     m_orders.push_back(std::move(unique));
     return m_orders.back();
 }
@@ -608,11 +611,12 @@ double Value::number() const {
 }
 
 const Value* Value::member(std::string_view key) const {
-    if (m_kind != Kind::Object) return nullptr;
-    const Value* found = nullptr;
-    for (const Value* p = this + 1; p < this + m_span; p += p->m_span)
-        if (p->m_key == key) found = p;
-    return found;
+    if (m_kind != Kind::Object || m_count == 0) return nullptr;
+    // From the last member back: the first match is the last of a repeated key.
+    for (const Value* p = this + m_number.object.last;; p -= p->m_back) {
+        if (p->m_key == key) return p;
+        if (p->m_back == 0) return nullptr;
+    }
 }
 
 std::string Value::dump() const {

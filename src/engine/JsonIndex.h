@@ -88,9 +88,11 @@ public:
     std::string_view str() const { return m_kind == Kind::String ? m_text : std::string_view(); }
     bool boolean() const { return m_kind == Kind::Boolean && m_bool; }
     int64_t integer() const {
+        if (m_kind == Kind::Object) return 0;
         return m_kind == Kind::Unsigned ? static_cast<int64_t>(m_number.u) : m_number.i;
     }
     uint64_t unsignedInteger() const {
+        if (m_kind == Kind::Object) return 0;
         return m_kind == Kind::Integer ? static_cast<uint64_t>(m_number.i) : m_number.u;
     }
     // Any number as a double; 0 for anything else.
@@ -124,22 +126,29 @@ private:
     friend class Document;
     friend class Builder;
     friend std::vector<const Value*> MembersAsWritten(const Value& object);
+    // An object's own fields: its members by key (an index into its document's orders, made when first
+    // walked) and the offset of its last member.
+    struct ObjectSlots {
+        int32_t order;
+        uint32_t last;
+    };
     union Number {
         int64_t i;
         uint64_t u;
         double d;
+        ObjectSlots object;
     };
 
     const std::vector<const Value*>& Members() const;
 
     Kind m_kind = Kind::Null;
     bool m_bool = false;
-    uint32_t m_count = 0;          // an array's elements, an object's members as written
-    uint32_t m_span = 1;           // nodes of this value with everything inside it
-    mutable int32_t m_order = -1;  // an object's members by key, made when first walked
+    uint32_t m_count = 0;  // an array's elements, an object's members as written
+    uint32_t m_span = 1;   // nodes of this value with everything inside it
+    uint32_t m_back = 0;   // in an object: nodes back to the member before it (0 for the first)
     std::string_view m_key;
-    std::string_view m_text;  // a string's content, a number's text
-    Number m_number{0};
+    std::string_view m_text;     // a string's content, a number's text
+    mutable Number m_number{0};  // a number's value; an object's ObjectSlots
     const Document* m_doc = nullptr;
 };
 

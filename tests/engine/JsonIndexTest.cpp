@@ -75,6 +75,15 @@ TEST(JsonIndexTest, RefusesMalformedTextAnywhereInTheDocument) {
         std::string("[\"a\0\"]", 6),
         // An unread member is checked as much as a read one.
         R"([{"id": 1, "skip": [1 2]}])",
+        // Keys are checked as values are; nothing may follow a text but a separator.
+        R"({"\x": 1})",
+        R"({"\udc00": 1})",
+        R"({"\ud800\u0041": 1})",
+        "{\"a\x01\": 1}",
+        R"({"a"x: 1})",
+        R"(["a"x])",
+        R"({"k": "v"x})",
+        R"(["a""b"])",
     };
     for (const std::string& text : cases) {
         std::string error;
@@ -121,6 +130,25 @@ TEST(JsonIndexTest, ValuesWalkInPlace) {
         return Json(*inner.member("list"));
     }();
     EXPECT_EQ(kept.dump(), "[5,6]");
+}
+
+TEST(JsonIndexTest, MemberLookUpFindsTheLastOfARepeatedKeyPastNestedValues) {
+    const Json doc = *Read(
+        R"({"id": 1, "list": [1, [2, 3], {"id": 9}], "name": "a", "id": 2, "deep": {"id": 8}, "z": 0})");
+    EXPECT_EQ(doc.member("id")->integer(), 2);
+    EXPECT_EQ(doc.member("list")->size(), 3u);
+    EXPECT_EQ(doc.member("name")->str(), "a");
+    EXPECT_EQ(doc.member("deep")->member("id")->integer(), 8);
+    EXPECT_EQ(doc.member("z")->integer(), 0);
+    EXPECT_EQ(doc.member("missing"), nullptr);
+    EXPECT_EQ(doc.member(""), nullptr);
+    // Walking the members by key first changes no look-up; an object reads as no number.
+    EXPECT_EQ(doc.size(), 5u);
+    EXPECT_EQ(doc.member("id")->integer(), 2);
+    EXPECT_EQ(doc.member("deep")->integer(), 0);
+    EXPECT_EQ(doc.member("deep")->unsignedInteger(), 0u);
+    EXPECT_EQ(Read("{}")->member("id"), nullptr);
+    EXPECT_EQ(Read(R"({"": 3})")->member("")->integer(), 3);
 }
 
 TEST(JsonIndexTest, NumbersAsTheyWereTyped) {
