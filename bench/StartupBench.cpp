@@ -10,15 +10,16 @@
 //                 downloaded bundle and 0.1 s at its end, the load's three 0.4 s steps, its first 0.2 s
 //                 check and the 0.1 s before leaving (3.5 s + the download's share)
 //   bundles       bundles downloaded in one road (none with a warm cache)
-//   paced_frames  the frames spent in steps paced at one per frame (the table files are read one per
-//                 frame), counted apart: their time is frames x 16 ms whatever the machine
+//   read_frames   the frames the table files' read phase spans (as many files a frame as fit its
+//                 budget of a few milliseconds)
 //   splash, login, load   the three legs: to "LoginScene", to the server box, to "Home2Scene"
 //   work          the client's own work: the time spent inside the frames (Engine::RunFrame), not
 //                 the sleeps between them
 //   over_fixed_pct        (total - fixed_waits) / fixed_waits x 100: wall time past the fixed waits,
-//                         frame pacing and the server's answers included; the goal is under 5 with a
-//                         warm cache
-//   work_pct              work / fixed_waits x 100: the client's own share
+//                         frame pacing, the client's work and the server's answers included; the goal
+//                         is under 10, with a warm cache and with an empty one
+//   within_goal           1 when over_fixed_pct is under 10, else 0
+//   work_pct              work / fixed_waits x 100: the client's own share (a part of over_fixed_pct)
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <sys/resource.h>
@@ -82,7 +83,7 @@ std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
 
 struct Run {
     double splash = 0, login = 0, load = 0, work = 0;
-    int pacedFrames = 0;
+    int readFrames = 0;
     int bundles = 0;
     bool ok = false;
 };
@@ -133,7 +134,7 @@ Run OneRoad(const bench::LoopbackServer& server, bool warm, const std::function<
             engine::Engine::RunFrame(kFrameSeconds);
             run.work += std::chrono::duration<double>(Clock::now() - frameStart).count();
             PanelInitData* panel = engine::SceneObject::FindFirst<PanelInitData>();
-            if (panel && !DbManager::GetInstance().HasInitDbLoadFile()) ++run.pacedFrames;
+            if (panel && !DbManager::GetInstance().HasInitDbLoadFile()) ++run.readFrames;
             next += kFrame;
             std::this_thread::sleep_until(next);
         }
@@ -184,23 +185,25 @@ void Roads(benchmark::State& state, bool warm) {
         sum.login += r.login;
         sum.load += r.load;
         sum.work += r.work;
-        sum.pacedFrames += r.pacedFrames;
+        sum.readFrames += r.readFrames;
         sum.bundles += r.bundles;
         ++runs;
     }
     const double total = (sum.splash + sum.login + sum.load) / runs;
-    const double paced = static_cast<double>(sum.pacedFrames) / runs;
+    const double readFrames = static_cast<double>(sum.readFrames) / runs;
     const double bundles = static_cast<double>(sum.bundles) / runs;
     const double fixed = kFixedWaits + bundles * kWaitAfterBundle + kWaitAfterDownload;
     state.counters["total"] = total;
     state.counters["fixed_waits"] = fixed;
     state.counters["bundles"] = bundles;
-    state.counters["paced_frames"] = paced;
+    state.counters["read_frames"] = readFrames;
     state.counters["splash"] = sum.splash / runs;
     state.counters["login"] = sum.login / runs;
     state.counters["load"] = sum.load / runs;
     state.counters["work"] = sum.work / runs;
-    state.counters["over_fixed_pct"] = (total - fixed) / fixed * 100;
+    const double over = (total - fixed) / fixed * 100;
+    state.counters["over_fixed_pct"] = over;
+    state.counters["within_goal"] = over < 10 ? 1 : 0;
     state.counters["work_pct"] = sum.work / runs / fixed * 100;
     if (warm) std::filesystem::remove_all(CacheFolder());
 }

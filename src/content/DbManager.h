@@ -5,10 +5,10 @@
 //   ClearInstance(); GetInstance().LoadAllDbFile(panel, 0.1f, 0.2f, cb);   // read phase, main thread,
 //   ... once HasInitDbLoadFile(): worker.Start(... LoadAllDb2(nullptr, 0.3f, 0.3f, cb) ...);  // parse phase
 //   ... once HasInitDb() (or HasFailedDb()): the tables may be read.
-// The read phase fetches one step per frame into dicFileDb; the parse phase walks the same steps on the
-// engine worker and hands each entry to the step's parse operation. HasInitDb is published with a
-// release store after the last table is in place; readers load it with acquire, so a reader that sees it
-// set sees every table.
+// The read phase fetches as many steps per frame into dicFileDb as fit readFrameBudget; the parse phase walks
+// the same steps on the engine worker and hands each entry to the step's parse operation. HasInitDb is
+// published with a release store after the last table is in place; readers load it with acquire, so a reader
+// that sees it set sees every table.
 //
 // How a table parser plugs in:
 // - Every step is one row of the table in DbLoadSteps.cpp (number, key, file, form, when-missing rule,
@@ -30,6 +30,7 @@
 // Look-ups whose names end in Copy return clones the caller may change; the others return the stored
 // row, which callers must not change. Look-ups run on the main thread.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -149,8 +150,13 @@ public:
     static std::span<const DbLoadStep> ParseSteps();
     static std::vector<const DbLoadStep*> ReadSteps();
 
+    // The main thread's time for reads in one frame: the read phase goes on with the next step while
+    // the frame's reads took less (so at least one step a frame; a zero budget reads one a frame).
+    static constexpr std::chrono::microseconds kReadFrameBudget{4000};
+    std::chrono::microseconds readFrameBudget = kReadFrameBudget;
+
     // Starts the read phase as a routine of component; returns at once. progressedCb (may be empty)
-    // gets the overall progress on the main thread.
+    // gets the overall progress on the main thread, once a step.
     void LoadAllDbFile(engine::Behaviour& component, float starterSliderValue, float amountSliderValue,
                        ProgressCallback progressedCb);
     // The read-phase routine itself.

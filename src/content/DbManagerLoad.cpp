@@ -1,8 +1,9 @@
-// The static-table loader: the read phase (main thread, one step per frame), the parse phase (the
-// calling thread, the engine worker at start-up) and the older single-table loaders.
+// The static-table loader: the read phase (main thread, as many steps a frame as fit its budget), the
+// parse phase (the calling thread, the engine worker at start-up) and the older single-table loaders.
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <string>
 
@@ -93,14 +94,18 @@ engine::Routine DbManager::DelayLoadAllDb(float starterSliderValue, float amount
     _listTracking.clear();
     const auto steps = ReadSteps();
     const float stepSize = amountSliderValue / static_cast<float>(steps.size());
-    float value = starterSliderValue;
-    if (progressedCb) progressedCb(value);
+    using Clock = std::chrono::steady_clock;
+    if (progressedCb) progressedCb(starterSliderValue);
+    auto frameStart = Clock::now();
     for (size_t i = 0; i < steps.size(); ++i) {
         ReadStep(*steps[i]);
-        value = starterSliderValue + stepSize * static_cast<float>(i + 1);
-        if (progressedCb) progressedCb(value);
-        co_await engine::WaitForEndOfFrame{};
-        if (!*alive) co_return;
+        if (progressedCb) progressedCb(starterSliderValue + stepSize * static_cast<float>(i + 1));
+        // The rest waits for the next frame once this frame's reads used up the budget.
+        if (i + 1 < steps.size() && Clock::now() - frameStart >= readFrameBudget) {
+            co_await engine::NextFrame{};
+            if (!*alive) co_return;
+            frameStart = Clock::now();
+        }
     }
     m_HasInitDbLoadFile.store(true, std::memory_order_release);
     LogTiming();

@@ -51,7 +51,7 @@ TEST(DbLoadSteps, ReadOrderMovesOnlyTheHandSkillsToEighteenth) {
     for (size_t i = 1; i < others.size(); ++i) EXPECT_LT(others[i - 1], others[i]);
 }
 
-TEST_F(DbManagerLoadTest, ReadPhaseRunsOneStepPerFrameAfterAWaitAndReportsProgress) {
+TEST_F(DbManagerLoadTest, ReadPhaseWithinItsBudgetReadsEveryStepInOneFrameAfterAWait) {
     PutAllFiles();
     auto& db = DbManager::GetInstance();
     std::vector<std::pair<int, float>> reports;
@@ -59,21 +59,39 @@ TEST_F(DbManagerLoadTest, ReadPhaseRunsOneStepPerFrameAfterAWaitAndReportsProgre
                      [&](float v) { reports.emplace_back(engine::Time::frameCount(), v); });
     EXPECT_TRUE(reports.empty());  // the first frame only waits
     RunFrames(1);
-    // Steps 1 and 2 in the same frame: the start value, then one report per step.
-    ASSERT_EQ(reports.size(), 3u);
-    RunFrames(62);
-    EXPECT_EQ(reports.size(), 65u);
-    EXPECT_FALSE(db.HasInitDbLoadFile());  // set at the end of the frame after the last step
-    RunFrames(1);
+    // The start value, then one report per step, all in this frame.
+    ASSERT_EQ(reports.size(), 65u);
     EXPECT_TRUE(db.HasInitDbLoadFile());
     EXPECT_FALSE(db.HasInitDb());
+    for (size_t n = 1; n < reports.size(); ++n) {
+        EXPECT_EQ(reports[n].first, reports[0].first) << n;
+        EXPECT_NEAR(reports[n].second, 0.1f + n * 0.003125f, 1e-5) << n;
+    }
+    EXPECT_EQ(db.dicFileDb.size(), 66u);
+}
+
+TEST_F(DbManagerLoadTest, ReadPhaseOverItsBudgetGoesOnInTheNextFrameWithTheSameReports) {
+    PutAllFiles();
+    auto& db = DbManager::GetInstance();
+    db.readFrameBudget = std::chrono::microseconds(0);  // every step uses the frame's budget up
+    std::vector<std::pair<int, float>> reports;
+    db.LoadAllDbFile(HostComponent(), 0.1f, 0.2f,
+                     [&](float v) { reports.emplace_back(engine::Time::frameCount(), v); });
+    RunFrames(1);
+    ASSERT_EQ(reports.size(), 2u);  // the start value and the first step
+    RunFrames(62);
+    EXPECT_EQ(reports.size(), 64u);
+    EXPECT_FALSE(db.HasInitDbLoadFile());
+    RunFrames(1);
+    EXPECT_EQ(reports.size(), 65u);
+    EXPECT_TRUE(db.HasInitDbLoadFile());  // in the frame of the last step
 
     EXPECT_FLOAT_EQ(reports.front().second, 0.1f);
     for (size_t n = 1; n < reports.size(); ++n)
         EXPECT_NEAR(reports[n].second, 0.1f + n * 0.003125f, 1e-5) << n;
     EXPECT_NEAR(reports.back().second, 0.3f, 1e-5);
-    EXPECT_EQ(reports[1].first, reports[2].first);
-    for (size_t n = 3; n < reports.size(); ++n) EXPECT_EQ(reports[n].first, reports[n - 1].first + 1);
+    EXPECT_EQ(reports[0].first, reports[1].first);
+    for (size_t n = 2; n < reports.size(); ++n) EXPECT_EQ(reports[n].first, reports[n - 1].first + 1);
     EXPECT_EQ(db.dicFileDb.size(), 66u);
 }
 
@@ -247,6 +265,7 @@ TEST_F(DbManagerLoadTest, ClearInstanceGivesAFreshManager) {
 
 TEST_F(DbManagerLoadTest, AReadPhaseOfAClearedManagerStopsQuietly) {
     PutAllFiles();
+    DbManager::GetInstance().readFrameBudget = std::chrono::microseconds(0);
     DbManager::GetInstance().LoadAllDbFile(HostComponent(), 0.1f, 0.2f, {});
     RunFrames(5);
     DbManager::ClearInstance();
