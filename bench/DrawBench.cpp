@@ -1,8 +1,9 @@
 // Drawing a busy screen at 1280 x 720 with the software renderer, as a share of the 16.7 ms frame
-// budget (the "budget" counter). The screen stands in for the home hub until it exists: a top bar of
-// resource counters, a grid of 24 hero cards with pictures and texts, a side menu, a masked chat list
-// of rich texts and a popup over a dimmed screen. The frame benchmarks compare a whole frame with and
-// without the renderer attached, on an unchanged screen and on one that changes every frame.
+// budget (the "budget" counter). The screen is busier than the home hub (StartupBench and
+// IdleWindowBench run the real one): a top bar of resource counters, a grid of 24 hero cards with
+// pictures and texts, a side menu, a masked chat list of rich texts and a popup over a dimmed screen.
+// The frame benchmarks compare a whole frame with and without the renderer attached, on an unchanged
+// screen and on one whose counter text changes every frame (only its rectangle is drawn again).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -51,7 +51,8 @@ std::optional<Clip> Picture::PixelsOf(const Quad& q) {
 Picture::Picture(int width, int height)
     : m_width(std::max(0, width)),
       m_height(std::max(0, height)),
-      m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), 0xFF000000u) {}
+      m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), 0xFF000000u),
+      m_scissor(full()) {}
 
 Rgba Picture::RgbaAt(int x, int y) const {
     uint32_t p = At(x, y);
@@ -60,8 +61,18 @@ Rgba Picture::RgbaAt(int x, int y) const {
 }
 
 void Picture::Fill(Rgba c) {
-    std::fill(m_pixels.begin(), m_pixels.end(),
-              0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
+    const uint32_t value = 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    if (m_scissor.x0 == 0 && m_scissor.x1 == m_width) {
+        // Whole rows: one run.
+        if (m_scissor.empty()) return;
+        auto first = m_pixels.begin() + static_cast<ptrdiff_t>((m_height - m_scissor.y1) * m_width);
+        std::fill(first, first + static_cast<ptrdiff_t>((m_scissor.y1 - m_scissor.y0) * m_width), value);
+        return;
+    }
+    for (int y = m_scissor.y0; y < m_scissor.y1; ++y) {
+        uint32_t* row = &m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width)];
+        std::fill(row + m_scissor.x0, row + m_scissor.x1, value);
+    }
 }
 
 void Picture::FillQuad(const Quad& quad, const Clip& clip, Rgba colour) {
@@ -69,7 +80,7 @@ void Picture::FillQuad(const Quad& quad, const Clip& clip, Rgba colour) {
 }
 
 void Picture::Outline(const Clip& box, const Clip& clip, Rgba colour) {
-    Clip c = clip.Intersect(full());
+    Clip c = clip.Intersect(m_scissor);
     auto put = [&](int x, int y) {
         if (x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1) Blend(x, y, colour);
     };

@@ -2,6 +2,8 @@
 // The software drawing surface: width x height opaque pixels, rows top first, 0xAARRGGBB (the layout
 // SDL calls ARGB8888, so a window or a PNG writer takes the rows as they are). Points given to the
 // drawing calls are screen pixels with a lower-left origin, as the engine's screen points are.
+// The drawing calls write only inside the scissor (the whole picture unless set), and every pixel
+// inside it gets the value an unscissored call gives it: redrawing a region alone is exact.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -45,6 +47,10 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     Clip full() const { return {0, 0, m_width, m_height}; }
+    // The pixels the drawing calls may write; the whole picture by default.
+    const Clip& scissor() const { return m_scissor; }
+    void SetScissor(const Clip& c) { m_scissor = c.Intersect(full()); }
+    void ClearScissor() { m_scissor = full(); }
     const std::vector<uint32_t>& pixels() const { return m_pixels; }
     std::vector<uint32_t>& pixels() { return m_pixels; }
     // Pixel at (x, y) from the lower-left corner.
@@ -53,8 +59,9 @@ public:
     }
     Rgba RgbaAt(int x, int y) const;
 
+    // The scissor's pixels in one colour.
     void Fill(Rgba colour);
-    // Source-over of one colour at coverage 0..255.
+    // Source-over of one colour at coverage 0..255 (the caller keeps (x, y) inside the scissor).
     void Blend(int x, int y, Rgba c, int coverage = 255) {
         BlendInto(m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width + x)], c, coverage);
     }
@@ -74,6 +81,10 @@ public:
 
     // One colour over pixels [x0, x1) of row y (inside the picture).
     void FillSpan(int y, int x0, int x1, Rgba c) {
+        if (y < m_scissor.y0 || y >= m_scissor.y1) return;
+        x0 = std::max(x0, m_scissor.x0);
+        x1 = std::min(x1, m_scissor.x1);
+        if (x1 <= x0) return;
         uint32_t* row = &m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width)];
         if (c.a == 255) {
             std::fill(row + x0, row + x1, 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
@@ -111,12 +122,14 @@ public:
 private:
     int m_width = 0, m_height = 0;
     std::vector<uint32_t> m_pixels;
+    Clip m_scissor;
 };
 
 Rgba ToRgba(engine::Color c, float alpha = 1);
 
 // A texel through a tint prepared once per draw (ToRgba of the tint with its alpha factor).
 inline Rgba Tint(engine::Color32 t, Rgba k) {
+    if ((k.r & k.g & k.b & k.a) == 255) return {t.r, t.g, t.b, t.a};  // white: the texel as it is
     return {static_cast<uint8_t>(t.r * k.r / 255), static_cast<uint8_t>(t.g * k.g / 255),
             static_cast<uint8_t>(t.b * k.b / 255), static_cast<uint8_t>(t.a * k.a / 255)};
 }
@@ -144,29 +157,51 @@ void Picture::FillQuad(const Quad& q, const Clip& clip, Shade&& shade) {
         if (c.a) BlendInto(row[x], c);
     };
     const bool axisAligned = q.uAxis.y == 0 && q.vAxis.x == 0;
-    for (int y = box.y0; y < box.y1; ++y) {
+    // Rows and columns outside the scissor are skipped, but u and v still step from the box's first
+    // column, so each pixel gets the same coordinates as in an unscissored call.
+    const int sx0 = m_scissor.x0, sx1 = m_scissor.x1;
+    const int yBegin = std::max(box.y0, m_scissor.y0), yEnd = std::min(box.y1, m_scissor.y1);
+    const float px0 = static_cast<float>(box.x0) + 0.5f - q.origin.x;
+    if (axisAligned) {
+        // u runs along the row alike in every row (iuy is zero) and v is constant along it: the span
+        // inside the quad and the scissor, and u at its start, are found once.
+        float u = px0 * iux;
+        int x = box.x0, end = box.x1;
+        if (iux != 0) {
+            // Pixels whose u lies in [0, 1): u = u0 + k * iux for the k-th pixel of the row.
+            float k0 = -u / iux, k1 = (1 - u) / iux;
+            if (k0 > k1) std::swap(k0, k1);
+            x = std::max(x, box.x0 + static_cast<int>(std::floor(std::max(k0, -1.f))));
+            end = std::min(end, box.x0 + static_cast<int>(std::ceil(std::min(k1, 1e7f))) + 1);
+            u += static_cast<float>(x - box.x0) * iux;
+        }
+        end = std::min(end, sx1);
+        for (; x < end && x < sx0; ++x) u += iux;
+        const int xStart = x;
+        const float uStart = u;
+        for (int y = yBegin; y < yEnd; ++y) {
+            const float py = static_cast<float>(y) + 0.5f - q.origin.y;
+            const float v = px0 * ivx + py * ivy;
+            if (v < 0 || v >= 1) continue;
+            row = &m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width)];
+            u = uStart;
+            for (x = xStart; x < end; ++x, u += iux)
+                if (u >= 0 && u < 1) put(x, y, u, v);
+        }
+        return;
+    }
+    for (int y = yBegin; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f - q.origin.y;
-        const float px0 = static_cast<float>(box.x0) + 0.5f - q.origin.x;
         float u = px0 * iux + py * iuy;
         float v = px0 * ivx + py * ivy;
         row = &m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width)];
-        if (axisAligned) {
-            // v is constant along the row and u runs linearly: only the inside span is visited.
-            if (v < 0 || v >= 1) continue;
-            int x = box.x0, end = box.x1;
-            if (iux != 0) {
-                // Pixels whose u lies in [0, 1): u = u0 + k * iux for the k-th pixel of the row.
-                float k0 = -u / iux, k1 = (1 - u) / iux;
-                if (k0 > k1) std::swap(k0, k1);
-                x = std::max(x, box.x0 + static_cast<int>(std::floor(std::max(k0, -1.f))));
-                end = std::min(end, box.x0 + static_cast<int>(std::ceil(std::min(k1, 1e7f))) + 1);
-                u += static_cast<float>(x - box.x0) * iux;
-            }
-            for (; x < end; ++x, u += iux)
-                if (u >= 0 && u < 1) put(x, y, u, v);
-            continue;
+        int x = box.x0;
+        const int end = std::min(box.x1, sx1);
+        for (; x < end && x < sx0; ++x) {
+            u += iux;
+            v += ivx;
         }
-        for (int x = box.x0; x < box.x1; ++x, u += iux, v += ivx)
+        for (; x < end; ++x, u += iux, v += ivx)
             if (u >= 0 && u < 1 && v >= 0 && v < 1) put(x, y, u, v);
     }
 }

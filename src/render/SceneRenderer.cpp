@@ -50,11 +50,25 @@ namespace {
 constexpr Rgba kBackground{24, 26, 32, 255};
 constexpr float kWorldSkeletonUnit = 0.01f;  // skeleton units per world unit: 100 per unit, as sprites
 
+// One thing a frame drew: its identity (only compared, never followed after its frame), a digest of
+// what it draws and the pixels it may cover.
+struct Drawn {
+    const void* key = nullptr;
+    engine::Graphic* graphic = nullptr;  // this frame's; null for a world renderer
+    engine::Renderer* renderer = nullptr;
+    const engine::Camera* camera = nullptr;
+    uint64_t digest = 0;
+    Clip bounds;
+};
+
 struct State {
     bool attached = false;
     Picture last;
-    bool drawn = false;  // last holds a drawing of the scene whose digest is `digest`
-    uint64_t digest = 0;
+    bool valid = false;  // last holds a drawing of what `drawn` lists
+    std::vector<Drawn> drawn, next;
+    std::unordered_map<const void*, size_t> index;  // drawn's keys, built when the order differs
+    std::vector<char> matched;
+    std::vector<Clip> damage;
     uint64_t drawCount = 0;
     std::vector<std::pair<uint64_t, std::function<void(const Picture&)>>> listeners;
     uint64_t nextId = 0;
@@ -66,6 +80,17 @@ State& S() {
 }
 
 // ---- geometry -------------------------------------------------------------------------------------
+
+// The smallest rectangle holding both; an empty one adds nothing.
+Clip Union(const Clip& a, const Clip& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+int64_t Area(const Clip& c) { return c.empty() ? 0 : int64_t(c.x1 - c.x0) * int64_t(c.y1 - c.y0); }
+
+bool Overlap(const Clip& a, const Clip& b) { return !a.Intersect(b).empty(); }
 
 // What a walk up from a graphic finds, kept while the tree stays the same (World::TreeVersion: shape,
 // active and enabled flags, components): its nearest enabled canvas and the masks at or above it.
@@ -461,7 +486,8 @@ std::vector<StyledChar> StyledText(const engine::Text& text) {
 
 // One glyph's coverage blended in colour, its first row just above top (rows go up the picture) and its
 // first column at gx; what falls outside clip is skipped.
-void BlitGlyph(Picture& pic, const Glyph& g, int gx, int top, const Clip& clip, Rgba colour) {
+void BlitGlyph(Picture& pic, const Glyph& g, int gx, int top, const Clip& clipIn, Rgba colour) {
+    const Clip clip = clipIn.Intersect(pic.scissor());
     for (int row = 0; row < g.height; ++row) {
         const int y = top - 1 - row;
         if (y < clip.y0 || y >= clip.y1) continue;
@@ -483,27 +509,12 @@ struct TextBox {
     float pixelScale() const { return std::hypot(quad.vAxis.x, quad.vAxis.y) / height; }
 };
 
-void DrawGlyphs(Picture& pic, const std::vector<StyledChar>& line, const TextBox& box, float x, float lineTop,
-                float lineHeight, const Clip& clip, float alpha) {
-    const float k = box.pixelScale();
-    for (const StyledChar& c : line) {
-        const float adv = Fonts::Advance(c.cp, c.style.size, c.style.face());
-        const int px = std::max(1, static_cast<int>(std::lround(c.style.size * k)));
-        if (const Glyph* g = Fonts::GetGlyph(c.cp, px, c.style.face())) {
-            Vec2 pen = box.at(x, lineTop);
-            const float yTop = pen.y - (lineHeight * k - static_cast<float>(g->height)) / 2;
-            const int gx = static_cast<int>(std::lround(pen.x)), gy = static_cast<int>(std::lround(yTop));
-            BlitGlyph(pic, *g, gx, gy, clip, ToRgba(c.style.colour, alpha));
-        }
-        x += adv;
-    }
-}
-
-void DrawTextLines(Picture& pic, const engine::Text& text, const Quad& q, const Clip& clipIn, float alpha) {
+// Calls fn(glyph, x, top, style) for each glyph a text draws, x its first column and top the row just
+// above its first (rows go up the picture), in drawing order.
+template <typename OnGlyph>
+void ForEachGlyph(const engine::Text& text, const Quad& q, OnGlyph&& fn) {
     const engine::Rect r = text.transform()->rect();
     if (r.width <= 0 || r.height <= 0 || text.text().empty()) return;
-    const Clip clip = clipIn.Intersect(pic.full());
-    if (clip.empty()) return;
     const bool wrap = text.horizontalOverflow() == engine::HorizontalWrapMode::Wrap;
     std::vector<std::string> lines = text.LayoutLines(wrap ? r.width : 0);
     std::vector<StyledChar> chars = StyledText(text);
@@ -534,14 +545,42 @@ void DrawTextLines(Picture& pic, const engine::Text& text, const Quad& q, const 
     const int column = anchor % 3, row = anchor / 3;  // 0 left/upper .. 2 right/lower
     float top = row == 0 ? r.height : row == 1 ? (r.height + total) / 2 : total;
     TextBox box{q, r.width, r.height};
-    const float colourAlpha = text.color().a > 0 ? alpha / text.color().a : 0;
+    const float k = box.pixelScale();
     for (size_t i = 0; i < count; ++i) {
         float w = 0;
         for (const StyledChar& c : styled[i]) w += Fonts::Advance(c.cp, c.style.size, c.style.face());
         float x = column == 0 ? 0 : column == 1 ? (r.width - w) / 2 : r.width - w;
-        DrawGlyphs(pic, styled[i], box, x, top - static_cast<float>(i) * lineHeight, lineHeight, clip,
-                   colourAlpha);
+        const float lineTop = top - static_cast<float>(i) * lineHeight;
+        for (const StyledChar& c : styled[i]) {
+            const float adv = Fonts::Advance(c.cp, c.style.size, c.style.face());
+            const int px = std::max(1, static_cast<int>(std::lround(c.style.size * k)));
+            if (const Glyph* g = Fonts::GetGlyph(c.cp, px, c.style.face())) {
+                Vec2 pen = box.at(x, lineTop);
+                const float yTop = pen.y - (lineHeight * k - static_cast<float>(g->height)) / 2;
+                fn(*g, static_cast<int>(std::lround(pen.x)), static_cast<int>(std::lround(yTop)), c.style);
+            }
+            x += adv;
+        }
     }
+}
+
+void DrawTextLines(Picture& pic, const engine::Text& text, const Quad& q, const Clip& clipIn, float alpha) {
+    const Clip clip = clipIn.Intersect(pic.full());
+    if (clip.empty()) return;
+    const float colourAlpha = text.color().a > 0 ? alpha / text.color().a : 0;
+    ForEachGlyph(text, q, [&](const Glyph& g, int gx, int top, const Style& style) {
+        BlitGlyph(pic, g, gx, top, clip, ToRgba(style.colour, colourAlpha));
+    });
+}
+
+// The pixels a text's glyphs cover.
+Clip TextBounds(const engine::Text& text, const Quad& q) {
+    Clip b{0, 0, 0, 0};
+    ForEachGlyph(text, q, [&](const Glyph& g, int gx, int top, const Style&) {
+        const Clip glyph{gx, top - g.height, gx + g.width, top};
+        b = Union(b, glyph);
+    });
+    return b;
 }
 
 // The placeholder's name in its top-left corner, small, where centred captions do not go.
@@ -569,11 +608,10 @@ void DrawLabel(Picture& pic, const std::string& label, const Quad& q, const Clip
 
 // ---- skeletons and world sprites ------------------------------------------------------------------
 
-// Each slot's region in draw order: the attachment's picture on its bone, mapped by toScreen from
-// skeleton space.
-template <typename ToScreen>
-void DrawSkeleton(Picture& pic, const engine::Skeleton& skeleton, Color tint, float alpha, const Clip& clip,
-                  ToScreen&& toScreen) {
+// Calls fn(slot, attachment, quad) for each slot's region in draw order: the attachment's rectangle on
+// its bone, mapped by toScreen from skeleton space.
+template <typename ToScreen, typename OnSlot>
+void ForEachSlot(const engine::Skeleton& skeleton, ToScreen&& toScreen, OnSlot&& fn) {
     const auto& bones = skeleton.bones();
     for (const engine::Slot& slot : skeleton.slots()) {
         const engine::Attachment* att = slot.attachment.get();
@@ -586,25 +624,43 @@ void DrawSkeleton(Picture& pic, const engine::Skeleton& skeleton, Color tint, fl
             float bx = att->x + lx * cs - ly * sn, by = att->y + lx * sn + ly * cs;
             return toScreen(bone.a * bx + bone.b * by + bone.worldX, bone.c * bx + bone.d * by + bone.worldY);
         };
-        Quad q = Quad::FromCorners(corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, -0.5f));
-        Color c{tint.r * skeleton.color().r * slot.color.r * att->color.r,
-                tint.g * skeleton.color().g * slot.color.g * att->color.g,
-                tint.b * skeleton.color().b * slot.color.b * att->color.b, 1};
-        const float a = alpha * skeleton.color().a * slot.color.a * att->color.a;
-        if (!att->sprite || !att->sprite->texture()) {
-            DrawPlaceholder(pic, q, clip, c, a, att->path.empty() ? att->name : att->path);
-            continue;
-        }
-        Sampler tex(*att->sprite->texture());
-        if (!tex.ok()) continue;
-        const engine::Rect sr = att->sprite->rect();
-        const engine::Rect uv = att->uvRect;
-        const Rgba k = ToRgba(c, a);
-        pic.FillQuad(q, clip, [&](float u, float v) {
-            float su = uv.x + u * uv.width, sv = uv.y + v * uv.height;
-            return Tint(tex.At(sr.x + su * sr.width, sr.y + sv * sr.height), k);
-        });
+        fn(slot, *att, Quad::FromCorners(corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, -0.5f)));
     }
+}
+
+// Each slot's attachment picture on its region.
+template <typename ToScreen>
+void DrawSkeleton(Picture& pic, const engine::Skeleton& skeleton, Color tint, float alpha, const Clip& clip,
+                  ToScreen&& toScreen) {
+    ForEachSlot(skeleton, toScreen,
+                [&](const engine::Slot& slot, const engine::Attachment& att, const Quad& q) {
+                    Color c{tint.r * skeleton.color().r * slot.color.r * att.color.r,
+                            tint.g * skeleton.color().g * slot.color.g * att.color.g,
+                            tint.b * skeleton.color().b * slot.color.b * att.color.b, 1};
+                    const float a = alpha * skeleton.color().a * slot.color.a * att.color.a;
+                    if (!att.sprite || !att.sprite->texture()) {
+                        DrawPlaceholder(pic, q, clip, c, a, att.path.empty() ? att.name : att.path);
+                        return;
+                    }
+                    Sampler tex(*att.sprite->texture());
+                    if (!tex.ok()) return;
+                    const engine::Rect sr = att.sprite->rect();
+                    const engine::Rect uv = att.uvRect;
+                    const Rgba k = ToRgba(c, a);
+                    pic.FillQuad(q, clip, [&](float u, float v) {
+                        float su = uv.x + u * uv.width, sv = uv.y + v * uv.height;
+                        return Tint(tex.At(sr.x + su * sr.width, sr.y + sv * sr.height), k);
+                    });
+                });
+}
+
+template <typename ToScreen>
+Clip SkeletonBounds(const engine::Skeleton& skeleton, ToScreen&& toScreen) {
+    Clip b{0, 0, 0, 0};
+    ForEachSlot(skeleton, toScreen, [&](const engine::Slot&, const engine::Attachment&, const Quad& q) {
+        b = Union(b, q.Bounds());
+    });
+    return b;
 }
 
 // How a graphic is drawn: none when it is not (inactive, not on a rectangle, transparent, hidden by
@@ -651,9 +707,11 @@ void DrawGraphic(Picture& pic, engine::Graphic& g) {
     }
 }
 
-// Each segment a band across its length: the width and colour at a pixel follow its place along the
-// whole line.
-void DrawLine(Picture& pic, const engine::LineRenderer& line, const engine::Camera& camera) {
+// A line's segments on the screen: fn(quad, s0, s1, wa, wb, wmax) for each, the quad a band across the
+// segment as wide as its wider end, s0 and s1 its ends' places along the whole line (0..1), wa and wb its
+// ends' widths in pixels.
+template <typename OnSegment>
+void ForEachSegment(const engine::LineRenderer& line, const engine::Camera& camera, OnSegment&& fn) {
     const auto& positions = line.positions();
     if (positions.size() < 2) return;
     const engine::Transform& t = *line.transform();
@@ -671,7 +729,6 @@ void DrawLine(Picture& pic, const engine::LineRenderer& line, const engine::Came
     const Vec3 first = line.useWorldSpace() ? positions[0] : t.TransformPoint(positions[0]);
     const float unit = (ToScreen(first + Vec3(1, 0, 0), &camera) - ToScreen(first, &camera)).magnitude();
     const float w0 = line.startWidth() * unit, w1 = line.endWidth() * unit;
-    const engine::Gradient& gradient = line.colorGradient();
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         const Vec2 a = pts[i], d = pts[i + 1] - a;
         const float length = d.magnitude();
@@ -680,13 +737,34 @@ void DrawLine(Picture& pic, const engine::LineRenderer& line, const engine::Came
         const float wa = w0 + (w1 - w0) * s0, wb = w0 + (w1 - w0) * s1, wmax = std::max(wa, wb);
         if (wmax <= 0) continue;
         const Vec2 n(-d.y / length * wmax, d.x / length * wmax);
-        const Quad q{a - n * 0.5f, d, n};
+        fn(Quad{a - n * 0.5f, d, n}, s0, s1, wa, wb, wmax);
+    }
+}
+
+// Each segment a band across its length: the width and colour at a pixel follow its place along the
+// whole line.
+void DrawLine(Picture& pic, const engine::LineRenderer& line, const engine::Camera& camera) {
+    const engine::Gradient& gradient = line.colorGradient();
+    ForEachSegment(line, camera, [&](const Quad& q, float s0, float s1, float wa, float wb, float wmax) {
         pic.FillQuad(q, pic.full(), [&](float u, float v) {
             const float half = 0.5f * (wa + (wb - wa) * u) / wmax;
             if (std::fabs(v - 0.5f) > half) return Rgba{0, 0, 0, 0};
             return ToRgba(gradient.Evaluate(s0 + (s1 - s0) * u), 1);
         });
-    }
+    });
+}
+
+// A world sprite's picture on the screen.
+Quad SpriteQuad(const engine::SpriteRenderer& sr, const engine::Sprite& sprite,
+                const engine::Camera& camera) {
+    const engine::Transform& t = *sr.transform();
+    const Vec2 size = sprite.worldSize(), pivot = sprite.pivot();
+    float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+    if (sr.flipX()) std::swap(x0, x1);
+    if (sr.flipY()) std::swap(y0, y1);
+    return Quad::FromCorners(ToScreen(t.TransformPoint({x0, y0, 0}), &camera),
+                             ToScreen(t.TransformPoint({x0, y1, 0}), &camera),
+                             ToScreen(t.TransformPoint({x1, y0, 0}), &camera));
 }
 
 void DrawRenderer(Picture& pic, engine::Renderer& r, const engine::Camera& camera) {
@@ -695,13 +773,7 @@ void DrawRenderer(Picture& pic, engine::Renderer& r, const engine::Camera& camer
     if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(&r)) {
         const auto& sprite = sr->sprite();
         if (!sprite) return;
-        const Vec2 size = sprite->worldSize(), pivot = sprite->pivot();
-        float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
-        if (sr->flipX()) std::swap(x0, x1);
-        if (sr->flipY()) std::swap(y0, y1);
-        Quad q = Quad::FromCorners(ToScreen(t.TransformPoint({x0, y0, 0}), &camera),
-                                   ToScreen(t.TransformPoint({x0, y1, 0}), &camera),
-                                   ToScreen(t.TransformPoint({x1, y0, 0}), &camera));
+        const Quad q = SpriteQuad(*sr, *sprite, camera);
         const Color tint = sr->color();
         if (!sprite->texture()) {
             DrawPlaceholder(pic, q, pic.full(), tint, 1, sprite->name());
@@ -719,6 +791,45 @@ void DrawRenderer(Picture& pic, engine::Renderer& r, const engine::Camera& camer
             return ToScreen(t.TransformPoint({x * kWorldSkeletonUnit, y * kWorldSkeletonUnit, 0}), &camera);
         });
     }
+}
+
+// ---- where a drawing goes -------------------------------------------------------------------------
+
+// The pixels DrawGraphic may write for g (each drawing call stays inside its quads' bounds and its clip).
+Clip GraphicBounds(const engine::Graphic& g, const Clip& screen) {
+    const auto placement = PlacementOf(g);
+    if (!placement) return {};
+    const Clip clip = placement->clip.Intersect(screen);
+    if (clip.empty()) return {};
+    const engine::Transform& t = *g.transform();
+    const Quad q = QuadOf(t, t.rect(), placement->camera);
+    Clip b;
+    if (dynamic_cast<const engine::Image*>(&g) || dynamic_cast<const engine::RawImage*>(&g)) {
+        b = q.Bounds();
+    } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
+        b = TextBounds(*text, q);
+    } else if (auto* sk = dynamic_cast<const engine::CanvasSkeleton*>(&g); sk && sk->skeleton()) {
+        b = SkeletonBounds(*sk->skeleton(), [&](float x, float y) {
+            return ToScreen(t.TransformPoint({x, y, 0}), placement->camera);
+        });
+    }
+    return b.Intersect(clip);
+}
+
+Clip RendererBounds(const engine::Renderer& r, const engine::Camera& camera, const Clip& screen) {
+    const engine::Transform& t = *r.transform();
+    Clip b;
+    if (auto* line = dynamic_cast<const engine::LineRenderer*>(&r)) {
+        ForEachSegment(*line, camera,
+                       [&](const Quad& q, float, float, float, float, float) { b = Union(b, q.Bounds()); });
+    } else if (auto* sr = dynamic_cast<const engine::SpriteRenderer*>(&r)) {
+        if (sr->sprite()) b = SpriteQuad(*sr, *sr->sprite(), camera).Bounds();
+    } else if (auto* ws = dynamic_cast<const engine::WorldSkeleton*>(&r); ws && ws->skeleton()) {
+        b = SkeletonBounds(*ws->skeleton(), [&](float x, float y) {
+            return ToScreen(t.TransformPoint({x * kWorldSkeletonUnit, y * kWorldSkeletonUnit, 0}), &camera);
+        });
+    }
+    return b.Intersect(screen);
 }
 
 struct SortKey {
@@ -789,9 +900,10 @@ void DigestSkeleton(Digest& d, const engine::Skeleton& skeleton) {
     }
 }
 
-void DigestGraphic(Digest& d, const engine::Graphic& g) {
+// False when g is not drawn.
+bool DigestGraphic(Digest& d, const engine::Graphic& g) {
     const auto placement = PlacementOf(g);
-    if (!placement) return;
+    if (!placement) return false;
     const engine::Transform& t = *g.transform();
     d.Add(reinterpret_cast<uintptr_t>(&g));
     d.Add(placement->alpha);
@@ -816,6 +928,7 @@ void DigestGraphic(Digest& d, const engine::Graphic& g) {
     } else if (auto* sk = dynamic_cast<const engine::CanvasSkeleton*>(&g); sk && sk->skeleton()) {
         DigestSkeleton(d, *sk->skeleton());
     }
+    return true;
 }
 
 void DigestRenderer(Digest& d, const engine::Renderer& r, const engine::Camera& camera) {
@@ -880,28 +993,142 @@ void DrawScene(Picture& pic) {
               [&](engine::Graphic& g) { DrawGraphic(pic, g); });
 }
 
-uint64_t SceneDigest() {
-    Digest d;
-    d.Add(engine::Screen::width());
-    d.Add(engine::Screen::height());
-    WalkScene([&](engine::Renderer& r, const engine::Camera& camera) { DigestRenderer(d, r, camera); },
-              [&](engine::Graphic& g) { DigestGraphic(d, g); });
-    return d.value();
+// The rectangles to redraw: ones that overlap or nearly touch become one (as do all of very many), and
+// most of the screen becomes the whole screen.
+void MergeDamage(std::vector<Clip>& rects, const Clip& screen) {
+    constexpr int64_t kSlack = 32 * 32;  // pixels drawn twice is cheaper than a rectangle more
+    constexpr size_t kMost = 64, kKept = 16;
+    for (Clip& r : rects) r = r.Intersect(screen);
+    std::erase_if(rects, [](const Clip& r) { return r.empty(); });
+    if (rects.size() > kMost) {
+        Clip all;
+        for (const Clip& r : rects) all = Union(all, r);
+        rects = {all};
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const Clip u = Union(rects[i], rects[j]);
+                if (Area(u) > Area(rects[i]) + Area(rects[j]) + kSlack) continue;
+                rects[i] = u;
+                rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
+                merged = true;
+                j = i;
+            }
+    }
+    while (rects.size() > kKept) {
+        // The pair whose union adds the fewest pixels.
+        size_t bi = 0, bj = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const int64_t extra = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                if (extra < best) best = extra, bi = i, bj = j;
+            }
+        rects[bi] = Union(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(bj));
+    }
+    int64_t total = 0;
+    for (const Clip& r : rects) total += Area(r);
+    if (total * 4 >= Area(screen) * 3) rects = {screen};
+}
+
+Clip BoundsOf(const Drawn& d, const Clip& screen) {
+    return d.graphic ? GraphicBounds(*d.graphic, screen) : RendererBounds(*d.renderer, *d.camera, screen);
+}
+
+// The region's pixels drawn again from the background up: what covers them, in drawing order.
+void Redraw(Picture& pic, const std::vector<Drawn>& items, const Clip& region) {
+    pic.SetScissor(region);
+    pic.Fill(kBackground);
+    for (const Drawn& d : items) {
+        if (!Overlap(d.bounds, region)) continue;
+        if (d.graphic)
+            DrawGraphic(pic, *d.graphic);
+        else
+            DrawRenderer(pic, *d.renderer, *d.camera);
+    }
+    pic.ClearScissor();
+}
+
+// The pixels that differ from the last frame's: those of what came, went or changed (its old and new
+// places), and of what now comes before something it used to come after.
+std::vector<Clip> Damage(State& s, std::vector<Drawn>& now, const Clip& screen) {
+    std::vector<Clip> rects;
+    const std::vector<Drawn>& before = s.drawn;
+    s.matched.assign(before.size(), 0);
+    bool indexed = false;
+    size_t latest = 0;
+    bool any = false;
+    for (size_t i = 0; i < now.size(); ++i) {
+        Drawn& d = now[i];
+        size_t j = before.size();
+        if (i < before.size() && before[i].key == d.key && !s.matched[i]) {
+            j = i;
+        } else {
+            if (!indexed) {
+                s.index.clear();
+                for (size_t k = 0; k < before.size(); ++k) s.index.emplace(before[k].key, k);
+                indexed = true;
+            }
+            if (auto it = s.index.find(d.key); it != s.index.end() && !s.matched[it->second]) j = it->second;
+        }
+        if (j == before.size()) {
+            d.bounds = BoundsOf(d, screen);
+            rects.push_back(d.bounds);
+            continue;
+        }
+        s.matched[j] = 1;
+        const Drawn& old = before[j];
+        if (old.digest != d.digest) {
+            d.bounds = BoundsOf(d, screen);
+            rects.push_back(old.bounds);
+            rects.push_back(d.bounds);
+        } else {
+            d.bounds = old.bounds;
+            // Drawn after something it was drawn before: where the two meet, the order shows.
+            if (any && j < latest) rects.push_back(d.bounds);
+        }
+        if (!any || j > latest) latest = j;
+        any = true;
+    }
+    for (size_t k = 0; k < before.size(); ++k)
+        if (!s.matched[k]) rects.push_back(before[k].bounds);
+    return rects;
 }
 
 void DrawFrame() {
     State& s = S();
-    const uint64_t digest = SceneDigest();
-    if (s.last.width() != engine::Screen::width() || s.last.height() != engine::Screen::height()) {
-        s.last = Picture(engine::Screen::width(), engine::Screen::height());
-        s.drawn = false;
+    const Clip screen{0, 0, engine::Screen::width(), engine::Screen::height()};
+    bool full = !s.valid;
+    if (s.last.width() != screen.x1 || s.last.height() != screen.y1) {
+        s.last = Picture(screen.x1, screen.y1);
+        full = true;
     }
-    if (!s.drawn || digest != s.digest) {
-        DrawScene(s.last);
-        s.drawn = true;
-        s.digest = digest;
-        ++s.drawCount;
+    std::vector<Drawn>& now = s.next;
+    now.clear();
+    WalkScene(
+        [&](engine::Renderer& r, const engine::Camera& camera) {
+            Digest d;
+            DigestRenderer(d, r, camera);
+            now.push_back({&r, nullptr, &r, &camera, d.value(), {}});
+        },
+        [&](engine::Graphic& g) {
+            Digest d;
+            if (DigestGraphic(d, g)) now.push_back({&g, &g, nullptr, nullptr, d.value(), {}});
+        });
+    if (full) {
+        for (Drawn& d : now) d.bounds = BoundsOf(d, screen);
+        s.damage = {screen};
+    } else {
+        s.damage = Damage(s, now, screen);
+        MergeDamage(s.damage, screen);
     }
+    for (const Clip& region : s.damage) Redraw(s.last, now, region);
+    if (!s.damage.empty()) ++s.drawCount;
+    std::swap(s.drawn, s.next);
+    s.valid = true;
     auto listeners = s.listeners;
     for (auto& [id, fn] : listeners)
         if (fn) fn(s.last);
@@ -930,7 +1157,10 @@ void SceneRenderer::Detach() {
     engine::TextMetrics::Reset();
     S().attached = false;
     S().last = Picture();
-    S().drawn = false;
+    S().valid = false;
+    S().drawn.clear();
+    S().next.clear();
+    S().damage.clear();
 }
 
 bool SceneRenderer::attached() { return S().attached; }
@@ -943,10 +1173,13 @@ Picture SceneRenderer::DrawNow() {
 
 void SceneRenderer::DrawInto(Picture& picture) {
     EnsureFonts();
+    picture.ClearScissor();
     DrawScene(picture);
 }
 
 const Picture& SceneRenderer::lastFrame() { return S().last; }
+
+const std::vector<Clip>& SceneRenderer::lastDamage() { return S().damage; }
 
 uint64_t SceneRenderer::drawCount() { return S().drawCount; }
 

@@ -1,9 +1,14 @@
 #pragma once
 // The software renderer of the scene. Attached, it draws in each frame (phase 11, after the layouts)
-// whose scene would look different from the last drawn one (anything drawn moved, changed or came or
-// went: a transform, a graphic, a text, a canvas group, a camera, a picture's pixels, a skeleton's
-// pose), into a picture of the screen's size, and installs the real font's advances as the engine's text
-// metrics; detached, nothing is drawn and the headless metrics are back.
+// what would look different from the last drawn picture, into a picture of the screen's size kept from
+// frame to frame, and installs the real font's advances as the engine's text metrics; detached, nothing
+// is drawn and the headless metrics are back.
+//
+// Each frame digests what every graphic and world renderer would draw (its transform, colours, text,
+// canvas group alpha, camera, mask, picture and its pixels' version, skeleton pose) and keeps the pixels it
+// may cover. What came, went, changed or changed places in the drawing order damages its old and new
+// rectangles; only those (merged) are drawn again, each from the background up with everything that
+// covers it, so the picture is the one a full drawing gives. An unchanged scene draws nothing.
 //
 // Drawing order: the world's renderers (sprites, world skeletons, lines: Renderer::DrawOrder, through the
 // main camera) merged by (sorting layer, order) with the Camera and World canvases (each through its
@@ -15,6 +20,7 @@
 // as a labelled placeholder of its size.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "render/Picture.h"
 
@@ -36,6 +42,9 @@ public:
     static const Picture& lastFrame();
     // How many times an attached frame drew the scene; a frame that would draw the same picture does not.
     static uint64_t drawCount();
+    // The rectangles the last attached frame drew again (pixels, lower-left origin); none when it drew
+    // nothing, the whole screen on its first frame.
+    static const std::vector<Clip>& lastDamage();
 
     // fn runs after each attached frame, drawn or not; ids remove them.
     static uint64_t AddFrameListener(std::function<void(const Picture&)> fn);

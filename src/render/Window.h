@@ -1,7 +1,8 @@
 #pragma once
 // An SDL window showing the renderer's frames: the design resolution (the engine's screen size)
-// scaled to fit the display. A picture is put on screen when the renderer drew a new one or the
-// window system asks for it again; events are handled every frame. Mouse presses, moves and releases become
+// scaled to fit the display (and the window, its aspect kept). Only the rectangles the renderer drew
+// again are copied to the window's surface and pushed to the display; the whole picture when the window
+// system asks for it again; events are handled every frame. Mouse presses, moves and releases become
 // the engine's pointer (screen pixels, lower-left origin); typed text, Backspace, Return and Escape go to the
 // open on-screen keyboard session; closing the window quits the application.
 #include <cstdint>
