@@ -305,12 +305,15 @@ def pictures(src, out):
         p("TableObj/ButtonImg/%d" % i, i + 2)
     for row in load("db_hero_stone"):
         p("SpriteAtlas/HeroInfo/hero_stone_%d" % row["type_stone"], row["type_stone"])
-    # The pets' heads, backgrounds, thumbnails and active-skill icons (a pet's art is its id).
+    # The pets' heads, backgrounds, thumbnails, active-skill icons and battle figures (a pet's art is its
+    # id).
     for row in load("db_pet"):
         n = row["id"]
         for rel in ("_Pack/PetKestrow/PetHead%d", "_Pack/PetKestrow/PetBgr%d", "_Pack/MonsterHead/pet_thumb_%d",
                     "_Pack/SkillIcon/skill_pet%d_active"):
             p(rel % n, 70 + n)
+        skeleton(os.path.join(out, "_Pack/Monster/Ship%d/Pet_%d_SkeletonData" % (n, n)), "pet_%d" % n,
+                 ANIMATIONS + ("Hit", "swipe"), 70 + n)
     # The labyrinth's relic icons and the guild skill atlas.
     for row in load("db_mf_relic"):
         p("Images/Vuzivadida/RelicIcon/%d" % row["avatar"], 80 + row["avatar"])
@@ -326,18 +329,21 @@ def screen_pictures(listing, out):
     skeletons by path with the animations they play besides the common ones."""
     with open(listing, encoding="utf-8") as f:
         wanted = json.load(f)
-    for i, rel in enumerate(wanted.get("pictures", [])):
-        png(os.path.join(out, rel + ".png"), colour(i), 32)
+    # Colours by path, so a change to the listing leaves the other pictures as they are.
+    tint = lambda rel: colour(zlib.crc32(rel.encode()) % 997)
+    for rel in wanted.get("pictures", []):
+        png(os.path.join(out, rel + ".png"), tint(rel), 32)
     for atlas, names in sorted(wanted.get("atlases", {}).items()):
-        for i, name in enumerate(names):
-            png(os.path.join(out, "SpriteAtlas", atlas, name + ".png"), colour(len(atlas) + i), 32)
+        for name in names:
+            rel = "SpriteAtlas/%s/%s" % (atlas, name)
+            png(os.path.join(out, rel + ".png"), tint(rel), 32)
     for table, count in sorted(wanted.get("tables", {}).items()):
         for i in range(count):
             png(os.path.join(out, table, "%d.png" % i), colour(60 + i), 32)
     # Effect skeletons: the common animations and the ones their screens play by name.
-    for i, (path, extra) in enumerate(sorted(wanted.get("skeletons", {}).items())):
+    for path, extra in sorted(wanted.get("skeletons", {}).items()):
         skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1],
-                 ANIMATIONS + tuple(extra), 40 + i, True)
+                 ANIMATIONS + tuple(extra), zlib.crc32(path.encode()) % 997, True)
 
 
 def main():
