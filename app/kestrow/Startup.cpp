@@ -50,6 +50,7 @@
 #include "frame/popups/RevealTemplates.h"
 #include "frame/settings/FeedbackTemplates.h"
 #include "frame/settings/SettingsTemplates.h"
+#include "frame/sound/SoundManager.h"
 #include "frame/texts/GroupI2Langs.h"
 #include "frame/texts/LanguageSources.h"
 #include "frame/widgets/KvConsole.h"
@@ -341,6 +342,7 @@ void StartClient(const StartOptions& options) {
     StoreTemplates::RegisterAll();
     // Lives for the whole run, from the first scene on.
     LocalNotificationManager::CreateHolder();
+    SoundManager::CreateHolder();
     if (!options.data.empty()) {
         engine::Debug::Log("data: " + options.data);
         const std::string resources = options.data + "/resources";

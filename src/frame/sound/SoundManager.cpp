@@ -62,6 +62,14 @@ SoundManager& SoundManager::GetInstance() {
     return bare;
 }
 
+SoundManager* SoundManager::CreateHolder() {
+    engine::SceneObject* go = engine::SceneObject::Create("SoundManager");
+    auto* source = go->Add<engine::AudioSource>();
+    auto* manager = go->Add<SoundManager>();
+    manager->mAudioSource = engine::Ref<engine::AudioSource>(source);
+    return manager;
+}
+
 void SoundManager::Awake() {
     RegisterReset();
     if (!mInstance) {

@@ -29,6 +29,8 @@ public:
 
     // The instance in use, else the bare one.
     static SoundManager& GetInstance();
+    // The client's sound player: an object "SoundManager" with its audio source, kept for the whole run.
+    static SoundManager* CreateHolder();
 
     // The effect "Sounds/" + soundId once over whatever plays; nothing when effects are off, without a
     // source or for an empty name.

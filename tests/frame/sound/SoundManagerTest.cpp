@@ -271,6 +271,17 @@ TEST_F(SoundManagerTest, TheFirstPlayerIsTheInstanceALaterOneDestroysItselfAndBo
     EXPECT_TRUE(first->sceneObject()->isPersistent());
 }
 
+TEST_F(SoundManagerTest, TheClientsHolderIsTheInstanceWithItsSourceAcrossScenes) {
+    SoundManager* holder = SoundManager::CreateHolder();
+    EXPECT_EQ(&SoundManager::GetInstance(), holder);
+    ASSERT_TRUE(holder->mAudioSource);
+    EXPECT_EQ(holder->mAudioSource->sceneObject(), holder->sceneObject());
+    Load("Home2Scene");
+    RunFrames(1);
+    EXPECT_EQ(&SoundManager::GetInstance(), holder);
+    EXPECT_EQ(audio.Count(AudioEventKind::Play, "sdk_song"), 1u);  // the scene base asked for it
+}
+
 TEST_F(SoundManagerTest, WithoutAPlayerTheBareInstanceDoesNothing) {
     SoundManager& bare = SoundManager::GetInstance();
     EXPECT_FALSE(bare.mAudioSource);
