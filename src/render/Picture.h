@@ -65,7 +65,7 @@ public:
     void Blend(int x, int y, Rgba c, int coverage = 255) {
         BlendInto(m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width + x)], c, coverage);
     }
-    static void BlendInto(uint32_t& d, Rgba c, int coverage = 255) {
+    [[gnu::always_inline]] static void BlendInto(uint32_t& d, Rgba c, int coverage = 255) {
         int a = coverage == 255 ? c.a : c.a * coverage / 255;
         if (a <= 0) return;
         if (a >= 255) {
@@ -79,12 +79,8 @@ public:
         d = 0xFF000000u | (r << 16) | (g << 8) | b;
     }
 
-    // One colour over pixels [x0, x1) of row y (inside the picture).
+    // One colour over pixels [x0, x1) of row y (the caller keeps them inside the scissor).
     void FillSpan(int y, int x0, int x1, Rgba c) {
-        if (y < m_scissor.y0 || y >= m_scissor.y1) return;
-        x0 = std::max(x0, m_scissor.x0);
-        x1 = std::min(x1, m_scissor.x1);
-        if (x1 <= x0) return;
         uint32_t* row = &m_pixels[static_cast<size_t>((m_height - 1 - y) * m_width)];
         if (c.a == 255) {
             std::fill(row + x0, row + x1, 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);

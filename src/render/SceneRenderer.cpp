@@ -195,7 +195,7 @@ void DrawPlaceholder(Picture& pic, const Quad& q, const Clip& clip, Color colour
     auto stripeAt = [&](int x, int y) { return ((x + y) / 10) & 1; };
     if (auto pixels = Picture::PixelsOf(q)) {
         // Axis-aligned: whole runs of one band at a time.
-        const Clip c = pixels->Intersect(clip).Intersect(pic.full());
+        const Clip c = pixels->Intersect(clip).Intersect(pic.scissor());
         for (int y = c.y0; y < c.y1; ++y)
             for (int x = c.x0; x < c.x1;) {
                 int run = std::min(c.x1, x + 10 - ((x + y) % 10 + 10) % 10);
