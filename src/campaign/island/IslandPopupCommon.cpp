@@ -10,12 +10,15 @@
 #include "content/DbManager.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
+#include "engine/Shutdown.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/UIText.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
+#include "frame/widgets/SpineObject.h"
 #include "net/NetworkController.h"
 #include "net/proto/Messages.h"
 #include "state/bonus/BonusModel.h"
@@ -62,11 +65,42 @@ void SetIcons(engine::Image* curr, engine::Image* next, const std::string& sprit
     }
 }
 
+void LoadUpgradeEffect(const engine::Ref<engine::SceneObject>& spine1,
+                       const engine::Ref<engine::SceneObject>& spine2) {
+    for (const auto* spine : {&spine1, &spine2})
+        if (SpineObject* effect = *spine ? (*spine)->Get<SpineObject>() : nullptr)
+            effect->LoadSpine(kUpgradeSkeleton);
+}
+
 void PlayUpgradeEffect(const engine::Ref<engine::SceneObject>& spine1,
                        const engine::Ref<engine::SceneObject>& spine2) {
-    SetActive(spine1, true);
-    SetActive(spine2, true);
+    for (const auto* spine : {&spine1, &spine2}) {
+        SetActive(*spine, true);
+        if (SpineObject* effect = *spine ? (*spine)->Get<SpineObject>() : nullptr)
+            effect->PlayAnimationOnce(kUpgradeAnimation, "");
+    }
     SoundManager::GetInstance().PlaySound(kUpgradeSound);
+}
+
+namespace {
+
+// The reply last rewarded: a dispatch pass hands every handler the same bytes of one action and keeps
+// them until it ends, so the address and the frame tell one reply from another.
+struct RewardedReply {
+    const std::vector<uint8_t>* data = nullptr;
+    int frame = -1;
+};
+RewardedReply g_Rewarded;
+const bool kRewardedReset = (engine::RegisterShutdownHook([] { g_Rewarded = {}; }), true);
+
+}  // namespace
+
+bool TakeRewardsOf(const std::vector<uint8_t>* data) {
+    (void)kRewardedReset;
+    const int frame = engine::Time::frameCount();
+    if (g_Rewarded.data == data && g_Rewarded.frame == frame) return false;
+    g_Rewarded = {data, frame};
+    return true;
 }
 
 CelestialModel& Island() {

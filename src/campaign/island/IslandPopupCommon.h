@@ -23,6 +23,7 @@ inline constexpr const char* kTemplateFolder = "Prefabs/CelestialIsland/";
 inline constexpr const char* kLackColor = "#E4614B";
 inline constexpr const char* kAtlas = "CloudVillage";
 inline constexpr const char* kUpgradeSkeleton = "Spine/Misc2/Upgrade_item1";
+inline constexpr const char* kUpgradeAnimation = "Cast";
 inline constexpr const char* kUpgradeSound = "_Sfx/upgrade_big";
 
 // Row index of a table, or null: for a thing at level L the next step is Row(L), its yield Row(L - 1).
@@ -51,9 +52,16 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
 // Both icons from the island atlas, at native size times percent.
 void SetIcons(engine::Image* curr, engine::Image* next, const std::string& sprite, float percent);
 
-// The two cast skeletons and the sound after an upgrade reply.
+// The upgrade effect loaded into the two skeleton widgets, when a popup starts.
+void LoadUpgradeEffect(const engine::Ref<engine::SceneObject>& spine1,
+                       const engine::Ref<engine::SceneObject>& spine2);
+// Both skeletons shown, each playing "Cast" once (they hide at its end), and the sound, after an
+// upgrade reply.
 void PlayUpgradeEffect(const engine::Ref<engine::SceneObject>& spine1,
                        const engine::Ref<engine::SceneObject>& spine2);
+// True for the first island popup that takes a given upgrade reply: that one applies its rewards, so a
+// reply is rewarded once however many popups are open, and also when none of them shows its record.
+bool TakeRewardsOf(const std::vector<uint8_t>* data);
 
 // The island model of the session, made when missing.
 CelestialModel& Island();

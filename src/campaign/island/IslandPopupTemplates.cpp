@@ -13,6 +13,7 @@
 #include "campaign/island/PopupUpgradeMine.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
@@ -20,6 +21,7 @@
 #include "engine/Text.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/widgets/SpineObject.h"
 #include "frame/widgets/TabButton.h"
 
 namespace {
@@ -27,7 +29,7 @@ namespace {
 using engine::TreeBuilder;
 using namespace DialogTemplates;
 
-enum class W { Text, Button, Image, Object, Slider, Lock };
+enum class W { Text, Button, Image, Object, Slider, Lock, Spine };
 struct Widget {
     const char* name;
     W kind;
@@ -35,7 +37,8 @@ struct Widget {
     engine::Vec2 size;
 };
 
-// The widgets of a panel; a button gets a "Text" caption child, an object starts hidden.
+// The widgets of a panel; a button gets a "Text" caption child, an object starts hidden, and so does a
+// skeleton widget (only ever in the dialog's "Content").
 void Build(TreeBuilder& parent, const std::vector<Widget>& widgets) {
     for (const Widget& w : widgets) {
         switch (w.kind) {
@@ -68,6 +71,17 @@ void Build(TreeBuilder& parent, const std::vector<Widget>& widgets) {
                     s.Add<engine::Image>().Add<engine::Slider>();
                 });
                 break;
+            case W::Spine:
+                parent.Child(w.name, [&w](TreeBuilder& s) {
+                    const std::string path = std::string("Content/") + w.name;
+                    Centred(s, w.position, w.size);
+                    s.Active(false);
+                    s.Add<engine::CanvasSkeleton>(
+                        [](engine::CanvasSkeleton& g) { g.SetRaycastTarget(false); });
+                    s.Add<SpineObject>();
+                    s.Ref(&SpineObject::m_SkeletonGraphic, path).Ref(&SpineObject::m_GoMesh, path);
+                });
+                break;
         }
     }
 }
@@ -97,8 +111,8 @@ const std::vector<Widget> kUpgradeWidgets = {
     {"ButtonUpgrade", W::Button, {0, -190}, {220, 60}},
     {"ButtonGray", W::Object, {0, -190}, {220, 60}},
     {"Lock", W::Lock, {0, -190}, {460, 70}},
-    {"SpineBuildUp1", W::Object, {-160, 70}, {120, 120}},
-    {"SpineBuildUp2", W::Object, {160, 70}, {120, 120}},
+    {"SpineBuildUp1", W::Spine, {-160, 70}, {120, 120}},
+    {"SpineBuildUp2", W::Spine, {160, 70}, {120, 120}},
     {"ButtonClose", W::Button, {300, 240}, {56, 56}},
 };
 

@@ -50,6 +50,7 @@ PopupUpgradeBuilding* PopupUpgradeBuilding::ShowUp() {
 void PopupUpgradeBuilding::Start() {
     BasePopup::Start();
     TEXT_MAX_LEVEL = Tr("LBL_MAX_LEVEL");
+    LoadUpgradeEffect(m_SpineBuildUp1, m_SpineBuildUp2);
 }
 
 TechModel* PopupUpgradeBuilding::Tech() const { return buildModel ? buildModel->GetTech(techType) : nullptr; }
@@ -247,13 +248,15 @@ void PopupUpgradeBuilding::ProcessKEvent(int eventId, const engine::Bytes* data)
         }
         case DataSender::CELESTIAL_BUILDING_UPGRADE: {
             if (longs.size() < 3) return;
+            // The rewards once, whichever popup takes the reply; the level only in the popup showing
+            // that house (a pit may share the id; the type tells them apart).
+            const bool rewards = TakeRewardsOf(data);
+            if (rewards) ApplyRewards(longs, 3);
             auto building = Island().GetBuildingById(static_cast<int>(longs[0]));
-            // Only the popup showing that house takes the reply (a pit may share the id; the type
-            // tells them apart), so rewards are applied once when several island popups are open.
-            if (!building || building->m_TypeBuilding != static_cast<int>(longs[1])) return;
-            if (typeMode != CelestialModel::MODE_TECH_BUILD || building != buildModel) return;
-            ApplyRewards(longs, 3);
-            EffectUpgrade();
+            const bool mine = building && building->m_TypeBuilding == static_cast<int>(longs[1]) &&
+                              typeMode == CelestialModel::MODE_TECH_BUILD && building == buildModel;
+            if (rewards || mine) EffectUpgrade();
+            if (!mine) return;
             building->m_Level = static_cast<int>(longs[2]);
             LoadInfoBuilding(building);
             if (callbackUpgradeSuccess) callbackUpgradeSuccess(building);

@@ -22,6 +22,7 @@ PopupUpgradeDaffodil* PopupUpgradeDaffodil::ShowUp() {
 
 void PopupUpgradeDaffodil::Start() {
     BasePopup::Start();
+    LoadUpgradeEffect(m_SpineBuildUp1, m_SpineBuildUp2);
     if (buildModel) LoadInfoBuilding(buildModel);
 }
 
@@ -96,10 +97,12 @@ void PopupUpgradeDaffodil::ProcessKEvent(int eventId, const engine::Bytes* data)
     }
     if (eventId != DataSender::CELESTIAL_BUILDING_UPGRADE) return;
     const std::vector<int64_t> longs = Longs(data);
-    if (longs.size() < 3 || !buildModel) return;
-    if (longs[0] != buildModel->m_Id || longs[1] != buildModel->m_TypeBuilding) return;
-    ApplyRewards(longs, 3);
-    EffectUpgrade();
+    if (longs.size() < 3) return;
+    const bool rewards = TakeRewardsOf(data);
+    if (rewards) ApplyRewards(longs, 3);
+    const bool mine = buildModel && longs[0] == buildModel->m_Id && longs[1] == buildModel->m_TypeBuilding;
+    if (rewards || mine) EffectUpgrade();
+    if (!mine) return;
     buildModel->m_Level = static_cast<int>(longs[2]);
     LoadInfoBuilding(buildModel);
     RefreshIsland();

@@ -52,6 +52,7 @@ PopupUpgradeMine* PopupUpgradeMine::ShowUp(std::shared_ptr<MineModel> mine) {
 
 void PopupUpgradeMine::Start() {
     BasePopup::Start();
+    LoadUpgradeEffect(m_SpineBuildUp1, m_SpineBuildUp2);
     SetText(m_LabelAction_1, Tr("LBL_DESTROY"));
     SetText(m_LabelAction_2, Tr("LBL_UPGRADE"));
 }
@@ -180,9 +181,11 @@ void PopupUpgradeMine::ProcessKEvent(int eventId, const engine::Bytes* data) {
     if (eventId != DataSender::CELESTIAL_BUILDING_UPGRADE) return;
     const std::vector<int64_t> longs = Longs(data);
     if (longs.size() < 3) return;
-    if (longs[0] != m_Data->m_IdMine || longs[1] != m_Data->m_TypeMine) return;
-    ApplyRewards(longs, 3);
-    EffectUpgrade();
+    const bool rewards = TakeRewardsOf(data);
+    if (rewards) ApplyRewards(longs, 3);
+    const bool mine = longs[0] == m_Data->m_IdMine && longs[1] == m_Data->m_TypeMine;
+    if (rewards || mine) EffectUpgrade();
+    if (!mine) return;
     m_Data->m_Level = static_cast<int>(longs[2]);
     m_Data->m_NumbCapacity =
         DbManager::GetInstance().GetCapacityMineByLevelAndType(m_Data->m_Level, m_Data->m_TypeMine);

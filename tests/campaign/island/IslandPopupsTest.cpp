@@ -22,8 +22,13 @@
 #include "campaign/island/PopupUpgradeDaffodil.h"
 #include "campaign/island/PopupUpgradeMine.h"
 #include "content/DbManager.h"
+#include "engine/AnimationState.h"
+#include "engine/CanvasSkeleton.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonJson.h"
 #include "engine/Text.h"
 #include "frame/FrameTestScene.h"
 #include "frame/ServerFeedbackFixture.h"
@@ -207,6 +212,64 @@ TEST_F(IslandPopupsTest, AHouseUpgradeReplyActsOnlyOnItsOwnRecord) {
     EXPECT_EQ(Text(popup->m_TexrCurrLvl), "Lv.1");
     // Level 1 needs tower 3 for the next step.
     EXPECT_TRUE(Shown(popup->m_Lock));
+}
+
+// The upgrade effect's skeleton with its one animation.
+void RegisterUpgradeEffect() {
+    engine::Resources::Register<engine::SkeletonData>(
+        "Spine/Misc2/Upgrade_item1_SkeletonData",
+        engine::SkeletonJson::Read(
+            R"({"bones": [{"name": "root"}], "animations": [{"name": "Cast", "duration": 0.5}]})",
+            "Upgrade_item1"));
+}
+
+// What the upgrade effect of a popup plays on its first skeleton; "" when it shows nothing.
+template <class P>
+std::string EffectPlaying(const P* popup) {
+    const engine::SceneObject* spine = popup->m_SpineBuildUp1.get();
+    if (!spine || !spine->activeInHierarchy()) return "";
+    const auto* skeleton = spine->template Get<engine::CanvasSkeleton>();
+    const engine::TrackEntry* entry =
+        skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+    return entry ? entry->animationName() : "";
+}
+
+TEST_F(IslandPopupsTest, AnUpgradeReplyIsRewardedOnceAndLevelsOnlyTheRecordItNames) {
+    RegisterUpgradeEffect();
+    auto mili = island->GetBuildingByType(CelestialModel::TYPE_BUILDING_MILI);
+    auto gem = island->GetMineById(3);
+    PopupUpgradeBuilding* house = PopupUpgradeBuilding::ShowUp();
+    ASSERT_NE(house, nullptr);
+    house->LoadInfoBuilding(mili);
+    PopupUpgradeMine* pit = PopupUpgradeMine::ShowUp(gem);
+    ASSERT_NE(pit, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(EffectPlaying(house), "");
+    struct Case {
+        const char* name;
+        Longs reply;
+        int64_t gold;
+        int miliLevel, gemLevel;
+        bool houseCasts, pitCasts;
+    };
+    const Case cases[] = {
+        // No open popup shows it: the rewards all the same, no level; the first popup plays the effect.
+        {"an id no popup shows", {999, 1, 4, 1, 95000, -5000}, 95000, 0, 1, true, false},
+        {"the house's id with a pit's type", {102, 3, 5, 1, 94000, -1000}, 94000, 0, 1, true, false},
+        {"the pit", {3, 3, 2, 1, 93000, -1000}, 93000, 0, 2, true, true},
+        {"the house", {102, 1, 1, 1, 92000, -1000}, 92000, 1, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFor(1);  // the last effect ends and hides
+        ASSERT_EQ(EffectPlaying(house), "");
+        Deliver(DataSender::CELESTIAL_BUILDING_UPGRADE, islandtest::Vector(c.reply));
+        EXPECT_EQ(GameContext::GetIntance().m_Gold, c.gold);
+        EXPECT_EQ(mili->m_Level, c.miliLevel);
+        EXPECT_EQ(gem->m_Level, c.gemLevel);
+        EXPECT_EQ(EffectPlaying(house), c.houseCasts ? "Cast" : "");
+        EXPECT_EQ(EffectPlaying(pit), c.pitCasts ? "Cast" : "");
+    }
 }
 
 TEST_F(IslandPopupsTest, ATechnologyUpgradeRefreshesItsPanelButNotTheIsland) {
