@@ -83,10 +83,14 @@ void ProcessAssetList(LoginScene& scene, const engine::Bytes* data) {
     std::string error;
     auto list = ParseAssetList(body, &error);
     if (!list) {
+        // As when the list never arrives (a 500 page reads the same way): the player is offered the
+        // list again rather than sent on without the downloads.
         engine::Debug::LogError("---- Asset list unreadable: " + error +
                                 " body: " + engine::Debug::Excerpt(body));
-        Toast::ShowToast(I2LanguagesHelper::GetTranslation("MISC_2_LOGIN_ERROR_2"));
-        ShowBoxServers(scene);
+        PopupMessage::ShowUp(I2LanguagesHelper::GetTranslation("MISC_2_POUP_LOGIN_ERROR_LOAD_DATA"), "OK",
+                             [] {
+                                 if (DataSender* sender = Sender()) sender->RequestAssetBundleInfo();
+                             });
         return;
     }
     if (list->empty()) {

@@ -22,8 +22,8 @@
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "net/proto/Messages.h"
-#include "platform/PublisherSdk.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "platform/PublisherSdk.h"
 #include "startup/BoxServers.h"
 #include "startup/LoginBackground.h"
 #include "startup/LoginScene.h"
@@ -46,7 +46,7 @@ protected:
         PanelLoadingAsset::RegisterTemplate();
         PanelInitData::RegisterTemplate();
         LoginScene::RegisterScene();
-        UseWords({{"MISC_2_LOGIN_ERROR_2", "Asset list unreadable"},
+        UseWords({{"MISC_2_POUP_LOGIN_ERROR_LOAD_DATA", "Asset list not loaded. Try again?"},
                   {"MISC_2_LOGIN_ERROR_LOAD_DATA_2", "No asset list"}});
         engine::SceneManager::LoadScene(LoginScene::SCENE_NAME);
         RunFrames(2);
@@ -72,11 +72,11 @@ TEST_F(LoginSceneRoadTest, AssetListRepliesLeadToTheDownloadOrTheServerBox) {
         std::optional<std::string> body;  // nullopt: an empty body
         bool download;
         bool servers;
-        const char* toast;
+        const char* box;
     } cases[] = {
         {"empty assets", R"({"urlPrefix":"http://cdn.test/","assets":[]})", false, true, nullptr},
-        {"not JSON", "<html>", false, true, "Asset list unreadable"},
-        {"no assets array", R"({"urlPrefix":"x"})", false, true, "Asset list unreadable"},
+        {"not JSON", "<html>", false, false, "Asset list not loaded. Try again?"},
+        {"no assets array", R"({"urlPrefix":"x"})", false, false, "Asset list not loaded. Try again?"},
         {"two bundles",
          R"({"urlPrefix":"http://cdn.test/b/","assets":[{"id":1,"name":"Data","file":"db.bundle","v":3,"s":""},)"
          R"({"id":2,"name":"Heads","file":"h.bundle?t=1","v":"1","s":1.5}]})",
@@ -85,14 +85,18 @@ TEST_F(LoginSceneRoadTest, AssetListRepliesLeadToTheDownloadOrTheServerBox) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LoginScene::Instance->ShowBoxLogin();
-        const int toasts = Toast::ShownCount();
+        for (auto* open : engine::SceneObject::FindAll<PopupMessage>())
+            engine::DestroyImmediate(open->sceneObject());
         Deliver(LoginScene::EVENT_ASSET_LIST, Text(*c.body));
         RunFrames(2);
         EXPECT_EQ(Shows("Canvas/BoxServers"), c.servers);
-        EXPECT_FALSE(Shows("Canvas/BoxLogin"));
-        EXPECT_EQ(Toast::ShownCount() > toasts, c.toast != nullptr);
-        if (c.toast) {
-            EXPECT_EQ(Toast::LastText(), c.toast);
+        if (c.servers) {
+            EXPECT_FALSE(Shows("Canvas/BoxLogin"));
+        }
+        auto* box = engine::SceneObject::FindFirst<PopupMessage>();
+        ASSERT_EQ(box != nullptr, c.box != nullptr);
+        if (c.box) {
+            EXPECT_EQ(box->m_TextMessage->text(), c.box);
         }
         // The scene's own panel downloads, only when there is something to download.
         EXPECT_EQ(PanelLoadingAsset::Instance.get(), LoginScene::Instance->m_PanelLoadingAsset.get());
@@ -118,6 +122,47 @@ TEST_F(LoginSceneRoadTest, AnUnreadableAssetListIsLoggedByItsSizeAndFirstBytesOn
         "\"\\x1b[2J\\x0a\\xff{{{";
     EXPECT_TRUE(log.Contains(engine::LogType::Error, line));
     for (const auto& l : log.Lines()) EXPECT_LT(l.text.size(), 200u) << l.text.substr(0, 200);
+}
+
+TEST_F(LoginSceneRoadTest, EveryFailureOfTheAssetListOverTheWireOffersToAskAgain) {
+    const struct {
+        const char* what;
+        int status;  // 0: no reply (time-out, refused connection)
+        const char* body;
+    } cases[] = {
+        {"a server error page", 500, "<html><body>Internal Server Error</body></html>"},
+        {"garbage", 200, "\x01\x02not a list"},
+        {"a server error with a JSON body", 500, R"({"error":"internal"})"},
+        {"no reply", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoginScene::Instance->ShowBoxLogin();
+        for (auto* open : engine::SceneObject::FindAll<PopupMessage>())
+            engine::DestroyImmediate(open->sceneObject());
+        const int asked = Gets("http://account.test/pack5");
+        GameContext::GetIntance().dataSender->RequestAssetBundleInfo();
+        RunFrames(2);
+        ASSERT_EQ(Gets("http://account.test/pack5"), asked + 1);
+        auto pending = [](const auto& r) {
+            return !r.answered && r.url.rfind("http://account.test/pack5", 0) == 0;
+        };
+        if (c.status == 0) {
+            ASSERT_TRUE(http->Fail(pending, "Operation timed out"));
+        } else {
+            ASSERT_TRUE(http->Reply(pending, c.status, c.body));
+        }
+        RunFrames(3);
+        EXPECT_FALSE(Shows("Canvas/BoxServers")) << "not sent on without the downloads";
+        auto* box = engine::SceneObject::FindFirst<PopupMessage>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->m_TextMessage->text(), "Asset list not loaded. Try again?");
+        box->ButtonAction1Click();
+        RunFrames(2);
+        EXPECT_EQ(Gets("http://account.test/pack5"), asked + 2) << "OK asks for the list again";
+        ASSERT_TRUE(http->Reply(pending, 200, R"({"urlPrefix":"http://cdn.test/","assets":[]})"));
+        RunFrames(3);
+    }
 }
 
 TEST_F(LoginSceneRoadTest, AnEmptyAssetListBodyOffersToAskAgain) {
