@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/popups/DialogTemplates.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/utils/UtilsScene.h"
 
 namespace {
@@ -39,7 +40,7 @@ void CellRankDetail::SetData(const RankData& rank, ArenaType arenaType) {
         m_TextDetail->sceneObject()->SetActive(detail);
         if (detail) m_TextDetail->SetText(top->detail);
     }
-    if (m_TextNameRank) m_TextNameRank->SetText(rank.m_Name);
+    PlayerText::SetPlain(m_TextNameRank.get(), rank.m_Name);
     if (!m_IconRank) return;
     const bool badge = rank.m_Id != kNoBadgeTierId;
     m_IconRank->sceneObject()->SetActive(badge);

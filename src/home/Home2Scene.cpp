@@ -19,8 +19,9 @@
 #include "engine/Transform.h"
 #include "events/BoxGameEventInfo.h"
 #include "events/EventUtils.h"
-#include "events/quiz/PopupCrossWordPuzzes.h"
+#include "events/PopupNotifyNewEvent.h"
 #include "events/panels/PanelCheckinEvent.h"
+#include "events/quiz/PopupCrossWordPuzzes.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/base/R7EventData.h"
 #include "frame/base/R7EventId.h"
@@ -33,12 +34,12 @@
 #include "frame/settings/PopupSettings.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "guild/GuildEntry.h"
 #include "heroes/HeroHome2.h"
 #include "heroes/info/PanelHeroInfo.h"
-#include "events/PopupNotifyNewEvent.h"
 #include "home/HubEntries.h"
 #include "home/PanelHome2Groups.h"
 #include "home/PanelHome2Quest.h"
@@ -189,7 +190,7 @@ void Home2Scene::Update() {
 
 void Home2Scene::RefreshHeader() {
     const GameContext& context = GameContext::GetIntance();
-    if (m_TextPlayerName) m_TextPlayerName->SetText(context.m_ScreenName);
+    PlayerText::SetPlain(m_TextPlayerName.get(), context.m_ScreenName);
     if (m_TextLv) m_TextLv->SetText("Level " + std::to_string(context.m_PlayerLevel));
 }
 
@@ -323,7 +324,8 @@ CrossWordPulzzesData Home2Scene::ReadCrossWord(const engine::Bytes* data, bool* 
                                           static_cast<int>(i / kCrossWordGroup), wrong, right);
     const int64_t current = vectors[0].aLong().empty() ? 0 : vectors[0].aLong()[0];
     // An index outside the int range asks for no question at all.
-    quiz.currentQues = current < 0 || current > std::numeric_limits<int>::max() ? -1 : static_cast<int>(current);
+    quiz.currentQues =
+        current < 0 || current > std::numeric_limits<int>::max() ? -1 : static_cast<int>(current);
     return quiz;
 }
 

@@ -30,6 +30,7 @@
 #include "frame/settings/SettingManager.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/ToggleScript.h"
 #include "heroes/PlayerAvatar.h"
@@ -90,9 +91,9 @@ void PopupAccountInfo::Start() {
     ShowLook(m_ToggleMusic, SettingManager::GetMusicSetting());
     SetText(m_TextUsername, context.m_Username);
     SetText(m_TextServer, context.m_ServerGame ? context.m_ServerGame->m_ServerName : std::string());
-    SetText(m_TextPlayername, context.m_ScreenName.empty() ? "???" : context.m_ScreenName);
+    PlayerText::SetPlain(m_TextPlayername.get(), context.m_ScreenName.empty() ? "???" : context.m_ScreenName);
     SetText(m_TextId, std::to_string(context.m_UserId));
-    SetText(m_TextGuildName, context.m_GuildName.empty() ? " _ _ _" : context.m_GuildName);
+    PlayerText::SetPlain(m_TextGuildName.get(), context.m_GuildName.empty() ? " _ _ _" : context.m_GuildName);
     FillExp();
     if (m_PlayerAvatar) {
         m_PlayerAvatar->SetAvatarInfo(context.m_TypeAvatar, context.m_PlayerAvatarId, context.m_PlayerLevel);

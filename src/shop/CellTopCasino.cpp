@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "frame/popups/CellTopPlayer.h"
 #include "frame/popups/DialogTemplates.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/widgets/SpriteTable.h"
 #include "heroes/PlayerAvatar.h"
 #include "shop/TopCasino.h"
@@ -25,7 +26,7 @@ void CellTopCasino::Awake() {
 }
 
 void CellTopCasino::SetData(const TopCasino& row) {
-    if (m_TextPlayerName) m_TextPlayerName->SetText(row.m_PlayerName);
+    PlayerText::SetPlain(m_TextPlayerName.get(), row.m_PlayerName);
     if (m_TextPlayerDate) m_TextPlayerDate->SetText(TopCasino::FormatDateUtc(row.m_Date));
     if (m_TextNumPelk) m_TextNumPelk->SetText(std::to_string(row.m_Pelk));
     if (m_TextRank) m_TextRank->SetText(std::to_string(row.m_Rank));

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
+#include "frame/texts/PlayerText.h"
 #include "state/context/ServerInfo.h"
 
 void CellServer::SetServerInfo(std::shared_ptr<ServerInfo> si) {
@@ -29,7 +30,7 @@ void CellServer::SetServerInfo(std::shared_ptr<ServerInfo> si) {
         m_ImageAvatar->sceneObject()->SetActive(sprite != nullptr);
         if (sprite) m_ImageAvatar->SetSprite(sprite);
     }
-    if (m_TextPlayerName) m_TextPlayerName->SetText(s.m_PlayerName);
+    PlayerText::SetPlain(m_TextPlayerName.get(), s.m_PlayerName);
     if (m_TextLevel) m_TextLevel->SetText(std::to_string(s.m_PlayerLevel));
 }
 

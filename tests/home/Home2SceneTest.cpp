@@ -10,18 +10,18 @@
 #include "content/ScriptBundles.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
+#include "events/BoxGameEventInfo.h"
+#include "events/EventUtils.h"
 #include "events/KvTextBannerUI.h"
 #include "events/PopupNotifyNewEvent.h"
-#include "events/quiz/PopupCrossWordPuzzes.h"
-#include "events/BoxGameEventInfo.h"
 #include "events/panels/EventPanelTemplates.h"
 #include "events/panels/PanelCheckinEvent.h"
-#include "engine/SceneManager.h"
-#include "events/EventUtils.h"
+#include "events/quiz/PopupCrossWordPuzzes.h"
 #include "eventtemplates/KvEventTemplates.h"
 #include "eventtemplates/host/KvEventScene.h"
-#include "frame/widgets/TabManager.h"
 #include "frame/FrameTestScene.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
@@ -29,6 +29,7 @@
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/settings/PopupSettings.h"
 #include "frame/utils/Utils.h"
+#include "frame/widgets/TabManager.h"
 #include "heroes/CanvasHero.h"
 #include "heroes/HeroHome2.h"
 #include "home/PanelHome2Quest.h"
@@ -177,6 +178,11 @@ TEST_F(Home2SceneTest, TheHeaderFollowsThePlayerAndSwitchesHideTheirButtons) {
     context.m_ScreenName = "Brenn";
     RunFrames(1);
     EXPECT_EQ(TextOf("Canvas/Header/TextPlayerName"), "Brenn");
+    // The player's own name as the server sent it: plain, on one line.
+    context.m_ScreenName = "<color=red>Br\nenn</color>";
+    RunFrames(1);
+    EXPECT_EQ(Find("Canvas/Header/TextPlayerName")->Get<engine::Text>()->displayedText(),
+              "<color=red>Brenn</color>");
 }
 
 TEST_F(Home2SceneTest, AMissingSwitchRowHidesItsButton) {

@@ -7,6 +7,7 @@
 #include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "frame/sound/SoundManager.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpineObject.h"
 
@@ -28,8 +29,8 @@ void BoardBattleVs::Start() {
 }
 
 void BoardBattleVs::SetData(const std::string& playerName1, const std::string& playerName2) {
-    if (m_TextPlayerName1) m_TextPlayerName1->SetText(playerName1);
-    if (m_TextPlayerName2) m_TextPlayerName2->SetText(playerName2);
+    PlayerText::SetPlain(m_TextPlayerName1.get(), playerName1);
+    PlayerText::SetPlain(m_TextPlayerName2.get(), playerName2);
     if (HasFightAnimation())
         m_SpineVs->PlayAnimationOnce(kAnimationFight, "");
     else

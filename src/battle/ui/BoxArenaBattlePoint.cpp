@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/utils/Utils.h"
 #include "heroes/PlayerAvatar.h"
 
@@ -43,7 +44,7 @@ void FillPlayer(const std::shared_ptr<BattlePlayerInfo>& player, const engine::R
         if (avatar) avatar->sceneObject()->SetActive(false);
         return;
     }
-    SetText(name, player->m_PlayerName);
+    PlayerText::SetPlain(name.get(), player->m_PlayerName);
     if (avatar) {
         avatar->SetAvatarInfo(player->m_TypeAvatar, player->m_AvatarId, player->m_Level);
         if (player->m_AvatarFrameId > 0) avatar->SetAvatarFrame(player->m_AvatarFrameId);

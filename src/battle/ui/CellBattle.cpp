@@ -8,6 +8,7 @@
 #include "engine/Instantiate.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/texts/PlayerText.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/PlayerAvatar.h"
 #include "state/models/HeroModel.h"
@@ -24,7 +25,7 @@ void CellBattle::Init(const CellBattleData& data) {
     if (m_BattleMatchNum) m_BattleMatchNum->SetText("Round " + std::to_string(data.m_index + 1));
 
     if (data.m_AtkInfo) {
-        if (m_HeroNameAttacker) m_HeroNameAttacker->SetText(data.m_AtkInfo->m_PlayerName);
+        PlayerText::SetPlain(m_HeroNameAttacker.get(), data.m_AtkInfo->m_PlayerName);
         if (m_AvatarAttacker)
             m_AvatarAttacker->SetAvatarInfo(data.m_AtkInfo->m_TypeAvatar, data.m_AtkInfo->m_AvatarId,
                                             data.m_AtkInfo->m_Level);
@@ -33,7 +34,7 @@ void CellBattle::Init(const CellBattleData& data) {
         if (m_AvatarAttacker) m_AvatarAttacker->sceneObject()->SetActive(false);
     }
     if (data.m_DefInfo) {
-        if (m_HeroNameDefender) m_HeroNameDefender->SetText(data.m_DefInfo->m_PlayerName);
+        PlayerText::SetPlain(m_HeroNameDefender.get(), data.m_DefInfo->m_PlayerName);
         if (m_AvatarDefender) {
             m_AvatarDefender->SetAvatarInfo(data.m_DefInfo->m_TypeAvatar, data.m_DefInfo->m_AvatarId,
                                             data.m_DefInfo->m_Level);

@@ -28,6 +28,7 @@
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/texts/ServerLocalization.h"
 #include "frame/texts/UIText.h"
 #include "frame/timers/ActionOnceTimer.h"
@@ -59,7 +60,7 @@ int64_t FirstConsumableAmount(const std::vector<int64_t>& rewards) {
 
 void CellBxhEvent::ShowData(const EventRankEntity& entity) {
     SetText(m_TextRank, std::to_string(entity.m_Index + 1));
-    SetText(m_TextName, entity.m_Name);
+    PlayerText::SetPlain(m_TextName.get(), entity.m_Name);
     SetText(m_TextFeat, entity.m_FeatDesc);
     if (m_ImageAvatar) m_ImageAvatar->SetSprite(PopupGameEvents::LoadEventSprite(entity.m_PathImageAvt));
     if (m_ImageFeat) m_ImageFeat->SetSprite(PopupGameEvents::LoadEventSprite(entity.m_PathImageFeat));

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/TopPlayer.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/widgets/SpriteTable.h"
 #include "heroes/PlayerAvatar.h"
 
@@ -31,7 +32,7 @@ void CellTopPlayer::Awake() {
 void CellTopPlayer::SetData(const TopPlayer& topPlayer) {
     const int rank = topPlayer.m_Rank;
     if (m_TextRank) m_TextRank->SetText(std::to_string(rank));
-    if (m_TextPlayerName) m_TextPlayerName->SetText(topPlayer.m_PlayerName);
+    PlayerText::SetPlain(m_TextPlayerName.get(), topPlayer.m_PlayerName);
     if (m_TextClanName) m_TextClanName->SetText(topPlayer.m_ClanName);
     if (m_TextTopCap) m_TextTopCap->SetText(topPlayer.m_TopName);
     if (m_TextTop) m_TextTop->SetText(topPlayer.m_TopValue);

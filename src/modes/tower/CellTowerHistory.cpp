@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
+#include "frame/texts/PlayerText.h"
 #include "heroes/PlayerAvatar.h"
 #include "requests/DataSender.h"
 #include "state/context/GameContext.h"
@@ -17,7 +18,7 @@ void CellTowerHistory::SetData(const TowerHistoryLog& log) {
         m_PlayerAvatar->SetAvatar(log.m_AvatarType, log.m_AvatarId, log.m_PlayerLevel);
         m_PlayerAvatar->SetAvatarFrame(log.m_AvatarFrameId);
     }
-    if (m_TextPlayerName) m_TextPlayerName->SetText(log.m_PlayerName);
+    PlayerText::SetPlain(m_TextPlayerName.get(), log.m_PlayerName);
 }
 
 void CellTowerHistory::ButtonPlayClick() {

@@ -44,4 +44,38 @@ TEST_F(PlayerTextTest, EscapedInsideTheClientsTagsEveryBracketShows) {
     }
 }
 
+TEST_F(PlayerTextTest, PlayerTextIsOneLineWithoutControlCharacters) {
+    struct Case {
+        const char* name;
+        std::string written;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"tags stay text", "<color=red>Bob</color>", "<color=red>Bob</color>"},
+        {"a line break", "Bob\nthe Second", "Bobthe Second"},
+        {"a carriage return and a tab", "Bo\r\tb", "Bob"},
+        {"a NUL does not cut it", std::string("Bo\0b", 4), "Bob"},
+        {"escape and delete", "\x1b[31mBob\x7f", "[31mBob"},
+        {"C1 controls",
+         "Bo\xc2\x85\xc2\x9f"
+         "b",
+         "Bob"},
+        {"line and paragraph separators",
+         "Bo\xe2\x80\xa8"
+         "b\xe2\x80\xa9",
+         "Bob"},
+        {"letters of other scripts stay", "Ng\xc6\xb0\xe1\xbb\x9di \xc2\xa0\xe2\x80\xa6",
+         "Ng\xc6\xb0\xe1\xbb\x9di \xc2\xa0\xe2\x80\xa6"},
+        {"a cut sequence at the end", "Bob\xc2", "Bob\xc2"},
+    };
+    auto* label = engine::SceneObject::CreateUi("Name")->Add<engine::Text>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlayerText::OneLine(c.written), c.shown);
+        PlayerText::SetPlain(label, c.written);
+        EXPECT_EQ(label->displayedText(), c.shown);
+        EXPECT_EQ(PlayerText::Escape(c.written).find('\n'), std::string::npos);
+    }
+}
+
 }  // namespace

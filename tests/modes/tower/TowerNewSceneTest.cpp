@@ -373,6 +373,24 @@ TEST_F(TowerNewSceneTest, AnEmptyHistoryToastsAndAFullOneOpensThePopup) {
     EXPECT_EQ(rows, std::vector<std::string>{"Rowan"});
 }
 
+TEST_F(TowerNewSceneTest, AHistoryNameIsShownAsPlainTextOnOneLine) {
+    TowerNewScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    pbdson::ListCommonVector list;
+    list.aVector().push_back(nettest::Longs({1, 2, 8, 100}));
+    list.aVector().emplace_back();
+    pbdson::CommonVector entry = nettest::Longs({77, 0, 3, 40, 2});
+    entry.aString() = {"<color=red>Ro\nwan</color>\x01"};
+    list.aVector().push_back(entry);
+    Deliver(DataSender::TOWER_STATUS, NetworkController::Selialize(list));
+    scene->ShowLogPassedTowerStage();
+    RunFrames(2);
+    std::vector<std::string> rows;
+    for (CellTowerHistory* cell : engine::SceneObject::FindAll<CellTowerHistory>())
+        if (cell->sceneObject()->activeInHierarchy()) rows.push_back(cell->m_TextPlayerName->displayedText());
+    EXPECT_EQ(rows, std::vector<std::string>{"<color=red>Rowan</color>"});
+}
+
 TEST_F(TowerNewSceneTest, TheSecondTabsLockOpensAboveCampaignLevel280) {
     struct Case {
         int campaign;
