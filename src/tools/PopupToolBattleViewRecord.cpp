@@ -50,6 +50,8 @@ void CellToolBattleViewRecord::SetData(const ToolBattleTestViewRecord& record, i
 
 void CellToolBattleViewRecord::ButtonReplayClick() {
     engine::Debug::Log("----- Replay :" + std::to_string(m_Record.m_BattleId));
+    // The kind as the popup's toggle stands at the tap.
+    if (m_KindNow) m_Type = m_KindNow();
     if (auto& sender = GameContext::GetIntance().dataSender)
         sender->replayBattle(m_Type, m_Record.m_BattleId);
 }
@@ -62,16 +64,18 @@ PopupToolBattleViewRecord* PopupToolBattleViewRecord::ShowUp(BattleList lstBattl
 
 void PopupToolBattleViewRecord::Awake() {
     BasePopup::Awake();
-    // Fixed once: a later switch of the toggle does not change the cells' kind.
-    m_Kind = mOldInput && mOldInput->isOn() ? 2 : 1;
     if (!m_PoolGroup) return;
     engine::Ref<PopupToolBattleViewRecord> self(this);
     m_PoolGroup->howToUseCellData([self](engine::SceneObject* go, const PoolItem& data) {
         const auto* record = data.As<ToolBattleTestViewRecord>();
         auto* cell = go ? go->Get<CellToolBattleViewRecord>() : nullptr;
-        if (self && record && cell) cell->SetData(*record, self->m_Kind);
+        if (!self || !record || !cell) return;
+        cell->SetData(*record, self->ReplayKind());
+        cell->m_KindNow = [self] { return self ? self->ReplayKind() : 1; };
     });
 }
+
+int PopupToolBattleViewRecord::ReplayKind() const { return mOldInput && mOldInput->isOn() ? 2 : 1; }
 
 void PopupToolBattleViewRecord::LoadRecord(const BattleList& lstBattleData) {
     lstData = lstBattleData;

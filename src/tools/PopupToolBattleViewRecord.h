@@ -1,7 +1,8 @@
 #pragma once
 // The ten battles of one enemy team of a batch: win or loss, the count of wins and a replay per battle.
-// The replay kind (1: action 93, 2: the old records, action 97) is fixed when the popup wakes.
+// The replay kind (1: action 93, 2: the old records, action 97) is the toggle's at each replay tap.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     engine::Ref<engine::Text> m_TextName;
     ToolBattleTestViewRecord m_Record;
     int m_Type = 1;
+    // The kind at the moment of a replay tap (the popup's toggle); m_Type when unset.
+    std::function<int()> m_KindNow;
     std::string m_AtlasName = "Arena";
 
     void SetData(const ToolBattleTestViewRecord& record, int typeInput);
@@ -62,8 +65,6 @@ public:
     void LoadRecord(const BattleList& lstBattleData);
     void ProcessKEvent(int eventId, const engine::Bytes* data) override;
     void ButtonCloseClick();
-    int ReplayKind() const { return m_Kind; }
-
-private:
-    int m_Kind = 1;
+    // 2 (the old records) while the toggle is on, else 1: read at each use.
+    int ReplayKind() const;
 };

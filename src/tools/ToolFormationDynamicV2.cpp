@@ -818,6 +818,9 @@ void ToolFormationDynamicV2::SetUpPanels() {
         m_HeroList->SetCallBackRemoveAllHeroes([self] {
             if (self) self->RemoveAllHeroesClick();
         });
+        m_HeroList->SetCallBackImportClick([self] {
+            if (self) self->ImportCatClick();
+        });
         m_HeroList->LoadListHero();
     }
     UpDateUI();

@@ -77,6 +77,10 @@ void ToolFormationHeroListV2::Awake() {
         ButtonRemoveAll->onClick.AddListener([self] {
             if (self && self->RemoveAllClick) self->RemoveAllClick();
         });
+    if (ButtonImport)
+        ButtonImport->onClick.AddListener([self] {
+            if (self && self->ImportClick) self->ImportClick();
+        });
     if (m_PoolHeroes)
         m_PoolHeroes->howToUseCellData([self](engine::SceneObject* go, const PoolItem& data) {
             if (!self) return;

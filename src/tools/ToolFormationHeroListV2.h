@@ -67,6 +67,8 @@ public:
     void SetRemoveHeroClick(HeroCallback cb) { m_RemoveHeroClick = std::move(cb); }
     void SetCallBackRemoveClick(std::function<void()> cb) { RemoveClick = std::move(cb); }
     void SetCallBackRemoveAllHeroes(std::function<void()> cb) { RemoveAllClick = std::move(cb); }
+    // What ButtonImport does (the scene opens its cat import).
+    void SetCallBackImportClick(std::function<void()> cb) { ImportClick = std::move(cb); }
     void OnHeroHeadClick(HeroThumbClickAble* script);
 
     const HeroList& Filtered() const { return lstHeroesFilter; }
@@ -83,6 +85,7 @@ private:
     bool m_DisablePanel = false;
     std::function<void()> RemoveClick;
     std::function<void()> RemoveAllClick;
+    std::function<void()> ImportClick;
     bool m_Started = false;
 };
 

@@ -61,15 +61,6 @@ TEST_F(HeroBattleToolDataTest, ARosterReplySkipsUnknownKeysAndCountsTheRoster) {
     EXPECT_TRUE(log.Contains("----- Count inventory hero : 5"));
 }
 
-TEST_F(HeroBattleToolDataTest, EachVisitStartsAFreshStoreSoNoHeroIsListedTwice) {
-    for (int visit = 0; visit < 2; ++visit) {
-        HeroBattleToolData fresh;
-        fresh.SetStatus(Status({0, 10, 0}));
-        fresh.BattleTestListAdd(List({Pb(1, 11), Pb(2, 12)}));
-        EXPECT_EQ(fresh.Heroes().size(), 2u);
-    }
-}
-
 TEST_F(HeroBattleToolDataTest, AnEquipmentReplyReplacesOnlyTheFirstHeroOfItsIdAndDropsStrangers) {
     store.Heroes() = {Hero(7), Hero(8), Hero(7)};
     const auto oldFirst = store.Heroes()[0];

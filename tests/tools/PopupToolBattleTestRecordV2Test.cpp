@@ -92,19 +92,6 @@ protected:
         }
         return actions;
     }
-    // A view popup that wakes with the old-record toggle as given.
-    PopupToolBattleViewRecord* ViewWithToggle(bool oldRecords, const BattleList& battles) {
-        engine::SceneObject* holder = engine::SceneObject::CreateUi("Holder", canvas);
-        holder->SetActive(false);
-        engine::SceneObject* go = engine::Instantiate(
-            engine::Resources::LoadTemplate(PopupToolBattleViewRecord::kTemplatePath), holder);
-        auto* view = go->Get<PopupToolBattleViewRecord>();
-        view->mOldInput->SetIsOnWithoutNotify(oldRecords);
-        holder->SetActive(true);
-        view->LoadRecord(battles);
-        RunFrames(1);
-        return view;
-    }
 
     std::unique_ptr<engine::testing::ScriptedHttp> http;
     size_t seen = 0;
@@ -159,29 +146,41 @@ TEST_F(PopupToolBattleTestRecordV2Test, ThePopupListsItsRowsAndTheirViewOpensThe
     EXPECT_TRUE(empty->m_PoolGroup->adapter.empty());
 }
 
-TEST_F(PopupToolBattleTestRecordV2Test, AReplaySendsTheWholeBattleIdAsNewOrOldRecord) {
+TEST_F(PopupToolBattleTestRecordV2Test, AReplaySendsTheWholeBattleIdOfTheKindTheToggleShowsAtTheTap) {
     constexpr int64_t kBigBattle = (int64_t{1} << 31) + 5;
-    struct Case {
-        bool oldRecords;
+    auto* popup = PopupToolBattleTestRecordV2::ShowUp(Battles(10, 1, kBigBattle), Teams(1));
+    ASSERT_NE(popup, nullptr);
+    RunFrames(1);
+    Cells<CellToolBattleRecord>(popup->m_PoolGroup.get())[0]->ButtonViewReplayClick();
+    RunFrames(1);
+    auto* view = engine::SceneObject::FindFirst<PopupToolBattleViewRecord>();
+    ASSERT_NE(view, nullptr);
+    CellToolBattleViewRecord* cell = Cells<CellToolBattleViewRecord>(view->m_PoolGroup.get())[0];
+    // Switches of the toggle after the popup opened, before each replay tap, and the action that
+    // replay sends.
+    struct Step {
+        int toggleSwitches;
         int action;
     };
-    const Case cases[] = {{false, DataSender::BATTLE_TEST_REPLAY_NEW},
-                          {true, DataSender::BATTLE_TEST_REPLAY}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.oldRecords);
-        auto* view = ViewWithToggle(c.oldRecords, Battles(3, 1, kBigBattle));
-        // The kind is fixed when the popup wakes.
-        view->mOldInput->SetIsOn(!c.oldRecords);
-        Cells<CellToolBattleViewRecord>(view->m_PoolGroup.get())[0]->ButtonReplayClick();
+    const Step steps[] = {{0, DataSender::BATTLE_TEST_REPLAY_NEW},
+                          {1, DataSender::BATTLE_TEST_REPLAY},
+                          {0, DataSender::BATTLE_TEST_REPLAY},
+                          {1, DataSender::BATTLE_TEST_REPLAY_NEW},
+                          {2, DataSender::BATTLE_TEST_REPLAY_NEW}};
+    Sent();
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        for (int t = 0; t < steps[i].toggleSwitches; ++t) view->mOldInput->SetIsOn(!view->mOldInput->isOn());
+        cell->ButtonReplayClick();
         const auto actions = Sent();
         ASSERT_EQ(actions.size(), 1u);
-        EXPECT_EQ(actions[0].actionId(), c.action);
+        EXPECT_EQ(actions[0].actionId(), steps[i].action);
         auto payload = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
             actions[0].data().value_or(engine::Bytes{}));
         ASSERT_TRUE(payload);
         EXPECT_EQ(payload->aLong(), std::vector<int64_t>{kBigBattle});
-        EXPECT_TRUE(log.Contains("----- Replay :" + std::to_string(kBigBattle)));
     }
+    EXPECT_TRUE(log.Contains("----- Replay :" + std::to_string(kBigBattle)));
 }
 
 TEST_F(PopupToolBattleTestRecordV2Test, ReplayRepliesReplayInTheBattleSceneAndComeBackToTheTool) {

@@ -10,6 +10,7 @@
 #include "engine/InputField.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "formation/lineup/AuraNew.h"
@@ -27,6 +28,7 @@
 #include "tools/HeroesBattleTool.h"
 #include "tools/PanelHeroEquipmentToolBattleV2.h"
 #include "tools/PanelHeroInfoToolBattleV2.h"
+#include "tools/PanelImportCat.h"
 #include "tools/PanelPickTeamToBattle.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
 #include "tools/SlotAA.h"
@@ -340,6 +342,50 @@ TEST_F(ToolFormationDynamicV2Test, ASingleAttackSendsTheFiveVectorsAndSavesTheLi
     EXPECT_EQ(saved.team1Name, "");
 }
 
+TEST_F(ToolFormationDynamicV2Test, BattleAllSendsTenAttacksPerTeamOfTheGroupAndClearsItsEarlierRecords) {
+    DataCacheToServe workspace;
+    const std::vector<Longs> teams = {{201, 202, 0, 0, 0, 0}, {203, 0, 0, 0, 0, 204}, {0, 205, 0, 0, 0, 0}};
+    for (size_t t = 0; t < teams.size(); ++t) {
+        auto team = std::make_shared<TeamCachedInfor>();
+        team->m_TeamId = static_cast<int>(t) + 1;
+        for (int64_t id : teams[t]) team->m_ListHeroModelTest.push_back(Record(id, 0, 0));
+        workspace.m_ListTeamCached->push_back(team);
+    }
+    auto* scene = OpenWithRoster(Saved({101, 0, 102, 0, 0, 0}, {}), {101, 102}, workspace.ToStoredText());
+    // A record of an earlier batch of the group.
+    StaticData::lstBattleDataToolGroup1 = {std::make_shared<ListBattleData>()};
+    const std::string root = "Canvas/" + scene->sceneObject()->name() + "/";
+    ASSERT_TRUE(Click(root + "ButtonPickTeam"));
+    RunFrames(1);
+    ASSERT_TRUE(scene->m_PanelPickTeam->sceneObject()->activeSelf());
+    const size_t before = http->Requests().size();
+    ASSERT_TRUE(Click(scene->m_PanelPickTeam->sceneObject()->path() + "/ButtonBattleAll"));
+    RunFrames(2);
+    EXPECT_TRUE(StaticData::lstBattleDataToolGroup1.empty()) << "the group's earlier records are cleared";
+    // Every attack sent, in order: side 1 then the team's six slots, each with its pet slot.
+    std::vector<std::vector<Longs>> attacks;
+    for (size_t i = before; i < http->Requests().size(); ++i) {
+        auto body = NetworkController::ParsePb<pbdson::RequestData>(&http->Requests()[i].body);
+        if (!body) continue;
+        for (const auto& action : body->actions())
+            if (action.actionId() == 824 && action.data())
+                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*action.data())) {
+                    std::vector<Longs> vectors;
+                    for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
+                    attacks.push_back(std::move(vectors));
+                }
+    }
+    ASSERT_EQ(attacks.size(), teams.size() * 10);
+    for (size_t k = 0; k < attacks.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(attacks[k].size(), 5u);
+        EXPECT_EQ(attacks[k][0], (Longs{101, 0, 102, 0, 0, 0, 0}));
+        Longs side2 = teams[k / 10];
+        side2.push_back(0);
+        EXPECT_EQ(attacks[k][1], side2);
+    }
+}
+
 TEST_F(ToolFormationDynamicV2Test, AttackRepliesGoToTheAttacksInTheOrderSent) {
     auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {102, 0, 0, 0, 0, 0}), {101, 102});
     TeamCachedInfor team;
@@ -603,6 +649,47 @@ TEST_F(ToolFormationDynamicV2Test, EquipmentOpensTheToolHeroPanelOnTheLineUpAndT
 }  // namespace
 
 namespace {
+
+TEST_F(ToolFormationDynamicV2Test, EachVisitOfTheSceneListsItsRosterOnce) {
+    std::shared_ptr<HeroBattleToolData> first;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        engine::SceneManager::LoadScene(ToolFormationDynamicV2::kSceneName);
+        RunFrames(2);
+        auto* scene = engine::SceneObject::FindFirst<ToolFormationDynamicV2>();
+        ASSERT_NE(scene, nullptr);
+        Reply(820, Encode(Vectors({{2, 20, 100}})));
+        Reply(825, Encode(Heroes({101, 102})));
+        ASSERT_TRUE(scene->m_MyListHeroes);
+        EXPECT_EQ(scene->m_MyListHeroes->size(), 2u) << "no hero listed twice";
+        EXPECT_EQ(StaticData::m_ToolBattle->mStatus->NumberHero(), 2);
+        if (visit == 0) {
+            first = StaticData::m_ToolBattle;
+        } else {
+            EXPECT_NE(StaticData::m_ToolBattle, first) << "a visit starts a fresh store";
+        }
+        engine::SceneManager::LoadScene("TestScene");
+        RunFrames(2);
+    }
+}
+
+TEST_F(ToolFormationDynamicV2Test, TheHeroListsImportButtonOpensTheCatImportWhichAddsTheTypedIds) {
+    StaticData::m_ToolBattle = std::make_shared<HeroBattleToolData>();
+    auto* scene = OpenWithRoster(Saved({}, {}), {101});
+    ASSERT_TRUE(scene->m_HeroList);
+    scene->ShowHeroList(0);
+    RunFor(1);
+    ASSERT_EQ(engine::SceneObject::FindFirst<PanelImportCat>(), nullptr);
+    ASSERT_TRUE(Click(scene->m_HeroList->sceneObject()->path() + "/GroupImport/ButtonImport"));
+    RunFrames(1);
+    auto* panel = engine::SceneObject::FindFirst<PanelImportCat>();
+    ASSERT_NE(panel, nullptr);
+    panel->input->SetText("5,6");
+    ASSERT_TRUE(Click(panel->sceneObject()->path() + "/Content/ButtonImport"));
+    RunFrames(2);
+    ASSERT_EQ(SentPayloads(821).size(), 1u);
+    EXPECT_EQ(SentPayloads(821)[0].aLong(), (Longs{5, 6}));
+}
 
 TEST_F(ToolFormationDynamicV2Test, TheTickFollowsTheLockToggleAndThePickerImportsThroughTheScene) {
     auto* scene = OpenWithRoster(Saved({101, 0, 0, 0, 0, 0}, {}), {101, 102});

@@ -4,15 +4,26 @@
 // are on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "BuildPaths.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/base/DevHooks.h"
 #include "guild/chat/ChatCommands.h"
 #include "kestrow/Startup.h"
+#include "tools/DevTools.h"
 #include "tools/PopupTestBattleSettings.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class ReleaseFormTest : public engine::testing::EngineFixture {
 protected:
@@ -22,10 +33,34 @@ protected:
     }
 };
 
+// The own scene names of the tools' classes ("kSceneName = ...", "kSceneNameV1 = ...") in src/tools.
+std::set<std::string> SceneNamesOfTheTools() {
+    static const std::regex kName(R"re(\bkSceneName\w*\s*=\s*"(\w+)")re");
+    std::set<std::string> names;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(KESTROW_DATA_DIR) / ".." / "src" / "tools")) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), kName), end; it != end; ++it)
+            names.insert((*it)[1].str());
+    }
+    return names;
+}
+
 TEST_F(ReleaseFormTest, NoToolSceneIsRegistered) {
+    const std::set<std::string> names = SceneNamesOfTheTools();
+    for (const std::string& name : names)
+        EXPECT_FALSE(engine::SceneManager::IsRegistered(name)) << name << " is there without the tools";
+    // The scan finds the tools' scenes: their own registration brings every one of them.
+    DevTools::Register();
     for (const char* scene :
-         {"BattleTest", "BattleTestV2", "LiveStream", "BattleLog", "EquipScene", "TestScene"})
-        EXPECT_FALSE(engine::SceneManager::IsRegistered(scene)) << scene;
+         {"BattleTest", "BattleTestV2", "LiveStream", "BattleLog", "EquipScene", "TestScene", "ToolGenImage",
+          "CatPosePrint", "TestTeleport", "ToolBattle", "ToolBattleV2"}) {
+        EXPECT_TRUE(names.count(scene)) << scene << " was not found as a tool scene";
+        EXPECT_TRUE(engine::SceneManager::IsRegistered(scene)) << scene;
+    }
 }
 
 TEST_F(ReleaseFormTest, NoDeveloperHookIsFilled) {
