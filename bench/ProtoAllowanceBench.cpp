@@ -15,6 +15,11 @@
 #include "net/proto/BattleMessages.h"
 #include "net/proto/PbMethodSerializer.h"
 
+// The replaced operators pair malloc with free themselves; GCC sees only the new/free pair once inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 
 std::atomic<size_t> g_live{0};
