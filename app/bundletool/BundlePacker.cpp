@@ -29,10 +29,17 @@ struct KindRule {
     const char* kind;
 };
 // Longest suffixes first.
-constexpr KindRule kRules[] = {
-    {".prefab.json", "template"}, {".skel.json", "skeleton"}, {".sound.json", "sound"},
-    {".video.json", "video"},     {".mp4", "video"},          {".texture.png", "texture"},
-    {".png", "sprite"},           {".bytes", "bytes"},        {".bin", "bytes"}};
+constexpr KindRule kRules[] = {{".prefab.json", "template"},
+                               {".skel.json", "skeleton"},
+                               {".sound.json", "sound"},
+                               {".video.json", "video"},
+                               {".mp4", "video"},
+                               {".texture.png", "texture"},
+                               {".png", "sprite"},
+                               {".bytes", "bytes"},
+                               {".bin", "bytes"},
+                               {".wav", "sound"},
+                               {".ogg", "sound"}};
 
 std::optional<Bytes> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -4,8 +4,8 @@
 // signature of the manifest's bytes. The manifest also names the bundle id it is signed for and its
 // version.
 //
-// Kinds follow the file names: "*.prefab.json" template, "*.skel.json" skeleton, "*.sound.json" sound,
-// "*.video.json"/"*.mp4" video, "*.texture.png" texture, "*.png" sprite, "*.bytes"/"*.bin" bytes, "*.meta"
+// Kinds follow the file names: "*.prefab.json" template, "*.skel.json" skeleton, "*.sound.json"/"*.wav"/
+// "*.ogg" sound, "*.video.json"/"*.mp4" video, "*.texture.png" texture, "*.png" sprite, "*.bytes"/"*.bin" bytes, "*.meta"
 // text under its full file name, anything else text. The asset name is the file name without that suffix
 // (without its last extension for text), or, with a name prefix, prefix + the path relative to the folder,
 // lower case.
