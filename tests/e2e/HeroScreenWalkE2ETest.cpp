@@ -94,9 +94,8 @@ TEST_F(HeroScreenWalkE2ETest, FromTheHeroListAHeroIsLevelledAndQuickEquippedThen
                                                        kFirstStand,
                                                        kScreen + "ButtonBack",
                                                    }})));
-    // Until the hero list is in the client its button answers "not available" and the walk stops there.
-    if (run.out.find("Feature not available yet: HeroListNewScene") != std::string::npos)
-        GTEST_SKIP() << "the hero list scene is not in this client yet";
+    // The hero list is in the client: its button never answers "not available".
+    EXPECT_EQ(run.out.find("Feature not available yet"), std::string::npos) << run.out;
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
               (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "HeroListNewScene",

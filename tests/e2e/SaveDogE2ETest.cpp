@@ -93,19 +93,31 @@ TEST_F(SaveDogE2ETest, APlaceholderRowOpensThePlayFieldWhichPlaysToItsEndPopup) 
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_GE(lines[0]->pointsCount, 10);
     const float startY = lines[0]->transform()->position().y;
-    RunFrames(20);
+    // The countdown, each value as it first shows: the first play's countdown, stopped by its end,
+    // never counts along.
+    std::vector<std::string> counts;
+    auto countdown = [&] {
+        const std::string shown = game->textCountTime->text();
+        if (shown != " " && (counts.empty() || counts.back() != shown)) counts.push_back(shown);
+    };
+    for (int i = 0; i < 20; ++i) {
+        RunFrames(1);
+        countdown();
+    }
     EXPECT_LT(lines[0]->transform()->position().y, startY);
-    ASSERT_TRUE(RunUntil([] { return Popup() != nullptr; }, 64 * 12));
-    const std::string end = Popup()->textState->text();
-    EXPECT_TRUE(end == "WIN" || end == "LOSE") << end;
-
-    const std::string last = end == "WIN" ? "GameSaveDog: countdown over, state done" : "GameSaveDog: LOSE";
-    std::vector<std::string> expected = {
-        "GameSaveDog: level 1, state waitDraw", "GameSaveDog: state onPlayIdle", "GameSaveDog: LOSE",
-        "GameSaveDog: level 1, state waitDraw", "GameSaveDog: state onPlayIdle"};
-    if (end == "WIN") expected.push_back(last);
-    expected.push_back("GameSaveDog: " + end);
-    EXPECT_EQ(GameLog(), expected);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            countdown();
+            return Popup() != nullptr;
+        },
+        64 * 12));
+    // The enemies reach the character six seconds in; the countdown went one a second until then.
+    EXPECT_EQ(Popup()->textState->text(), "LOSE");
+    EXPECT_EQ(counts, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4"}));
+    EXPECT_EQ(GameLog(), (std::vector<std::string>{"GameSaveDog: level 1, state waitDraw",
+                                                   "GameSaveDog: state onPlayIdle", "GameSaveDog: LOSE",
+                                                   "GameSaveDog: level 1, state waitDraw",
+                                                   "GameSaveDog: state onPlayIdle", "GameSaveDog: LOSE"}));
 }
 
 }  // namespace
