@@ -80,7 +80,8 @@ TEST_F(KvGiftCodeEventTest, ATypedCodeIsTrimmedUpperCasedAndSentAsOneValue) {
         const int toasts = Toast::ShownCount();
         const std::vector<std::string> urls = Redeem(panel, c.typed);
         if (c.code) {
-            EXPECT_EQ(urls, std::vector<std::string>{"http://ev.test/events/gift/5102?code=" + std::string(c.code) + tail});
+            EXPECT_EQ(urls, std::vector<std::string>{
+                                "http://ev.test/events/gift/5102?code=" + std::string(c.code) + tail});
             EXPECT_EQ(Toast::ShownCount(), toasts);
             EXPECT_EQ(panel->m_InputGiftCode->text(), typedText) << "the input is kept";
         } else {
@@ -117,8 +118,12 @@ TEST_F(KvGiftCodeEventTest, TheSuccessToastNeedsAStatusOfZero) {
         {R"({"status":0,"desc":"Redeemed","detail":"[1,10500,500]"})", "Redeemed", "", true},
         {R"({"status":0,"desc":"Nothing new"})", "Nothing new", "", false},
         {R"({"desc":"No status here"})", nullptr, "", false},
-        {R"({"status":2,"desc":"This gift code has been used"})", nullptr, "This gift code has been used", false},
+        {R"({"status":2,"desc":"This gift code has been used"})", nullptr, "This gift code has been used",
+         false},
         {R"({"status":"0","desc":"Text zero"})", "Text zero", "", false},
+        // Past 32 bits a status is still not 0.
+        {R"({"status":4294967296,"desc":"Far off","detail":"[1,10500,500]"})", nullptr, "Far off", false},
+        {R"({"status":"error","desc":"Odd status","detail":"[1,10500,500]"})", nullptr, "Odd status", false},
         {"[]", nullptr, "", false},
         {"not json", nullptr, "", false},
     };
@@ -146,8 +151,12 @@ TEST_F(KvGiftCodeEventTest, SuccessToastReadsOnlyObjectsWithAStatus) {
     const struct {
         const char* reply;
         bool toast;
-    } cases[] = {{R"({"status":0,"desc":"a"})", true}, {R"({"desc":"a"})", false}, {R"({"status":1})", false},
-                 {R"({"status":null,"desc":"a"})", false}, {"", false}, {"0", false}};
+    } cases[] = {{R"({"status":0,"desc":"a"})", true},
+                 {R"({"desc":"a"})", false},
+                 {R"({"status":1})", false},
+                 {R"({"status":null,"desc":"a"})", false},
+                 {"", false},
+                 {"0", false}};
     for (const auto& c : cases) EXPECT_EQ(P::SuccessToast(c.reply).has_value(), c.toast) << c.reply;
 }
 
