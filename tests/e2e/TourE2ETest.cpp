@@ -1,0 +1,222 @@
+// The tour: the real client program walked with --walk through every feature the hub reaches, one part
+// per group of features (tests/data/tour/<part>.walk), against the stand-in server and its sample
+// player, drawing a picture of each screen. A part passes when its walk ends, every battle it starts is
+// replayed to its result, each scene and popup it opened has its picture, and it logs no error and no
+// warning line except those of tests/data/tour/allowed-lines.txt. What each part shows of its content
+// is checked from the walk's "text" lines.
+//
+// KESTROW_TOUR_SCREENS=DIR keeps the pictures under DIR/<part>.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BuildPaths.h"
+#include "ClientWalk.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The allowed lines, each with its reason: a "#" line gives the reason of the lines under it, up to the
+// next blank line.
+struct AllowList {
+    std::map<std::string, std::string> reasons;
+    std::vector<std::string> withoutReason;
+};
+
+AllowList ReadAllowList(const fs::path& file) {
+    AllowList list;
+    std::ifstream in(file);
+    std::string reason;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) {
+            reason.clear();
+        } else if (line.starts_with("#")) {
+            reason +=
+                (reason.empty() ? "" : " ") + line.substr(line.find_first_not_of("# ") == std::string::npos
+                                                              ? line.size()
+                                                              : line.find_first_not_of("# "));
+        } else if (reason.empty()) {
+            list.withoutReason.push_back(line);
+        } else {
+            list.reasons[line] = reason;
+        }
+    }
+    return list;
+}
+
+fs::path AllowListFile() { return fs::path(KESTROW_TEST_DATA) / "tour/allowed-lines.txt"; }
+
+// The error and warning lines of a run that the allow-list does not hold, in order, each once with
+// its count.
+std::vector<std::string> UnexpectedLines(const std::string& out, const AllowList& allowed) {
+    std::vector<std::string> order;
+    std::map<std::string, int> count;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with("[Error]") && !line.starts_with("[Warning]")) continue;
+        if (allowed.reasons.count(line)) continue;
+        if (count[line]++ == 0) order.push_back(line);
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : order)
+        lines.push_back(count[line] > 1 ? line + "  (x" + std::to_string(count[line]) + ")" : line);
+    return lines;
+}
+
+// "walk: text PATH = VALUE" lines: the value of each read of path, in order.
+std::vector<std::string> TextsOf(const std::string& out, const std::string& path) {
+    return e2e::LinesStarting(out, "walk: text " + path + " = ");
+}
+
+// The unit counts of each battle the client loaded ("-------- Num hero team 1,2: 6, 6").
+std::vector<std::pair<int, int>> TeamSizes(const std::string& out) {
+    std::vector<std::pair<int, int>> sizes;
+    for (const std::string& rest : e2e::LinesStarting(out, "[Info] -------- Num hero team 1,2: ")) {
+        int first = 0, second = 0;
+        if (std::sscanf(rest.c_str(), "%d, %d", &first, &second) == 2) sizes.emplace_back(first, second);
+    }
+    return sizes;
+}
+
+struct TourPart {
+    const char* name;
+    int stage;  // the sample player's campaign stage; 0: as the sample player has it
+};
+
+// ctest names the cases by part.
+void PrintTo(const TourPart& part, std::ostream* os) { *os << part.name; }
+
+// Groups of features that walk from the hub and back; ctest runs them side by side.
+const TourPart kParts[] = {
+    {"heroes", 0},          {"pets-bag", 0},   {"forge-altar-breed", 251},
+    {"campaign-towers", 0}, {"shop-spins", 0}, {"island-raid", 271},
+    {"trial-dungeon", 0},   {"labyrinth", 0},  {"arena", 0},
+    {"guild", 0},           {"social", 0},     {"events", 0},
+};
+
+// Objects a part's walk reads that must be shown: the slots of the shop's first page with their prices,
+// the e-skill button of a hero of ten stars and more, the epic-equipment and pet ruin tabs (tabs show a
+// picture, no text).
+struct Seen {
+    const char* part;
+    const char* path;
+    const char* what;
+    bool withText;
+};
+const Seen kSeen[] = {
+    {"shop-spins", "ContainShop/ShopItem0/ButtonPrice/TextPrice", "shop slot 1", true},
+    {"shop-spins", "ContainShop/ShopItem1/ButtonPrice/TextPrice", "shop slot 2", true},
+    {"shop-spins", "ContainShop/ShopItem2/ButtonPrice/TextPrice", "shop slot 3", true},
+    {"shop-spins", "ContainShop/ShopItem3/ButtonPrice/TextPrice", "shop slot 4", true},
+    {"shop-spins", "ContainShop/ShopItem4/ButtonPrice/TextPrice", "shop slot 5", true},
+    {"shop-spins", "ContainShop/ShopItem5/ButtonPrice/TextPrice", "shop slot 6", true},
+    {"shop-spins", "ContainShop/ShopItem6/ButtonPrice/TextPrice", "shop slot 7", true},
+    {"shop-spins", "ContainShop/ShopItem7/ButtonPrice/TextPrice", "shop slot 8", true},
+    {"heroes", "PanelHeroInfo(Clone)/Content/ButtonESkill", "the e-skill button", true},
+    {"heroes", "PanelHeroInfo(Clone)/Content/TabBar/TabSpecialEquip", "the epic-equipment tab", false},
+    {"pets-bag", "Content/BoxInfo/Tabs/TabRuin", "the pet ruin tab", false},
+};
+
+class TourE2ETest : public e2e::WalkFixture, public ::testing::WithParamInterface<TourPart> {
+protected:
+    TourE2ETest() : WalkFixture(std::string("tour-") + GetParam().name, GetParam().stage) {}
+
+    fs::path Screens() const {
+        if (const char* keep = std::getenv("KESTROW_TOUR_SCREENS"); keep && *keep)
+            return fs::path(keep) / GetParam().name;
+        return m_home / "screens";
+    }
+
+    // Walks the part: its walk file, the publisher SDK's sample answers (the store's products), pictures.
+    e2e::WalkRun WalkPart() {
+        fs::remove_all(Screens());
+        return Walk(fs::path(KESTROW_TEST_DATA) / "tour" / (std::string(GetParam().name) + ".walk"),
+                    {"--sdk-script", std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json",
+                     "--screenshots", Screens().string()});
+    }
+
+    // The names of the pictures written ("000123-Name.png" -> "Name").
+    std::multiset<std::string> Pictures() const {
+        std::multiset<std::string> names;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(Screens(), ec)) {
+            const std::string file = entry.path().filename().string();
+            const size_t dash = file.find('-');
+            if (dash != std::string::npos && file.ends_with(".png"))
+                names.insert(file.substr(dash + 1, file.size() - dash - 1 - 4));
+        }
+        return names;
+    }
+};
+
+TEST(TourAllowListTest, EveryAllowedLineIsAnErrorOrWarningWithItsReason) {
+    const AllowList list = ReadAllowList(AllowListFile());
+    EXPECT_FALSE(list.reasons.empty()) << AllowListFile();
+    for (const std::string& line : list.withoutReason) ADD_FAILURE() << "no reason given for: " << line;
+    for (const auto& [line, reason] : list.reasons)
+        EXPECT_TRUE(line.starts_with("[Error] ") || line.starts_with("[Warning] ")) << line;
+}
+
+TEST_P(TourE2ETest, WalksItsFeaturesReplaysItsBattlesAndLogsOnlyTheAllowedLines) {
+    const e2e::WalkRun run = WalkPart();
+    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_FALSE(e2e::LinesStarting(run.out, "walk: done").empty()) << run.out;
+    EXPECT_EQ(run.out.find("Feature not available yet"), std::string::npos) << run.out;
+
+    // Every battle scene entered is played to its result (a skipped fight shows its result without one).
+    const std::vector<std::string> scenes = e2e::LinesStarting(run.out, "scene: ");
+    const std::vector<std::string> popups = e2e::LinesStarting(run.out, "popup: ");
+    const auto battles = std::count(scenes.begin(), scenes.end(), "BattleScene");
+    EXPECT_GE(std::count(popups.begin(), popups.end(), "PopupBattleEnd"), battles) << run.out;
+
+    // A picture of every scene and popup it opened.
+    const std::multiset<std::string> pictures = Pictures();
+    for (const auto& names : {scenes, popups})
+        for (const std::string& name : std::set<std::string>(names.begin(), names.end()))
+            EXPECT_TRUE(pictures.count(name)) << "no picture of " << name;
+
+    // Every unit of every replay is on the field: none is left out for a key the tables lack.
+    EXPECT_EQ(run.out.find("battle unit left out"), std::string::npos) << run.out;
+    const auto sizes = TeamSizes(run.out);
+    EXPECT_GE(static_cast<long>(sizes.size()), battles);
+    for (const auto& [first, second] : sizes) {
+        EXPECT_GT(first, 0) << "a replay without its first team";
+        EXPECT_GT(second, 0) << "a replay without its second team";
+    }
+    // What the part's checks read is shown with its content.
+    for (const Seen& seen : kSeen) {
+        if (GetParam().name != std::string(seen.part)) continue;
+        const auto texts = TextsOf(run.out, seen.path);
+        EXPECT_FALSE(texts.empty()) << seen.what << ": " << seen.path << " was not shown";
+        if (!seen.withText) continue;
+        for (const std::string& text : texts) {
+            EXPECT_FALSE(text.empty()) << seen.what << ": " << seen.path;
+        }
+    }
+
+    const std::vector<std::string> unexpected = UnexpectedLines(run.out, ReadAllowList(AllowListFile()));
+    std::string listed;
+    for (const std::string& line : unexpected) listed += "\n  " + line;
+    EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " error or warning lines:" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, TourE2ETest, ::testing::ValuesIn(kParts),
+                         [](const ::testing::TestParamInfo<TourPart>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}  // namespace
