@@ -94,10 +94,22 @@ bool Overlap(const Clip& a, const Clip& b) { return !a.Intersect(b).empty(); }
 
 // What a walk up from a graphic finds, kept while the tree stays the same (World::TreeVersion: shape,
 // active and enabled flags, components): its nearest enabled canvas and the masks at or above it.
+// The graphics drawn, told apart once (a dynamic cast costs a compare of type names each frame).
+enum class Kind : uint8_t { Other, Image, RawImage, Text, Skeleton };
+
 struct Chain {
     engine::Canvas* canvas = nullptr;
     std::vector<std::pair<const engine::SceneObject*, engine::Mask*>> masks;  // nearest first
+    Kind kind = Kind::Other;
 };
+
+Kind KindOf(const engine::Graphic& g) {
+    if (dynamic_cast<const engine::Image*>(&g)) return Kind::Image;
+    if (dynamic_cast<const engine::RawImage*>(&g)) return Kind::RawImage;
+    if (dynamic_cast<const engine::Text*>(&g)) return Kind::Text;
+    if (dynamic_cast<const engine::CanvasSkeleton*>(&g)) return Kind::Skeleton;
+    return Kind::Other;
+}
 
 const Chain& ChainOf(const engine::Graphic& g) {
     static uint64_t version = 0;
@@ -108,6 +120,7 @@ const Chain& ChainOf(const engine::Graphic& g) {
     }
     auto [it, added] = chains.try_emplace(&g);
     if (added) {
+        it->second.kind = KindOf(g);
         for (const engine::SceneObject* o = g.sceneObject(); o; o = o->parent()) {
             if (engine::Canvas* c = o->Get<engine::Canvas>(); c && c->enabled() && !it->second.canvas)
                 it->second.canvas = c;
@@ -669,6 +682,7 @@ struct Placement {
     float alpha = 0;
     engine::Camera* camera = nullptr;
     Clip clip;
+    Kind kind = Kind::Other;
 };
 
 std::optional<Placement> PlacementOf(const engine::Graphic& g) {
@@ -678,6 +692,7 @@ std::optional<Placement> PlacementOf(const engine::Graphic& g) {
     if (p.alpha <= 0) return std::nullopt;
     const Chain& chain = ChainOf(g);
     p.camera = CameraOf(chain);
+    p.kind = chain.kind;
     bool hidden = false;
     p.clip = MaskClip(g, chain, p.camera, hidden);
     if (hidden) return std::nullopt;
@@ -693,17 +708,26 @@ void DrawGraphic(Picture& pic, engine::Graphic& g) {
     if (clip.empty()) return;
     const engine::Transform& t = *g.transform();
     const Quad q = QuadOf(t, t.rect(), camera);
-    if (auto* image = dynamic_cast<engine::Image*>(&g)) {
-        DrawImage(pic, *image, q, clip, alpha);
-    } else if (auto* raw = dynamic_cast<engine::RawImage*>(&g)) {
-        DrawRawImage(pic, *raw, q, clip, alpha);
-    } else if (auto* text = dynamic_cast<engine::Text*>(&g)) {
-        DrawTextLines(pic, *text, q, clip, alpha);
-    } else if (auto* sk = dynamic_cast<engine::CanvasSkeleton*>(&g); sk && sk->skeleton()) {
-        const float a = alpha / std::max(g.color().a, 1e-6f);
-        DrawSkeleton(pic, *sk->skeleton(), g.color(), a * g.color().a, clip, [&](float x, float y) {
-            return ToScreen(t.TransformPoint({x, y, 0}), camera);
-        });
+    switch (placement->kind) {
+        case Kind::Image:
+            DrawImage(pic, static_cast<engine::Image&>(g), q, clip, alpha);
+            break;
+        case Kind::RawImage:
+            DrawRawImage(pic, static_cast<engine::RawImage&>(g), q, clip, alpha);
+            break;
+        case Kind::Text:
+            DrawTextLines(pic, static_cast<engine::Text&>(g), q, clip, alpha);
+            break;
+        case Kind::Skeleton:
+            if (const auto* skeleton = static_cast<engine::CanvasSkeleton&>(g).skeleton()) {
+                const float a = alpha / std::max(g.color().a, 1e-6f);
+                DrawSkeleton(pic, *skeleton, g.color(), a * g.color().a, clip, [&](float x, float y) {
+                    return ToScreen(t.TransformPoint({x, y, 0}), camera);
+                });
+            }
+            break;
+        case Kind::Other:
+            break;
     }
 }
 
@@ -804,14 +828,22 @@ Clip GraphicBounds(const engine::Graphic& g, const Clip& screen) {
     const engine::Transform& t = *g.transform();
     const Quad q = QuadOf(t, t.rect(), placement->camera);
     Clip b;
-    if (dynamic_cast<const engine::Image*>(&g) || dynamic_cast<const engine::RawImage*>(&g)) {
-        b = q.Bounds();
-    } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
-        b = TextBounds(*text, q);
-    } else if (auto* sk = dynamic_cast<const engine::CanvasSkeleton*>(&g); sk && sk->skeleton()) {
-        b = SkeletonBounds(*sk->skeleton(), [&](float x, float y) {
-            return ToScreen(t.TransformPoint({x, y, 0}), placement->camera);
-        });
+    switch (placement->kind) {
+        case Kind::Image:
+        case Kind::RawImage:
+            b = q.Bounds();
+            break;
+        case Kind::Text:
+            b = TextBounds(static_cast<const engine::Text&>(g), q);
+            break;
+        case Kind::Skeleton:
+            if (const auto* skeleton = static_cast<const engine::CanvasSkeleton&>(g).skeleton())
+                b = SkeletonBounds(*skeleton, [&](float x, float y) {
+                    return ToScreen(t.TransformPoint({x, y, 0}), placement->camera);
+                });
+            break;
+        case Kind::Other:
+            break;
     }
     return b.Intersect(clip);
 }
@@ -911,22 +943,36 @@ bool DigestGraphic(Digest& d, const engine::Graphic& g) {
     d.Add(QuadOf(t, t.rect(), placement->camera));
     d.Add(t.rect());
     d.Add(g.color());
-    if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
-        d.AddSprite(image->activeSprite().get());
-        if (!image->activeSprite()) d.Add(std::string_view(g.sceneObject()->name()));
-        d.AddAll(image->type(), image->fillMethod(), image->fillOrigin(), image->fillClockwise(),
-                 image->fillAmount(), image->preserveAspect());
-    } else if (auto* raw = dynamic_cast<const engine::RawImage*>(&g)) {
-        d.AddTexture(raw->texture().get());
-        d.Add(raw->uvRect());
-        if (!raw->texture()) d.Add(std::string_view(g.sceneObject()->name()));
-    } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
-        d.Add(std::string_view(text->text()));
-        d.Add(reinterpret_cast<uintptr_t>(text->font().get()));
-        d.AddAll(text->fontSize(), text->alignment(), text->richText(), text->horizontalOverflow(),
-                 text->verticalOverflow(), text->lineSpacing());
-    } else if (auto* sk = dynamic_cast<const engine::CanvasSkeleton*>(&g); sk && sk->skeleton()) {
-        DigestSkeleton(d, *sk->skeleton());
+    switch (placement->kind) {
+        case Kind::Image: {
+            const auto& image = static_cast<const engine::Image&>(g);
+            d.AddSprite(image.activeSprite().get());
+            if (!image.activeSprite()) d.Add(std::string_view(g.sceneObject()->name()));
+            d.AddAll(image.type(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
+                     image.fillAmount(), image.preserveAspect());
+            break;
+        }
+        case Kind::RawImage: {
+            const auto& raw = static_cast<const engine::RawImage&>(g);
+            d.AddTexture(raw.texture().get());
+            d.Add(raw.uvRect());
+            if (!raw.texture()) d.Add(std::string_view(g.sceneObject()->name()));
+            break;
+        }
+        case Kind::Text: {
+            const auto& text = static_cast<const engine::Text&>(g);
+            d.Add(std::string_view(text.text()));
+            d.Add(reinterpret_cast<uintptr_t>(text.font().get()));
+            d.AddAll(text.fontSize(), text.alignment(), text.richText(), text.horizontalOverflow(),
+                     text.verticalOverflow(), text.lineSpacing());
+            break;
+        }
+        case Kind::Skeleton:
+            if (const auto* skeleton = static_cast<const engine::CanvasSkeleton&>(g).skeleton())
+                DigestSkeleton(d, *skeleton);
+            break;
+        case Kind::Other:
+            break;
     }
     return true;
 }
