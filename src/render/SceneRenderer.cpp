@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -881,8 +882,7 @@ public:
         static_assert(!std::is_pointer_v<T>, "pictures go through AddSprite and AddTexture");
         static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T> ||
                       std::is_same_v<T, Color> || std::is_same_v<T, Vec2> || std::is_same_v<T, engine::Rect>);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (size_t i = 0; i < sizeof(T); ++i) Byte(bytes[i]);
+        Bytes(&value, sizeof(T));
     }
     template <typename... T>
     void AddAll(const T&... values) {
@@ -890,7 +890,7 @@ public:
     }
     void Add(std::string_view text) {
         Add(text.size());
-        for (char c : text) Byte(static_cast<unsigned char>(c));
+        Bytes(text.data(), text.size());
     }
     void Add(const Quad& q) {
         Add(q.origin);
@@ -912,7 +912,25 @@ public:
     uint64_t value() const { return m_hash; }
 
 private:
-    void Byte(unsigned char b) { m_hash = (m_hash ^ b) * 0x100000001b3ull; }  // FNV-1a
+    // Eight bytes a step (a frame digests every graphic on the screen); a short tail is tagged with
+    // its length.
+    void Bytes(const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (; n >= 8; p += 8, n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            Mix(w);
+        }
+        if (n) {
+            uint64_t w = 0;
+            std::memcpy(&w, p, n);
+            Mix(w ^ (uint64_t(n) << 59));
+        }
+    }
+    void Mix(uint64_t w) {
+        m_hash = (m_hash ^ w) * 0x9e3779b97f4a7c15ull;
+        m_hash ^= m_hash >> 29;
+    }
     uint64_t m_hash = 0xcbf29ce484222325ull;
 };
 
