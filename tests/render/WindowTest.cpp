@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -23,6 +24,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/testing/UiTesting.h"
+#include "render/SceneRenderer.h"
 #include "render/Window.h"
 
 namespace {
@@ -153,6 +155,59 @@ TEST_F(WindowTest, AClickInTheWindowPressesTheButton) {
     Push(SDL_MOUSEBUTTONUP, {400, 240});
     RunFrames(2);
     EXPECT_EQ(clicks, 1);
+}
+
+// The window's pixels, as 0x00RRGGBB rows top first.
+std::vector<uint32_t> WindowPixels() {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && !window; ++id) window = SDL_GetWindowFromID(id);
+    std::vector<uint32_t> out;
+    SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!shown) return out;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return out;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) out.push_back(row[x] & 0x00FFFFFFu);
+    }
+    SDL_FreeSurface(argb);
+    return out;
+}
+
+TEST_F(WindowTest, TheWindowShowsEachPictureThoughOnlyItsChangedRectanglesArePushed) {
+    ASSERT_EQ(render::Window::scale(), 1.f) << "the virtual display holds the screen unscaled";
+    engine::SceneObject* canvas = engine::SceneObject::CreateUi("Canvas");
+    canvas->Add<engine::Canvas>();
+    std::vector<engine::Image*> boxes;
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject* box = engine::SceneObject::CreateUi("Box", canvas);
+        auto* t = box->transform();
+        t->SetAnchorMin({0, 0});
+        t->SetAnchorMax({0, 0});
+        t->SetPivot({0, 0});
+        t->SetSizeDelta({90, 60});
+        t->SetAnchoredPosition({100.f + 200.f * static_cast<float>(i), 300});
+        boxes.push_back(box->Add<engine::Image>());
+        boxes.back()->SetColor({0.2f * static_cast<float>(i), 0.5f, 0.9f, 1});
+    }
+    auto shows = [&](const char* what) {
+        const render::Picture& p = render::SceneRenderer::lastFrame();
+        std::vector<uint32_t> expected;
+        for (uint32_t px : p.pixels()) expected.push_back(px & 0x00FFFFFFu);
+        EXPECT_EQ(WindowPixels(), expected) << what;
+    };
+    RunFrames(2);
+    shows("the first picture");
+    boxes[1]->SetColor({1, 0, 0, 1});
+    RunFrames(1);
+    ASSERT_FALSE(render::SceneRenderer::lastDamage().empty());
+    EXPECT_LT(render::SceneRenderer::lastDamage()[0].x1 - render::SceneRenderer::lastDamage()[0].x0, 200);
+    shows("a colour changed");
+    boxes[2]->transform()->SetAnchoredPosition({530, 320});
+    boxes[3]->sceneObject()->SetActive(false);
+    RunFrames(1);
+    shows("a box moved and one gone");
 }
 
 TEST_F(WindowTest, TypedTextGoesToTheKeyboardAndClosingQuits) {
