@@ -175,7 +175,7 @@ public:
     static void LoadHeroSpineCat(engine::WorldSkeleton& skeletonAnimation, const HeroBattleInfo& mHero);
     static void LoadHeroSpineCatCanvas(engine::CanvasSkeleton& ani, const HeroBattleInfo& mHero);
     // Effect skeletons by path: the path's bundles (common skills 4, monsters 105/5, effects 114/14;
-    // body effects 14/114), then built in (newer root first).
+    // body effects 14/114; "_PackCat" paths the cat-part look-up), then built in (newer root first).
     static void LoadBattleSkillSpine(engine::WorldSkeleton& skeletonAnimation,
                                      const std::string& pathSkeleton);
     static void LoadHeroBodyEffectSpine(engine::WorldSkeleton& skeletonAnimation,

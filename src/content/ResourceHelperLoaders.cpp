@@ -81,6 +81,10 @@ std::string PackFolder(int spineKey) {
     return std::string("_PackHeroes/Heroes") + (pack < 1 ? "" : std::to_string(pack));
 }
 
+// The cat-part look-up of a typed asset (defined with the cat-body loaders below).
+template <class T>
+std::shared_ptr<T> CatAsset(const std::string& path, const std::string& extension);
+
 int PackBundle(int spineKey) { return HeroPackMapper::Instance().GetBundleIdByHeroSpineKey(spineKey); }
 
 // A pet's art id: its battle description's, raised to 1 when below 2.
@@ -456,6 +460,8 @@ void ResourceHelper::LoadBattleSkillSpine(engine::WorldSkeleton& skeletonAnimati
         data = FindSkeleton({105, 5}, name, {});
     } else if (pathSkeleton.find("_Pack/Effects") != std::string::npos) {
         data = FindSkeleton({114, 14}, name, {});
+    } else if (pathSkeleton.find("_PackCat") != std::string::npos) {
+        data = CatAsset<engine::SkeletonData>(pathSkeleton + "_SkeletonData", "asset");
     }
     if (!data) {
         const std::string path = pathSkeleton + "_SkeletonData";

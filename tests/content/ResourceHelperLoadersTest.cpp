@@ -223,6 +223,20 @@ TEST_F(ResourceHelperLoadersTest, CatBodiesByWeaponClassAndPose) {
     }
 }
 
+TEST_F(ResourceHelperLoadersTest, CatSkillSkeletonsComeFromTheCatPartLookUp) {
+    auto newer = std::make_shared<engine::SkeletonData>();
+    auto base = std::make_shared<engine::SkeletonData>();
+    engine::Resources::Register<engine::SkeletonData>("_PackCat2/Fx/Bite_SkeletonData", newer);
+    engine::Resources::Register<engine::SkeletonData>("_PackCat/Fx/Bite_SkeletonData", base);
+    engine::Resources::Register<engine::SkeletonData>("_PackCat/Fx/Claw_SkeletonData", base);
+    auto* skeleton = engine::SceneObject::Create("skill")->Add<engine::WorldSkeleton>();
+    // The cat parts' newer root first, then the path itself.
+    ResourceHelper::LoadBattleSkillSpine(*skeleton, "_PackCat/Fx/Bite");
+    EXPECT_EQ(skeleton->skeletonData(), newer);
+    ResourceHelper::LoadBattleSkillSpine(*skeleton, "_PackCat/Fx/Claw");
+    EXPECT_EQ(skeleton->skeletonData(), base);
+}
+
 TEST_F(ResourceHelperLoadersTest, SoundsAreLoggedWhenMissing) {
     EXPECT_EQ(ResourceHelper::LoadSound("_Pack/Sounds/hit"), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "------ ERROR load sound :_Pack/Sounds/hit"));
