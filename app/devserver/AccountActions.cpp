@@ -5,6 +5,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "PlayerState.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -47,17 +48,24 @@ enum : int {
     kMailList = 219,
     kMailCollect = 220,
     kMailDelete = 221,
-    kSendMail = 437,
     kQuestReward = 262,
 };
 
 constexpr int64_t kBonusGold = 1;
+constexpr int64_t kRenameGem = 2;
 // The home quest's reward: gold.
 constexpr int64_t kQuestRewardGold = 500;
 
 }  // namespace
 
-AccountActions::AccountActions(int64_t gold) : m_gold(gold) {
+const std::vector<int>& AccountActions::Actions() {
+    static const std::vector<int> kIds = {kRename,     kAvatarList,  kChangeAvatar, kRenameFree,
+                                          kFrameList,  kFrameChoose, kMailList,     kMailCollect,
+                                          kMailDelete, kQuestReward};
+    return kIds;
+}
+
+AccountActions::AccountActions(std::shared_ptr<PlayerState> kept) : m_kept(std::move(kept)) {
     const int64_t now = NowMs();
     // Gold (kind 1) rewards on the first two; the third is a player's note.
     m_mails = {
@@ -104,13 +112,13 @@ std::optional<std::vector<uint8_t>> AccountActions::Payload(
         case kMailDelete:
             std::erase_if(m_mails, [id](const Mail& m) { return id == -1 || m.id == id; });
             return std::vector<uint8_t>();
-        case kSendMail:
-            return std::vector<uint8_t>();
         case kRenameFree:
             return Bytes(Vector({}, {asked.aString().empty() ? std::string() : asked.aString()[0]}));
-        case kRename:
-            m_gems -= kRenameCost;
-            return Bytes(Vector({m_gems}, {asked.aString().empty() ? std::string() : asked.aString()[0]}));
+        case kRename: {
+            if (m_kept) m_kept->SpendEventPrice({kRenameGem, kRenameCost}, 1);
+            const int64_t gems = m_kept ? m_kept->Gem() : 0;
+            return Bytes(Vector({gems}, {asked.aString().empty() ? std::string() : asked.aString()[0]}));
+        }
         case kAvatarList: {
             pbdson::ListCommonVector list;
             list.aVector().push_back(Vector({1, 2, 3}));
@@ -131,8 +139,9 @@ std::vector<int64_t> AccountActions::Receive(const std::vector<int64_t>& reward)
     std::vector<int64_t> received;
     for (size_t i = 0; i + 1 < reward.size(); i += 2) {
         if (reward[i] != kBonusGold) break;
-        m_gold += reward[i + 1];
-        received.insert(received.end(), {kBonusGold, m_gold, reward[i + 1]});
+        if (!m_kept) continue;
+        const std::vector<int64_t> paid = m_kept->GrantEventReward({kBonusGold, reward[i + 1]});
+        received.insert(received.end(), paid.begin(), paid.end());
     }
     return received;
 }

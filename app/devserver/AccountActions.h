@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in game server's answers to the account screens, for the sample player: the mail box (219
-// list, 220 collect, 221 delete, 437 send), renaming (133 free, 110 paid), avatars and frames (111, 112,
-// 134, 135). The mail box starts with a few sample mails and keeps claims and deletes in memory.
+// list, 220 collect, 221 delete), the quest reward (262), renaming (133 free, 110 paid), avatars and
+// frames (111, 112, 134, 135). The mail box starts with a few sample mails and keeps claims and deletes in
+// memory.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,8 @@ class Server;
 }
 
 namespace devserver {
+
+class PlayerState;
 
 class AccountActions {
 public:
@@ -28,8 +31,11 @@ public:
     };
     static constexpr int kRenameCost = 50;
 
-    // gold: the player's gold at login, which claimed rewards add to.
-    explicit AccountActions(int64_t gold = 0);
+    // The ids answered here.
+    static const std::vector<int>& Actions();
+    // Claimed gold goes to the kept player's gold and a paid rename is paid from its gems (none kept:
+    // neither changes a count).
+    explicit AccountActions(std::shared_ptr<PlayerState> kept = nullptr);
     // The reply payload for the action and its request payload; nullopt when this is not one of them
     // (an empty vector: a reply without data).
     std::optional<std::vector<uint8_t>> Payload(int actionId,
@@ -38,11 +44,10 @@ public:
 private:
     std::mutex m_mutex;
     std::vector<Mail> m_mails;
-    int64_t m_gems = 1000;
-    int64_t m_gold = 0;
+    std::shared_ptr<PlayerState> m_kept;
 
-    // A reward list of gold records [1, amount] in the received form [1, total, added], the player's
-    // gold raised by each; records of other kinds are left out.
+    // A reward list of gold records [1, amount] in the received form [1, total, added], the kept
+    // player's gold raised by each; records of other kinds are left out.
     std::vector<int64_t> Receive(const std::vector<int64_t>& reward);
 };
 

@@ -42,8 +42,7 @@ pbdson::CommonVector VectorOf(std::vector<int64_t> numbers) {
 }  // namespace
 
 bool AllStarsState::Answers(int actionId) {
-    return (actionId >= kStatus && actionId <= kNotifyLog) ||
-           (actionId >= kBuyTurn && actionId <= kBracket) || actionId == kReplay;
+    return (actionId >= kStatus && actionId <= kNotifyLog) || (actionId >= kBuyTurn && actionId <= kBracket);
 }
 
 void AllStarsState::Load(const std::filesystem::path& dataDir, int64_t ownUserId, std::string ownName) {

@@ -16,7 +16,6 @@ using StateTables::Bytes;
 using StateTables::Cell;
 
 constexpr int kHubStatus = 327;
-constexpr int kHelp = 96;
 constexpr int kReplay = 97;
 constexpr int kLineUp = 119;
 constexpr int kTicketNormal = 332;
@@ -29,7 +28,6 @@ constexpr int kConsumable = 1;
 constexpr int kMagicDust = 3;
 constexpr int kGloryCoin = 19;
 constexpr int64_t kFirstRivalId = 90000;
-constexpr const char* kHelpKey = "arena_inform";
 
 ArenaState::Reply Refuse(const std::string& text) {
     auto r = ModeReplies::Refuse(text);
@@ -84,8 +82,8 @@ const ArenaState::Actions* ArenaState::ActionsOf(int type) {
 }
 
 bool ArenaState::Answers(int actionId) {
-    if (actionId == kHubStatus || actionId == kHelp || actionId == kReplay || actionId == kLineUp ||
-        actionId == kTicketNormal || actionId == kTicketNewbie)
+    if (actionId == kHubStatus || actionId == kLineUp || actionId == kTicketNormal ||
+        actionId == kTicketNewbie)
         return true;
     for (int type : {1, 2, 4, 5}) {
         const Actions& a = *ActionsOf(type);
@@ -185,7 +183,6 @@ void ArenaState::Load(const std::filesystem::path& dataDir, int64_t ownUserId, i
         for (const json& band : bands.value("season_reward", json::array()))
             m_seasonBands.push_back({Cell(band, "limit_rank"), Cell(band, "diamonds"),
                                      Cell(band, "magic_dust"), Cell(band, "glory_coin")});
-    m_helpText = root.value("helpText", json::object()).dump();
     m_loaded = true;
 }
 
@@ -200,19 +197,11 @@ ArenaState::Arena* ArenaState::ArenaOf(int type) {
 }
 
 std::optional<ArenaState::Reply> ArenaState::Answer(int actionId, const std::vector<int64_t>& asked,
-                                                    const std::vector<std::string>& texts, Purse purse,
-                                                    int64_t now) {
+                                                    Purse purse, int64_t now) {
     if (!m_loaded) return std::nullopt;
     switch (actionId) {
         case kHubStatus:
             return HubStatus(now);
-        case kHelp:
-            if (texts.empty() || texts[0] != kHelpKey) return std::nullopt;
-            {
-                pbdson::CommonVector v;
-                v.aString() = {kHelpKey, m_helpText};
-                return Reply{kHelp, Bytes(v)};
-            }
         case kReplay:
             return Replay(asked);
         case kLineUp:

@@ -16,8 +16,8 @@
 // 334/342/1026/1045 [rival id, ids], revenges 330/338/1022/1042 [attacker of a defence record, ids],
 // top lists 340/343/1028/1046 (rivals and player by points), last season 347/348/1030/1048, tickets
 // 332/1024 [count] ("ticketGems" each, ticket item 4), 119 [rival id, slot] (slot 5: both trial teams),
-// 97 [arena battle id] (the record again, `info` of four numbers) and 96 ["arena_inform"]. 96, 97 and
-// 119 for anything else are left to the other states.
+// 97 [arena battle id] (the record again, `info` of four numbers; asked through the player state's
+// replays, nullopt for another battle). The arena hub's texts ("arena_inform") are the help texts'.
 // What cannot be done is refused with the push 1 and its text and changes nothing.
 //
 // Switches: "newbie" makes the player a crystal crown newbie; "push" arms the new-record push
@@ -60,8 +60,8 @@ public:
     static bool Answers(int actionId);
     void Load(const std::filesystem::path& dataDir, int64_t ownUserId, int64_t nowSeconds);
     bool Loaded() const { return m_loaded; }
-    std::optional<Reply> Answer(int actionId, const std::vector<int64_t>& asked,
-                                const std::vector<std::string>& texts, Purse purse, int64_t nowSeconds);
+    std::optional<Reply> Answer(int actionId, const std::vector<int64_t>& asked, Purse purse,
+                                int64_t nowSeconds);
 
     void SetNewbie(bool newbie) { m_newbie = newbie; }
     void ArmPushes();
@@ -148,7 +148,6 @@ private:
     std::vector<Arena> m_arenas;
     std::vector<Rival> m_lastSeason;
     std::map<int64_t, Battle> m_battles;
-    std::string m_helpText;
     int64_t m_nextBattle = 940001;
 };
 

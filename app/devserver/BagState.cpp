@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "RequestBounds.h"
 #include "StateTables.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
@@ -62,10 +63,16 @@ void Append(std::vector<int64_t>& to, std::initializer_list<int64_t> numbers) {
     to.insert(to.end(), numbers);
 }
 
-// The whole asked number when it fits the counts, else nothing.
-std::optional<int64_t> Count(const std::vector<int64_t>& asked, size_t at) {
-    if (at >= asked.size() || asked[at] < 1) return std::nullopt;
-    return asked[at];
+using RequestBounds::Count;
+using RequestBounds::Key;
+using RequestBounds::Product;
+using RequestBounds::Sum;
+
+// The count or price a table keeps for the key; 0 when it has none (and nothing is added).
+template <class Value>
+int64_t Held(const std::map<int, Value>& counts, int key) {
+    auto it = counts.find(key);
+    return it == counts.end() ? 0 : it->second;
 }
 
 }  // namespace
@@ -138,6 +145,24 @@ int64_t BagState::Artifact(int key, int star) const {
     return it == m_artifacts.end() ? 0 : it->second;
 }
 
+std::vector<int64_t> BagState::EquipmentList() const {
+    std::vector<int64_t> out;
+    for (const auto& [key, count] : m_equipment) Append(out, {key, count, 0});
+    return out;
+}
+
+std::vector<int64_t> BagState::ShardList() const {
+    std::vector<int64_t> out;
+    for (const auto& [kindKey, count] : m_shards) Append(out, {kindKey.first, kindKey.second, count});
+    return out;
+}
+
+std::vector<int64_t> BagState::ArtifactList() const {
+    std::vector<int64_t> out;
+    for (const auto& [keyStar, count] : m_artifacts) Append(out, {keyStar.first, keyStar.second, count, 0});
+    return out;
+}
+
 int64_t BagState::AddEquipment(int key, int64_t delta) { return m_equipment[key] += delta; }
 
 int64_t BagState::AddArtifact(int key, int star, int64_t delta) { return m_artifacts[{key, star}] += delta; }
@@ -163,43 +188,53 @@ BagState::Reply BagState::Answer(int actionId, const std::vector<int64_t>& asked
             return asked[0] == kConsumableKind ? Use(asked, gold, consumables) : Summon(asked);
         case kSellEquipment: {
             const auto n = Count(asked, 1);
-            if (!n) return Refuse("Invalid number");
-            const int key = static_cast<int>(asked[0]);
-            if (Equipment(key) < *n) return Refuse("Not enough equipment");
-            const int64_t earned = *n * m_equipmentPrice[key];
-            m_equipment[key] -= *n;
-            gold += earned;
-            return Numbers(kSellEquipment,
-                           {kRewardEquipment, key, m_equipment[key], -*n, kRewardGold, gold, earned});
+            const auto key = Key(asked, 0);
+            if (!n || !key) return Refuse("Invalid number");
+            if (Equipment(*key) < *n) return Refuse("Not enough equipment");
+            const auto earned = Product(*n, Held(m_equipmentPrice, *key));
+            const auto total = earned ? Sum(gold, *earned) : std::nullopt;
+            if (!total) return Refuse("Invalid number");
+            gold = *total;
+            const int64_t left = m_equipment[*key] -= *n;
+            return Numbers(kSellEquipment, {kRewardEquipment, *key, left, -*n, kRewardGold, gold, *earned});
         }
         case kSellArtifact: {
             const auto n = Count(asked, 2);
-            if (!n) return Refuse("Invalid number");
-            const int key = static_cast<int>(asked[0]);
-            const int star = static_cast<int>(asked[1]);
-            auto it = m_artifacts.find({key, star});
+            const auto key = Key(asked, 0);
+            const auto star = Key(asked, 1);
+            if (!n || !key || !star) return Refuse("Invalid number");
+            auto it = m_artifacts.find({*key, *star});
             if (it == m_artifacts.end() || it->second < *n) return Refuse("Not enough artifacts");
-            const auto& prices = m_artifactPrice[key];
-            const int64_t price = star >= 1 && size_t(star) <= prices.size() ? prices[star - 1] : 0;
+            auto prices = m_artifactPrice.find(*key);
+            const int64_t price =
+                prices != m_artifactPrice.end() && *star >= 1 && size_t(*star) <= prices->second.size()
+                    ? prices->second[*star - 1]
+                    : 0;
+            const auto earned = Product(*n, price);
+            const auto total = earned ? Sum(gold, *earned) : std::nullopt;
+            if (!total) return Refuse("Invalid number");
             it->second -= *n;
-            gold += *n * price;
+            gold = *total;
             return Numbers(kSellArtifact,
-                           {kRewardArtifact, key, star, it->second, -*n, kRewardGold, gold, *n * price});
+                           {kRewardArtifact, *key, *star, it->second, -*n, kRewardGold, gold, *earned});
         }
         case kSellConsumable: {
             const auto n = Count(asked, 1);
-            if (!n) return Refuse("Invalid number");
-            const int key = static_cast<int>(asked[0]);
-            if (consumables[key] < *n) return Refuse("Not enough items");
-            const int64_t earned = *n * m_consumablePrice[key];
-            consumables[key] -= *n;
-            gold += earned;
-            return Numbers(kSellConsumable, {kRewardMaterial, kConsumableKind, key, consumables[key], -*n,
-                                             kRewardGold, gold, earned});
+            const auto key = Key(asked, 0);
+            if (!n || !key) return Refuse("Invalid number");
+            if (Held(consumables, *key) < *n) return Refuse("Not enough items");
+            const auto earned = Product(*n, Held(m_consumablePrice, *key));
+            const auto total = earned ? Sum(gold, *earned) : std::nullopt;
+            if (!total) return Refuse("Invalid number");
+            gold = *total;
+            const int64_t left = consumables[*key] -= *n;
+            return Numbers(kSellConsumable,
+                           {kRewardMaterial, kConsumableKind, *key, left, -*n, kRewardGold, gold, *earned});
         }
         case kChoiceList: {
-            if (asked.empty()) return Refuse("No item given");
-            auto it = m_choices.find(static_cast<int>(asked[0]));
+            const auto key = Key(asked, 0);
+            if (!key) return Refuse("No item given");
+            auto it = m_choices.find(*key);
             pbdson::ListCommonVector list;
             pbdson::CommonVector rewards;
             pbdson::CommonVector flags;
@@ -231,13 +266,16 @@ BagState::Reply BagState::Answer(int actionId, const std::vector<int64_t>& asked
 BagState::Reply BagState::Use(const std::vector<int64_t>& asked, int64_t& gold,
                               std::map<int, int64_t>& consumables) {
     const auto n = Count(asked, 2);
-    if (!n || asked.size() < 2) return Refuse("Invalid number");
-    const int key = static_cast<int>(asked[1]);
-    if (consumables[key] < *n) return Refuse("Not enough items");
-    const int type = m_consumableType[key];
-    std::vector<int64_t> reward;
+    const auto key = Key(asked, 1);
+    if (!n || !key) return Refuse("Invalid number");
+    if (Held(consumables, *key) < *n) return Refuse("Not enough items");
+    const int type = static_cast<int>(Held(m_consumableType, *key));
+    // What the use pays: gold, or a consumable's key and amount; worked out before anything changes.
+    int paidKey = 0;
+    int64_t each = 0;
+    bool paysGold = false;
     if (type == kChooseOne) {
-        auto it = m_choices.find(key);
+        auto it = m_choices.find(*key);
         if (it == m_choices.end() || asked.size() < 4) return Refuse("No reward chosen");
         const Choice& choice = it->second;
         const int64_t index = asked[3];
@@ -248,37 +286,52 @@ BagState::Reply BagState::Use(const std::vector<int64_t>& asked, int64_t& gold,
         for (int64_t i = 0; i < index; ++i) at += choice.sizes[i];
         // A gold reward of the chest: n times its amount.
         if (choice.sizes[index] >= 2 && choice.rewards[at] == kRewardGold) {
-            gold += *n * choice.rewards[at + 1];
-            Append(reward, {kRewardGold, gold, *n * choice.rewards[at + 1]});
+            each = choice.rewards[at + 1];
+            paysGold = true;
         }
-    } else if (auto payout = m_payouts.find(key); type == kUseDirectly && payout != m_payouts.end()) {
+    } else if (auto payout = m_payouts.find(*key); type == kUseDirectly && payout != m_payouts.end()) {
         // An item that pays a consumable (the spirit flasks pay spirit).
-        const auto [paidKey, each] = payout->second;
-        const int64_t total = consumables[paidKey] += *n * each;
-        Append(reward, {kRewardMaterial, kConsumableKind, paidKey, total, *n * each});
+        paidKey = payout->second.first;
+        each = payout->second.second;
     } else if (type == kUseDirectly) {
-        gold += *n * m_goldPerUse;
-        Append(reward, {kRewardGold, gold, *n * m_goldPerUse});
+        each = m_goldPerUse;
+        paysGold = true;
     } else {
         return Refuse("This item cannot be used");
     }
-    consumables[key] -= *n;
-    Append(reward, {kRewardMaterial, kConsumableKind, key, consumables[key], -*n});
+    const auto paid = Product(*n, each);
+    const auto total = paid ? Sum(paidKey ? Held(consumables, paidKey) : gold, *paid) : std::nullopt;
+    if (!total) return Refuse("Invalid number");
+    std::vector<int64_t> reward;
+    if (paidKey) {
+        consumables[paidKey] = *total;
+        Append(reward, {kRewardMaterial, kConsumableKind, paidKey, *total, *paid});
+    } else if (paysGold) {
+        gold = *total;
+        Append(reward, {kRewardGold, gold, *paid});
+    }
+    consumables[*key] -= *n;
+    Append(reward, {kRewardMaterial, kConsumableKind, *key, consumables[*key], -*n});
     return Numbers(kUse, std::move(reward));
 }
 
 BagState::Reply BagState::Summon(const std::vector<int64_t>& asked) {
-    const int type = static_cast<int>(asked[0]);
+    const auto type = RequestBounds::Within(asked, 0, kHeroShard, kGemShard);
     const auto n = Count(asked, 2);
-    if (!n || asked.size() < 2 || type < kHeroShard || type > kGemShard) return Refuse("Invalid number");
-    const int key = static_cast<int>(asked[1]);
-    const int merge = type == kHeroShard ? m_heroShardMerge : m_shardMerge[key];
-    if (merge < 1 || Shard(type, key) < *n * merge) return Refuse("Not enough shards");
-    int64_t& held = m_shards[{type, key}];
-    held -= *n * merge;
-    std::vector<int64_t> reward = {kRewardMaterial, type, key, held, -*n * merge};
-    if (type == kHeroShard)
-        for (int64_t i = 0; i < *n; ++i) Append(reward, {kRewardHero, m_nextHeroId++, key});
+    const auto key = Key(asked, 1);
+    if (!type || !n || !key) return Refuse("Invalid number");
+    auto mergeOf = m_shardMerge.find(*key);
+    const int merge = *type == kHeroShard             ? m_heroShardMerge
+                      : mergeOf == m_shardMerge.end() ? 0
+                                                      : mergeOf->second;
+    const auto needed = Product(*n, merge);
+    if (merge < 1 || !needed || Shard(static_cast<int>(*type), *key) < *needed)
+        return Refuse("Not enough shards");
+    int64_t& held = m_shards[{static_cast<int>(*type), *key}];
+    held -= *needed;
+    std::vector<int64_t> reward = {kRewardMaterial, *type, *key, held, -*needed};
+    if (*type == kHeroShard)
+        for (int64_t i = 0; i < *n; ++i) Append(reward, {kRewardHero, m_nextHeroId++, *key});
     return Numbers(kUse, std::move(reward));
 }
 

@@ -47,6 +47,11 @@ public:
     // Adds (or with a negative number takes) shards; returns the new count.
     int64_t AddShard(int type, int key, int64_t number);
     int64_t Artifact(int key, int star) const;
+    // The bag as the initial lists send it: equipment [key, count, 0] (250), shards [kind, key, count]
+    // (with the consumables of 251), artifacts [key, star, count, 0] (253), flattened.
+    std::vector<int64_t> EquipmentList() const;
+    std::vector<int64_t> ShardList() const;
+    std::vector<int64_t> ArtifactList() const;
     const std::vector<Gem>& Gems() const { return m_gems; }
     // The hero requests change who wears a gem (its number 2).
     std::vector<Gem>& MutableGems() { return m_gems; }

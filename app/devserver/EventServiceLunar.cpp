@@ -7,6 +7,7 @@
 
 #include "EventService.h"
 #include "PlayerState.h"
+#include "RequestBounds.h"
 #include "SessionBook.h"
 
 namespace devserver {
@@ -21,6 +22,12 @@ int64_t ParseNumber(const std::string& text) {
     int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+// A row or hero number of the path; -1 (which names none) outside 32 bits.
+int ParseKey(const std::string& text) {
+    const int64_t value = ParseNumber(text);
+    return value >= 0 && value <= RequestBounds::kMaxKey ? static_cast<int>(value) : -1;
 }
 
 const Json& Heroes(const Json& tab) {
@@ -86,7 +93,9 @@ std::string EventServiceLunar::BuyBags(int64_t times) {
     const Json& item = Item(m_tab);
     if (!m_kept || times <= 0 || item.empty()) return EventService::Envelope(2, "Nothing to buy");
     std::lock_guard lock(m_mutex);
-    if (m_bought + times > item.value("max", 0)) return EventService::Envelope(2, "No more envelopes today");
+    // Compared with what is left, never summed: a huge times cannot wrap under the limit.
+    if (times > item.value("max", int64_t{0}) - m_bought)
+        return EventService::Envelope(2, "No more envelopes today");
     auto spent = m_kept->SpendEventPrice(Numbers(item, "cost"), times);
     if (!spent) return EventService::Envelope(4, "Not enough gems");
     std::vector<int64_t> bag = Numbers(item, "id");
@@ -99,7 +108,8 @@ std::string EventServiceLunar::BuyBags(int64_t times) {
 
 std::string EventServiceLunar::Give(int index, int64_t count) {
     const Json& heroes = Heroes(m_tab);
-    if (!m_kept || index < 0 || static_cast<size_t>(index) >= heroes.size() || count <= 0)
+    if (!m_kept || index < 0 || static_cast<size_t>(index) >= heroes.size() || count <= 0 ||
+        count > RequestBounds::kMaxCount)
         return EventService::Envelope(2, "This hero takes no more");
     const Json& hero = heroes[index];
     std::lock_guard lock(m_mutex);
@@ -202,29 +212,35 @@ std::string EventServiceLunar::Tab4() const {
     return tab.dump();
 }
 
-void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept,
-                    std::shared_ptr<const SessionBook> sessions) {
+void AddLunarRoutes(httplib::Server& server, const std::filesystem::path& folder,
+                    std::shared_ptr<PlayerState> kept, std::shared_ptr<const SessionBook> sessions) {
     auto lunar = std::make_shared<EventServiceLunar>(folder, std::move(kept));
-    auto guarded = [sessions](EventService::Answer answer) { return EventService::Guarded(sessions, std::move(answer)); };
-    server.Get(R"(/events/lunar/([0-9]+)/tab1)", guarded([lunar](const httplib::Request&) { return lunar->Tab1(); }));
-    server.Get(R"(/events/lunar/([0-9]+)/tab2)", guarded([lunar](const httplib::Request&) { return lunar->Tab2(); }));
+    auto guarded = [sessions](EventService::Answer answer) {
+        return EventService::Guarded(sessions, std::move(answer));
+    };
+    server.Get(R"(/events/lunar/([0-9]+)/tab1)",
+               guarded([lunar](const httplib::Request&) { return lunar->Tab1(); }));
+    server.Get(R"(/events/lunar/([0-9]+)/tab2)",
+               guarded([lunar](const httplib::Request&) { return lunar->Tab2(); }));
     server.Get(R"(/events/lunar/([0-9]+)/exchange/([0-9]+))", guarded([lunar](const httplib::Request& req) {
-                   return lunar->Exchange(static_cast<int>(ParseNumber(req.matches[2].str())));
+                   return lunar->Exchange(ParseKey(req.matches[2].str()));
                }));
-    server.Get(R"(/events/lunar/([0-9]+)/tab3)", guarded([lunar](const httplib::Request&) { return lunar->Tab3(); }));
+    server.Get(R"(/events/lunar/([0-9]+)/tab3)",
+               guarded([lunar](const httplib::Request&) { return lunar->Tab3(); }));
     server.Get(R"(/events/lunar/([0-9]+)/coins)", guarded([lunar](const httplib::Request& req) {
                    return lunar->BuyCoins(ParseNumber(req.get_param_value("times")));
                }));
     server.Get(R"(/events/lunar/([0-9]+)/shop/([0-9]+))", guarded([lunar](const httplib::Request& req) {
-                   return lunar->ShopRow(static_cast<int>(ParseNumber(req.matches[2].str())));
+                   return lunar->ShopRow(ParseKey(req.matches[2].str()));
                }));
-    server.Get(R"(/events/lunar/([0-9]+)/tab4)", guarded([lunar](const httplib::Request&) { return lunar->Tab4(); }));
+    server.Get(R"(/events/lunar/([0-9]+)/tab4)",
+               guarded([lunar](const httplib::Request&) { return lunar->Tab4(); }));
     server.Get(R"(/events/lunar/([0-9]+)/bag)", guarded([lunar](const httplib::Request& req) {
                    return lunar->BuyBags(ParseNumber(req.get_param_value("times")));
                }));
-    server.Get(R"(/events/lunar/hero/([0-9]+)/give/x/([0-9]+)/)", guarded([lunar](const httplib::Request& req) {
-                   return lunar->Give(static_cast<int>(ParseNumber(req.matches[1].str())),
-                                      ParseNumber(req.matches[2].str()));
+    server.Get(R"(/events/lunar/hero/([0-9]+)/give/x/([0-9]+)/)",
+               guarded([lunar](const httplib::Request& req) {
+                   return lunar->Give(ParseKey(req.matches[1].str()), ParseNumber(req.matches[2].str()));
                }));
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,19 +20,19 @@
 #include <string_view>
 
 #include "AccountActions.h"
-#include "BattleReplies.h"
+#include "ActionOwners.h"
 #include "Connection.h"
 #include "EventService.h"
 #include "EventServiceKvDaily.h"
 #include "EventServiceKvReward.h"
 #include "EventServiceLunar.h"
-#include "EventServiceTravel.h"
 #include "EventServicePacks.h"
-#include "LeaderboardService.h"
+#include "EventServiceTravel.h"
 #include "Fixtures.h"
 #include "HubReplies.h"
+#include "LeaderboardService.h"
 #include "PlayerState.h"
-#include "SamplePlayer.h"
+#include "StateTables.h"
 #include "StoreRoutes.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -110,6 +111,23 @@ std::optional<Fault> FaultByName(std::string_view name) {
     return std::nullopt;
 }
 
+// The actions a test has the server leave out of its replies (a server that answers part of a batch).
+class DroppedActions {
+public:
+    void Set(std::set<int> ids) {
+        std::lock_guard lock(m_mutex);
+        m_ids = std::move(ids);
+    }
+    bool Has(int actionId) const {
+        std::lock_guard lock(m_mutex);
+        return m_ids.count(actionId) > 0;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::set<int> m_ids;
+};
+
 // The payload of a fixture file; nullopt when the file is missing or is not whole hex bytes.
 std::optional<pbdson::Bytes> ReadPayload(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -118,9 +136,65 @@ std::optional<pbdson::Bytes> ReadPayload(const std::filesystem::path& file) {
     return ParseHexPayload(text);
 }
 
+// Where the answers of each action come from: its one owner, claimed at start (ActionOwners.h).
+enum class Source { Kept, Account, Hub, Fixture };
+
+struct AnswerBook {
+    ActionOwners owners;
+    std::map<int, Source> sources;
+    std::map<int, pbdson::Bytes> fixtures;  // the hex payloads of the game folder
+
+    void Claim(const std::string& owner, const std::vector<int>& ids, Source source) {
+        owners.Claim(owner, ids);
+        for (int id : ids) sources[id] = source;
+    }
+    std::optional<Source> SourceOf(int actionId) const {
+        auto it = sources.find(actionId);
+        return it == sources.end() ? std::nullopt : std::optional<Source>(it->second);
+    }
+};
+
+std::optional<int> ActionIdOf(std::string_view text) {
+    int id = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return ec == std::errc() && end == text.data() + text.size() ? std::optional<int>(id) : std::nullopt;
+}
+
+// The action id a fixture file names ("96.hex"), nullopt for another name.
+std::optional<int> FileActionId(const std::filesystem::path& file, const std::string& extension) {
+    return file.extension() == extension ? ActionIdOf(file.stem().string()) : std::nullopt;
+}
+
+// Every owner of the data folder claims its actions; throws ActionOwners::Conflict on a second claim.
+std::shared_ptr<const AnswerBook> MakeAnswerBook(const std::filesystem::path& dataDir, bool kept) {
+    auto book = std::make_shared<AnswerBook>();
+    if (kept) {
+        ActionOwners parts;
+        PlayerState::ClaimActions(parts);
+        std::map<std::string, std::vector<int>> byOwner;
+        for (const auto& [id, owner] : parts.All()) byOwner[owner].push_back(id);
+        for (const auto& [owner, ids] : byOwner) book->Claim(owner, ids, Source::Kept);
+    }
+    book->Claim("account actions", AccountActions::Actions(), Source::Account);
+    if (dataDir.empty()) return book;
+    std::error_code ec;
+    if (auto hub = StateTables::ReadJson(dataDir / "devserver/player/hub.json"); hub.is_object()) {
+        std::vector<int> ids;
+        for (const auto& [key, value] : hub.items())
+            if (auto id = ActionIdOf(key)) ids.push_back(*id);
+        book->Claim("player/hub.json", ids, Source::Hub);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "devserver/game", ec))
+        if (auto id = FileActionId(entry.path(), ".hex")) {
+            book->Claim("game/" + entry.path().filename().string(), {*id}, Source::Fixture);
+            if (auto payload = ReadPayload(entry.path())) book->fixtures[*id] = std::move(*payload);
+        }
+    return book;
+}
+
 std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem::path& fixtures,
-                      const SamplePlayer* player, AccountActions& account, PlayerState* kept,
-                      EventService* events) {
+                      const AnswerBook& book, const DroppedActions& dropped, AccountActions& account,
+                      PlayerState* kept, EventService* events) {
     pbdson::ResponseData response;
     // The new-event notice, when switched on, goes ahead of the next answer.
     if (auto notice = events && !request.actions().empty() ? events->TakeNoticePush() : std::nullopt) {
@@ -134,36 +208,42 @@ std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem:
     }
     for (const pbdson::PbAction& asked : request.actions()) {
         if (kept) kept->Record(asked.actionId());
-        if (player && player->IsDropped(asked.actionId())) continue;
+        if (dropped.Has(asked.actionId())) continue;
         pbdson::PbAction reply;
         reply.set_actionId(asked.actionId());
-        if (auto live = kept ? kept->Answer(asked.actionId(), asked.data().value_or(pbdson::Bytes{}))
-                             : std::nullopt) {
-            for (auto& [id, payload] : live->ahead) {
-                pbdson::PbAction push;
-                push.set_actionId(id);
-                push.set_data(std::move(payload));
-                response.aAction().push_back(std::move(push));
+        switch (book.SourceOf(asked.actionId()).value_or(Source::Fixture)) {
+            case Source::Kept: {
+                auto live = kept ? kept->Answer(asked.actionId(), asked.data().value_or(pbdson::Bytes{}))
+                                 : std::nullopt;
+                if (!live) break;
+                for (auto& [id, payload] : live->ahead) {
+                    pbdson::PbAction push;
+                    push.set_actionId(id);
+                    push.set_data(std::move(payload));
+                    response.aAction().push_back(std::move(push));
+                }
+                reply.set_actionId(live->actionId);
+                if (!live->payload.empty()) reply.set_data(std::move(live->payload));
+                for (auto& [id, payload] : live->after) {
+                    response.aAction().push_back(std::move(reply));
+                    reply = pbdson::PbAction();
+                    reply.set_actionId(id);
+                    reply.set_data(std::move(payload));
+                }
+                break;
             }
-            reply.set_actionId(live->actionId);
-            if (!live->payload.empty()) reply.set_data(std::move(live->payload));
-            for (auto& [id, payload] : live->after) {
-                response.aAction().push_back(std::move(reply));
-                reply = pbdson::PbAction();
-                reply.set_actionId(id);
-                reply.set_data(std::move(payload));
-            }
-        } else if (auto own = player ? player->Payload(asked.actionId()) : std::nullopt) {
-            reply.set_data(std::move(*own));
-        } else if (auto mine = account.Payload(asked.actionId(), asked.data())) {
-            if (!mine->empty()) reply.set_data(std::move(*mine));
-        } else if (auto battle = BattleReplies::Payload(fixtures, asked.actionId())) {
-            reply.set_data(std::move(*battle));
-        } else if (auto hub = HubReplies::Payload(fixtures, asked.actionId())) {
-            reply.set_data(std::move(*hub));
-        } else if (!fixtures.empty()) {
-            if (auto payload = ReadPayload(fixtures / (std::to_string(asked.actionId()) + ".hex")))
-                reply.set_data(std::move(*payload));
+            case Source::Account:
+                if (auto mine = account.Payload(asked.actionId(), asked.data()); mine && !mine->empty())
+                    reply.set_data(std::move(*mine));
+                break;
+            case Source::Hub:
+                if (auto hub = HubReplies::Payload(fixtures, asked.actionId()))
+                    reply.set_data(std::move(*hub));
+                break;
+            case Source::Fixture:
+                if (auto it = book.fixtures.find(asked.actionId()); it != book.fixtures.end())
+                    reply.set_data(it->second);
+                break;
         }
         response.aAction().push_back(std::move(reply));
     }
@@ -177,37 +257,38 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     auto state = std::make_shared<FaultState>();
     std::filesystem::path fixtures =
         config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/game";
-    // The sample player answers the login and the initial load; the hex fixtures answer the rest.
-    std::shared_ptr<const SamplePlayer> player;
-    if (!config.dataDir.empty()) {
-        std::string error;
-        player = SamplePlayer::Load(config.dataDir / "devserver/player" / config.playerFile, &error);
-        if (!player) std::cerr << "devserver: no sample player: " << error << "\n";
-    }
-    // What the requests change, kept while the server runs.
+    // The sample player as the requests change it while the server runs: the login, the initial lists
+    // and every feature answer from it; the fixture files answer the actions it leaves.
     std::shared_ptr<PlayerState> kept;
     if (!config.dataDir.empty()) {
         std::string error;
         kept = PlayerState::Load(config.dataDir, config.playerFile, &error);
         if (!kept) std::cerr << "devserver: no kept player state: " << error << "\n";
     }
+    const auto book = MakeAnswerBook(config.dataDir, kept != nullptr);
+    auto dropped = std::make_shared<DroppedActions>();
     AddStoreRoutes(server, kept);
     auto events = std::make_shared<EventService>(
         config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept);
     AddLeaderboardRoutes(server, std::make_shared<LeaderboardService>(config.dataDir), config.sessions);
     AddEventRoutes(server, events, config.sessions);
-    AddTravelRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
+    AddTravelRoutes(server,
+                    config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
                     kept, config.sessions);
-    AddLunarRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
+    AddLunarRoutes(server,
+                   config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
                    kept, config.sessions);
-    AddKvRewardRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
+    AddKvRewardRoutes(server,
+                      config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
                       kept, config.sessions);
-    AddKvDailyRoutes(server, config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
+    AddKvDailyRoutes(server,
+                     config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events",
                      kept, config.sessions);
-    AddPackEventRoutes(server,
-                       std::make_shared<EventServicePacks>(
-                           config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept),
-                       config.sessions);
+    AddPackEventRoutes(
+        server,
+        std::make_shared<EventServicePacks>(
+            config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "devserver/events", kept),
+        config.sessions);
     // GET /_player/requests: the action ids asked so far, in order, comma-separated.
     server.Get("/_player/requests", [kept](const httplib::Request&, httplib::Response& res) {
         std::string text;
@@ -217,31 +298,32 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     });
 
     // POST /_player/arena/{newbie|normal|push}: the arenas' switches (ArenaState.h).
-    server.Post(R"(/_player/arena/(newbie|normal|push))", [kept](const httplib::Request& req,
-                                                                 httplib::Response& res) {
-        if (!kept) {
-            res.status = 404;
-            return;
-        }
-        const std::string word = req.matches[1].str();
-        if (word == "push")
-            kept->ArmArenaPushes();
-        else
-            kept->SetArenaNewbie(word == "newbie");
-        res.status = 204;
-    });
+    server.Post(R"(/_player/arena/(newbie|normal|push))",
+                [kept](const httplib::Request& req, httplib::Response& res) {
+                    if (!kept) {
+                        res.status = 404;
+                        return;
+                    }
+                    const std::string word = req.matches[1].str();
+                    if (word == "push")
+                        kept->ArmArenaPushes();
+                    else
+                        kept->SetArenaNewbie(word == "newbie");
+                    res.status = 204;
+                });
 
     // POST /_player/guild/{0-3|none}: the player joins the sample guild at that position, or leaves it;
     // POST /_player/pelk/{n}: the player is given n Pelk (PlayerState.h). Switches for tests.
-    server.Post(R"(/_player/guild/([0-3]|none))", [kept](const httplib::Request& req, httplib::Response& res) {
-        if (!kept) {
-            res.status = 404;
-            return;
-        }
-        const std::string word = req.matches[1].str();
-        kept->JoinSampleGuild(word == "none" ? -1 : std::stoi(word));
-        res.status = 204;
-    });
+    server.Post(R"(/_player/guild/([0-3]|none))",
+                [kept](const httplib::Request& req, httplib::Response& res) {
+                    if (!kept) {
+                        res.status = 404;
+                        return;
+                    }
+                    const std::string word = req.matches[1].str();
+                    kept->JoinSampleGuild(word == "none" ? -1 : std::stoi(word));
+                    res.status = 204;
+                });
     server.Post(R"(/_player/pelk/([0-9]{1,9}))", [kept](const httplib::Request& req, httplib::Response& res) {
         if (!kept) {
             res.status = 404;
@@ -252,16 +334,27 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
     });
 
     // POST /_player/allstars/{1|2|3|push}: the all-stars league's status, or its record push armed.
-    server.Post(R"(/_player/allstars/([123]|push))", [kept](const httplib::Request& req, httplib::Response& res) {
+    server.Post(R"(/_player/allstars/([123]|push))",
+                [kept](const httplib::Request& req, httplib::Response& res) {
+                    if (!kept) {
+                        res.status = 404;
+                        return;
+                    }
+                    const std::string word = req.matches[1].str();
+                    if (word == "push")
+                        kept->ArmAllStarsPush();
+                    else
+                        kept->SetAllStarsStatus(std::stoi(word));
+                    res.status = 204;
+                });
+
+    // POST /_player/guildwar/{0|1|2}: the guild war's phase of that status starts now.
+    server.Post(R"(/_player/guildwar/([012]))", [kept](const httplib::Request& req, httplib::Response& res) {
         if (!kept) {
             res.status = 404;
             return;
         }
-        const std::string word = req.matches[1].str();
-        if (word == "push")
-            kept->ArmAllStarsPush();
-        else
-            kept->SetAllStarsStatus(std::stoi(word));
+        kept->SetGuildWarStatus(std::stoi(req.matches[1].str()));
         res.status = 204;
     });
 
@@ -283,11 +376,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
 
     // POST /_player/drop/{id,id,...|none}: the sample player's answers to these actions are left out.
     server.Post(
-        R"(/_player/drop/([0-9,]+|none))", [player](const httplib::Request& req, httplib::Response& res) {
-            if (!player) {
-                res.status = 404;
-                return;
-            }
+        R"(/_player/drop/([0-9,]+|none))", [dropped](const httplib::Request& req, httplib::Response& res) {
             std::set<int> ids;
             const std::string list = req.matches[1].str();
             if (list != "none") {
@@ -307,13 +396,13 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
                     start = comma + 1;
                 }
             }
-            player->SetDropped(std::move(ids));
+            dropped->Set(std::move(ids));
             res.status = 204;
         });
 
-    auto account = std::make_shared<AccountActions>(player ? player->Gold() : 0);
+    auto account = std::make_shared<AccountActions>(kept);
     AddAccountLinkRoutes(server);
-    server.Put(R"(/i/([^/]+)/([^/]+))", [state, fixtures, player, account, kept, events](
+    server.Put(R"(/i/([^/]+)/([^/]+))", [state, fixtures, book, dropped, account, kept, events](
                                             const httplib::Request& req, httplib::Response& res) {
         Fault fault;
         {
@@ -350,7 +439,7 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
             return;
         }
         std::string body = ReplyBody(fault == Fault::Empty ? pbdson::RequestData() : *request, fixtures,
-                                     player.get(), *account, kept.get(), events.get());
+                                     *book, *dropped, *account, kept.get(), events.get());
         if (fault == Fault::Truncate && !body.empty()) body.pop_back();
         if (fault == Fault::Reset) {
             auto shared = std::make_shared<std::string>(std::move(body));

@@ -1,6 +1,7 @@
 #include "GuildWarState.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "ModeReplies.h"
 #include "StateTables.h"
@@ -17,11 +18,9 @@ using StateTables::Bytes;
 
 constexpr int kFirst = 2100, kLast = 2108;
 constexpr int kReplay = 97;
-constexpr int kStatusBattle = 2;
 constexpr int kStarsToDestroy = 3;
 constexpr int kServerId = 1;
 constexpr int kEnemyFlag = 3;
-constexpr int64_t kPhaseSeconds = 6 * 3600;
 // The record names no play mode (26 is the line-up save, whose result offers no way back).
 constexpr int kWarBattleMode = 0;
 constexpr const char* kEnemyGuildName = "Ember Fangs";
@@ -89,18 +88,62 @@ pbdson::PbWarClanUser UserOf(const GuildWarState::Member& m) {
 
 }  // namespace
 
-bool GuildWarState::Answers(int actionId) { return actionId >= kFirst && actionId <= kLast && actionId != 2102; }
+bool GuildWarState::Answers(int actionId) {
+    return actionId >= kFirst && actionId <= kLast && actionId != 2102;
+}
 
-void GuildWarState::Load(int64_t playerId, const std::vector<int>& heroKeys, int64_t now) {
+void GuildWarState::Load(const std::filesystem::path& dataDir, int64_t playerId,
+                         const std::vector<int>& heroKeys, int64_t now) {
     m_playerId = playerId;
     m_heroKeys = heroKeys;
     if (m_heroKeys.empty()) m_heroKeys = {1};
-    m_endsAt = now + kPhaseSeconds;
+    m_clockStart = now;
+    const nlohmann::json file = StateTables::ReadJson(dataDir / "devserver/player/guild.json");
+    const nlohmann::json war =
+        file.is_object() ? file.value("war", nlohmann::json::object()) : nlohmann::json::object();
+    if (const int64_t seconds = StateTables::Cell(war, "phaseSeconds"); seconds > 0) m_phaseSeconds = seconds;
+    if (war.contains("firstStatus"))
+        m_firstStatus =
+            static_cast<int>(std::clamp<int64_t>(StateTables::Cell(war, "firstStatus"), kNoWar, kBattle));
 }
 
-void GuildWarState::Prepare(const GuildBook& book) {
-    if (m_guildId == book.guildId) return;
+// Phases in order from a preparation: 1, 2, 0; a first status of battle starts one phase in.
+int64_t GuildWarState::PhaseAt(int64_t now) const {
+    const int64_t offset = m_firstStatus == kPreparation ? 0 : m_firstStatus == kBattle ? 1 : 2;
+    return offset + std::max<int64_t>(0, now - m_clockStart) / m_phaseSeconds;
+}
+
+int GuildWarState::StatusAt(int64_t now) const {
+    constexpr int kOrder[] = {kPreparation, kBattle, kNoWar};
+    return kOrder[PhaseAt(now) % 3];
+}
+
+int64_t GuildWarState::SecondsLeft(int64_t now) const {
+    return m_phaseSeconds - std::max<int64_t>(0, now - m_clockStart) % m_phaseSeconds;
+}
+
+void GuildWarState::SetStatus(int status, int64_t now) {
+    m_firstStatus = std::clamp(status, kNoWar, kBattle);
+    m_clockStart = now;
+    ++m_switches;
+}
+
+void GuildWarState::Prepare(const GuildBook& book, int64_t now) {
+    // Each switch and each preparation begins another war; the first war of a clock started in battle is
+    // already under way.
+    const int64_t phase = PhaseAt(now);
+    const int64_t war = m_switches * (int64_t{1} << 40) + phase / 3;
+    const bool underWay = phase / 3 == 0 && m_firstStatus != kPreparation;
+    if (m_guildId == book.guildId && m_war == war) {
+        // A war reaching its battle with nobody registered registers its first ten.
+        if (StatusAt(now) == kBattle &&
+            std::none_of(m_allies.begin(), m_allies.end(), [](const Member& m) { return m.registered; }))
+            for (Member& m : m_allies) m.registered = true;
+        return;
+    }
+    m_war = war;
     m_guildId = book.guildId;
+    m_battles.clear();
     m_allies.clear();
     m_enemies.clear();
     m_log.clear();
@@ -148,7 +191,7 @@ void GuildWarState::Prepare(const GuildBook& book) {
         m_enemies.push_back(m);
     }
     for (size_t i = 0; i < m_allies.size(); ++i) {
-        m_allies[i].registered = true;
+        m_allies[i].registered = StatusAt(now) == kBattle;
         m_allies[i].power = 50000 + static_cast<int64_t>(i) * 1000;
         m_allies[i].heroKeys = team(i);
     }
@@ -166,12 +209,21 @@ void GuildWarState::Prepare(const GuildBook& book) {
         defender.defenderName = attacker.name;
         const int64_t allyGuild = m_guildId, enemyGuild = kEnemyGuildId;
         LogRow row;
-        row.numbers = {allyAttacks ? allyGuild : enemyGuild, allyAttacks ? enemyGuild : allyGuild,
-                       attacker.level, defender.level, attacker.avatar, defender.avatar, 0, stars, 0,
-                       m_nextBattleId++, 0};
+        row.numbers = {allyAttacks ? allyGuild : enemyGuild,
+                       allyAttacks ? enemyGuild : allyGuild,
+                       attacker.level,
+                       defender.level,
+                       attacker.avatar,
+                       defender.avatar,
+                       0,
+                       stars,
+                       0,
+                       m_nextBattleId++,
+                       0};
         row.names = {attacker.name, defender.name};
         m_log.push_back(std::move(row));
     };
+    if (!underWay) return;
     hit(m_enemies[0], m_allies[1], 1, false);
     hit(m_enemies[1], m_allies[2], kStarsToDestroy, false);
     hit(m_allies[3], m_enemies[4], 2, true);
@@ -183,14 +235,15 @@ GuildWarState::Member* GuildWarState::FindAlly(int64_t id) {
     return nullptr;
 }
 
-GuildWarState::Reply GuildWarState::Answer(int actionId, const std::vector<int64_t>& asked, const GuildBook& book,
-                                           int64_t now) {
+GuildWarState::Reply GuildWarState::Answer(int actionId, const std::vector<int64_t>& asked,
+                                           const GuildBook& book, int64_t now) {
     auto at = [&asked](size_t i) { return i < asked.size() ? asked[i] : int64_t{-1}; };
     if (!book.InGuild()) {
         if (actionId == kFirst) return Reply{kFirst, Bytes(pbdson::ListCommonVector{})};
         return Refuse("You are not in a guild");
     }
-    Prepare(book);
+    Prepare(book, now);
+    const int status = StatusAt(now);
     switch (actionId) {
         case 2100:
             return Status(book, now);
@@ -200,8 +253,10 @@ GuildWarState::Reply GuildWarState::Answer(int actionId, const std::vector<int64
         case 2103:
             return Members(at(0), book);
         case 2104:
+            if (status != kPreparation) return Refuse("Registration is closed");
             return Apply(asked, book);
         case 2105:
+            if (status != kBattle) return Refuse("The war is not in its battle phase");
             return Attack(asked, book, now);
         case 2106: {
             pbdson::ListCommonVector list;
@@ -216,8 +271,9 @@ GuildWarState::Reply GuildWarState::Answer(int actionId, const std::vector<int64
             pbdson::ListCommonVector list;
             if (at(0) == book.guildId)
                 for (const PastWar& war : kHistory)
-                    list.aVector().push_back(Vector({war.outcome, war.own, war.other, book.flag, war.otherFlag},
-                                                    {book.guildName, war.otherName}));
+                    list.aVector().push_back(
+                        Vector({war.outcome, war.own, war.other, book.flag, war.otherFlag},
+                               {book.guildName, war.otherName}));
             return Reply{2107, Bytes(list)};
         }
         case 2108: {
@@ -232,16 +288,18 @@ GuildWarState::Reply GuildWarState::Answer(int actionId, const std::vector<int64
 
 GuildWarState::Reply GuildWarState::Status(const GuildBook& book, int64_t now) const {
     pbdson::ListCommonVector list;
-    list.aVector().push_back(Vector({kStatusBattle, std::max<int64_t>(0, m_endsAt - now), kRequired}));
-    list.aVector().push_back(Vector({book.guildId, kServerId, StarsOf(m_enemies), AttacksOf(m_allies), book.flag},
-                                    {book.guildName}));
-    list.aVector().push_back(Vector({kEnemyGuildId, kServerId, StarsOf(m_allies), AttacksOf(m_enemies), kEnemyFlag},
-                                    {kEnemyGuildName}));
+    list.aVector().push_back(Vector({StatusAt(now), SecondsLeft(now), kRequired}));
+    list.aVector().push_back(Vector(
+        {book.guildId, kServerId, StarsOf(m_enemies), AttacksOf(m_allies), book.flag}, {book.guildName}));
+    list.aVector().push_back(Vector(
+        {kEnemyGuildId, kServerId, StarsOf(m_allies), AttacksOf(m_enemies), kEnemyFlag}, {kEnemyGuildName}));
     return Reply{kFirst, Bytes(list)};
 }
 
 GuildWarState::Reply GuildWarState::Members(int64_t guildId, const GuildBook& book) const {
-    const std::vector<Member>* side = guildId == book.guildId ? &m_allies : guildId == kEnemyGuildId ? &m_enemies : nullptr;
+    const std::vector<Member>* side = guildId == book.guildId    ? &m_allies
+                                      : guildId == kEnemyGuildId ? &m_enemies
+                                                                 : nullptr;
     if (!side) return Refuse("No such guild in the war");
     pbdson::PbListWarClanUser reply;
     reply.set_clanId(static_cast<int32_t>(guildId));
@@ -253,19 +311,22 @@ GuildWarState::Reply GuildWarState::Members(int64_t guildId, const GuildBook& bo
 GuildWarState::Reply GuildWarState::Apply(const std::vector<int64_t>& ids, const GuildBook& book) {
     constexpr int kLeaderPosition = 3;
     if (book.position != kLeaderPosition) return Refuse("Only the guild leader registers members");
-    if (static_cast<int>(ids.size()) != kRequired) return Refuse("Pick exactly " + std::to_string(kRequired) + " members");
+    if (static_cast<int>(ids.size()) != kRequired)
+        return Refuse("Pick exactly " + std::to_string(kRequired) + " members");
     for (int64_t id : ids)
         if (!FindAlly(id)) return Refuse("Not a member of the guild");
     for (Member& m : m_allies) m.registered = std::find(ids.begin(), ids.end(), m.id) != ids.end();
     return Reply{2104, Bytes(pbdson::CommonVector{})};
 }
 
-GuildWarState::Reply GuildWarState::Attack(const std::vector<int64_t>& asked, const GuildBook& book, int64_t now) {
+GuildWarState::Reply GuildWarState::Attack(const std::vector<int64_t>& asked, const GuildBook& book,
+                                           int64_t now) {
     if (asked.empty()) return Refuse("No base chosen");
     Member* me = FindAlly(m_playerId);
     if (!me || !me->registered) return Refuse("You are not registered for the war");
     if (me->attacksMade >= kAttacksPerMember) return Refuse("You have no attack left");
-    auto target = std::find_if(m_enemies.begin(), m_enemies.end(), [&](const Member& m) { return m.id == asked[0]; });
+    auto target =
+        std::find_if(m_enemies.begin(), m_enemies.end(), [&](const Member& m) { return m.id == asked[0]; });
     if (target == m_enemies.end() || !target->registered) return Refuse("No such base");
     if (target->starLost >= kStarsToDestroy) return Refuse("This base was destroyed!");
     // Two stars, or all three on a base already hit.
@@ -277,8 +338,17 @@ GuildWarState::Reply GuildWarState::Attack(const std::vector<int64_t>& asked, co
     target->defenderName = me->name;
     const int64_t battleId = m_nextBattleId++;
     LogRow row;
-    row.numbers = {book.guildId, kEnemyGuildId, me->level, target->level, me->avatar, target->avatar, 0, stars, 0,
-                   battleId, 0};
+    row.numbers = {book.guildId,
+                   kEnemyGuildId,
+                   me->level,
+                   target->level,
+                   me->avatar,
+                   target->avatar,
+                   0,
+                   stars,
+                   0,
+                   battleId,
+                   0};
     row.names = {me->name, target->name};
     row.at = now;
     m_log.push_back(std::move(row));

@@ -18,7 +18,6 @@ using StateTables::Cell;
 using StateTables::ReadJson;
 
 constexpr int kPush = 1;
-constexpr int kShareWorld = 102, kShareGuild = 104;
 constexpr int kEquip = 201, kEquipArtifact = 202, kQuickEquip = 203, kTierUp = 205, kAwaken = 206;
 constexpr int kHeroInfo = 207, kUnequip = 208, kUnlockStone = 231, kUpgradeStone = 232;
 constexpr int kBuyCapacity = 234, kConvertStone = 235, kStoneInfo = 236, kSaveStone = 238;
@@ -120,11 +119,11 @@ pbdson::CommonVector VectorOf(std::vector<int64_t> numbers) {
 }  // namespace
 
 bool HeroState::Answers(int actionId) {
-    static const int kAnswered[] = {
-        kShareWorld, kShareGuild,  kEquip,       kEquipArtifact, kQuickEquip,  kTierUp,       kAwaken,
-        kHeroInfo,   kUnequip,     kUnlockStone, kUpgradeStone,  kBuyCapacity, kConvertStone, kStoneInfo,
-        kSaveStone,  kTierPreview, kLock,        kPickESkill,    kEpicUnlock,  kEpicInfo,     kLevelUp,
-        kLevelUpTo,  kReset,       kEquipGem,    kAutoGems,      kUnequipGem,  kSync};
+    static const int kAnswered[] = {kEquip,        kEquipArtifact, kQuickEquip,  kTierUp,       kAwaken,
+                                    kHeroInfo,     kUnequip,       kUnlockStone, kUpgradeStone, kBuyCapacity,
+                                    kConvertStone, kStoneInfo,     kSaveStone,   kTierPreview,  kLock,
+                                    kPickESkill,   kEpicUnlock,    kEpicInfo,    kLevelUp,      kLevelUpTo,
+                                    kReset,        kEquipGem,      kAutoGems,    kUnequipGem,   kSync};
     return std::find(std::begin(kAnswered), std::end(kAnswered), actionId) != std::end(kAnswered);
 }
 
@@ -372,9 +371,6 @@ HeroState::Hero* HeroState::Owned(const std::vector<int64_t>& asked) {
 
 HeroState::Reply HeroState::Answer(int actionId, const std::vector<int64_t>& asked, Purse purse) {
     switch (actionId) {
-        case kShareWorld:
-        case kShareGuild:
-            return Reply{actionId, {}};
         case kHeroInfo: {
             pbdson::PbListHero list;
             for (int64_t id : asked)

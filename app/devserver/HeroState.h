@@ -7,7 +7,7 @@
 // base stats). Every change shows in the next 207. A step the player cannot pay or may not take is
 // refused with the push 1 and its text, and changes nothing.
 //
-// Answers: 102 and 104 (shares, empty), 201 equip [hero, key], 202 artifact [hero, key, star],
+// Answers: 201 equip [hero, key], 202 artifact [hero, key, star],
 // 203 quick equip [hero], 205 tier up, 206 awaken, 207 (the heroes of the asked ids, in order), 208
 // unequip [hero, slot 0 all | 1-4 | 5 artifact], 231 stone slot, 232 stone upgrade [hero, keep effect],
 // 234 capacity, 235 stone convert, 236 stone info, 238 keep the convert candidate, 239 tier preview, 240

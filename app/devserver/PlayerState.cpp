@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "RequestBounds.h"
 #include "StateTables.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
@@ -21,7 +22,15 @@ using StateTables::Cell;
 using StateTables::ReadJson;
 
 constexpr int kPush = 1;
-constexpr int kGuildWarReplay = 97;
+constexpr int kReplay = 97;
+constexpr int kBreedClaim = 286;
+constexpr int kSyncHero = 1004;
+constexpr int kLogin = 100;
+constexpr int kEquipmentList = 250;
+constexpr int kConsumableList = 251;
+constexpr int kArtifactList = 253;
+constexpr int kDataConfig = 113;
+constexpr int kNotifications = 130;
 constexpr int kEnemyGems = 906;
 constexpr int kModeCampaign = 2;
 constexpr int kRewardGold = 1;
@@ -78,8 +87,14 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         return nullptr;
     }
     auto state = std::make_shared<PlayerState>();
+    ActionOwners owners;
+    ClaimActions(owners);
+    for (const Route& route : Routes())
+        for (const auto& [id, owner] : owners.All())
+            if (owner == route.owner) state->m_routeOf[id] = &route;
     try {
         const json& user = root.at("user");
+        state->LoadLogin(root, dataDir);
         state->m_gold = user.value("gold", int64_t{0});
         state->m_gem = user.value("gem", int64_t{0});
         state->m_pelk = user.value("pelk", int64_t{0});
@@ -171,7 +186,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             me.name = user.value("name", std::string());
             me.level = user.value("level", 1);
             const json avatar = user.value("avatar", json::array());
-            if (avatar.is_array() && avatar.size() >= 2 && avatar[0].is_number_integer() && avatar[1].is_number_integer()) {
+            if (avatar.is_array() && avatar.size() >= 2 && avatar[0].is_number_integer() &&
+                avatar[1].is_number_integer()) {
                 me.avatarType = avatar[0].get<int>();
                 me.avatarKey = avatar[1].get<int>();
             }
@@ -181,7 +197,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_allStars.Load(dataDir, user.value("id", int64_t{0}), user.value("name", std::string()));
         std::vector<int> warKeys;
         for (const HeroState::Hero& h : state->m_heroes.Heroes()) warKeys.push_back(h.heroKey);
-        state->m_guildWar.Load(user.value("id", int64_t{0}), warKeys, NowSeconds());
+        state->m_guildWar.Load(dataDir, user.value("id", int64_t{0}), warKeys, NowSeconds());
         {
             ChatState::Sender me;
             me.id = user.value("id", int64_t{0});
@@ -189,7 +205,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             me.username = user.value("username", me.name);
             me.level = user.value("level", 1);
             const json avatar = user.value("avatar", json::array());
-            if (avatar.is_array() && avatar.size() >= 2 && avatar[0].is_number_integer() && avatar[1].is_number_integer()) {
+            if (avatar.is_array() && avatar.size() >= 2 && avatar[0].is_number_integer() &&
+                avatar[1].is_number_integer()) {
                 me.avatarType = avatar[0].get<int>();
                 me.avatarKey = avatar[1].get<int>();
             }
@@ -222,6 +239,11 @@ void PlayerState::ArmArenaPushes() {
 void PlayerState::SetAllStarsStatus(int status) {
     std::lock_guard lock(m_mutex);
     m_allStars.SetStatus(status);
+}
+
+void PlayerState::SetGuildWarStatus(int status) {
+    std::lock_guard lock(m_mutex);
+    m_guildWar.SetStatus(status, NowSeconds());
 }
 
 void PlayerState::ArmAllStarsPush() {
@@ -271,195 +293,247 @@ FriendState PlayerState::Friends() const {
     return m_friends;
 }
 
-std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
-    if (GuildState::Answers(actionId) && m_guild.Loaded()) {
-        const pbdson::CommonVector asked = AskedVector(request);
-        std::lock_guard lock(m_mutex);
-        GuildState::Reply reply = m_guild.Answer(actionId, asked.aLong(), asked.aString(), m_guildBook,
-                                                 {m_gold, m_gem, m_pelk}, NowSeconds());
-        return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
-    }
-    if (FriendState::Answers(actionId)) {
-        const pbdson::CommonVector asked = AskedVector(request);
-        std::lock_guard lock(m_mutex);
-        FriendState::Reply reply =
-            m_friends.Answer(actionId, asked.aLong(), {m_consumables, m_gold, m_friendStamina, m_userId}, NowSeconds());
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (ArenaRewardTables::Answers(actionId))
-        if (auto reply = m_arenaRewards.Answer(actionId)) return Reply{reply->actionId, std::move(reply->payload)};
-    if (AllStarsState::Answers(actionId)) {
-        const pbdson::CommonVector asked = AskedVector(request);
-        std::lock_guard lock(m_mutex);
-        if (auto reply = m_allStars.Answer(actionId, asked.aLong(), {m_gem, m_heroes}))
-            return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
-    }
-    if (ArenaState::Answers(actionId)) {
-        const pbdson::CommonVector asked = AskedVector(request);
-        std::lock_guard lock(m_mutex);
-        if (auto reply = m_arena.Answer(actionId, asked.aLong(), asked.aString(),
-                                        {m_gem, m_pelk, m_consumables, m_heroes}, NowSeconds()))
-            return Reply{reply->actionId, std::move(reply->payload), {}, std::move(reply->after)};
-    }
-    if (GuildWarState::Answers(actionId) || actionId == kGuildWarReplay) {
-        const pbdson::CommonVector asked = AskedVector(request);
-        std::lock_guard lock(m_mutex);
-        if (actionId == kGuildWarReplay) {
-            if (auto reply = m_guildWar.Replay(asked.aLong().empty() ? -1 : asked.aLong()[0]))
-                return Reply{reply->actionId, std::move(reply->payload)};
-            if (auto reply = m_chat.Replay(asked.aLong().empty() ? -1 : asked.aLong()[0]))
-                return Reply{reply->actionId, std::move(reply->payload)};
-        } else {
-            GuildWarState::Reply reply = m_guildWar.Answer(actionId, asked.aLong(), m_guildBook, NowSeconds());
-            return Reply{reply.actionId, std::move(reply.payload)};
-        }
-    }
-    if (ChatState::Answers(actionId)) {
-        const pbdson::CommonVector asked = AskedVector(request);
-        std::lock_guard lock(m_mutex);
-        ChatState::Reply reply = m_chat.Answer(actionId, asked.aLong(), asked.aString(), m_guildBook, m_heroes,
-                                               NowMs());
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    const bool bag = BagState::Answers(actionId), shop = IsShopAction(actionId);
-    const bool hero = HeroState::Answers(actionId), forge = ForgeState::Answers(actionId);
-    const bool fusion = FusionState::Answers(actionId);
-    if (SummonState::Answers(actionId)) {
-        const pbdson::CommonVector asked = AskedVector(request);
-        std::lock_guard lock(m_mutex);
-        SummonState::Reply reply = m_summon.Answer(actionId, asked.aLong(), asked.aString(),
-                                                   {m_gem, m_consumables, m_heroes, m_bag}, NowSeconds());
-        Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
-        for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
-        return out;
-    }
-    if (TowerState::Answers(actionId)) {
-        std::lock_guard lock(m_mutex);
-        TowerState::Reply reply = m_tower.Answer(actionId, request, {m_gold, m_gem}, NowSeconds());
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (GuildFundState::Answers(actionId)) {
-        const std::vector<int64_t> numbers = AskedNumbers(request);
-        std::lock_guard lock(m_mutex);
-        auto reply = m_guildFund.Answer(actionId, numbers, m_guildBook, m_userId, {m_pelk, m_consumables}, NowSeconds());
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (GuildBossState::Answers(actionId)) {
-        std::lock_guard lock(m_mutex);
-        auto reply = m_guildBoss.Answer(actionId, m_guildBook, m_userId, {m_gold, m_pelk, m_consumables}, m_guildFund,
-                                        NowSeconds());
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (ScoutState::Answers(actionId)) {
-        const std::vector<int64_t> numbers = AskedNumbers(request);
-        std::lock_guard lock(m_mutex);
-        auto reply = m_scout.Answer(actionId, numbers, m_friendStamina, {m_gold, m_consumables}, NowSeconds());
-        return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
-    }
-    if (QuizState::Answers(actionId)) {
-        const std::vector<int64_t> numbers = AskedNumbers(request);
-        std::lock_guard lock(m_mutex);
-        BagState::Reply reply = m_quiz.Answer(
-            actionId, numbers, [this](const std::vector<int64_t>& goods) { return GrantPreview(goods, 1); });
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (LabyrinthState::Answers(actionId)) {
-        std::lock_guard lock(m_mutex);
-        LabyrinthState::Reply reply = m_labyrinth.Answer(actionId, request, m_consumables);
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (IslandState::Answers(actionId)) {
-        std::vector<int64_t> numbers;
-        if (!request.empty())
-            if (auto v = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(
-                    std::span(request.data(), request.size())))
-                numbers = v->aLong();
-        std::lock_guard lock(m_mutex);
-        IslandState::Reply reply = m_island.Answer(actionId, numbers, {m_gold, m_gem, m_consumables}, NowSeconds());
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (DungeonState::Answers(actionId)) {
-        const std::vector<int64_t> numbers = AskedNumbers(request);
-        std::lock_guard lock(m_mutex);
-        DungeonState::Reply reply = m_dungeon.Answer(actionId, numbers, {m_gold, m_gem}, m_heroes);
-        return Reply{reply.actionId, std::move(reply.payload), std::move(reply.ahead)};
-    }
-    if (TavernState::Answers(actionId)) {
-        const std::vector<int64_t> numbers = AskedNumbers(request);
-        std::lock_guard lock(m_mutex);
-        TavernState::Reply reply =
-            m_tavern.Answer(actionId, numbers, {m_gold, m_gem, m_consumables, m_heroes}, NowSeconds());
-        return Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
-    }
-    if (BrokenSpaceState::Answers(actionId)) return BrokenSpaceAnswer(actionId, request);
-    if (RaidState::Answers(actionId) || SealedLandState::Answers(actionId) || EventRaidState::Answers(actionId))
-        return ModeAnswer(actionId, request);
-    const bool altarBreed = AltarBreedState::Answers(actionId);
-    const bool campaign = CampaignState::Answers(actionId) && m_campaign.Loaded();
-    const bool store =
-        actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
-    const bool tool = ToolState::Answers(actionId);
-    const bool trial = BraveTrialState::Answers(actionId) && m_trial.Loaded();
-    if (!bag && !shop && !store && !hero && !forge && !altarBreed && !campaign && !tool && !fusion && !trial &&
-        actionId != 279 && actionId != kEnemyGems && (actionId < 360 || actionId > 366))
-        return std::nullopt;
-    const std::vector<int64_t> asked = AskedNumbers(request);
-    std::lock_guard lock(m_mutex);
-    if (trial) {
-        auto reply = m_trial.Answer(actionId, asked, m_heroes, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (bag) {
-        BagState::Reply reply = m_bag.Answer(actionId, asked, m_gold, m_consumables);
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (tool) {
-        auto reply = m_tools.Answer(actionId, asked, request);
-        return reply ? std::optional<Reply>(Reply{reply->actionId, std::move(reply->payload)}) : std::nullopt;
-    }
-    if (altarBreed) {
-        const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
-        auto reply = m_altarBreed.Answer(actionId, asked, m_heroes,
-                                         {m_gold, m_gem, m_pelk, m_consumables, m_bag}, nowMs);
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (hero) {
-        HeroState::Reply reply =
-            m_heroes.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag});
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (fusion) {
-        FusionState::Reply reply = m_fusion.Answer(actionId, asked, m_heroes, m_bag);
-        Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
-        for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
-        return out;
-    }
-    if (forge) {
-        ForgeState::Reply reply =
-            m_forge.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_bag}, m_heroes);
-        return Reply{reply.actionId, std::move(reply.payload)};
-    }
-    if (campaign)
-        if (auto reply = m_campaign.Answer(actionId, asked, {m_gold, m_gem, m_pelk, m_consumables, m_heroes}))
-            return Reply{reply->actionId, std::move(reply->payload)};
-    if (shop) return ShopStep(actionId, asked);
-    if (store) return StoreAnswer(actionId, asked);
-    if (actionId == 279) return Rule(asked);
-    if (actionId == 360) return ListPets();
-    if (actionId == kEnemyGems) return RivalGems(asked);
-    return PetStep(actionId, asked);
+namespace {
+
+bool AnswersStore(int actionId) {
+    return actionId == 116 || actionId == 620 || actionId == 621 || actionId == 1002 || actionId == 1003;
+}
+bool AnswersRule(int actionId) { return actionId == 279; }
+bool AnswersPets(int actionId) { return actionId >= 360 && actionId <= 366; }
+bool AnswersRivalGems(int actionId) { return actionId == kEnemyGems; }
+bool AnswersReplays(int actionId) { return actionId == kReplay; }
+bool AnswersLogin(int actionId) {
+    for (int id : {kLogin, kEquipmentList, kConsumableList, kArtifactList, kDataConfig, kNotifications})
+        if (id == actionId) return true;
+    return false;
 }
 
-PlayerState::Reply PlayerState::ModeAnswer(int actionId, const std::vector<uint8_t>& request) {
-    const std::vector<int64_t> asked = AskedNumbers(request);
+template <class StateReply>
+PlayerState::Reply Plain(StateReply reply) {
+    return PlayerState::Reply{reply.actionId, std::move(reply.payload)};
+}
+template <class StateReply>
+PlayerState::Reply WithAfter(StateReply reply) {
+    return PlayerState::Reply{reply.actionId, std::move(reply.payload), {}, std::move(reply.after)};
+}
+
+}  // namespace
+
+std::span<const PlayerState::Route> PlayerState::Routes() {
+    using R = std::optional<Reply>;
+    using Request = const std::vector<uint8_t>&;
+    // One row an owner; the ids each answers are claimed once (Load), so the order here decides nothing.
+    static const Route kRoutes[] = {
+        {"guild", &GuildState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             if (!s.m_guild.Loaded()) return std::nullopt;
+             const pbdson::CommonVector asked = AskedVector(request);
+             return WithAfter(s.m_guild.Answer(id, asked.aLong(), asked.aString(), s.m_guildBook,
+                                               {s.m_gold, s.m_gem, s.m_pelk}, NowSeconds()));
+         }},
+        {"friends", &FriendState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_friends.Answer(id, AskedNumbers(request),
+                                             {s.m_consumables, s.m_gold, s.m_friendStamina, s.m_userId},
+                                             NowSeconds()));
+         }},
+        {"arena rewards", &ArenaRewardTables::Answers,
+         [](PlayerState& s, int id, Request) -> R {
+             auto reply = s.m_arenaRewards.Answer(id);
+             return reply ? R(Plain(std::move(*reply))) : std::nullopt;
+         }},
+        {"all-stars league", &AllStarsState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             auto reply = s.m_allStars.Answer(id, AskedNumbers(request), {s.m_gem, s.m_heroes});
+             return reply ? R(WithAfter(std::move(*reply))) : std::nullopt;
+         }},
+        {"arenas", &ArenaState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             auto reply = s.m_arena.Answer(id, AskedNumbers(request),
+                                           {s.m_gem, s.m_pelk, s.m_consumables, s.m_heroes}, NowSeconds());
+             return reply ? R(WithAfter(std::move(*reply))) : std::nullopt;
+         }},
+        {"guild war", &GuildWarState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_guildWar.Answer(id, AskedNumbers(request), s.m_guildBook, NowSeconds()));
+         }},
+        {"battle replays", &AnswersReplays,
+         [](PlayerState& s, int, Request request) -> R { return s.Replay(request); }},
+        {"chat", &ChatState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             const pbdson::CommonVector asked = AskedVector(request);
+             return Plain(
+                 s.m_chat.Answer(id, asked.aLong(), asked.aString(), s.m_guildBook, s.m_heroes, NowMs()));
+         }},
+        {"summon", &SummonState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             const pbdson::CommonVector asked = AskedVector(request);
+             SummonState::Reply reply =
+                 s.m_summon.Answer(id, asked.aLong(), asked.aString(),
+                                   {s.m_gem, s.m_consumables, s.m_heroes, s.m_bag}, NowSeconds());
+             Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
+             for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
+             return out;
+         }},
+        {"towers", &TowerState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_tower.Answer(id, request, {s.m_gold, s.m_gem}, NowSeconds()));
+         }},
+        {"help texts", &HelpTexts::Answers,
+         [](PlayerState& s, int, Request request) -> R {
+             return Plain(s.m_help.Answer(AskedVector(request).aString()));
+         }},
+        {"login and lists", &AnswersLogin,
+         [](PlayerState& s, int id, Request request) -> R { return s.LoginAnswer(id, request); }},
+        {"guild fund", &GuildFundState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_guildFund.Answer(id, AskedNumbers(request), s.m_guildBook, s.m_userId,
+                                               {s.m_pelk, s.m_consumables}, NowSeconds()));
+         }},
+        {"guild boss", &GuildBossState::Answers,
+         [](PlayerState& s, int id, Request) -> R {
+             return Plain(s.m_guildBoss.Answer(id, s.m_guildBook, s.m_userId,
+                                               {s.m_gold, s.m_pelk, s.m_consumables}, s.m_guildFund,
+                                               NowSeconds()));
+         }},
+        {"scout", &ScoutState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return WithAfter(s.m_scout.Answer(id, AskedNumbers(request), s.m_friendStamina,
+                                               {s.m_gold, s.m_consumables}, NowSeconds()));
+         }},
+        {"quiz", &QuizState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_quiz.Answer(id, AskedNumbers(request), [&s](const std::vector<int64_t>& goods) {
+                 return s.GrantPreview(goods, 1);
+             }));
+         }},
+        {"labyrinth", &LabyrinthState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_labyrinth.Answer(id, request, s.m_consumables));
+         }},
+        {"island", &IslandState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_island.Answer(id, AskedNumbers(request), {s.m_gold, s.m_gem, s.m_consumables},
+                                            NowSeconds()));
+         }},
+        {"dungeon", &DungeonState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             DungeonState::Reply reply =
+                 s.m_dungeon.Answer(id, AskedNumbers(request), {s.m_gold, s.m_gem}, s.m_heroes);
+             return Reply{reply.actionId, std::move(reply.payload), std::move(reply.ahead)};
+         }},
+        {"tavern", &TavernState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return WithAfter(s.m_tavern.Answer(
+                 id, AskedNumbers(request), {s.m_gold, s.m_gem, s.m_consumables, s.m_heroes}, NowSeconds()));
+         }},
+        {"broken space", &BrokenSpaceState::Answers,
+         [](PlayerState& s, int id, Request request) -> R { return s.BrokenSpaceAnswer(id, request); }},
+        {"raid zone", &RaidState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(
+                 s.m_raid.Answer(id, AskedNumbers(request), {s.m_gold, s.m_consumables}, NowSeconds()));
+         }},
+        {"sealed land", &SealedLandState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_sealedLand.Answer(id, AskedNumbers(request), {s.m_gold, s.m_gem}));
+         }},
+        {"event raid", &EventRaidState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_eventRaid.Answer(id, AskedNumbers(request), {s.m_gold, s.m_gem}));
+         }},
+        {"brave trial", &BraveTrialState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             if (!s.m_trial.Loaded()) return std::nullopt;
+             return Plain(s.m_trial.Answer(id, AskedNumbers(request), s.m_heroes,
+                                           {s.m_gold, s.m_gem, s.m_pelk, s.m_consumables, s.m_bag}));
+         }},
+        {"bag", &BagState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_bag.Answer(id, AskedNumbers(request), s.m_gold, s.m_consumables));
+         }},
+        {"battle tool", &ToolState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             auto reply = s.m_tools.Answer(id, AskedNumbers(request), request);
+             return reply ? R(Plain(std::move(*reply))) : std::nullopt;
+         }},
+        {"altar and breeding", &AltarBreedState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             Reply reply = Plain(
+                 s.m_altarBreed.Answer(id, AskedNumbers(request), s.m_heroes,
+                                       {s.m_gold, s.m_gem, s.m_pelk, s.m_consumables, s.m_bag}, NowMs()));
+             // A claimed newborn [5, id, key] is synced ahead of the reward, so the client holds the hero it
+             // names.
+             const std::vector<int64_t> claimed = AskedNumbers(reply.payload);
+             if (reply.actionId == kBreedClaim && claimed.size() >= 2)
+                 reply.ahead.emplace_back(kSyncHero, Bytes(s.m_heroes.ListedOf({claimed[1]})));
+             return reply;
+         }},
+        {"heroes", &HeroState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_heroes.Answer(id, AskedNumbers(request),
+                                            {s.m_gold, s.m_gem, s.m_pelk, s.m_consumables, s.m_bag}));
+         }},
+        {"fusion", &FusionState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             FusionState::Reply reply = s.m_fusion.Answer(id, AskedNumbers(request), s.m_heroes, s.m_bag);
+             Reply out{reply.reply.actionId, std::move(reply.reply.payload), {}};
+             for (auto& push : reply.ahead) out.ahead.emplace_back(push.actionId, std::move(push.payload));
+             return out;
+         }},
+        {"forge", &ForgeState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_forge.Answer(id, AskedNumbers(request),
+                                           {s.m_gold, s.m_gem, s.m_pelk, s.m_consumables, s.m_bag},
+                                           s.m_heroes));
+         }},
+        {"campaign", &CampaignState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             if (!s.m_campaign.Loaded()) return std::nullopt;
+             auto reply = s.m_campaign.Answer(id, AskedNumbers(request),
+                                              {s.m_gold, s.m_gem, s.m_pelk, s.m_consumables, s.m_heroes});
+             return reply ? R(Plain(std::move(*reply))) : std::nullopt;
+         }},
+        {"shops and spins", &PlayerState::IsShopAction,
+         [](PlayerState& s, int id, Request request) -> R { return s.ShopStep(id, AskedNumbers(request)); }},
+        {"store", &AnswersStore,
+         [](PlayerState& s, int id, Request request) -> R {
+             return s.StoreAnswer(id, AskedNumbers(request));
+         }},
+        {"line-up rules", &AnswersRule,
+         [](PlayerState& s, int, Request request) -> R { return s.Rule(AskedNumbers(request)); }},
+        {"pets", &AnswersPets,
+         [](PlayerState& s, int id, Request request) -> R {
+             return id == 360 ? R(s.ListPets()) : s.PetStep(id, AskedNumbers(request));
+         }},
+        {"rival gems", &AnswersRivalGems,
+         [](PlayerState& s, int, Request request) -> R { return s.RivalGems(AskedNumbers(request)); }},
+    };
+    return kRoutes;
+}
+
+void PlayerState::ClaimActions(ActionOwners& owners) {
+    for (const Route& route : Routes()) owners.ClaimWhere(route.owner, route.answers);
+}
+
+std::optional<PlayerState::Reply> PlayerState::Answer(int actionId, const std::vector<uint8_t>& request) {
+    auto it = m_routeOf.find(actionId);
+    if (it == m_routeOf.end()) return std::nullopt;
     std::lock_guard lock(m_mutex);
-    BagState::Reply reply = RaidState::Answers(actionId)
-                                ? m_raid.Answer(actionId, asked, {m_gold, m_consumables}, NowSeconds())
-                            : SealedLandState::Answers(actionId) ? m_sealedLand.Answer(actionId, asked, {m_gold, m_gem})
-                                                                 : m_eventRaid.Answer(actionId, asked, {m_gold, m_gem});
-    return Reply{reply.actionId, std::move(reply.payload)};
+    return it->second->answer(*this, actionId, request);
+}
+
+std::optional<PlayerState::Reply> PlayerState::Replay(const std::vector<uint8_t>& request) {
+    // A battle id names one battle of one mode: each state that keeps battles looks for it in turn.
+    const std::vector<int64_t> asked = AskedNumbers(request);
+    const int64_t battleId = asked.empty() ? -1 : asked[0];
+    if (auto reply = m_guildWar.Replay(battleId)) return Plain(std::move(*reply));
+    if (auto reply = m_chat.Replay(battleId)) return Plain(std::move(*reply));
+    if (auto reply = m_arena.Answer(kReplay, asked, {m_gem, m_pelk, m_consumables, m_heroes}, NowSeconds()))
+        return Plain(std::move(*reply));
+    if (auto reply = m_allStars.Answer(kReplay, asked, {m_gem, m_heroes})) return Plain(std::move(*reply));
+    if (auto reply = m_tools.Answer(kReplay, asked, request)) return Plain(std::move(*reply));
+    return std::nullopt;
 }
 
 PlayerState::Reply PlayerState::Refuse(const std::string& text) const {
@@ -555,8 +629,9 @@ std::optional<std::vector<int64_t>> PlayerState::Spend(int64_t gold, int64_t gem
 }
 
 std::optional<PlayerState::Reply> PlayerState::PetStep(int actionId, const std::vector<int64_t>& asked) {
-    if (asked.empty()) return Refuse("Pet not given");
-    const int petId = static_cast<int>(asked[0]);
+    const auto id = RequestBounds::Key(asked, 0);
+    if (!id) return Refuse("Pet not given");
+    const int petId = *id;
     auto reply = [&](std::vector<int64_t> head, const std::vector<int64_t>& reward) {
         head.insert(head.end(), reward.begin(), reward.end());
         return Reply{actionId, Numbers(std::move(head))};

@@ -5,16 +5,19 @@
 // dataDir/resources/_Pack/Db_En; a step the player cannot pay (or may not take) is refused with the
 // push 1 and its text, and changes nothing.
 //
+// Each part answers its own action ids (Routes, claimed once by name: ActionOwners.h). The login (100)
+// and the initial lists (250, 251, 253, 113, 130) are made from the kept counts (PlayerStateLogin.cpp);
+// 96 is the help texts' (HelpTexts.h); 97 asks each state that keeps battles for the battle id.
 // Answers: 279 (the rule of the mode asked, from dataDir/devserver/player/rules.json: {"<mode>":
 // [[numbers] x 6]}; a mode without an entry gets the default rule), 360 (the pets), 361 activate,
 // 362 level, 363 evolve, 364 skill (sent 1-4), 365 rebirth, 366 ruin (sent 0-2), 906 (the gems of
 // the sample rival, "rivalGems" of the player's file, that the asked ids name, in the asked order;
 // zeros ask for nothing), the bag's requests (BagState) and the hero requests (HeroState, 207 among
 // them), the forge and upgrades (ForgeState: 252, 255, 265, 266), the towers (TowerState: 216, 585, 257,
-// 583, 217, 581, 762, 763, 258, 584, 586, 96; 279 of modes 3 and 4 refused off the current floor), the
+// 583, 217, 581, 762, 763, 258, 584, 586; 279 of modes 3 and 4 refused off the current floor), the
 // campaign (CampaignState, from the player's "campaign"; 279 of mode 2 refused for a stage not open),
 // the dungeon (DungeonState: 500, 502, 504-507, 510), the point arenas (ArenaState: 327-334, 336-343,
-// 347, 348, 1020-1026, 1028, 1030, 1040-1046, 1048; 96, 97 and 119 of theirs), their reward tables
+// 347, 348, 1020-1026, 1028, 1030, 1040-1046, 1048, 119; 97 of theirs), their reward tables
 // (ArenaRewardTables: 335, 358, 1027, 1049), the all-stars league (AllStarsState: 550-556, 560-564; 97
 // of its battles), the battle tool's requests (ToolState), the fusions
 // (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
@@ -30,43 +33,48 @@
 // "cfg_iap_store"): 620 (the packs with their buys left), 621 (1 while the pack may be bought, else 0),
 // 1002 (the token swap rates), 1003 (a swap at one of those rates), 116 (the reward of the oldest
 // purchase the store told of: an event pack's goods taken by a purchase hook, 622 for a pack checked
-// by 621, else 116 with the store item's gems; an empty 116 when nothing waits). NoticePurchase is the store's notice of a completed purchase.
+// by 621, else 116 with the store item's gems; an empty 116 when nothing waits). NoticePurchase is the
+// store's notice of a completed purchase.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "ActionOwners.h"
 #include "AllStarsState.h"
 #include "AltarBreedState.h"
 #include "ArenaRewardTables.h"
 #include "ArenaState.h"
 #include "BagState.h"
 #include "BraveTrialState.h"
+#include "BrokenSpaceState.h"
 #include "CampaignState.h"
 #include "ChatState.h"
 #include "DungeonState.h"
 #include "EventRaidState.h"
 #include "ForgeState.h"
 #include "FriendStamina.h"
-#include "ScoutState.h"
 #include "FriendState.h"
+#include "FusionState.h"
 #include "GuildBook.h"
 #include "GuildBossState.h"
 #include "GuildFundState.h"
 #include "GuildState.h"
 #include "GuildWarState.h"
-#include "FusionState.h"
-#include "BrokenSpaceState.h"
+#include "HelpTexts.h"
 #include "HeroState.h"
 #include "IslandState.h"
 #include "LabyrinthState.h"
 #include "QuizState.h"
 #include "RaidState.h"
+#include "ScoutState.h"
 #include "SealedLandState.h"
 #include "SummonState.h"
 #include "TavernState.h"
@@ -95,11 +103,15 @@ public:
         std::vector<std::pair<int, std::vector<uint8_t>>> after{};
     };
 
-    // nullptr (error set) when the player's file cannot be read.
+    // nullptr (error set) when the player's file cannot be read. Throws ActionOwners::Conflict when two of
+    // its parts claim one action id.
     static std::shared_ptr<PlayerState> Load(const std::filesystem::path& dataDir,
                                              const std::string& playerFile, std::string* error);
 
-    // The reply to an action this state answers; nullopt for the others. Any thread.
+    // Claims for their owners (the parts of this state, by name) every action id the state answers.
+    static void ClaimActions(ActionOwners& owners);
+    // The reply to an action this state answers; nullopt for the others (and for an action of a part
+    // whose file is missing). Any thread.
     std::optional<Reply> Answer(int actionId, const std::vector<uint8_t>& request);
     void Record(int actionId);
     std::vector<int> RecordedActions() const;
@@ -145,6 +157,8 @@ public:
     void ArmArenaPushes();
     // The all-stars league's switches (AllStarsState.h): its status, and the record push armed.
     void SetAllStarsStatus(int status);
+    // The guild war's phase of that status (0-2) starts now (GuildWarState.h).
+    void SetGuildWarStatus(int status);
     void ArmAllStarsPush();
     // The event service's rewards and prices, in reward-preview form: the received records; the spend
     // gives nullopt (and changes nothing) when the player cannot pay. Any thread.
@@ -169,6 +183,25 @@ public:
     static bool IsShopAction(int actionId);
 
 private:
+    // A part of the state: its name, the action ids it answers and how (called under the state's lock).
+    struct Route {
+        const char* owner;
+        bool (*answers)(int actionId);
+        std::optional<Reply> (*answer)(PlayerState& state, int actionId, const std::vector<uint8_t>& request);
+    };
+    static std::span<const Route> Routes();
+    std::map<int, const Route*> m_routeOf;
+    // 97 [battle id]: the replay of a kept battle of any mode.
+    std::optional<Reply> Replay(const std::vector<uint8_t>& request);
+    // The login (100) and the initial lists (250 equipment, 251 consumables and shards, 253 artifacts, 113
+    // data configuration, 130 notifications), from the kept counts (PlayerStateLogin.cpp).
+    std::optional<Reply> LoginAnswer(int actionId, const std::vector<uint8_t>& request);
+    void LoadLogin(const nlohmann::json& root, const std::filesystem::path& dataDir);
+    std::vector<uint8_t> m_login;          // the Login of the file, counters filled in when sent
+    std::vector<uint8_t> m_dataConfig;     // 113
+    std::vector<uint8_t> m_notifications;  // 130
+    HelpTexts m_help;                      // 96
+
     struct Catalogue {
         int id = 0;
         int feeUnlock = 0;
@@ -184,8 +217,6 @@ private:
         int64_t gold = 0, chaos = 0;
     };
 
-    // The raid zone's, the sealed land's and the event raid's requests.
-    Reply ModeAnswer(int actionId, const std::vector<uint8_t>& request);
     Reply BrokenSpaceAnswer(int actionId, const std::vector<uint8_t>& request);
     Reply Refuse(const std::string& text) const;
     Reply Rule(const std::vector<int64_t>& asked) const;
@@ -258,23 +289,23 @@ private:
     EventRaidState m_eventRaid;
     BrokenSpaceState m_brokenSpace;
     IslandState m_island;
-    ArenaState m_arena;  // the point arenas (ArenaState.h)
+    ArenaState m_arena;                // the point arenas (ArenaState.h)
     ArenaRewardTables m_arenaRewards;  // the arenas' reward tables (ArenaRewardTables.h)
-    AllStarsState m_allStars;  // the all-stars league (AllStarsState.h)
-    GuildBook m_guildBook;  // the player's guild, shared by the guild requests (GuildBook.h)
-    FriendStamina m_friendStamina;  // friend-boss stamina, shared by the friend and scout requests
-    ScoutState m_scout;  // the player's scouted friend boss (439, 443, 444, 446)
-    FriendState m_friends;  // the friend book (FriendState.h)
-    GuildFundState m_guildFund;  // contribution, skills and summon (830-838)
-    GuildBossState m_guildBoss;  // the guild boss (511-515)
+    AllStarsState m_allStars;          // the all-stars league (AllStarsState.h)
+    GuildBook m_guildBook;             // the player's guild, shared by the guild requests (GuildBook.h)
+    FriendStamina m_friendStamina;     // friend-boss stamina, shared by the friend and scout requests
+    ScoutState m_scout;                // the player's scouted friend boss (439, 443, 444, 446)
+    FriendState m_friends;             // the friend book (FriendState.h)
+    GuildFundState m_guildFund;        // contribution, skills and summon (830-838)
+    GuildBossState m_guildBoss;        // the guild boss (511-515)
     int64_t m_userId = 0;
     std::string m_userName;
     int m_userLevel = 1;
-    GuildState m_guild;     // the guilds, creation, applications and members (GuildState.h)
+    GuildState m_guild;        // the guilds, creation, applications and members (GuildState.h)
     GuildWarState m_guildWar;  // the guild war (GuildWarState.h)
-    ChatState m_chat;  // the chat channels (ChatState.h)
-    ToolState m_tools;  // the developer account's battle-tool roster and workspace
-    QuizState m_quiz;   // the daily quiz (275, 276)
+    ChatState m_chat;          // the chat channels (ChatState.h)
+    ToolState m_tools;         // the developer account's battle-tool roster and workspace
+    QuizState m_quiz;          // the daily quiz (275, 276)
 
     // Shops and spins (PlayerStateShop.cpp).
     struct ShopSlot {

@@ -13,7 +13,6 @@ PlayerState::Reply PlayerState::BrokenSpaceAnswer(int actionId, const std::vecto
         if (auto list = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ListCommonVector>(
                 std::span(request.data(), request.size())))
             for (const auto& v : list->aVector()) asked.push_back(v.aLong());
-    std::lock_guard lock(m_mutex);
     BagState::Reply reply = m_brokenSpace.Answer(
         actionId, asked, m_consumables,
         [this](const std::vector<int64_t>& goods, int64_t times) { return GrantPreview(goods, times); });

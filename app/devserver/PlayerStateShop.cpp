@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlayerState.h"
+#include "RequestBounds.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -161,15 +162,24 @@ std::optional<PlayerState::Reply> PlayerState::ShopStep(int actionId, const std:
 
 std::optional<std::vector<int64_t>> PlayerState::SpendPreview(const std::vector<int64_t>& price,
                                                               int64_t count) {
+    if (count < 1 || count > RequestBounds::kMaxCount) return std::nullopt;
     int64_t gold = 0, gem = 0, pelk = 0;
     std::map<int, int64_t> items;
+    // Each amount times count, summed checked: a price that leaves 64 bits is one the player cannot pay.
+    auto add = [count](int64_t& to, int64_t each) {
+        const auto amount = RequestBounds::Product(each, count);
+        const auto total = amount ? RequestBounds::Sum(to, *amount) : std::nullopt;
+        if (total) to = *total;
+        return total.has_value();
+    };
     for (size_t i = 0; i < price.size();) {
         const int64_t kind = price[i];
         if ((kind == kGold || kind == kGem || kind == kPelk) && i + 1 < price.size()) {
-            (kind == kGold ? gold : kind == kGem ? gem : pelk) += price[i + 1] * count;
+            if (!add(kind == kGold ? gold : kind == kGem ? gem : pelk, price[i + 1])) return std::nullopt;
             i += 2;
-        } else if (kind == kMaterial && i + 3 < price.size() && price[i + 1] == kConsumable) {
-            items[static_cast<int>(price[i + 2])] += price[i + 3] * count;
+        } else if (kind == kMaterial && i + 3 < price.size() && price[i + 1] == kConsumable &&
+                   RequestBounds::Key(price, i + 2)) {
+            if (!add(items[static_cast<int>(price[i + 2])], price[i + 3])) return std::nullopt;
             i += 4;
         } else {
             return std::nullopt;  // a price this stand-in cannot take

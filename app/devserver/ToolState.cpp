@@ -62,7 +62,7 @@ ToolState::Hero HeroOf(const json& entry) {
 }  // namespace
 
 bool ToolState::Answers(int actionId) {
-    return (actionId >= kStatus && actionId <= kChangeGen) || actionId == kReplayType1 || actionId == kReplay;
+    return (actionId >= kStatus && actionId <= kChangeGen) || actionId == kReplayType1;
 }
 
 void ToolState::Load(const std::filesystem::path& dataDir) {

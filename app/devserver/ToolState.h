@@ -8,8 +8,8 @@
 // order), 822 [ids] (removals), 823 [hero, artifact, amulet, effect, index] (the changed hero), 824 (a
 // generated record; its battle id names it), 826 [text] (the workspace kept), 827 (the workspace text),
 // 828 [ids] (one [nft id, amulet, effect, index] a slot), 829 [hero, hat, eye, mouth, weapon, ear, tail,
-// faction 1-6] (the changed hero), 93 and 97 [battle id] (an attack's record again; other ids are left to
-// the fixtures). A hero outside the roster is refused with the push 1.
+// faction 1-6] (the changed hero), 93 and 97 [battle id] (an attack's record again, 97 through the player
+// state's replays; nullopt for other ids). A hero outside the roster is refused with the push 1.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -38,7 +38,6 @@ constexpr Action kFight[] = {{217, 1}, {581, 2}};
 constexpr Action kTest[] = {{762, 1}, {763, 2}};
 constexpr Action kReplay[] = {{258, 1}, {584, 2}};
 constexpr int kDaily = 586;
-constexpr int kHelp = 96;
 
 template <size_t N>
 int TypeOf(const Action (&actions)[N], int id) {
@@ -81,7 +80,7 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
 
 bool TowerState::Answers(int actionId) {
     return TypeOf(kStatus, actionId) || TypeOf(kBuy, actionId) || TypeOf(kFight, actionId) ||
-           TypeOf(kTest, actionId) || TypeOf(kReplay, actionId) || actionId == kDaily || actionId == kHelp;
+           TypeOf(kTest, actionId) || TypeOf(kReplay, actionId) || actionId == kDaily;
 }
 
 void TowerState::Load(const std::filesystem::path& dataDir, int64_t nowSeconds) {
@@ -111,9 +110,6 @@ void TowerState::Load(const std::filesystem::path& dataDir, int64_t nowSeconds) 
             m_nextBattleId = std::max(m_nextBattleId, c.battleId + 1);
             m_history.push_back(std::move(c));
         }
-        const json help = root.value("helpTexts", json::object());
-        for (const auto& [key, text] : help.items())
-            if (text.is_string()) m_helpTexts[key] = text.get<std::string>();
     }
     const std::filesystem::path tables = dataDir / "resources/_Pack/Db_En";
     for (const auto& row : ReadJson(tables / "db_tower.json")) {
@@ -169,8 +165,7 @@ Reply TowerState::Answer(int actionId, const std::vector<uint8_t>& request, Purs
     if (int type = TypeOf(kFight, actionId)) return Fight(actionId, type, numbers, false, purse, now);
     if (int type = TypeOf(kTest, actionId)) return Fight(actionId, type, numbers, true, purse, now);
     if (int type = TypeOf(kReplay, actionId)) return Replay(actionId, type, first());
-    if (actionId == kDaily) return Daily(purse);
-    return Help(asked && !asked->aString().empty() ? asked->aString()[0] : std::string());
+    return Daily(purse);
 }
 
 Reply TowerState::Status(int type, int64_t now) const {
@@ -252,13 +247,6 @@ Reply TowerState::Daily(Purse purse) {
     if (reward == m_dailyRewards.end() || reward->second.empty()) return Refuse("No daily reward");
     tower.dailyCollected = true;
     return Numbers(kDaily, Grant(reward->second, purse));
-}
-
-Reply TowerState::Help(const std::string& key) const {
-    pbdson::CommonVector v;
-    auto it = m_helpTexts.find(key);
-    v.aString() = {key, it == m_helpTexts.end() ? std::string() : it->second};
-    return Reply{kHelp, Bytes(v)};
 }
 
 std::optional<std::vector<uint8_t>> TowerState::Record(int mode, int64_t battleId,

@@ -8,9 +8,9 @@
 //
 // Answers: 216 / 585 status, 257 / 583 buy turns [n] (n x the price in gems), 217 / 581 fight (a turn
 // spent, a won floor moves the floor and pays the floor's reward), 762 / 763 test fight (nothing
-// spent), 258 / 584 replay of a history battle [battle id], 586 the second tower's daily reward, 96
-// a help text [key]. Turns come back on the clock given to Answer, one per "turnSeconds" while below
-// capacity. What cannot be paid or taken is refused with the push 1 and its text and changes nothing.
+// spent), 258 / 584 replay of a history battle [battle id], 586 the second tower's daily reward. Turns come
+// back on the clock given to Answer, one per "turnSeconds" while below capacity. What cannot be paid or taken
+// is refused with the push 1 and its text and changes nothing.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -64,7 +64,6 @@ private:
                 int64_t now);
     Reply Replay(int actionId, int type, int64_t battleId) const;
     Reply Daily(Purse purse);
-    Reply Help(const std::string& key) const;
     std::optional<std::vector<uint8_t>> Record(int mode, int64_t battleId,
                                                const std::vector<int64_t>& bonus) const;
     static std::vector<int64_t> Grant(const std::vector<int64_t>& preview, Purse purse);
@@ -78,7 +77,6 @@ private:
     std::map<int, std::vector<int64_t>> m_winRewards[2];  // by floor, preview form
     std::map<int, std::vector<int64_t>> m_dailyRewards;   // tower 2 by floor, preview form
     int m_floors[2] = {0, 0};
-    std::map<std::string, std::string> m_helpTexts;
     std::vector<uint8_t> m_record;  // the stored battle record
 };
 

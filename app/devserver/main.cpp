@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "ActionOwners.h"
 #include "GameServer.h"
 #include "Routes.h"
 
@@ -104,7 +105,12 @@ int main(int argc, char** argv) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    devserver::AddGameServerRoutes(server, options.config);
+    try {
+        devserver::AddGameServerRoutes(server, options.config);
+    } catch (const devserver::ActionOwners::Conflict& conflict) {
+        std::cerr << "devserver: " << conflict.what() << "\n";
+        return 1;
+    }
     devserver::AddDevServerRoutes(server, options.config);
 
     int port = options.port;

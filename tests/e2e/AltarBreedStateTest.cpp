@@ -139,9 +139,17 @@ TEST_F(AltarBreedStateTest, SiblingsBreedAPotionGrowsTheOffspringAndTheClaimAdds
     EXPECT_EQ((Longs(used.begin(), used.begin() + 2)), (Longs{2, 0}));
     EXPECT_EQ(m_State->Consumable(kLovePotion), potions - 1);
     EXPECT_EQ(Numbers(Step(284)), (Longs{2}));
-    const Longs claimed = Numbers(Step(286));
+    const auto claim = Step(286);
+    const Longs claimed = Numbers(claim);
     ASSERT_EQ(claimed.size(), 3u);
     EXPECT_EQ(claimed[0], 5);
+    // The newborn's record comes ahead of the reward that names it (1004, the hero sync).
+    ASSERT_EQ(claim.ahead.size(), 1u);
+    EXPECT_EQ(claim.ahead[0].first, 1004);
+    auto synced =
+        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListHero>(std::span(claim.ahead[0].second));
+    ASSERT_TRUE(synced && synced->aHero().size() == 1);
+    EXPECT_EQ(synced->aHero()[0].id(), claimed[1]);
     auto newborn = Listed(claimed[1]);
     ASSERT_TRUE(newborn);
     EXPECT_EQ(newborn->star(), 1);

@@ -2,6 +2,7 @@
 // what the next reply shows, refused with push 1 (and nothing changed) beyond what the player holds.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <span>
 
 #include "BuildPaths.h"
@@ -66,6 +67,42 @@ TEST_F(BagStateTest, RequestsBeyondWhatThePlayerHoldsAreRefusedWithPushOne) {
     EXPECT_EQ(m_State->Gold(), gold);
     EXPECT_EQ(m_State->Consumable(601), 8);
     EXPECT_EQ(GemIds().size(), 8u);
+}
+
+TEST_F(BagStateTest, CountsAndKeysOutOfRangeAreRefusedBeforeAnyArithmetic) {
+    const int64_t gold = m_State->Gold();
+    constexpr int64_t kBig = 1'000'000'000'000'000'000;  // wraps when multiplied by a price or a merge
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kOver32 = int64_t{1} << 32;  // a key that narrowed to 32 bits names another
+    struct Case {
+        const char* name;
+        int action;
+        std::vector<int64_t> asked;
+    };
+    const Case cases[] = {
+        {"use 10^18 pouches", 254, {1, 601, kBig}},
+        {"use the largest count", 254, {1, 601, kMax}},
+        {"use a key past 32 bits", 254, {1, kOver32 + 601, 1}},
+        {"use a negative key", 254, {1, -601, 1}},
+        {"summon 10^18 heroes", 254, {2, 1, kBig}},
+        {"summon a key past 32 bits", 254, {2, kOver32 + 1, 1}},
+        {"summon a type past 32 bits", 254, {kOver32 + 2, 1, 1}},
+        {"sell 2^62 helmets", 256, {202, int64_t{1} << 62}},
+        {"sell equipment of a key past 32 bits", 256, {kOver32 + 202, 1}},
+        {"sell an artifact of a star past 32 bits", 259, {302, kOver32 + 1, 1}},
+        {"sell consumables of a key past 32 bits", 260, {kOver32 + 601, 1}},
+        {"sell the largest count of consumables", 260, {601, kMax}},
+        {"the choices of a key past 32 bits", 269, {kOver32 + 602}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Step(c.action, c.asked).actionId, 1);
+    }
+    EXPECT_EQ(m_State->Gold(), gold);
+    EXPECT_EQ(m_State->Consumable(601), 8);
+    EXPECT_EQ(m_State->Consumable(602), 3);
+    // The shards are all there: 25 at 10 a hero still make two heroes.
+    EXPECT_EQ((Numbers(Step(254, {2, 1, 2})).at(3)), 5);
 }
 
 TEST_F(BagStateTest, AUsePaysOutAndTheNextUseSeesTheNewCount) {

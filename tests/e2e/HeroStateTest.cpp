@@ -10,7 +10,6 @@
 #include "BuildPaths.h"
 #include "KeptStateAsk.h"
 #include "PlayerState.h"
-#include "SamplePlayer.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
 #include "net/proto/PbMethodSerializer.h"
@@ -479,11 +478,7 @@ TEST_F(HeroStateTest, CapacitySyncAndSharesAnswer) {
 }
 
 TEST_F(HeroStateTest, TheLoginHeroListCarriesThe207Records) {
-    std::string error;
-    auto player = devserver::SamplePlayer::Load(
-        (std::string(KESTROW_DATA_DIR) + "/devserver/player/player.json"), &error);
-    ASSERT_NE(player, nullptr) << error;
-    auto listed = Decode<pbdson::PbListHero>(*player->Payload(200));
+    auto listed = Decode<pbdson::PbListHero>(Step(200, {}).payload);
     ASSERT_TRUE(listed);
     ASSERT_EQ(listed->aHero().size(), kAllHeroes.size() - 1) << "all but the unsynced hero";
     for (const auto& hero : listed->aHero()) {

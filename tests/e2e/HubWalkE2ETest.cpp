@@ -67,7 +67,7 @@ protected:
         GameContext& context = GameContext::GetIntance();
         context.m_UserId = 42;
         context.m_Session = "dev-session-1";
-        context.m_Gold = 125000;
+        context.m_Gold = 5000;  // the sample player's gold as the stand-in keeps it
         context.dataSender->m_NetworkController->m_UrlGameServer = server.url();
     }
     // Lets every exchange in flight come back.
@@ -250,7 +250,7 @@ TEST_F(HubWalkE2ETest, TheQuestRewardAddsToTheGoldTheServerKeeps) {
     GameContext::GetIntance().m_Gold = 1;
     NetworkController::GetInstance()->SendProtoPackage(262, nullptr);
     ASSERT_TRUE(Pump([] { return GameContext::GetIntance().m_Gold > 1; }));
-    EXPECT_EQ(GameContext::GetIntance().m_Gold, 125000 + 500);
+    EXPECT_EQ(GameContext::GetIntance().m_Gold, 5000 + 500);  // the kept gold of the sample player
 }
 
 }  // namespace

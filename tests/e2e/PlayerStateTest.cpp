@@ -2,6 +2,8 @@
 // priced from the tables of data/, refused with push 1 (and nothing changed) when it cannot be paid.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
 #include <span>
 
 #include "BuildPaths.h"
@@ -154,6 +156,101 @@ TEST_F(PlayerStateTest, AStepThePlayerCannotPayIsRefusedAndChangesNothing) {
     EXPECT_EQ(m_State->Gold(), gold);
     EXPECT_EQ(m_State->Consumable(PlayerState::kChaosStone), chaos);
     EXPECT_EQ(Pet(2)->skills[0], skillLevel);
+}
+
+TEST_F(PlayerStateTest, PetIdsOutsideThirtyTwoBitsNameNoPetAndChangeNothing) {
+    constexpr int64_t kOver32 = int64_t{1} << 32;  // narrowed, these would name pets 1 and 2
+    const struct {
+        const char* name;
+        int action;
+        std::vector<int64_t> asked;
+    } cases[] = {
+        {"level a pet past 32 bits", 362, {kOver32 + 1}},
+        {"evolve a pet past 32 bits", 363, {kOver32 + 2}},
+        {"a skill of a pet past 32 bits", 364, {kOver32 + 1, 1}},
+        {"rebirth of a pet past 32 bits", 365, {kOver32 + 2}},
+        {"activate a pet past 32 bits", 361, {kOver32 + 3}},
+        {"a negative pet", 362, {-1}},
+        {"the largest id", 362, {std::numeric_limits<int64_t>::max()}},
+    };
+    const int64_t gold = m_State->Gold(), gem = m_State->Gem();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Step(c.action, c.asked).actionId, 1);
+    }
+    EXPECT_EQ(m_State->Gold(), gold);
+    EXPECT_EQ(m_State->Gem(), gem);
+    ASSERT_EQ(m_State->Pets().size(), 2u);
+    EXPECT_EQ(Pet(1)->level, 3);
+    EXPECT_EQ(Pet(2)->level, 30);
+    EXPECT_EQ(Pet(1)->skills[0], 2);
+}
+
+TEST_F(PlayerStateTest, EventPricesTimesACountOutsideItsRangeAreNotPaid) {
+    const struct {
+        const char* name;
+        std::vector<int64_t> price;
+        int64_t count;
+    } cases[] = {
+        {"no count", {2, 20}, 0},
+        {"a negative count", {2, 20}, -3},
+        {"a count past the largest", {2, 20}, 1'000'001},
+        {"the largest count", {2, 20}, std::numeric_limits<int64_t>::max()},
+        {"gems whose total wraps", {2, int64_t{1} << 62}, 4},
+        {"two amounts whose sum wraps", {1, std::numeric_limits<int64_t>::max(), 1, 1}, 1},
+        {"consumables whose total wraps", {3, 1, 601, int64_t{1} << 62}, 8},
+        {"a consumable key past 32 bits", {3, 1, (int64_t{1} << 32) + 601, 1}, 1},
+    };
+    const int64_t gold = m_State->Gold(), gem = m_State->Gem();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(m_State->SpendEventPrice(c.price, c.count).has_value());
+    }
+    EXPECT_EQ(m_State->Gold(), gold);
+    EXPECT_EQ(m_State->Gem(), gem);
+    EXPECT_EQ(m_State->Consumable(601), 8);
+    // The same price within range is paid.
+    EXPECT_TRUE(m_State->SpendEventPrice({2, 20}, 2).has_value());
+    EXPECT_EQ(m_State->Gem(), gem - 40);
+}
+
+// The records [kind, key, count] of a 251 reply, by kind and key.
+std::map<std::pair<int64_t, int64_t>, int64_t> ConsumableRecords(const PlayerState::Reply& reply) {
+    std::map<std::pair<int64_t, int64_t>, int64_t> out;
+    const auto numbers = Numbers(reply);
+    for (size_t i = 0; i + 2 < numbers.size(); i += 3) out[{numbers[i], numbers[i + 1]}] = numbers[i + 2];
+    return out;
+}
+
+TEST_F(PlayerStateTest, TheLoginAndTheListsShowTheKeptCountsAsEveryFeatureChangesThem) {
+    constexpr int kStoneOfVoid = 5;
+    auto records = ConsumableRecords(Step(251, {}));
+    // The island's Stone of Void is in the login inventory, as is the gold counter.
+    EXPECT_GT(m_State->Consumable(kStoneOfVoid), 0);
+    EXPECT_EQ((records[{1, kStoneOfVoid}]), m_State->Consumable(kStoneOfVoid));
+    EXPECT_EQ((records[{1, 1001}]), m_State->Gold());
+    EXPECT_EQ((records[{2, 1}]), 25) << "the hero shards of the bag";
+    // A feature spends stones, gems and sells helmets: the next login and lists say so.
+    ASSERT_TRUE(m_State->SpendEventPrice({3, 1, kStoneOfVoid, 10, 2, 5}, 1));
+    ASSERT_EQ(Step(256, {202, 2}).actionId, 256);
+    records = ConsumableRecords(Step(251, {}));
+    EXPECT_EQ((records[{1, kStoneOfVoid}]), m_State->Consumable(kStoneOfVoid));
+    const auto equipment = Numbers(Step(250, {}));
+    for (size_t i = 0; i + 2 < equipment.size(); i += 3) {
+        if (equipment[i] == 202) {
+            EXPECT_EQ(equipment[i + 1], 0) << "both helmets sold";
+        }
+    }
+    const PlayerState::Reply loginReply = Step(100, {});
+    auto login = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::Login>(std::span(loginReply.payload));
+    ASSERT_TRUE(login && login->user());
+    EXPECT_EQ(login->session(), "dev-session-1");
+    EXPECT_EQ(login->user()->id(), 42);
+    EXPECT_EQ(login->user()->gold(), m_State->Gold());
+    EXPECT_EQ(login->user()->gem(), m_State->Gem());
+    EXPECT_EQ(login->user()->pelk(), m_State->Pelk());
+    const auto artifacts = Numbers(Step(253, {}));
+    EXPECT_EQ(artifacts, (std::vector<int64_t>{301, 2, 3, 0, 302, 1, 2, 0}));
 }
 
 TEST_F(PlayerStateTest, RebirthReturnsThePetToLevelOneAndGivesTheLevelGoldBack) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -104,6 +106,33 @@ TEST_F(SideEventServiceTest, TheLunarTabsAnswerFromTheKeptPlayer) {
     ASSERT_EQ(Json::parse(lunar.Exchange(1))["status"], 0);
     EXPECT_EQ(Json::parse(lunar.Tab2())["list"][0]["remain"], 1);
     EXPECT_EQ(Json::parse(lunar.Tab4())["list"].size(), 2u);
+}
+
+TEST_F(SideEventServiceTest, LunarCountsOutOfRangeAreRefusedAndSpendNothing) {
+    devserver::EventServiceLunar lunar(kEvents, kept);
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    const int64_t gem = kept->Gem(), envelopes = kept->Consumable(11);
+    const struct {
+        const char* name;
+        std::function<std::string()> ask;
+    } cases[] = {
+        {"the largest number of envelopes", [&] { return lunar.BuyBags(kMax); }},
+        {"envelopes whose sum with those bought wraps", [&] { return lunar.BuyBags(kMax - 1); }},
+        {"no envelopes", [&] { return lunar.BuyBags(0); }},
+        {"the largest number of coins", [&] { return lunar.BuyCoins(kMax); }},
+        {"the largest gift", [&] { return lunar.Give(0, kMax); }},
+        {"a gift past the count range", [&] { return lunar.Give(0, 1'000'001); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(Json::parse(c.ask())["status"], 0);
+    }
+    EXPECT_EQ(kept->Gem(), gem);
+    EXPECT_EQ(kept->Consumable(11), envelopes);
+    // Within the limit the envelopes are paid and given.
+    ASSERT_EQ(Json::parse(lunar.BuyBags(2))["status"], 0);
+    EXPECT_EQ(kept->Gem(), gem - 40);
+    EXPECT_EQ(kept->Consumable(11), envelopes + 2);
 }
 
 }  // namespace
