@@ -136,6 +136,13 @@ protected:
                    m_data.dir.empty() ? std::filesystem::path(KESTROW_DATA_DIR) : m_data.dir),
           m_name(std::move(name)) {}
 
+    // Over a data folder the test made (none: the shared data); the folder is removed after the server.
+    WalkFixture(std::string name, std::filesystem::path dataDir)
+        : m_data{std::move(dataDir)},
+          m_server([](httplib::Server&) {},
+                   m_data.dir.empty() ? std::filesystem::path(KESTROW_DATA_DIR) : m_data.dir),
+          m_name(std::move(name)) {}
+
     void SetUp() override {
         m_home =
             std::filesystem::temp_directory_path() / ("kestrow-" + m_name + "-" + std::to_string(::getpid()));

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -93,17 +94,56 @@ std::vector<std::pair<int, int>> TeamSizes(const std::string& out) {
 struct TourPart {
     const char* name;
     int stage;  // the sample player's campaign stage; 0: as the sample player has it
+    // The month tab lists the broken space, its rift boss and a pack first (they lie far down its list,
+    // which a walk cannot scroll).
+    bool battleEventsFirst = false;
 };
+
+// The sample player's own campaign stage.
+constexpr int kSampleStage = 159;
+constexpr int kBattleEvents[] = {5401, 5402, 5501};
+
+// The part's data folder: none for the shared data, else a copy with its stage and event order.
+fs::path DataFor(const TourPart& part) {
+    if (part.stage == 0 && !part.battleEventsFirst) return {};
+    const fs::path dir =
+        e2e::DataAtStage(std::string("tour-") + part.name, part.stage ? part.stage : kSampleStage);
+    if (part.battleEventsFirst) {
+        const fs::path lists = dir / "devserver/events/lists.json";
+        nlohmann::json all = nlohmann::json::parse(std::ifstream(lists));
+        nlohmann::json& month = all["3"];
+        nlohmann::json moved = nlohmann::json::array();
+        for (int id : kBattleEvents)
+            for (auto it = month.begin(); it != month.end(); ++it)
+                if ((*it)["id"] == id) {
+                    moved.push_back(*it);
+                    month.erase(it);
+                    break;
+                }
+        month.insert(month.begin() + 1, moved.begin(), moved.end());
+        std::ofstream(lists, std::ios::trunc) << all.dump(2);
+    }
+    return dir;
+}
 
 // ctest names the cases by part.
 void PrintTo(const TourPart& part, std::ostream* os) { *os << part.name; }
 
 // Groups of features that walk from the hub and back; ctest runs them side by side.
 const TourPart kParts[] = {
-    {"heroes", 0},          {"pets-bag", 0},   {"forge-altar-breed", 251},
-    {"campaign-towers", 0}, {"shop-spins", 0}, {"island-raid", 271},
-    {"trial-dungeon", 0},   {"labyrinth", 0},  {"arena", 0},
-    {"guild", 0},           {"social", 0},     {"events", 0},
+    {"heroes", 0},
+    {"pets-bag", 0},
+    {"forge-altar-breed", 251},
+    {"campaign-towers", 0},
+    {"shop-spins", 0},
+    {"island-raid", 271},
+    {"trial-dungeon", 0},
+    {"labyrinth", 0},
+    {"arena", 0},
+    {"guild", 0},
+    {"social", 0},
+    {"events", 0},
+    {"event-battles", 0, true},
 };
 
 // Objects a part's walk reads that must be shown: the slots of the shop's first page with their prices,
@@ -131,7 +171,7 @@ const Seen kSeen[] = {
 
 class TourE2ETest : public e2e::WalkFixture, public ::testing::WithParamInterface<TourPart> {
 protected:
-    TourE2ETest() : WalkFixture(std::string("tour-") + GetParam().name, GetParam().stage) {}
+    TourE2ETest() : WalkFixture(std::string("tour-") + GetParam().name, DataFor(GetParam())) {}
 
     fs::path Screens() const {
         if (const char* keep = std::getenv("KESTROW_TOUR_SCREENS"); keep && *keep)
