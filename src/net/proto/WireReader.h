@@ -6,9 +6,10 @@
 // The common cases (one- and two-byte tags, varints with ten bytes left in the block, fixed values)
 // are inline; the rest and every failure are out of line in WireReader.cpp.
 //
-// A read may allocate at most kAllocationPerByte times its input (plus kAllocationSlack): the decoder
+// A read may allocate at most kAllocationPerByte times its input plus kAllocationSlack: the decoder
 // charges every element, nested message, text and byte run before it allocates it, so a few bytes of
-// empty entries cannot turn into gigabytes.
+// empty entries cannot turn into gigabytes. The slack covers the replies whose entries decode to many
+// times their wire size (a chat channel of a thousand short messages takes over forty times its bytes).
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
     };
 
     static constexpr size_t kAllocationPerByte = 16;
-    static constexpr size_t kAllocationSlack = 64 * 1024;
+    static constexpr size_t kAllocationSlack = size_t{32} << 20;
 
     explicit WireReader(std::span<const uint8_t> input)
         : input_(input), end_(input.size()), allowance_(AllowanceFor(input.size())) {}

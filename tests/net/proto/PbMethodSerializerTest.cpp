@@ -561,15 +561,15 @@ struct AllowanceCase {
     Bytes input;
 };
 
-// Two-byte entries that each cost far more than sixteen bytes once decoded.
+// Two-byte entries that each cost far more than sixteen bytes once decoded, past the fixed slack.
 const AllowanceCase kOverAllowance[] = {
-    {"EmptyBattlesOfARecord", pbdson::PbListBattleResult::kTypeKey, Repeated(Hex("0A 00"), 1 << 20)},
+    {"EmptyBattlesOfARecord", pbdson::PbListBattleResult::kTypeKey, Repeated(Hex("0A 00"), 1 << 22)},
     {"EmptyTurnsOfOneBattle", pbdson::PbListBattleResult::kTypeKey,
-     Concat({Hex("0A 80 80 80 01"), Repeated(Hex("22 00"), 1 << 20)})},
-    {"EmptyVectorsOfAReply", pbdson::ListCommonVector::kTypeKey, Repeated(Hex("0A 00"), 1 << 20)},
-    {"EmptyVectorsInGroupForm", pbdson::ListCommonVector::kTypeKey, Repeated(Hex("0B 0C"), 1 << 20)},
+     Concat({Hex("0A 80 80 80 04"), Repeated(Hex("22 00"), 1 << 22)})},
+    {"EmptyVectorsOfAReply", pbdson::ListCommonVector::kTypeKey, Repeated(Hex("0A 00"), 1 << 22)},
+    {"EmptyVectorsInGroupForm", pbdson::ListCommonVector::kTypeKey, Repeated(Hex("0B 0C"), 1 << 22)},
     {"EmptyAttackersOneAfterAnother", pbdson::PbListBattleResult::kTypeKey,
-     Repeated(Hex("0A 02 12 00"), 1 << 19)},
+     Repeated(Hex("0A 02 12 00"), 1 << 21)},
 };
 
 class PbMethodSerializerAllowance : public ::testing::TestWithParam<AllowanceCase> {};
@@ -591,9 +591,12 @@ TEST(PbMethodSerializerAllowanceLimit, AFewEmptyEntriesAreReadAndTheLimitGrowsWi
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(list->aVector().size(), 100u);
 
-    // One entry more than the allowance of its input is refused, one entry less is read.
+    // A list within the allowance of its input is read and charged; one past it is refused.
     const size_t entry = sizeof(pbdson::CommonVector);
-    for (const size_t count : {size_t{1000}, size_t{20000}}) {
+    static_assert(sizeof(pbdson::CommonVector) > 2 * pbdson::WireReader::kAllocationPerByte);
+    const size_t over =
+        pbdson::WireReader::kAllocationSlack / (entry - 2 * pbdson::WireReader::kAllocationPerByte) + 1;
+    for (const size_t count : {size_t{1000}, over}) {
         const Bytes input = Repeated(Hex("0A 00"), count);
         pbdson::WireReader reader(input);
         const size_t allowance = reader.Allowance();
