@@ -1,6 +1,7 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -101,6 +102,7 @@ enum class Kind : uint8_t { Other, Image, RawImage, Text, Skeleton };
 struct Chain {
     engine::Canvas* canvas = nullptr;
     std::vector<std::pair<const engine::SceneObject*, engine::Mask*>> masks;  // nearest first
+    std::vector<std::pair<int, const engine::CanvasGroup*>> groups;           // by level up, nearest first
     Kind kind = Kind::Other;
 };
 
@@ -122,10 +124,13 @@ const Chain& ChainOf(const engine::Graphic& g) {
     auto [it, added] = chains.try_emplace(&g);
     if (added) {
         it->second.kind = KindOf(g);
-        for (const engine::SceneObject* o = g.sceneObject(); o; o = o->parent()) {
+        int level = 0;
+        for (const engine::SceneObject* o = g.sceneObject(); o; o = o->parent(), ++level) {
             if (engine::Canvas* c = o->Get<engine::Canvas>(); c && c->enabled() && !it->second.canvas)
                 it->second.canvas = c;
             for (engine::Mask* m : o->GetAll<engine::Mask>()) it->second.masks.emplace_back(o, m);
+            for (engine::CanvasGroup* cg : o->GetAll<engine::CanvasGroup>())
+                it->second.groups.emplace_back(level, cg);
         }
     }
     return it->second;
@@ -686,12 +691,26 @@ struct Placement {
     Kind kind = Kind::Other;
 };
 
+// Graphic::drawnAlpha from the groups the chain found: the enabled ones at and above the graphic, up to
+// the level of one that ignores its parents.
+float DrawnAlpha(const engine::Graphic& g, const Chain& chain) {
+    float groups = 1;
+    int last = INT_MAX;
+    for (const auto& [level, group] : chain.groups) {
+        if (level > last) break;
+        if (!group->enabled()) continue;
+        groups *= group->alpha();
+        if (group->ignoreParentGroups()) last = level;
+    }
+    return g.color().a * g.renderAlpha() * groups;
+}
+
 std::optional<Placement> PlacementOf(const engine::Graphic& g) {
     if (!g.isActiveAndEnabled() || !g.transform()->IsRect()) return std::nullopt;
-    Placement p;
-    p.alpha = g.drawnAlpha();
-    if (p.alpha <= 0) return std::nullopt;
     const Chain& chain = ChainOf(g);
+    Placement p;
+    p.alpha = DrawnAlpha(g, chain);
+    if (p.alpha <= 0) return std::nullopt;
     p.camera = CameraOf(chain);
     p.kind = chain.kind;
     bool hidden = false;
