@@ -1,9 +1,12 @@
 // The chat window over channels at their cap of 1,000 messages: switching to such a channel (the rows'
-// measured sizes, the list bound, one frame), the same with every row measured first, a reply of 50 more messages (read, added with the oldest dropped,
-// the list re-bound, one frame) and scrolling the list (one frame per step). Goal: each within a
-// 16.7 ms frame of logic; the counter frame_time gives the figure of one pass ("m" = ms).
+// measured sizes, the list bound, one frame), the same with every row measured first, a reply of 50 more
+// messages (read, added with the oldest dropped, the list re-bound, one frame) and scrolling the list (one
+// frame per step). Goal: each within a 16.7 ms frame of logic, and the slowest pass of the first three within
+// half of it (slowest_ms); the counter frame_time gives the figure of one pass ("m" = ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,21 +81,43 @@ void FrameCounter(benchmark::State& state) {
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The slowest timed pass against the goal of half a frame.
+constexpr double kGoalMs = 8;
+struct Slowest {
+    double ms = 0;
+    std::chrono::steady_clock::time_point start;
+    void Start() { start = std::chrono::steady_clock::now(); }
+    void Stop() {
+        ms = std::max(
+            ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["slowest_ms"] = ms;
+        state.counters["goal_ms"] = kGoalMs;
+        state.counters["met"] = ms <= kGoalMs ? 1 : 0;
+    }
+};
+
 void BM_ShowFullChannel(benchmark::State& state) {
     PopupChatNew* popup = Setup();
     bool world = true;
+    Slowest slowest;
     for (auto _ : state) {
         state.PauseTiming();
         // Both channels stay fresh, so a switch shows the store and never asks.
         for (auto channel : {ChatCategory::CHAT_WORLD, ChatCategory::CHAT_SERVER})
-            ChatDataManager::Instance().GetChatData(channel).m_TimeSetDataAtClient = engine::Clock::UtcNowMs();
+            ChatDataManager::Instance().GetChatData(channel).m_TimeSetDataAtClient =
+                engine::Clock::UtcNowMs();
         state.ResumeTiming();
+        slowest.Start();
         world = !world;
         popup->OnTabClick(world ? PopupChatNew::TAB_WORLD : PopupChatNew::TAB_SERVER);
         engine::Engine::RunFrame(kFrame);
         benchmark::DoNotOptimize(popup->scrollView->adapter.size());
+        slowest.Stop();
     }
     FrameCounter(state);
+    slowest.Report(state);
     TearDown();
 }
 BENCHMARK(BM_ShowFullChannel)->Unit(benchmark::kMillisecond);
@@ -102,6 +127,7 @@ BENCHMARK(BM_ShowFullChannel)->Unit(benchmark::kMillisecond);
 void BM_ShowFullChannelFirstTime(benchmark::State& state) {
     PopupChatNew* popup = Setup();
     int first = 1;
+    Slowest slowest;
     for (auto _ : state) {
         state.PauseTiming();
         first += kCap;
@@ -109,11 +135,14 @@ void BM_ShowFullChannelFirstTime(benchmark::State& state) {
         Fill(ChatCategory::CHAT_SERVER, first);
         popup->OnTabClick(PopupChatNew::TAB_WORLD);
         state.ResumeTiming();
+        slowest.Start();
         popup->OnTabClick(PopupChatNew::TAB_SERVER);
         engine::Engine::RunFrame(kFrame);
         benchmark::DoNotOptimize(popup->scrollView->adapter.size());
+        slowest.Stop();
     }
     FrameCounter(state);
+    slowest.Report(state);
     TearDown();
 }
 BENCHMARK(BM_ShowFullChannelFirstTime)->Unit(benchmark::kMillisecond);
@@ -121,17 +150,21 @@ BENCHMARK(BM_ShowFullChannelFirstTime)->Unit(benchmark::kMillisecond);
 void BM_ReplyOf50More(benchmark::State& state) {
     PopupChatNew* popup = Setup();
     int next = kCap + 1;
+    Slowest slowest;
     for (auto _ : state) {
         state.PauseTiming();
         pbdson::ChatHistory history;
         for (int i = 0; i < 50; ++i) history.aChat().push_back(Message(next++));
         const engine::Bytes reply = NetworkController::Selialize(history);
         state.ResumeTiming();
+        slowest.Start();
         popup->ProcessKEvent(DataSender::GLOBAL_CHAT_LIST, &reply);
         engine::Engine::RunFrame(kFrame);
         benchmark::DoNotOptimize(popup->scrollView->adapter.size());
+        slowest.Stop();
     }
     FrameCounter(state);
+    slowest.Report(state);
     TearDown();
 }
 BENCHMARK(BM_ReplyOf50More)->Unit(benchmark::kMillisecond);

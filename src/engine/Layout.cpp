@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutGroup.h"
+#include "engine/LayoutKind.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 
@@ -21,22 +22,23 @@ namespace {
 // this many passes are plenty. Whatever is still dirty waits for the next frame.
 constexpr int kMaxPasses = 8;
 
-template <typename T>
+template <typename T, bool LayoutKind::*Is>
 T* EnabledOn(const SceneObject& o) {
-    for (T* t : o.GetAll<T>())
-        if (t->enabled()) return t;
+    for (Component* c : o.components())
+        if (LayoutKindOf(c).*Is && static_cast<T*>(c)->enabled()) return static_cast<T*>(c);
     return nullptr;
 }
 
 bool IsController(const SceneObject& o) {
-    return EnabledOn<LayoutGroup>(o) || EnabledOn<ContentSizeFitter>(o);
+    return EnabledOn<LayoutGroup, &LayoutKind::group>(o) ||
+           EnabledOn<ContentSizeFitter, &LayoutKind::fitter>(o);
 }
 
 // The top of the unbroken chain of groups above t; null when nothing there lays out.
 Transform* LayoutRootOf(Transform& t) {
     Transform* root = &t;
-    for (Transform* p = root->parent(); p && p->IsRect() && EnabledOn<LayoutGroup>(*p->sceneObject());
-         p = p->parent())
+    for (Transform* p = root->parent();
+         p && p->IsRect() && EnabledOn<LayoutGroup, &LayoutKind::group>(*p->sceneObject()); p = p->parent())
         root = p;
     if (root == &t && !IsController(*t.sceneObject())) return nullptr;
     return root;
@@ -47,10 +49,15 @@ Transform* LayoutRootOf(Transform& t) {
 void ApplyAxis(Transform& t, Transform::Axis axis) {
     SceneObject* o = t.sceneObject();
     if (!t.IsRect()) return;
-    for (ContentSizeFitter* f : o->GetAll<ContentSizeFitter>())
-        if (f->enabled()) f->SetLayout(axis);
-    for (LayoutGroup* g : o->GetAll<LayoutGroup>())
-        if (g->enabled()) g->SetChildrenAlongAxis(axis);
+    const std::vector<Component*> components = o->components();
+    std::vector<Ref<Behaviour>> groups;
+    for (Component* c : components)
+        if (LayoutKindOf(c).group) groups.emplace_back(static_cast<LayoutGroup*>(c));
+    for (Component* c : components)
+        if (LayoutKindOf(c).fitter && static_cast<ContentSizeFitter*>(c)->enabled())
+            static_cast<ContentSizeFitter*>(c)->SetLayout(axis);
+    for (auto& g : groups)
+        if (g && g->enabled()) static_cast<LayoutGroup*>(g.get())->SetChildrenAlongAxis(axis);
     for (int i = 0; i < o->childCount(); ++i) {
         SceneObject* child = o->GetChild(i);
         if (child && child->activeSelf()) ApplyAxis(*child->transform(), axis);
@@ -75,19 +82,23 @@ LayoutSizes Layout::SizesOf(const Transform& rect, Transform::Axis axis) {
         if (v >= 0) into[k] = std::max(into[k], v);
     };
     for (Component* c : o->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c);
-        if (!b || !b->enabled()) continue;
-        if (auto* e = dynamic_cast<LayoutElement*>(b)) {
+        const LayoutKind& kind = LayoutKindOf(c);
+        if (!kind.behaviour || !static_cast<Behaviour*>(c)->enabled()) continue;
+        if (kind.element) {
+            auto* e = static_cast<LayoutElement*>(c);
             take(overrides, 0, horizontal ? e->minWidth() : e->minHeight());
             take(overrides, 1, horizontal ? e->preferredWidth() : e->preferredHeight());
             take(overrides, 2, horizontal ? e->flexibleWidth() : e->flexibleHeight());
-        } else if (auto* text = dynamic_cast<Text*>(b)) {
+        } else if (kind.text) {
+            auto* text = static_cast<Text*>(c);
             take(found, 0, 0);
             take(found, 1, horizontal ? text->preferredWidth() : text->preferredHeight());
-        } else if (auto* image = dynamic_cast<Image*>(b)) {
+        } else if (kind.image) {
+            auto* image = static_cast<Image*>(c);
             take(found, 0, 0);
             take(found, 1, horizontal ? image->preferredWidth() : image->preferredHeight());
-        } else if (auto* group = dynamic_cast<LayoutGroup*>(b)) {
+        } else if (kind.group) {
+            auto* group = static_cast<LayoutGroup*>(c);
             LayoutSizes s = group->CalculateLayout(axis);
             take(found, 0, s.min);
             take(found, 1, s.preferred);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/LayoutElement.h"
+#include "engine/LayoutKind.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -14,8 +15,11 @@ float Get(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 int Index(Transform::Axis axis) { return axis == Transform::Axis::Horizontal ? 0 : 1; }
 
 bool IgnoresLayout(const SceneObject& o) {
-    for (LayoutElement* e : o.GetAll<LayoutElement>())
-        if (e->enabled() && e->ignoreLayout()) return true;
+    for (Component* c : o.components())
+        if (LayoutKindOf(c).element) {
+            auto* e = static_cast<LayoutElement*>(c);
+            if (e->enabled() && e->ignoreLayout()) return true;
+        }
     return false;
 }
 

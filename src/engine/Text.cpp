@@ -1,7 +1,10 @@
 #include "engine/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/Shutdown.h"
 #include "engine/TextUtf8.h"
@@ -16,6 +19,45 @@ TextMetrics::AdvanceFn& InstalledAdvance() {
     static const bool hooked = (RegisterShutdownHook([] { TextMetrics::Reset(); }), true);
     (void)hooked;
     return fn;
+}
+
+// Changes whenever the measuring function does, so measures remembered before no longer match.
+uint64_t& MetricsGeneration() {
+    static uint64_t generation = 0;
+    return generation;
+}
+
+// A text's last measure and what it was taken of: layout asks a text its preferred sizes several times
+// a pass, and each ask would decode, wrap and encode the whole text again.
+struct Measured {
+    std::string text;
+    const Font* font = nullptr;
+    int fontSize = 0;
+    bool richText = false;
+    float width = 0;
+    uint64_t generation = 0;
+    float value = 0;
+
+    bool Matches(const std::string& t, const Font* f, int size, bool rich, float w) const {
+        return font == f && fontSize == size && richText == rich && width == w &&
+               generation == MetricsGeneration() && text == t;
+    }
+    void Keep(const std::string& t, const Font* f, int size, bool rich, float w, float v) {
+        text = t;
+        font = f;
+        fontSize = size;
+        richText = rich;
+        width = w;
+        generation = MetricsGeneration();
+        value = v;
+    }
+};
+
+// One slot per text object and question, bounded; a slot whose inputs differ is simply taken again.
+Measured& MeasuredSlot(const void* text, int question) {
+    thread_local std::unordered_map<const void*, std::array<Measured, 2>> slots;
+    if (slots.size() > 8192) slots.clear();
+    return slots[text][static_cast<size_t>(question)];
 }
 
 // Length of the tag starting at text[i] ('<') when it is one richText understands, else 0.
@@ -115,9 +157,15 @@ float TextMetrics::Advance(char32_t cp, float fontSize, const Font* font) {
 
 float TextMetrics::LineHeight(float fontSize) { return 1.2f * fontSize; }
 
-void TextMetrics::Install(AdvanceFn advance) { InstalledAdvance() = std::move(advance); }
+void TextMetrics::Install(AdvanceFn advance) {
+    InstalledAdvance() = std::move(advance);
+    ++MetricsGeneration();
+}
 
-void TextMetrics::Reset() { InstalledAdvance() = nullptr; }
+void TextMetrics::Reset() {
+    InstalledAdvance() = nullptr;
+    ++MetricsGeneration();
+}
 
 void Text::SetText(std::string text) {
     if (text == m_text) return;
@@ -182,9 +230,12 @@ std::vector<std::string> Text::LayoutLines(float width) const {
 }
 
 float Text::preferredWidth() const {
+    Measured& known = MeasuredSlot(this, 0);
+    if (known.Matches(m_text, m_font.get(), m_fontSize, m_richText, 0)) return known.value;
     float widest = 0;
     for (const auto& line : LayoutLines(0))
         widest = std::max(widest, Width(utf8::Decode(line), static_cast<float>(m_fontSize), m_font.get()));
+    known.Keep(m_text, m_font.get(), m_fontSize, m_richText, 0, widest);
     return widest;
 }
 
@@ -192,7 +243,11 @@ float Text::preferredHeight() const {
     float width = 0;
     if (m_horizontalOverflow == HorizontalWrapMode::Wrap && transform() && transform()->IsRect())
         width = transform()->rect().width;  // a zero-width rectangle does not wrap
-    auto lines = static_cast<float>(LayoutLines(width).size());
+    Measured& known = MeasuredSlot(this, 1);
+    if (!known.Matches(m_text, m_font.get(), m_fontSize, m_richText, width))
+        known.Keep(m_text, m_font.get(), m_fontSize, m_richText, width,
+                   static_cast<float>(LayoutLines(width).size()));
+    const float lines = known.value;
     return lines * TextMetrics::LineHeight(static_cast<float>(m_fontSize)) * m_lineSpacing;
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestScene.h"
 #include "engine/Text.h"
 #include "engine/testing/EngineFixture.h"
@@ -91,6 +93,39 @@ TEST_F(TextTest, InstalledMetricsReplaceTheHeadlessRule) {
     EXPECT_FLOAT_EQ(t->preferredWidth(), 30);
     TextMetrics::Reset();
     EXPECT_FLOAT_EQ(t->preferredWidth(), 15);
+}
+
+TEST_F(TextTest, OneTextMeasuredAgainFollowsEachChangeOfWhatItShows) {
+    SceneObject* o = uitest::Box("T", nullptr, {0, 0, 40, 100});
+    Text* t = o->Add<Text>();
+    t->SetFontSize(10);
+    t->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    t->SetText("one two three");
+    EXPECT_FLOAT_EQ(t->preferredWidth(), 65);
+    EXPECT_FLOAT_EQ(t->preferredHeight(), 24);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        float width, height;
+    };
+    const Step steps[] = {
+        {"text", [&] { t->SetText("one"); }, 15, 12},
+        {"font size", [&] { t->SetFontSize(20); }, 30, 24},
+        {"rich text off",
+         [&] {
+             t->SetText("<b>on</b>");
+             t->SetRichText(false);
+         },
+         90, 72},
+        {"rich text on", [&] { t->SetRichText(true); }, 20, 24},
+        {"rectangle width", [&] { o->transform()->SetSize(Transform::Axis::Horizontal, 10); }, 20, 48},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_FLOAT_EQ(t->preferredWidth(), step.width);
+        EXPECT_FLOAT_EQ(t->preferredHeight(), step.height);
+    }
 }
 
 }  // namespace
