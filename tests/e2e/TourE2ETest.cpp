@@ -91,38 +91,51 @@ std::vector<std::pair<int, int>> TeamSizes(const std::string& out) {
     return sizes;
 }
 
+// The part's own changes to a copy of the stand-in's data.
+using DataChange = void (*)(const fs::path& dir);
+
 struct TourPart {
     const char* name;
     int stage;  // the sample player's campaign stage; 0: as the sample player has it
-    // The month tab lists the broken space, its rift boss and a pack first (they lie far down its list,
-    // which a walk cannot scroll).
-    bool battleEventsFirst = false;
+    DataChange change = nullptr;
 };
 
 // The sample player's own campaign stage.
 constexpr int kSampleStage = 159;
-constexpr int kBattleEvents[] = {5401, 5402, 5501};
 
-// The part's data folder: none for the shared data, else a copy with its stage and event order.
+// The month tab lists the broken space, its rift boss and a pack first: they lie far down its list,
+// which a walk cannot scroll.
+void BattleEventsFirst(const fs::path& dir) {
+    constexpr int kBattleEvents[] = {5401, 5402, 5501};
+    const fs::path lists = dir / "devserver/events/lists.json";
+    nlohmann::json all = nlohmann::json::parse(std::ifstream(lists));
+    nlohmann::json& month = all["3"];
+    nlohmann::json moved = nlohmann::json::array();
+    for (int id : kBattleEvents)
+        for (auto it = month.begin(); it != month.end(); ++it)
+            if ((*it)["id"] == id) {
+                moved.push_back(*it);
+                month.erase(it);
+                break;
+            }
+    month.insert(month.begin() + 1, moved.begin(), moved.end());
+    std::ofstream(lists, std::ios::trunc) << all.dump(2);
+}
+
+// The guild war starts in its registration (status 1) instead of waiting a phase for it.
+void WarAtRegistration(const fs::path& dir) {
+    const fs::path guild = dir / "devserver/player/guild.json";
+    nlohmann::json all = nlohmann::json::parse(std::ifstream(guild));
+    all["war"]["firstStatus"] = 1;
+    std::ofstream(guild, std::ios::trunc) << all.dump(2);
+}
+
+// The part's data folder: none for the shared data, else a copy with its stage and changes.
 fs::path DataFor(const TourPart& part) {
-    if (part.stage == 0 && !part.battleEventsFirst) return {};
+    if (part.stage == 0 && !part.change) return {};
     const fs::path dir =
         e2e::DataAtStage(std::string("tour-") + part.name, part.stage ? part.stage : kSampleStage);
-    if (part.battleEventsFirst) {
-        const fs::path lists = dir / "devserver/events/lists.json";
-        nlohmann::json all = nlohmann::json::parse(std::ifstream(lists));
-        nlohmann::json& month = all["3"];
-        nlohmann::json moved = nlohmann::json::array();
-        for (int id : kBattleEvents)
-            for (auto it = month.begin(); it != month.end(); ++it)
-                if ((*it)["id"] == id) {
-                    moved.push_back(*it);
-                    month.erase(it);
-                    break;
-                }
-        month.insert(month.begin() + 1, moved.begin(), moved.end());
-        std::ofstream(lists, std::ios::trunc) << all.dump(2);
-    }
+    if (part.change) part.change(dir);
     return dir;
 }
 
@@ -143,12 +156,13 @@ const TourPart kParts[] = {
     {"guild", 0},
     {"social", 0},
     {"events", 0},
-    {"event-battles", 0, true},
+    {"event-battles", 0, BattleEventsFirst},
+    {"guild-war-registration", 0, WarAtRegistration},
 };
 
 // Objects a part's walk reads that must be shown: the slots of the shop's first page with their prices,
 // the e-skill button of a hero of ten stars and more, the epic-equipment and pet ruin tabs (tabs show a
-// picture, no text).
+// picture, no text), the guild war's registration.
 struct Seen {
     const char* part;
     const char* path;
@@ -167,6 +181,8 @@ const Seen kSeen[] = {
     {"heroes", "PanelHeroInfo(Clone)/Content/ButtonESkill", "the e-skill button", true},
     {"heroes", "PanelHeroInfo(Clone)/Content/TabBar/TabSpecialEquip", "the epic-equipment tab", false},
     {"pets-bag", "Content/BoxInfo/Tabs/TabRuin", "the pet ruin tab", false},
+    {"guild-war-registration", "PopupPrepareGuildWar(Clone)/Content/ButtonRegister", "war registration",
+     true},
 };
 
 class TourE2ETest : public e2e::WalkFixture, public ::testing::WithParamInterface<TourPart> {
