@@ -1,7 +1,8 @@
 // Broken space and the hero exchange in process over real HTTP against the stand-in server, logged in
 // through its account service, the event centre opened by its script entry: a stage battle (602) whose
-// record is handed to "BattleScene" with the event centre as the return scene, replayed there, and the
-// event centre loaded again opens tab 1 on the event, now one stage on; a hero exchange (8002) takes the
+// record is handed to "BattleScene" with the event centre as the return scene, replayed there with its
+// units to its result, whose continue tap goes back to the event centre, open on tab 1 on the event,
+// now one stage on; a hero exchange (8002) takes the
 // two chosen heroes out of the inventory and the panel reloads itself (8004). No line the client logs
 // holds the session.
 #include <gtest/gtest.h>
@@ -12,15 +13,21 @@
 #include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "InProcessClient.h"
 #include "StandInServer.h"
+#include "battle/BattleRecordGenerator.h"
+#include "battle/record/HeroBattleInfo.h"
 #include "battle/record/ListBattleData.h"
 #include "battle/replay/BattleScene.h"
 #include "battle/ui/BattleTemplates.h"
+#include "battle/ui/PopupBattleEnd.h"
+#include "battle/units/BattleHero.h"
+#include "engine/Button.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
@@ -105,9 +112,7 @@ protected:
         e2e::ExpectNoLineHolds(log, session);
         UiFixture::TearDown();
     }
-    std::vector<int> Asked() const {
-        return e2e::AskedActions(server.port());
-    }
+    std::vector<int> Asked() const { return e2e::AskedActions(server.port()); }
     size_t Requested(int serviceId) const {
         return e2e::LoggedWebRequests(log, [serviceId](int id) { return id == serviceId; }).size();
     }
@@ -131,6 +136,8 @@ protected:
 };
 
 TEST_F(BrokenSpaceHeroExchangeE2ETest, AStageBattleIsReplayedAndTheEventCentreReopensOnTheEventOneStageOn) {
+    // The heroes, battle descriptions and hand skills of the stand-in's battle records.
+    battlegen::InstallTables();
     ASSERT_NE(OpenOnMonthlyTab(kStages), nullptr);
     auto shown = [](int stage) {
         auto* panel = engine::SceneObject::FindFirst<PanelBrokenSpaceEvent2>();
@@ -151,7 +158,8 @@ TEST_F(BrokenSpaceHeroExchangeE2ETest, AStageBattleIsReplayedAndTheEventCentreRe
     auto* lineUp = engine::SceneObject::FindFirst<PopupFormationDynamic>();
     ASSERT_NE(lineUp, nullptr);
     lineUp->m_ButtonActionClickCb(LineUp());
-    ASSERT_TRUE(Pump([] { return engine::SceneManager::GetActiveScene().name() == BattleScene::kSceneName; }));
+    ASSERT_TRUE(
+        Pump([] { return engine::SceneManager::GetActiveScene().name() == BattleScene::kSceneName; }));
     const std::vector<int> asked = Asked();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), DataSender::ATK_BROKEN_SPACE_NEW), 1);
     EXPECT_EQ(StaticData::m_SceneBackAfterBattle, PopupGameEvents::kSceneName);
@@ -159,10 +167,30 @@ TEST_F(BrokenSpaceHeroExchangeE2ETest, AStageBattleIsReplayedAndTheEventCentreRe
     EXPECT_FALSE(StaticData::m_ListBattleData->m_LstBattleData.empty()) << "the server's record to replay";
     EXPECT_EQ(PopupGameEvents::m_IdTab, 1);
     EXPECT_EQ(PopupGameEvents::m_IdTabEvent, kStages);
-    RunFor(1.0);
 
-    // The battle's way back: the event centre's scene, which opens tab 1 and selects the event.
-    engine::SceneManager::LoadScene(StaticData::m_SceneBackAfterBattle);
+    // The record is played with its units on the field, to its result.
+    ASSERT_TRUE(RunUntil([] { return engine::SceneObject::FindAll<BattleHero>().size() >= 2; }, 64 * 10));
+    std::set<int> teams;
+    for (BattleHero* unit : engine::SceneObject::FindAll<BattleHero>()) {
+        ASSERT_NE(unit->m_HeroBattleInfo, nullptr);
+        EXPECT_GE(unit->m_HeroBattleInfo->m_HeroKey, 1);
+        EXPECT_LE(unit->m_HeroBattleInfo->m_HeroKey, battlegen::kHeroKeys);
+        teams.insert(unit->m_HeroBattleInfo->m_TeamId);
+    }
+    EXPECT_EQ(teams.size(), 2u) << "a unit on each side";
+    ASSERT_TRUE(RunUntil([] { return !engine::SceneObject::FindAll<PopupBattleEnd>().empty(); }, 64 * 600));
+    PopupBattleEnd* end = engine::SceneObject::FindAll<PopupBattleEnd>().front();
+    // A broken-space result has no continue line: its result panel's close button is the way back.
+    ASSERT_TRUE(RunUntil([&] { return end->m_GoBattleResult && end->m_GoBattleResult->activeInHierarchy(); },
+                         64 * 10));
+    RunFor(1.0);  // its pop-in
+
+    // The battle's own way back, its result's close button: the event centre's scene, which opens tab 1
+    // and selects the event.
+    engine::SceneObject* close = Find(end->m_GoBattleResult->path() + "/ButtonClose");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->activeInHierarchy());
+    close->Get<engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(Pump([&] { return shown(1) != nullptr; }));
     PopupGameEvents* host = PopupGameEvents::Find();
     ASSERT_NE(host, nullptr);
@@ -183,7 +211,8 @@ TEST_F(BrokenSpaceHeroExchangeE2ETest, AHeroExchangeTakesTheChosenHeroesAndThePa
     ASSERT_NE(OpenOnMonthlyTab(kHeroes), nullptr);
     auto shown = [] {
         auto* panel = engine::SceneObject::FindFirst<PanelExchangeHeroEvent>();
-        return panel && panel->m_GameEvent && !panel->m_GameEvent->m_ListExchangeItem.empty() ? panel : nullptr;
+        return panel && panel->m_GameEvent && !panel->m_GameEvent->m_ListExchangeItem.empty() ? panel
+                                                                                              : nullptr;
     };
     ASSERT_TRUE(Pump([&] { return shown() != nullptr; }));
     PanelExchangeHeroEvent* panel = shown();
@@ -198,7 +227,8 @@ TEST_F(BrokenSpaceHeroExchangeE2ETest, AHeroExchangeTakesTheChosenHeroesAndThePa
     ASSERT_NE(slot, nullptr);
     slot->SetHero({inventory.GetHeroModelById(1011), inventory.GetHeroModelById(1010)});
     popup->ActionClick();
-    ASSERT_TRUE(Pump([&] { return !inventory.GetHeroModelById(1011) && Requested(DataSender::RELOAD_EVENT) == 1; }));
+    ASSERT_TRUE(
+        Pump([&] { return !inventory.GetHeroModelById(1011) && Requested(DataSender::RELOAD_EVENT) == 1; }));
     EXPECT_FALSE(inventory.GetHeroModelById(1010));
     EXPECT_EQ(Requested(DataSender::CELL_EVENT_CLICK), 1u);
     ASSERT_TRUE(Pump([&] { return panel->listIdHeroSelect.empty(); })) << "the reload refilled the panel";

@@ -59,6 +59,16 @@ protected:
         if (timedOut) ADD_FAILURE() << "the walk did not end";
         return run;
     }
+    // How many consumable cells the bag shows: a walk reading them up to the first that is not there.
+    int BagCells(const std::string& cell) {
+        std::vector<std::string> probe = {"PanelBottom/GroupButton/ButtonBag", "TabItems/TabConsumable"};
+        for (int i = 0; i < 64; ++i) probe.push_back("text " + cell + std::to_string(i));
+        const e2e::WalkRun run = Walk(probe);
+        int cells = 0;
+        while (!e2e::LinesStarting(run.out, "walk: text " + cell + std::to_string(cells) + " = ").empty())
+            ++cells;
+        return cells;
+    }
 
     GetLog gets;
     e2e::StandInServer server;
@@ -106,20 +116,22 @@ TEST_F(KvEventHostWalkE2ETest, FromTheHubsEventButtonThroughTheCoolTabToTheLotte
 }
 
 // The panels of the cool tab in the same program: an offer of one left exchanged (confirmation, reveal,
-// the reload showing it sold out, the price gone from the bag), a gift code typed with spaces and small
-// letters redeemed, two heroes handed to a shelter offer (gone from the hero list), then back to the hub.
+// the reload showing it sold out, the price gone from the bag and the item got in it), a gift code typed with
+// spaces and small letters redeemed, two heroes handed to a shelter offer (gone from the hero list), then
+// back to the hub.
 TEST_F(KvEventHostWalkE2ETest, ExchangeRedeemAndShelterFromTheCoolTab) {
     const std::string list = std::string(kHost) + "ListEvent/Viewport/Content/";
     const std::string picker = "PopupSelectHero(Clone)/Content/GroupHeroes/ScrollView/Viewport/Content/item_";
     const std::string reveal = "PopupShowBonusEffect(Clone)/GroupAction/ButtonClose";
-    const std::string price = "GroupConsumable/ScrollView/Viewport/Content/item_2";  // the exchange's price
-    const std::vector<std::string> heroesAndBag = {"PanelBottom/GroupButton/ButtonHeroes",
-                                                   "text MiscInfo/TextHeroCapacity",
-                                                   "ButtonBack",
-                                                   "PanelBottom/GroupButton/ButtonBag",
-                                                   "TabItems/TabConsumable",
-                                                   "text " + price,
-                                                   "ButtonBack"};
+    // Every cell of the bag's consumables, read on both visits.
+    const std::string cell = "GroupConsumable/ScrollView/Viewport/Content/item_";
+    const int bagCells = BagCells(cell);
+    ASSERT_GT(bagCells, 2);
+    std::vector<std::string> heroesAndBag = {"PanelBottom/GroupButton/ButtonHeroes",
+                                             "text MiscInfo/TextHeroCapacity", "ButtonBack",
+                                             "PanelBottom/GroupButton/ButtonBag", "TabItems/TabConsumable"};
+    for (int i = 0; i < bagCells; ++i) heroesAndBag.push_back("text " + cell + std::to_string(i));
+    heroesAndBag.push_back("ButtonBack");
     std::vector<std::string> walk = heroesAndBag;
     walk.insert(walk.end(),
                 {
@@ -174,8 +186,16 @@ TEST_F(KvEventHostWalkE2ETest, ExchangeRedeemAndShelterFromTheCoolTab) {
     EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text MiscInfo/TextHeroCapacity = "),
               (std::vector<std::string>{"38/120", "36/120"}))
         << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text " + price + " = "),
-              (std::vector<std::string>{"40", "30"}))
+    // The bag, cell by cell, before and after: the price of 10 magic dust went out of it (40 to 30)
+    // and the revival potion the exchange gave came in (3 to 4); the other cells are as they were.
+    std::vector<std::pair<std::string, std::string>> changed;
+    for (int i = 0; i < bagCells; ++i) {
+        const auto shown = e2e::LinesStarting(run.out, "walk: text " + cell + std::to_string(i) + " = ");
+        ASSERT_EQ(shown.size(), 2u) << i << "\n" << run.out;
+        if (shown[0] != shown[1]) changed.emplace_back(shown[0], shown[1]);
+    }
+    std::sort(changed.begin(), changed.end());
+    EXPECT_EQ(changed, (std::vector<std::pair<std::string, std::string>>{{"3", "4"}, {"40", "30"}}))
         << run.out;
     const auto popups = e2e::LinesStarting(run.out, "popup: ");
     for (const char* popup :
