@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kBagWalk[] = {
     "PanelBottom/GroupButton/ButtonBag",
     "TabItems/TabConsumable",
-    // The coin bag (603): gold, hero exp, magic dust, the pouch and the chest come before it.
-    "GroupConsumable/ScrollView/Viewport/Content/item_5",
+    // The coin bag (603): gold first, then the items by key (1 to 71, the pouch and the chest) before it.
+    "GroupConsumable/ScrollView/Viewport/Content/item_21",
     "PopupItemInfo(Clone)/Content/PanelButton/ButtonAction1",  // "Use"
     "PopupUseItemConsume(Clone)/Content/ButtonUse",            // 254, then the reward
     "PopupShowBonusEffect(Clone)/GroupAction/ButtonClose",
