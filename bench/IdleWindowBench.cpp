@@ -1,6 +1,7 @@
 // The client program in a real window under a virtual X display, against the stand-in server: the home
-// hub left alone for 20 s (goal: under 5% of a core with its animations running, under 2 where nothing
-// animates), and the battle scene playing the sample record at its own speed (goal: under 30%), each as
+// hub left alone for 20 s (goal: under 5% of a core with its animations running: its six figures idle),
+// the login screen left alone once its opening toast and logo have played (nothing animates: under 2),
+// and the battle scene playing the sample record at its own speed (goal: under 30%), each as
 // the client process's CPU time (all its threads) over the wall time, in % of one core. Runs the client
 // and the stand-in server built beside this program, on an Xvfb of its own; without Xvfb it says so and
 // skips.
@@ -34,8 +35,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kIdleSeconds = 20;
-constexpr double kSettleSeconds = 3;   // the hub's first requests and pictures
-constexpr double kReachSeconds = 180;  // splash, login, downloads and loading on a slow machine
+constexpr double kSettleSeconds = 3;        // the hub's first requests and pictures
+constexpr double kLoginSettleSeconds = 12;  // the login screen's opening toast and logo
+constexpr double kReachSeconds = 180;       // splash, login, downloads and loading on a slow machine
 
 // <build>/bench/.. -> <build>/app/NAME.
 fs::path AppBinary(const char* name) {
@@ -215,19 +217,19 @@ struct Setup {
         url = "http://127.0.0.1:" + std::to_string(port);
         return true;
     }
-    Child Client(std::vector<std::string> extra) const {
+    Child Client(std::vector<std::string> extra, bool autoLogin = true) const {
         const std::string data = KESTROW_DATA_DIR, tests = KESTROW_TEST_DATA;
         std::vector<std::string> args = {AppBinary("kestrow").string(),
                                          "--server",
                                          url,
                                          "--data",
                                          data,
-                                         "--auto-login",
                                          "--window",
                                          "--sdk-script",
                                          data + "/devserver/player/sdk-answers.json",
                                          "--dev-bundle-key",
                                          tests + "/bundles/dev-public-key.hex"};
+        if (autoLogin) args.push_back("--auto-login");
         args.insert(args.end(), extra.begin(), extra.end());
         return Spawn(args,
                      {"DISPLAY=" + x.display, "SDL_VIDEODRIVER=x11", "HOME=" + home.string(),
@@ -273,6 +275,22 @@ void BM_HubIdleInWindow(benchmark::State& state) {
     state.counters["cpu_pct"] = pct;
 }
 
+// The login box waits for a tap: after its opening, nothing on it moves.
+void BM_LoginIdleInWindow(benchmark::State& state) {
+    double pct = 0;
+    for (auto _ : state) {
+        Setup setup;
+        std::string why;
+        if (!setup.Start(why)) return Skip(state, why);
+        Child client = setup.Client({}, false);
+        if (client.WaitFor("scene: LoginScene", 0, kReachSeconds) == std::string::npos)
+            return Skip(state, "the client did not reach the login screen");
+        CpuShare(client, kLoginSettleSeconds);
+        pct = CpuShare(client, kIdleSeconds);
+    }
+    state.counters["cpu_pct"] = pct;
+}
+
 // From the battle scene's start to the hub again: the record at its own speed and its result.
 void BM_BattleInWindow(benchmark::State& state) {
     double pct = 0, seconds = 0;
@@ -297,6 +315,7 @@ void BM_BattleInWindow(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HubIdleInWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LoginIdleInWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_BattleInWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
