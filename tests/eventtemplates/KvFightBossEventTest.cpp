@@ -316,6 +316,24 @@ TEST_F(KvFightBossEventTest, AHitCostsTheItemsAndTheBossIsReloaded0Point7Seconds
     EXPECT_EQ(Pending(kDetailUrl), 1);
 }
 
+TEST_F(KvFightBossEventTest, AHitWhoseStatusIsNotExactlySuccessBooksNoReward) {
+    for (const char* status : {"4294967296", "\"error\"", "null", "0.5", "-1"}) {
+        SCOPED_TRACE(status);
+        Panel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        Answer(kDetailUrl, Detail(Boss{}));
+        ASSERT_TRUE(Click(std::string(kPanel) + "ButtonHit"));
+        RunFrames(2);
+        ASSERT_EQ(Pending(kHitUrl), 1);
+        const int64_t gems = GameContext::GetIntance().m_Gem;
+        Answer(kHitUrl, std::string(R"({"status": )") + status + R"(, "detail": "[2,)" +
+                            std::to_string(gems + 50) + R"(,50]"})");
+        EXPECT_EQ(GameContext::GetIntance().m_Gem, gems);
+        engine::DestroyImmediate(panel->sceneObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(KvFightBossEventTest, OnceTheServiceOffersTheRewardOnlyTheCollectButtonShows) {
     Panel* panel = Open();
     ASSERT_NE(panel, nullptr);

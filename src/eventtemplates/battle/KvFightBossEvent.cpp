@@ -153,7 +153,7 @@ void KvFightBossEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
 void KvFightBossEvent::OnHitReply(const std::string& text) {
     const Json root = engine::ReadJson(text);
     // The rewards of a hit go to the inventory without a reveal.
-    if (root.is_object() && root.contains("status") && EventJsonReader::Int(root, "status") == 0)
+    if (EventJsonReader::Succeeded(root))
         BonusModel::ParseBonusReceived(EventUtils::ParseListJSONLong(EventJsonReader::Text(root, "detail")),
                                        true);
     if (m_HitEffect) {
