@@ -34,10 +34,11 @@ const std::string kLineUp = "PopupFormationDynamic(Clone)/Content/";
 const std::string kStronghold = "ScrollWarMapNew/Viewport/Content/GroupBuilding/WarStronghold(Clone)";
 const std::string kInfo = "PopupGuildWarPlayerInfo(Clone)/Content/";
 const std::string kBoss = "PopupBossGuild(Clone)/Content/";
-// The replay sped up to its result, whose tap leaves the battle.
+// The replay sped up to its result, whose close button leaves the battle (its middle shows the reward
+// items, each opening its own detail).
 const std::vector<std::string> kReplay = {"ButtonSpeed", "ButtonSpeed", "ButtonSpeed",
                                           "text PopupBattleEnd(Clone)/GoContinue/TextContinue",
-                                          "PopupBattleEnd(Clone)"};
+                                          "PopupBattleEnd(Clone)/Result/ButtonClose"};
 // The first listed hero put in the line-up, then the fight asked.
 const std::vector<std::string> kFight = {kLineUp + "ButtonShowHero",
                                          kLineUp + "BoxHero/PanelHeroList/List/Viewport/Content/item_0",
