@@ -20,6 +20,10 @@ const std::string kRecords = "PopupArenaBattleRecord(Clone)/Content/ListRecord/V
 const std::vector<std::string> kReplay = {"ButtonSpeed", "ButtonSpeed", "ButtonSpeed",
                                           "text GoContinue/TextContinue", "PopupBattleEnd(Clone)"};
 
+// The trial's record of several matches: the last match decides, and its result closes with its button.
+const std::vector<std::string> kReplayOfMatches = {"ButtonSpeed", "ButtonSpeed", "ButtonSpeed",
+                                                   "PopupBattleEnd(Clone)/Result/ButtonClose"};
+
 // The offered rival attacked with the line-up the popup starts with (the kept defence); the action of a
 // team before the last moves to the next team.
 std::vector<std::string> Attack(int teams) {
@@ -29,7 +33,8 @@ std::vector<std::string> Attack(int teams) {
     for (int team = 1; team < teams; ++team)
         walk.insert(walk.end(),
                     {"ButtonSpeed", "ButtonSpeed", "ButtonSpeed", "text PanelPrepareScene(Clone)"});
-    walk.insert(walk.end(), kReplay.begin(), kReplay.end());
+    const auto& replay = teams > 1 ? kReplayOfMatches : kReplay;
+    walk.insert(walk.end(), replay.begin(), replay.end());
     return walk;
 }
 
