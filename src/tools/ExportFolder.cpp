@@ -121,9 +121,10 @@ bool EmptyFolder(const fs::path& folder) {
                 ok = false;
             }
         }
+        const fs::path last = entry.path();  // the entry goes with the step
         it.increment(ec);
         if (ec) {
-            engine::Debug::LogWarning("Export folder: could not list past " + entry.path().string() + ": " +
+            engine::Debug::LogWarning("Export folder: could not list past " + last.string() + ": " +
                                       ec.message());
             return false;
         }

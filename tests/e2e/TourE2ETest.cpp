@@ -205,12 +205,15 @@ protected:
         return m_home / "screens";
     }
 
-    // Walks the part: its walk file, the publisher SDK's sample answers (the store's products), pictures.
+    // Walks the part: its walk file, the publisher SDK's sample answers (the store's products), pictures,
+    // and the development key the stand-in signs its script bundle with (a development build trusts it
+    // only when told; a release build is built with it).
     e2e::WalkRun WalkPart() {
         fs::remove_all(Screens());
         return Walk(fs::path(KESTROW_TEST_DATA) / "tour" / (std::string(GetParam().name) + ".walk"),
                     {"--sdk-script", std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json",
-                     "--screenshots", Screens().string()});
+                     "--screenshots", Screens().string(), "--dev-bundle-key",
+                     std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex"});
     }
 
     // The names of the pictures written ("000123-Name.png" -> "Name").

@@ -150,6 +150,7 @@ TEST_F(PanelExchangeHeroEventTest, AnExchangeUrlOnAnotherHostSendsNothingGivesNo
         offer.m_UrlAction = url;
         auto* popup = Open(offer);
         ASSERT_NE(popup, nullptr);
+        const engine::Ref<engine::SceneObject> popupObject(popup->sceneObject());  // it may close itself
         Slots(popup).at(0)->SetHero({Hero(900), Hero(901)});
         const int toasts = Toast::ShownCount();
         popup->ActionClick();
@@ -164,7 +165,7 @@ TEST_F(PanelExchangeHeroEventTest, AnExchangeUrlOnAnotherHostSendsNothingGivesNo
         Reply(DataSender::CELL_EVENT_CLICK, R"({"status": 0})", "");
         EXPECT_TRUE(Owns(900));
         EXPECT_TRUE(Owns(901));
-        engine::Destroy(popup->sceneObject());
+        if (popupObject) engine::Destroy(popupObject.get());
         RunFrames(1);
     }
 }
