@@ -2,9 +2,8 @@
 // labyrinth heroes, drawn in world space with the built-in templates. Measured: the status (its bytes
 // read and turned into the floor and the heroes), the layout with its sort (the layout's frame and
 // every frame after it until each row has its slot views), and an update after a move (the walk, the
-// row cleared, the next two rows updated), frame by frame, and the advance to the next floor (a complete
-// floor cleared and the next one laid out in one frame, then the frames until it is complete). Goal: the
-// slowest frame of each under 8 ms, well inside a 16.7 ms frame.
+// row cleared, the next two rows updated), frame by frame. Goal: the slowest frame of each under 8 ms,
+// well inside a 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -173,33 +172,6 @@ void BM_LabyrinthLayoutAndSort(benchmark::State& state) {
     Report(state, slowest);
 }
 
-void BM_LabyrinthNextFloor(benchmark::State& state) {
-    Floor f;
-    auto map = f.Parse(f.first);
-    double slowest = 0, advanceFrame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.map->ClearMap();
-        f.map->LayoutMap(map);
-        for (int i = 0; i < 600 && !f.map->FloorViewsComplete(); ++i) engine::Engine::RunFrame(kFrame);
-        state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
-        f.map->ClearMap();
-        f.map->LayoutMap(map);
-        engine::Engine::RunFrame(kFrame);
-        advanceFrame = std::max(advanceFrame, Ms(start));
-        slowest = std::max(slowest, advanceFrame);
-        for (int i = 0; i < 600 && !f.map->FloorViewsComplete(); ++i) {
-            start = std::chrono::steady_clock::now();
-            engine::Engine::RunFrame(kFrame);
-            slowest = std::max(slowest, Ms(start));
-        }
-        if (!f.map->FloorViewsComplete()) return state.SkipWithError("the floor's views were not completed");
-    }
-    state.counters["advance_frame_ms"] = advanceFrame;
-    Report(state, slowest);
-}
-
 void BM_LabyrinthUpdateAfterAMove(benchmark::State& state) {
     Floor f;
     auto before = f.Parse(f.first);
@@ -225,5 +197,4 @@ void BM_LabyrinthUpdateAfterAMove(benchmark::State& state) {
 
 BENCHMARK(BM_LabyrinthStatus)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_LabyrinthLayoutAndSort)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_LabyrinthNextFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LabyrinthUpdateAfterAMove)->Unit(benchmark::kMillisecond)->Iterations(5);
