@@ -1,7 +1,6 @@
 #include "modes/labyrinth/MFMap.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -104,86 +103,24 @@ void MFMap::Start() {
         touch->SetTouchInCanvasMode(engine::SceneObject::Find("Canvas"), this);
 }
 
-void MFMap::BuildRowViews(size_t row) {
-    MFRow& built = m_ListMFRow[row];
-    if (built.m_ViewsBuilt) return;
-    built.m_ViewsBuilt = true;
-    --_rowsWithoutViews;
-    engine::SceneObject* content = m_TfMapContent.get();
-    if (!content) return;
-    // Views and tags stay in row order under their parents, so a row built late draws as it would
-    // have drawn when built with the others (equal orders draw in tree order).
-    engine::SceneObject* nextView = nullptr;
-    engine::SceneObject* nextTag = nullptr;
-    for (size_t k = row + 1; k < m_ListMFRow.size() && (!nextView || !nextTag); ++k) {
-        if (!m_ListMFRow[k].m_ViewsBuilt) continue;
-        for (MFSlot& slot : m_ListMFRow[k].m_ListMFSlot) {
-            if (!nextView && slot.View()) nextView = slot.View();
-            if (!nextTag && slot.m_Figure && slot.m_Figure->m_GoTagBoss)
-                nextTag = slot.m_Figure->m_GoTagBoss.get();
-        }
-    }
-    if (!nextView && m_Portal) nextView = m_Portal->sceneObject();
-    if (!nextView && m_HeroPlayer) nextView = m_HeroPlayer->View();
-    for (size_t j = 0; j < built.m_ListMFSlot.size(); ++j) {
-        MFSlot& slot = built.m_ListMFSlot[j];
-        engine::SceneObject* go = Make("Prefabs/Vuzivadida/MFSlot", content, slot.m_Position);
-        if (!go) continue;
-        if (nextView) go->SetSiblingIndex(nextView->siblingIndex());
-        go->SetName("MFSlot_" + std::to_string(row) + "_" + std::to_string(j));
-        engine::SceneObject* box = go->FindChild("ClickBox");
-        if (auto* clickable = box ? box->Get<MonoClickable>() : nullptr)
-            clickable->m_ClickedCb = [ref = engine::Ref<MFMap>(this), row, j] {
-                if (ref) ref->TapSlot(row, j);
-            };
-        GateBox(box);
-        slot.AttachView(go, m_TfTagBossContainer.get());
-        if (nextTag && slot.m_Figure && slot.m_Figure->m_GoTagBoss)
-            slot.m_Figure->m_GoTagBoss->SetSiblingIndex(nextTag->siblingIndex());
-    }
-}
-
-void MFMap::BuildRowsInView() {
-    if (_rowsWithoutViews == 0) return;
-    // Rows whose slots come within this margin of the view's edges are built too.
-    constexpr float kRowsMargin = 2.0f;
-    const float step = DISTANCE_ROW * kCos30;
-    const float reach = _sizeViewPortInWorld.x / 2 + (kRowsMargin + 1) * step;
-    const auto rows = static_cast<float>(m_ListMFRow.size());
-    const float first = std::floor((m_CameraPoint.x - kSlotCentreOffset.x - reach) / step - _widestRowHalf);
-    const float last = std::ceil((m_CameraPoint.x - kSlotCentreOffset.x + reach) / step + _widestRowHalf);
-    for (float r = std::max(first, 0.0f); r <= last && r < rows; ++r) BuildRowViews(static_cast<size_t>(r));
-}
-
-void MFMap::BuildRowsWithinBudget() {
-    const auto start = std::chrono::steady_clock::now();
-    while (_rowsWithoutViews > 0) {
-        size_t nearest = m_ListMFRow.size();
-        float best = 0;
-        for (size_t i = 0; i < m_ListMFRow.size(); ++i) {
-            if (m_ListMFRow[i].m_ViewsBuilt) continue;
-            const float d = std::abs(RowPoint(static_cast<int>(i)).x + kSlotCentreOffset.x - m_CameraPoint.x);
-            if (nearest == m_ListMFRow.size() || d < best) {
-                nearest = i;
-                best = d;
-            }
-        }
-        if (nearest == m_ListMFRow.size()) break;
-        BuildRowViews(nearest);
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
-            m_BuildBudgetMs)
-            break;
-    }
-}
-
 void MFMap::LayoutViews() {
-    if (!m_TfMapContent) {
-        // Without the world the floor keeps its data only.
-        _rowsWithoutViews = 0;
-        return;
-    }
+    if (!m_TfMapContent) return;
     engine::SceneObject* content = m_TfMapContent.get();
-    BuildRowsInView();
+    for (size_t i = 0; i < m_ListMFRow.size(); ++i)
+        for (size_t j = 0; j < m_ListMFRow[i].m_ListMFSlot.size(); ++j) {
+            MFSlot& slot = m_ListMFRow[i].m_ListMFSlot[j];
+            engine::SceneObject* go = Make("Prefabs/Vuzivadida/MFSlot", content, slot.m_Position);
+            if (!go) continue;
+            go->SetName("MFSlot_" + std::to_string(i) + "_" + std::to_string(j));
+            if (engine::SceneObject* box = go->FindChild("ClickBox"))
+                if (auto* clickable = box->Get<MonoClickable>())
+                    clickable->m_ClickedCb = [ref = engine::Ref<MFMap>(this), i, j] {
+                        if (ref) ref->TapSlot(i, j);
+                    };
+            auto data = slot._slotData;
+            slot.SetView(go, m_TfTagBossContainer.get());
+            slot.SetSlotData(data);
+        }
     if (m_PortalPosition)
         if (engine::SceneObject* go = Make("Prefabs/Vuzivadida/MFPortal", content, *m_PortalPosition)) {
             go->SetName("MFPortal");
@@ -246,7 +183,6 @@ void MFMap::LayoutMap(std::shared_ptr<MFMapData> mapData) {
     engine::Vec2 playerSpot{0, 0};
     float endX = 0;
     m_ListMFRow.clear();
-    _widestRowHalf = 0;
     for (size_t i = 0; i < mapData->m_ListRowData.size(); ++i) {
         MFRow row;
         const auto& slots = mapData->m_ListRowData[i] ? mapData->m_ListRowData[i]->m_ListSlotData
@@ -262,14 +198,8 @@ void MFMap::LayoutMap(std::shared_ptr<MFMapData> mapData) {
                 playerSpot = slot.m_Position;
             row.m_ListMFSlot.push_back(std::move(slot));
         }
-        // Half the row's slot line along x, in row steps (both are projected by cos 30).
-        _widestRowHalf =
-            std::max(_widestRowHalf, static_cast<float>(slots.size()) * DISTANCE_SLOT / (2 * DISTANCE_ROW));
         m_ListMFRow.push_back(std::move(row));
     }
-    _rowsWithoutViews = m_ListMFRow.size();
-    // The layout's own frame builds only what shows.
-    _layoutThisFrame = true;
     m_PortalPosition.reset();
     m_PortalOpen = false;
     m_PlayedFloorComplete = false;
@@ -284,12 +214,11 @@ void MFMap::LayoutMap(std::shared_ptr<MFMapData> mapData) {
     m_HeroPlayer = std::make_unique<MFHero>();
     m_HeroPlayer->SetPosition(playerSpot);
     m_HeroPlayer->m_FaceRight = true;
-    // Centred first: the rows built at once are those around the figure.
-    GoCenter(false);
     LayoutViews();
     ShowGate();
     LayoutGround(endX + 14.0f);
     After(kUnblockDelay, [this] { SortListSlotObject(); });
+    GoCenter(false);
     ShowLastRowState();
 }
 
@@ -349,7 +278,6 @@ void MFMap::ClearMap() {
     m_PortalPosition.reset();
     m_PortalOpen = false;
     m_ListMFRow.clear();
-    _rowsWithoutViews = 0;
     m_SortedPositions.clear();
     m_SortedOrders.clear();
     m_Portal = nullptr;
@@ -417,16 +345,16 @@ void MFMap::SetBlockClick(bool blocked) {
     });
 }
 
-void MFMap::GateBox(engine::SceneObject* box) {
-    // A closed gate takes the colliders away too, so nothing under the pointer looks tappable.
-    if (auto* collider = box ? box->Get<engine::Collider2D>() : nullptr) collider->SetEnabled(!m_BlockClick);
-}
-
 void MFMap::ShowGate() {
+    // A closed gate takes the colliders away too, so nothing under the pointer looks tappable.
+    auto gate = [this](engine::SceneObject* box) {
+        if (auto* collider = box ? box->Get<engine::Collider2D>() : nullptr)
+            collider->SetEnabled(!m_BlockClick);
+    };
     for (MFRow& row : m_ListMFRow)
         for (MFSlot& slot : row.m_ListMFSlot)
-            if (slot.View()) GateBox(slot.View()->FindChild("ClickBox"));
-    if (m_Portal) GateBox(m_Portal->sceneObject());
+            if (slot.View()) gate(slot.View()->FindChild("ClickBox"));
+    if (m_Portal) gate(m_Portal->sceneObject());
 }
 
 void MFMap::SortListSlotObject() {
@@ -450,10 +378,7 @@ void MFMap::SortListSlotObject() {
     m_SortedOrders.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         const int order = static_cast<int>(i) * 5;
-        if (entries[i].slot) {
-            entries[i].slot->m_SortingOrder = order;
-            entries[i].slot->m_ObjectSorted = true;
-        }
+        if (entries[i].slot) entries[i].slot->m_SortingOrder = order;
         if (entries[i].object) entries[i].object->SetMFObjectSortingOrder(order);
         m_SortedPositions.push_back(entries[i].position);
         m_SortedOrders.push_back(order);
@@ -563,9 +488,4 @@ void MFMap::Update() {
                             (_slideTo - _slideFrom) * engine::Evaluate(engine::Ease::OutCirc, t));
         if (t >= 1.0f) _cameraSliding = false;
     }
-    if (_rowsWithoutViews > 0 && m_TfMapContent) {
-        BuildRowsInView();
-        if (!_layoutThisFrame) BuildRowsWithinBudget();
-    }
-    _layoutThisFrame = false;
 }

@@ -46,11 +46,8 @@ public:
     // slot 0 at the upper-left end.
     static engine::Vec2 SlotPosition(int rowIndex, int slotIndex, int slotCount);
 
-    // Builds the floor view: the slot views of the rows in and near the camera's view at once, the
-    // others in the following frames, a few milliseconds' worth each, nearest the camera first.
+    // Builds the floor view.
     void LayoutMap(std::shared_ptr<MFMapData> mapData);
-    // Every row of the floor laid out has its slot views.
-    bool FloorViewsComplete() const { return _rowsWithoutViews == 0; }
     // Moves to a new status of the same floor after delay seconds.
     void UpdateMap(std::shared_ptr<MFMapData> mapDataNew, float delay);
     // Ends the advance and any pending update, and forgets the layout, the figure and the portal.
@@ -101,8 +98,6 @@ public:
     // Positions of the objects in draw order, and the orders they got.
     std::vector<engine::Vec2> m_SortedPositions;
     std::vector<int> m_SortedOrders;
-    // Time per frame for building the rows out of view; at least one row is built each frame.
-    double m_BuildBudgetMs = 1.5;
     std::shared_ptr<MFMapData> _currentMapData;
     bool _onGoingAdvanceToNextFloor = false;
     engine::Ref<engine::SceneObject> m_TfMapContent;
@@ -117,21 +112,11 @@ private:
     void ShowLastRowState();
     void ClampAndPlaceCamera(float x);
     void LayoutViews();
-    // Builds the slot views of the rows the camera shows, with a margin of rows on either side.
-    void BuildRowsInView();
-    // Builds the rows still without views, nearest the camera first, within the frame's budget.
-    void BuildRowsWithinBudget();
-    void BuildRowViews(size_t row);
-    void GateBox(engine::SceneObject* box);
     void LayoutGround(float groundEnd);
     void TapSlot(size_t row, size_t slot);
     void ShowGate();
 
     bool _hasLayoutMap = false;
-    size_t _rowsWithoutViews = 0;
-    bool _layoutThisFrame = false;
-    // Half the widest row's extent along the diagonal, in row steps.
-    float _widestRowHalf = 0;
     engine::RoutineHandle _updateRoutine;
     engine::TimerId _unblockTimer{};
     bool _cameraSliding = false;

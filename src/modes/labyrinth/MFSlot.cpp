@@ -37,14 +37,6 @@ void MFSlot::SetView(engine::SceneObject* go, engine::SceneObject* tagContainer)
     ShowLook();
 }
 
-void MFSlot::AttachView(engine::SceneObject* go, engine::SceneObject* tagContainer) {
-    SetView(go, tagContainer);
-    if (!_slotData || m_ObjectKind == MFSlotObjectKind::None) return;
-    MakeObjectView(*_slotData, false);
-    if (MFSlotObjectSortable* object = SlotObject(); object && m_ObjectSorted)
-        object->SetMFObjectSortingOrder(m_SortingOrder);
-}
-
 MFSlotObjectSortable* MFSlot::SlotObject() {
     if (m_Figure) return m_Figure.get();
     return m_Potion.get();
@@ -136,7 +128,6 @@ void MFSlot::ClearSlotItems(bool playerCharacterStepInThisSlot) {
     DestroyObject(playerCharacterStepInThisSlot);
     m_ObjectKind = MFSlotObjectKind::None;
     m_ObjectSpawnedWithEffect = false;
-    m_ObjectSorted = false;
     m_Look = Look::Inactive;
     ShowLook();
     _slotData = nullptr;
@@ -145,11 +136,6 @@ void MFSlot::ClearSlotItems(bool playerCharacterStepInThisSlot) {
 void MFSlot::LoadObjectOfSlot(const MFSlotData& slotData, bool playEffectSpawn) {
     m_ObjectKind = ObjectKindOf(slotData.m_SlotObjectType);
     m_ObjectSpawnedWithEffect = playEffectSpawn && m_ObjectKind != MFSlotObjectKind::None;
-    m_ObjectSorted = false;
-    MakeObjectView(slotData, playEffectSpawn);
-}
-
-void MFSlot::MakeObjectView(const MFSlotData& slotData, bool playEffectSpawn) {
     engine::SceneObject* container = m_Go ? m_Go->FindChild("Container") : nullptr;
     if (!container || m_ObjectKind == MFSlotObjectKind::None) return;
     engine::SceneObject* object = MFFloorTemplates::Make(TemplateOf(m_ObjectKind), container);

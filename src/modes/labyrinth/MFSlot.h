@@ -28,9 +28,6 @@ public:
     static const char* TemplateOf(MFSlotObjectKind kind);
 
     void SetView(engine::SceneObject* go, engine::SceneObject* tagContainer);
-    // A view given after the data: shows the look and the object of what the slot holds now, without
-    // the spawn effect, at the order the floor's sort gave it.
-    void AttachView(engine::SceneObject* go, engine::SceneObject* tagContainer);
     engine::SceneObject* View() const { return m_Go.get(); }
     // What stands on the slot now, or none.
     MFSlotObjectSortable* SlotObject();
@@ -58,8 +55,6 @@ public:
     bool m_LastObjectDied = false;
     // Draw order of the object, given by the floor's sort.
     int m_SortingOrder = 0;
-    // The current object's order comes from the sort (an object made by an update keeps its template's).
-    bool m_ObjectSorted = false;
     std::shared_ptr<MFSlotData> _slotData;
 
     std::unique_ptr<MFHero> m_Figure;
@@ -67,7 +62,6 @@ public:
 
 private:
     void LoadObjectOfSlot(const MFSlotData& slotData, bool playEffectSpawn);
-    void MakeObjectView(const MFSlotData& slotData, bool playEffectSpawn);
     void DestroyObject(bool stepped);
     void ShowLook();
 
@@ -78,8 +72,6 @@ private:
 class MFRow {
 public:
     std::vector<MFSlot> m_ListMFSlot;
-    // The slot views of the row exist.
-    bool m_ViewsBuilt = false;
     // Updates each slot view that has an entry in the row data.
     void UpdateRowData(const MFRowData& rowData);
 };

@@ -238,52 +238,6 @@ TEST_F(MFFloorViewTest, AnUpdateReplacesKillsAndFadesObjects) {
     EXPECT_EQ(Find(Slot(1, 1) + "/Container/MFPotionHeal(Clone)"), nullptr);
 }
 
-TEST_F(MFFloorViewTest, ALongFloorBuildsTheRowsInViewAtOnceAndTheOthersInLaterFrames) {
-    // Sixty rows of every object kind, the player in the middle; one row a frame beyond the view.
-    std::vector<std::vector<T>> rows(60, kRows[1]);
-    auto floor = Floor(rows, 30, false);
-    for (size_t r = 0; r < rows.size(); ++r)
-        floor->m_ListRowData[r]->m_ListSlotData[3]->m_StagePower = 1000 + static_cast<int64_t>(r);
-    map->m_BuildBudgetMs = 0;
-    map->LayoutMap(floor);
-    for (int row : {28, 30, 32, 34}) EXPECT_NE(Find(Slot(row, 3)), nullptr) << row;
-    for (int row : {0, 10, 50, 59}) EXPECT_EQ(Find(Slot(row, 0)), nullptr) << row;
-    EXPECT_FALSE(map->FloorViewsComplete());
-    // The camera dragged to the end: the rows it shows are built in that frame.
-    map->SetCamMasterObjectPosition(map->_limitCamMasterRight);
-    RunFrames(1);
-    EXPECT_NE(Find(Slot(59, 3)), nullptr);
-    EXPECT_EQ(Find(Slot(0, 0)), nullptr);
-    ASSERT_TRUE(RunUntil([this] { return map->FloorViewsComplete(); }, 100));
-    // Every slot shows what it holds; rows built after the sort carry the orders it gave them.
-    for (int row : {0, 5, 59}) {
-        EXPECT_TRUE(Shows(Slot(row, 0) + "/SlotNormal")) << row;
-        EXPECT_EQ(ObjectOn(row, 0)->name(), "MFPotionSupport(Clone)") << row;
-        const int order = map->m_ListMFRow[static_cast<size_t>(row)].m_ListMFSlot[3].m_SortingOrder;
-        EXPECT_GT(order, 0);
-        EXPECT_EQ(ObjectOn(row, 3)->FindChild("Mesh")->Get<engine::SpriteRenderer>()->sortingOrder(),
-                  order + 1)
-            << row;
-    }
-    // Views in row order, then the portal and the figure; the tags in slot order.
-    engine::SceneObject* content = Find("MFWorld/Content");
-    ASSERT_EQ(content->childCount(), 60 * 4 + 2);
-    for (int i = 0; i < 60 * 4; ++i)
-        ASSERT_EQ(content->GetChild(i)->name(),
-                  "MFSlot_" + std::to_string(i / 4) + "_" + std::to_string(i % 4));
-    EXPECT_EQ(content->GetChild(240)->name(), "MFPortal");
-    EXPECT_EQ(content->GetChild(241)->name(), "HeroPlayer");
-    const auto tags = Tags();
-    ASSERT_EQ(tags.size(), 60u);
-    for (size_t i = 0; i < tags.size(); ++i)
-        EXPECT_EQ(tags[i]->m_TextPower->text(), std::to_string(1000 + i));
-    // A slot built late still taps through to the floor.
-    map->SetCamMasterObjectPosition(0);
-    RunFor(0.2f);
-    TapWorld(Slot(1, 3) + "/ClickBox");
-    EXPECT_TRUE(log.Contains("-- click on slot 1-3"));
-}
-
 TEST_F(MFFloorViewTest, TheCameraFollowsItsPointAndTheMapDragsThroughTheTouchArea) {
     map->LayoutMap(Floor(kRows, 0, true));
     RunFrames(1);
