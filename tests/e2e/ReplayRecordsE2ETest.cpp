@@ -53,7 +53,8 @@ protected:
         const e2e::ClientProcess process =
             e2e::SpawnClient({"--replay", file, "--data", KESTROW_DATA_DIR}, m_home, e2e::Captured::Stdout);
         Outcome result;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        // A hang guard only: under a sanitizer on a busy machine the longest record takes minutes.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(8);
         char buffer[4096];
         pollfd p{process.fd, POLLIN, 0};
         ssize_t n = 0;
