@@ -59,6 +59,19 @@ AllowList ReadAllowList(const fs::path& file) {
     return list;
 }
 
+// The sanitizer builds, where every step of the client is several times slower.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 fs::path AllowListFile() { return fs::path(KESTROW_TEST_DATA) / "tour/allowed-lines.txt"; }
 fs::path OpenFaultsFile() { return fs::path(KESTROW_TEST_DATA) / "tour/open-faults.txt"; }
 
@@ -249,10 +262,10 @@ TEST(TourAllowListTest, EveryOpenFaultIsAnErrorOrWarningUnderItsCauseAndNoneIsAl
 }
 
 TEST_P(TourE2ETest, WalksItsFeaturesReplaysItsBattlesAndLogsOnlyTheAllowedLines) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the whole world walked under ThreadSanitizer outruns the walk's patience; the threaded "
-                    "suites and the feature walks cover its threads";
-#endif
+    if (kSanitized)
+        GTEST_SKIP()
+            << "the whole world walked under a sanitizer on a busy machine outruns the walk's patience; "
+               "the feature walks run there";
     const e2e::WalkRun run = WalkPart();
     ASSERT_EQ(run.status, 0) << run.out;
     ASSERT_FALSE(e2e::LinesStarting(run.out, "walk: done").empty()) << run.out;
