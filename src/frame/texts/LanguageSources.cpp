@@ -266,6 +266,37 @@ void LanguageSources::Parse(std::string_view text, const std::string& language,
     }
 }
 
+std::vector<std::string> LanguageSources::DuplicateKeys(std::string_view text) {
+    std::vector<std::pair<std::string, std::vector<int>>> keys;
+    std::unordered_map<std::string, size_t> index;
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find_first_of('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = Utils::TrimWhiteSpace(text.substr(pos, end - pos));
+        pos = end + 1;
+        ++lineNumber;
+        if (line.empty() || line.front() == ';' || line.front() == '#' || line.front() == '[') continue;
+        size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        std::string key(Utils::TrimWhiteSpace(line.substr(0, eq)));
+        auto [it, added] = index.try_emplace(key, keys.size());
+        if (added)
+            keys.push_back({std::move(key), {lineNumber}});
+        else
+            keys[it->second].second.push_back(lineNumber);
+    }
+    std::vector<std::string> duplicates;
+    for (const auto& [key, lines] : keys) {
+        if (lines.size() < 2) continue;
+        std::string entry = key + " (lines";
+        for (size_t i = 0; i < lines.size(); ++i) entry += (i ? ", " : " ") + std::to_string(lines[i]);
+        duplicates.push_back(entry + ")");
+    }
+    return duplicates;
+}
+
 void LanguageSourceHolder::Awake() { LanguageSources::Add(m_Source); }
 
 void LanguageSourceHolder::OnDestroy() { LanguageSources::Remove(m_Source.get()); }

@@ -66,6 +66,9 @@ public:
     // Parses one client-text file of a language into sources (added to `into`, new names appended).
     static void Parse(std::string_view text, const std::string& language,
                       std::vector<std::shared_ptr<LanguageSource>>& into);
+    // Keys given more than once in one client-text file, in any of its sources (lookups take the first
+    // live source's text, so a second one is never read): "KEY (lines 3, 9)" each, in file order.
+    static std::vector<std::string> DuplicateKeys(std::string_view text);
 };
 
 // The component of a source's stored template: the source is live while its object is.

@@ -1,11 +1,12 @@
 // Every text key the client's sources name (literal "LBL_", "MSG_", "MISC_" and "ACTION_" keys, the
 // built-in templates included) has a text in both languages among the language sources the client puts
-// in place, and every source of the shipped client texts is one of them.
+// in place, every source of the shipped client texts is one of them, and each file gives a key once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -33,6 +34,12 @@ std::set<std::string> KeysNamedBySources() {
             keys.insert((*it)[1].str());
     }
     return keys;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 class TextKeysTest : public engine::testing::EngineFixture {
@@ -72,6 +79,23 @@ TEST_F(TextKeysTest, EverySourceOfTheShippedTextsIsPutInPlace) {
     // The sources that once were read and left out are among them.
     for (const char* name : {"I2Languages_pets", "I2Languages_store", "I2Languages_event_centre"})
         EXPECT_TRUE(loaded.count(name)) << name;
+}
+
+// A second text of a key, in the same source or another, is never read: the first live source's wins.
+TEST(TextDuplicateKeysTest, AKeyGivenTwiceInAFileIsNamedWithItsLines) {
+    const auto text = ReadFile(fs::path(KESTROW_TEST_DATA) / "texts" / "duplicate-keys.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(LanguageSources::DuplicateKeys(*text), std::vector<std::string>{"MSG_TWICE (lines 4, 5, 8)"});
+    EXPECT_TRUE(LanguageSources::DuplicateKeys("[I2Languages_common]\r\nLBL_A=a\r\nLBL_B=b\r\n").empty());
+}
+
+TEST(TextDuplicateKeysTest, EachShippedTextFileGivesEveryKeyOnce) {
+    for (const char* file : {"en.txt", "vi.txt"}) {
+        const auto text = ReadFile(fs::path(KESTROW_DATA_DIR) / "texts" / file);
+        ASSERT_TRUE(text) << file;
+        for (const std::string& duplicate : LanguageSources::DuplicateKeys(*text))
+            ADD_FAILURE() << file << " gives " << duplicate;
+    }
 }
 
 }  // namespace
