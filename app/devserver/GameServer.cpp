@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -297,65 +298,44 @@ void AddGameServerRoutes(httplib::Server& server, const Config& config) {
         res.set_content(text, "text/plain");
     });
 
+    // The development switches of the kept player: each a pattern whose first group is the word the
+    // action reads; 404 without a kept player, else 204 once the action ran.
+    const auto addSwitch = [&server, kept](const char* pattern,
+                                           std::function<void(PlayerState&, const std::string&)> action) {
+        server.Post(pattern, [kept, action](const httplib::Request& req, httplib::Response& res) {
+            if (!kept) {
+                res.status = 404;
+                return;
+            }
+            action(*kept, req.matches[1].str());
+            res.status = 204;
+        });
+    };
     // POST /_player/arena/{newbie|normal|push}: the arenas' switches (ArenaState.h).
-    server.Post(R"(/_player/arena/(newbie|normal|push))",
-                [kept](const httplib::Request& req, httplib::Response& res) {
-                    if (!kept) {
-                        res.status = 404;
-                        return;
-                    }
-                    const std::string word = req.matches[1].str();
-                    if (word == "push")
-                        kept->ArmArenaPushes();
-                    else
-                        kept->SetArenaNewbie(word == "newbie");
-                    res.status = 204;
-                });
-
-    // POST /_player/guild/{0-3|none}: the player joins the sample guild at that position, or leaves it;
-    // POST /_player/pelk/{n}: the player is given n Pelk (PlayerState.h). Switches for tests.
-    server.Post(R"(/_player/guild/([0-3]|none))",
-                [kept](const httplib::Request& req, httplib::Response& res) {
-                    if (!kept) {
-                        res.status = 404;
-                        return;
-                    }
-                    const std::string word = req.matches[1].str();
-                    kept->JoinSampleGuild(word == "none" ? -1 : std::stoi(word));
-                    res.status = 204;
-                });
-    server.Post(R"(/_player/pelk/([0-9]{1,9}))", [kept](const httplib::Request& req, httplib::Response& res) {
-        if (!kept) {
-            res.status = 404;
-            return;
-        }
-        kept->GrantEventReward({12, std::stoll(req.matches[1].str())});
-        res.status = 204;
+    addSwitch(R"(/_player/arena/(newbie|normal|push))", [](PlayerState& player, const std::string& word) {
+        if (word == "push")
+            player.ArmArenaPushes();
+        else
+            player.SetArenaNewbie(word == "newbie");
     });
-
+    // POST /_player/guild/{0-3|none}: the player joins the sample guild at that position, or leaves it;
+    // POST /_player/pelk/{n}: the player is given n Pelk (PlayerState.h).
+    addSwitch(R"(/_player/guild/([0-3]|none))", [](PlayerState& player, const std::string& word) {
+        player.JoinSampleGuild(word == "none" ? -1 : std::stoi(word));
+    });
+    addSwitch(R"(/_player/pelk/([0-9]{1,9}))", [](PlayerState& player, const std::string& word) {
+        player.GrantEventReward({12, std::stoll(word)});
+    });
     // POST /_player/allstars/{1|2|3|push}: the all-stars league's status, or its record push armed.
-    server.Post(R"(/_player/allstars/([123]|push))",
-                [kept](const httplib::Request& req, httplib::Response& res) {
-                    if (!kept) {
-                        res.status = 404;
-                        return;
-                    }
-                    const std::string word = req.matches[1].str();
-                    if (word == "push")
-                        kept->ArmAllStarsPush();
-                    else
-                        kept->SetAllStarsStatus(std::stoi(word));
-                    res.status = 204;
-                });
-
+    addSwitch(R"(/_player/allstars/([123]|push))", [](PlayerState& player, const std::string& word) {
+        if (word == "push")
+            player.ArmAllStarsPush();
+        else
+            player.SetAllStarsStatus(std::stoi(word));
+    });
     // POST /_player/guildwar/{0|1|2}: the guild war's phase of that status starts now.
-    server.Post(R"(/_player/guildwar/([012]))", [kept](const httplib::Request& req, httplib::Response& res) {
-        if (!kept) {
-            res.status = 404;
-            return;
-        }
-        kept->SetGuildWarStatus(std::stoi(req.matches[1].str()));
-        res.status = 204;
+    addSwitch(R"(/_player/guildwar/([012]))", [](PlayerState& player, const std::string& word) {
+        player.SetGuildWarStatus(std::stoi(word));
     });
 
     server.Post(R"(/_fault/([a-z]+))", [state](const httplib::Request& req, httplib::Response& res) {
