@@ -16,6 +16,7 @@
 #include "frame/utils/UtilsScene.h"
 #include "state/bonus/BonusModel.h"
 #include "state/cells/GameItem.h"
+#include "state/cells/ItemCellTemplates.h"
 
 PopupBuyItem* PopupBuyItem::ShowUp(std::shared_ptr<const engine::Sprite> spriteItem, int64_t unitPrice,
                                    int64_t totalMoney, ShopCurrencyType currencyType, int limit,
@@ -165,6 +166,8 @@ void PopupBuyItem::RegisterTemplate() {
                 .Ref(&PopupBuyItem::m_TextCost, "Content/GroupCurrency/TextCost")
                 .Ref(&PopupBuyItem::m_TextBuy, "Content/ButtonBuy/TextBuy")
                 .Ref(&PopupBuyItem::m_IconItemBuy, "Content/IconItemBuy");
+            // A caller's SetTitle replaces this title.
+            FrameTemplates::BindCaption(b, "Content/TextTitle", "LBL_POPUP_BUY_ITEM_TITLE");
             FrameTemplates::BindClick(b, "Content/ButtonPlus", &PopupBuyItem::ButtonPlusClick);
             FrameTemplates::BindClick(b, "Content/ButtonMinus", &PopupBuyItem::ButtonMinusClick);
             FrameTemplates::BindClick(b, "Content/ButtonBuy", &PopupBuyItem::ButtonBuyClick);
@@ -186,9 +189,11 @@ void PopupBuyItem::RegisterTemplate() {
                 ImageChild(f, "ImageItem", {0, 0}, {90, 90});
                 TextChild(f, "TextNumberItem", {0, -40}, {100, 30}, 20);
             });
+            // The goods cell of the second form: a whole item cell with its views, placed where the picture
+            // is.
             c.Child("IconItemBuy", [](engine::TreeBuilder& cell) {
+                ItemCellTemplates::BuildGameItem(cell, "Content/IconItemBuy");
                 cell.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {100, 100}).Active(false);
-                cell.Add<GameItem>();
             });
             TextChild(c, "TextLimit", {0, 30}, {560, 32}, 20);
             ButtonChild(c, "ButtonMinus", {-160, -30}, {64, 64});

@@ -144,9 +144,13 @@ void PopupEnemyInfo::BattleClick() {
     engine::Destroy(sceneObject());
 }
 
-void PopupEnemyInfo::BuildEnemyRow(engine::TreeBuilder& list, const std::string& path, engine::Vec2 headSize) {
+void PopupEnemyInfo::CloseClick() { engine::Destroy(sceneObject()); }
+
+void PopupEnemyInfo::BuildEnemyRow(engine::TreeBuilder& list, const std::string& path,
+                                   engine::Vec2 headSize) {
     list.Add<engine::ScrollView>([](engine::ScrollView& s) { s.SetVertical(false); });
-    list.Ref(&engine::ScrollView::content, path + "/Viewport/Content").Ref(&engine::ScrollView::viewport, path + "/Viewport");
+    list.Ref(&engine::ScrollView::content, path + "/Viewport/Content")
+        .Ref(&engine::ScrollView::viewport, path + "/Viewport");
     list.Add<HorizontalPoolGroup>([headSize](HorizontalPoolGroup& g) {
         g.m_CellSize = headSize;
         g.m_Spacing = {8, 0};
@@ -204,10 +208,15 @@ void PopupEnemyInfo::RegisterTemplate() {
             .Ref(&PopupEnemyInfo::m_BattleGray, "Content/ButtonBattle/Gray");
         FrameTemplates::BindClick(b, "Content/ButtonSmash", &PopupEnemyInfo::SmashCick);
         FrameTemplates::BindClick(b, "Content/ButtonBattle", &PopupEnemyInfo::BattleClick);
+        FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupEnemyInfo::CloseClick);
+        FrameTemplates::BindCaption(b, "Content/ButtonSmash/TextSmash", "MISC_2_LBL_SMASH");
+        FrameTemplates::BindCaption(b, "Content/ButtonBattle/TextBattle", "LBL_BATTLE");
+        FrameTemplates::BindCaption(b, "Content/ButtonClose/TextClose", "LBL_CLOSE");
         b.Child("Content", [](engine::TreeBuilder& c) {
             c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 520});
             c.Add<engine::Image>();
-            TextChild(c, "TextTitle", {0, 230}, {600, 44}, 30);
+            TextChild(c, "TextTitle", {0, 230}, {560, 44}, 30);
+            ButtonChild(c, "ButtonClose", {320, 230}, {100, 48}, "TextClose");
             ImageChild(c, "IconPrice", {-40, 170}, {40, 40});
             TextChild(c, "TextStamina", {30, 170}, {100, 40});
             c.Child("SliderHp", [](engine::TreeBuilder& s) {

@@ -62,6 +62,8 @@ public:
 
     void SmashCick();
     void BattleClick();
+    // The popup's way out without a choice: closes it, running neither callback.
+    void CloseClick();
 
     engine::Ref<engine::Text> txtTitle;
     engine::Ref<engine::Text> txtStamina;

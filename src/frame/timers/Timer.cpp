@@ -98,6 +98,8 @@ std::string Timer::getTimeDisplay(int64_t remainSeconds) {
         const int64_t D = H / 24, Hd = H - 24 * D;
         std::string dayPart =
             H >= 48 ? Digits(D) + " " + Word("LBL_DAY") + " " : Digits(D) + " " + Word("LBL_DAY_AGO");
+        // The hours or minutes that follow the one-day form stand apart from it, as after the longer form.
+        if (H < 48 && (Hd >= 1 || M >= 1)) dayPart += " ";
         if (Hd >= 1)
             return dayPart + (Hd == 1 ? Digits(Hd) + " " + Word("LBL_HOURS_AGO")
                                       : Digits(Hd) + " " + Word("LBL_HOUR") + " ");

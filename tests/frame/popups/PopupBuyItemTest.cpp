@@ -1,6 +1,7 @@
 // The quantity purchase dialog driven as a player would: +, -, typing a number and the buy button.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "frame/popups/Toast.h"
 #include "frame/utils/Utils.h"
 #include "state/bonus/BonusModel.h"
+#include "state/items/ItemConsumable.h"
 
 namespace {
 
@@ -112,13 +114,12 @@ TEST_F(PopupBuyItemTest, TypedNumbersAreBroughtWithinBounds) {
         const char* shown;
     };
     const Case cases[] = {
-        {"8", 5, "5"},       // above the limit
-        {"3", 5, "3"},       // within
-        {"11", 999, "10"},   // costs more than the money held
-        {"-3", 999, "1"},    // cost below 1
-        {"0", 999, "1"},
-        {"abc", 999, "0"},   // not a number
-        {" 4 ", 999, "4"},   // blanks around a number
+        {"8", 5, "5"},                         // above the limit
+        {"3", 5, "3"},                         // within
+        {"11", 999, "10"},                     // costs more than the money held
+        {"-3", 999, "1"},                      // cost below 1
+        {"0", 999, "1"},   {"abc", 999, "0"},  // not a number
+        {" 4 ", 999, "4"},                     // blanks around a number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -144,7 +145,8 @@ TEST_F(PopupBuyItemTest, TextsShowCostMoneyAndGoods) {
 TEST_F(PopupBuyItemTest, CostTextUsesTheShortForms) {
     Open(2000, 5000000);
     TypeNumber("3");
-    EXPECT_EQ(TextOf(kContent + "GroupCurrency/TextCost"), Utils::FormatK(6000) + "/" + Utils::FormatM(5000000));
+    EXPECT_EQ(TextOf(kContent + "GroupCurrency/TextCost"),
+              Utils::FormatK(6000) + "/" + Utils::FormatM(5000000));
     EXPECT_NE(TextOf(kContent + "GroupCurrency/TextCost"), "6000/5000000");
 }
 
@@ -197,6 +199,23 @@ TEST_F(PopupBuyItemTest, ItemFormShowsTheCellAndKeepsTheLimitRule) {
     RunFor(0.5f);
     EXPECT_FALSE(Shows(kContent + "IconItemBuy"));
     EXPECT_TRUE(Shows(kContent + "FrameItem"));
+}
+
+// The exchange and the stamina purchase open the item form without a title of their own.
+TEST_F(PopupBuyItemTest, ItemFormShowsTheGoodsWithTheirAmountUnderTheDefaultTitle) {
+    UseWords({{"LBL_POPUP_BUY_ITEM_TITLE", "How many?"}});
+    auto stamina = std::make_shared<ItemConsumable>();
+    stamina->m_ItemKey = 24;
+    stamina->m_Number = 5;
+    BonusModel goods;
+    goods.SetListObjectModelExtra({stamina});
+    Ref<PopupBuyItem> popup(PopupBuyItem::ShowUp(goods, 100, 1000, nullptr, 999));
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf(kContent + "TextTitle"), "How many?");
+    EXPECT_TRUE(Shows(kContent + "IconItemBuy/ItemConsumableUI"));
+    EXPECT_EQ(TextOf(kContent + "IconItemBuy/ItemConsumableUI/TextNumber"), "5");
+    popup->SetTitle("Buy turns");
+    EXPECT_EQ(TextOf(kContent + "TextTitle"), "Buy turns");
 }
 
 TEST_F(PopupBuyItemTest, CloseDestroysWithoutCallback) {

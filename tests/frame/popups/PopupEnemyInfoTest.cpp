@@ -116,6 +116,21 @@ TEST_F(PopupEnemyInfoTest, SweepStaysOpenBattleCloses) {
     EXPECT_FALSE(popup);
 }
 
+TEST_F(PopupEnemyInfoTest, ButtonsShowTheirCaptionsAndCloseLeavesWithoutAChoice) {
+    UseWords({{"MISC_2_LBL_SMASH", "Sweep"}, {"LBL_BATTLE", "Battle"}, {"LBL_CLOSE", "Close"}});
+    Ref<PopupEnemyInfo> popup = Open({Enemy(5, 10)});
+    EXPECT_EQ(TextOf(kContent + "ButtonSmash/TextSmash"), "Sweep");
+    EXPECT_EQ(TextOf(kContent + "ButtonBattle/TextBattle"), "Battle");
+    EXPECT_EQ(TextOf(kContent + "ButtonClose/TextClose"), "Close");
+    int calls = 0;
+    popup->smashCallback = [&] { ++calls; };
+    popup->battleCallback = [&] { ++calls; };
+    ASSERT_TRUE(Click(kContent + "ButtonClose"));
+    RunFrames(1);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(PopupEnemyInfoTest, AttackNotAllowedGreysAndDisablesBothButtons) {
     Ref<PopupEnemyInfo> allowed(PopupEnemyInfo::ShowUp({Enemy(5, 10)}, 1, nullptr, nullptr, true));
     EXPECT_TRUE(allowed->btnBattle->interactable());
