@@ -114,12 +114,13 @@ TEST_F(PopupBuyItemTest, TypedNumbersAreBroughtWithinBounds) {
         const char* shown;
     };
     const Case cases[] = {
-        {"8", 5, "5"},                         // above the limit
-        {"3", 5, "3"},                         // within
-        {"11", 999, "10"},                     // costs more than the money held
-        {"-3", 999, "1"},                      // cost below 1
-        {"0", 999, "1"},   {"abc", 999, "0"},  // not a number
-        {" 4 ", 999, "4"},                     // blanks around a number
+        {"8", 5, "5"},      // above the limit
+        {"3", 5, "3"},      // within
+        {"11", 999, "10"},  // costs more than the money held
+        {"-3", 999, "1"},   // cost below 1
+        {"0", 999, "1"},    // zero
+        {"abc", 999, "0"},  // not a number
+        {" 4 ", 999, "4"},  // blanks around a number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
