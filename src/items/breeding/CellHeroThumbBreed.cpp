@@ -31,7 +31,8 @@ int64_t CellHeroThumbBreed::AgeDays(const HeroModel& hero) {
 }
 
 void CellHeroThumbBreed::SetGrey(bool grey) {
-    auto material = engine::Resources::Load<engine::Material>(grey ? kGreyMaterial : kNoneMaterial);
+    // "None" names no material: the normal look is the default one, so only the grey one is loaded.
+    auto material = grey ? engine::Resources::Load<engine::Material>(kGreyMaterial) : nullptr;
     for (engine::Image* image : sceneObject()->FindAllInChildren<engine::Image>(true))
         image->SetMaterial(grey ? material : nullptr);
 }

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "content/DbManager.h"
+#include "content/ResourceHelper.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -261,6 +264,30 @@ TEST_F(BreedSceneTest, PickerCellsTellFamilyNewbornAndBreedCountAndRefuseByRule)
         }
         engine::Destroy(go);
     }
+}
+
+TEST_F(BreedSceneTest, OnlyACellThatCannotBreedIsGreyAndTheNormalLookAsksForNoMaterial) {
+    ResourceHelper::RegisterBuiltInMaterials();
+    Own({{4}, {5, HeroFaction::DARK, 6}});
+    const auto greyMaterial = engine::Resources::Load<engine::Material>(CellHeroThumbBreed::kGreyMaterial);
+    ASSERT_TRUE(greyMaterial);
+    struct Case {
+        int64_t id;
+        bool grey;
+    };
+    for (const Case& c : {Case{4, false}, Case{5, true}}) {
+        SCOPED_TRACE(c.id);
+        engine::SceneObject* go =
+            engine::Instantiate(engine::Resources::LoadTemplate(CellHeroThumbBreed::kTemplatePath), canvas);
+        ASSERT_NE(go, nullptr);
+        go->Get<CellHeroThumbBreed>()->SetData(HeroOf(c.id));
+        const auto images = go->FindAllInChildren<engine::Image>(true);
+        ASSERT_FALSE(images.empty());
+        for (engine::Image* image : images)
+            EXPECT_EQ(image->material(), c.grey ? greyMaterial : nullptr) << image->sceneObject()->path();
+        engine::Destroy(go);
+    }
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "no Material")) << "the normal look loads nothing";
 }
 
 TEST_F(BreedSceneTest, ThePickerListsNonNftHeroesByBreedCountThenAgeAndFiltersByFaction) {
