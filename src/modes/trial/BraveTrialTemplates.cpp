@@ -88,7 +88,7 @@ void CountDownBox(TreeBuilder& b, const std::string& box) {
     b.Child("PointHide", [](TreeBuilder& p) { Centred(p, {0, 420}, {10, 10}); });
     b.Child("BoxCountDown", [&box](TreeBuilder& c) {
         Centred(c, {0, 260}, {360, 90});
-        c.Add<engine::Image>().Add<BoxHideAtFirst>();
+        c.Add<engine::Image>().Add<engine::Button>().Add<BoxHideAtFirst>();
         c.Ref(&BoxHideAtFirst::m_GoBoxObjects, box).Ref(&BoxHideAtFirst::m_GoPointHide, "PointHide");
         TextChild(c, "TextStatus", {0, 20}, {340, 32}, 22);
         TextChild(c, "TextCountDown", {0, -20}, {340, 32}, 24);

@@ -38,7 +38,7 @@ void BuildContent(engine::TreeBuilder& c) {
     TextChild(c, "TextTitle", {0, 250}, {500, 44}, 30);
     c.Child("ImageBgr", [](engine::TreeBuilder& bgr) {
         Centred(bgr, {0, -20}, {680, 460});
-        PlayerAvatar::BuildChild(bgr, "Content/ImageBgr/", {-260, 170}, 100);
+        PlayerAvatar::BuildChild(bgr, "Content/ImageBgr/PlayerAvatar/", {-260, 170}, 100);
         TextChild(bgr, "TextPlayerName", {-60, 190}, {300, 36}, 26);
         TextChild(bgr, "TextGuildName", {-60, 150}, {300, 32}, 22);
         TextChild(bgr, "TextPower", {200, 170}, {200, 36}, 24);

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "battle/record/ListBattleData.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "formation/PetHeadUI.h"
 #include "formation/PopupFormationDynamic.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/Toast.h"
 #include "frame/utils/Utils.h"
+#include "frame/widgets/BoxHideAtFirst.h"
+#include "heroes/PlayerAvatar.h"
 #include "modes/trial/BadgeInfo.h"
 #include "modes/trial/BraveTrialStageInfoNew.h"
 #include "modes/trial/BraveTrialStageNew.h"
@@ -191,6 +195,29 @@ TEST_F(BraveTrialSceneNewTest, TheOpponentPopupOfAClearedStageHasNoBattleButton)
     EXPECT_FALSE(popup->m_GoPetHead->sceneObject()->activeSelf());
     ASSERT_EQ(popup->lstMonter->size(), 6u);
     EXPECT_TRUE((*popup->lstMonter)[5]->IsNullHeroModel());
+}
+
+TEST_F(BraveTrialSceneNewTest, TheSceneAndItsOpponentPopupWireEveryPartAndATapSlidesTheCountdownIn) {
+    BraveTrialSceneNew* scene = EnterWith(trialtest::Status(4, 15));
+    ASSERT_NE(scene, nullptr);
+    engine::SceneObject* box = scene->m_BoxHideCountDown->sceneObject();
+    auto* button = box->Get<engine::Button>();
+    ASSERT_NE(button, nullptr) << "the countdown box takes taps";
+    button->onClick.Invoke();
+    RunFor(0.6f);
+    EXPECT_NEAR(box->transform()->anchoredPosition().y, 260.f, 0.01f);
+
+    scene->m_LstGoStage[1]->OnClick();
+    RunFrames(1);
+    auto* popup = engine::SceneObject::FindFirst<PopupBravePlayerNew>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->m_PlayerAvatar);
+    EXPECT_TRUE(popup->m_PlayerAvatar->m_ImageAvatar);
+    EXPECT_TRUE(popup->m_PlayerAvatar->m_ImageFrame);
+    EXPECT_TRUE(popup->m_PlayerAvatar->m_ImageFrameBackground);
+    EXPECT_TRUE(popup->m_PlayerAvatar->m_GoTagLevel);
+    EXPECT_TRUE(popup->m_PlayerAvatar->m_TextLevel);
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "cannot wire"));
 }
 
 TEST_F(BraveTrialSceneNewTest, TheCurrentStageFightsThroughTheLineUpAndTheReplyLoadsTheBattle) {
