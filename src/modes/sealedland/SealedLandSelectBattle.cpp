@@ -84,8 +84,9 @@ void SealedLandSelectBattle::SetPanelData(int lvAbyss, int lvShadow, int lvFortr
             {0, 0, static_cast<float>(m_CurrentFactionIndex - 1) * kDegreesPerFaction});
     for (auto& holder : P_text)
         if (holder) holder->transform()->SetEulerAngles({0, 0, 0});
-    SetCenter();
+    // Shown first: the centre's fade does not run on an inactive picture.
     sceneObject()->SetActive(true);
+    SetCenter();
 }
 
 HeroFaction SealedLandSelectBattle::GetFactionSelected() const {

@@ -11,6 +11,7 @@
 
 #include "battle/record/ListBattleData.h"
 #include "content/DbManager.h"
+#include "engine/Image.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
@@ -201,6 +202,20 @@ TEST_F(SealedLandSceneTest, TheHighestFactionIsSelectedTheFirstOnATieAndTheWheel
     EXPECT_EQ(scene->m_PanelSelectFaction->GetFactionSelected(), HeroFaction::SHADOW);
     EXPECT_FLOAT_EQ(WheelAngle(*scene->m_PanelSelectFaction), 60.f);
     EXPECT_EQ(Count(DataSender::SEALED_LAND_REWARD), 1);
+}
+
+TEST_F(SealedLandSceneTest, TheFirstStatusShowsTheWheelBeforeItsCentreFadesIn) {
+    SealedLandScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->m_GoBoxSelectFaction->activeSelf());
+    Deliver(DataSender::SEALED_LAND_STATUS, Vector(Status({3, 5, 5, 1, 2, 4})));
+    ASSERT_TRUE(scene->m_GoBoxSelectFaction->activeSelf());
+    engine::Image* centre = scene->m_PanelSelectFaction->m_ImageCenter.get();
+    ASSERT_NE(centre, nullptr);
+    EXPECT_NEAR(centre->color().a, SealedLandSelectBattle::kFadeFrom, 0.01f);
+    RunFor(0.6f);
+    EXPECT_NEAR(centre->color().a, 1.f, 0.01f);
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "the tween does not run"));
 }
 
 TEST_F(SealedLandSceneTest, TurningWrapsAtBothEndsAndTheWheelEndsAtTheIndexAngle) {
