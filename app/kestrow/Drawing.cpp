@@ -6,7 +6,10 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "frame/base/BasePopup.h"
 #include "frame/base/OpenedPopups.h"
+#include "render/LayoutCheck.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshots.h"
 #include "render/Window.h"
@@ -18,8 +21,12 @@ namespace {
 
 struct State {
     std::unique_ptr<render::ScreenshotRecorder> recorder;
+    std::unique_ptr<render::LayoutCheckRecorder> layoutCheck;
     OpenedPopups popups;
     bool loginShown = false, serversShown = false;
+    // What opened, taken once a frame: the picture and the check each ask for it in the same frame.
+    int openedFrame = -1;
+    std::vector<std::string> opened;
 };
 
 State& S() {
@@ -46,6 +53,24 @@ std::vector<std::string> TakeOpened() {
     return names;
 }
 
+// The same names to every asker within one frame.
+std::vector<std::string> OpenedThisFrame() {
+    State& s = S();
+    if (s.openedFrame != engine::Time::frameCount()) {
+        s.openedFrame = engine::Time::frameCount();
+        s.opened = TakeOpened();
+    }
+    return s.opened;
+}
+
+// The popups open now, for the check's screens and ways out.
+render::LayoutScope OpenPopups() {
+    render::LayoutScope scope;
+    for (BasePopup* popup : engine::SceneObject::FindAll<BasePopup>())
+        if (popup->sceneObject()->activeInHierarchy()) scope.popups.push_back(popup->sceneObject());
+    return scope;
+}
+
 }  // namespace
 
 bool ParseDrawingFlag(int argc, char** argv, int& i, DrawingOptions& options) {
@@ -58,19 +83,26 @@ bool ParseDrawingFlag(int argc, char** argv, int& i, DrawingOptions& options) {
         options.screenshots = argv[++i];
         return !options.screenshots.empty();
     }
+    if (a == "--layout-check" && i + 1 < argc) {
+        options.layoutCheck = argv[++i];
+        return !options.layoutCheck.empty();
+    }
     return false;
 }
 
-const char* DrawingUsage() { return " [--screenshots DIR] [--window]"; }
+const char* DrawingUsage() { return " [--screenshots DIR] [--window] [--layout-check FILE]"; }
 
 bool StartDrawing(const DrawingOptions& options) {
-    if (options.screenshots.empty() && !options.window) return true;
+    if (options.screenshots.empty() && !options.window && options.layoutCheck.empty()) return true;
     if (options.window ? !render::Window::Open("Kestrow") : !render::SceneRenderer::Attach()) {
         engine::Debug::LogError("drawing: cannot start the renderer");
         return false;
     }
     if (!options.screenshots.empty())
-        S().recorder = std::make_unique<render::ScreenshotRecorder>(options.screenshots, TakeOpened);
+        S().recorder = std::make_unique<render::ScreenshotRecorder>(options.screenshots, OpenedThisFrame);
+    if (!options.layoutCheck.empty())
+        S().layoutCheck =
+            std::make_unique<render::LayoutCheckRecorder>(options.layoutCheck, OpenedThisFrame, OpenPopups);
     return true;
 }
 

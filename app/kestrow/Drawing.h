@@ -1,7 +1,9 @@
 #pragma once
 // The program's drawing flags: --screenshots DIR writes a PNG of the screen each time a scene or a
-// popup opens; --window shows the screen in a window and takes its mouse and keyboard. Without
-// either nothing is drawn.
+// popup opens; --window shows the screen in a window and takes its mouse and keyboard; --layout-check
+// FILE runs the layout check (render/LayoutCheck.h) at those same moments, once what opened has settled,
+// and appends its findings to FILE (it draws, so texts are measured in the font they are drawn in).
+// Without any of them nothing is drawn.
 #include <string>
 
 namespace kestrow {
@@ -9,6 +11,7 @@ namespace kestrow {
 struct DrawingOptions {
     std::string screenshots;  // folder; empty: none
     bool window = false;
+    std::string layoutCheck;  // file; empty: no check
 };
 
 // Takes argv[i] (and its value, advancing i) when it is a drawing flag; false otherwise, or when a

@@ -19,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Url.h"
+#include "frame/texts/LanguageSources.h"
 #include "kestrow/AutoLogin.h"
 #include "kestrow/Drawing.h"
 #include "kestrow/HubReplay.h"
@@ -42,6 +43,7 @@ struct Options {
     bool publisherLogin = false;  // the auto-login goes through the publisher SDK
     std::string thenReplay;       // battle record played once the home hub has started
     std::string walk;             // object paths tapped in order once the home hub has started
+    std::string language;         // client texts in this language ("English", "Vietnamese")
     kestrow::DrawingOptions drawing;
 };
 
@@ -50,7 +52,7 @@ void Usage(std::FILE* out = stderr) {
         out,
         "usage: kestrow [--frames N] [--log-level debug|info|warning|error] [--server URL] [--data DIR]"
         " [--auto-login [--publisher-login]] [--sdk-script FILE] [--dev-bundle-key FILE]"
-        " [--then-replay FILE] [--walk FILE]%s\n"
+        " [--then-replay FILE] [--walk FILE] [--language English|Vietnamese]%s\n"
         "       kestrow --replay FILE [--data DIR] [--window | --screenshots DIR]\n"
         "       kestrow --help\n",
         kestrow::DrawingUsage());
@@ -85,6 +87,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (o.thenReplay.empty()) return false;
         } else if (a == "--walk" && value(o.walk)) {
             if (o.walk.empty()) return false;
+        } else if (a == "--language" && value(o.language)) {
+            if (o.language != "English" && o.language != "Vietnamese") return false;
         } else if (a == "--auto-login") {
             o.autoLogin = true;
         } else if (a == "--publisher-login") {
@@ -130,6 +134,16 @@ bool UseDevBundleKey(const std::string& path) {
         std::fprintf(stderr, "kestrow: --dev-bundle-key is ignored outside development builds\n");
     engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, hex);
     return true;
+}
+
+// --language: the client texts stay in the language asked. The login screen selects English each time it
+// opens, so the choice is put back at the start of every frame where it is not the current one.
+void KeepLanguage(const std::string& language) {
+    if (language.empty()) return;
+    engine::Engine::AddPhaseHook(engine::FramePhase::Begin, [language] {
+        if (LanguageSources::CurrentLanguage() != language && LanguageSources::HasLanguage(language))
+            LanguageSources::SetCurrentLanguage(language);
+    });
 }
 
 // Longer than any address a server has; the login would only fail on it later.
@@ -201,6 +215,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     kestrow::StartClient({options.server, options.data, options.sdkScript});
+    KeepLanguage(options.language);
     kestrow::PrintScenes();
     if (options.autoLogin) kestrow::StartAutoLogin(options.publisherLogin);
     if (!options.thenReplay.empty()) kestrow::StartHubReplay(options.thenReplay, options.autoLogin);

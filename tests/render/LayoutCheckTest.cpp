@@ -1,0 +1,326 @@
+// The layout check over small screens built from templates: it names an off-screen button, two
+// overlapping buttons, a clipped caption, a word broken inside, a button without caption or picture and a
+// popup without a way out, and passes a screen where everything fits (shades, badges, scrolled rows and
+// closing controls as its rules allow). Texts measure with the headless metrics: 0.5 x size a letter.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
+#include "engine/Instantiate.h"
+#include "engine/Mask.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+#include "engine/Texture2D.h"
+#include "engine/Transform.h"
+#include "engine/testing/UiTesting.h"
+#include "render/LayoutCheck.h"
+
+namespace {
+
+using engine::TreeBuilder;
+using engine::Vec2;
+
+// A rectangle placed from the parent's lower-left corner.
+void Place(TreeBuilder& b, Vec2 at, Vec2 size) { b.Rect({0, 0}, {0, 0}, {0, 0}, at, size); }
+
+void Caption(TreeBuilder& b, const std::string& text, int size = 20) {
+    b.Child("Text", [text, size](TreeBuilder& t) {
+        t.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<engine::Text>([text, size](engine::Text& c) {
+            c.SetText(text);
+            c.SetFontSize(size);
+            c.SetAlignment(engine::TextAnchor::MiddleCenter);
+            c.SetRaycastTarget(false);
+        });
+    });
+}
+
+// A button of an image without a picture and, unless empty, a caption.
+void ButtonAt(TreeBuilder& b, const std::string& name, Vec2 at, Vec2 size, const std::string& caption) {
+    b.Child(name, [=](TreeBuilder& bt) {
+        Place(bt, at, size);
+        bt.Add<engine::Image>().Add<engine::Button>();
+        if (!caption.empty()) Caption(bt, caption);
+    });
+}
+
+// A full-screen dim shade.
+void Shade(TreeBuilder& b) {
+    b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<engine::Image>([](engine::Image& i) {
+        i.SetColor({0, 0, 0, 0.6f});
+    });
+}
+
+class LayoutCheckTest : public engine::testing::UiFixture {
+protected:
+    // The screen: a full-screen canvas, built.
+    engine::SceneObject* Build(const std::function<void(TreeBuilder&)>& build) {
+        engine::Templates::Register("Tests/Screen", [build](TreeBuilder& b) {
+            b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                .Add<engine::Canvas>()
+                .Add<engine::GraphicRaycaster>();
+            build(b);
+        });
+        engine::SceneObject* root = engine::Instantiate(engine::Templates::Find("Tests/Screen"));
+        RunFrames(2);
+        return root;
+    }
+
+    // "KIND | PATHS" of each finding.
+    std::vector<std::string> Found(std::vector<std::string> popups = {}) {
+        render::LayoutScope scope;
+        for (const std::string& p : popups) scope.popups.push_back(Find(p));
+        std::vector<std::string> found;
+        for (const render::LayoutFinding& f : render::CheckLayout(scope)) {
+            found.push_back(f.kind + " | " + f.paths);
+            lines.push_back(f.Line());
+        }
+        return found;
+    }
+
+    std::string Lines() const {
+        std::string all;
+        for (const std::string& l : lines) all += "\n  " + l;
+        return all;
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(LayoutCheckTest, AScreenWhereEverythingFitsHasNoFinding) {
+    auto texture = std::make_shared<engine::Texture2D>(8, 8);
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f});
+    Build([sprite](TreeBuilder& b) {
+        ButtonAt(b, "ButtonShop", {20, 20}, {200, 60}, "Shop");
+        ButtonAt(b, "ButtonBag", {230, 20}, {200, 60}, "Bag");  // 10 apart: touching is not overlapping
+        // A card with a badge button in its corner (a quarter of it at most) and a picture button.
+        b.Child("Card", [sprite](TreeBuilder& card) {
+            Place(card, {500, 200}, {200, 200});
+            card.Add<engine::Image>().Add<engine::Button>();
+            Caption(card, "Hero");
+            card.Child("IconRedDot", [](TreeBuilder& dot) {
+                Place(dot, {170, 170}, {24, 24});
+                dot.Add<engine::Image>();
+            });
+        });
+        ButtonAt(b, "ButtonInfo", {660, 360}, {36, 36}, "i");
+        b.Child("ButtonPicture", [sprite](TreeBuilder& bt) {
+            Place(bt, {800, 20}, {80, 80});
+            bt.Add<engine::Image>([sprite](engine::Image& i) { i.SetSprite(sprite); }).Add<engine::Button>();
+        });
+        // A list whose rows run past its viewport along the axis it scrolls.
+        b.Child("List", [](TreeBuilder& list) {
+            Place(list, {20, 300}, {300, 200});
+            list.Add<engine::Image>().Add<engine::Mask>().Add<engine::ScrollView>(
+                [](engine::ScrollView& s) { s.SetHorizontal(false); });
+            list.Ref(&engine::ScrollView::content, "Content");
+            list.Child("Content", [](TreeBuilder& content) {
+                content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 600});
+                for (int i = 0; i < 6; ++i)
+                    content.Child("Row" + std::to_string(i), [i](TreeBuilder& row) {
+                        row.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, -100.f * static_cast<float>(i) - 10},
+                                 {-20, 80});
+                        row.Add<engine::Image>().Add<engine::Button>();
+                        Caption(row, "Row " + std::to_string(i));
+                    });
+            });
+        });
+        // A popup over the screen: its shade swallows the taps meant for what lies under it.
+        b.Child("PopupReward", [](TreeBuilder& popup) {
+            Shade(popup);
+            popup.Child("Content", [](TreeBuilder& content) {
+                Place(content, {368, 170}, {400, 300});
+                content.Add<engine::Image>();
+                ButtonAt(content, "ButtonClaim", {100, 20}, {200, 60}, "Claim");
+                ButtonAt(content, "ButtonClose", {350, 250}, {44, 44}, "X");
+            });
+        });
+    });
+    EXPECT_TRUE(Found({"Screen(Clone)/PopupReward"}).empty()) << Lines();
+    // And what lies under the popup's shade fits as well.
+    Find("Screen(Clone)/PopupReward")->SetActive(false);
+    EXPECT_TRUE(Found().empty()) << Lines();
+}
+
+TEST_F(LayoutCheckTest, NamesAButtonOffTheScreenWithItsBoxAndThePartShown) {
+    Build([](TreeBuilder& b) {
+        ButtonAt(b, "ButtonRedeem", {1130, 300}, {160, 60}, "Redeem");
+        ButtonAt(b, "ButtonBack", {-200, 580}, {80, 50}, "Back");
+    });
+    EXPECT_EQ(Found(), (std::vector<std::string>{"off screen | Screen(Clone)/ButtonRedeem",
+                                                 "off screen | Screen(Clone)/ButtonBack"}))
+        << Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("control 1130,300 160x60; screen 0,0 1136x640, 6x60 inside"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("none of it inside"), std::string::npos) << lines[1];
+}
+
+TEST_F(LayoutCheckTest, NamesTwoButtonsOnOneSpotButNotABadgeOrAChildOnAButton) {
+    Build([](TreeBuilder& b) {
+        ButtonAt(b, "Tab1", {100, 500}, {160, 60}, "Heroes");
+        ButtonAt(b, "Tab10", {100, 500}, {160, 60}, "Items");
+        ButtonAt(b, "ButtonCheckIn", {400, 500}, {200, 60}, "Check in");
+        ButtonAt(b, "ButtonRewards", {560, 510}, {200, 60}, "Rewards");
+        b.Child("ButtonHero", [](TreeBuilder& hero) {
+            Place(hero, {100, 100}, {200, 200});
+            hero.Add<engine::Image>().Add<engine::Button>();
+            Caption(hero, "Hero");
+            ButtonAt(hero, "ButtonLevelUp", {0, 0}, {200, 200}, "Up");  // its own child: set on it
+        });
+        ButtonAt(b, "ButtonInfo", {260, 260}, {40, 40}, "i");  // a corner badge on the hero
+    });
+    EXPECT_EQ(Found(), (std::vector<std::string>{"overlap | Screen(Clone)/Tab1 and Screen(Clone)/Tab10",
+                                                 "overlap | Screen(Clone)/ButtonCheckIn and "
+                                                 "Screen(Clone)/ButtonRewards"}))
+        << Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("100,500 160x60 and 100,500 160x60 share 160x60"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("share 40x50"), std::string::npos) << lines[1];
+}
+
+TEST_F(LayoutCheckTest, NamesAClippedCaptionAWordBrokenInsideAndATextPastItsBox) {
+    Build([](TreeBuilder& b) {
+        b.Child("ButtonTrial", [](TreeBuilder& bt) {
+            Place(bt, {100, 100}, {100, 30});
+            bt.Add<engine::Image>().Add<engine::Button>();
+            Caption(bt, "Trial of Champion");  // "Trial of" / "Champion": 48 high in 30
+        });
+        b.Child("ButtonDictionary", [](TreeBuilder& bt) {
+            Place(bt, {300, 100}, {50, 60});
+            bt.Add<engine::Image>().Add<engine::Button>();
+            Caption(bt, "Heroes");  // 60 wide in 50
+        });
+        b.Child("TextTicker", [](TreeBuilder& t) {
+            Place(t, {500, 100}, {100, 30});
+            t.Add<engine::Text>([](engine::Text& text) {
+                text.SetText("A long chat line");  // 16 letters: 160 wide
+                text.SetFontSize(20);
+                text.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+            });
+        });
+        b.Child("TextFits", [](TreeBuilder& t) {
+            Place(t, {700, 100}, {100, 60});
+            t.Add<engine::Text>([](engine::Text& text) {
+                text.SetText("Trial of Champion");  // two lines, 48 high in 60
+                text.SetFontSize(20);
+            });
+        });
+    });
+    EXPECT_EQ(Found(), (std::vector<std::string>{"clipped | Screen(Clone)/ButtonTrial/Text",
+                                                 "wraps inside a word | Screen(Clone)/ButtonDictionary/Text",
+                                                 "runs past its box | Screen(Clone)/TextTicker"}))
+        << Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(
+        lines[0].find("\"Trial of Champion\" shows 1 of 2 lines (\"Trial of\"), needs 48 high; font 20, "
+                      "box 100x30"),
+        std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("\"Heroes\" is 60 wide; font 20, box 50x60"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("160 wide; font 20, box 100x30"), std::string::npos) << lines[2];
+}
+
+TEST_F(LayoutCheckTest, NamesAButtonWithoutCaptionOrPictureAndTakesTheRenderersTileCaption) {
+    Build([](TreeBuilder& b) {
+        ButtonAt(b, "ButtonCampaign", {100, 100}, {160, 60}, "");
+        ButtonAt(b, "ButtonBlank", {300, 100}, {160, 60}, "  ");
+        b.Child("ButtonHidden", [](TreeBuilder& bt) {  // its text is there but does not show
+            Place(bt, {500, 100}, {160, 60});
+            bt.Add<engine::Image>().Add<engine::Button>();
+            Caption(bt, "Detail");
+        });
+    });
+    Find("Screen(Clone)/ButtonHidden/Text")->SetActive(false);
+    EXPECT_EQ(Found(), (std::vector<std::string>{"no caption | Screen(Clone)/ButtonCampaign",
+                                                 "no caption | Screen(Clone)/ButtonBlank",
+                                                 "no caption | Screen(Clone)/ButtonHidden"}))
+        << Lines();
+
+    // A renderer that draws a captioned tile for a button without its picture shows a caption.
+    render::LayoutScope scope;
+    scope.drawsCaption = [](const engine::Image& image) {
+        return image.sceneObject()->name() == "ButtonCampaign";
+    };
+    std::vector<std::string> found;
+    for (const auto& f : render::CheckLayout(scope)) found.push_back(f.paths);
+    EXPECT_EQ(found, (std::vector<std::string>{"Screen(Clone)/ButtonBlank", "Screen(Clone)/ButtonHidden"}));
+}
+
+TEST_F(LayoutCheckTest, NamesAPopupWithoutAWayOutButNotOneWithACloseOrAShadeToTap) {
+    Build([](TreeBuilder& b) {
+        b.Child("PopupEnemyIsland", [](TreeBuilder& popup) {
+            Shade(popup);
+            ButtonAt(popup, "ButtonSweep", {300, 100}, {160, 60}, "Sweep");
+            ButtonAt(popup, "ButtonBattle", {600, 100}, {160, 60}, "Battle");
+        });
+        b.Child("PopupTapShade", [](TreeBuilder& popup) {
+            Shade(popup);
+            popup.Add<engine::Button>();  // a tap on the shade closes it
+            ButtonAt(popup, "ButtonClaim", {300, 300}, {160, 60}, "Claim");
+        });
+        b.Child("PopupInfo", [](TreeBuilder& popup) {
+            Shade(popup);
+            ButtonAt(popup, "BtnOK", {600, 300}, {160, 60}, "OK");
+        });
+        b.Child("PopupEffect", [](TreeBuilder& popup) { Shade(popup); });  // no control: it ends by itself
+    });
+    Find("Screen(Clone)/PopupEnemyIsland")->MoveToLast();
+    EXPECT_EQ(Found({"Screen(Clone)/PopupEnemyIsland", "Screen(Clone)/PopupTapShade",
+                     "Screen(Clone)/PopupInfo", "Screen(Clone)/PopupEffect"}),
+              (std::vector<std::string>{"no way out | Screen(Clone)/PopupEnemyIsland"}))
+        << Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(" > PopupEnemyIsland | no way out"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("2 controls (ButtonSweep, ButtonBattle)"), std::string::npos) << lines[0];
+}
+
+TEST_F(LayoutCheckTest, WhatLiesUnderAPopupsShadeIsNotLookedAt) {
+    Build([](TreeBuilder& b) {
+        ButtonAt(b, "ButtonUnder", {300, 300}, {160, 60}, "");  // captionless, but under the shade
+        ButtonAt(b, "ButtonOffUnder", {1100, 100}, {160, 60}, "Off");
+        b.Child("PopupOver", [](TreeBuilder& popup) {
+            Shade(popup);
+            ButtonAt(popup, "ButtonClose", {300, 300}, {160, 60}, "Close");  // on the button below
+        });
+    });
+    EXPECT_TRUE(Found({"Screen(Clone)/PopupOver"}).empty()) << Lines();
+    // Without the popup the same buttons are looked at.
+    Find("Screen(Clone)/PopupOver")->SetActive(false);
+    EXPECT_EQ(Found(), (std::vector<std::string>{"no caption | Screen(Clone)/ButtonUnder",
+                                                 "off screen | Screen(Clone)/ButtonOffUnder"}))
+        << Lines();
+}
+
+TEST_F(LayoutCheckTest, ARowScrolledAwayIsNotLookedAtButOneWiderThanItsViewportIs) {
+    Build([](TreeBuilder& b) {
+        b.Child("List", [](TreeBuilder& list) {
+            Place(list, {20, 300}, {300, 200});
+            list.Add<engine::Image>().Add<engine::Mask>().Add<engine::ScrollView>(
+                [](engine::ScrollView& s) { s.SetHorizontal(false); });
+            list.Ref(&engine::ScrollView::content, "Content");
+            list.Child("Content", [](TreeBuilder& content) {
+                content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
+                // Far below the viewport (and the screen): scrolled away.
+                ButtonAt(content, "RowFar", {10, 100}, {280, 80}, "");
+                // Across the axis it does not scroll, past the viewport's right edge.
+                ButtonAt(content, "RowWide", {10, 1900}, {400, 80}, "Wide");
+            });
+        });
+    });
+    EXPECT_EQ(Found(), (std::vector<std::string>{"outside viewport | Screen(Clone)/List/Content/RowWide"}))
+        << Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("viewport Screen(Clone)/List 20,300 300x200"), std::string::npos) << lines[0];
+}
+
+}  // namespace
