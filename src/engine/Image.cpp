@@ -8,6 +8,7 @@
 namespace engine {
 
 void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    m_spriteNamed = true;
     if (sprite == m_sprite) return;
     m_sprite = std::move(sprite);
     MarkLayoutDirty();

@@ -18,6 +18,9 @@ public:
 
     const std::shared_ptr<const Sprite>& sprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite);
+    // Whether SetSprite was ever called, with a null sprite too: a picture was named for this image,
+    // though its load may have failed. False while its content names none.
+    bool spriteNamed() const { return m_spriteNamed; }
     // Drawn instead of sprite while set.
     const std::shared_ptr<const Sprite>& overrideSprite() const { return m_overrideSprite; }
     void SetOverrideSprite(std::shared_ptr<const Sprite> sprite);
@@ -58,6 +61,7 @@ private:
     bool m_fillClockwise = true;
     float m_fillAmount = 1;
     bool m_preserveAspect = false;
+    bool m_spriteNamed = false;
 };
 
 }  // namespace engine

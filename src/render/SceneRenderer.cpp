@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Attachment.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -35,6 +36,7 @@
 #include "engine/Text.h"
 #include "engine/TextUtf8.h"
 #include "engine/Texture2D.h"
+#include "engine/Toggle.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/WorldSkeleton.h"
@@ -234,6 +236,84 @@ void DrawPlaceholder(Picture& pic, const Quad& q, const Clip& clip, Color colour
               alpha * colour.a);
 }
 
+// ---- tiles ----------------------------------------------------------------------------------------
+
+// A button's or toggle's image whose content names no picture is a tile, not a missing picture.
+bool IsTile(const engine::Image& img) {
+    if (img.activeSprite() || img.spriteNamed()) return false;
+    const engine::SceneObject* o = img.sceneObject();
+    return o->Get<engine::Button>() || o->Get<engine::Toggle>();
+}
+
+// A text at or below o that shows something.
+bool ShowsText(const engine::SceneObject& o) {
+    for (const engine::Text* t : o.FindAllInChildren<engine::Text>())
+        if (t->isActiveAndEnabled() && t->text().find_first_not_of(" \t\n") != std::string::npos &&
+            t->drawnAlpha() > 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::string CaptionOfName(std::string_view name) {
+    if (name.ends_with("(Clone)")) name.remove_suffix(7);
+    auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // A word that says it is a button, at either end.
+    for (std::string_view word : {"Button", "Btn"}) {
+        if (name.size() > word.size() && name.starts_with(word) && !isLower(name[word.size()])) {
+            name.remove_prefix(word.size());
+            break;
+        }
+        if (name.size() > word.size() && name.ends_with(word)) {
+            name.remove_suffix(word.size());
+            break;
+        }
+    }
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '_' || c == '-' || c == ' ') {
+            if (!out.empty() && out.back() != ' ') out.push_back(' ');
+            continue;
+        }
+        if (i > 0 && !out.empty() && out.back() != ' ') {
+            const char p = name[i - 1];
+            const bool next = i + 1 < name.size() && isLower(name[i + 1]);
+            if ((isUpper(c) && (isLower(p) || isDigit(p) || (isUpper(p) && next))) ||
+                (isDigit(c) && !isDigit(p)) || (!isDigit(c) && isDigit(p)))
+                out.push_back(' ');
+        }
+        out.push_back(c);
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::string TileCaption(const engine::Image& image) {
+    if (!IsTile(image)) return {};
+    const engine::SceneObject& o = *image.sceneObject();
+    return ShowsText(o) ? std::string() : CaptionOfName(o.name());
+}
+
+namespace {
+
+void DrawCaption(Picture& pic, const std::string& caption, const Clip& box, const Clip& clip, Color under,
+                 float alpha);
+
+// Its colour in the placeholder's shade (texts drawn over it stay readable), a lighter frame and its
+// caption: a plain button until its art exists.
+void DrawTile(Picture& pic, const engine::Image& img, const Quad& q, const Clip& clip, float alpha) {
+    const Color c = img.color();
+    const Color under{c.r * kPlaceholderShade, c.g * kPlaceholderShade, c.b * kPlaceholderShade, 1};
+    pic.FillQuad(q, clip, ToRgba({under.r, under.g, under.b, c.a}, alpha));
+    const Clip box = q.Bounds();
+    pic.Outline(box, clip, ToRgba({c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1}, alpha * c.a));
+    DrawCaption(pic, TileCaption(img), box, clip, under, alpha * c.a);
+}
+
 struct ImageMapping {
     float sx, sy, sw, sh;  // sprite rectangle, texture pixels
 };
@@ -306,6 +386,7 @@ void DrawImage(Picture& pic, const engine::Image& img, const Quad& full, const C
     const auto& sprite = img.activeSprite();
     const engine::Transform& t = *img.transform();
     const engine::Rect r = t.rect();
+    if (!sprite && IsTile(img)) return DrawTile(pic, img, full, clip, alpha / std::max(img.color().a, 1e-6f));
     if (!sprite || !sprite->texture()) {
         DrawPlaceholder(pic, full, clip, img.color(), alpha / std::max(img.color().a, 1e-6f),
                         img.sceneObject()->name());
@@ -622,6 +703,73 @@ void DrawLabel(Picture& pic, const std::string& label, const Quad& q, const Clip
             BlitGlyph(pic, *g, gx, top, clip, colour);
         }
         x += Fonts::Advance(c, static_cast<float>(px));
+    }
+}
+
+// One line of a caption: its width at px pixels, bold.
+float CaptionWidth(std::u32string_view line, int px) {
+    float w = 0;
+    for (char32_t c : line) w += Fonts::Advance(c, static_cast<float>(px), FontStyle::Bold);
+    return w;
+}
+
+// The caption centred in box, bold, on one line or two (split at the space nearest its middle) at the
+// largest size that fits inside the box's margins; at the smallest size what does not fit is cut at
+// the box.
+void DrawCaption(Picture& pic, const std::string& caption, const Clip& box, const Clip& clipIn, Color under,
+                 float alpha) {
+    if (caption.empty() || alpha <= 0 || !Fonts::IsOpen()) return;
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    constexpr int kMargin = 3, kSmallest = 8;
+    if (w <= 2 * kMargin || h < kSmallest) return;
+    const std::u32string text = engine::utf8::Decode(caption);
+    std::vector<std::u32string> one{text}, two;
+    size_t split = std::u32string::npos;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == U' ' &&
+            (split == std::u32string::npos ||
+             std::abs(2 * int(i) - int(text.size())) < std::abs(2 * int(split) - int(text.size()))))
+            split = i;
+    if (split != std::u32string::npos) two = {text.substr(0, split), text.substr(split + 1)};
+    auto lineHeight = [](int px) {
+        const Glyph* g = Fonts::GetGlyph(U'A', px, FontStyle::Bold);
+        return g ? g->height : px;
+    };
+    auto fits = [&](const std::vector<std::u32string>& lines, int px) {
+        if (lineHeight(px) * static_cast<int>(lines.size()) > h - 2) return false;
+        for (const auto& l : lines)
+            if (CaptionWidth(l, px) > static_cast<float>(w - 2 * kMargin)) return false;
+        return true;
+    };
+    const int largest = std::clamp(h * 2 / 5, kSmallest, 22);
+    const std::vector<std::u32string>* lines = &one;
+    int px = kSmallest;
+    for (int size = largest; size >= kSmallest; --size) {
+        if (fits(one, size)) {
+            px = size;
+            lines = &one;
+            break;
+        }
+        if (!two.empty() && fits(two, size)) {
+            px = size;
+            lines = &two;
+            break;
+        }
+    }
+    const Clip clip =
+        clipIn.Intersect({box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1}).Intersect(pic.full());
+    Rgba colour = Luminance(under) > 0.5f ? Rgba{20, 20, 20, 255} : Rgba{245, 245, 245, 255};
+    colour.a = static_cast<uint8_t>(std::clamp(alpha, 0.f, 1.f) * 255);
+    const int lh = lineHeight(px), count = static_cast<int>(lines->size());
+    int top = box.y0 + (h + lh * count + 1) / 2;
+    for (const std::u32string& line : *lines) {
+        float x = static_cast<float>(box.x0) + (static_cast<float>(w) - CaptionWidth(line, px)) / 2;
+        for (char32_t c : line) {
+            if (const Glyph* g = Fonts::GetGlyph(c, px, FontStyle::Bold))
+                BlitGlyph(pic, *g, static_cast<int>(std::lround(x)), top, clip, colour);
+            x += Fonts::Advance(c, static_cast<float>(px), FontStyle::Bold);
+        }
+        top -= lh;
     }
 }
 
@@ -984,7 +1132,12 @@ bool DigestGraphic(Digest& d, const engine::Graphic& g) {
         case Kind::Image: {
             const auto& image = static_cast<const engine::Image&>(g);
             d.AddSprite(image.activeSprite().get());
-            if (!image.activeSprite()) d.Add(std::string_view(g.sceneObject()->name()));
+            if (!image.activeSprite()) {
+                d.Add(std::string_view(g.sceneObject()->name()));
+                const bool tile = IsTile(image);
+                d.Add(tile);
+                if (tile) d.Add(std::string_view(TileCaption(image)));
+            }
             d.AddAll(image.type(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
                      image.fillAmount(), image.preserveAspect());
             break;

@@ -17,14 +17,28 @@
 // screen rectangles), images (simple, sliced, tiled, filled), raw images, texts in DejaVu Sans
 // (size, colour, alignment, wrapping and truncation, <color>, <size>, <b>, <i>) and canvas skeletons
 // (their slots' current attachments) are drawn. An image or attachment without a picture is drawn
-// as a labelled placeholder of its size.
+// as a labelled, hatched placeholder of its size; a button's or toggle's image whose content names no
+// picture at all (Image::spriteNamed) is a plain tile in a shade of its colour, captioned with its
+// object's name in words unless a text of its own shows.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "render/Picture.h"
 
+namespace engine {
+class Image;
+}
+
 namespace render {
+
+// An object's name in words, as a tile's caption: "ButtonSweepAll" -> "Sweep All", "Tab10" -> "Tab 10".
+std::string CaptionOfName(std::string_view name);
+// What the tile drawn for image writes over itself: its object's name in words, unless a text at or
+// below it shows; empty too when image is not drawn as a tile.
+std::string TileCaption(const engine::Image& image);
 
 class SceneRenderer {
 public:

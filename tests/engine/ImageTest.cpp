@@ -2,6 +2,7 @@
 
 #include "UiTestScene.h"
 #include "engine/Image.h"
+#include "engine/Instantiate.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/testing/EngineFixture.h"
@@ -51,6 +52,18 @@ TEST_F(ImageTest, OverrideSpriteWinsAndFillAmountIsClamped) {
     image->SetSprite(nullptr);
     image->SetNativeSize();  // no sprite: unchanged
     EXPECT_EQ(image->transform()->rect().size(), Vec2(10, 10));
+}
+
+TEST_F(ImageTest, ASpriteIsNamedOnceSetEvenWhenItsLoadGaveNothingAndCopiesKeepIt) {
+    Image* bare = uitest::Box("Bare", nullptr, {0, 0, 10, 10})->Add<Image>();
+    bare->SetOverrideSprite(MakeSprite(100));  // an override names no picture of its own
+    bare->SetOverrideSprite(nullptr);
+    EXPECT_FALSE(bare->spriteNamed());
+    Image* failed = uitest::Box("Failed", nullptr, {0, 0, 10, 10})->Add<Image>();
+    failed->SetSprite(nullptr);  // what a load that found nothing gives
+    EXPECT_TRUE(failed->spriteNamed());
+    EXPECT_FALSE(Instantiate(*bare->sceneObject())->Get<Image>()->spriteNamed());
+    EXPECT_TRUE(Instantiate(*failed->sceneObject())->Get<Image>()->spriteNamed());
 }
 
 }  // namespace

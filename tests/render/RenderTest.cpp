@@ -1,11 +1,16 @@
 // The software renderer: off the frame unless attached, the font's metrics while attached, and what
 // lands on which pixel: drawing order as hits see it, canvas-group alpha, masks, tinted, sliced and
-// filled sprites, placeholders for missing pictures, colour tags, world sprites through the camera.
+// filled sprites, placeholders for missing pictures, plain tiles for buttons without art, colour tags,
+// world sprites through the camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -16,6 +21,7 @@
 #include "engine/Image.h"
 #include "engine/Mask.h"
 #include "engine/RawImage.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Skeleton.h"
 #include "engine/SkeletonJson.h"
@@ -23,6 +29,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
+#include "engine/Toggle.h"
 #include "engine/testing/UiBox.h"
 #include "engine/testing/UiTesting.h"
 #include "render/SceneRenderer.h"
@@ -179,6 +186,129 @@ TEST_F(RenderTest, AMissingPictureIsALabelledPlaceholderOfItsSize) {
         for (int y = 140; y < 160; ++y)
             if (shot->GetPixel32(x, y).r > 150) ++light;
     EXPECT_GT(light, 20);
+}
+
+// Light pixels (caption glyphs over a dark tile) in a rectangle of the picture.
+int LightPixels(const engine::Texture2D& shot, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y)
+            if (shot.GetPixel32(x, y).r > 150) ++n;
+    return n;
+}
+
+// How many different colours a row of the picture shows between x0 and x1.
+size_t ColoursAlong(const engine::Texture2D& shot, int y, int x0, int x1) {
+    std::vector<Color32> seen;
+    for (int x = x0; x < x1; ++x) {
+        Color32 c = shot.GetPixel32(x, y);
+        if (std::none_of(seen.begin(), seen.end(), [&](Color32 s) { return Near(s, c, 0); }))
+            seen.push_back(c);
+    }
+    return seen.size();
+}
+
+// A button image that no content gave a picture: on the object itself, never SetSprite.
+engine::Image* BareButton(const std::string& name, SceneObject* parent, engine::Rect r) {
+    SceneObject* o = Box(name, parent, r);
+    o->Add<engine::Image>()->SetColor({0.2f, 0.4f, 0.8f, 1});
+    o->Add<engine::Button>();
+    return o->Get<engine::Image>();
+}
+
+TEST(CaptionOfName, SaysTheObjectsNameInWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ButtonCampaign", "Campaign"},
+        {"ButtonSweepAll", "Sweep All"},
+        {"BtnClose", "Close"},
+        {"CloseButton", "Close"},
+        {"Tab10", "Tab 10"},
+        {"ButtonVIPShop", "VIP Shop"},
+        {"ButtonOk(Clone)", "Ok"},
+        {"item_0", "item 0"},
+        {"Button", "Button"},
+        {"Buttonhole", "Buttonhole"},
+        {"ButtonX2", "X 2"},
+        {"Button_Back", "Back"},
+        {"ButtonSummonOrb", "Summon Orb"},
+        {"", ""},
+    };
+    for (const auto& [name, words] : cases) EXPECT_EQ(render::CaptionOfName(name), words) << name;
+}
+
+TEST_F(RenderTest, AButtonWithoutArtIsAPlainTileCaptionedByItsOwnTextWhenOneShows) {
+    render::testing::DrawingScope drawing;
+    SceneObject* canvas = Canvas();
+    engine::Image* tile = BareButton("ButtonCampaign", canvas, {100, 100, 200, 60});
+    auto* caption = Box("Text", tile->sceneObject(), {0, 40, 200, 20})->Add<engine::Text>();
+    caption->SetText("Go");
+    caption->SetFontSize(14);
+    RunFrames(1);
+    auto shot = render::testing::Screenshot();
+    // One shade of its colour, no stripes, inside its rectangle only.
+    EXPECT_EQ(ColoursAlong(*shot, 110, 102, 198), 1u);
+    EXPECT_NEAR(shot->GetPixel32(150, 110).b, 102, 15);
+    EXPECT_TRUE(Near(shot->GetPixel32(98, 110), {24, 26, 32, 255}));
+    // Its own text shows (top band); the object's name is written nowhere else.
+    EXPECT_GT(LightPixels(*shot, 100, 140, 300, 160), 10);
+    EXPECT_EQ(LightPixels(*shot, 101, 101, 299, 139), 0);
+    // A toggle without art is a tile as well.
+    SceneObject* toggle = Box("TabForest", canvas, {400, 100, 200, 60});
+    toggle->Add<engine::Image>()->SetColor({0.2f, 0.4f, 0.8f, 1});
+    toggle->Add<engine::Toggle>();
+    RunFrames(1);
+    EXPECT_EQ(ColoursAlong(*render::testing::Screenshot(), 105, 402, 498), 1u);
+}
+
+TEST_F(RenderTest, AButtonWithoutArtOrTextIsCaptionedWithItsNameInWordsFittedInsideIt) {
+    render::testing::DrawingScope drawing;
+    ASSERT_TRUE(drawing.ok());
+    SceneObject* canvas = Canvas();
+    engine::Image* sweep = BareButton("ButtonSweepAll", canvas, {100, 100, 200, 60});
+    Box("Text", sweep->sceneObject(), {0, 0, 200, 60})->Add<engine::Text>()->SetText("  ");  // shows nothing
+    BareButton("ButtonSummonOrb", canvas, {400, 100, 60, 30});  // too narrow for the largest size
+    RunFrames(1);
+    auto shot = render::testing::Screenshot();
+    // Centred: the middle band holds the words, the top-left corner (the placeholder's label) none.
+    EXPECT_GT(LightPixels(*shot, 150, 115, 250, 145), 40);
+    EXPECT_EQ(LightPixels(*shot, 101, 150, 140, 159), 0);
+    // The narrow one's caption keeps off its edges: the size is fitted down, not cut.
+    EXPECT_GT(LightPixels(*shot, 400, 100, 460, 130), 15);
+    EXPECT_EQ(LightPixels(*shot, 401, 101, 402, 129), 0);
+    EXPECT_EQ(LightPixels(*shot, 458, 101, 459, 129), 0);
+}
+
+TEST_F(RenderTest, ATilesCaptionFollowsItsTextAsFramesAreDrawnAgain) {
+    render::testing::DrawingScope drawing;
+    SceneObject* canvas = Canvas();
+    engine::Image* tile = BareButton("ButtonSweepAll", canvas, {100, 100, 200, 60});
+    auto* text = Box("Text", tile->sceneObject(), {0, 40, 200, 20})->Add<engine::Text>();
+    text->SetText("Sweep");
+    RunFrames(2);
+    EXPECT_EQ(LightPixels(*render::testing::Screenshot(), 150, 115, 250, 135), 0);
+    // The text hidden: only the tile's own drawing changes, and the kept frame shows the caption.
+    text->sceneObject()->SetActive(false);
+    RunFrames(1);
+    const render::Picture& kept = render::SceneRenderer::lastFrame();
+    EXPECT_EQ(kept.pixels(), render::SceneRenderer::DrawNow().pixels());
+    EXPECT_GT(LightPixels(*kept.ToTexture(), 150, 115, 250, 145), 40);
+}
+
+TEST_F(RenderTest, AButtonWhosePictureWasNamedButDidNotLoadKeepsTheHatch) {
+    render::testing::DrawingScope drawing;
+    SceneObject* canvas = Canvas();
+    // A named picture that does not resolve, on a button; a plain image that names none.
+    engine::Image* unresolved = BareButton("ButtonCampaign", canvas, {100, 100, 200, 60});
+    unresolved->SetSprite(engine::Resources::TryLoad<engine::Sprite>("Images/Hub/no_such_picture"));
+    ASSERT_EQ(unresolved->sprite(), nullptr);
+    Box("Banner", canvas, {400, 100, 200, 60})->Add<engine::Image>()->SetColor({0.2f, 0.4f, 0.8f, 1});
+    RunFrames(1);
+    auto shot = render::testing::Screenshot();
+    for (int x0 : {100, 400}) {
+        EXPECT_EQ(ColoursAlong(*shot, 110, x0 + 2, x0 + 98), 2u) << x0;       // base and stripe
+        EXPECT_GT(LightPixels(*shot, x0, 140, x0 + 200, 160), 20) << x0;      // the name, top left
+        EXPECT_EQ(LightPixels(*shot, x0 + 60, 110, x0 + 200, 135), 0) << x0;  // nothing centred
+    }
 }
 
 TEST_F(RenderTest, ColourTagsPaintTheirWords) {
