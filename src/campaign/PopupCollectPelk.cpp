@@ -242,15 +242,18 @@ void PopupCollectPelk::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonClaimX1000", &PopupCollectPelk::ButtonClaimX1000);
             FrameTemplates::BindClick(b, "Content/ButtonHelp", &PopupCollectPelk::ButtonHelp);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupCollectPelk::ButtonCloseClick);
+            FrameTemplates::BindCaption(b, "Content/ButtonClaimX10/Text", "LBL_CLAIM_PELK_X10");
+            FrameTemplates::BindCaption(b, "Content/ButtonClaimX100/Text", "LBL_CLAIM_PELK_X100");
+            FrameTemplates::BindCaption(b, "Content/ButtonClaimX1000/Text", "LBL_CLAIM_PELK_X1000");
         },
         [cell](TreeBuilder& c) {
             TabTemplates::TabBarChild(c, "Content/TabBar", {0, 270}, {900, 56}, {140, 50},
-                                      {{"TabFortress", TAB_FORTRESS, -375},
-                                       {"TabAbyss", TAB_ABYSS, -225},
-                                       {"TabForest", TAB_FOREST, -75},
-                                       {"TabShadow", TAB_SHADOW, 75},
-                                       {"TabDark", TAB_DARK, 225},
-                                       {"TabLight", TAB_LIGHT, 375}});
+                                      {{"TabFortress", TAB_FORTRESS, -375, "LBL_FORTRESS"},
+                                       {"TabAbyss", TAB_ABYSS, -225, "LBL_ABYSS"},
+                                       {"TabForest", TAB_FOREST, -75, "LBL_FOREST"},
+                                       {"TabShadow", TAB_SHADOW, 75, "LBL_SHADOW"},
+                                       {"TabDark", TAB_DARK, 225, "LBL_DARK"},
+                                       {"TabLight", TAB_LIGHT, 375, "LBL_LIGHT"}});
             TextChild(c, "TextValuePelk", {-300, 210}, {300, 40}, 24);
             ImageChild(c, "ImgBonusFaction", {300, 210}, {48, 48});
             c.Child("CellTemplate", [cell](TreeBuilder& t) { Centred(t, {0, 0}, cell); });

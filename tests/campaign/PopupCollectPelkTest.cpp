@@ -8,6 +8,7 @@
 #include "CampaignTestSupport.h"
 #include "campaign/PopupCollectPelk.h"
 #include "engine/Text.h"
+#include "frame/TestWords.h"
 #include "frame/popups/PopupBlockTouch.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/popups/Toast.h"
@@ -71,6 +72,27 @@ TEST_F(PopupCollectPelkTest, OnlyNftHeroesAreListedAndATabShowsItsFactionUntilPr
     popup->m_TabManager->OnTabClick(PopupCollectPelk::TAB_DARK);
     EXPECT_EQ(popup->m_CurrIdTab, TabManager::kNoTab);
     EXPECT_EQ(Ids(popup->m_ListHeroNFTFilter), (std::vector<int64_t>{11, 12, 13}));
+}
+
+TEST_F(PopupCollectPelkTest, FactionTabsAndClaimButtonsShowTheirCaptions) {
+    UseWords({{"LBL_FORTRESS", "Fortress"},
+              {"LBL_ABYSS", "Abyss"},
+              {"LBL_FOREST", "Forest"},
+              {"LBL_SHADOW", "Shadow"},
+              {"LBL_DARK", "Dark"},
+              {"LBL_LIGHT", "Light"},
+              {"LBL_CLAIM_PELK_X10", "Claim x10"},
+              {"LBL_CLAIM_PELK_X100", "Claim x100"},
+              {"LBL_CLAIM_PELK_X1000", "Claim x1000"}});
+    ASSERT_TRUE(Open());
+    const std::string content = "PopupCollectPelk(Clone)/Content/";
+    const std::pair<const char*, const char*> captions[] = {
+        {"TabBar/TabFortress/Text", "Fortress"}, {"TabBar/TabAbyss/Text", "Abyss"},
+        {"TabBar/TabForest/Text", "Forest"},     {"TabBar/TabShadow/Text", "Shadow"},
+        {"TabBar/TabDark/Text", "Dark"},         {"TabBar/TabLight/Text", "Light"},
+        {"ButtonClaimX10/Text", "Claim x10"},    {"ButtonClaimX100/Text", "Claim x100"},
+        {"ButtonClaimX1000/Text", "Claim x1000"}};
+    for (const auto& [path, caption] : captions) EXPECT_EQ(TextOf(content + path), caption) << path;
 }
 
 TEST_F(PopupCollectPelkTest, TabsMapToFactionsAndOtherTabsToTheAbyss) {

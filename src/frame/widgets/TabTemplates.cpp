@@ -4,6 +4,8 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
@@ -25,6 +27,16 @@ void TabBarChild(engine::TreeBuilder& c, const std::string& at, engine::Vec2 pos
                 t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
                 ImageChild(t, "On", {0, 0}, tabSize);
                 ImageChild(t, "Off", {0, 0}, tabSize);
+                if (!tab.caption) return;
+                DialogTemplates::TextChild(t, "Text", {0, 0}, tabSize, 22);
+                if (tab.translated)
+                    FrameTemplates::BindCaption(t, path + "/Text", tab.caption);
+                else
+                    t.Link(path + "/Text", [text = std::string(tab.caption)](engine::SceneObject* target) {
+                        auto* label = target->Get<engine::Text>();
+                        if (label) label->SetText(text);
+                        return label != nullptr;
+                    });
             });
             bar.Link(path, [owner = bar.object()](engine::SceneObject* target) {
                 auto* mng = owner->Get<TabManager>();

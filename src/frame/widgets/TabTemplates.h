@@ -15,6 +15,9 @@ struct Tab {
     const char* name;
     int id;   // the button's tab id
     float x;  // its position along the bar
+    // A caption drawn over both looks ("Text" child): a text key, or the text itself when not translated.
+    const char* caption = nullptr;
+    bool translated = true;
 };
 
 // A child of c at path `at` from the template root (named by its last segment) at position of that size,

@@ -766,11 +766,11 @@ void AltarScene::RegisterScene() {
                                    {"TabDark", TAB_BUTTON_DARK, 150},
                                    {"TabLight", TAB_BUTTON_LIGHT, 250}});
         TabTemplates::TabBarChild(b, "TabStar", {-230, -290}, {500, 50}, {90, 46},
-                                  {{"TabStar1", kStarButtonFirst, -200},
-                                   {"TabStar2", kStarButtonFirst + 1, -100},
-                                   {"TabStar3", kStarButtonFirst + 2, 0},
-                                   {"TabStar4", kStarButtonFirst + 3, 100},
-                                   {"TabStar5", kStarButtonFirst + 4, 200}});
+                                  {{"TabStar1", kStarButtonFirst, -200, "1", false},
+                                   {"TabStar2", kStarButtonFirst + 1, -100, "2", false},
+                                   {"TabStar3", kStarButtonFirst + 2, 0, "3", false},
+                                   {"TabStar4", kStarButtonFirst + 3, 100, "4", false},
+                                   {"TabStar5", kStarButtonFirst + 4, 200, "5", false}});
         b.Child("PanelAltar", [](TreeBuilder& p) {
             Centred(p, {340, -40}, {420, 480});
             for (int i = 0; i < kAltarSlots; ++i)

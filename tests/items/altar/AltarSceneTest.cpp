@@ -180,6 +180,13 @@ TEST_F(AltarSceneTest, TabsFilterTheAltarPanelWeakestFirstAndNeverAboveFiveStars
     }
 }
 
+TEST_F(AltarSceneTest, EachStarTabShowsItsNumber) {
+    Own(kHeroes);
+    ASSERT_NE(Enter(), nullptr);
+    for (int star = 1; star <= 5; ++star)
+        EXPECT_EQ(TextOf("Canvas/TabStar/TabStar" + std::to_string(star) + "/Text"), std::to_string(star));
+}
+
 TEST_F(AltarSceneTest, TheReturnPanelShowsLevelTwoAndUpOfAnyStar) {
     Own(kHeroes);
     AltarScene* scene = Enter();
