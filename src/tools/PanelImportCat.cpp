@@ -14,6 +14,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "state/context/StaticData.h"
 #include "tools/HeroBattleToolData.h"
+#include "tools/TestEditorTemplates.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ void PanelImportCat::RegisterTemplate() {
                 .Ref(&PanelImportCat::numberHero, "Content/TextNumberHero")
                 .Ref(&PanelImportCat::ButtonImport, "Content/ButtonImport");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PanelImportCat::ButtonCloseClick);
+            TestEditorTemplates::FixedCaption(b, "Content/ButtonImport", "Import");
+            TestEditorTemplates::FixedCaption(b, "Content/ButtonClose", "X", 28);
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextNumberHero", {0, 130}, {560, 44}, 30);

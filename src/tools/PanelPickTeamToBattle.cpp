@@ -20,6 +20,7 @@
 #include "tools/DataCacheToServe.h"
 #include "tools/PopupImportTopSeason.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
+#include "tools/TestEditorTemplates.h"
 
 namespace {
 
@@ -144,7 +145,8 @@ void PanelPickTeamToBattle::RegisterTemplate() {
         });
         std::vector<TabTemplates::Tab> tabs;
         const char* names[] = {"TabGroup1", "TabGroup2", "TabGroup3", "TabGroup4", "TabGroup5"};
-        for (int i = 0; i < kGroups; ++i) tabs.push_back({names[i], i, -240.f + 120 * i});
+        const char* captions[] = {"Group 1", "Group 2", "Group 3", "Group 4", "Group 5"};
+        for (int i = 0; i < kGroups; ++i) tabs.push_back({names[i], i, -240.f + 120 * i, captions[i], false});
         TabTemplates::TabBarChild(b, "TabGroups", {0, 240}, {680, 60}, {110, 50}, tabs);
         engine::SceneObject* self = b.object();
         for (int i = 0; i < kGroups; ++i) {
@@ -171,5 +173,10 @@ void PanelPickTeamToBattle::RegisterTemplate() {
         FrameTemplates::BindClick(b, "ButtonRecord", &PanelPickTeamToBattle::OnClickShowBattleAllRecord);
         FrameTemplates::BindClick(b, "ButtonImportSeason", &PanelPickTeamToBattle::OnClickButtonImportSeason);
         FrameTemplates::BindClick(b, "ButtonClose", &PanelPickTeamToBattle::OnClickClose);
+        for (const auto& [path, caption] :
+             {std::pair{"ButtonBattleAll", "Battle all"}, std::pair{"ButtonRecord", "Records"},
+              std::pair{"ButtonImportSeason", "Import season"}})
+            TestEditorTemplates::FixedCaption(b, path, caption);
+        TestEditorTemplates::FixedCaption(b, "ButtonClose", "X", 28);
     });
 }

@@ -10,6 +10,7 @@
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
+#include "tools/TestEditorTemplates.h"
 
 PopupImportTopSeason* PopupImportTopSeason::ShowUp() {
     return ShowPopup<PopupImportTopSeason>(kTemplatePath);
@@ -55,6 +56,8 @@ void PopupImportTopSeason::RegisterTemplate() {
                                       &PopupImportTopSeason::ButtonClickArtifactAndAmulet);
             FrameTemplates::BindClick(b, "Content/ButtonImport", &PopupImportTopSeason::ButtonClickImport);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupImportTopSeason::ButtonCloseClick);
+            TestEditorTemplates::FixedCaption(b, "Content/ButtonImport", "Import");
+            TestEditorTemplates::FixedCaption(b, "Content/ButtonClose", "X", 28);
         },
         [](engine::TreeBuilder& c) {
             c.Child("InputSeason", [](engine::TreeBuilder& in) {

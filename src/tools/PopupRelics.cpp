@@ -15,6 +15,7 @@
 #include "modes/MFRelicInfo.h"
 #include "tools/RelicItem.h"
 #include "tools/RelicTest.h"
+#include "tools/TestEditorTemplates.h"
 #include "tools/VietnameseSigns.h"
 
 namespace {
@@ -130,5 +131,7 @@ void PopupRelics::RegisterTemplate() {
         FrameTemplates::BindClick(b, "ButtonSearch",
                                   static_cast<void (PopupRelics::*)()>(&PopupRelics::searchRelic));
         FrameTemplates::BindClick(b, "ButtonClose", &PopupRelics::ButtonCloseClick);
+        TestEditorTemplates::FixedCaption(b, "ButtonSearch", "Search");
+        TestEditorTemplates::FixedCaption(b, "ButtonClose", "X", 28);
     });
 }

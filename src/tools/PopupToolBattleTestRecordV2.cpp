@@ -15,6 +15,7 @@
 #include "frame/popups/RevealTemplates.h"
 #include "tools/DataCacheToServe.h"
 #include "tools/PopupToolBattleViewRecord.h"
+#include "tools/TestEditorTemplates.h"
 
 using RecordPtr = std::shared_ptr<const ToolBattleTestRecordV2>;
 
@@ -78,6 +79,7 @@ void CellToolBattleRecord::RegisterTemplate() {
         ButtonChild(b, "ButtonViewReplay", {300, 0}, {140, 60}, "TextView");
         b.Ref(&CellToolBattleRecord::m_Text, "TextEnemy");
         FrameTemplates::BindClick(b, "ButtonViewReplay", &CellToolBattleRecord::ButtonViewReplayClick);
+        TestEditorTemplates::FixedCaption(b, "ButtonViewReplay", "Replay");
     });
 }
 
@@ -90,6 +92,7 @@ void PopupToolBattleTestRecordV2::RegisterTemplate() {
             b.Ref(&PopupToolBattleTestRecordV2::m_PoolGroup, "Content/ListRecord");
             FrameTemplates::BindClick(b, "Content/ButtonClose",
                                       &PopupToolBattleTestRecordV2::ButtonCloseClick);
+            TestEditorTemplates::FixedCaption(b, "Content/ButtonClose", "X", 28);
         },
         [](engine::TreeBuilder& c) {
             ButtonChild(c, "ButtonClose", {380, 250}, {56, 56});

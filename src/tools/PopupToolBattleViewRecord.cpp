@@ -22,6 +22,7 @@
 #include "net/proto/BattleMessages.h"
 #include "requests/DataSender.h"
 #include "state/context/GameContext.h"
+#include "tools/TestEditorTemplates.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ void CellToolBattleViewRecord::RegisterTemplate() {
             .Ref(&CellToolBattleViewRecord::m_TextName, "TextName")
             .Ref(&CellToolBattleViewRecord::m_TextResult, "TextResult");
         FrameTemplates::BindClick(b, "ButtonReplay", &CellToolBattleViewRecord::ButtonReplayClick);
+        TestEditorTemplates::FixedCaption(b, "ButtonReplay", "Replay");
     });
 }
 
@@ -136,6 +138,7 @@ void PopupToolBattleViewRecord::RegisterTemplate() {
                 .Ref(&PopupToolBattleViewRecord::m_TextResult, "Content/TextResult")
                 .Ref(&PopupToolBattleViewRecord::mOldInput, "Content/ToggleOldRecord");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupToolBattleViewRecord::ButtonCloseClick);
+            TestEditorTemplates::FixedCaption(b, "Content/ButtonClose", "X", 28);
         },
         [](engine::TreeBuilder& c) {
             ButtonChild(c, "ButtonClose", {380, 270}, {56, 56});

@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Types.h"
@@ -58,6 +59,31 @@ inline void CaptionButton(engine::TreeBuilder& parent, const std::string& name, 
     });
 }
 
+// The fixed caption of the button at path (from the template root): its Text when it has one, else
+// a new text child filling it, sized so the caption fits.
+inline void FixedCaption(engine::TreeBuilder& b, const std::string& path, const std::string& caption,
+                         int fontSize = 22) {
+    b.Link(path, [caption, fontSize](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (!text) {
+            for (int i = 0; i < target->childCount() && !text; ++i)
+                text = target->GetChild(i)->Get<engine::Text>();
+        }
+        if (!text) {
+            engine::SceneObject* child = engine::SceneObject::CreateUi("Text", target);
+            child->transform()->SetAnchorMin({0, 0});
+            child->transform()->SetAnchorMax({1, 1});
+            child->transform()->SetSizeDelta({0, 0});
+            text = child->Add<engine::Text>();
+            text->SetAlignment(engine::TextAnchor::MiddleCenter);
+            text->SetRaycastTarget(false);
+        }
+        text->SetFontSize(fontSize);
+        text->SetText(caption);
+        return true;
+    });
+}
+
 inline void DropdownChild(engine::TreeBuilder& parent, const std::string& name, engine::Vec2 position,
                           engine::Vec2 size) {
     parent.Child(name, [=](engine::TreeBuilder& d) {
@@ -69,10 +95,10 @@ inline void DropdownChild(engine::TreeBuilder& parent, const std::string& name, 
 // The statistics inputs "Detail/InputField" + n (n = 0-13 and 16) under parent; at is the path of
 // parent from the template root ("" for the root).
 inline void StatInputs(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position) {
-    static constexpr const char* kNames[17] = {"Attack",     "Armor",    "HP",        "Speed",       "Anger",
-                                               "Skill dmg",  "Precision", "Block",    "Crit",        "Crit dmg",
-                                               "Armor break", "Ctrl immune", "Reduce dmg", "Holy dmg", "",
-                                               "",           "Base HP"};
+    static constexpr const char* kNames[17] = {
+        "Attack",     "Armor",    "HP",   "Speed",    "Anger",       "Skill dmg",
+        "Precision",  "Block",    "Crit", "Crit dmg", "Armor break", "Ctrl immune",
+        "Reduce dmg", "Holy dmg", "",     "",         "Base HP"};
     const std::string detail = at.empty() ? "Detail" : at + "/Detail";
     parent.Child("Detail", [&](engine::TreeBuilder& d) {
         DialogTemplates::Centred(d, position, {600, 300});
@@ -81,7 +107,8 @@ inline void StatInputs(engine::TreeBuilder& parent, const std::string& at, engin
             const int place = n == 16 ? 14 : n;
             const std::string name = "InputField" + std::to_string(n);
             InputChild(d, name, detail + "/" + name,
-                       {-225.f + 150.f * static_cast<float>(place % 4), 120.f - 60.f * static_cast<float>(place / 4)},
+                       {-225.f + 150.f * static_cast<float>(place % 4),
+                        120.f - 60.f * static_cast<float>(place / 4)},
                        {140, 48}, kNames[n]);
         }
     });

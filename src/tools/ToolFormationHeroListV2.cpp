@@ -24,6 +24,7 @@
 #include "state/models/HeroModel.h"
 #include "tools/CellHeroThumbFormationToolBattleV2.h"
 #include "tools/ExtensionToolBattle.h"
+#include "tools/TestEditorTemplates.h"
 
 namespace {
 
@@ -253,6 +254,11 @@ void RegisterList(const char* path, bool withSearch) {
             .Ref(&List::ButtonBack, "GroupDelete/ButtonBack")
             .Ref(&List::m_groupDelete, "GroupDelete")
             .Ref(&List::m_groupImport, "GroupImport");
+        for (const auto& [path, caption] : {std::pair{"GroupImport/ButtonImport", "Import"},
+                                            std::pair{"GroupImport/ButtonRemove", "Remove"},
+                                            std::pair{"GroupDelete/ButtonRemoveAll", "Remove all"},
+                                            std::pair{"GroupDelete/ButtonBack", "Back"}})
+            TestEditorTemplates::FixedCaption(b, path, caption);
         if (!withSearch) return;
         b.Child("InputSearch", [](engine::TreeBuilder& in) {
             Centred(in, {150, 200}, {300, 48});
@@ -260,7 +266,8 @@ void RegisterList(const char* path, bool withSearch) {
             TextChild(in, "Text", {0, 0}, {290, 44}, 22);
             in.Ref(&engine::InputField::textComponent, "InputSearch/Text");
         });
-        ButtonChild(b, "ButtonSearch", {330, 200}, {48, 48});
+        ButtonChild(b, "ButtonSearch", {354, 200}, {96, 48});
+        TestEditorTemplates::FixedCaption(b, "ButtonSearch", "Search");
         b.Ref(&List::m_InputSearch, "InputSearch");
         FrameTemplates::BindClick(b, "ButtonSearch", &ToolFormationHeroListV2::SearchHero);
     });
