@@ -97,6 +97,15 @@ void Caption(TreeBuilder& b, const std::string& path, const std::string& key) {
     });
 }
 
+// The Text at path takes a smaller size: the caption of a small button then fits it in both languages.
+void CaptionSize(TreeBuilder& b, const std::string& path, int fontSize) {
+    b.Link(path, [fontSize](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (text) text->SetFontSize(fontSize);
+        return text != nullptr;
+    });
+}
+
 template <class T>
 void ClickTo(TreeBuilder& b, const std::string& path, void (T::*method)()) {
     FrameTemplates::BindClick(b, path, method);
@@ -186,6 +195,8 @@ void RegisterScene() {
         Caption(b, "ButtonNext/TextArrow", "PET_LBL_NEXT");
         Caption(b, "ButtonHelp/TextHelp", "LBL_HELP");
         Caption(b, "ButtonBack/TextBack", "PET_BTN_BACK");
+        CaptionSize(b, "ButtonHelp/TextHelp", 20);
+        CaptionSize(b, "ButtonBack/TextBack", 20);
         Caption(b, "TextTitle", "PET_TITLE");
         ClickTo(b, "ButtonPrev", &MonsterScene::ButtonPrevClick);
         ClickTo(b, "ButtonNext", &MonsterScene::ButtonNextClick);
@@ -262,9 +273,10 @@ void LevelPanel(TreeBuilder& info) {
             Centred(m, {0, -60}, {460, 50});
             TextChild(m, "TextMax", {0, 0}, {460, 50}, 26);
         });
+        // The effect lies under the buttons, so their captions stay readable while it plays.
+        SpineChild(p, at + "/SpineEffectUp", {0, -150}, {260, 90});
         ButtonChild(p, "ButtonUpLevel", {0, -150}, {220, 64}, "TextAction");
         ButtonChild(p, "ButtonUpTier", {0, -150}, {220, 64}, "TextAction");
-        SpineChild(p, at + "/SpineEffectUp", {0, -150}, {260, 90});
         p.Ref(&PanelPetLevel::m_TextLevel, at + "/TextLevel")
             .Ref(&PanelPetLevel::m_TextTierCaption, at + "/TextTierCaption")
             .Ref(&PanelPetLevel::m_SlotTier, at + "/SlotTier")
@@ -314,8 +326,8 @@ void BuffPanel(TreeBuilder& info) {
             Centred(r, {0, -90}, {460, 50});
             TextChild(r, "TextRequireTier", {0, 0}, {460, 50}, 22);
         });
-        ButtonChild(p, "ButtonUpSkill", {0, -160}, {220, 64}, "TextAction");
         SpineChild(p, at + "/SpineEffectUp", {0, -160}, {260, 90});
+        ButtonChild(p, "ButtonUpSkill", {0, -160}, {220, 64}, "TextAction");
         SkillDescBox(p, at + "/BoxSkillDesc", {0, 40});
         p.Ref(&PanelPetBuff::m_TextBuffSum, at + "/TextBuffSum")
             .Ref(&PanelPetBuff::m_TextGoldUpgradeCost, at + "/BoxUpgradeCost/TextGoldUpgradeCost")
@@ -384,8 +396,8 @@ void RuinPanel(TreeBuilder& info) {
             l.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.5f}); });
             TextChild(l, "TextLock", {0, 0}, {440, 100}, 20);
         });
-        ButtonChild(p, "ButtonUpgrade", {0, -150}, {220, 64}, "TextAction");
         SpineChild(p, at + "/SpineEffectUp", {0, -150}, {260, 90});
+        ButtonChild(p, "ButtonUpgrade", {0, -150}, {220, 64}, "TextAction");
         p.Ref(&PanelPetRuin::m_TextGoldUpgradeCost, at + "/BoxUpgradeCost/TextGoldUpgradeCost")
             .Ref(&PanelPetRuin::m_TextChaosUpgradeCost, at + "/BoxUpgradeCost/TextChaosUpgradeCost")
             .Ref(&PanelPetRuin::m_WarningGoldSkill, at + "/BoxUpgradeCost/TextGoldUpgradeCost")
@@ -423,6 +435,7 @@ void RegisterPopupPet() {
                 .Ref(&PopupPet::m_SpinePetUpTier, "Content/BoxSpine/SpinePetUpTier");
             Caption(b, "Content/BoxSpine/ButtonRebirth/TextAction", "MISC_2_POPUP_PET_LBL_REBIRTH");
             Caption(b, "Content/ButtonClose/TextClose", "LBL_CLOSE");
+            CaptionSize(b, "Content/ButtonClose/TextClose", 18);
             Caption(b, "Content/BoxInfo/Tabs/TabLevel", "PET_TAB_LEVEL");
             Caption(b, "Content/BoxInfo/Tabs/TabBuff", "PET_TAB_SKILL");
             Caption(b, "Content/BoxInfo/Tabs/TabRuin", "PET_TAB_RUIN");
@@ -466,6 +479,7 @@ void RegisterPreview() {
                 .Ref(&PopupPetPreview::m_ButtonSkill4, "Content/Skill4")
                 .Ref(&PopupPetPreview::m_GoBoxSkillDesc, "Content/BoxSkillDesc");
             Caption(b, "Content/ButtonClose/TextClose", "LBL_CLOSE");
+            CaptionSize(b, "Content/ButtonClose/TextClose", 18);
             ClickTo(b, "Content/ButtonClose", &PopupPetPreview::ButtonCloseClick);
         },
         [](TreeBuilder& c) {
@@ -536,6 +550,7 @@ void RegisterPicker() {
             Caption(b, "Content/TextTitle", "PET_TITLE_SELECT");
             Caption(b, "Content/ButtonSelect/TextAction", "PET_BTN_SELECT");
             Caption(b, "Content/ButtonClose/TextClose", "LBL_CLOSE");
+            CaptionSize(b, "Content/ButtonClose/TextClose", 18);
             ClickTo(b, "Content/ButtonSelect", &PopupSelectPet::ButtonSelectClick);
             ClickTo(b, "Content/ButtonClose", &PopupSelectPet::ButtonCloseClick);
         },

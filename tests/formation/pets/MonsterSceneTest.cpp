@@ -9,6 +9,7 @@
 #include "formation/pets/PetFixture.h"
 #include "formation/pets/PopupPet.h"
 #include "formation/pets/PopupPetPreview.h"
+#include "frame/TestWords.h"
 #include "frame/widgets/DotIndicator.h"
 #include "frame/widgets/ToggleScript.h"
 #include "state/items/PlayerInventory.h"
@@ -150,9 +151,11 @@ TEST_F(MonsterSceneTest, CardsOpenThePopupOfAnOwnedPetAndThePreviewOfAny) {
 }
 
 TEST_F(MonsterSceneTest, APreviewWithoutTheSkillRecordSaysSoAndShowsEverySkillAtThirty) {
+    UseWords({{"LBL_PREVIEW", "Preview"}});
     auto pet = AddCataloguePet(4, "Pet4", {{{{"atk", 5}}}});
     PopupPetPreview::ShowUp(pet);
     RunFor(0.5f);
+    EXPECT_EQ(TextOfPath("Content/TextTitle"), "Preview Pet4");
     EXPECT_EQ(TextOfPath("Content/TextActiveSkillDesc"), "Error skill");
     for (int n = 1; n <= 4; ++n) {
         const std::string at = "Content/Skill" + std::to_string(n);
