@@ -14,6 +14,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/Transform.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/gates/NotificationManager.h"
 #include "guild/ChatDataManager.h"
@@ -127,6 +128,23 @@ TEST_F(HotChatTest, AReplyShowsTheNewestThreeAsPlainPlayerText) {
     // Another channel's reply is not the ticker's.
     Deliver(DataSender::CLAN_CHAT_LIST, History({Msg(9, 99, "z", "guild")}));
     EXPECT_EQ(Hot().CountChatLine(), 4);
+}
+
+TEST_F(HotChatTest, ALongMessageIsCutShortWithAnEllipsisToStayWithinTheTicker) {
+    HotChat* ticker = Ticker();
+    ASSERT_NE(ticker, nullptr);
+    const std::string longText(200, 'x');
+    Deliver(DataSender::GLOBAL_CHAT_LIST, History({Msg(1, 11, "a", "short"), Msg(2, 12, "b", longText)}));
+    EXPECT_EQ(Lines(*ticker)[0], " a<color='#674F2C'>: short</color>");
+    engine::Text* line = ticker->m_lstChat[1].get();
+    const float width = line->transform()->rect().width;
+    ASSERT_GT(width, 0);
+    EXPECT_LE(line->preferredWidth(), width);
+    const std::string shown = line->text();
+    EXPECT_TRUE(shown.starts_with(" b<color='#674F2C'>: xxx")) << shown;
+    EXPECT_TRUE(shown.ends_with("x\xE2\x80\xA6</color>")) << shown;
+    // As long as fits: one more letter would run past the width.
+    EXPECT_GT(line->preferredWidth() + engine::TextMetrics::Advance(U'x', line->fontSize()), width);
 }
 
 TEST_F(HotChatTest, AnEmptyReplyKeepsBothTimes) {

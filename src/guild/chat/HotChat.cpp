@@ -3,7 +3,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/TextUtf8.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/texts/PlayerText.h"
 #include "guild/ChatDataManager.h"
@@ -16,6 +18,22 @@ namespace {
 
 constexpr engine::Vec2 kSize{420, 96};
 constexpr float kLineHeight = 30;
+
+// The line of the message on text, its message cut short with an ellipsis where the whole line would
+// run past the ticker's width.
+void ShowFitted(engine::Text& text, const ChatModel& model) {
+    text.SetText(HotChat::LineOf(model));
+    const float width = text.transform()->rect().width;
+    if (width <= 0 || text.preferredWidth() <= width) return;
+    ChatModel shortened = model;
+    std::u32string message = engine::utf8::Decode(model.message);
+    while (!message.empty()) {
+        message.pop_back();
+        shortened.message = engine::utf8::Encode(message) + "\xE2\x80\xA6";  // an ellipsis
+        text.SetText(HotChat::LineOf(shortened));
+        if (text.preferredWidth() <= width) return;
+    }
+}
 
 }  // namespace
 
@@ -81,7 +99,10 @@ void HotChat::ShowChat() {
         engine::Text* text = m_lstChat[i].get();
         if (!text) continue;
         text->SetRichText(true);
-        text->SetText(i < lines.size() && lines[i] ? LineOf(*lines[i]) : std::string());
+        if (i < lines.size() && lines[i])
+            ShowFitted(*text, *lines[i]);
+        else
+            text->SetText(std::string());
     }
     _timerHideMessage = 0;
 }
