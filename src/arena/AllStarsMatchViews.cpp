@@ -204,6 +204,13 @@ void CellAllStarsTop8::RegisterTemplate() {
         ButtonChild(b, "ButtonView", {0, 60}, {90, 40}, "Text");
         FrameTemplates::BindCaption(b, "ButtonReplay/Text", "LBL_REPLAY");
         FrameTemplates::BindCaption(b, "ButtonView/Text", "LBL_VIEW");
+        // The narrow buttons take their captions a size smaller, so they fit in both languages.
+        for (const char* path : {"ButtonReplay/Text", "ButtonView/Text"})
+            b.Link(path, [](engine::SceneObject* target) {
+                auto* text = target->Get<engine::Text>();
+                if (text) text->SetFontSize(20);
+                return text != nullptr;
+            });
         FrameTemplates::BindClick(b, "ButtonBet", &CellAllStarsTop8::ButtonBetClick);
         FrameTemplates::BindClick(b, "ButtonReplay", &CellAllStarsTop8::ButtonReplayClick);
         FrameTemplates::BindClick(b, "ButtonView", &CellAllStarsTop8::ButtonViewClick);
@@ -287,6 +294,12 @@ void BoxArenaPlayIn::Build(TreeBuilder& b, const std::string& path) {
     ButtonChild(b, "ButtonBet", {0, 40}, {80, 50});
     ButtonChild(b, "ButtonPlay", {0, 40}, {80, 50}, "Text");
     FrameTemplates::BindCaption(b, path + "ButtonPlay/Text", "LBL_REPLAY");
+    // A size smaller, so the caption fits the narrow button in both languages.
+    b.Link(path + "ButtonPlay/Text", [](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (text) text->SetFontSize(20);
+        return text != nullptr;
+    });
     FrameTemplates::BindClick(b, path + "ButtonBet", &BoxArenaPlayIn::ButtonBetClick);
     FrameTemplates::BindClick(b, path + "ButtonPlay", &BoxArenaPlayIn::ButtonPlayClick);
 }

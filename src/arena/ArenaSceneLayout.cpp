@@ -73,7 +73,8 @@ void BuildBox(TreeBuilder& b, const BoxLayout& layout) {
     b.Child(root, [&layout](TreeBuilder& box) {
         Centred(box, layout.position, {270, 480});
         box.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
-        TextChild(box, "TextTitle", {0, 210}, {250, 40}, 28);
+        // Two lines: the longer titles (the newbie forms, Vietnamese) wrap.
+        TextChild(box, "TextTitle", {0, 200}, {250, 60}, 24);
         TextChild(box, "TextDesc", {0, 90}, {250, 160}, 20);
         TextChild(box, "TextCaption", {0, -20}, {250, 32}, 20);
         TextChild(box, "TextTime", {0, -55}, {250, 36}, 24);

@@ -157,5 +157,11 @@ void CellArenaBattleRecord::RegisterTemplate() {
         FrameTemplates::BindClick(b, "ButtonAvatar", &CellArenaBattleRecord::ButtonAvatarClick);
         FrameTemplates::BindClick(b, "ButtonReplay", &CellArenaBattleRecord::ButtonReplayClick);
         FrameTemplates::BindCaption(b, "ButtonReplay/Text", "LBL_REPLAY");
+        // The narrow button takes its caption a size smaller, so it stays on one line in both languages.
+        b.Link("ButtonReplay/Text", [](engine::SceneObject* target) {
+            auto* text = target->Get<engine::Text>();
+            if (text) text->SetFontSize(20);
+            return text != nullptr;
+        });
     });
 }

@@ -116,7 +116,8 @@ void CellGuildMember::RegisterTemplate() {
         PlayerAvatar::BuildChild(b, "PlayerAvatar/", {-220, 0}, 80);
         TextChild(b, "TextPlayername", {-20, 18}, {280, 34}, 24);
         TextChild(b, "TextRole", {-20, -22}, {280, 30}, 20);
-        TextChild(b, "TextOnline", {190, 0}, {160, 30}, 20);
+        // Two lines: a time of days and hours ago may wrap.
+        TextChild(b, "TextOnline", {190, 0}, {180, 60}, 20);
         FrameTemplates::BindClick(b, "", &CellGuildMember::OnClick);
     });
 }

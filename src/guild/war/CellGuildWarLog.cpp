@@ -100,5 +100,11 @@ void CellGuildWarLog::RegisterTemplate() {
         ButtonChild(b, "ButtonReplay", {390, 0}, {50, 50}, "Text");
         FrameTemplates::BindClick(b, "ButtonReplay", &CellGuildWarLog::ButtonReplayClick);
         FrameTemplates::BindCaption(b, "ButtonReplay/Text", "LBL_REPLAY");
+        // The small corner button takes its caption at a small size, so it fits in both languages.
+        b.Link("ButtonReplay/Text", [](engine::SceneObject* target) {
+            auto* text = target->Get<engine::Text>();
+            if (text) text->SetFontSize(14);
+            return text != nullptr;
+        });
     });
 }

@@ -247,6 +247,13 @@ void Layout(TreeBuilder& b) {
     Caption(b, "ButtonTop/Text", "LBL_DUNGEON_RANKING");
     ButtonChild(b, "ButtonSmashedMerchant", {300, 280}, {120, 64}, "Text");
     Caption(b, "ButtonSmashedMerchant/Text", "LBL_DUNGEON_MERCHANTS_SHOP");
+    // The two narrow buttons take their captions a size smaller, so no word of them breaks.
+    for (const char* path : {"ButtonTop/Text", "ButtonSmashedMerchant/Text"})
+        b.Link(path, [](engine::SceneObject* target) {
+            auto* text = target->Get<engine::Text>();
+            if (text) text->SetFontSize(20);
+            return text != nullptr;
+        });
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void CellSealedLand::RegisterTemplate() {
             Centred(button, {240, 0}, {140, 60});
             button.Add<engine::Image>().Add<engine::Button>();
             ImageChild(button, "Icon", {-45, 0}, {36, 36});
-            TextChild(button, "Text", {15, 0}, {100, 36}, 20);
+            TextChild(button, "Text", {15, 0}, {100, 48}, 18);
             TextChild(button, "TextIndex", {50, 20}, {30, 24}, 16);
         });
         ImageChild(b, "ButtonLock", {240, 0}, {60, 60});
