@@ -424,6 +424,12 @@ void HeroListNewScene::RegisterScene() {
         });
         ButtonChild(b, "ButtonBag", {520, 280}, {72, 64}, "Text");
         ButtonChild(b, "ButtonDictionary", {420, 280}, {72, 64}, "Text");
+        // Its two-word caption takes two lines at a smaller size, so no word of it breaks.
+        b.Link("ButtonDictionary/Text", [](engine::SceneObject* target) {
+            auto* text = target->Get<engine::Text>();
+            if (text) text->SetFontSize(18);
+            return text != nullptr;
+        });
         ButtonChild(b, "ButtonHelp", {320, 280}, {72, 64}, "Text");
         ButtonChild(b, "ButtonSync", {220, 280}, {72, 64}, "Text");
         ButtonChild(b, "ButtonSort", {470, -280}, {140, 56}, "Text");
