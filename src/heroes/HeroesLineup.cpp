@@ -7,6 +7,7 @@
 #include "engine/Template.h"
 #include "formation/PetHeadUI.h"
 #include "formation/PetModel.h"
+#include "frame/popups/DialogTemplates.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/PopupHeroBriefInfo.h"
 #include "state/cells/ItemCellTemplates.h"
@@ -60,6 +61,8 @@ void LineUp::SetUp(const std::vector<std::shared_ptr<HeroModel>>& lstHero, std::
         ++shown;
         engine::SceneObject* copy = engine::Instantiate(headTemplate, row);
         if (!copy) continue;
+        // Named by place in the line-up, so each head has its own path.
+        copy->SetName("Head" + std::to_string(shown - 1));
         m_Heads.emplace_back(copy);
         auto* head = copy->Get<HeroHeadClickable>();
         if (head && secret) {
@@ -78,6 +81,9 @@ void LineUp::SetUp(const std::vector<std::shared_ptr<HeroModel>>& lstHero, std::
 }
 
 void LineUp::RegisterTemplate() {
-    engine::Templates::Register(kHeadTemplatePath,
-                                [](engine::TreeBuilder& b) { ItemCellTemplates::BuildHeroHeadView(b, ""); });
+    engine::Templates::Register(kHeadTemplatePath, [](engine::TreeBuilder& b) {
+        // A head of the cell's size: the row's layout places it beside the others.
+        DialogTemplates::Centred(b, {0, 0}, {100, 100});
+        ItemCellTemplates::BuildHeroHeadView(b, "");
+    });
 }

@@ -74,7 +74,7 @@ TEST_F(FriendStateTest, TheFriendRecordsCarryHeartStatesTeamsAndBosses) {
     const auto* withBoss = Friend(7101);
     ASSERT_NE(withBoss, nullptr);
     EXPECT_EQ(withBoss->info()->aLong(), (Longs{1, 1, 0, 999, 80000, 9001, 40, 600, 1000, 9002, 40, 1000, 1000}));
-    EXPECT_EQ(withBoss->team().size(), 3u);
+    EXPECT_EQ(withBoss->team().size(), 6u);
     const auto* deadBoss = Friend(7104);
     ASSERT_NE(deadBoss, nullptr);
     EXPECT_EQ(deadBoss->info()->aLong()[7] + deadBoss->info()->aLong()[11], 0);

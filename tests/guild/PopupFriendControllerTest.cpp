@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "GuildFundFixture.h"
+#include "arena/PopupPlayerInfoNew.h"
 #include "content/DbManager.h"
 #include "engine/InputField.h"
 #include "engine/Text.h"
@@ -25,6 +26,7 @@
 #include "guild/friends/PopupAtkBossScout.h"
 #include "guild/friends/TabFriend.h"
 #include "heroes/CanvasHeroPrefab.h"
+#include "heroes/HeroesLineup.h"
 #include "state/context/GameContext.h"
 #include "state/models/FriendModel.h"
 #include "state/models/HeroModel.h"
@@ -223,6 +225,41 @@ TEST_F(PopupFriendControllerTest, TheCellShowsAttackForATeamWithPowerAndBossForA
         EXPECT_FALSE(Shows(row + "/ButtonReceive")) << c.name;
     }
     EXPECT_EQ(TextOf(kFriendRows + "item_0/TextLastLogin"), "Online");
+}
+
+TEST_F(PopupFriendControllerTest, TappingAFriendsAvatarOpensItsProfileWithTheSixHeroesOfItsTeam) {
+    LineUp::RegisterTemplate();
+    PopupPlayerInfoNew::RegisterTemplate();
+    pbdson::PbUser user = UserOf({7101, {0, 0, 0}, 1200, "Mirela"});
+    for (int key = 1; key <= 6; ++key) {
+        auto hero = std::make_shared<HeroModel>();
+        hero->m_HeroKey = 100 + key;
+        hero->genWeapon = 1;
+        DbManager::GetInstance().m_ListHeroModel.push_back(hero);
+        pbdson::PbTeamHeroInfo entry;
+        entry.set_heroId(100 + key);
+        entry.set_level(10 * key);
+        user.team().push_back(entry);
+    }
+    Book().AddFriend(std::make_shared<FriendModel>(user));
+    PopupFriendController* popup = Open(PopupFriendController::TAB_FRIEND_LIST);
+    ASSERT_NE(popup, nullptr);
+    popup->m_PanelListFriend->FillData();
+    RunFrames(1);
+    ASSERT_TRUE(Click(kFriendRows + "item_0/PlayerAvatar")) << "the avatar takes its own tap";
+    RunFrames(1);
+    auto* profile = engine::SceneObject::FindFirst<PopupPlayerInfoNew>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->m_TextPlayername->text(), "Mirela");
+    ASSERT_EQ(profile->m_Rows.size(), 1u);
+    engine::SceneObject* row = profile->m_Rows[0].get();
+    for (int i = 0; i < 6; ++i) {
+        const std::string head = std::string(i < 3 ? "Front" : "Back") + "/Head" + std::to_string(i);
+        engine::SceneObject* shown = row->FindChild(head);
+        ASSERT_NE(shown, nullptr) << head;
+        EXPECT_TRUE(shown->activeInHierarchy()) << head;
+    }
+    EXPECT_TRUE(profile->m_GroupAction->activeSelf()) << "send-message and delete actions";
 }
 
 TEST_F(PopupFriendControllerTest, AFriendsBossIsFoughtAs442AndSmashedAs447WithTheFriendIdInFront) {

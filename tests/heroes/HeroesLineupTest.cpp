@@ -101,6 +101,10 @@ TEST_F(LineUpTest, SevenHeroesOneWithoutAWeaponGeneFillThreeAndThree) {
     auto* first = lineUp->tf_front->GetChild(0)->Get<HeroHeadClickable>();
     EXPECT_EQ(first->m_HeroModel->m_HeroKey, 20);
     EXPECT_EQ(lineUp->tf_front->GetChild(1)->Get<HeroHeadClickable>()->m_HeroModel->m_HeroKey, 22);
+    // Each head is named by its place among the shown ones, so every head has a path of its own.
+    EXPECT_EQ(lineUp->tf_front->GetChild(1)->name(), "Head1");
+    EXPECT_EQ(lineUp->tf_back->GetChild(0)->name(), "Head3");
+    EXPECT_EQ(lineUp->tf_back->GetChild(2)->name(), "Head5");
     EXPECT_TRUE(first->sceneObject()->activeSelf());
     EXPECT_FALSE(lineUp->m_headUI->sceneObject()->activeSelf());
     EXPECT_EQ(lineUp->m_PetHeadUI->m_PetId, 4);

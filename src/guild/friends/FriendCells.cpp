@@ -52,16 +52,27 @@ void OpenCrystalProfile(const std::shared_ptr<FriendModel>& model) {
     if (model) PopupPlayerInfoNew::ShowUp(model->userInfo.id(), LineupType::ARENA_CRYSTAL);
 }
 
-// The avatar of the cell at "PlayerAvatar" calls method of the cell when tapped.
+// The avatar of the cell at "PlayerAvatar" takes its own taps, before the cell body, and calls method
+// of the cell.
 template <class T>
 void LinkAvatar(engine::TreeBuilder& b, void (T::*method)()) {
+    // A clear picture over the avatar takes the touch; the avatar's own pictures take none.
+    if (engine::SceneObject* avatar = b.object()->FindChild("PlayerAvatar")) {
+        avatar->Add<engine::Image>()->SetColor({1, 1, 1, 0});
+        avatar->Add<engine::Button>();
+    }
     b.Link("PlayerAvatar", [method](engine::SceneObject* target) {
         auto* face = target->Get<PlayerAvatar>();
+        auto* button = target->Get<engine::Button>();
         auto* cell = target->parent() ? target->parent()->Get<T>() : nullptr;
-        if (!face || !cell) return false;
+        if (!face || !button || !cell) return false;
         engine::Ref<T> ref(cell);
         face->SetClickCallback([ref, method] {
             if (ref) (ref.get()->*method)();
+        });
+        engine::Ref<PlayerAvatar> tapped(face);
+        button->onClick.AddListener([tapped] {
+            if (tapped) tapped->OnClick();
         });
         return true;
     });
