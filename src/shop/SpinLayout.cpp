@@ -6,6 +6,8 @@
 
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Instantiate.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -43,14 +45,18 @@ SpinDisk* Disk(engine::SceneObject* parent, engine::Vec2 position) {
     engine::SceneObject* go = Ui("SpinDisk", parent, position, {500, 500});
     go->Add<engine::Image>()->SetRaycastTarget(false);
     auto* disk = go->Add<SpinDisk>();
-    for (int i = 0; i < SpinDisk::kSlotCount; ++i) {
+    // Each cell is the item cell, with the icon and amount views the disk's rewards fill.
+    const auto cellTemplate = engine::Resources::LoadTemplate(GameItem::kTemplatePath);
+    for (int i = 0; i < SpinDisk::kSlotCount && cellTemplate; ++i) {
+        engine::SceneObject* cell = engine::Instantiate(cellTemplate, go);
+        auto* item = cell ? cell->Get<GameItem>() : nullptr;
+        if (!item) continue;
         // Cell i sits at 45 i degrees on the disk, so the disk angle 90 - 45 i brings it to the top.
         const double rad = 45.0 * i * std::numbers::pi / 180.0;
-        engine::SceneObject* cell =
-            Ui("Cell" + std::to_string(i), go,
-               {static_cast<float>(kRadius * std::cos(rad)), static_cast<float>(kRadius * std::sin(rad))},
-               {100, 100});
-        disk->m_LstGameItem.emplace_back(cell->Add<GameItem>());
+        cell->SetName("Cell" + std::to_string(i));
+        cell->transform()->SetAnchoredPosition(
+            {static_cast<float>(kRadius * std::cos(rad)), static_cast<float>(kRadius * std::sin(rad))});
+        disk->m_LstGameItem.emplace_back(item);
     }
     engine::SceneObject* jar = Ui("Jar", parent, position, {160, 160});
     disk->m_TextJarPelk = engine::Ref<engine::Text>(Label("TextJarPelk", jar, {0, -20}));

@@ -21,7 +21,8 @@ engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine
 // A button whose click runs onClick.
 engine::Button* Button(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
                        engine::Vec2 size, std::function<void()> onClick);
-// The disk "SpinDisk" under parent, with its cells, jar text, jar animation and spins-left text.
+// The disk "SpinDisk" under parent, with its cells (item cells "Cell0" .. "Cell7"), jar text, jar animation
+// and spins-left text.
 SpinDisk* Disk(engine::SceneObject* parent, engine::Vec2 position);
 
 }  // namespace SpinLayout

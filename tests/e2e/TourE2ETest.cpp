@@ -184,6 +184,7 @@ const TourPart kParts[] = {
 };
 
 // Objects a part's walk reads that must be shown: the slots of the shop's first page with their prices,
+// the lucky-spin disk's cells with their amounts, the six heroes of a friend's profile with their levels,
 // the e-skill button of a hero of ten stars and more, the epic-equipment and pet ruin tabs (tabs show a
 // picture, no text), the guild war's registration.
 struct Seen {
@@ -201,6 +202,20 @@ const Seen kSeen[] = {
     {"shop-spins", "ContainShop/ShopItem5/ButtonPrice/TextPrice", "shop slot 6", true},
     {"shop-spins", "ContainShop/ShopItem6/ButtonPrice/TextPrice", "shop slot 7", true},
     {"shop-spins", "ContainShop/ShopItem7/ButtonPrice/TextPrice", "shop slot 8", true},
+    {"shop-spins", "SpinDisk/Cell0", "lucky-spin cell 1", true},
+    {"shop-spins", "SpinDisk/Cell1", "lucky-spin cell 2", true},
+    {"shop-spins", "SpinDisk/Cell2", "lucky-spin cell 3", true},
+    {"shop-spins", "SpinDisk/Cell3", "lucky-spin cell 4", true},
+    {"shop-spins", "SpinDisk/Cell4", "lucky-spin cell 5", true},
+    {"shop-spins", "SpinDisk/Cell5", "lucky-spin cell 6", true},
+    {"shop-spins", "SpinDisk/Cell6", "lucky-spin cell 7", true},
+    {"shop-spins", "SpinDisk/Cell7", "lucky-spin cell 8", true},
+    {"social", "PopupPlayerInfoNew(Clone)/Content/LineUps/LineUp(Clone)/Front/Head0", "profile hero 1", true},
+    {"social", "PopupPlayerInfoNew(Clone)/Content/LineUps/LineUp(Clone)/Front/Head1", "profile hero 2", true},
+    {"social", "PopupPlayerInfoNew(Clone)/Content/LineUps/LineUp(Clone)/Front/Head2", "profile hero 3", true},
+    {"social", "PopupPlayerInfoNew(Clone)/Content/LineUps/LineUp(Clone)/Back/Head3", "profile hero 4", true},
+    {"social", "PopupPlayerInfoNew(Clone)/Content/LineUps/LineUp(Clone)/Back/Head4", "profile hero 5", true},
+    {"social", "PopupPlayerInfoNew(Clone)/Content/LineUps/LineUp(Clone)/Back/Head5", "profile hero 6", true},
     {"heroes", "PanelHeroInfo(Clone)/Content/ButtonESkill", "the e-skill button", true},
     {"heroes", "PanelHeroInfo(Clone)/Content/TabBar/TabSpecialEquip", "the epic-equipment tab", false},
     {"pets-bag", "Content/BoxInfo/Tabs/TabRuin", "the pet ruin tab", false},

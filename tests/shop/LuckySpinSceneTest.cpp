@@ -9,6 +9,7 @@
 
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/PopupBlockTouch.h"
@@ -69,6 +70,18 @@ TEST_F(LuckySpinSceneTest, TheStatusFillsTheDiskAndShowsOnlyTheChipButtons) {
     EXPECT_TRUE(Shows("Canvas/GroupButtonSpin/ButtonSpinChipx1"));
     EXPECT_FALSE(Shows("Canvas/GroupButtonSpin/ButtonSpinPelkx1"));
     EXPECT_EQ(scene->m_SpinDisk->typeSpin, SpinDisk::TYPE_CASINO);
+    // Each cell is an item cell showing its reward: a view with the amount.
+    const auto& cells = scene->m_SpinDisk->m_LstGameItem;
+    ASSERT_EQ(cells.size(), 8u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(cells[i]);
+        engine::SceneObject* cell = cells[i]->sceneObject();
+        EXPECT_EQ(cell->path(), "Canvas/SpinDisk/Cell" + std::to_string(i));
+        const engine::Text* amount = cell->FindInChildren<engine::Text>();
+        ASSERT_NE(amount, nullptr);
+        EXPECT_FALSE(amount->text().empty());
+    }
 }
 
 TEST_F(LuckySpinSceneTest, SevenSlotsToastWithTheStateCountAndKeepTheCells) {
