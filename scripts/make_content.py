@@ -210,6 +210,8 @@ def pictures(src, out):
         folder = "_PackHeroes/Heroes%d/%d" % (pack_of.get(art, 0), art)
         skeleton(os.path.join(out, folder, "Hero_%d_SkeletonData" % art), "hero_%d" % art, n=art)
         skeleton(os.path.join(out, "_Pack/Art/Art_%d_SkeletonData" % art), "art_%d" % art, n=art)
+    # The default hero figure, shown for a hero whose own figure is not shipped.
+    skeleton(os.path.join(out, "_PackHeroes/Heroes4/190/Hero_190_SkeletonData"), "hero_190", n=190)
     for i, (path, animations) in enumerate(BATTLE_SKELETONS.items()):
         skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1], animations, 20 + i, True)
     # A cat's battle figure by its weapon's class folder and pose.

@@ -132,6 +132,7 @@
 #include "shop/SuperLuckySpinScene.h"
 #include "shop/summon/SummonTemplates.h"
 #include "shop/store/StoreTemplates.h"
+#include "content/FigureTemplates.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/HandTutorial.h"
 #include "startup/LocalNotificationManager.h"
@@ -351,6 +352,7 @@ void StartClient(const StartOptions& options) {
         engine::AudioClip::AddFolder(resources);
         engine::VideoClip::AddFolder(resources);
         engine::TextFiles::AddFolder(resources);
+        FigureTemplates::RegisterShipped(resources);
         SpriteTable::InstallLoader();
         LanguageSources::SetFolder(options.data + "/texts");
     }
