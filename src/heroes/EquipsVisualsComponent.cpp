@@ -36,7 +36,10 @@ bool EquipsVisuals::EnsureSkin() {
 }
 
 void EquipsVisuals::Start() {
-    EnsureSkin();
+    // A figure not given its skeleton yet (an empty slot, a hero shown by its template figure) makes the
+    // skin when it is first dressed.
+    engine::SkeletonPlayer* player = Player();
+    if (!player || player->skeletonData()) EnsureSkin();
     if (m_Callback) m_Callback();
 }
 

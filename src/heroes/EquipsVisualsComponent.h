@@ -28,7 +28,8 @@ public:
     std::shared_ptr<engine::Texture2D> runtimeAtlas;
     std::function<void()> m_Callback;
 
-    // Makes the work skin (from the template skin), wears it and runs m_Callback.
+    // Makes the work skin (from the template skin) and wears it when the skeleton has its data (else the
+    // first Equip does), then runs m_Callback.
     void Start() override;
     // Puts attachment into the work skin at the slot and name, wears the skin again and refreshes.
     void Equip(int slotIndex, const std::string& attachmentName,
