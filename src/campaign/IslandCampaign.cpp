@@ -7,7 +7,9 @@
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
@@ -110,7 +112,11 @@ void IslandCampaign::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kAttackTemplatePath, [](engine::TreeBuilder& s) {
         Centred(s, {0, 0}, {120, 120});
-        s.Add<engine::CanvasSkeleton>().Add<SpineObject>().Add<SpineAttack>();
+        s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) {
+             k.SetSkeletonData(engine::Resources::Load<engine::SkeletonData>(SpineAttack::kSkeletonData));
+         })
+            .Add<SpineObject>()
+            .Add<SpineAttack>();
         s.Ref(&SpineObject::m_SkeletonGraphic, "")
             .Ref(&SpineObject::m_GoMesh, "")
             .Ref(&SpineAttack::m_SpineObject, "");

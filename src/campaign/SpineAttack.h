@@ -8,6 +8,7 @@ class SpineObject;
 class SpineAttack : public engine::Behaviour {
 public:
     static constexpr const char* kAnimation = "attacking_camp";
+    static constexpr const char* kSkeletonData = "Spine/Campaign/AttackCamp_SkeletonData";
 
     // Loops the attack animation.
     void SetAttack();
