@@ -31,7 +31,7 @@ constexpr engine::Vec2 kTopCellSize{520, 90};
 
 void Panel(TreeBuilder& b) {
     b.Child("PanelPlayerArenaInfo", [](TreeBuilder& p) {
-        Centred(p, {-330, 20}, {640, 300});
+        Centred(p, {-264, 20}, {600, 300});
         PanelPlayerArenaInfo::Build(p, "PanelPlayerArenaInfo/");
     });
 }
@@ -55,9 +55,9 @@ void Layout(TreeBuilder& b, const ArenaTypeInfo& info) {
         t.Add<TextCountdown>();
         t.Ref(&TextCountdown::m_TextTime, "TextCountdown");
     });
-    ButtonChild(b, "ButtonBack", {-560, 290}, {72, 64}, "Text");
-    ButtonChild(b, "ButtonRefreshAndBattle", {200, -260}, {260, 70}, "Text");
-    ButtonChild(b, "ButtonRankDetail", {-330, 320}, {200, 56}, "Text");
+    ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64}, "Text");
+    ButtonChild(b, "ButtonRefreshAndBattle", {300, -260}, {260, 70}, "Text");
+    ButtonChild(b, "ButtonRankDetail", {-264, 280}, {200, 56}, "Text");
     struct Click {
         const char* path;
         void (ArenaLadderScene::*method)();
@@ -80,21 +80,21 @@ void Layout(TreeBuilder& b, const ArenaTypeInfo& info) {
     for (const Caption& caption : kCaptions) FrameTemplates::BindCaption(b, caption.path, caption.key);
 
     if (normal) {
-        ButtonChild(b, "ButtonHelp", {560, 290}, {72, 64}, "Text");
+        ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64}, "Text");
         FrameTemplates::BindClick(b, "ButtonHelp", &ArenaLadderScene::HelpClick);
         FrameTemplates::BindCaption(b, "ButtonHelp/Text", "LBL_HELP");
-        TextChild(b, "TextTop", {200, 250}, {520, 40}, 26);
+        TextChild(b, "TextTop", {300, 236}, {520, 32}, 26);
         FrameTemplates::BindCaption(b, "TextTop", "LBL_ARENA_SEASON_TOP");
         b.Ref(&ArenaLadderScene::m_PoolGroup, "ListTop").Ref(&ArenaLadderScene::m_GoCellPrefab, "CellPrefab");
-        VerticalPoolGroupTemplates::ListChild(b, "ListTop", {200, 0}, {kTopCellSize.x, 440}, kTopCellSize,
+        VerticalPoolGroupTemplates::ListChild(b, "ListTop", {300, 0}, {kTopCellSize.x, 440}, kTopCellSize,
                                               CellTopArena::kTemplatePath);
-        b.Child("CellPrefab", [](TreeBuilder& c) { Centred(c, {200, 0}, kTopCellSize); });
+        b.Child("CellPrefab", [](TreeBuilder& c) { Centred(c, {300, 0}, kTopCellSize); });
     } else {
-        TextChild(b, "TextSeasonReward", {200, 120}, {520, 40}, 26);
+        TextChild(b, "TextSeasonReward", {300, 120}, {520, 40}, 26);
         FrameTemplates::BindCaption(b, "TextSeasonReward", "LBL_ARENA_SEASON_REWARD");
         b.Ref(&ArenaLadderScene::m_RewardGroup, "RewardGroup");
         b.Child("RewardGroup", [](TreeBuilder& g) {
-            Centred(g, {200, 40}, {520, 110});
+            Centred(g, {300, 40}, {520, 110});
             g.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& layout) {
                 layout.SetSpacing(8);
                 layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -102,7 +102,7 @@ void Layout(TreeBuilder& b, const ArenaTypeInfo& info) {
         });
     }
     if (crystal) {
-        ButtonChild(b, "ButtonShop", {460, 290}, {100, 64}, "Text");
+        ButtonChild(b, "ButtonShop", {410, 282}, {100, 60}, "Text");
         FrameTemplates::BindClick(b, "ButtonShop", &ArenaLadderScene::ButtonShopClick);
         FrameTemplates::BindCaption(b, "ButtonShop/Text", "LBL_SHOP");
     }

@@ -156,7 +156,7 @@ void PanelPlayerArenaInfo::Build(engine::TreeBuilder& b, const std::string& path
         .Ref(&PanelPlayerArenaInfo::m_ImgRank, path + "ImgRank")
         .Ref(&PanelPlayerArenaInfo::m_Avatar, path + "PlayerAvatar")
         .Ref(&PanelPlayerArenaInfo::m_SliderNextRank, path + "SliderNextRank");
-    PlayerAvatar::BuildChild(b, path + "PlayerAvatar/", {-260, 30}, 110);
+    PlayerAvatar::BuildChild(b, path + "PlayerAvatar/", {-235, 30}, 110);
     TextChild(b, "TextName", {-60, 60}, {260, 36}, 26);
     TextChild(b, "TextPower", {-60, 20}, {260, 30}, 22);
     ImageChild(b, "ImgRank", {230, 30}, {96, 96});

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "frame/base/SceneLayout.h"
 #include "frame/widgets/SpineObject.h"
 #include "shop/SpinLayout.h"
@@ -30,6 +31,13 @@ SpineObject* Spine(const std::string& name, SceneObject* parent, engine::Vec2 po
     spine->m_GoMesh = Ref<SceneObject>(go);
     spine->LoadSpine(path);
     return spine;
+}
+
+engine::Text* AmountLabel(const std::string& name, SceneObject* parent, engine::Vec2 position) {
+    engine::Text* text = SpinLayout::Label(name, parent, position);
+    text->transform()->SetSizeDelta({140, 36});
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return text;
 }
 
 }  // namespace
@@ -56,13 +64,14 @@ void CampaignScene::RegisterScene() {
         scene->m_TransformStage = Ref<SceneObject>(stage);
         scene->m_GoStageTemplate = engine::Resources::LoadTemplate(IslandCampaign::kTemplatePath);
 
-        SceneObject* chest = Ui("Chest", canvas, {-380, -180}, {300, 240});
+        SceneObject* chest = Ui("Chest", canvas, {-380, -140}, {300, 240});
         scene->m_SpineLootChest =
             Ref<SpineObject>(Spine("SpineLootChest", chest, {0, 20}, {200, 200}, kChestSpine));
         scene->m_SpineLootSpirit =
             Ref<SpineObject>(Spine("SpineLootSpirit", chest, {0, 60}, {200, 200}, kLootSpine));
-        scene->m_TextAwardSpirit = Ref<engine::Text>(Label("TextAwardSpirit", chest, {-70, -100}));
-        scene->m_TextAwardExp = Ref<engine::Text>(Label("TextAwardExp", chest, {70, -100}));
+        // The two amounts side by side under the chest, each centred in its half.
+        scene->m_TextAwardSpirit = Ref<engine::Text>(AmountLabel("TextAwardSpirit", chest, {-70, -100}));
+        scene->m_TextAwardExp = Ref<engine::Text>(AmountLabel("TextAwardExp", chest, {70, -100}));
         scene->m_TextTimeAfk = Ref<engine::Text>(Label("TextTimeAfk", chest, {0, 110}));
         SceneObject* slider = Ui("SliderTime", chest, {0, 140}, {240, 20});
         scene->m_SliderTime = Ref<engine::Slider>(slider->Add<engine::Slider>());
@@ -77,14 +86,14 @@ void CampaignScene::RegisterScene() {
         scene->m_GoButtonBattle = keep(battle);
         scene->m_GoPointHandBattle = Ref<engine::Button>(battle);
         engine::Button* back =
-            Button("ButtonBack", canvas, {-560, 300}, {100, 60}, on(&CampaignScene::ButtonBackClick));
+            Button("ButtonBack", canvas, {-510, 285}, {100, 60}, on(&CampaignScene::ButtonBackClick));
         scene->m_GoButtonBack = keep(back);
         scene->m_GoPointHandBack = Ref<SceneObject>(Ui("PointHandBack", back->sceneObject(), {0, 0}, {1, 1}));
         scene->m_GoButtonHelp =
-            keep(Button("ButtonHelp", canvas, {560, 300}, {60, 60}, on(&CampaignScene::HelpClick)));
+            keep(Button("ButtonHelp", canvas, {530, 285}, {60, 60}, on(&CampaignScene::HelpClick)));
         scene->m_GoButtonTop =
-            keep(Button("ButtonTop", canvas, {480, 300}, {60, 60}, on(&CampaignScene::ButtonTopClick)));
-        Button("ButtonCollectPelk", canvas, {400, 300}, {60, 60},
+            keep(Button("ButtonTop", canvas, {460, 285}, {60, 60}, on(&CampaignScene::ButtonTopClick)));
+        Button("ButtonCollectPelk", canvas, {390, 285}, {60, 60},
                on(&CampaignScene::ButtonShowPopupCollectPelk));
         scene->m_ButtonTestMap = Ref<SceneObject>(Ui("ButtonTestMap", canvas, {560, -300}, {1, 1}));
         scene->m_ButtonTestMap->SetActive(false);
@@ -95,7 +104,7 @@ void CampaignScene::RegisterScene() {
         scene->m_TxtCapEarnNext = Ref<engine::Text>(Label("TxtCapEarnNext", tiers, {-90, -30}));
         scene->m_TxtValueEarnNext = Ref<engine::Text>(Label("TxtValueEarnNext", tiers, {90, -30}));
 
-        SceneObject* quick = Ui("QuickReward", canvas, {-80, -250}, {340, 160});
+        SceneObject* quick = Ui("QuickReward", canvas, {-60, -230}, {340, 160});
         Ref<PopupCampaignQuickRewardTitle> title;
         SceneObject* panel = Ui("PopupCampaignQuickRewardTitle", quick, {0, 40}, {340, 100});
         title = Ref<PopupCampaignQuickRewardTitle>(panel->Add<PopupCampaignQuickRewardTitle>());

@@ -198,7 +198,7 @@ void Layout(TreeBuilder& b) {
         IslandScene::BuildLayout(zone);
     });
     b.Child("GroupDaffodil", [](TreeBuilder& g) {
-        Centred(g, {-400, 310}, {300, 60});
+        Centred(g, {-300, 280}, {300, 60});
         g.Add<engine::Image>();
         TextChild(g, "TextDaffodil", {-30, 0}, {200, 48}, 24);
         g.Child("ButtonAddDaffodil", [](TreeBuilder& bt) {
@@ -208,10 +208,10 @@ void Layout(TreeBuilder& b) {
         });
     });
     b.Child("TrfBonus", [](TreeBuilder& t) { Centred(t, {0, 100}, {400, 400}); });
-    ButtonChild(b, "ButtonBack", {-580, 310}, {72, 64}, "Text");
-    ButtonChild(b, "ButtonHelp", {580, 310}, {72, 64}, "Text");
-    ButtonChild(b, "ButtonSmash", {480, -300}, {160, 60}, "Text");
-    ButtonChild(b, "ButtonMoveToEnemy", {580, -300}, {72, 64}, "Text");
+    ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64}, "Text");
+    ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64}, "Text");
+    ButtonChild(b, "ButtonSmash", {390, -280}, {160, 60}, "Text");
+    ButtonChild(b, "ButtonMoveToEnemy", {520, -280}, {72, 64}, "Text");
 }
 
 }  // namespace

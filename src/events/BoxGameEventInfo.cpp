@@ -31,6 +31,15 @@ void SetLabel(const engine::Ref<engine::SceneObject>& button, const std::string&
     if (auto* text = button->FindInChildren<engine::Text>(true)) text->SetText(label);
 }
 
+void HiddenButton(engine::TreeBuilder& parent, const std::string& name, engine::Vec2 position,
+                  engine::Vec2 size, const std::string& caption) {
+    parent.Child(name, [&](engine::TreeBuilder& bt) {
+        DialogTemplates::Centred(bt, position, size);
+        bt.Active(false).Add<engine::Image>().Add<engine::Button>();
+        if (!caption.empty()) DialogTemplates::TextChild(bt, caption, {0, 0}, size, 24);
+    });
+}
+
 }  // namespace
 
 std::string BoxGameEventInfo::formatHourNumber(int64_t value) {
@@ -250,18 +259,19 @@ void BoxGameEventInfo::BuildChild(engine::TreeBuilder& b, const std::string& pat
             .Ref(&BoxGameEventInfo::m_GoButtonActionVer, at + "GroupVertical/ButtonAction");
         ImageChild(box, "ImageBgr", {0, 0}, {720, 220});
         TextChild(box, "TextTitle", {0, 80}, {500, 40}, 30);
-        TextChild(box, "TextTimeDesc", {-120, -80}, {200, 30}, 20);
-        TextChild(box, "TextTime", {40, -80}, {160, 30}, 22);
+        TextChild(box, "TextTimeDesc", {-230, -80}, {200, 30}, 20);
+        TextChild(box, "TextTime", {-50, -80}, {160, 30}, 22);
         box.Child("GoFeat", [](engine::TreeBuilder& feat) {
-            feat.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 80}, {200, 44});
+            feat.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 80}, {200, 44});
             feat.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
             ImageChild(feat, "ImageFeat", {-80, 0}, {40, 40});
             TextChild(feat, "TextFeat", {0, 0}, {120, 40}, 22);
             ButtonChild(feat, "ButtonAddFeat", {80, 0}, {40, 40});
         });
-        ButtonChild(box, "ButtonHelp", {320, 80}, {56, 56});
-        ButtonChild(box, "ButtonReward", {200, -80}, {150, 56}, "Text");
-        ButtonChild(box, "ButtonAction", {280, -80}, {150, 56}, "Text");
+        // Hidden until a fill or a callback setter shows them; side by side when both show.
+        HiddenButton(box, "ButtonHelp", {320, 80}, {56, 56}, "");
+        HiddenButton(box, "ButtonReward", {110, -80}, {150, 56}, "Text");
+        HiddenButton(box, "ButtonAction", {265, -80}, {150, 56}, "Text");
         // Hidden until a fill asks for the vertical arrangement.
         box.Child("GroupVertical", [](engine::TreeBuilder& group) {
             group.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {160, 200});

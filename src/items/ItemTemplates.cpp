@@ -47,15 +47,15 @@ void BuildDropPanel(engine::TreeBuilder& parent, const std::string& at, engine::
 }
 
 void BuildItemGrid(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
-                   engine::Vec2 size, const std::string& cellPath, int columns) {
+                   engine::Vec2 size, const std::string& cellPath, int columns, engine::Vec2 cellSize) {
     RevealTemplates::BuildScrollView(
         parent, at, position, size, RevealTemplates::ScrollAxis::Vertical,
         [](engine::TreeBuilder& content) {
             content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
         },
-        [at, cellPath, columns](engine::TreeBuilder& list) {
-            list.Add<GridPoolGroup>([cellPath, columns](GridPoolGroup& g) {
-                g.m_CellSize = {120, 120};
+        [at, cellPath, columns, cellSize](engine::TreeBuilder& list) {
+            list.Add<GridPoolGroup>([cellPath, columns, cellSize](GridPoolGroup& g) {
+                g.m_CellSize = cellSize;
                 g.m_Spacing = {0, 0};
                 g.m_ConstraintCount = columns;
                 g.m_CellPrefabs = {engine::Resources::LoadTemplate(cellPath)};

@@ -30,9 +30,10 @@ void RegisterAll();
 void BuildDropPanel(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
                     engine::Vec2 size);
 // A scroll view named after the last part of at carrying a GridPoolGroup of item cells (the template at
-// cellPath), columns cells a row.
+// cellPath, cellSize a cell), columns cells a row.
 void BuildItemGrid(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
-                   engine::Vec2 size, const std::string& cellPath, int columns);
+                   engine::Vec2 size, const std::string& cellPath, int columns,
+                   engine::Vec2 cellSize = {120, 120});
 
 // Shows panel and plays its show tween with the scroll view above container off until the tween ends.
 void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* container);

@@ -85,9 +85,9 @@ void Layout(TreeBuilder& b) {
         ButtonChild(p, "ButtonHeroes", {-260, -60}, {120, 64}, "Text");
         ButtonChild(p, "ButtonRelics", {-120, -60}, {120, 64}, "Text");
     });
-    ButtonChild(b, "ButtonBack", {-560, 300}, {72, 64});
-    ButtonChild(b, "ButtonHelp", {-460, 300}, {72, 64}, "Text");
-    ButtonChild(b, "ButtonGoCenter", {560, -280}, {72, 64});
+    ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64});
+    ButtonChild(b, "ButtonHelp", {-430, 280}, {72, 64}, "Text");
+    ButtonChild(b, "ButtonGoCenter", {520, -280}, {72, 64});
     b.Child("PanelLoading", [](TreeBuilder& p) {
         p.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         p.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.6f}); });

@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Mask.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -480,6 +481,15 @@ void PopupShop::RegisterTemplate() {
             c.Child("TabBar", [](engine::TreeBuilder& bar) {
                 Centred(bar, {0, 255}, {900, 70});
                 bar.Add<TabManager>();
+                // The tabs built from the template line up side by side.
+                bar.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) {
+                    g.SetSpacing(12);
+                    g.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+                    g.SetControlChildWidth(false);
+                    g.SetControlChildHeight(false);
+                    g.SetChildForceExpandWidth(false);
+                    g.SetChildForceExpandHeight(false);
+                });
                 bar.Child("TabTemplate", [](engine::TreeBuilder& t) {
                     Centred(t, {0, 0}, {120, 64});
                     t.Active(false);

@@ -32,6 +32,7 @@
 #include "formation/lineup/FormationEnemyData.h"
 #include "formation/lineup/HeroesFormationRule.h"
 #include "frame/FrameTestScene.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/popups/RevealTemplates.h"
@@ -205,6 +206,32 @@ TEST_F(ArenaLadderSceneTest, TheRuleIsAskedOnlyWithoutACachedOneAndTheStatusAndH
                 EXPECT_EQ(rules.back().aLong(),
                           (Longs{static_cast<int64_t>(GetArenaTypeInfo(f.type).mode), -1}));
             }
+        }
+    }
+}
+
+// Each form on the 1136 x 640 screen: the player's panel, the season list and every button shown lie
+// whole on the screen and apart from one another.
+TEST_F(ArenaLadderSceneTest, EachFormsPanelListAndButtonsLieOnTheScreenApart) {
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.scene);
+        ASSERT_NE(EnterReady(f), nullptr);
+        CloseFormationPopups();
+        RunFrames(1);
+        std::vector<std::pair<std::string, const engine::SceneObject*>> shown;
+        for (const char* path :
+             {"Canvas/ButtonBack", "Canvas/ButtonHelp", "Canvas/ButtonShop", "Canvas/ButtonRankDetail",
+              "Canvas/ButtonRefreshAndBattle", "Canvas/ListTop", "Canvas/RewardGroup",
+              "Canvas/PanelPlayerArenaInfo/ButtonBattleRecord", "Canvas/PanelPlayerArenaInfo/ButtonDefensive",
+              "Canvas/PanelPlayerArenaInfo/ButtonReward"})
+            if (engine::SceneObject* o = Find(path); o && o->activeInHierarchy()) shown.emplace_back(path, o);
+        EXPECT_GE(shown.size(), 7u);
+        EXPECT_EQ(screenboxes::Faults(shown), std::vector<std::string>{});
+        const screenboxes::Box panel = screenboxes::BoxOf(*Find("Canvas/PanelPlayerArenaInfo"));
+        EXPECT_TRUE(screenboxes::OnScreen(panel)) << panel;
+        for (const auto& [path, o] : shown) {
+            if (path.find("PanelPlayerArenaInfo") != std::string::npos) continue;
+            EXPECT_FALSE(screenboxes::Overlap(panel, screenboxes::BoxOf(*o))) << path;
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/FormationEnemyData.h"
 #include "formation/lineup/HeroesFormationRule.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/popups/PopupShowGameItems.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
@@ -107,6 +108,29 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"too_few_numbers", {{0, 5, 1, 5, 0, 10}, {}, {}}, false, "", "", "", false, true, 0, 0},
         StatusCase{"two_vectors", {{0, 5, 1, 5, 0, 10, 20, 1, 1}, {}}, false, "", "", "", false, true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the chest filled, on the 1136 x 640 screen: the scene's buttons lie whole and apart, and both
+// amounts under the chest show their figures on the screen, the spirit's left of the experience's.
+TEST_F(CampaignSceneTest, TheButtonsAndTheChestAmountsLieOnTheScreen) {
+    ASSERT_TRUE(Enter());
+    Reply(DataSender::CAMPAIGN_STATUS, Status(38, 38, 3000000, 1000000, 300, 600));
+    RunFrames(1);
+    std::vector<std::pair<std::string, const engine::SceneObject*>> controls;
+    for (const char* path :
+         {"Canvas/ButtonBack", "Canvas/ButtonHelp", "Canvas/ButtonTop", "Canvas/ButtonCollectPelk",
+          "Canvas/ButtonBattle", "Canvas/Chest/ButtonCollect", "Canvas/QuickReward/ButtonQuickReward",
+          "Canvas/QuickReward/PopupCampaignQuickRewardTitle/ButtonReward"})
+        controls.emplace_back(path, Find(path));
+    EXPECT_EQ(screenboxes::Faults(controls), std::vector<std::string>{});
+    const auto* spirit = Find("Canvas/Chest/TextAwardSpirit")->Get<engine::Text>();
+    const auto* exp = Find("Canvas/Chest/TextAwardExp")->Get<engine::Text>();
+    ASSERT_EQ(spirit->text(), "3M");
+    const screenboxes::Box spiritInk = screenboxes::InkOf(*spirit);
+    const screenboxes::Box expInk = screenboxes::InkOf(*exp);
+    EXPECT_TRUE(screenboxes::OnScreen(spiritInk)) << spiritInk;
+    EXPECT_TRUE(screenboxes::OnScreen(expInk)) << expInk;
+    EXPECT_LT(spiritInk.right, expInk.left);
+}
 
 TEST_F(CampaignSceneTest, AFullChestSuggestsCollectingForACampaignQuest) {
     auto quest = std::make_shared<HomeQuest>();

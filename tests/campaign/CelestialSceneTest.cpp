@@ -25,6 +25,7 @@
 #include "engine/Transform.h"
 #include "events/Popup7Days.h"
 #include "frame/FrameTestScene.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/gates/NotificationManager.h"
@@ -89,6 +90,16 @@ TEST_F(CelestialSceneTest, StartingAsksForTheIslandAndTheReplyDrawsIt) {
     EXPECT_FALSE(Shown(gem.m_AnimCollect));
     EXPECT_TRUE(Shown(gem.m_Decor_2));
     EXPECT_FALSE(scene->m_ListMine[3]->sceneObject()->activeSelf());
+}
+
+// The island's own buttons and its daffodil counter lie whole on the 1136 x 640 screen, apart.
+TEST_F(CelestialSceneTest, TheIslandsButtonsLieOnTheScreenApart) {
+    ASSERT_NE(Enter(), nullptr);
+    std::vector<std::pair<std::string, const engine::SceneObject*>> controls;
+    for (const char* path : {"Canvas/ButtonBack", "Canvas/ButtonHelp", "Canvas/ButtonSmash",
+                             "Canvas/ButtonMoveToEnemy", "Canvas/GroupDaffodil/ButtonAddDaffodil"})
+        controls.emplace_back(path, Find(path));
+    EXPECT_EQ(screenboxes::Faults(controls), std::vector<std::string>{});
 }
 
 TEST_F(CelestialSceneTest, AHouseBelowItsTowerRequirementIsHiddenAndTheFarmAlwaysShows) {

@@ -15,6 +15,7 @@
 #include "events/EventPanelTestSupport.h"
 #include "events/GameEventInfo.h"
 #include "events/PopupGameEvents.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/Toast.h"
 #include "requests/DataSender.h"
@@ -157,6 +158,27 @@ TEST_F(BoxGameEventInfoTest, CallbacksShowTheButtonOfTheArrangementAndAreKeptWit
     box->ButtonActionClick();
     EXPECT_EQ(rewards, 10);
     EXPECT_EQ(actions, 1);
+}
+
+// A header no fill or callback asked for shows none of its buttons; the help, reward, action and
+// buy-more buttons a panel asks for lie on the screen apart from one another.
+TEST_F(BoxGameEventInfoTest, ItsButtonsWaitToBeAskedForAndLieApartOnceShown) {
+    EXPECT_FALSE(On(box->m_GoButtonHelp));
+    EXPECT_FALSE(On(box->m_GoButtonReward));
+    EXPECT_FALSE(On(box->m_GoButtonAction));
+    box->SetInfo("t", 90, "Ends in", "12", "Images/feat", "How it works", false);
+    box->SetDataBuyItem(nullptr, "buy/{eventId}", 7, "", -1, "[[1, 2, 10]]");
+    box->SetRewardClickCallback([] {});
+    box->SetActionClickCallback([] {}, "Go");
+    RunFrames(1);
+    EXPECT_EQ(screenboxes::Faults({{"help", box->m_GoButtonHelp.get()},
+                                   {"reward", box->m_GoButtonReward.get()},
+                                   {"action", box->m_GoButtonAction.get()},
+                                   {"buy more", box->m_BtnAddFeat.get()}}),
+              std::vector<std::string>{});
+    for (const auto& button : {box->m_GoButtonHelp, box->m_GoButtonReward, box->m_GoButtonAction})
+        EXPECT_TRUE(On(button));
+    EXPECT_TRUE(box->m_BtnAddFeat->activeInHierarchy());
 }
 
 TEST_F(BoxGameEventInfoTest, TheFeatPurchaseOpensTheQuantityPopupAndSendsTheHornRequest) {

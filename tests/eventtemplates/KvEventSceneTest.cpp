@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -22,6 +24,8 @@
 #include "eventtemplates/host/KvButtonHeadlineEvent.h"
 #include "eventtemplates/host/KvEventScene.h"
 #include "eventtemplates/host/KvHeroLotteryEvent.h"
+#include "eventtemplates/reward/KvGiftCodeEvent.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -81,9 +85,10 @@ std::string ListBody(const std::vector<Entry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         body += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(e.id) + R"(,"template":)" +
-                std::to_string(e.tpl) + R"(,"name":"E)" + std::to_string(e.id) +
-                R"(","timeRemain":)" + std::to_string(e.timeRemain) +
-                R"(,"image":"","urlNext":"events/detail/{eventId}/u/{userId}","notice":")" + e.notice + R"("})";
+                std::to_string(e.tpl) + R"(,"name":"E)" + std::to_string(e.id) + R"(","timeRemain":)" +
+                std::to_string(e.timeRemain) +
+                R"(,"image":"","urlNext":"events/detail/{eventId}/u/{userId}","notice":")" + e.notice +
+                R"("})";
     }
     return body + "]}";
 }
@@ -129,7 +134,8 @@ protected:
     }
     static std::string ListOf(int type) { return std::string(kListUrl) + std::to_string(type) + "/user/42"; }
     void Answer(const std::string& url, const std::string& body) {
-        ASSERT_TRUE(http->Reply([&](const auto& r) { return !r.answered && r.url == url; }, 200, body)) << url;
+        ASSERT_TRUE(http->Reply([&](const auto& r) { return !r.answered && r.url == url; }, 200, body))
+            << url;
         RunFrames(3);
     }
     void AnswerList(int type, const std::vector<Entry>& entries) { Answer(ListOf(type), ListBody(entries)); }
@@ -143,7 +149,8 @@ protected:
     static std::vector<engine::SceneObject*> Panels(const KvEventScene& host) {
         std::vector<engine::SceneObject*> live;
         for (int i = 0; i < host.m_TfEventDetail->childCount(); ++i)
-            if (!host.m_TfEventDetail->GetChild(i)->IsDestroying()) live.push_back(host.m_TfEventDetail->GetChild(i));
+            if (!host.m_TfEventDetail->GetChild(i)->IsDestroying())
+                live.push_back(host.m_TfEventDetail->GetChild(i));
         return live;
     }
     template <class P>
@@ -287,6 +294,46 @@ TEST_F(KvEventSceneTest, ListRepliesListAndSelect) {
     }
 }
 
+// On the 1136 x 640 screen: the back and shop buttons clear the three tabs and their captions, and the
+// real gift-code panel stays within the detail area, under the tabs, its redeem button whole.
+TEST_F(KvEventSceneTest, TheHostAndTheGiftCodePanelFitTheScreen) {
+    using screenboxes::BoxOf;
+    KvEventTemplates::RegisterRewardPanels();  // the gift-code panel itself in place of the stand-in
+    KvEventScene* host = Enter();
+    AnswerList(1, {{5, 24}});
+    auto* gift = PanelOf<KvGiftCodeEvent>(*host);
+    ASSERT_NE(gift, nullptr);
+    const auto details = Gets(kDetailUrl);
+    ASSERT_FALSE(details.empty());
+    Answer(details.back(), R"({"image":"Images/Ev/gift","useCodeUrl":"events/gift/5?code={code}"})");
+    ASSERT_TRUE(gift->m_GroupGiftCode->activeInHierarchy());
+
+    std::vector<engine::SceneObject*> tabs;
+    for (const char* tab : {"TabWeek", "TabMonth", "TabCool"}) {
+        tabs.push_back(Find(std::string("Canvas/TabEvent/") + tab));
+        ASSERT_NE(tabs.back(), nullptr) << tab;
+        tabs.push_back(tabs.back()->FindChild("Text"));
+        ASSERT_NE(tabs.back(), nullptr) << tab;
+    }
+    for (const char* path : {"Canvas/ButtonBack", "Canvas/ButtonShopFeather"}) {
+        const screenboxes::Box button = BoxOf(*Find(path));
+        EXPECT_TRUE(screenboxes::OnScreen(button)) << path << " " << button;
+        for (engine::SceneObject* tab : tabs)
+            EXPECT_FALSE(screenboxes::Overlap(button, BoxOf(*tab))) << path << " over " << tab->path();
+    }
+    const screenboxes::Box area = BoxOf(*host->m_TfEventDetail);
+    const screenboxes::Box picture = BoxOf(*gift->m_ImageBackground->sceneObject());
+    const screenboxes::Box redeem = BoxOf(*gift->m_GroupGiftCode->FindChild("ButtonAction"));
+    for (const screenboxes::Box& piece : {picture, redeem, BoxOf(*gift->m_InputGiftCode->sceneObject())}) {
+        EXPECT_TRUE(piece.left >= area.left && piece.right <= area.right && piece.bottom >= area.bottom &&
+                    piece.top <= area.top)
+            << piece << " leaves the detail area " << area;
+        for (engine::SceneObject* tab : tabs)
+            EXPECT_FALSE(screenboxes::Overlap(piece, BoxOf(*tab))) << tab->path();
+    }
+    EXPECT_TRUE(screenboxes::OnScreen(redeem)) << redeem;
+}
+
 TEST_F(KvEventSceneTest, TwoEntriesOfOneIdBothLookSelectedAndTheLaterOpens) {
     KvEventScene* host = Enter();
     AnswerList(1, {{5, 2}, {5, 24}});
@@ -318,7 +365,12 @@ TEST_F(KvEventSceneTest, ATemplateWithoutAPanelToastsAndLeavesTheAreaEmpty) {
 }
 
 TEST_F(KvEventSceneTest, RepliesThatAreNoListReadAsEmpty) {
-    const char* bodies[] = {"", "nonsense", "[1,2]", "null", R"({"eventList":5})", R"({"status":0})",
+    const char* bodies[] = {"",
+                            "nonsense",
+                            "[1,2]",
+                            "null",
+                            R"({"eventList":5})",
+                            R"({"status":0})",
                             R"({"eventList":"[{\"id\":5}]"})"};
     for (const char* body : bodies) {
         KvEventScene* host = Enter();
@@ -427,7 +479,8 @@ TEST_F(KvPanelBaseTest, UpdateAndShowEventRewardShowsOnlyWhatTheReplySays) {
     PanelA* panel = MakePanel();
     for (const Case& c : cases) {
         for (auto* p : engine::SceneObject::FindAll<PopupMessage>()) engine::Destroy(p->sceneObject());
-        for (auto* p : engine::SceneObject::FindAll<PopupShowBonusEffect>()) engine::Destroy(p->sceneObject());
+        for (auto* p : engine::SceneObject::FindAll<PopupShowBonusEffect>())
+            engine::Destroy(p->sceneObject());
         RunFrames(1);
         panel->UpdateAndShowEventReward(c.body);
         RunFrames(1);
@@ -486,7 +539,8 @@ TEST(KvHeroLotteryRewardTest, TheRowIdGivesTheHeroKeyAndStars) {
         int key;
         int stars;
     };
-    const Case cases[] = {{15005, 15, 5}, {1000, 1000, -1}, {1001, 1, 1}, {7, 7, -1}, {0, 0, -1}, {2010, 2, 10}};
+    const Case cases[] = {{15005, 15, 5}, {1000, 1000, -1}, {1001, 1, 1},
+                          {7, 7, -1},     {0, 0, -1},       {2010, 2, 10}};
     for (const Case& c : cases) {
         KvHeroLotteryReward row;
         row.SetHeroId(c.id);

@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -73,7 +74,8 @@ protected:
     }
     ChatItem* Row(bool mine = false) {
         engine::SceneObject* row = engine::Instantiate(
-            engine::Resources::LoadTemplate(mine ? ChatItem::kTemplateMine : ChatItem::kTemplateOther), canvas);
+            engine::Resources::LoadTemplate(mine ? ChatItem::kTemplateMine : ChatItem::kTemplateOther),
+            canvas);
         EXPECT_NE(row, nullptr);
         return row ? row->Get<ChatItem>() : nullptr;
     }
@@ -97,7 +99,8 @@ TEST_F(ChatItemTest, EachKindShowsItsContent) {
         {"text", ChatModel::TYPE_MSG_NORMAL, "hi <b>all</b>", std::nullopt, "hi <b>all</b>", false, false},
         {"recruit", ChatModel::TYPE_MSG_CLAN_RECRUIT, "join us", std::nullopt, "join us", false, false},
         {"battle", ChatModel::TYPE_MSG_SHARE_BATTLE, "look", std::nullopt, "look", false, false},
-        {"hero", ChatModel::TYPE_MSG_SHOW_HERO, "", known, "[<color=\"#2B324F\">Ember <lt>Fox></color>]", true, true},
+        {"hero", ChatModel::TYPE_MSG_SHOW_HERO, "", known, "[<color=\"#2B324F\">Ember <lt>Fox></color>]",
+         true, true},
         // A hero share without a hero, or with one the tables do not know, keeps the text as it was.
         {"hero without data", ChatModel::TYPE_MSG_SHOW_HERO, "", std::nullopt, "before", false, false},
         {"unknown hero", ChatModel::TYPE_MSG_SHOW_HERO, "", unknown, "before", false, false},
@@ -163,6 +166,28 @@ TEST_F(ChatItemTest, LongTextsWrapAtTheBoxWidthAndGrowTheRow) {
     row->initData(Model(0, "short"));
     EXPECT_FALSE(row->m_ContentLimit->enabled());
     EXPECT_FLOAT_EQ(row->contentSize().y, small.y);
+}
+
+// A name of up to twenty characters stops short of the level, and the level of the time, in the
+// others' rows and the player's own.
+TEST_F(ChatItemTest, ALongNameStopsShortOfTheLevelAndTheTime) {
+    for (bool mine : {false, true}) {
+        SCOPED_TRACE(mine ? "mine" : "others");
+        ChatItem* row = Row(mine);
+        ASSERT_NE(row, nullptr);
+        auto m = Model(0, "hello");
+        m->screenName = "Bartholomew_Longname";
+        m->level = 100;
+        row->initData(m);
+        RunFrames(1);
+        const screenboxes::Box name = screenboxes::InkOf(*row->user_name);
+        const screenboxes::Box level = screenboxes::InkOf(*row->level);
+        const screenboxes::Box time = screenboxes::InkOf(*row->time);
+        EXPECT_FALSE(screenboxes::Overlap(name, level)) << name << " over " << level;
+        EXPECT_FALSE(screenboxes::Overlap(level, time)) << level << " over " << time;
+        EXPECT_FALSE(screenboxes::Overlap(name, time)) << name << " over " << time;
+        engine::DestroyImmediate(row->sceneObject());
+    }
 }
 
 TEST_F(ChatItemTest, TheAdministrationHasNoLevelAndNoProfile) {
@@ -232,7 +257,8 @@ TEST_F(ChatItemTest, AddFriendFromTheProfileGivesTheSendersId) {
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->m_ActionSet);
     int shown = 0;
-    for (int i = 0; i < info->m_GroupAction->childCount(); ++i) shown += info->m_GroupAction->GetChild(i)->activeSelf();
+    for (int i = 0; i < info->m_GroupAction->childCount(); ++i)
+        shown += info->m_GroupAction->GetChild(i)->activeSelf();
     EXPECT_EQ(shown, 2);
 }
 
@@ -243,8 +269,9 @@ TEST_F(ChatItemTest, ActionButtonsShowByTitleAndCallBackWithTheRow) {
     row->initData(model);
     const engine::Vec2 bare = row->contentSize();
     std::shared_ptr<ChatModel> got1, got2, gotText;
-    row->SetActionCallback("Replay", [&](std::shared_ptr<ChatModel> m) { got1 = m; }, "",
-                           [&](std::shared_ptr<ChatModel> m) { got2 = m; });
+    row->SetActionCallback(
+        "Replay", [&](std::shared_ptr<ChatModel> m) { got1 = m; }, "",
+        [&](std::shared_ptr<ChatModel> m) { got2 = m; });
     EXPECT_TRUE(Shown(row->btn_Act1));
     EXPECT_FALSE(Shown(row->btn_Act2));
     EXPECT_EQ(row->m_TextAct1->text(), "Replay");

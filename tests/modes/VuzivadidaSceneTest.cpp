@@ -14,6 +14,7 @@
 #include "formation/ModePlay.h"
 #include "formation/PetModel.h"
 #include "frame/FrameTestScene.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/popups/PopupMessage.h"
@@ -147,6 +148,17 @@ TEST_F(VuzivadidaSceneTest, StartAsksTheStatusThenTheTextsAndSetsTheInstance) {
     engine::SceneManager::LoadScene("WorldScene");
     RunFrames(3);
     EXPECT_EQ(VuzivadidaScene::Instance, nullptr);
+}
+
+// The floor's buttons lie whole on the 1136 x 640 screen, apart from one another.
+TEST_F(VuzivadidaSceneTest, TheButtonsLieOnTheScreenApart) {
+    VuzivadidaScene* scene = EnterWithFloor();
+    ASSERT_NE(scene, nullptr);
+    std::vector<std::pair<std::string, const engine::SceneObject*>> controls;
+    for (const char* path : {"ButtonBack", "ButtonHelp", "ButtonGoCenter", "PanelTopRight/ButtonHeroes",
+                             "PanelTopRight/ButtonRelics"})
+        controls.emplace_back(path, scene->sceneObject()->FindChild(path));
+    EXPECT_EQ(screenboxes::Faults(controls), std::vector<std::string>{});
 }
 
 TEST_F(VuzivadidaSceneTest, StatusBuildsSortedRowsTheLastPlayerPositionAndTheHeroes) {

@@ -11,6 +11,7 @@
 
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/timers/TextCountdown.h"
@@ -145,6 +146,30 @@ TEST_F(PopupShopTest, ShowUpBuildsTheStandardTabsAndLoadsTheWantedOne) {
         EXPECT_EQ(sent[0].first, DataSender::SHOP_REQUEST_DATA_NEW);
         EXPECT_EQ(sent[0].second, std::vector<int64_t>{c.requested});
         engine::DestroyImmediate(shop->sceneObject());
+    }
+}
+
+// The three tabs lie side by side on the screen, and a tap reaches each one whichever was chosen
+// before it (stacked on one spot, the last built would take every tap).
+TEST_F(PopupShopTest, TheTabsLieApartOnTheScreenAndEachTakesATapAfterAnother) {
+    PopupShop* shop = Open();
+    ASSERT_TRUE(shop);
+    RunFrames(2);
+    const std::string bar = kShop + "TabBar/";
+    const std::vector<std::pair<std::string, int>> tabs = {{"Tab1", 0}, {"Tab16", 1}, {"Tab10", 2}};
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        engine::SceneObject* tab = Find(bar + tabs[i].first);
+        ASSERT_NE(tab, nullptr) << tabs[i].first;
+        const screenboxes::Box box = screenboxes::BoxOf(*tab);
+        EXPECT_TRUE(screenboxes::OnScreen(box)) << tabs[i].first << " " << box;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(screenboxes::Overlap(box, screenboxes::BoxOf(*Find(bar + tabs[j].first))))
+                << tabs[i].first << " over " << tabs[j].first;
+    }
+    for (int t : {2, 0, 1, 2, 1, 0}) {
+        SCOPED_TRACE(tabs[t].first);
+        EXPECT_TRUE(Click(bar + tabs[t].first));
+        EXPECT_EQ(shop->m_TabManager->m_CurrentTabIdActive, tabs[t].second);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "events/panels/EventPanelTemplates.h"
 
-#include "events/panels/EventPanelBuild.h"
-
 #include <memory>
 
 #include "engine/Button.h"
@@ -18,18 +16,19 @@
 #include "events/GameEventData.h"
 #include "events/GameEventInfo.h"
 #include "events/PopupGameEvents.h"
+#include "events/brokenspace/PanelBrokenSpaceEvent.h"
 #include "events/cells/EventCells.h"
 #include "events/cells/EventItemCells.h"
 #include "events/cells/EventSlots.h"
-#include "events/brokenspace/PanelBrokenSpaceEvent.h"
 #include "events/exchange/PanelExchangeHeroEvent.h"
-#include "events/pray/PanelEasterPrayEvent.h"
+#include "events/panels/EventPanelBuild.h"
 #include "events/panels/Panel7DaysLoginEvent.h"
 #include "events/panels/PanelAccumulatedEvent.h"
 #include "events/panels/PanelCheckinEvent.h"
 #include "events/panels/PanelDauDanhTrangEvent.h"
 #include "events/panels/PanelDiscount7Days.h"
 #include "events/panels/PanelDiscountItemEvent.h"
+#include "events/pray/PanelEasterPrayEvent.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -50,7 +49,7 @@ using EventPanelBuild::RegisterListPanel;
 void RegisterCheckin() {
     using P = PanelCheckinEvent;
     RegisterDialog<P>(
-        P::kTemplatePath, {680, 900},
+        P::kTemplatePath, {680, 620},
         [](engine::TreeBuilder& b) {
             b.Ref(&P::m_BoxEventInfo, "Content/BoxGameEventInfo")
                 .Ref(&P::m_PoolGroup, "Content/GridDays")
@@ -60,7 +59,7 @@ void RegisterCheckin() {
         [](engine::TreeBuilder& c) {
             BoxGameEventInfo::BuildChild(c, "Content/BoxGameEventInfo");
             RevealTemplates::BuildScrollView(
-                c, "Content/GridDays", {0, -120}, {640, 620}, RevealTemplates::ScrollAxis::Vertical,
+                c, "Content/GridDays", {0, -110}, {640, 380}, RevealTemplates::ScrollAxis::Vertical,
                 [](engine::TreeBuilder& content) {
                     content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
                 },
@@ -73,7 +72,7 @@ void RegisterCheckin() {
                     });
                     view.Ref(&GridPoolGroup::m_ScrollRect, "Content/GridDays");
                 });
-            ButtonChild(c, "ButtonClose", {310, 420}, {56, 56});
+            ButtonChild(c, "ButtonClose", {310, 280}, {56, 56});
         });
 }
 

@@ -12,8 +12,8 @@
 #include "engine/Shutdown.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "engine/Transform.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
 #include "events/HttpEventLoader.h"
@@ -25,7 +25,6 @@
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
-#include "frame/utils/UtilsScene.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/ServerLocalization.h"
@@ -58,12 +57,12 @@ struct PanelRow {
     const char* name;
 };
 constexpr PanelRow kPanels[] = {
-    {2, "KvAccumulatedEvent"},     {102, "KvAccumulatedEvent"},  {202, "KvAccumulatedEvent"},
-    {3, "KvFightBossEvent"},       {4, "KvItemExchangeEvent"},   {9, "KvPackValueEvent"},
-    {10, "KvMonthCardEvent"},      {11, "KvEquipmentExchangeEvent"}, {12, "KvShelterMissionEvent"},
-    {16, "KvEasterPrayEvent"},     {17, "KvDauDanhTrangEvent"},  {24, "KvGiftCodeEvent"},
-    {104, "KvGemExchangeEvent"},   {109, "KvOnePackEvent"},      {113, "KvBrokenSpaceEventV2"},
-    {114, "KvGrowthFundEventV2"},  {302, "KvHeroLotteryEvent"},
+    {2, "KvAccumulatedEvent"},    {102, "KvAccumulatedEvent"},      {202, "KvAccumulatedEvent"},
+    {3, "KvFightBossEvent"},      {4, "KvItemExchangeEvent"},       {9, "KvPackValueEvent"},
+    {10, "KvMonthCardEvent"},     {11, "KvEquipmentExchangeEvent"}, {12, "KvShelterMissionEvent"},
+    {16, "KvEasterPrayEvent"},    {17, "KvDauDanhTrangEvent"},      {24, "KvGiftCodeEvent"},
+    {104, "KvGemExchangeEvent"},  {109, "KvOnePackEvent"},          {113, "KvBrokenSpaceEventV2"},
+    {114, "KvGrowthFundEventV2"}, {302, "KvHeroLotteryEvent"},
 };
 
 std::string TextOf(const engine::Bytes* data) {
@@ -231,9 +230,11 @@ void KvEventScene::OnButtonEventClick(int eventIdSelected) {
 void KvEventScene::LoadEventDetail(KvEventHeadlineInfo* eventHeadlineInfo) {
     if (!eventHeadlineInfo) return;
     if (m_TfEventDetail)
-        for (int i = m_TfEventDetail->childCount() - 1; i >= 0; --i) engine::Destroy(m_TfEventDetail->GetChild(i));
+        for (int i = m_TfEventDetail->childCount() - 1; i >= 0; --i)
+            engine::Destroy(m_TfEventDetail->GetChild(i));
     const std::string path = GetPrefabEventDetail(eventHeadlineInfo->m_TemplateId);
-    engine::SceneObject* go = path.empty() ? nullptr : Utils::LoadPrefabAndInstantiate(path, m_TfEventDetail.get());
+    engine::SceneObject* go =
+        path.empty() ? nullptr : Utils::LoadPrefabAndInstantiate(path, m_TfEventDetail.get());
     // A template whose panel this client does not carry reads as unknown too.
     if (!go) {
         Toast::ShowToast("Unknown event template " + std::to_string(eventHeadlineInfo->m_TemplateId));
@@ -256,14 +257,15 @@ void KvEventScene::RegisterScene() {
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<KvEventScene>();
         ImageChild(b, "ImageBackground", {0, 0}, {1136, 640});
-        TabTemplates::TabBarChild(b, "TabEvent", {-300, 280}, {600, 64}, {180, 56},
+        TabTemplates::TabBarChild(b, "TabEvent", {0, 280}, {600, 64}, {180, 56},
                                   {{"TabWeek", TAB_EVENT_WEEK, -190},
                                    {"TabMonth", TAB_EVENT_MONTH, 0},
                                    {"TabCool", TAB_EVENT_COOL, 190}});
         // Each tab's caption over both its looks.
-        const std::pair<const char*, const char*> captions[] = {{"TabEvent/TabWeek", "LBL_WEEK_EVENT"},
-                                                                {"TabEvent/TabMonth", "MISC_2_UTILS_MSG_MONTH_EVENT"},
-                                                                {"TabEvent/TabCool", "MISC_2_UTILS_LBL_COOL_EVENT"}};
+        const std::pair<const char*, const char*> captions[] = {
+            {"TabEvent/TabWeek", "LBL_WEEK_EVENT"},
+            {"TabEvent/TabMonth", "MISC_2_UTILS_MSG_MONTH_EVENT"},
+            {"TabEvent/TabCool", "MISC_2_UTILS_LBL_COOL_EVENT"}};
         for (const auto& [tab, key] : captions)
             b.Link(tab, [key = key](engine::SceneObject* button) {
                 engine::SceneObject* caption = engine::SceneObject::CreateUi("Text", button);
@@ -280,7 +282,8 @@ void KvEventScene::RegisterScene() {
         b.Child("EventDetail", [](TreeBuilder& c) { Centred(c, {130, -40}, {860, 540}); });
         ButtonChild(b, "ButtonBack", {-520, 290}, {72, 56}, "Text");
         ButtonChild(b, "ButtonShopFeather", {520, 290}, {72, 56}, "Text");
-        for (const auto& [button, key] : {std::pair{"ButtonBack/Text", "LBL_BACK"}, std::pair{"ButtonShopFeather/Text", "LBL_SHOP"}})
+        for (const auto& [button, key] :
+             {std::pair{"ButtonBack/Text", "LBL_BACK"}, std::pair{"ButtonShopFeather/Text", "LBL_SHOP"}})
             b.Link(button, [key = key](engine::SceneObject* caption) {
                 caption->Get<engine::Text>()->SetText(I2LanguagesHelper::GetTranslation(key));
                 return true;

@@ -45,15 +45,15 @@ void CellBase(TreeBuilder& b) {
         e.SetPreferredHeight(kCellSize.y);
     });
     TextChild(b, "TextTitle", {-90, 70}, {460, 40}, 24);
-    RevealTemplates::BuildScrollView(b, "ScrollRewards", {-90, -20}, kRewardRow, ScrollAxis::Horizontal,
-                                     [](TreeBuilder& content) {
-                                         content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, kRewardRow.y});
-                                         content.Add<engine::HorizontalLayoutGroup>(
-                                             [](engine::HorizontalLayoutGroup& g) { g.SetSpacing(6); });
-                                         content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                                             f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                                         });
-                                     });
+    RevealTemplates::BuildScrollView(
+        b, "ScrollRewards", {-90, -20}, kRewardRow, ScrollAxis::Horizontal, [](TreeBuilder& content) {
+            content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, kRewardRow.y});
+            content.Add<engine::HorizontalLayoutGroup>(
+                [](engine::HorizontalLayoutGroup& g) { g.SetSpacing(6); });
+            content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+            });
+        });
     b.Ref(&B::m_TextTitle, "TextTitle")
         .Ref(&B::m_TfRewards, "ScrollRewards/Viewport/Content")
         .Ref(&B::m_ScrollRectReward, "ScrollRewards");
@@ -114,16 +114,17 @@ void RegisterGiftCode() {
     engine::Templates::Register(KvGiftCodeEvent::kTemplatePath, [](TreeBuilder& b) {
         using P = KvGiftCodeEvent;
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<P>();
-        ImageChild(b, "ImageBackground", {0, 120}, {680, 520});
+        // Within the event host's detail area (860 x 540): the picture above, the code and its button below.
+        ImageChild(b, "ImageBackground", {0, 90}, {680, 360});
         b.Child("GroupGiftCode", [](TreeBuilder& g) {
-            Centred(g, {0, -260}, {520, 200});
+            Centred(g, {0, -180}, {520, 180});
             g.Child("InputGiftCode", [](TreeBuilder& in) {
-                Centred(in, {0, 50}, {480, 64});
+                Centred(in, {0, 45}, {480, 64});
                 in.Add<engine::Image>().Add<engine::InputField>();
                 TextChild(in, "Text", {0, 0}, {460, 64}, 24);
                 in.Ref(&engine::InputField::textComponent, "GroupGiftCode/InputGiftCode/Text");
             });
-            ButtonChild(g, "ButtonAction", {0, -50}, {240, 72}, "Text");
+            ButtonChild(g, "ButtonAction", {0, -45}, {240, 72}, "Text");
             FrameTemplates::BindCaption(g, "GroupGiftCode/ButtonAction/Text", "LBL_GIFT_CODE_REDEEM");
         });
         b.Ref(&P::m_ImageBackground, "ImageBackground")

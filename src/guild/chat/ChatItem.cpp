@@ -137,9 +137,10 @@ void BuildRow(TreeBuilder& b, bool mine) {
             Place(i, start, {dir * 16, 0}, {30, 30});
             i.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
         });
-        Label(h, "TextName", start, {dir * 140, 0}, {220, kHeaderHeight}, 24, align);
-        Label(h, "TextLevel", start, {dir * 290, 0}, {70, kHeaderHeight}, 20, align);
-        Label(h, "TextTime", start, {dir * 450, 0}, {230, kHeaderHeight}, 18, align);
+        // The name takes the room from the rank icon to the level, so a long one stops short of it.
+        Label(h, "TextName", start, {dir * 56, 0}, {300, kHeaderHeight}, 24, align);
+        Label(h, "TextLevel", start, {dir * 366, 0}, {60, kHeaderHeight}, 20, align);
+        Label(h, "TextTime", start, {dir * 436, 0}, {154, kHeaderHeight}, 18, align);
     });
     b.Child("Content", [&](TreeBuilder& c) {
         c.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {ChatItem::MAX_SIZE_BOX, 30});
@@ -232,7 +233,8 @@ bool ChatItem::FillTexts(std::shared_ptr<ChatModel> model) {
         if (auto hero = DbManager::GetInstance().GetHeroModel(m.infoHero->heroId())) {
             if (content) {
                 content->SetRichText(true);
-                content->SetText("[" + UIText::StringColor(PlayerText::Escape(hero->m_HeroName), kHeroNameColor) + "]");
+                content->SetText(
+                    "[" + UIText::StringColor(PlayerText::Escape(hero->m_HeroName), kHeroNameColor) + "]");
             }
             SetShown(btn_ActText, true);
         }

@@ -441,7 +441,8 @@ void HeroListNewScene::RegisterScene() {
                                    {"TabDark", TAB_BUTTON_DARK, 150},
                                    {"TabLight", TAB_BUTTON_LIGHT, 250}});
         RevealTemplates::BuildScrollView(
-            b, "ScrollView", {0, -40}, {960, 460}, RevealTemplates::ScrollAxis::Vertical,
+            // Between the faction tabs and the bottom row of buttons.
+            b, "ScrollView", {0, -30}, {960, 440}, RevealTemplates::ScrollAxis::Vertical,
             [](TreeBuilder& content) {
                 content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
             },

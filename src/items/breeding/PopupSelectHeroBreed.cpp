@@ -33,6 +33,8 @@ constexpr std::array<FactionRow, 6> kFactionTabs = {{
     {PopupSelectHeroBreed::TAB_LIGHT, HeroFaction::LIGHT},
 }};
 constexpr const char* kGrid = "Content/GroupItems/Grid";
+// The breed cell's own size: its picture with the name and status under it.
+constexpr engine::Vec2 kCellSize{120, 170};
 
 }  // namespace
 
@@ -132,8 +134,9 @@ void PopupSelectHeroBreed::RegisterTemplate() {
                                        {"TabLight", TAB_LIGHT, 250}});
             c.Child("GroupItems", [](engine::TreeBuilder& g) {
                 g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                // A row as tall as the cell, so its name clears the row below.
                 ItemTemplates::BuildItemGrid(g, kGrid, {0, -50}, {760, 440},
-                                             CellHeroThumbBreed::kTemplatePath, 6);
+                                             CellHeroThumbBreed::kTemplatePath, 6, kCellSize);
             });
         });
 }

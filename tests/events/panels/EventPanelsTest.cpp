@@ -11,6 +11,7 @@
 
 #include "content/DbManager.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/JsonReader.h"
 #include "engine/SceneObject.h"
@@ -29,6 +30,7 @@
 #include "events/panels/PanelDauDanhTrangEvent.h"
 #include "events/panels/PanelDiscount7Days.h"
 #include "events/panels/PanelDiscountItemEvent.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -336,6 +338,30 @@ TEST_F(EventPanelsTest, TheCheckinFocusRowIsTheFirstClaimableElseTheFirstCountin
         engine::Destroy(popup->sceneObject());
         RunFrames(1);
     }
+}
+
+// The check-in popup on the 1136 x 640 screen with a day to claim: the header shows its "Check in"
+// button and no reward button (the popup gives it no callback), and the close, the claim button and
+// the list of days lie whole on the screen, apart.
+TEST_F(EventPanelsTest, TheCheckinPopupShowsOnlyItsClaimButtonAndFitsTheScreen) {
+    canvas->Add<engine::Canvas>();  // the screen's canvas, so the popup opens over the whole screen
+    PanelCheckinEvent* popup = PanelCheckinEvent::ShowUp();
+    ASSERT_NE(popup, nullptr);
+    RunFrames(1);
+    Reply(DataSender::GET_LIST_EVENT, ListReply(true));
+    Reply(DataSender::TAB_CLICK_EVENT, CheckinDetail({"claimed", "claimable"}), kCheckinDetailUrl);
+    RunFor(0.5f);
+    BoxGameEventInfo& box = *popup->m_BoxEventInfo;
+    EXPECT_FALSE(box.m_GoButtonReward->activeInHierarchy());
+    EXPECT_FALSE(box.m_GoButtonHelp->activeInHierarchy());
+    ASSERT_TRUE(box.m_GoButtonAction->activeInHierarchy());
+    EXPECT_EQ(box.m_GoButtonAction->FindInChildren<engine::Text>()->text(), "Check in");
+    engine::SceneObject* content = popup->sceneObject()->FindChild("Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(screenboxes::Faults({{"close", content->FindChild("ButtonClose")},
+                                   {"check in", box.m_GoButtonAction.get()},
+                                   {"days", content->FindChild("GridDays")}}),
+              std::vector<std::string>{});
 }
 
 TEST_F(EventPanelsTest, TheCheckinListIsCachedForTenMinutesAndAClaimGoesBackThroughDetailAndList) {

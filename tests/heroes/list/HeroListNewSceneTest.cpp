@@ -17,6 +17,7 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/gates/GateWayID.h"
@@ -178,6 +179,20 @@ TEST_F(HeroListNewSceneTest, FactionTabsTitleTheListAndTheActiveTabAgainShowsAll
         EXPECT_EQ(GridIds(*scene), c.ids);
     }
     EXPECT_EQ(scene->m_CurrentTabIdFaction, TabManager::kNoTab);
+}
+
+// The grid's view lies between the faction tabs and the bottom row of buttons: no row of heroes runs
+// under a button, and every button lies on the screen.
+TEST_F(HeroListNewSceneTest, TheGridLiesBetweenTheTabsAndTheBottomButtons) {
+    Own(kSixFactions);
+    ASSERT_NE(Enter(), nullptr);
+    std::vector<std::pair<std::string, const engine::SceneObject*>> shown;
+    for (const char* path :
+         {"Canvas/ScrollView", "Canvas/ButtonSort", "Canvas/MiscInfo/ButtonBuyCapacity", "Canvas/ButtonBack",
+          "Canvas/ButtonBag", "Canvas/ButtonDictionary", "Canvas/ButtonHelp", "Canvas/ButtonSync",
+          "Canvas/TabFaction/TabFortress", "Canvas/TabFaction/TabLight"})
+        shown.emplace_back(path, Find(path));
+    EXPECT_EQ(screenboxes::Faults(shown), std::vector<std::string>{});
 }
 
 TEST_F(HeroListNewSceneTest, AnyOtherTabIdCountsAsTheLastRow) {

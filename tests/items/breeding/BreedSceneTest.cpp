@@ -18,6 +18,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
@@ -329,6 +330,27 @@ TEST_F(BreedSceneTest, ThePickerListsNonNftHeroesByBreedCountThenAgeAndFiltersBy
     EXPECT_EQ(HeroOf(3)->m_Selected, 1);
     EXPECT_EQ(StaticData::m_HeroSelectedToBreed_Left, HeroOf(3));
     EXPECT_TRUE(engine::SceneObject::FindAll<PopupSelectHeroBreed>().empty());
+}
+
+// The picker's rows are as tall as its cells: a cell's name and status end above the row below, and
+// cells of one row lie side by side.
+TEST_F(BreedSceneTest, ThePickersCellsLieApartRowBelowRow) {
+    std::vector<HeroRow> rows;
+    for (int id = 1; id <= 8; ++id) rows.push_back({id});
+    Own(rows);
+    BreedScene* scene = EnterChoosing();
+    ASSERT_NE(scene, nullptr);
+    scene->ButtonSelectHeroToBreed(BreedScene::kLeft);
+    RunFor(1.f);  // opened
+    auto pickers = engine::SceneObject::FindAll<PopupSelectHeroBreed>();
+    ASSERT_EQ(pickers.size(), 1u);
+    std::vector<std::pair<std::string, const engine::SceneObject*>> cells;
+    for (int i : {0, 1, 5, 6, 7})
+        cells.emplace_back("cell " + std::to_string(i), pickers[0]->m_PoolGrid->getGameObject(i));
+    EXPECT_EQ(screenboxes::Faults(cells), std::vector<std::string>{});
+    const screenboxes::Box first = screenboxes::BoxOf(*cells[0].second);
+    const screenboxes::Box below = screenboxes::BoxOf(*cells[3].second);
+    EXPECT_NEAR(below.left, first.left, 0.5f) << "cell 6 starts the second row";
 }
 
 TEST_F(BreedSceneTest, OnePressSendsOne285HoweverOftenTheParentsChanged) {
