@@ -310,6 +310,8 @@ void DrawTile(Picture& pic, const engine::Image& img, const Quad& q, const Clip&
     const Color under{c.r * kPlaceholderShade, c.g * kPlaceholderShade, c.b * kPlaceholderShade, 1};
     pic.FillQuad(q, clip, ToRgba({under.r, under.g, under.b, c.a}, alpha));
     const Clip box = q.Bounds();
+    if (box.x0 <= 0 && box.y0 <= 0 && box.x1 >= pic.width() && box.y1 >= pic.height())
+        return;  // a shade to tap: no frame, no caption over the whole screen
     pic.Outline(box, clip, ToRgba({c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1}, alpha * c.a));
     DrawCaption(pic, TileCaption(img), box, clip, under, alpha * c.a);
 }

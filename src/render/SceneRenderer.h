@@ -37,7 +37,8 @@ namespace render {
 // An object's name in words, as a tile's caption: "ButtonSweepAll" -> "Sweep All", "Tab10" -> "Tab 10".
 std::string CaptionOfName(std::string_view name);
 // What the tile drawn for image writes over itself: its object's name in words, unless a text at or
-// below it shows; empty too when image is not drawn as a tile.
+// below it shows; empty too when image is not drawn as a tile. A tile over the whole screen (a shade
+// to tap) writes nothing.
 std::string TileCaption(const engine::Image& image);
 
 class SceneRenderer {

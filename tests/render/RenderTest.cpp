@@ -278,6 +278,18 @@ TEST_F(RenderTest, AButtonWithoutArtOrTextIsCaptionedWithItsNameInWordsFittedIns
     EXPECT_EQ(LightPixels(*shot, 458, 101, 459, 129), 0);
 }
 
+TEST_F(RenderTest, AShadeToTapWithoutArtIsDimmedButNotCaptioned) {
+    render::testing::DrawingScope drawing;
+    SceneObject* canvas = Canvas();
+    SceneObject* shade = Box("ButtonShade", canvas, {0, 0, 1136, 640});
+    shade->Add<engine::Image>()->SetColor({1, 1, 1, 1});
+    shade->Add<engine::Button>();
+    RunFrames(1);
+    auto shot = render::testing::Screenshot();
+    EXPECT_TRUE(Near(shot->GetPixel32(568, 320), {128, 128, 128, 255}));
+    EXPECT_EQ(ColoursAlong(*shot, 320, 400, 736), 1u);
+}
+
 TEST_F(RenderTest, ATilesCaptionFollowsItsTextAsFramesAreDrawnAgain) {
     render::testing::DrawingScope drawing;
     SceneObject* canvas = Canvas();
