@@ -6,6 +6,7 @@
 #include "battle/screens/KvPool.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/units/PetRageBar.h"
+#include "content/ResourceHelper.h"
 #include "engine/AnimationState.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
@@ -34,6 +35,9 @@ void BattlePet::SetPetInfo(std::shared_ptr<PetBattleInfo> petInfo, int) {
     if (!petInfo) return;
     m_PetBattleInfo = std::move(petInfo);
     m_Skill = m_PetBattleInfo->m_Skill;
+    // One template serves every pet: a skeleton without data wears this pet's.
+    if (m_SkeletonAnimation && !m_SkeletonAnimation->skeletonData())
+        ResourceHelper::LoadPetSpine(*m_SkeletonAnimation, m_PetBattleInfo->m_PetId, 1);
     engine::AnimationState* state = SpineState();
     if (state && m_HandledState.lock().get() != state) {
         m_HandledState = state->weak_from_this();
