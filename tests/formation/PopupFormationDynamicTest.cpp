@@ -3,6 +3,7 @@
 // leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "formation/lineup/FormationEnemyData.h"
 #include "formation/lineup/HeroRuleModel.h"
 #include "formation/lineup/LineUpPopupFixture.h"
+#include "formation/lineup/PanelFormationEnemy.h"
 #include "formation/pets/PopupSelectPet.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/popups/Toast.h"
 #include "frame/settings/SettingManager.h"
 
@@ -261,6 +264,50 @@ TEST_F(PopupFormationDynamicTest, TheEnemyAuraTakesEntrySixTimesTheTeamPlusTheSl
     EXPECT_EQ(popup->m_Aura2->factions(),
               (std::vector<int>{forest, forest, forest, unknown, unknown, unknown}));
     EXPECT_EQ(popup->m_Aura2->count(), 0);
+}
+
+// A full enemy team on the 1136 x 640 screen: every figure's card (stars, level, name) and the name
+// under its feet lie on the screen, no card or name covers another slot's, and none runs under the
+// popup's close, action, aura or pet controls.
+TEST_F(PopupFormationDynamicTest, TheEnemyFiguresCardsAndNamesLieOnTheScreenApart) {
+    Own(1);
+    auto enemies = std::make_shared<FormationEnemyData::HeroList>();
+    for (int i = 0; i < 6; ++i) {
+        auto hero = std::make_shared<HeroModel>();
+        hero->m_HeroKey = 1;
+        hero->m_HeroName = "Enemy " + std::to_string(i);
+        hero->genWeapon = 5;
+        enemies->push_back(hero);
+    }
+    auto enemy = std::make_shared<FormationEnemyData>(enemies, 0, false);
+    PopupFormationDynamic* popup =
+        Started(PopupFormationDynamic::ShowUp(LineUp({{1}}), enemy, Rule(1), nullptr));
+    popup->OnTabActive(0);
+    RunFor(1.f);
+    // Each slot's card (up to the top of its stars) and the name under its feet.
+    std::vector<std::pair<std::string, screenboxes::Box>> labels;
+    for (int i = 0; i < 6; ++i) {
+        engine::SceneObject* slot = popup->m_PanelFormationEnemy->tf_GroupSlotEnemy[i].get();
+        ASSERT_EQ(slot->childCount(), 2) << "slot " << i << " holds a figure";
+        engine::SceneObject* figure = slot->GetChild(1);
+        engine::SceneObject* card = figure->FindChild("Detail");
+        engine::SceneObject* stars = figure->FindChild("Detail/Stars");
+        engine::SceneObject* name = figure->FindChild("Figure/Name");
+        ASSERT_TRUE(card && stars && name) << "slot " << i;
+        screenboxes::Box cardBox = screenboxes::BoxOf(*card);
+        cardBox.top = std::max(cardBox.top, screenboxes::BoxOf(*stars).top);
+        labels.emplace_back("slot " + std::to_string(i) + " card", cardBox);
+        labels.emplace_back("slot " + std::to_string(i) + " name", screenboxes::BoxOf(*name));
+    }
+    EXPECT_EQ(screenboxes::Faults(labels), std::vector<std::string>{});
+    const std::string content = "Canvas/PopupFormationDynamic(Clone)/Content/";
+    for (const char* control : {"ButtonClose", "ButtonAction", "AuraEnemy", "PanelFormationEnemy/PetHead"}) {
+        engine::SceneObject* o = Find(content + control);
+        ASSERT_NE(o, nullptr) << control;
+        EXPECT_TRUE(screenboxes::OnScreen(screenboxes::BoxOf(*o))) << control;
+        for (const auto& [name, label] : labels)
+            EXPECT_FALSE(screenboxes::Overlap(screenboxes::BoxOf(*o), label)) << control << " over " << name;
+    }
 }
 
 TEST_F(PopupFormationDynamicTest, TheCloseControlCallsCbCloseAndGivesTheModesBack) {

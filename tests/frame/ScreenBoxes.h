@@ -59,31 +59,40 @@ inline bool Overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-// What is wrong with the places of these controls: one line for each that leaves the screen and for
-// each two that overlap (none when all are shown whole and apart). A missing control is named too.
-inline std::vector<std::string> Faults(
-    const std::vector<std::pair<std::string, const engine::SceneObject*>>& controls) {
+// What is wrong with these places: one line for each that leaves the screen and for each two that
+// overlap (none when all lie whole on the screen and apart).
+inline std::vector<std::string> Faults(const std::vector<std::pair<std::string, Box>>& boxes) {
     std::vector<std::string> faults;
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const auto& [name, object] = controls[i];
-        if (!object) {
-            faults.push_back(name + " is missing");
-            continue;
-        }
-        const Box box = BoxOf(*object);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto& [name, box] = boxes[i];
         std::ostringstream line;
         if (!OnScreen(box)) {
             line << name << " leaves the screen: " << box;
             faults.push_back(line.str());
         }
         for (size_t j = 0; j < i; ++j) {
-            if (!controls[j].second || !Overlap(box, BoxOf(*controls[j].second))) continue;
+            if (!Overlap(box, boxes[j].second)) continue;
             std::ostringstream over;
-            over << name << " " << box << " overlaps " << controls[j].first << " "
-                 << BoxOf(*controls[j].second);
+            over << name << " " << box << " overlaps " << boxes[j].first << " " << boxes[j].second;
             faults.push_back(over.str());
         }
     }
+    return faults;
+}
+
+// The same over shown controls by their rectangles; a missing control is named too.
+inline std::vector<std::string> Faults(
+    const std::vector<std::pair<std::string, const engine::SceneObject*>>& controls) {
+    std::vector<std::string> missing;
+    std::vector<std::pair<std::string, Box>> boxes;
+    for (const auto& [name, object] : controls) {
+        if (object)
+            boxes.emplace_back(name, BoxOf(*object));
+        else
+            missing.push_back(name + " is missing");
+    }
+    std::vector<std::string> faults = Faults(boxes);
+    faults.insert(faults.begin(), missing.begin(), missing.end());
     return faults;
 }
 

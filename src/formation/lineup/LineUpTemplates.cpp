@@ -209,7 +209,7 @@ void RegisterPopup() {
             c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
             FormationPanel(c);
             c.Child("PanelFormationEnemy", [](TreeBuilder& e) {
-                Centred(e, {300, 70}, {400, 400});
+                Centred(e, {260, 70}, {480, 400});
                 PanelFormationEnemy::Build(e, "Content/PanelFormationEnemy");
             });
             c.Child("TeamTabs", [](TreeBuilder& t) {
@@ -257,17 +257,17 @@ void RegisterPopup() {
             TextChild(c, "TextPower", {-270, 255}, {300, 30}, 24);
             ActionArea(c, "Content/ButtonAction", {460, -95}, "");
             c.Child("Timer", [](TreeBuilder& t) {
-                Centred(t, {440, 290}, {160, 40});
+                Centred(t, {0, -150}, {160, 40});
                 t.Active(false);
                 TextChild(t, "TextTimer", {0, 0}, {160, 40}, 26);
             });
             ImageChild(c, "Pin", {300, 290}, {40, 40});
-            TextChild(c, "TextEnergy", {460, -40}, {120, 30}, 20);
+            TextChild(c, "TextEnergy", {460, -148}, {120, 30}, 20);
             ButtonChild(c, "FlagGuildLeft", {-520, 240}, {50, 60});
             ButtonChild(c, "FlagGuildRight", {520, 240}, {50, 60});
             ButtonChild(c, "ButtonShowHero", {-480, -95}, {150, 60}, "TextShowHero");
             ButtonChild(c, "ButtonClear", {-20, -95}, {120, 60}, "TextClear");
-            ButtonChild(c, "ButtonClose", {530, 295}, {56, 56});
+            ButtonChild(c, "ButtonClose", {530, 290}, {56, 56});
             ImageChild(c, "PointShowBoxHero", {0, -520}, {10, 10});
             c.Child("BoxHero", [](TreeBuilder& box) {
                 Centred(box, {0, -225}, {1136, 190});

@@ -26,6 +26,10 @@
 namespace {
 constexpr int kTeam = FormationEnemyData::kTeamSize;
 constexpr float kFigureScale = 0.8f;
+// The slots' places in the panel: three columns a card's width apart, the back row above the front.
+constexpr float kColumnSpacing = 160.f;
+constexpr float kFrontY = -90.f;
+constexpr float kRowSpacing = 76.f;
 
 bool IsTowerMode() {
     return StaticData::m_ModeSave == ModePlay::MODE_TOWER_OBLIVION ||
@@ -209,10 +213,14 @@ void PanelFormationEnemy::Build(engine::TreeBuilder& b, const std::string& at) {
     auto panelOf = [self] { return self->Get<PanelFormationEnemy>(); };
     for (int i = 0; i < kTeam; ++i) {
         const std::string slot = "Slot" + std::to_string(i);
-        const engine::Vec2 place{(i / 3) * 160.f - 80, 120 - (i % 3) * 120.f};
+        // A figure stands on its slot's centre with its card above its head and its name under its
+        // feet: the front three (slots 0 to 2) stand below the back three, far enough that no card
+        // covers another and the back cards stay on the screen.
+        const engine::Vec2 place{(i % 3) * kColumnSpacing - kColumnSpacing,
+                                 i < 3 ? kFrontY : kFrontY + kRowSpacing};
         b.Child(slot, [&](engine::TreeBuilder& s) {
             Centred(s, place, {120, 110});
-            ImageChild(s, "Mark", {0, -40}, {100, 30});
+            ImageChild(s, "Mark", {0, -20}, {100, 30});
         });
         b.Child("Highlight" + std::to_string(i), [&](engine::TreeBuilder& h) {
             Centred(h, place, {130, 120});
@@ -231,12 +239,13 @@ void PanelFormationEnemy::Build(engine::TreeBuilder& b, const std::string& at) {
         Centred(p, {0, -230}, {300, 40});
         TextChild(p, "TextPower", {0, 0}, {300, 40}, 24);
     });
+    // The boss stands on its stage low enough that its card stays on the screen.
     b.Child("Boss", [](engine::TreeBuilder& boss) {
-        Centred(boss, {0, 0}, {360, 360});
-        ImageChild(boss, "Stage", {0, -150}, {300, 60});
+        Centred(boss, {0, -60}, {360, 360});
+        ImageChild(boss, "Stage", {0, -20}, {300, 60});
     });
     b.Child("PetHead", [&root](engine::TreeBuilder& p) {
-        Centred(p, {0, 230}, {80, 80});
+        Centred(p, {-285, 120}, {80, 80});
         p.Add<engine::Image>().Add<PetHeadUI>();
         ImageChild(p, "ImagePet", {0, 0}, {72, 72});
         p.Ref(&PetHeadUI::m_ImagePet, root + "PetHead/ImagePet");
