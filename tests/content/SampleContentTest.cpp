@@ -139,6 +139,20 @@ TEST_P(SampleContentTest, ReadyBundlesCarryTheTablesAndItemPictures) {
     EXPECT_GT(icons, 0);
 }
 
+TEST_P(SampleContentTest, EveryTowerFloorFieldsMonstersOfTheMonsterTable) {
+    DbManager::ClearInstance();
+    DbManager& db = DbManager::GetInstance();
+    ReadAll(db);
+    ASSERT_TRUE(db.LoadAllDb2(nullptr, 0.3f, 0.3f, {})) << db.FailedStepName();
+    for (const auto* floors : {&db.m_ListTowerLevelInfo, &db.m_ListTower2LevelInfo})
+        for (const auto& floor : *floors)
+            for (const auto* team : {&floor->m_LstMonsterId, &floor->m_LstMonsterId2})
+                for (int id : *team)
+                    EXPECT_NE(db.GetMonsterModelCopy(id), nullptr)
+                        << "tower " << floor->m_TypeTower << " floor " << floor->m_LevelId << ": monster "
+                        << id;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SampleContentTest, ::testing::Values(Language::EN, Language::VI),
                          [](const auto& info) {
                              return info.param == Language::VI ? "Vietnamese" : "English";
