@@ -107,6 +107,13 @@ bool IsControl(const engine::SceneObject& o) {
     return false;
 }
 
+// A button, toggle or other click receiver: what a player taps to go on (a slider or a field is not).
+bool TakesClicks(const engine::SceneObject& o) {
+    for (engine::Component* c : o.components())
+        if (dynamic_cast<engine::ClickReceiver*>(c) && engine::EventSystem::IsLiveReceiver(*c)) return true;
+    return false;
+}
+
 bool Interactable(const engine::SceneObject& o) {
     for (engine::Selectable* s : o.GetAll<engine::Selectable>())
         if (s->isActiveAndEnabled()) return s->IsInteractable();
@@ -514,7 +521,8 @@ private:
             if (!popup || !popup->activeInHierarchy()) continue;
             std::vector<const Element*> mine;
             for (const Element& e : m_shownControls)
-                if (e.object == popup || e.object->IsChildOf(popup)) mine.push_back(&e);
+                if ((e.object == popup || e.object->IsChildOf(popup)) && TakesClicks(*e.object))
+                    mine.push_back(&e);
             if (mine.empty()) continue;
             // A control on the popup's root: a tap on it (its shade) closes it.
             bool out = IsControl(*popup);

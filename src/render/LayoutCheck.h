@@ -27,7 +27,8 @@
 // - Captions: every shown Button and Toggle shows a caption (a shown text at or below it) or a picture
 //   (an image with a texture, a raw image with a texture, a skeleton) at or below it, or a caption the
 //   renderer draws for it (DrawsCaption).
-// - Ways out: every popup that shows a control has a way out: a control on its root (a tap on the popup
+// - Ways out: every popup that shows a button (a click receiver) has a way out: a control on its root (a tap
+// on the popup
 //   or its shade), or a shown control below it whose
 //   name has a closing word (Close, Back, Exit, Cancel, Quit, Ok, Yes, No, Confirm, Done, Skip,
 //   Continue, Return, Leave, Later), or one that covers the whole screen (a tap on its shade).

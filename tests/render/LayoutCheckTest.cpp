@@ -3,9 +3,14 @@
 // popup without a way out, and passes a screen where everything fits (shades, badges, scrolled rows and
 // closing controls as its rules allow). Texts measure with the headless metrics: 0.5 x size a letter.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Mask.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -24,6 +30,7 @@
 #include "engine/Transform.h"
 #include "engine/testing/UiTesting.h"
 #include "render/LayoutCheck.h"
+#include "render/Screenshot.h"
 
 namespace {
 
@@ -321,6 +328,60 @@ TEST_F(LayoutCheckTest, ARowScrolledAwayIsNotLookedAtButOneWiderThanItsViewportI
         << Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("viewport Screen(Clone)/List 20,300 300x200"), std::string::npos) << lines[0];
+}
+
+// The recorder checks at the screenshot moments: a scene load and each opening the watcher reports, once
+// settled and standing still, each finding written once a run.
+TEST_F(LayoutCheckTest, TheRecorderChecksEachOpeningOnceStillAndWritesEachFindingOnce) {
+    render::testing::DrawingScope drawing;
+    ASSERT_TRUE(drawing.ok());
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("kestrow-layout-" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::remove(file);
+    engine::SceneManager::Register("Home", [](engine::SceneBuilder& scene) {
+        engine::SceneObject* canvas = scene.CreateUi("Canvas");
+        canvas->Add<engine::Canvas>();
+        canvas->Add<engine::GraphicRaycaster>();
+        for (const char* name : {"ButtonOff", "ButtonSliding"}) {
+            engine::SceneObject* button = engine::SceneObject::CreateUi(name, canvas);
+            engine::Transform* t = button->transform();
+            t->SetAnchorMin({0, 0});
+            t->SetAnchorMax({0, 0});
+            t->SetPivot({0, 0});
+            t->SetSizeDelta({120, 60});
+            t->SetAnchoredPosition(std::string(name) == "ButtonOff" ? Vec2{1100, 100} : Vec2{300, -400});
+            button->Add<engine::Image>();
+            button->Add<engine::Button>();
+            engine::SceneObject* caption = engine::SceneObject::CreateUi("Text", button);
+            caption->Add<engine::Text>()->SetText("Go");
+        }
+    });
+    std::vector<std::string> opened;
+    render::LayoutCheckRecorder recorder(
+        file.string(), [&] { return std::exchange(opened, {}); }, [] { return render::LayoutScope{}; }, 0.5f);
+    engine::SceneManager::LoadScene("Home");
+    RunFrames(1);
+    // The sliding button comes in over a second, well past the half second the check waits.
+    for (int frame = 0; frame < 64; ++frame) {
+        Find("Canvas/ButtonSliding")
+            ->transform()
+            ->SetAnchoredPosition({300, -400 + 500 * (frame + 1) / 64.f});
+        RunFrames(1);
+    }
+    EXPECT_EQ(recorder.checks(), 1);
+    opened.push_back("PopupAgain");
+    RunFor(1);
+    EXPECT_EQ(recorder.checks(), 2);
+
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(
+        text.str(),
+        "# checked Home\n"
+        "Home | off screen | Canvas/ButtonOff | control 1100,100 120x60; screen 0,0 1136x640, 36x60 inside\n"
+        "# checked PopupAgain\n");
+    std::filesystem::remove(file);
 }
 
 }  // namespace
