@@ -27,6 +27,8 @@ constexpr std::string_view kLoopClips[] = {HeroAnimControl::ANIM_IDLE, HeroAnimC
                                            HeroAnimControl::ANIM_RUN_BACK_2};
 constexpr const char* kPetIdle = "Idle";
 constexpr const char* kFigureSortingLayer = "Character";
+// A canvas figure's rectangle, canvas units: the placeholder art's size.
+constexpr engine::Vec2 kFigureSize{64, 64};
 
 bool IsNumber(const std::string& text) {
     return !text.empty() &&
@@ -105,6 +107,7 @@ void RegisterHeroFigure(const std::string& folder, const std::string& key) {
         b.Add<engine::Animator>([controller](engine::Animator& a) { a.SetController(controller); });
         b.Add<FigurePose>();
         b.Child("Canvas", [data](engine::TreeBuilder& c) {
+            c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kFigureSize);
             c.Add<engine::CanvasSkeleton>([data](engine::CanvasSkeleton& s) {
                 s.SetSkeletonData(data);
                 s.SetRaycastTarget(false);
@@ -129,6 +132,7 @@ void RegisterPetFigure(int artId) {
         std::string idle;
         if (data && !data->animations().empty())
             idle = data->FindAnimation(kPetIdle) ? kPetIdle : data->animations().front().name;
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kFigureSize);
         b.Add<engine::CanvasSkeleton>([data, idle](engine::CanvasSkeleton& skeleton) {
             skeleton.SetSkeletonData(data);
             skeleton.SetStartingAnimation(idle);
