@@ -166,8 +166,11 @@ void PopupBuyItem::RegisterTemplate() {
                 .Ref(&PopupBuyItem::m_TextCost, "Content/GroupCurrency/TextCost")
                 .Ref(&PopupBuyItem::m_TextBuy, "Content/ButtonBuy/TextBuy")
                 .Ref(&PopupBuyItem::m_IconItemBuy, "Content/IconItemBuy");
-            // A caller's SetTitle replaces this title.
+            // A caller's SetTitle replaces this title, and SetBuyClickCallback with a caption the buy
+            // caption.
             FrameTemplates::BindCaption(b, "Content/TextTitle", "LBL_POPUP_BUY_ITEM_TITLE");
+            FrameTemplates::BindCaption(b, "Content/ButtonBuy/TextBuy", "LBL_BUY");
+            FrameTemplates::BindCaption(b, "Content/ButtonClose/TextClose", "LBL_CLOSE");
             FrameTemplates::BindClick(b, "Content/ButtonPlus", &PopupBuyItem::ButtonPlusClick);
             FrameTemplates::BindClick(b, "Content/ButtonMinus", &PopupBuyItem::ButtonMinusClick);
             FrameTemplates::BindClick(b, "Content/ButtonBuy", &PopupBuyItem::ButtonBuyClick);
@@ -196,20 +199,36 @@ void PopupBuyItem::RegisterTemplate() {
                 cell.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {100, 100}).Active(false);
             });
             TextChild(c, "TextLimit", {0, 30}, {560, 32}, 20);
-            ButtonChild(c, "ButtonMinus", {-160, -30}, {64, 64});
+            ButtonChild(c, "ButtonMinus", {-160, -30}, {64, 64}, "Text");
             c.Child("InputNumberItem", [](engine::TreeBuilder& in) {
                 in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {200, 56});
                 in.Add<engine::Image>().Add<engine::InputField>();
                 TextChild(in, "Text", {0, 0}, {200, 56}, 26);
                 in.Ref(&engine::InputField::textComponent, "Content/InputNumberItem/Text");
             });
-            ButtonChild(c, "ButtonPlus", {160, -30}, {64, 64});
+            ButtonChild(c, "ButtonPlus", {160, -30}, {64, 64}, "Text");
             c.Child("GroupCurrency", [](engine::TreeBuilder& g) {
                 g.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {300, 44});
                 ImageChild(g, "ImageCurrency", {-100, 0}, {40, 40});
                 TextChild(g, "TextCost", {30, 0}, {220, 40});
             });
             ButtonChild(c, "ButtonBuy", {0, -170}, {220, 72}, "TextBuy");
-            ButtonChild(c, "ButtonClose", {300, 200}, {56, 56});
+            ButtonChild(c, "ButtonClose", {300, 200}, {56, 56}, "TextClose");
+            // The signs of the two steps, and a close caption small enough for its button.
+            c.Link("Content/ButtonMinus/Text", [](engine::SceneObject* target) {
+                auto* text = target->Get<engine::Text>();
+                if (text) text->SetText("-");
+                return text != nullptr;
+            });
+            c.Link("Content/ButtonPlus/Text", [](engine::SceneObject* target) {
+                auto* text = target->Get<engine::Text>();
+                if (text) text->SetText("+");
+                return text != nullptr;
+            });
+            c.Link("Content/ButtonClose/TextClose", [](engine::SceneObject* target) {
+                auto* text = target->Get<engine::Text>();
+                if (text) text->SetFontSize(18);
+                return text != nullptr;
+            });
         });
 }

@@ -203,8 +203,8 @@ TEST_F(PopupBuyItemTest, ItemFormShowsTheCellAndKeepsTheLimitRule) {
 }
 
 // The exchange and the stamina purchase open the item form without a title of their own.
-TEST_F(PopupBuyItemTest, ItemFormShowsTheGoodsWithTheirAmountUnderTheDefaultTitle) {
-    UseWords({{"LBL_POPUP_BUY_ITEM_TITLE", "How many?"}});
+TEST_F(PopupBuyItemTest, ItemFormShowsTheGoodsWithTheirAmountUnderTheDefaultTitleAndCaptions) {
+    UseWords({{"LBL_POPUP_BUY_ITEM_TITLE", "How many?"}, {"LBL_BUY", "Buy"}, {"LBL_CLOSE", "Close"}});
     auto stamina = std::make_shared<ItemConsumable>();
     stamina->m_ItemKey = 24;
     stamina->m_Number = 5;
@@ -215,8 +215,15 @@ TEST_F(PopupBuyItemTest, ItemFormShowsTheGoodsWithTheirAmountUnderTheDefaultTitl
     EXPECT_EQ(TextOf(kContent + "TextTitle"), "How many?");
     EXPECT_TRUE(Shows(kContent + "IconItemBuy/ItemConsumableUI"));
     EXPECT_EQ(TextOf(kContent + "IconItemBuy/ItemConsumableUI/TextNumber"), "5");
+    // Every button reads without art.
+    EXPECT_EQ(TextOf(kContent + "ButtonBuy/TextBuy"), "Buy");
+    EXPECT_EQ(TextOf(kContent + "ButtonClose/TextClose"), "Close");
+    EXPECT_EQ(TextOf(kContent + "ButtonMinus/Text"), "-");
+    EXPECT_EQ(TextOf(kContent + "ButtonPlus/Text"), "+");
     popup->SetTitle("Buy turns");
     EXPECT_EQ(TextOf(kContent + "TextTitle"), "Buy turns");
+    popup->SetBuyClickCallback("Exchange", [](int) {});
+    EXPECT_EQ(TextOf(kContent + "ButtonBuy/TextBuy"), "Exchange");
 }
 
 TEST_F(PopupBuyItemTest, CloseDestroysWithoutCallback) {
