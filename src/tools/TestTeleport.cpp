@@ -26,6 +26,12 @@ void TestTeleport::RegisterScene() {
             });
             DialogTemplates::ButtonChild(c, "ButtonTmp", {0, 0}, {200, 48}, "Text");
         });
+        // The long scene names fit the grid's cells on one line.
+        b.Link("Container/ButtonTmp/Text", [](engine::SceneObject* target) {
+            auto* text = target->Get<engine::Text>();
+            if (text) text->SetFontSize(14);
+            return text != nullptr;
+        });
         b.Ref(&TestTeleport::m_container, "Container").Ref(&TestTeleport::m_buttonTmp, "Container/ButtonTmp");
     });
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {

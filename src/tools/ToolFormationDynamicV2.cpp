@@ -52,6 +52,7 @@
 #include "tools/PanelPickTeamToBattle.h"
 #include "tools/PopupRelics.h"
 #include "tools/PopupToolBattleTestRecordV2.h"
+#include "tools/TestEditorTemplates.h"
 #include "tools/ToolFormationHeroListV2.h"
 #include "tools/ToolPanelFormationEnemyV2.h"
 #include "tools/ToolPanelFormationV2.h"
@@ -150,6 +151,7 @@ void ToolFormationDynamicV2::RegisterTemplate() {
             ButtonChild(box, "ButtonSave", {0, 0}, {160, 56});
         });
         FrameTemplates::BindClick(b, "SaveBox/ButtonSave", &ToolFormationDynamicV2::OnClickSaveTeam);
+        TestEditorTemplates::FixedCaption(b, "SaveBox/ButtonSave", "Save");
         b.Ref(&ToolFormationDynamicV2::m_GoSaveBox, "SaveBox");
         b.Ref(&ToolFormationDynamicV2::m_InputTeamId, "InputTeamId")
             .Ref(&ToolFormationDynamicV2::m_InputTeamName, "InputTeamName")
@@ -164,8 +166,11 @@ void ToolFormationDynamicV2::AddButtons(engine::TreeBuilder& b, std::span<const 
         const std::string caption = button.caption;
         b.Link(std::string(button.name) + "/Text", [caption](engine::SceneObject* go) {
             auto* text = go->Get<engine::Text>();
-            if (text) text->SetText(caption);
-            return text != nullptr;
+            if (!text) return false;
+            text->SetText(caption);
+            // A size smaller, so a two-word caption takes two lines of the button.
+            text->SetFontSize(20);
+            return true;
         });
     }
 }
