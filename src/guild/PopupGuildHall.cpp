@@ -384,6 +384,12 @@ void PopupGuildHall::RegisterTemplate() {
             ButtonChild(c, "ButtonMenu", {340, 280}, {150, 56}, "Text");
             ImageChild(c, "NotifyApplication", {410, 304}, {24, 24});
             ButtonChild(c, "ButtonHelp", {-440, 290}, {56, 56}, "Text");
+            // A size smaller, so the caption fits the small button in both languages.
+            c.Link("Content/ButtonHelp/Text", [](engine::SceneObject* target) {
+                auto* text = target->Get<engine::Text>();
+                if (text) text->SetFontSize(20);
+                return text != nullptr;
+            });
             ButtonChild(c, "ButtonClose", {460, 290}, {56, 56});
             c.Child("PanelManagerMenu", [](engine::TreeBuilder& m) {
                 m.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

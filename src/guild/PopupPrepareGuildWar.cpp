@@ -243,6 +243,14 @@ void PopupPrepareGuildWar::RegisterTemplate() {
                 FrameTemplates::BindClick(b, click.path, click.method);
                 if (click.caption) FrameTemplates::BindCaption(b, std::string(click.path) + "/Text", click.caption);
             }
+            // The small buttons take their captions a size smaller, so they fit in both languages.
+            for (const auto& [path, size] :
+                 {std::pair{"Content/ButtonWarReward/Text", 18}, std::pair{"Content/ButtonHelp/Text", 20}})
+                b.Link(path, [size = size](engine::SceneObject* target) {
+                    auto* text = target->Get<engine::Text>();
+                    if (text) text->SetFontSize(size);
+                    return text != nullptr;
+                });
         },
         [](engine::TreeBuilder& c) {
             c.Child("TextCountdown", [](engine::TreeBuilder& t) {

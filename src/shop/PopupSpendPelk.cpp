@@ -132,7 +132,7 @@ void PopupSpendPelk::RegisterTemplate() {
         [](TreeBuilder& root) {
             root.Ref(&PopupSpendPelk::m_TransformLayout, "Content/Rows");
             FrameTemplates::BindClick(root, "Content/ButtonClose", &PopupSpendPelk::ClosePopup);
-            StoreTemplates::Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE");
+            StoreTemplates::Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE", 20);
         },
         [](TreeBuilder& content) {
             content.Child("Rows", [](TreeBuilder& r) {

@@ -168,6 +168,14 @@ void PopupEventRaid::RegisterTemplate() {
             };
             for (const Caption& caption : kCaptions)
                 FrameTemplates::BindCaption(b, caption.path, caption.key);
+            // The two small corner buttons take their captions at a small size, so they fit in both
+            // languages.
+            for (const char* path : {"Content/ButtonHelp/Text", "Content/BtnInfor/Text"})
+                b.Link(path, [](engine::SceneObject* target) {
+                    auto* text = target->Get<engine::Text>();
+                    if (text) text->SetFontSize(16);
+                    return text != nullptr;
+                });
         },
         [kCellSize](engine::TreeBuilder& c) {
             TabTemplates::TabBarChild(c, "Content/TabVillage", {0, 260}, {600, 56}, {180, 50},

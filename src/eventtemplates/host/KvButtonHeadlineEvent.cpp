@@ -65,7 +65,8 @@ void KvButtonHeadlineEvent::RegisterTemplate() {
             b.Child(look, [look](TreeBuilder& t) {
                 Centred(t, {0, 0}, {240, 96});
                 t.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
-                TextChild(t, "TextName", {30, 14}, {170, 36}, 20);
+                // Two lines: an event's name may wrap.
+                TextChild(t, "TextName", {30, 16}, {170, 48}, 18);
                 t.Child("TextTime", [look](TreeBuilder& c) {
                     Centred(c, {30, -22}, {170, 28});
                     c.Add<engine::Text>([](engine::Text& text) {

@@ -148,6 +148,7 @@ void Card(TreeBuilder& box, int index) {
             .Ref(&CellPet::m_ImageFrame, at + "/ImageFrame");
         Caption(c, at + "/ButtonDetail/TextAction", "PET_BTN_DETAIL");
         Caption(c, at + "/ButtonPreview/TextAction", "PET_BTN_PREVIEW");
+        CaptionSize(c, at + "/ButtonPreview/TextAction", 20);
         ClickTo(c, at + "/ButtonActivate", &CellPet::ButtonActivateClick);
         ClickTo(c, at + "/ButtonDetail", &CellPet::ButtonDetailClick);
         ClickTo(c, at + "/ButtonPreview", &CellPet::ButtonPreviewClick);

@@ -343,6 +343,12 @@ void PanelHeroPoint::BuildTab(engine::TreeBuilder& b) {
     TextChild(b, "TextArmor", {-130, 60}, {240, 30}, 22);
     TextChild(b, "TextSpeed", {130, 60}, {240, 30}, 22);
     ButtonChild(b, "ButtonPointDetail", {230, 200}, {80, 48}, "Text");
+    // A size smaller, so its caption stays on one line of the small button in both languages.
+    b.Link(at + "ButtonPointDetail/Text", [](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (text) text->SetFontSize(18);
+        return text != nullptr;
+    });
     b.Child("GroupButtonSkill", [&](engine::TreeBuilder& g) {
         Centred(g, {0, -20}, {440, 100});
         g.Add<engine::HorizontalLayoutGroup>();

@@ -99,7 +99,8 @@ void RegisterAll() {
         Picture(b, "Mesh", "Images/Vuzivadida/portal");
     });
     engine::Templates::Register("Prefabs/Vuzivadida/MFBossTag", [](TreeBuilder& b) {
-        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {90, 40});
+        // Wide enough for a power of five digits beside the tag.
+        b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40});
         b.Add<MFBossTag>();
         b.Ref(&MFBossTag::m_ImageTagBoss, "ImageTagBoss").Ref(&MFBossTag::m_TextPower, "TextPower");
         b.Child("ImageTagBoss", [](TreeBuilder& i) {
@@ -109,7 +110,7 @@ void RegisterAll() {
         b.Child("TextPower", [](TreeBuilder& t) {
             t.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0});
             t.Add<engine::Text>([](engine::Text& text) {
-                text.SetFontSize(20);
+                text.SetFontSize(18);
                 text.SetRaycastTarget(false);
             });
         });

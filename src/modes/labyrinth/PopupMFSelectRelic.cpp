@@ -206,5 +206,12 @@ void PopupMFSelectRelic::RegisterTemplate() {
             });
             ButtonChild(c, "ButtonHeroes", {-420, 320}, {80, 56}, "Text");
             ButtonChild(c, "ButtonBag", {420, 320}, {80, 56}, "Text");
+            // A size smaller, so the captions fit the small buttons in both languages.
+            for (const char* path : {"Content/ButtonHeroes/Text", "Content/ButtonBag/Text"})
+                c.Link(path, [](engine::SceneObject* target) {
+                    auto* text = target->Get<engine::Text>();
+                    if (text) text->SetFontSize(20);
+                    return text != nullptr;
+                });
         });
 }

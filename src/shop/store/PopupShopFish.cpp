@@ -339,8 +339,8 @@ void PopupShopFish::RegisterTemplate() {
             FrameTemplates::BindClick(root, "Content/ButtonClose", &PopupShopFish::CloseShop);
             FrameTemplates::BindClick(root, "Content/ButtonRestore", &PopupShopFish::RestorePurchases);
             StoreTemplates::Caption(root, "Content/TextTitle", "LBL_PACK_SHOP");
-            StoreTemplates::Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE");
-            StoreTemplates::Caption(root, "Content/ButtonRestore/TextRestore", "LBL_RESTORE_PURCHASES");
+            StoreTemplates::Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE", 20);
+            StoreTemplates::Caption(root, "Content/ButtonRestore/TextRestore", "LBL_RESTORE_PURCHASES", 20);
         },
         [](TreeBuilder& content) {
             TextChild(content, "TextTitle", {0, 220}, {600, 50}, 32);

@@ -133,7 +133,7 @@ void RegisterStoreAndBenefit() {
                 .Ref(&PopupStoreAndBenefit::m_GroupMax, "Content/GroupMax")
                 .Ref(&PopupStoreAndBenefit::txt_CurrVIP, "Content/TextCurrVIP");
             FrameTemplates::BindClick(root, "Content/ButtonClose", &PopupStoreAndBenefit::ClosePopup);
-            Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE");
+            Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE", 20);
         },
         [](TreeBuilder& content) {
             TextChild(content, "TextCurrVIP", {-380, 270}, {200, 36}, 24);
@@ -185,7 +185,7 @@ void RegisterFirstPurchase() {
             FrameTemplates::BindClick(root, "Content/ButtonPurchase",
                                       &PopupFirstPurchase::ButtonPurchaseClick);
             FrameTemplates::BindClick(root, "Content/ButtonClose", &PopupFirstPurchase::ClosePopup);
-            Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE");
+            Caption(root, "Content/ButtonClose/TextClose", "LBL_CLOSE", 20);
             Caption(root, "Content/ButtonPurchase/TextPurchase", "LBL_ACTION_STORE");
         },
         [](TreeBuilder& content) {
@@ -202,10 +202,11 @@ void RegisterFirstPurchase() {
 
 }  // namespace
 
-void Caption(TreeBuilder& b, const std::string& path, const std::string& key) {
-    b.Link(path, [key](engine::SceneObject* target) {
+void Caption(TreeBuilder& b, const std::string& path, const std::string& key, int fontSize) {
+    b.Link(path, [key, fontSize](engine::SceneObject* target) {
         auto* text = target->Get<engine::Text>();
         if (!text) return false;
+        if (fontSize > 0) text->SetFontSize(fontSize);
         text->SetText(I2LanguagesHelper::GetTranslation(key));
         return true;
     });

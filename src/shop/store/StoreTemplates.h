@@ -11,6 +11,7 @@ namespace StoreTemplates {
 
 void RegisterAll();
 // The translation of key on the Text at path (from the template root), once the tree is built.
-void Caption(engine::TreeBuilder& b, const std::string& path, const std::string& key);
+// fontSize above 0 also sets the text's size (a small button's caption then fits it).
+void Caption(engine::TreeBuilder& b, const std::string& path, const std::string& key, int fontSize = 0);
 
 }  // namespace StoreTemplates

@@ -486,6 +486,12 @@ void SummonScrollScene::RegisterScene() {
             TextChild(g, "TextEnergy", {-40, 0}, {200, 30}, 22);
             ButtonChild(g, "ButtonSummonEnergy", {200, 0}, {120, 56}, "Text");
         });
+        // A size smaller, so its caption takes at most two lines of the button in both languages.
+        b.Link("GroupEnergy/ButtonSummonEnergy/Text", [](engine::SceneObject* target) {
+            auto* text = target->Get<engine::Text>();
+            if (text) text->SetFontSize(20);
+            return text != nullptr;
+        });
         static constexpr Panel kPanels[] = {
             {"PanelBasicSummon", &PanelBasicSummon::ButtonSummon1FreeClick,
              &PanelBasicSummon::ButtonSummon1ScrollClick, &PanelBasicSummon::ButtonSummon10Click},

@@ -201,6 +201,12 @@ void CellTarvenQuest::Build(engine::TreeBuilder& b, const std::string& path) {
         });
     });
     ButtonChild(b, "ButtonComplete", {220, 0}, {120, 56}, "Text");
+    // A size smaller, so its caption takes at most two lines of the button in both languages.
+    b.Link(path + "ButtonComplete/Text", [](engine::SceneObject* target) {
+        auto* text = target->Get<engine::Text>();
+        if (text) text->SetFontSize(20);
+        return text != nullptr;
+    });
     ButtonChild(b, "ButtonSpeedUp", {220, 30}, {120, 48}, "TextGem");
     ButtonChild(b, "ButtonCancel", {220, -30}, {120, 48}, "Text");
     ButtonChild(b, "ButtonLock", {300, 30}, {56, 56});
