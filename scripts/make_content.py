@@ -314,8 +314,9 @@ def pictures(src, out):
         for rel in ("_Pack/PetKestrow/PetHead%d", "_Pack/PetKestrow/PetBgr%d", "_Pack/MonsterHead/pet_thumb_%d",
                     "_Pack/SkillIcon/skill_pet%d_active"):
             p(rel % n, 70 + n)
+        # The figure in a colour of its own, so it reads on its background.
         skeleton(os.path.join(out, "_Pack/Monster/Ship%d/Pet_%d_SkeletonData" % (n, n)), "pet_%d" % n,
-                 ANIMATIONS + ("Hit", "swipe"), 70 + n)
+                 ANIMATIONS + ("Hit", "swipe"), 170 + n)
     # The labyrinth's relic icons and the guild skill atlas.
     for row in load("db_mf_relic"):
         p("Images/Vuzivadida/RelicIcon/%d" % row["avatar"], 80 + row["avatar"])
