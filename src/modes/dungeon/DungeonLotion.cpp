@@ -3,7 +3,9 @@
 #include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Slider.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr const char* kAniCast = "Cast";
+constexpr const char* kShowUpSkeleton = "Spine/Dungeon/LotionShowUp_SkeletonData";
 
 void SetPicture(const engine::Ref<engine::Image>& image, int potionId) {
     if (image)
@@ -122,7 +125,9 @@ void DungeonLotion::Build(engine::TreeBuilder& b, const std::string& path) {
                               &DungeonLotion::OnLotionClick);
     b.Child("Effect", [&path](engine::TreeBuilder& e) {
         DialogTemplates::Centred(e, {0, 0}, {160, 160});
-        e.Add<engine::CanvasSkeleton>().Add<SpineObject>();
+        e.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) {
+             k.SetSkeletonData(engine::Resources::Load<engine::SkeletonData>(kShowUpSkeleton));
+         }).Add<SpineObject>();
         e.Ref(&SpineObject::m_SkeletonGraphic, path + "Effect").Ref(&SpineObject::m_GoMesh, path + "Effect");
     });
     Picture(b, {80, 80});

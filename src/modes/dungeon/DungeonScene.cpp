@@ -83,6 +83,7 @@ void DungeonScene::Start() {
     BaseScene::Start();
     SetActive(m_GoButtonShowSmashedMerchant, false);
     if (m_EffectShowHeroStage) m_EffectShowHeroStage->LoadSpine(kAppearSpine);
+    if (m_EffectPotion) m_EffectPotion->LoadSpine(kPotionSpine);
 
     engine::Ref<DungeonScene> self(this);
     for (auto& head : m_ListHeroHead)

@@ -44,6 +44,7 @@ public:
     static constexpr const char* kAppearSpine = "Spine/Summoning/Replacement/basehero";
     static constexpr const char* kSmashPrisonSpine = "Spine/Dungeon/EffectSmash/Prison";
     static constexpr const char* kSmashRewardSpine = "Spine/Dungeon/EffectSmash/Reward";
+    static constexpr const char* kPotionSpine = "Spine/Dungeon/EffectPotion";
 
     // The scene and its layout with the popups it opens.
     static void RegisterScene();

@@ -10,7 +10,9 @@
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "frame/base/CanvasHelper.h"
@@ -24,6 +26,13 @@
 #include "heroes/SkillInfo.h"
 #include "heroes/SkillTemplates.h"
 #include "state/models/HeroModel.h"
+
+namespace {
+
+// The skeletons of the quality and faction badges, by the badge's object name.
+constexpr const char* kSummonBadgeSkeletons = "Spine/Summoning/Badges/";
+
+}  // namespace
 
 PopupSummonHeroes* PopupSummonHeroes::ShowUp(std::shared_ptr<HeroModel> hero) {
     engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(kTemplatePath, CanvasHelper::GetCanvas());
@@ -169,7 +178,11 @@ void PopupSummonHeroes::RegisterTemplate() {
                 for (const char* spine : {"SpineRank", "SpineFaction"})
                     g.Child(spine, [spine](TreeBuilder& s) {
                         Centred(s, {std::string(spine) == "SpineRank" ? -150.f : 150.f, 120}, {90, 90});
-                        s.Add<engine::CanvasSkeleton>().Add<SpineObject>();
+                        // The quality and faction badges, one animation for each.
+                        s.Add<engine::CanvasSkeleton>([spine](engine::CanvasSkeleton& k) {
+                             k.SetSkeletonData(engine::Resources::Load<engine::SkeletonData>(
+                                 std::string(kSummonBadgeSkeletons) + spine + "_SkeletonData"));
+                         }).Add<SpineObject>();
                         s.Ref(&SpineObject::m_SkeletonGraphic, "Content/GroupHeroInfo/" + std::string(spine))
                             .Ref(&SpineObject::m_GoMesh, "Content/GroupHeroInfo/" + std::string(spine));
                     });
