@@ -1,0 +1,96 @@
+#pragma once
+// The tour's parts: a walk file each (tests/data/tour/<name>.walk), walked from the hub over the stand-in
+// server's sample player, some at another campaign stage or over data changed for the part. The tour and
+// the layout tour walk the same parts.
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "BuildPaths.h"
+#include "ClientWalk.h"
+
+namespace e2e::tour {
+
+// The part's own changes to a copy of the stand-in's data.
+using DataChange = void (*)(const std::filesystem::path& dir);
+
+struct Part {
+    const char* name;
+    int stage;  // the sample player's campaign stage; 0: as the sample player has it
+    DataChange change = nullptr;
+};
+
+// ctest names the cases by part.
+inline void PrintTo(const Part& part, std::ostream* os) { *os << part.name; }
+
+// The sample player's own campaign stage.
+constexpr int kSampleStage = 159;
+
+// The month tab lists the broken space, its rift boss and a pack first: they lie far down its list,
+// which a walk cannot scroll.
+inline void BattleEventsFirst(const std::filesystem::path& dir) {
+    constexpr int kBattleEvents[] = {5401, 5402, 5501};
+    const std::filesystem::path lists = dir / "devserver/events/lists.json";
+    nlohmann::json all = nlohmann::json::parse(std::ifstream(lists));
+    nlohmann::json& month = all["3"];
+    nlohmann::json moved = nlohmann::json::array();
+    for (int id : kBattleEvents)
+        for (auto it = month.begin(); it != month.end(); ++it)
+            if ((*it)["id"] == id) {
+                moved.push_back(*it);
+                month.erase(it);
+                break;
+            }
+    month.insert(month.begin() + 1, moved.begin(), moved.end());
+    std::ofstream(lists, std::ios::trunc) << all.dump(2);
+}
+
+// The guild war starts in its registration (status 1) instead of waiting a phase for it.
+inline void WarAtRegistration(const std::filesystem::path& dir) {
+    const std::filesystem::path guild = dir / "devserver/player/guild.json";
+    nlohmann::json all = nlohmann::json::parse(std::ifstream(guild));
+    all["war"]["firstStatus"] = 1;
+    std::ofstream(guild, std::ios::trunc) << all.dump(2);
+}
+
+// The part's data folder, named after prefix and the part: none for the shared data, else a copy with
+// its stage and changes.
+inline std::filesystem::path DataFor(const std::string& prefix, const Part& part) {
+    if (part.stage == 0 && !part.change) return {};
+    const std::filesystem::path dir = DataAtStage(prefix + part.name, part.stage ? part.stage : kSampleStage);
+    if (part.change) part.change(dir);
+    return dir;
+}
+
+// Groups of features that walk from the hub and back; ctest runs them side by side.
+inline constexpr Part kParts[] = {
+    {"heroes", 0},
+    {"pets-bag", 0},
+    {"forge-altar-breed", 251},
+    {"campaign-towers", 0},
+    {"shop-spins", 0},
+    {"island-raid", 271},
+    {"trial-dungeon", 0},
+    {"labyrinth", 0},
+    {"arena", 0},
+    {"guild", 0},
+    {"social", 0},
+    {"events", 0},
+    {"event-battles", 0, BattleEventsFirst},
+    {"guild-war-registration", 0, WarAtRegistration},
+};
+
+inline std::filesystem::path WalkFileOf(const Part& part) {
+    return std::filesystem::path(KESTROW_TEST_DATA) / "tour" / (std::string(part.name) + ".walk");
+}
+
+// The arguments every part is walked with: the publisher SDK's sample answers (the store's products) and
+// the development key the stand-in signs its script bundle with.
+inline std::vector<std::string> WalkArguments() {
+    return {"--sdk-script", std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json",
+            "--dev-bundle-key", std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex"};
+}
+
+}  // namespace e2e::tour
