@@ -93,12 +93,30 @@ void CellTopArena::Build(engine::TreeBuilder& b, const std::string& path) {
         .Ref(&CellTopArena::m_PlayerAvatar, path + "PlayerAvatar")
         .Ref(&CellTopArena::m_ImageTopRank, path + "ImageTopRank")
         .Ref(&CellTopArena::m_ImageRank, path + "ImageRank");
-    TextChild(b, "TextRank", {-290, 0}, {72, 40}, 26);
-    ImageChild(b, "ImageTopRank", {-290, 0}, {84, 84});
-    PlayerAvatar::BuildChild(b, path + "PlayerAvatar/", {-180, 0}, 96);
-    TextChild(b, "TextName", {10, 20}, {280, 36}, 24);
-    TextChild(b, "TextPower", {10, -22}, {280, 30}, 20);
-    TextChild(b, "TextPointCaption", {200, 20}, {140, 30}, 20);
-    TextChild(b, "TextPoint", {200, -22}, {140, 36}, 24);
-    ImageChild(b, "ImageRank", {290, 0}, {96, 96});
+    // Each piece keeps its share of the row's width, so the rows of a narrower list (the ladder's
+    // 520) hold their rank, avatar, name, points and tier as the wide ones do.
+    TextChild(b, "TextRank", {0, 0}, {72, 40}, 26);
+    ImageChild(b, "ImageTopRank", {0, 0}, {72, 72});
+    PlayerAvatar::BuildChild(b, path + "PlayerAvatar/", {0, 0}, 90);
+    TextChild(b, "TextName", {0, 20}, {160, 36}, 24);
+    TextChild(b, "TextPower", {0, -22}, {160, 30}, 20);
+    TextChild(b, "TextPointCaption", {0, 20}, {100, 30}, 20);
+    TextChild(b, "TextPoint", {0, -22}, {100, 36}, 24);
+    ImageChild(b, "ImageRank", {0, 0}, {72, 72});
+    struct Share {
+        const char* name;
+        float x;  // from the row's centre, as a share of its width
+    };
+    static constexpr Share kShares[] = {
+        {"TextRank", -0.41f}, {"ImageTopRank", -0.41f},    {"PlayerAvatar", -0.245f}, {"TextName", 0.f},
+        {"TextPower", 0.f},   {"TextPointCaption", 0.25f}, {"TextPoint", 0.25f},      {"ImageRank", 0.42f}};
+    for (const Share& share : kShares)
+        b.Link(path + share.name, [x = share.x](engine::SceneObject* piece) {
+            engine::Transform& rect = *piece->transform();
+            const engine::Vec2 at = rect.anchoredPosition();
+            rect.SetAnchorMin({0.5f + x, 0.5f});
+            rect.SetAnchorMax({0.5f + x, 0.5f});
+            rect.SetAnchoredPosition(at);
+            return true;
+        });
 }

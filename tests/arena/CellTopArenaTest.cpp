@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/FeedbackFixture.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/popups/Toast.h"
 #include "heroes/PlayerAvatar.h"
 
@@ -123,6 +124,27 @@ TEST_F(CellTopArenaTest, TextsPointsAndCaption) {
     cell->SetData(Player(10, -1), ArenaType::ALL_STARS_LEAGUE);
     EXPECT_FALSE(cell->m_TextPointCaption->sceneObject()->activeSelf());
     EXPECT_EQ(cell->m_TextPoint->text(), "25K");
+}
+
+// At the wide lists' width and at the ladder's 520, every piece of the row lies within the row and
+// the pieces of one line stand apart.
+TEST_F(CellTopArenaTest, ThePiecesLieWithinTheRowAtEitherWidth) {
+    for (float width : {680.f, 520.f}) {
+        SCOPED_TRACE(width);
+        cell->transform()->SetSizeDelta({width, 104});
+        RunFrames(1);
+        const screenboxes::Box row = screenboxes::BoxOf(*cell->sceneObject());
+        std::vector<std::pair<std::string, screenboxes::Box>> line;
+        for (const char* piece : {"ImageTopRank", "PlayerAvatar", "TextName", "TextPoint", "ImageRank"}) {
+            engine::SceneObject* o = cell->sceneObject()->FindChild(piece);
+            ASSERT_NE(o, nullptr) << piece;
+            const screenboxes::Box box = screenboxes::BoxOf(*o);
+            EXPECT_TRUE(box.left >= row.left && box.right <= row.right)
+                << piece << " " << box << " in " << row;
+            line.emplace_back(piece, box);
+        }
+        EXPECT_EQ(screenboxes::Faults(line), std::vector<std::string>{});
+    }
 }
 
 TEST_F(CellTopArenaTest, AvatarClickShowsTheNoProfileToast) {

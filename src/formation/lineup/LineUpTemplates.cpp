@@ -264,8 +264,8 @@ void RegisterPopup() {
             ImageChild(c, "Pin", {300, 290}, {40, 40});
             TextChild(c, "TextEnergy", {460, -148}, {120, 30}, 20);
             ButtonChild(c, "FlagGuildLeft", {-520, 240}, {50, 60});
-            ButtonChild(c, "FlagGuildRight", {520, 240}, {50, 60});
-            ButtonChild(c, "ButtonShowHero", {-480, -95}, {150, 60}, "TextShowHero");
+            ButtonChild(c, "FlagGuildRight", {520, 180}, {50, 60});
+            ButtonChild(c, "ButtonShowHero", {-490, -100}, {140, 56}, "TextShowHero");
             ButtonChild(c, "ButtonClear", {-20, -95}, {120, 60}, "TextClear");
             ButtonChild(c, "ButtonClose", {530, 290}, {56, 56});
             ImageChild(c, "PointShowBoxHero", {0, -520}, {10, 10});

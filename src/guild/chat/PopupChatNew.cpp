@@ -67,14 +67,17 @@ struct TabInfo {
 const std::array<TabInfo, 5>& Tabs() {
     static const std::array<TabInfo, 5> tabs = {
         TabInfo{PopupChatNew::TAB_WORLD, ChatCategory::CHAT_WORLD, NotificationManager::ID_NOTIFY_CHAT,
-                &PopupChatNew::m_GoNotifyWorld, true, &DataSender::getHistoryChatWorld, &DataSender::sendChatWorld},
+                &PopupChatNew::m_GoNotifyWorld, true, &DataSender::getHistoryChatWorld,
+                &DataSender::sendChatWorld},
         TabInfo{PopupChatNew::TAB_GUILD, ChatCategory::CHAT_GUILD, NotificationManager::ID_NOTIFY_CLAN_CHAT,
-                &PopupChatNew::m_GoNotifyClan, true, &DataSender::getHistoryChatClan, &DataSender::sendChatClan},
+                &PopupChatNew::m_GoNotifyClan, true, &DataSender::getHistoryChatClan,
+                &DataSender::sendChatClan},
         TabInfo{PopupChatNew::TAB_SERVER, ChatCategory::CHAT_SERVER,
                 NotificationManager::ID_NOTIFY_CHAT_PRIVATE_SERVER, &PopupChatNew::m_GoNotifyServer, true,
                 &DataSender::getHistoryChatPrivateServer, &DataSender::SendChatPrivateServer},
-        TabInfo{PopupChatNew::TAB_RECRUIT, ChatCategory::CHAT_RECRUIT, NotificationManager::ID_NOTIFY_RECRUIT_CHAT,
-                &PopupChatNew::m_GoNotifyRecruit, false, &DataSender::getHistoryClanRecruit, nullptr},
+        TabInfo{PopupChatNew::TAB_RECRUIT, ChatCategory::CHAT_RECRUIT,
+                NotificationManager::ID_NOTIFY_RECRUIT_CHAT, &PopupChatNew::m_GoNotifyRecruit, false,
+                &DataSender::getHistoryClanRecruit, nullptr},
         TabInfo{PopupChatNew::TAB_ADMIN, ChatCategory::CHAT_ADMIN, NotificationManager::ID_NOTIFY_CHAT_ADMIN,
                 &PopupChatNew::m_GoNotifyAdmin, false, &DataSender::getHistoryChatAdmin, nullptr},
     };
@@ -118,17 +121,18 @@ struct WholePoint {
     size_t index;
     int64_t HeroModel::*field;
 };
-constexpr std::array kWholePoints = {WholePoint{0, &HeroModel::mp_Attack}, WholePoint{1, &HeroModel::mp_Armor},
-                                     WholePoint{2, &HeroModel::mp_Hp}, WholePoint{3, &HeroModel::mp_Speed}};
+constexpr std::array kWholePoints = {WholePoint{0, &HeroModel::mp_Attack},
+                                     WholePoint{1, &HeroModel::mp_Armor}, WholePoint{2, &HeroModel::mp_Hp},
+                                     WholePoint{3, &HeroModel::mp_Speed}};
 struct FloatPoint {
     size_t index;
     float HeroModel::*field;
 };
 constexpr std::array kFloatPoints = {
-    FloatPoint{5, &HeroModel::mp_SkillDamage},     FloatPoint{6, &HeroModel::mp_Precision},
-    FloatPoint{7, &HeroModel::mp_Block},           FloatPoint{8, &HeroModel::mp_Crit},
-    FloatPoint{9, &HeroModel::mp_CritDamage},      FloatPoint{10, &HeroModel::mp_ArmorBreak},
-    FloatPoint{11, &HeroModel::mp_ControlImmune},  FloatPoint{12, &HeroModel::mp_ReduceDamage},
+    FloatPoint{5, &HeroModel::mp_SkillDamage},    FloatPoint{6, &HeroModel::mp_Precision},
+    FloatPoint{7, &HeroModel::mp_Block},          FloatPoint{8, &HeroModel::mp_Crit},
+    FloatPoint{9, &HeroModel::mp_CritDamage},     FloatPoint{10, &HeroModel::mp_ArmorBreak},
+    FloatPoint{11, &HeroModel::mp_ControlImmune}, FloatPoint{12, &HeroModel::mp_ReduceDamage},
     FloatPoint{13, &HeroModel::mp_HolyDamage},
 };
 
@@ -163,9 +167,10 @@ void PopupChatNew::Start() {
     Init();
     InitPool();
     if (m_AniShowPopup) m_AniShowPopup->MakeTranslate(kSlideSeconds, engine::Ease::Linear);
-    const int first = NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_CHAT_ADMIN)
-                          ? TAB_ADMIN
-                          : TAB_WORLD;
+    const int first =
+        NotificationManager::Instance().ContainsNotifyId(NotificationManager::ID_NOTIFY_CHAT_ADMIN)
+            ? TAB_ADMIN
+            : TAB_WORLD;
     if (m_TabManager) m_TabManager->SetTabActive(first);
     OnTabClick(first);
 }
@@ -192,7 +197,8 @@ void PopupChatNew::Init() {
 void PopupChatNew::SetBadges() {
     const NotificationManager& notes = NotificationManager::Instance();
     for (const TabInfo& t : Tabs())
-        if (engine::SceneObject* badge = (this->*t.badge).get()) badge->SetActive(notes.ContainsNotifyId(t.notifyId));
+        if (engine::SceneObject* badge = (this->*t.badge).get())
+            badge->SetActive(notes.ContainsNotifyId(t.notifyId));
 }
 
 void PopupChatNew::Update() {
@@ -295,7 +301,8 @@ void PopupChatNew::OnChatReply(int eventId, const engine::Bytes* data) {
     const bool scroll = _forceScrollToLastWhenDataArrived || CheckIfShowingLastChatElement();
     if (!messages.empty()) {
         ChatDataManager& store = ChatDataManager::Instance();
-        const int64_t last = ChatDataManager::LastReqTimeOf(messages, store.GetChatData(reply->channel).m_LastReqTime);
+        const int64_t last =
+            ChatDataManager::LastReqTimeOf(messages, store.GetChatData(reply->channel).m_LastReqTime);
         store.AddChat(reply->channel, messages, last);
     }
     const TabInfo* t = TabOf(reply->channel);
@@ -303,7 +310,8 @@ void PopupChatNew::OnChatReply(int eventId, const engine::Bytes* data) {
 }
 
 bool PopupChatNew::CheckIfShowingLastChatElement() const {
-    const VerticalPoolGroup* list = m_CurrentTabId == TAB_RECRUIT ? scrollViewRecruit.get() : scrollView.get();
+    const VerticalPoolGroup* list =
+        m_CurrentTabId == TAB_RECRUIT ? scrollViewRecruit.get() : scrollView.get();
     const engine::ScrollView* area = list ? list->getScrollRect() : nullptr;
     return !area || area->verticalNormalizedPosition() < kFollowBelow;
 }
@@ -339,7 +347,8 @@ void PopupChatNew::ShowChat(ChatCategory channel, bool scrollToLast) {
 
 void PopupChatNew::InitPool() {
     if (m_MeasureParent) {
-        if (engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(ChatItem::kTemplateOther, m_MeasureParent.get()))
+        if (engine::SceneObject* go =
+                Utils::LoadPrefabAndInstantiate(ChatItem::kTemplateOther, m_MeasureParent.get()))
             m_PreItemChat = engine::Ref<ChatItem>(go->Get<ChatItem>());
     }
     if (scrollView) InitPool(*scrollView, false);
@@ -351,7 +360,8 @@ void PopupChatNew::InitPool(VerticalPoolGroup& list, bool recruit) {
     list.cellSizeCallback = [self, recruit](int index) {
         if (!self) return kRowSize;
         const auto& sizes = recruit ? self->m_RecruitRowSizes : self->m_RowSizes;
-        return index >= 0 && index < static_cast<int>(sizes.size()) ? sizes[static_cast<size_t>(index)] : kRowSize;
+        return index >= 0 && index < static_cast<int>(sizes.size()) ? sizes[static_cast<size_t>(index)]
+                                                                    : kRowSize;
     };
     list.howToUseCellPrefab([self, recruit](int index) -> std::shared_ptr<const engine::Template> {
         if (!self) return nullptr;
@@ -393,7 +403,8 @@ void PopupChatNew::InitPool(VerticalPoolGroup& list, bool recruit) {
     });
 }
 
-std::shared_ptr<const engine::Template> PopupChatNew::RowTemplate(const std::shared_ptr<ChatModel>& model) const {
+std::shared_ptr<const engine::Template> PopupChatNew::RowTemplate(
+    const std::shared_ptr<ChatModel>& model) const {
     const bool mine = model && model->userId == GameContext::GetIntance().m_UserId;
     return engine::Resources::LoadTemplate(mine ? ChatItem::kTemplateMine : ChatItem::kTemplateOther);
 }
@@ -483,7 +494,8 @@ void PopupChatNew::RegisterTemplate() {
             .Ref(&PopupChatNew::m_BoxChatSetting, "Content/BoxChatSetting")
             .Ref(&PopupChatNew::m_AniShowPopup, "AniShow")
             .Ref(&PopupChatNew::m_AniHidePopup, "AniHide");
-        for (const TabLook& tab : kTabs) b.Ref(tab.badge, std::string("Content/TabBar/") + tab.name + "/Notify");
+        for (const TabLook& tab : kTabs)
+            b.Ref(tab.badge, std::string("Content/TabBar/") + tab.name + "/Notify");
         FrameTemplates::BindClick(b, "Content/GroupInput/ButtonSend", &PopupChatNew::ButtonSendChatClick);
         FrameTemplates::BindClick(b, "Content/ButtonSetting", &PopupChatNew::ButtonSettingClick);
         FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupChatNew::ButtonCloseClick);
@@ -564,8 +576,8 @@ void PopupChatNew::RegisterTemplate() {
                 FrameTemplates::BindCaption(g, "Content/GroupInputBlock/Text", "CHAT_READ_ONLY");
                 g.Active(false);
             });
-            ButtonChild(c, "ButtonSetting", {-360, 300}, {56, 56});
-            ButtonChild(c, "ButtonClose", {360, 300}, {56, 56});
+            ButtonChild(c, "ButtonSetting", {-360, 290}, {56, 56});
+            ButtonChild(c, "ButtonClose", {360, 290}, {56, 56});
             // The measuring row sits out of sight and takes no touches.
             c.Child("Measure", [](engine::TreeBuilder& m) {
                 DialogTemplates::Centred(m, {0, 0}, {kRowSize.x, kRowSize.y});
