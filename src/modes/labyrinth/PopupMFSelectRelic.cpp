@@ -187,7 +187,7 @@ void PopupMFSelectRelic::RegisterTemplate() {
             MFPopupTemplates::Caption(b, "Content/ButtonBag/Text", "LBL_MF_BAG");
         },
         [](engine::TreeBuilder& c) {
-            TextChild(c, "TextTitle", {0, 320}, {600, 44}, 30);
+            TextChild(c, "TextTitle", {0, 285}, {600, 44}, 30);
             c.Child("Cards", [](engine::TreeBuilder& cards) {
                 cards.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                 for (int i = 0; i < kCardSlots; ++i) {
@@ -204,8 +204,8 @@ void PopupMFSelectRelic::RegisterTemplate() {
                 Centred(d, {0, -280}, {700, 80});
                 TextChild(d, "TextDesc", {0, 0}, {680, 70}, 20);
             });
-            ButtonChild(c, "ButtonHeroes", {-420, 320}, {80, 56}, "Text");
-            ButtonChild(c, "ButtonBag", {420, 320}, {80, 56}, "Text");
+            ButtonChild(c, "ButtonHeroes", {-420, 285}, {80, 56}, "Text");
+            ButtonChild(c, "ButtonBag", {420, 285}, {80, 56}, "Text");
             // A size smaller, so the captions fit the small buttons in both languages.
             for (const char* path : {"Content/ButtonHeroes/Text", "Content/ButtonBag/Text"})
                 c.Link(path, [](engine::SceneObject* target) {

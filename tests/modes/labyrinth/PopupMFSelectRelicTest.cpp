@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/utils/UtilsScene.h"
 #include "modes/labyrinth/MFCardRelicThumb.h"
 #include "modes/labyrinth/MFMapData.h"
@@ -158,6 +159,20 @@ TEST_F(PopupMFSelectRelicTest, CardsRiseOneAfterAnotherTurnOverAsTheyArriveAndTa
     EXPECT_FLOAT_EQ(Y(cards[0]), 60.f) << "back at its place";
     EXPECT_EQ(cards[1]->GetRelicId(), 12);
     EXPECT_EQ(cards[2]->m_RelicInfo->m_StrName, "Crown");
+}
+
+// Dealt, on the 1136 x 640 screen: the three cards, the heroes and bag buttons and the confirm button
+// lie whole on the screen and apart.
+TEST_F(PopupMFSelectRelicTest, TheDealtCardsAndButtonsLieOnTheScreenApart) {
+    PopupMFSelectRelic* popup = OpenDealt({11, 12, 13});
+    ASSERT_TRUE(popup);
+    engine::SceneObject* content = popup->sceneObject()->FindChild("Content");
+    ASSERT_NE(content, nullptr);
+    std::vector<std::pair<std::string, const engine::SceneObject*>> shown;
+    for (const char* path :
+         {"Cards/Card0", "Cards/Card1", "Cards/Card2", "ButtonHeroes", "ButtonBag", "ButtonConfirm"})
+        shown.emplace_back(path, content->FindChild(path));
+    EXPECT_EQ(screenboxes::Faults(shown), std::vector<std::string>{});
 }
 
 TEST_F(PopupMFSelectRelicTest, TapsBeforeOneAndAHalfSecondsAreRefused) {
