@@ -8,11 +8,13 @@
 
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "eventtemplates/KvRewardTestSupport.h"
 #include "eventtemplates/reward/KvAccumulatedEvent.h"
 #include "eventtemplates/reward/KvCellAccumulated.h"
+#include "frame/ScreenBoxes.h"
 #include "shop/store/PopupStoreAndBenefit.h"
 #include "shop/store/StoreTemplates.h"
 
@@ -25,14 +27,14 @@ std::string Tier(int id, int sum, int threshold, const std::string& url, const s
                  const std::string& reward = "[3,1,10,2,3,1,11,1]") {
     return R"({"id":)" + std::to_string(id) + R"(,"sum":)" + std::to_string(sum) + R"(,"threshold":)" +
            std::to_string(threshold) + R"(,"thresholdDesc":"Tier )" + std::to_string(id) +
-           R"(","sumDesc":")" + std::to_string(sum) + "/" + std::to_string(threshold) + R"(","urlNext":")" + url +
-           R"(","buttonLabel":")" + label + R"(","reward":")" + reward + R"("})";
+           R"(","sumDesc":")" + std::to_string(sum) + "/" + std::to_string(threshold) + R"(","urlNext":")" +
+           url + R"(","buttonLabel":")" + label + R"(","reward":")" + reward + R"("})";
 }
 std::string Detail(const std::vector<std::string>& tiers) {
     std::string rows;
     for (const auto& t : tiers) rows += (rows.empty() ? "" : ",") + t;
-    return R"({"image":"Images/Ev/acc","imgTxt":"","desc":"Help","info":"Info","accumulatedRewardList":[)" + rows +
-           "]}";
+    return R"({"image":"Images/Ev/acc","imgTxt":"","desc":"Help","info":"Info","accumulatedRewardList":[)" +
+           rows + "]}";
 }
 
 class KvAccumulatedEventTest : public kvrewardtest::RewardFixture {
@@ -93,15 +95,41 @@ TEST_F(KvAccumulatedEventTest, AProgressCellFollowsItsAmountThresholdAndUrl) {
     }
 }
 
+// A tier's reward items (their wrappers, as the row lays them out) keep their size and stand side by
+// side inside its reward row.
+TEST_F(KvAccumulatedEventTest, ATiersRewardItemsLieWithinItsRewardRow) {
+    P* panel = OpenPanel(P::TEMPLATE_PROGRESS);
+    ASSERT_NE(panel, nullptr);
+    Reply(P::SV_LOAD_EVENT_DETAIL(), Detail({Tier(3, 40, 100, "act/{buttonPos}", "Go")}));
+    RunFrames(2);
+    const auto cells = Cells<KvCellAccumulatedProgress>(panel);
+    ASSERT_EQ(cells.size(), 1u);
+    const screenboxes::Box row = screenboxes::BoxOf(*cells[0]->m_ScrollRectReward->sceneObject());
+    std::vector<std::pair<std::string, screenboxes::Box>> items;
+    for (GameItem* cell : Items(cells[0]->sceneObject())) {
+        engine::SceneObject* item = cell->sceneObject()->parent();  // the wrapper the row lays out
+        const screenboxes::Box box = screenboxes::BoxOf(*item);
+        EXPECT_TRUE(box.left >= row.left - 0.5f && box.right <= row.right + 0.5f &&
+                    box.bottom >= row.bottom - 0.5f && box.top <= row.top + 0.5f)
+            << item->path() << " " << box << " outside the row " << row;
+        items.emplace_back(item->path(), box);
+    }
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_GT(items[0].second.right - items[0].second.left, 1.f) << "an item keeps its size";
+    EXPECT_FALSE(screenboxes::Overlap(items[0].second, items[1].second));
+}
+
 TEST_F(KvAccumulatedEventTest, ATiersActionIsSentAndThePanelReloadsWhateverTheAnswer) {
     P* panel = OpenPanel(P::TEMPLATE_PROGRESS);
-    Reply(P::SV_LOAD_EVENT_DETAIL(),
-          Detail({Tier(1, 40, 100, "acc/{eventId}/{buttonPos}?userId={userId}&sessionId={sessionId}", "Go")}));
+    Reply(
+        P::SV_LOAD_EVENT_DETAIL(),
+        Detail({Tier(1, 40, 100, "acc/{eventId}/{buttonPos}?userId={userId}&sessionId={sessionId}", "Go")}));
     auto cells = Cells<KvCellAccumulatedProgress>(panel);
     ASSERT_EQ(cells.size(), 1u);
     cells[0]->m_GoButtonAction->Get<engine::Button>()->onClick.Invoke();
     RunFrames(1);
-    EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/acc/5101/1?userId=77&sessionId=s3cr3t-session"});
+    EXPECT_EQ(Urls(),
+              std::vector<std::string>{"http://ev.test/acc/5101/1?userId=77&sessionId=s3cr3t-session"});
     EXPECT_FALSE(log.Contains("s3cr3t-session"));
 
     const struct {
@@ -172,7 +200,8 @@ TEST_F(KvAccumulatedEventTest, APurchaseCellOpensTheStoreOnlyForTopUpAndReloadsW
 
 TEST_F(KvAccumulatedEventTest, EveryDetailRebuildsTheCellsAndOtherTemplatesShowNone) {
     P* panel = OpenPanel(P::TEMPLATE_PROGRESS);
-    Reply(P::SV_LOAD_EVENT_DETAIL(), Detail({Tier(1, 1, 2, "", ""), Tier(2, 1, 2, "", ""), Tier(3, 1, 2, "", "")}));
+    Reply(P::SV_LOAD_EVENT_DETAIL(),
+          Detail({Tier(1, 1, 2, "", ""), Tier(2, 1, 2, "", ""), Tier(3, 1, 2, "", "")}));
     EXPECT_EQ(Cells<KvCellAccumulatedProgress>(panel).size(), 3u);
     Reply(P::SV_LOAD_EVENT_DETAIL(), Detail({Tier(9, 1, 2, "", "")}));
     auto cells = Cells<KvCellAccumulatedProgress>(panel);

@@ -48,8 +48,15 @@ void CellBase(TreeBuilder& b) {
     RevealTemplates::BuildScrollView(
         b, "ScrollRewards", {-90, -20}, kRewardRow, ScrollAxis::Horizontal, [](TreeBuilder& content) {
             content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, kRewardRow.y});
-            content.Add<engine::HorizontalLayoutGroup>(
-                [](engine::HorizontalLayoutGroup& g) { g.SetSpacing(6); });
+            // The item wrappers keep their own size: they carry nothing that gives a preferred one.
+            content.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) {
+                g.SetSpacing(6);
+                g.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+                g.SetControlChildWidth(false);
+                g.SetControlChildHeight(false);
+                g.SetChildForceExpandWidth(false);
+                g.SetChildForceExpandHeight(false);
+            });
             content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
                 f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
             });
