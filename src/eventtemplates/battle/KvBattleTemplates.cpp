@@ -96,6 +96,14 @@ void RegisterBrokenSpace() {
         FrameTemplates::BindCaption(b, "Content/ButtonAction/Text", "LBL_TITLE_ATTACK");
         FrameTemplates::BindCaption(b, "Content/ButtonHelp/Text", "LBL_HELP");
         FrameTemplates::BindCaption(b, "Content/ButtonAddFeat/Text", "LBL_BUY");
+        // The small buttons take their captions at smaller sizes, so they fit in both languages.
+        for (const auto& [path, size] :
+             {std::pair{"Content/ButtonHelp/Text", 20}, std::pair{"Content/ButtonAddFeat/Text", 18}})
+            b.Link(path, [size = size](engine::SceneObject* target) {
+                auto* text = target->Get<engine::Text>();
+                if (text) text->SetFontSize(size);
+                return text != nullptr;
+            });
         b.Ref(&P::m_GoContent, "Content")
             .Ref(&P::m_ImageBgr, "Content/ImageBgr")
             .Ref(&P::m_ImageFeat, "Content/ImageFeat")
@@ -162,6 +170,12 @@ void RegisterBoss() {
         FrameTemplates::BindCaption(b, "Content/ButtonGetReward/Text", "LBL_COLLECT");
         FrameTemplates::BindCaption(b, "Content/ButtonInfo/Text", "LBL_INFO");
         FrameTemplates::BindCaption(b, "Content/ButtonHelp/Text", "LBL_HELP");
+        // A size smaller, so the caption fits the small button in both languages.
+        b.Link("Content/ButtonHelp/Text", [](engine::SceneObject* target) {
+            auto* text = target->Get<engine::Text>();
+            if (text) text->SetFontSize(20);
+            return text != nullptr;
+        });
         b.Ref(&P::m_GoContent, "Content")
             .Ref(&P::m_ImageBgr, "Content/ImageBgr")
             .Ref(&P::m_ImageFeatHit, "Content/ImageFeatHit")

@@ -285,7 +285,11 @@ void KvEventScene::RegisterScene() {
         for (const auto& [button, key] :
              {std::pair{"ButtonBack/Text", "LBL_BACK"}, std::pair{"ButtonShopFeather/Text", "LBL_SHOP"}})
             b.Link(button, [key = key](engine::SceneObject* caption) {
-                caption->Get<engine::Text>()->SetText(I2LanguagesHelper::GetTranslation(key));
+                auto* text = caption->Get<engine::Text>();
+                if (!text) return false;
+                text->SetText(I2LanguagesHelper::GetTranslation(key));
+                // A size smaller, so a two-word caption takes two lines of the small button.
+                text->SetFontSize(20);
                 return true;
             });
         b.Ref(&KvEventScene::m_TabMng, "TabEvent")

@@ -198,6 +198,12 @@ void ItemFriendController::RegisterTemplate() {
         ButtonChild(b, "ButtonReceive", {200, 0}, {56, 56});
         FrameTemplates::BindCaption(b, "ButtonBoss/Text", "LBL_FRIEND_BOSS");
         FrameTemplates::BindCaption(b, "ButtonAttack/Text", "LBL_TITLE_ATTACK");
+        // A size smaller, so the caption stays on one line of the button in both languages.
+        b.Link("ButtonAttack/Text", [](engine::SceneObject* target) {
+            auto* text = target->Get<engine::Text>();
+            if (text) text->SetFontSize(20);
+            return text != nullptr;
+        });
         FrameTemplates::BindClick(b, "ButtonBoss", &ItemFriendController::BossClick);
         FrameTemplates::BindClick(b, "ButtonAttack", &ItemFriendController::AttackClick);
         FrameTemplates::BindClick(b, "ButtonSend", &ItemFriendController::SendClick);
