@@ -214,7 +214,8 @@ void PopupEnemyInfo::RegisterTemplate() {
         FrameTemplates::BindCaption(b, "Content/ButtonClose/TextClose", "LBL_CLOSE");
         b.Child("Content", [](engine::TreeBuilder& c) {
             c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 520});
-            c.Add<engine::Image>();
+            // The backdrop under the panel takes the touches that miss its controls, as around it.
+            c.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
             TextChild(c, "TextTitle", {0, 230}, {560, 44}, 30);
             ButtonChild(c, "ButtonClose", {320, 230}, {100, 48}, "TextClose");
             ImageChild(c, "IconPrice", {-40, 170}, {40, 40});
