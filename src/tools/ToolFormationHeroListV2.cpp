@@ -231,9 +231,11 @@ void RegisterList(const char* path, bool withSearch) {
             });
         std::vector<TabTemplates::Tab> tabs;
         const char* names[] = {"TabLight", "TabDark", "TabShadow", "TabForest", "TabAbyss", "TabFortress"};
-        for (int i = 0; i < 6; ++i) tabs.push_back({names[i], i + 1, -250.f + 100 * i});
+        const char* captions[] = {"Light", "Dark", "Shadow", "Forest", "Abyss", "Fortress"};
+        for (int i = 0; i < 6; ++i) tabs.push_back({names[i], i + 1, -250.f + 100 * i, captions[i], false});
         b.Child("PanelFilter", [](engine::TreeBuilder& f) { Centred(f, {0, 0}, {10, 10}); });
-        TabTemplates::TabBarChild(b, "TabClass", {0, 240}, {680, 60}, {90, 50}, tabs);
+        // Above the search row, clear of it.
+        TabTemplates::TabBarChild(b, "TabClass", {0, 250}, {680, 50}, {96, 46}, tabs);
         b.Child("GroupImport", [](engine::TreeBuilder& g) {
             Centred(g, {0, -255}, {680, 50});
             ButtonChild(g, "ButtonImport", {-100, 0}, {160, 48}, "TextImport");
