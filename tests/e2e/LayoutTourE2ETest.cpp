@@ -193,8 +193,11 @@ struct ToolWalk {
     const char* checked;  // a scene or popup the check must have run for
 };
 
-ToolWalk SceneWalk(const char* scene) {
-    return {scene, {std::string("scene ") + scene, "text Canvas", "text Canvas"}, scene};
+// held: an object of the scene the reads wait on.
+ToolWalk SceneWalk(const char* scene, const char* held = "Canvas") {
+    return {scene,
+            {std::string("scene ") + scene, std::string("text ") + held, std::string("text ") + held},
+            scene};
 }
 
 void PrintTo(const ToolWalk& walk, std::ostream* os) { *os << walk.name; }
@@ -208,7 +211,7 @@ const ToolWalk kToolWalks[] = {
     SceneWalk("EquipScene"),
     SceneWalk("LiveStream"),
     SceneWalk("ToolGenImage"),
-    SceneWalk("CatPosePrint"),
+    SceneWalk("CatPosePrint", "CatPose"),  // a world scene, without a canvas
     SceneWalk("TestTeleport"),
     SceneWalk("TestScene"),
     {"ToolHeroList",
@@ -229,8 +232,13 @@ TEST_P(LayoutToolsE2ETest, TheToolScreenFitsAndReads) {
     const e2e::WalkRun run = Walk(WalkFile(GetParam().lines), {"--layout-check", file.string()});
     Keep(file, std::string("tool_") + GetParam().name);
     ASSERT_EQ(run.status, 0) << run.out;
-    const Findings found = ReadFindings(file);
+    Findings found = ReadFindings(file);
     EXPECT_TRUE(found.checked.count(GetParam().checked)) << GetParam().checked << " was not checked";
+    // The tool screen's own findings: the login and the hub on the way are the tour's.
+    const std::string screen = GetParam().checked;
+    std::erase_if(found.lines, [&](const std::string& line) {
+        return !line.starts_with(screen + " | ") && !line.starts_with(screen + " > ");
+    });
     size_t count = 0;
     const std::string listed = NewFindings(found, ReadKnown(), count);
     EXPECT_EQ(count, 0u) << count << " findings not in " << KnownFile().string() << ":" << listed;
