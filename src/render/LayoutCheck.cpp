@@ -357,7 +357,8 @@ private:
                 } else if (const auto* image = dynamic_cast<const engine::Image*>(g)) {
                     const auto& sprite = image->activeSprite();
                     looks.picture = looks.picture || (sprite && sprite->texture());
-                    looks.caption = looks.caption || (m_scope.drawsCaption && m_scope.drawsCaption(*image));
+                    looks.caption = looks.caption || (m_scope.drawsCaption ? m_scope.drawsCaption(*image)
+                                                                           : !TileCaption(*image).empty());
                 } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(g)) {
                     looks.picture = looks.picture || raw->texture();
                 } else if (const auto* skeleton = dynamic_cast<const engine::CanvasSkeleton*>(g)) {

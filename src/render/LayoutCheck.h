@@ -26,7 +26,8 @@
 //   own text metrics (TextMetrics: the real font while the renderer is attached) at the text's size.
 // - Captions: every shown Button and Toggle shows a caption (a shown text at or below it) or a picture
 //   (an image with a texture, a raw image with a texture, a skeleton) at or below it, or a caption the
-//   renderer draws for it (DrawsCaption).
+//   renderer draws on it (a plain tile's name in words, TileCaption; LayoutScope::drawsCaption replaces
+//   that rule).
 // - Ways out: every popup that shows a button (a click receiver) has a way out: a control on its root (a tap
 // on the popup
 //   or its shade), or a shown control below it whose
@@ -63,7 +64,7 @@ struct LayoutFinding {
 struct LayoutScope {
     // The popups open now (their roots): the screen of what lies under them, shades and ways out.
     std::vector<const engine::SceneObject*> popups;
-    // Whether the renderer draws a caption on this image (a plain tile for a button without its picture).
+    // Whether the renderer draws a caption on this image; unset: the renderer's own rule (TileCaption).
     std::function<bool(const engine::Image&)> drawsCaption;
 };
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Button.h"
@@ -51,11 +51,14 @@ void Caption(TreeBuilder& b, const std::string& text, int size = 20) {
     });
 }
 
-// A button of an image without a picture and, unless empty, a caption.
+// An image whose named picture did not load (drawn hatched, without a caption of the renderer's).
+void Unloaded(engine::Image& image) { image.SetSprite(nullptr); }
+
+// A button of an image without its picture and, unless empty, a caption.
 void ButtonAt(TreeBuilder& b, const std::string& name, Vec2 at, Vec2 size, const std::string& caption) {
     b.Child(name, [=](TreeBuilder& bt) {
         Place(bt, at, size);
-        bt.Add<engine::Image>().Add<engine::Button>();
+        bt.Add<engine::Image>(Unloaded).Add<engine::Button>();
         if (!caption.empty()) Caption(bt, caption);
     });
 }
@@ -237,14 +240,18 @@ TEST_F(LayoutCheckTest, NamesAClippedCaptionAWordBrokenInsideAndATextPastItsBox)
     EXPECT_NE(lines[2].find("160 wide; font 20, box 100x30"), std::string::npos) << lines[2];
 }
 
-TEST_F(LayoutCheckTest, NamesAButtonWithoutCaptionOrPictureAndTakesTheRenderersTileCaption) {
+TEST_F(LayoutCheckTest, NamesAButtonWithoutCaptionOrPictureButNotATileTheRendererCaptions) {
     Build([](TreeBuilder& b) {
         ButtonAt(b, "ButtonCampaign", {100, 100}, {160, 60}, "");
         ButtonAt(b, "ButtonBlank", {300, 100}, {160, 60}, "  ");
         b.Child("ButtonHidden", [](TreeBuilder& bt) {  // its text is there but does not show
             Place(bt, {500, 100}, {160, 60});
-            bt.Add<engine::Image>().Add<engine::Button>();
+            bt.Add<engine::Image>(Unloaded).Add<engine::Button>();
             Caption(bt, "Detail");
+        });
+        b.Child("ButtonSweepAll", [](TreeBuilder& bt) {  // names no picture: a tile with its name
+            Place(bt, {700, 100}, {160, 60});
+            bt.Add<engine::Image>().Add<engine::Button>();
         });
     });
     Find("Screen(Clone)/ButtonHidden/Text")->SetActive(false);
@@ -253,14 +260,15 @@ TEST_F(LayoutCheckTest, NamesAButtonWithoutCaptionOrPictureAndTakesTheRenderersT
                                                  "no caption | Screen(Clone)/ButtonHidden"}))
         << Lines();
 
-    // A renderer that draws a captioned tile for a button without its picture shows a caption.
+    // Another rule of the renderer's captions, given.
     render::LayoutScope scope;
     scope.drawsCaption = [](const engine::Image& image) {
         return image.sceneObject()->name() == "ButtonCampaign";
     };
     std::vector<std::string> found;
     for (const auto& f : render::CheckLayout(scope)) found.push_back(f.paths);
-    EXPECT_EQ(found, (std::vector<std::string>{"Screen(Clone)/ButtonBlank", "Screen(Clone)/ButtonHidden"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"Screen(Clone)/ButtonBlank", "Screen(Clone)/ButtonHidden",
+                                               "Screen(Clone)/ButtonSweepAll"}));
 }
 
 TEST_F(LayoutCheckTest, NamesAPopupWithoutAWayOutButNotOneWithACloseOrAShadeToTap) {
