@@ -95,8 +95,7 @@ TEST_F(KvAccumulatedEventTest, AProgressCellFollowsItsAmountThresholdAndUrl) {
     }
 }
 
-// A tier's reward items (their wrappers, as the row lays them out) keep their size and stand side by
-// side inside its reward row.
+// A tier's reward items keep their size and stand whole and side by side inside its reward row.
 TEST_F(KvAccumulatedEventTest, ATiersRewardItemsLieWithinItsRewardRow) {
     P* panel = OpenPanel(P::TEMPLATE_PROGRESS);
     ASSERT_NE(panel, nullptr);
@@ -107,7 +106,7 @@ TEST_F(KvAccumulatedEventTest, ATiersRewardItemsLieWithinItsRewardRow) {
     const screenboxes::Box row = screenboxes::BoxOf(*cells[0]->m_ScrollRectReward->sceneObject());
     std::vector<std::pair<std::string, screenboxes::Box>> items;
     for (GameItem* cell : Items(cells[0]->sceneObject())) {
-        engine::SceneObject* item = cell->sceneObject()->parent();  // the wrapper the row lays out
+        engine::SceneObject* item = cell->sceneObject();
         const screenboxes::Box box = screenboxes::BoxOf(*item);
         EXPECT_TRUE(box.left >= row.left - 0.5f && box.right <= row.right + 0.5f &&
                     box.bottom >= row.bottom - 0.5f && box.top <= row.top + 0.5f)

@@ -48,9 +48,14 @@ void CellBase(TreeBuilder& b) {
     RevealTemplates::BuildScrollView(
         b, "ScrollRewards", {-90, -20}, kRewardRow, ScrollAxis::Horizontal, [](TreeBuilder& content) {
             content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, kRewardRow.y});
-            // The item wrappers keep their own size: they carry nothing that gives a preferred one.
+            // The item wrappers keep their own size: they carry nothing that gives a preferred one. An
+            // item is drawn a little larger than its wrapper, hence the room at the row's start.
             content.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) {
-                g.SetSpacing(6);
+                engine::Padding padding;
+                padding.left = 4;
+                padding.right = 4;
+                g.SetPadding(padding);
+                g.SetSpacing(8);
                 g.SetChildAlignment(engine::TextAnchor::MiddleLeft);
                 g.SetControlChildWidth(false);
                 g.SetControlChildHeight(false);
