@@ -5,6 +5,8 @@
 
 #include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonData.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -25,6 +27,8 @@
 #include "content/DbManager.h"
 
 namespace {
+
+constexpr const char* kGuildSkillUpgradeSkeleton = "Spine/Guild/SkillUpgrade_SkeletonData";
 
 constexpr engine::Vec2 kContentSize{640, 520};
 constexpr const char* kAtlas = "GuildSkill";
@@ -265,7 +269,10 @@ void PopupGuildSkillUpgrade::RegisterTemplate() {
             });
             c.Child("SpineUpgrade", [](engine::TreeBuilder& s) {
                 Centred(s, {-220, 120}, {160, 160});
-                s.Add<engine::CanvasSkeleton>().Add<SpineObject>();
+                s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) {
+                     k.SetSkeletonData(
+                         engine::Resources::Load<engine::SkeletonData>(kGuildSkillUpgradeSkeleton));
+                 }).Add<SpineObject>();
                 s.Ref(&SpineObject::m_SkeletonGraphic, "Content/SpineUpgrade")
                     .Ref(&SpineObject::m_GoMesh, "Content/SpineUpgrade");
             });

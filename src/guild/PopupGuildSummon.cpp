@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/CanvasSkeleton.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonData.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
@@ -24,6 +26,8 @@
 #include "state/context/GameContext.h"
 
 namespace {
+
+constexpr const char* kGuildSummonSkeleton = "Spine/Guild/Summon_SkeletonData";
 
 constexpr engine::Vec2 kContentSize{760, 600};
 
@@ -141,7 +145,9 @@ void PopupGuildSummon::RegisterTemplate() {
             TextChild(c, "TextTitle", {0, 270}, {600, 44}, 30);
             c.Child("SpineObject", [](engine::TreeBuilder& s) {
                 Centred(s, {0, 60}, {360, 360});
-                s.Add<engine::CanvasSkeleton>().Add<SpineObject>();
+                s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) {
+                     k.SetSkeletonData(engine::Resources::Load<engine::SkeletonData>(kGuildSummonSkeleton));
+                 }).Add<SpineObject>();
                 s.Ref(&SpineObject::m_SkeletonGraphic, "Content/SpineObject")
                     .Ref(&SpineObject::m_GoMesh, "Content/SpineObject");
             });
