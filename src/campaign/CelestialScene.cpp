@@ -124,7 +124,6 @@ void CelestialScene::Regenerate(CelestialModel& island) {
 void CelestialScene::Update() {
     // The map scrolls only while no guide hand is shown.
     if (m_Map) m_Map->SetEnabled(!m_GoHandSelect);
-    if (m_RaidZone && contentMap) m_RaidZone->SetAnchoredPosition({contentMap->anchoredPosition().x, 0});
     auto island = Island();
     if (!island) return;
     Regenerate(*island);
@@ -327,7 +326,7 @@ void CelestialScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
             DoneTutorialAction();
             break;
         case TutorialAction::ACT_ISLAND_CLICK_ISLAND: {
-            engine::SceneObject* zone = sceneObject()->FindChild("IslandScene");
+            engine::SceneObject* zone = m_RaidZone ? m_RaidZone->sceneObject() : nullptr;
             if (engine::Button* button = FirstButtonNamed(zone, kIslandButton))
                 HandTutorial::LoadHandWithAction(button, kHandRotation, kHandScale, done, true);
             break;

@@ -77,7 +77,7 @@ public:
     engine::Ref<engine::Transform> m_PointBtnBuy;
     float timeUpdateInfoMine = kMinePollSeconds;
     engine::Ref<engine::Transform> contentMap;
-    // The raid zone's object ("IslandScene"), kept level with the map's left end as it scrolls.
+    // The raid zone's object ("IslandScene"), at the map's left end.
     engine::Ref<engine::Transform> m_RaidZone;
     engine::Ref<engine::SceneObject> m_GoHandSelect;
     int m_PlayerVipLevelRequireToSmash = 10;

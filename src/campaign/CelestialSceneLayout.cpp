@@ -158,6 +158,11 @@ void MapContent(TreeBuilder& content) {
         Centred(pits, {630, -170}, {1100, 200});
         for (int i = 0; i < CelestialScene::kPits; ++i) Pit(pits, i);
     });
+    // The raid zone, a screen wide at the map's left end: the map's content at (0, 0) shows it.
+    content.Child("IslandScene", [&content_](TreeBuilder& zone) {
+        zone.Rect({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kViewWidth, 0});
+        IslandScene::BuildLayout(zone, content_ + "IslandScene/");
+    });
 }
 
 void Layout(TreeBuilder& b) {
@@ -174,7 +179,7 @@ void Layout(TreeBuilder& b) {
         .Ref(&S::m_TrfBonus, "TrfBonus")
         .Ref(&S::m_PointBtnBuy, "GroupDaffodil/ButtonAddDaffodil/PointBtnBuy")
         .Ref(&S::contentMap, "Map/Viewport/Content")
-        .Ref(&S::m_RaidZone, "IslandScene");
+        .Ref(&S::m_RaidZone, content + "IslandScene");
     struct Click {
         const char* path;
         void (S::*method)();
@@ -191,12 +196,6 @@ void Layout(TreeBuilder& b) {
 
     RevealTemplates::BuildScrollView(b, "Map", {0, 0}, {kViewWidth, 640},
                                      RevealTemplates::ScrollAxis::Horizontal, MapContent);
-    // The raid zone sits at the left of the map: the map's content at (0, 0) shows it, and the scene
-    // moves it with the content, off screen while the home buildings show.
-    b.Child("IslandScene", [](TreeBuilder& zone) {
-        zone.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {kHomeX, 0}, {0, 0});
-        IslandScene::BuildLayout(zone);
-    });
     b.Child("GroupDaffodil", [](TreeBuilder& g) {
         Centred(g, {-300, 280}, {300, 60});
         g.Add<engine::Image>();

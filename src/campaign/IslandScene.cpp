@@ -150,21 +150,21 @@ void IslandScene::RegisterTemplates() {
     PopupInvitationList::RegisterTemplate();
 }
 
-void IslandScene::BuildLayout(engine::TreeBuilder& b) {
+void IslandScene::BuildLayout(engine::TreeBuilder& b, const std::string& at) {
     using namespace DialogTemplates;
     b.Add<IslandScene>();
-    b.Ref(&IslandScene::m_CampaignBoss, "IslandScene/IslandBoss/BossAlive")
-        .Ref(&IslandScene::m_RuinBoss, "IslandScene/IslandBoss/BossRuin");
+    b.Ref(&IslandScene::m_CampaignBoss, at + "IslandBoss/BossAlive")
+        .Ref(&IslandScene::m_RuinBoss, at + "IslandBoss/BossRuin");
     for (int i = 0; i < kIslandWidgets; ++i) {
         const std::string name = "Island" + std::to_string(i);
-        const std::string path = "IslandScene/" + name + "/";
-        const float x = -500.f + kIslandSpacing * static_cast<float>(i % 3);
+        const std::string path = at + name + "/";
+        const float x = -470.f + kIslandSpacing * static_cast<float>(i % 3);
         const float y = i < 3 ? 120.f : -120.f;
         b.Child(name, [&path, x, y](engine::TreeBuilder& island) {
             Centred(island, {x, y}, {170, 180});
             IslandController::Build(island, path);
         });
-        b.Link("IslandScene/" + name, [](engine::SceneObject* target) {
+        b.Link(at + name, [](engine::SceneObject* target) {
             auto* zone = target->parent() ? target->parent()->Get<IslandScene>() : nullptr;
             auto* island = target->Get<IslandController>();
             if (!zone || !island) return false;
@@ -172,7 +172,7 @@ void IslandScene::BuildLayout(engine::TreeBuilder& b) {
             return true;
         });
     }
-    FrameTemplates::BindClick(b, "IslandScene/IslandBoss", &IslandScene::IslandBossClick);
+    FrameTemplates::BindClick(b, at + "IslandBoss", &IslandScene::IslandBossClick);
     b.Child("IslandBoss", [](engine::TreeBuilder& boss) {
         Centred(boss, {150, 0}, {240, 240});
         boss.Add<engine::Image>([](engine::Image& i) { i.SetColor({1, 1, 1, 0}); }).Add<engine::Button>();

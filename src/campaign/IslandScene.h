@@ -3,6 +3,7 @@
 // island scene next to CelestialScene.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "campaign/IslandModel.h"
@@ -23,9 +24,10 @@ public:
     // Island widgets of the zone: one for each island the server may send.
     static constexpr int kIslandWidgets = 6;
 
-    // Fills the island scene's child object "IslandScene" (the island layout makes that child and
-    // calls this): the zone's component, its islands, the boss and their widgets.
-    static void BuildLayout(engine::TreeBuilder& b);
+    // Fills the zone's object "IslandScene" at the path at from the template's root (the island
+    // layout makes that object in its map and calls this): the zone's component, its islands, the boss
+    // and their widgets.
+    static void BuildLayout(engine::TreeBuilder& b, const std::string& at = "IslandScene/");
     // The popups the zone opens.
     static void RegisterTemplates();
 

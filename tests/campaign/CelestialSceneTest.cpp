@@ -92,14 +92,26 @@ TEST_F(CelestialSceneTest, StartingAsksForTheIslandAndTheReplyDrawsIt) {
     EXPECT_FALSE(scene->m_ListMine[3]->sceneObject()->activeSelf());
 }
 
-// The island's own buttons and its daffodil counter lie whole on the 1136 x 640 screen, apart.
+// The island's own buttons and its daffodil counter lie whole on the 1136 x 640 screen, apart; the
+// raid zone is part of the map, at its left end: out of the map's view while the home shows, on the
+// screen once the map is scrolled there.
 TEST_F(CelestialSceneTest, TheIslandsButtonsLieOnTheScreenApart) {
-    ASSERT_NE(Enter(), nullptr);
+    CelestialScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
     std::vector<std::pair<std::string, const engine::SceneObject*>> controls;
     for (const char* path : {"Canvas/ButtonBack", "Canvas/ButtonHelp", "Canvas/ButtonSmash",
                              "Canvas/ButtonMoveToEnemy", "Canvas/GroupDaffodil/ButtonAddDaffodil"})
         controls.emplace_back(path, Find(path));
     EXPECT_EQ(screenboxes::Faults(controls), std::vector<std::string>{});
+
+    engine::SceneObject* zone = scene->m_RaidZone->sceneObject();
+    EXPECT_EQ(zone->parent(), scene->contentMap->sceneObject());
+    engine::SceneObject* island = zone->FindChild("Island0/ButtonIsland");
+    ASSERT_NE(island, nullptr);
+    EXPECT_FALSE(screenboxes::OnScreen(screenboxes::BoxOf(*island))) << "the home shows first";
+    scene->contentMap->SetAnchoredPosition({0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(screenboxes::OnScreen(screenboxes::BoxOf(*island))) << screenboxes::BoxOf(*island);
 }
 
 TEST_F(CelestialSceneTest, AHouseBelowItsTowerRequirementIsHiddenAndTheFarmAlwaysShows) {
@@ -284,7 +296,8 @@ namespace {
 TEST_F(CelestialSceneTest, TheRaidStepsPointAHandAtTheIslandAndTheBattleButtons) {
     CelestialScene* scene = Enter();
     ASSERT_NE(scene, nullptr);
-    engine::SceneObject* island = scene->sceneObject()->FindChild("IslandScene/Island0/ButtonIsland");
+    engine::SceneObject* island =
+        scene->sceneObject()->FindChild("Map/Viewport/Content/IslandScene/Island0/ButtonIsland");
     ASSERT_NE(island, nullptr);
     engine::SceneObject* enemy = engine::SceneObject::CreateUi("PopupEnemyInfo", scene->sceneObject());
     engine::SceneObject* battle = engine::SceneObject::CreateUi("ButtonBattle", enemy);

@@ -44,6 +44,7 @@ std::vector<std::string> IslandWalk() {
         "GroupDaffodil/ButtonAddDaffodil",
         "text PopupBuyDaffodil(Clone)/Content/FeeBuy",
         "PopupBuyDaffodil(Clone)/Content/ButtonBuy",  // 422
+        "ButtonMoveToEnemy",                          // the raid zone at the map's left end
         "Island0/ButtonIsland",
         "PopupEnemyInfo(Clone)/Content/ButtonBattle",
     };
