@@ -316,8 +316,9 @@ private:
         return true;
     }
 
-    // A tap at the centre of the visible part first hits something of another popup, or a shade, drawn
-    // above the element; or the element lies on a control that is shaded.
+    // A tap at the centre of the visible part first hits something of another popup, or passes through
+    // a full-screen shade, drawn above the element (a menu's box on its own shade hides what lies under
+    // both); or the element lies on a control that is shaded.
     bool Shaded(const Element& e) {
         if (UnderOneOf(*e.object, m_shaded)) return true;
         const bool shaded = ShadedAtCentre(e);
@@ -328,13 +329,15 @@ private:
         if (e.visible.empty()) return false;
         const engine::Vec2 centre{(e.visible.x0 + e.visible.x1) / 2, (e.visible.y0 + e.visible.y1) / 2};
         const auto hits = engine::EventSystem::RaycastAll(centre);
-        if (hits.empty()) return false;
-        const engine::RaycastHit& top = hits.front();
-        const engine::SceneObject* hit = top.object;
-        if (!hit || hit == e.object || hit->IsChildOf(e.object) || e.object->IsChildOf(hit)) return false;
-        const auto at = m_drawIndex.find(top.graphic);
-        if (at == m_drawIndex.end() || at->second <= e.drawIndex) return false;
-        return RectBoxOf(*hit).Covers(ScreenBox()) || OwnerOf(hit) != OwnerOf(e.object);
+        for (size_t i = 0; i < hits.size(); ++i) {
+            const engine::SceneObject* hit = hits[i].object;
+            if (!hit || hit == e.object || hit->IsChildOf(e.object) || e.object->IsChildOf(hit)) return false;
+            const auto at = m_drawIndex.find(hits[i].graphic);
+            if (at == m_drawIndex.end() || at->second <= e.drawIndex) return false;
+            if (RectBoxOf(*hit).Covers(ScreenBox())) return true;
+            if (i == 0 && OwnerOf(hit) != OwnerOf(e.object)) return true;
+        }
+        return false;
     }
 
     // The topmost shown graphic at or below the object, whether one takes taps, and what it shows.

@@ -316,6 +316,29 @@ TEST_F(LayoutCheckTest, WhatLiesUnderAPopupsShadeIsNotLookedAt) {
         << Lines();
 }
 
+// A menu of the screen itself (no popup) on a full-screen shade that closes it when tapped: what lies
+// under its box cannot be tapped while it shows, so the two do not overlap; without the shade they do.
+TEST_F(LayoutCheckTest, WhatLiesUnderAMenuOnItsOwnTapShadeIsNotLookedAt) {
+    Build([](TreeBuilder& b) {
+        ButtonAt(b, "ButtonUnder", {300, 300}, {160, 60}, "Hero");
+        b.Child("PanelMenu", [](TreeBuilder& menu) {
+            Shade(menu);
+            menu.Add<engine::Button>();
+            menu.Child("Box", [](TreeBuilder& box) {
+                Place(box, {280, 250}, {200, 160});
+                box.Add<engine::Image>(Unloaded);
+                ButtonAt(box, "ButtonSort", {10, 50}, {180, 60}, "Sort");
+            });
+        });
+    });
+    EXPECT_TRUE(Found().empty()) << Lines();
+    // A shade that lets taps through hides nothing.
+    Find("Screen(Clone)/PanelMenu")->Get<engine::Image>()->SetRaycastTarget(false);
+    EXPECT_EQ(Found(), (std::vector<std::string>{
+                           "overlap | Screen(Clone)/ButtonUnder and Screen(Clone)/PanelMenu/Box/ButtonSort"}))
+        << Lines();
+}
+
 TEST_F(LayoutCheckTest, ARowScrolledAwayIsNotLookedAtButOneWiderThanItsViewportIs) {
     Build([](TreeBuilder& b) {
         b.Child("List", [](TreeBuilder& list) {
