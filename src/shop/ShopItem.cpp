@@ -6,6 +6,7 @@
 
 #include "content/ResourceHelper.h"
 #include "engine/Button.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Routine.h"
@@ -49,9 +50,17 @@ std::unique_ptr<engine::Component> ShopItem::Clone(engine::CloneMap& map) const 
 
 engine::Routine ShopItem::LoadEffect() {
     co_await engine::NextFrame{};
-    if (!m_SpineEffect) co_return;
+    LoadEffectNow();
+}
+
+void ShopItem::LoadEffectNow() {
+    if (!m_SpineEffect || EffectLoaded()) return;
     m_SpineEffect->LoadSpine(kRefreshSpine);
     m_SpineEffect->SetScale(0.88f);
+}
+
+bool ShopItem::EffectLoaded() const {
+    return m_SpineEffect && m_SpineEffect->m_SkeletonGraphic && m_SpineEffect->m_SkeletonGraphic->state();
 }
 
 void ShopItem::SetData(const ShopItemInfo& info) {
@@ -74,6 +83,8 @@ void ShopItem::SetData(const ShopItemInfo& info) {
 }
 
 void ShopItem::PlayRefreshAnimation() {
+    // A refresh shown before the cell's first frame loads the effect itself.
+    LoadEffectNow();
     if (m_SpineEffect) m_SpineEffect->PlayAnimationOnce("Cast", "");
 }
 
@@ -151,9 +162,14 @@ void ShopItem::Build(engine::TreeBuilder& b, const std::string& path) {
             ImageChild(p, "IconPrice", {-44, 0}, {32, 32});
             TextChild(p, "TextPrice", {16, 0}, {90, 40}, 20);
         });
-    b.Child("SpineEffect", [](engine::TreeBuilder& s) {
+    b.Child("SpineEffect", [&](engine::TreeBuilder& s) {
         Centred(s, {0, 30}, {100, 100});
+        // Hidden until a refresh plays it.
+        s.Active(false);
+        s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) { k.SetRaycastTarget(false); });
         s.Add<SpineObject>();
+        s.Ref(&SpineObject::m_SkeletonGraphic, path + "SpineEffect")
+            .Ref(&SpineObject::m_GoMesh, path + "SpineEffect");
     });
     FrameTemplates::BindClick(b, path + "ButtonPrice", &ShopItem::PurchaseItem);
 }

@@ -49,5 +49,8 @@ public:
 
 private:
     engine::Routine LoadEffect();
+    // The refresh skeleton into m_SpineEffect, once.
+    void LoadEffectNow();
+    bool EffectLoaded() const;
     void SendBuy(int number) const;
 };

@@ -11,11 +11,15 @@
 #include "battle/BattleRecordGenerator.h"
 #include "battle/record/ListBattleData.h"
 #include "content/DbManager.h"
+#include "engine/AnimationState.h"
 #include "engine/Button.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonJson.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -65,13 +69,15 @@ constexpr const char* kPanel = "Canvas/EventDetail/KvBrokenSpaceEventV2(Clone)/C
 using Panel = KvBrokenSpaceEventV2;
 
 std::string Stage(int level, const std::string& enemies = "[101,30]") {
-    return R"({"spaceLevel": )" + std::to_string(level) + R"(, "spaceLevelName": "Stage )" + std::to_string(level) +
-           R"(", "percent": 60, "reward": "[1,500]", "enemies": ")" + enemies + R"("})";
+    return R"({"spaceLevel": )" + std::to_string(level) + R"(, "spaceLevelName": "Stage )" +
+           std::to_string(level) + R"(", "percent": 60, "reward": "[1,500]", "enemies": ")" + enemies +
+           R"("})";
 }
 std::string Detail(int current, int stages = 5, int level = 10, int bought = 3, int most = 5,
                    const std::string& enemiesOfThird = "[101,30]") {
     std::string list;
-    for (int i = 1; i <= stages; ++i) list += (i > 1 ? "," : "") + Stage(i, i == 3 ? enemiesOfThird : "[101,30]");
+    for (int i = 1; i <= stages; ++i)
+        list += (i > 1 ? "," : "") + Stage(i, i == 3 ? enemiesOfThird : "[101,30]");
     return R"({"item": "[3,1,2031,1]", "cost": "[3,1,2032,20]", "desc2": "3/5 bought today", "desc": "Clear the rift",
                "requiredLevel": )" +
            std::to_string(level) + R"(, "exchangedItems": )" + std::to_string(bought) + R"(, "maxItem": )" +
@@ -144,7 +150,8 @@ protected:
         return panel;
     }
     void Answer(const std::string& url, const std::string& body) {
-        ASSERT_TRUE(http->Reply([&](const auto& r) { return !r.answered && r.url == url; }, 200, body)) << url;
+        ASSERT_TRUE(http->Reply([&](const auto& r) { return !r.answered && r.url == url; }, 200, body))
+            << url;
         RunFrames(3);
     }
     std::vector<std::string> Gets() const {
@@ -187,7 +194,9 @@ protected:
         return f;
     }
     static PopupEnemyInfo* EnemyPopup() { return engine::SceneObject::FindFirst<PopupEnemyInfo>(); }
-    static PopupFormationDynamic* LineUpPopup() { return engine::SceneObject::FindFirst<PopupFormationDynamic>(); }
+    static PopupFormationDynamic* LineUpPopup() {
+        return engine::SceneObject::FindFirst<PopupFormationDynamic>();
+    }
 
     KvEventHeadlineInfo headline;
     engine::SceneObject* area = nullptr;
@@ -238,6 +247,29 @@ TEST_F(KvBrokenSpaceEventV2Test, StagesBelowTheCurrentArePassedItUnderAttackAndT
     EXPECT_TRUE(panel->m_ListStage[2]->m_AttackMarker->sceneObject()->activeSelf());
 }
 
+// The marker of the stage under attack loops on a skeleton of its own; the other stages play nothing.
+TEST_F(KvBrokenSpaceEventV2Test, TheStageUnderAttackLoopsItsMarker) {
+    engine::Resources::Register<engine::SkeletonData>(
+        std::string(BrokenSpaceStage::kMarkerSkeleton) + "_SkeletonData",
+        engine::SkeletonJson::Read(
+            R"({"bones": [{"name": "root"}], "animations": [{"name": "animation", "duration": 1}]})",
+            "AttackMarker"));
+    Panel* panel = Open("");
+    ASSERT_NE(panel, nullptr);
+    Answer(kDetailUrl, Detail(3));
+    ASSERT_EQ(panel->m_ListStage.size(), 5u);
+    std::vector<std::string> playing;
+    for (const auto& stage : panel->m_ListStage) {
+        engine::CanvasSkeleton* skeleton = stage->m_AttackMarker->m_SkeletonGraphic.get();
+        ASSERT_TRUE(skeleton);
+        engine::TrackEntry* entry = skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+        playing.push_back(entry && skeleton->sceneObject()->activeInHierarchy() ? entry->animationName()
+                                                                                : "");
+    }
+    EXPECT_EQ(playing, (std::vector<std::string>{"", "", BrokenSpaceStage::kMarkerAnimation, "", ""}));
+    EXPECT_FALSE(log.Contains("Animation_State == null"));
+}
+
 TEST_F(KvBrokenSpaceEventV2Test, EnemiesComeInPairsOfIdAndLevelAndAnOddOneIsIgnored) {
     const struct {
         std::vector<int64_t> pairs;
@@ -254,7 +286,8 @@ TEST_F(KvBrokenSpaceEventV2Test, EnemiesComeInPairsOfIdAndLevelAndAnOddOneIsIgno
         for (const auto& m : Panel::EnemiesOf(c.pairs)) got.emplace_back(m->m_MonsterId, m->m_Level);
         EXPECT_EQ(got, c.enemies);
     }
-    EXPECT_EQ(DbManager::GetInstance().m_ListMonsterModel[0]->m_Level, 0) << "the table's monsters are copied";
+    EXPECT_EQ(DbManager::GetInstance().m_ListMonsterModel[0]->m_Level, 0)
+        << "the table's monsters are copied";
 
     // Tapped on the stage under attack: the popup shows the two, with the attack buttons enabled; a locked
     // stage's popup has them disabled.
@@ -310,9 +343,7 @@ TEST_F(KvBrokenSpaceEventV2Test, TheAttackButtonWithNoStageUnderAttackDoesNothin
 TEST_F(KvBrokenSpaceEventV2Test, StaminaIsBoughtUpToTheLimitLeftWithTheSessionFilledLast) {
     // A session holding what would change the URL reaches the service as one value.
     GameContext::GetIntance().m_Session = "a&b/{times}?#";
-    const struct {
-        int bought, most, limit;
-    } cases[] = {{3, 5, 2}, {0, 5, 5}, {5, 5, 0}};
+    const struct { int bought, most, limit; } cases[] = {{3, 5, 2}, {0, 5, 5}, {5, 5, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bought);
         Panel* panel = Open(Detail(3, 5, 10, c.bought, c.most));
@@ -367,7 +398,8 @@ TEST_F(KvBrokenSpaceEventV2Test, ABattleOfOneAttackLeavesForTheReplayAndComesBac
     RunFrames(3);
     EXPECT_EQ(SentAttacks(), (std::vector<std::vector<int64_t>>{{kEventId, 0, 1}, {11, 12, 0, 0, 0, 0, 0}}));
     EXPECT_FALSE(panel->IsLastAttackSmash());
-    EXPECT_EQ(SettingManager::GetFormationBrokenSpaceNew().ToListServerHeroId(), LineUp()->ToListServerHeroId());
+    EXPECT_EQ(SettingManager::GetFormationBrokenSpaceNew().ToListServerHeroId(),
+              LineUp()->ToListServerHeroId());
     EXPECT_EQ(KvEventScene::ResumeTabId, KvEventScene::TAB_EVENT_MONTH);
     EXPECT_EQ(KvEventScene::ResumeEventId, kEventId);
 

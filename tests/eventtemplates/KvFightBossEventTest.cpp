@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationState.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonJson.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -32,6 +36,7 @@
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/Toast.h"
 #include "frame/timers/TextCountdown.h"
+#include "frame/widgets/SpineObject.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/context/GameContext.h"
 #include "state/items/ItemConsumable.h"
@@ -314,6 +319,27 @@ TEST_F(KvFightBossEventTest, AHitCostsTheItemsAndTheBossIsReloaded0Point7Seconds
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupMessage>(), nullptr);
     RunFor(0.8f);
     EXPECT_EQ(Pending(kDetailUrl), 1);
+}
+
+// A hit's reply plays the hit effect once on a skeleton of its own.
+TEST_F(KvFightBossEventTest, AHitReplyPlaysTheHitEffect) {
+    engine::Resources::Register<engine::SkeletonData>(
+        std::string(Panel::kHitSkeleton) + "_SkeletonData",
+        engine::SkeletonJson::Read(
+            R"({"bones": [{"name": "root"}], "animations": [{"name": "Hit", "duration": 1}]})", "Hit"));
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Answer(kDetailUrl, Detail(Boss{}));
+    engine::CanvasSkeleton* skeleton = panel->m_HitEffect->m_SkeletonGraphic.get();
+    ASSERT_TRUE(skeleton);
+    ASSERT_TRUE(Click(std::string(kPanel) + "ButtonHit"));
+    RunFrames(2);
+    Answer(kHitUrl, R"({"status": 0, "detail": "[]"})");
+    engine::TrackEntry* entry = skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->animationName(), Panel::kHitAnimation);
+    EXPECT_TRUE(skeleton->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(log.Contains("Animation_State == null"));
 }
 
 TEST_F(KvFightBossEventTest, AHitWhoseStatusIsNotExactlySuccessBooksNoReward) {

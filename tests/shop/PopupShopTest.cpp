@@ -9,8 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationState.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonJson.h"
+#include "engine/Transform.h"
 #include "frame/ScreenBoxes.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupShowBonusEffect.h"
@@ -268,6 +274,37 @@ TEST_F(PopupShopTest, RefreshAsksAndSendsWhetherItIsFree) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].first, DataSender::SHOP_REFRESH);
         EXPECT_EQ(sent[0].second, (std::vector<int64_t>{1, c.isFree}));
+        engine::DestroyImmediate(shop->sceneObject());
+    }
+}
+
+// After a refresh reply the next list plays the refresh effect once on every shown cell, and only then;
+// a cell whose first frame has not come yet loads the effect itself.
+TEST_F(PopupShopTest, ARefreshFlashesEveryShownCellOnce) {
+    engine::Resources::Register<engine::SkeletonData>(
+        std::string(ShopItem::kRefreshSpine) + "_SkeletonData",
+        engine::SkeletonJson::Read(
+            R"({"bones": [{"name": "root"}], "animations": [{"name": "Cast", "duration": 1}]})",
+            "Refresh_item"));
+    const auto playing = [this](int cell) -> std::string {
+        engine::SceneObject* go = Find(kCells + "ShopItem" + std::to_string(cell) + "/SpineEffect");
+        auto* skeleton = go ? go->Get<engine::CanvasSkeleton>() : nullptr;
+        engine::TrackEntry* entry =
+            skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+        return entry && go->activeInHierarchy() ? entry->animationName() : std::string();
+    };
+    for (const bool firstFrameFirst : {true, false}) {
+        SCOPED_TRACE(firstFrameFirst ? "after the first frame" : "before the first frame");
+        PopupShop* shop = firstFrameFirst ? Open() : PopupShop::ShowUp(PopupShop::SHOP_PELK);
+        ASSERT_TRUE(shop);
+        if (firstFrameFirst) {
+            DeliverList(List(1, 0, 3));
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(playing(i), "") << i;
+        }
+        Deliver(DataSender::SHOP_REFRESH, shoptest::NumbersBytes({}));
+        DeliverList(List(1, 0, 3));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(playing(i), "Cast") << i;
+        EXPECT_EQ(Find(kCells + "ShopItem0/SpineEffect")->transform()->localScale().x, 0.88f);
         engine::DestroyImmediate(shop->sceneObject());
     }
 }

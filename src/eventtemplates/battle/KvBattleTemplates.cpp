@@ -5,7 +5,9 @@
 #include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Slider.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
@@ -28,13 +30,18 @@ using engine::TreeBuilder;
 constexpr int kStages = 5;
 constexpr float kStageGap = 160;
 
-// A canvas skeleton played through a SpineObject; path is the node's path from the template root.
-void SpineChild(TreeBuilder& parent, const std::string& name, const std::string& path, engine::Vec2 position,
-                engine::Vec2 size) {
+// A canvas skeleton with the data of spine (path without "_SkeletonData") played through a SpineObject;
+// path is the node's path from the template root.
+void SpineChild(TreeBuilder& parent, const std::string& name, const std::string& path, const char* spine,
+                engine::Vec2 position, engine::Vec2 size) {
     parent.Child(name, [=](TreeBuilder& s) {
         Centred(s, position, size);
         s.Active(false);
-        s.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& skeleton) { skeleton.SetRaycastTarget(false); });
+        s.Add<engine::CanvasSkeleton>([spine](engine::CanvasSkeleton& skeleton) {
+            skeleton.SetSkeletonData(
+                engine::Resources::Load<engine::SkeletonData>(std::string(spine) + "_SkeletonData"));
+            skeleton.SetRaycastTarget(false);
+        });
         s.Add<SpineObject>();
         s.Ref(&SpineObject::m_SkeletonGraphic, path).Ref(&SpineObject::m_GoMesh, path);
     });
@@ -59,7 +66,8 @@ void StageSlot(TreeBuilder& stages, int i) {
         s.Add<engine::Image>().Add<engine::Button>().Add<BrokenSpaceStage>();
         ImageChild(s, "ImageLocked", {0, 0}, {100, 100});
         ImageChild(s, "ImagePassed", {0, 0}, {100, 100});
-        SpineChild(s, "AttackMarker", at + "AttackMarker", {0, 0}, {120, 120});
+        SpineChild(s, "AttackMarker", at + "AttackMarker", BrokenSpaceStage::kMarkerSkeleton, {0, 0},
+                   {120, 120});
         s.Ref(&BrokenSpaceStage::m_ImageLocked, at + "ImageLocked")
             .Ref(&BrokenSpaceStage::m_ImagePassed, at + "ImagePassed")
             .Ref(&BrokenSpaceStage::m_AttackMarker, at + "AttackMarker");
@@ -154,7 +162,8 @@ void RegisterBoss() {
                 });
                 boss.Ref(&KvBossEvent::m_CanvasHero, "Content/Boss/CanvasHero");
             });
-            SpineChild(c, "HitEffect", "Content/HitEffect", {0, 20}, {300, 300});
+            SpineChild(c, "HitEffect", "Content/HitEffect", KvFightBossEvent::kHitSkeleton, {0, 20},
+                       {300, 300});
             c.Child("SliderHp", [](TreeBuilder& s) {
                 Centred(s, {0, -160}, {420, 24});
                 s.Add<engine::Image>().Add<engine::Slider>();

@@ -119,6 +119,7 @@ private:
 // One stage slot of the panel.
 class BrokenSpaceStage : public engine::Behaviour {
 public:
+    static constexpr const char* kMarkerSkeleton = "Spine/Event/BrokenSpace/AttackMarker";
     static constexpr const char* kMarkerAnimation = "animation";
 
     void InitStage();

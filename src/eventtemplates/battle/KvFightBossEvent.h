@@ -39,6 +39,7 @@ public:
 class KvFightBossEvent : public KvGameEventBehavior {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/KvEvent/KvFightBossEvent";
+    static constexpr const char* kHitSkeleton = "Spine/Event/FightBoss/Hit";
     static constexpr const char* kHitAnimation = "Hit";
     static constexpr float kReloadAfterHit = 0.7f;
     static constexpr float kReloadAfterCollect = 1.0f;

@@ -604,9 +604,13 @@ void SlotChild(TreeBuilder& b, const std::string& at, engine::Vec2 position) {
             Centred(h, {0, 0}, {100, 100});
             ItemCellTemplates::BuildHeroHeadView(h, at + "/HeroHead");
         });
-        s.Child("Burn", [](TreeBuilder& e) {
+        s.Child("Burn", [&](TreeBuilder& e) {
             Centred(e, {0, 0}, {120, 120});
+            // Hidden until a burn plays it.
+            e.Active(false);
+            e.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) { k.SetRaycastTarget(false); });
             e.Add<SpineObject>();
+            e.Ref(&SpineObject::m_SkeletonGraphic, at + "/Burn").Ref(&SpineObject::m_GoMesh, at + "/Burn");
         });
         s.Ref(&SlotAltar::m_GoHeroHead, at + "/HeroHead").Ref(&SlotAltar::m_SpineBurn, at + "/Burn");
     });

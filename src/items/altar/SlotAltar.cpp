@@ -1,6 +1,7 @@
 #include "items/altar/SlotAltar.h"
 
 #include "engine/Button.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/SceneObject.h"
 #include "frame/widgets/SpineObject.h"
 #include "heroes/HeroHeadUI.h"
@@ -17,8 +18,17 @@ void SlotAltar::Start() {
     engine::Ref<SlotAltar> self(this);
     // The effect's skeleton a frame later, once the slot is laid out.
     After(0, [self] {
-        if (self && self->m_SpineBurn) self->m_SpineBurn->LoadSpine(kBurnSpine);
+        if (self) self->LoadBurnEffect();
     });
+}
+
+void SlotAltar::LoadBurnEffect() {
+    if (!m_SpineBurn || BurnEffectLoaded()) return;
+    m_SpineBurn->LoadSpine(kBurnSpine);
+}
+
+bool SlotAltar::BurnEffectLoaded() const {
+    return m_SpineBurn && m_SpineBurn->m_SkeletonGraphic && m_SpineBurn->m_SkeletonGraphic->state();
 }
 
 void SlotAltar::SetHeroModel(std::shared_ptr<HeroModel> hero) {
@@ -29,6 +39,8 @@ void SlotAltar::SetHeroModel(std::shared_ptr<HeroModel> hero) {
 }
 
 void SlotAltar::PlayBurnEffect() {
+    // A burn before the slot's first frame loads the effect itself.
+    LoadBurnEffect();
     if (m_SpineBurn) m_SpineBurn->PlayAnimationOnce(kBurnAnimation, "");
 }
 

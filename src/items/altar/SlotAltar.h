@@ -21,6 +21,9 @@ public:
     // Shows the head with the hero (no health bar), or hides it for none.
     void SetHeroModel(std::shared_ptr<HeroModel> hero);
     void PlayBurnEffect();
+    // The burn skeleton into m_SpineBurn, once.
+    void LoadBurnEffect();
+    bool BurnEffectLoaded() const;
     void DisableClick();
     void OnHeadClick();
 

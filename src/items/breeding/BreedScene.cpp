@@ -7,11 +7,14 @@
 #include "content/ResourceHelper.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasSkeleton.h"
 #include "engine/Debug.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "frame/base/FrameTemplates.h"
@@ -380,6 +383,29 @@ void BreedScene::ReciveTutorial(std::shared_ptr<TutorialAction> tutAct) {
         true);
 }
 
+namespace {
+
+// The effects' skeletons (the parents' fade is the altar's burn).
+constexpr const char* kBreedStartSkeleton = "Spine/Breed/BreedStart";
+constexpr const char* kBreedClaimSkeleton = "Spine/Breed/Claim";
+constexpr const char* kBreedingSkeleton = "Spine/Breed/Breeding";
+constexpr const char* kBreedHeartSkeleton = "Spine/Breed/Heart";
+constexpr const char* kBreedFadeSkeleton = "Spine/Misc/Altar_hero";
+
+// A canvas skeleton with the data of spine (path without "_SkeletonData") and its SpineObject, both on
+// the node at path from the template root.
+void BreedEffect(engine::TreeBuilder& s, const std::string& at, const char* spine) {
+    s.Add<engine::CanvasSkeleton>([spine](engine::CanvasSkeleton& k) {
+        k.SetSkeletonData(
+            engine::Resources::Load<engine::SkeletonData>(std::string(spine) + "_SkeletonData"));
+        k.SetRaycastTarget(false);
+    });
+    s.Add<SpineObject>();
+    s.Ref(&SpineObject::m_SkeletonGraphic, at).Ref(&SpineObject::m_GoMesh, at);
+}
+
+}  // namespace
+
 void BreedScene::RegisterScene() {
     using namespace DialogTemplates;
     using engine::TreeBuilder;
@@ -431,14 +457,16 @@ void BreedScene::RegisterScene() {
         ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64});
         ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64});
         ImageChild(b, "ImgTitle", {0, 280}, {360, 60});
-        auto spine = [](TreeBuilder& parent, const char* name, engine::Vec2 at, bool active) {
+        auto spine = [](TreeBuilder& parent, const char* name, const std::string& path, const char* skeleton,
+                        engine::Vec2 at, bool active) {
             parent.Child(name, [&](TreeBuilder& s) {
                 Centred(s, at, {200, 200});
-                s.Active(active).Add<SpineObject>();
+                s.Active(active);
+                BreedEffect(s, path, skeleton);
             });
         };
-        spine(b, "SpineBreedStart", {0, 0}, false);
-        spine(b, "SpineClaim", {0, 0}, false);
+        spine(b, "SpineBreedStart", "SpineBreedStart", kBreedStartSkeleton, {0, 0}, false);
+        spine(b, "SpineClaim", "SpineClaim", kBreedClaimSkeleton, {0, 0}, false);
         b.Child("BoxNoBreeding", [&](TreeBuilder& n) {
             Centred(n, {0, -20}, {1000, 520});
             ImageChild(n, "ImgBacThem", {0, 0}, {1000, 520});
@@ -456,9 +484,11 @@ void BreedScene::RegisterScene() {
                         h.Active(false);
                         CanvasHero::Build(h, at + "/Hero/", false);
                     });
-                    side.Child("Fade", [](TreeBuilder& f) {
+                    side.Child("Fade", [&](TreeBuilder& f) {
                         Centred(f, {0, 0}, {240, 280});
-                        f.Add<SpineObject>();
+                        // Hidden until a parent is chosen on that side.
+                        f.Active(false);
+                        BreedEffect(f, at + "/Fade", kBreedFadeSkeleton);
                     });
                 });
             }
@@ -468,7 +498,7 @@ void BreedScene::RegisterScene() {
             });
             n.Child("SpineHeart", [](TreeBuilder& h) {
                 Centred(h, {0, 60}, {100, 100});
-                h.Add<SpineObject>();
+                BreedEffect(h, "BoxNoBreeding/SpineHeart", kBreedHeartSkeleton);
             });
             for (const auto& [name, y] : {std::pair{"Fee1", -170.f}, std::pair{"Fee2", -210.f}})
                 n.Child(name, [y = y](TreeBuilder& f) {
@@ -481,7 +511,7 @@ void BreedScene::RegisterScene() {
         b.Child("BoxBreeding", [&](TreeBuilder& m) {
             Centred(m, {0, -20}, {1000, 520});
             m.Active(false);
-            spine(m, "SpineBreeding", {0, 40}, true);
+            spine(m, "SpineBreeding", "BoxBreeding/SpineBreeding", kBreedingSkeleton, {0, 40}, true);
             TextChild(m, "TextCountDown", {0, -150}, {400, 40}, 24);
             ButtonChild(m, "ButtonPotion", {-120, -220}, {180, 56}, "Text");
             ButtonChild(m, "ButtonClaim", {120, -220}, {180, 56}, "Text");

@@ -10,9 +10,14 @@
 
 #include "content/DbManager.h"
 #include "content/ResourceHelper.h"
+#include "engine/AnimationState.h"
 #include "engine/Button.h"
+#include "engine/CanvasSkeleton.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonJson.h"
 #include "engine/Text.h"
 #include "events/Popup7Days.h"
 #include "frame/ServerFeedbackFixture.h"
@@ -24,6 +29,7 @@
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/widgets/SpineObject.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/PopupUnlockHeroConfirm.h"
 #include "items/OwnedHeroes.h"
@@ -332,6 +338,32 @@ TEST_F(AltarSceneTest, AnAltarReplyConsumesTheHeroesAndListsTheirGearAfterTheRew
         if (auto item = cell->m_GameItem.Item()) keys.push_back(item->m_ItemKey);
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[1], 203);
+}
+
+// The burn plays on the slots the reply emptied, on a skeleton of their own, and on no other slot.
+TEST_F(AltarSceneTest, AnAltarReplyBurnsTheSlotsItEmptied) {
+    engine::Resources::Register<engine::SkeletonData>(
+        std::string(SlotAltar::kBurnSpine) + "_SkeletonData",
+        engine::SkeletonJson::Read(
+            R"({"bones": [{"name": "root"}], "animations": [{"name": "Fade", "duration": 1}]})",
+            "Altar_hero"));
+    Own({{1, HeroFaction::DARK, 10, 1}, {2, HeroFaction::DARK, 10, 2}, {3, HeroFaction::DARK, 10, 1}});
+    AltarScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(TapHero(*scene, 2));
+    ASSERT_TRUE(TapHero(*scene, 3));
+    Deliver(209, Vector({1, 9000, 500}));
+    std::vector<std::string> burning;
+    for (auto& slot : scene->m_LstSlotAltar) {
+        ASSERT_TRUE(slot && slot->m_SpineBurn);
+        engine::CanvasSkeleton* skeleton = slot->m_SpineBurn->m_SkeletonGraphic.get();
+        ASSERT_TRUE(skeleton);
+        EXPECT_EQ(skeleton->sceneObject(), slot->m_SpineBurn->sceneObject());
+        engine::TrackEntry* entry = skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+        burning.push_back(entry && skeleton->sceneObject()->activeInHierarchy() ? entry->animationName()
+                                                                                : "");
+    }
+    EXPECT_EQ(burning, (std::vector<std::string>{"Fade", "Fade", "", "", "", ""}));
 }
 
 TEST_F(AltarSceneTest, EachReturnPlacementReplacesTheFirstSlotAndAsksForAPreview) {
