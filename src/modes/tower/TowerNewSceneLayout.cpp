@@ -106,7 +106,7 @@ void Layout(TreeBuilder& b) {
         .Ref(&TowerNewScene::m_ParticleForMap2, stages + "ParticleForMap2")
         .Ref(&TowerNewScene::m_TabManager, "TabTower")
         .Ref(&TowerNewScene::m_BtnMapTower2, "TabTower/TabHard")
-        .Ref(&TowerNewScene::m_LockTower2, "LockTower2")
+        .Ref(&TowerNewScene::m_LockTower2, "TabTower/TabHard/LockTower2")
         .Ref(&TowerNewScene::m_GroupAttackStage, "GroupAttackStage")
         .Ref(&TowerNewScene::m_TextTurnLeft, "GroupAttackStage/TextTurnLeft")
         .Ref(&TowerNewScene::m_TextCountDown, "GroupAttackStage/TextCountDown")
@@ -124,7 +124,7 @@ void Layout(TreeBuilder& b) {
         {"GroupAttackStage/ButtonBuyTurn", &TowerNewScene::ButtonBuyTurnClick},
         {"ButtonTop", &TowerNewScene::ButtonTopClick},
         {"ButtonHistory", &TowerNewScene::ShowLogPassedTowerStage},
-        {"LockTower2", &TowerNewScene::OnClickButtonLockTower2},
+        {"TabTower/TabHard/LockTower2", &TowerNewScene::OnClickButtonLockTower2},
         {"ButtonBack", &TowerNewScene::ButtonBackClick},
         {"ButtonHelp", &TowerNewScene::HelpClick},
     };
@@ -169,9 +169,11 @@ void Layout(TreeBuilder& b) {
                                {"TabHard", TowerNewScene::TAB_BUTTON_HARD, 100}});
     TextChild(b, "TextTab1", {-200, 230}, {180, 40}, 22);
     TextChild(b, "TextTab2", {0, 230}, {180, 40}, 22);
+    // The lock covers the hard tab, set on it, and takes its taps while the tower is locked.
     b.Child("LockTower2", [](TreeBuilder& lock) {
-        Centred(lock, {0, 230}, {180, 60});
+        Centred(lock, {0, 0}, {180, 60});
         lock.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.5f}); }).Add<engine::Button>();
+        if (auto* tab = lock.object()->parent()->FindChild("TabTower/TabHard")) lock.object()->SetParent(tab);
     });
     b.Child("GroupAttackStage", [](TreeBuilder& g) {
         Centred(g, {420, -160}, {260, 260});
