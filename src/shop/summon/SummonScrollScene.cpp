@@ -458,6 +458,13 @@ void SummonScrollScene::RegisterScene() {
                                   {{"TabBasic", TAB_BASIC_SUMMON, 130},
                                    {"TabLegend", TAB_LEGEND_SUMMON, 0},
                                    {"TabSpecial", TAB_SPECIAL_SUMMON, -130}});
+        // The bar stands upright: each tab goes to its height in it, under its look in TabSpines.
+        for (const auto& tab :
+             {std::pair{"TabBasic", 130.f}, std::pair{"TabLegend", 0.f}, std::pair{"TabSpecial", -130.f}})
+            b.Link(std::string("TabSummon/") + tab.first, [y = tab.second](engine::SceneObject* target) {
+                target->transform()->SetAnchoredPosition({0, y});
+                return true;
+            });
         b.Child("TabSpines", [](TreeBuilder& t) {
             Centred(t, {-380, 0}, {200, 420});
             for (const auto& tab :
