@@ -175,8 +175,8 @@ void RegisterScene() {
                 dots.m_PrefabDot = engine::Resources::LoadTemplate(kToggleMarkPath);
             });
         });
-        ButtonChild(b, "ButtonPrev", {-540, 10}, {64, 96}, "TextArrow");
-        ButtonChild(b, "ButtonNext", {540, 10}, {64, 96}, "TextArrow");
+        ButtonChild(b, "ButtonPrev", {-530, 10}, {64, 96}, "TextArrow");
+        ButtonChild(b, "ButtonNext", {530, 10}, {64, 96}, "TextArrow");
         ButtonChild(b, "ButtonHelp", {520, 280}, {56, 56}, "TextHelp");
         ButtonChild(b, "ButtonBack", {-520, 280}, {80, 56}, "TextBack");
         TextChild(b, "TextTitle", {0, 280}, {400, 48}, 32);
@@ -464,7 +464,7 @@ void RegisterPopupPet() {
             });
             HolderChild(c, "PointHideBoxSpine", {-900, 0}, {10, 10});
             HolderChild(c, "PointHideBoxInfo", {900, 0}, {10, 10});
-            ButtonChild(c, "ButtonClose", {510, 270}, {56, 56}, "TextClose");
+            ButtonChild(c, "ButtonClose", {528, 270}, {56, 56}, "TextClose");
         });
 }
 
