@@ -342,7 +342,7 @@ void PanelHeroPoint::BuildTab(engine::TreeBuilder& b) {
     TextChild(b, "TextHp", {130, 100}, {240, 30}, 22);
     TextChild(b, "TextArmor", {-130, 60}, {240, 30}, 22);
     TextChild(b, "TextSpeed", {130, 60}, {240, 30}, 22);
-    ButtonChild(b, "ButtonPointDetail", {230, 200}, {80, 48}, "Text");
+    ButtonChild(b, "ButtonPointDetail", {226, 200}, {80, 48}, "Text");
     // A size smaller, so its caption stays on one line of the small button in both languages.
     b.Link(at + "ButtonPointDetail/Text", [](engine::SceneObject* target) {
         auto* text = target->Get<engine::Text>();
