@@ -67,10 +67,11 @@ void PopupBossGuild::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupBossGuild::ButtonCloseClick);
         },
         [](engine::TreeBuilder& c) {
-            TabTemplates::TabBarChild(c, "Content/TabBar", {0, 290}, {600, 56}, {200, 50},
-                                      {{"TabBattle", TAB_BUTTON_BATTLE, -110}, {"TabTopDamage", TAB_BUTTON_TOP_DAMAGE, 110}});
+            TabTemplates::TabBarChild(
+                c, "Content/TabBar", {0, 290}, {600, 56}, {200, 50},
+                {{"TabBattle", TAB_BUTTON_BATTLE, -110}, {"TabTopDamage", TAB_BUTTON_TOP_DAMAGE, 110}});
             GuildBossPanels::BuildStart(c);
             GuildBossPanels::BuildTopDamage(c);
-            ButtonChild(c, "ButtonClose", {400, 300}, {56, 56});
+            ButtonChild(c, "ButtonClose", {400, 290}, {56, 56});
         });
 }
