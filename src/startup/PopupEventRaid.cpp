@@ -207,7 +207,7 @@ void PopupEventRaid::RegisterTemplate() {
             ButtonChild(c, "ButtonBeli", {-340, 200}, {160, 40}, "Text");
             ButtonChild(c, "BtnInfor", {400, 260}, {56, 56}, "Text");
             ButtonChild(c, "ButtonHelp", {330, 260}, {56, 56}, "Text");
-            ButtonChild(c, "ButtonClose", {440, 290}, {56, 56});
+            ButtonChild(c, "ButtonClose", {460, 290}, {56, 56});
             // The list is the scroll view itself, so the tutorial finds its rows under
             // "Content/ListRaidChallenge/Viewport/Content".
             const std::string at = "Content/ListRaidChallenge";
