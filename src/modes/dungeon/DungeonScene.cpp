@@ -153,7 +153,11 @@ void DungeonScene::Start() {
     for (const Hide& h :
          {Hide{m_GoBoxCountdownOpen, m_GoPointHideBoxCountdownOpen}, Hide{m_GoBoxBuff, m_GoPointHideBoxBuff},
           Hide{m_GoBoxHeroes, m_GoPointHideBoxHeroes}, Hide{m_GoBoxHp, m_GoPointHideBoxHp}})
-        if (h.box && h.point) h.box->transform()->SetAnchoredPosition(AnchoredOf(h.point));
+        if (h.box && h.point) {
+            // Parked off screen, out of sight until it slides in.
+            h.box->transform()->SetAnchoredPosition(AnchoredOf(h.point));
+            h.box->SetActive(false);
+        }
 
     if (m_DataSender) m_DataSender->DungeonStatus();
     NotificationManager::Instance().RemoveNotifyId(NotificationManager::ID_NOTIFY_DUNGEON);
@@ -562,8 +566,9 @@ void DungeonScene::ButtonSmashedMerchantClick() { PopupSmashedMerchants::ShowUp(
 // ---- Boxes and other buttons
 
 void DungeonScene::SlideBox(const engine::Ref<engine::SceneObject>& box, engine::Vec2 to) {
-    if (box)
-        engine::tween::AnchoredMove(box->transform(), to, kBoxSlideSeconds).SetEase(engine::Ease::Linear);
+    if (!box) return;
+    box->SetActive(true);
+    engine::tween::AnchoredMove(box->transform(), to, kBoxSlideSeconds).SetEase(engine::Ease::Linear);
 }
 
 void DungeonScene::ShowBoxLotionAndHeroes() {

@@ -164,11 +164,18 @@ TEST_F(DungeonSceneTest, StartAsksTheStatusClearsTheRedDotAndReadsTheSkipSwitch)
     EXPECT_FALSE(Shown(scene->m_GoButtonShowSmashedMerchant));
     EXPECT_EQ(Action(*scene), "");
     // The side boxes wait at their hidden points, then slide in with the status.
+    // Parked boxes are hidden, and the open countdown stays hidden while the dungeon is open.
     EXPECT_EQ(scene->m_GoBoxHeroes->transform()->anchoredPosition().y,
               scene->m_GoPointHideBoxHeroes->transform()->anchoredPosition().y);
+    for (const auto* box :
+         {&scene->m_GoBoxHeroes, &scene->m_GoBoxHp, &scene->m_GoBoxBuff, &scene->m_GoBoxCountdownOpen})
+        EXPECT_FALSE(Shown(*box));
     Deliver(DataSender::DUNGEON_STATUS, Plain(0, {100, 100, 100, 100, 100}));
     RunFor(0.5f);
     EXPECT_EQ(scene->m_GoBoxHeroes->transform()->anchoredPosition().y, scene->m_PointBoxHeroes.y);
+    for (const auto* box : {&scene->m_GoBoxHeroes, &scene->m_GoBoxHp, &scene->m_GoBoxBuff})
+        EXPECT_TRUE(Shown(*box));
+    EXPECT_FALSE(Shown(scene->m_GoBoxCountdownOpen));
     EXPECT_EQ(scene->m_TextStage->text(), "Stage 4");
     EXPECT_TRUE(Shown(scene->m_GoBoxCountDownClose));
 }
