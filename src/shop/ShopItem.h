@@ -33,6 +33,8 @@ public:
     std::unique_ptr<engine::Component> Clone(engine::CloneMap& map) const override;
     void SetData(const ShopItemInfo& info);
     void PlayRefreshAnimation();
+    // The refresh effect has its skeleton.
+    bool EffectLoaded() const;
     void PurchaseItem();
 
     ShopItemInfo m_ShopItemInfo;
@@ -51,6 +53,5 @@ private:
     engine::Routine LoadEffect();
     // The refresh skeleton into m_SpineEffect, once.
     void LoadEffectNow();
-    bool EffectLoaded() const;
     void SendBuy(int number) const;
 };

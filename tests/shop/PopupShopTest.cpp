@@ -279,7 +279,7 @@ TEST_F(PopupShopTest, RefreshAsksAndSendsWhetherItIsFree) {
 }
 
 // After a refresh reply the next list plays the refresh effect once on every shown cell, and only then;
-// a cell whose first frame has not come yet loads the effect itself.
+// a cell loads the effect a frame after it starts, or when a refresh comes first.
 TEST_F(PopupShopTest, ARefreshFlashesEveryShownCellOnce) {
     engine::Resources::Register<engine::SkeletonData>(
         std::string(ShopItem::kRefreshSpine) + "_SkeletonData",
@@ -293,13 +293,18 @@ TEST_F(PopupShopTest, ARefreshFlashesEveryShownCellOnce) {
             skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
         return entry && go->activeInHierarchy() ? entry->animationName() : std::string();
     };
-    for (const bool firstFrameFirst : {true, false}) {
-        SCOPED_TRACE(firstFrameFirst ? "after the first frame" : "before the first frame");
-        PopupShop* shop = firstFrameFirst ? Open() : PopupShop::ShowUp(PopupShop::SHOP_PELK);
+    for (const bool listFirst : {true, false}) {
+        SCOPED_TRACE(listFirst ? "a list before the refresh" : "the refresh before any list");
+        PopupShop* shop = listFirst ? Open() : PopupShop::ShowUp(PopupShop::SHOP_PELK);
         ASSERT_TRUE(shop);
-        if (firstFrameFirst) {
+        if (listFirst) {
             DeliverList(List(1, 0, 3));
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(playing(i), "") << i;
+            RunFrames(2);
+            for (int i = 0; i < 3; ++i) {
+                auto* cell = Find(kCells + "ShopItem" + std::to_string(i))->Get<ShopItem>();
+                EXPECT_TRUE(cell->EffectLoaded()) << i;
+                EXPECT_EQ(playing(i), "") << i;
+            }
         }
         Deliver(DataSender::SHOP_REFRESH, shoptest::NumbersBytes({}));
         DeliverList(List(1, 0, 3));
