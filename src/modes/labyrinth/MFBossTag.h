@@ -19,7 +19,8 @@ public:
 
     // pointTag: the figure's tag anchor.
     void SetTagInfo(engine::Transform* pointTag, int tagBossNumber, int64_t power);
-    // Places the tag over its figure's tag point.
+    // Places the tag over its figure's tag point; its picture and text hide while it would stand past
+    // the screen's edge.
     void MapTagToMfBoss();
 
     void Start() override;

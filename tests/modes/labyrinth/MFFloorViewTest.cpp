@@ -163,6 +163,29 @@ TEST_F(MFFloorViewTest, EnemiesCarryBossTagsWithTheirNumberAndPower) {
     EXPECT_GT(tags[0]->transform()->anchoredPosition().y, (figure.y / 720 - 0.46f) * 640);
 }
 
+// A tag whose figure stands out of view is not drawn past the screen's edge; it shows again in view.
+TEST_F(MFFloorViewTest, ABossTagHidesWhileItsFigureIsOutOfView) {
+    map->LayoutMap(Floor(kRows, 0, true));
+    RunFrames(1);
+    const auto tags = Tags();
+    ASSERT_FALSE(tags.empty());
+    MFBossTag* tag = tags[0];
+    engine::Transform* figure = ObjectOn(1, 3)->transform();
+    const engine::Vec3 home = figure->position();
+    struct Case {
+        const char* where;
+        engine::Vec3 offset;
+        bool shows;
+    };
+    for (const Case& c : {Case{"left", {-100, 0, 0}, false}, Case{"right", {100, 0, 0}, false},
+                          Case{"above", {0, 100, 0}, false}, Case{"home", {0, 0, 0}, true}}) {
+        figure->SetPosition({home.x + c.offset.x, home.y + c.offset.y, home.z});
+        RunFrames(1);
+        EXPECT_EQ(tag->m_TextPower->sceneObject()->activeSelf(), c.shows) << c.where;
+        EXPECT_EQ(tag->m_ImageTagBoss->sceneObject()->activeSelf(), c.shows) << c.where;
+    }
+}
+
 TEST_F(MFFloorViewTest, TheSortGivesEachObjectItsOrdersLowerInFront) {
     map->LayoutMap(Floor(kRows, 0, true));
     RunFor(0.15f);
