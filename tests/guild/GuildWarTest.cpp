@@ -12,10 +12,10 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
-#include "frame/pools/VerticalPoolGroup.h"
 #include "formation/FormationTemplates.h"
 #include "frame/FrameTestScene.h"
 #include "frame/ServerFeedbackFixture.h"
+#include "frame/pools/VerticalPoolGroup.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "guild/GuildWarScene.h"
@@ -165,8 +165,8 @@ TEST_F(GuildWarTest, BackdropByTheSmallerSide) {
         float bottom;
     };
     const Case cases[] = {
-        {10, 40, "Images/Background/bgr_war_1", 0},    {11, 11, "Images/Background/bgr_war_2", -640},
-        {15, 40, "Images/Background/bgr_war_2", -640}, {21, 25, "Images/Background/bgr_war_3", -1280},
+        {10, 40, "Images/Background/bgr_war_1", 0},     {11, 11, "Images/Background/bgr_war_2", -640},
+        {15, 40, "Images/Background/bgr_war_2", -640},  {21, 25, "Images/Background/bgr_war_3", -1280},
         {40, 25, "Images/Background/bgr_war_3", -1280}, {31, 35, nullptr, 0},
     };
     for (const Case& c : cases) {
@@ -213,6 +213,7 @@ TEST_F(GuildWarTest, OwnBaseReadsYouAndTapsOpenThePopup) {
     pbdson::CommonVector hit = nettest::Longs({3});
     hit.aString() = {"Zed"};
     enemies.aUser()[1].set_mostAtk(hit);
+    enemies.aUser()[0].aHero().resize(2);  // heroes sent without their looks are kept secret
     Send(allies);
     Send(enemies);
     auto bases = scene->m_ScrollWarMapNew->Buildings();
@@ -238,6 +239,10 @@ TEST_F(GuildWarTest, OwnBaseReadsYouAndTapsOpenThePopup) {
     ASSERT_TRUE(Shows("Canvas/PopupGuildWarPlayerInfo(Clone)"));
     EXPECT_FALSE(Shows("Canvas/PopupGuildWarPlayerInfo(Clone)/Content/Body/ActionGroup"));
     EXPECT_EQ(Text("Canvas/PopupGuildWarPlayerInfo(Clone)/Content/Body/TextAttack"), "____");
+    const std::string lineup = "Canvas/PopupGuildWarPlayerInfo(Clone)/Content/Body/Lineup/";
+    EXPECT_TRUE(Shows(lineup + "Head0/HeadHidden"));
+    EXPECT_EQ(Text(lineup + "Head1/HeadHidden"), "?");
+    EXPECT_FALSE(Shows(lineup + "Head2"));
     Find("Canvas/PopupGuildWarPlayerInfo(Clone)")->Get<PopupGuildWarPlayerInfo>()->ButtonCloseClick();
     RunFrames(1);
 
@@ -254,7 +259,8 @@ TEST_F(GuildWarTest, MorePlayersThanPointsDrawsThoseWithAPoint) {
     ASSERT_NE(scene, nullptr);
     Send(Roster(kAlly, ScrollWarMapNew::kPointCount + 3));
     Send(Roster(kEnemy, 2, 0, 5000));
-    EXPECT_EQ(scene->m_ScrollWarMapNew->Buildings().size(), static_cast<size_t>(ScrollWarMapNew::kPointCount));
+    EXPECT_EQ(scene->m_ScrollWarMapNew->Buildings().size(),
+              static_cast<size_t>(ScrollWarMapNew::kPointCount));
 }
 
 TEST_F(GuildWarTest, RegistrationLimitsAndApplySize) {
@@ -280,7 +286,8 @@ TEST_F(GuildWarTest, RegistrationLimitsAndApplySize) {
     EXPECT_EQ(popup->CountSelected(), 3);
     EXPECT_TRUE(popup->OnRowToggle(1, false));
     popup->ButtonApllyClick();
-    EXPECT_EQ(Toast::LastText(), I2LanguagesHelper::GetTranslation("MSG_PREPARE_GUILD_WAR_REQUIRE_MEMBER") + " 3");
+    EXPECT_EQ(Toast::LastText(),
+              I2LanguagesHelper::GetTranslation("MSG_PREPARE_GUILD_WAR_REQUIRE_MEMBER") + " 3");
     EXPECT_EQ(CountSent(DataSender::GUILD_WAR_APPLY_MEMBER), 0);
     EXPECT_TRUE(popup->OnRowToggle(0, true));
     popup->ButtonApllyClick();

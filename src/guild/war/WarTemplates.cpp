@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "frame/popups/DialogTemplates.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/HeroesLineup.h"
@@ -22,6 +23,18 @@ void LineupChild(engine::TreeBuilder& parent, const std::string& at, const std::
                 const float x = (static_cast<float>(i) - (kLineupHeads - 1) / 2.f) * (headSize + 8);
                 DialogTemplates::Centred(h, {x, 0}, {headSize, headSize});
                 ItemCellTemplates::BuildHeroHeadView(h, headAt);
+                // A hero kept secret reads as a question mark on its head.
+                h.Child("HeadHidden", [headSize](engine::TreeBuilder& hidden) {
+                    DialogTemplates::Centred(hidden, {0, 0}, {headSize, headSize});
+                    hidden.Active(false);
+                    hidden.Add<engine::Text>([](engine::Text& text) {
+                        text.SetText("?");
+                        text.SetFontSize(40);
+                        text.SetAlignment(engine::TextAnchor::MiddleCenter);
+                        text.SetRaycastTarget(false);
+                    });
+                });
+                h.Ref(&HeroHeadUI::m_GoHeadHidden, headAt + "/HeadHidden");
             });
             row.Link(headAt, [](engine::SceneObject* target) {
                 auto* lineup = target->FindInParents<HeroesLineup>();
