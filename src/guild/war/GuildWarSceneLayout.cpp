@@ -34,9 +34,10 @@ void Layout(TreeBuilder& b) {
         .Ref(&GuildWarScene::m_ButtonToEnemy, "ButtonToEnemy")
         .Ref(&GuildWarScene::m_SpineOject, "SideSwitch");
     b.Child("ScrollWarMapNew", [](TreeBuilder& m) {
-        m.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -20}, {0, -200});
+        // Its top stays under the back button, so no base lies beneath that button.
+        m.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -45}, {0, -250});
         m.Add<ScrollWarMapNew>();
-        ScrollWarMapNew::Build(m, "ScrollWarMapNew/", {1136, 440});
+        ScrollWarMapNew::Build(m, "ScrollWarMapNew/", {1136, 390});
     });
     b.Child("TopGroup", [](TreeBuilder& t) {
         t.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1136, 110});
@@ -58,7 +59,8 @@ void Layout(TreeBuilder& b) {
     b.Child("SideSwitch", [](TreeBuilder& s) {
         s.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         // A look over the map only: it must not swallow the taps on the bases once it stays shown.
-        s.Active(false).Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& k) { k.SetRaycastTarget(false); });
+        s.Active(false).Add<engine::CanvasSkeleton>(
+            [](engine::CanvasSkeleton& k) { k.SetRaycastTarget(false); });
     });
     struct Click {
         const char* path;
