@@ -69,16 +69,20 @@ void BattleTest::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<BattleTest>();
+        using BattleTestLayout::kTopRow;
         static const Button kButtons[] = {
             {"ButtonBattle", {-460, 100}, "Battle", &BattleTest::battle},
-            {"ButtonTeam1", {-480, 300}, "Team 1", &BattleTest::changeTeam1},
-            {"ButtonTeam2", {-320, 300}, "Team 2", &BattleTest::changeTeam2},
-            {"ButtonReplay", {-160, 300}, "Replay", &BattleTest::OnClickShowReplay},
-            {"ButtonLiveStream", {160, 300}, "Live", &BattleTest::loadLiveStream},
-            {"ButtonLogin", {480, 300}, "Login", &BattleTest::loadLogin},
+        };
+        static const Button kTopButtons[] = {
+            {"ButtonTeam1", {-480, kTopRow}, "Team 1", &BattleTest::changeTeam1},
+            {"ButtonTeam2", {-320, kTopRow}, "Team 2", &BattleTest::changeTeam2},
+            {"ButtonReplay", {-160, kTopRow}, "Replay", &BattleTest::OnClickShowReplay},
+            {"ButtonLiveStream", {160, kTopRow}, "Live", &BattleTest::loadLiveStream},
+            {"ButtonLogin", {480, kTopRow}, "Login", &BattleTest::loadLogin},
         };
         BattleTestLayout::AddButtons<BattleTest>(b, kButtons);
-        BattleTestLayout::ToolButton(b, {320, 300});
+        BattleTestLayout::AddButtons<BattleTest>(b, kTopButtons, "", BattleTestLayout::kRowButton);
+        BattleTestLayout::ToolButton(b, 320);
         b.Child("ToggleDebug", [](engine::TreeBuilder& t) {
             DialogTemplates::Centred(t, {-460, 30}, {56, 56});
             t.Add<engine::Image>().Add<engine::Toggle>();

@@ -29,9 +29,9 @@ struct SceneButton {
 // Captioned buttons at the root bound to the scene's methods (path prefix: where they sit).
 template <class Scene>
 void AddButtons(engine::TreeBuilder& b, std::span<const SceneButton<Scene>> buttons,
-                const std::string& at = "") {
+                const std::string& at = "", engine::Vec2 size = {150, 44}) {
     for (const SceneButton<Scene>& button : buttons) {
-        DialogTemplates::ButtonChild(b, button.name, button.position, {150, 44}, "Text");
+        DialogTemplates::ButtonChild(b, button.name, button.position, size, "Text");
         const std::string path = at + button.name;
         FrameTemplates::BindClick(b, path, button.click);
         b.Link(path + "/Text", [caption = std::string(button.caption)](engine::SceneObject* go) {
@@ -53,12 +53,16 @@ inline void InputChild(engine::TreeBuilder& parent, const std::string& name, con
     });
 }
 
-// The button that leads to the balancing tool.
-inline void ToolButton(engine::TreeBuilder& b, engine::Vec2 position) {
-    b.Child("ButtonGoBattleTest", [position](engine::TreeBuilder& t) {
-        DialogTemplates::Centred(t, position, {150, 44});
+// The scene's top row: low buttons in the strip above the team editors' own top row.
+constexpr float kTopRow = 300;
+constexpr engine::Vec2 kRowButton{150, 36};
+
+// The button that leads to the balancing tool, in the top row.
+inline void ToolButton(engine::TreeBuilder& b, float x) {
+    b.Child("ButtonGoBattleTest", [x](engine::TreeBuilder& t) {
+        DialogTemplates::Centred(t, {x, kTopRow}, kRowButton);
         t.Add<engine::Image>().Add<engine::Button>().Add<ButtonGoBattleTest>();
-        DialogTemplates::TextChild(t, "Text", {0, 0}, {150, 44}, 22);
+        DialogTemplates::TextChild(t, "Text", {0, 0}, kRowButton, 22);
     });
     b.Link("ButtonGoBattleTest/Text", [](engine::SceneObject* go) {
         auto* text = go->Get<engine::Text>();

@@ -95,12 +95,16 @@ void BattleTestV2::RegisterTemplate() {
         static const Button kButtons[] = {
             {"ButtonBattle", {0, -250}, "Battle", &BattleTestV2::battle},
             {"ButtonSetInfor", {290, 230}, "Fill", &BattleTestV2::SaveDataHero},
-            {"ButtonRemoveAll", {-480, 300}, "Remove all", &BattleTestV2::OnClickRemoveAllHero},
             {"ButtonHelp", {450, 230}, "?", &BattleTestV2::OnHelpClick},
-            {"ButtonLogin", {480, 300}, "Login", &BattleTestV2::loadLogin},
+        };
+        using BattleTestLayout::kTopRow;
+        static const Button kTopButtons[] = {
+            {"ButtonRemoveAll", {-480, kTopRow}, "Remove all", &BattleTestV2::OnClickRemoveAllHero},
+            {"ButtonLogin", {480, kTopRow}, "Login", &BattleTestV2::loadLogin},
         };
         BattleTestLayout::AddButtons<BattleTestV2>(b, kButtons);
-        BattleTestLayout::ToolButton(b, {320, 300});
+        BattleTestLayout::AddButtons<BattleTestV2>(b, kTopButtons, "", BattleTestLayout::kRowButton);
+        BattleTestLayout::ToolButton(b, 320);
         BattleTestLayout::InputChild(b, "InputSetInforHero", "InputSetInforHero", {-160, 230}, {720, 52});
         SkillTemplates::SkillDescBoxChild(b, "BoxSkillDesc", {0, 120});
         b.Ref(&BattleTestV2::m_InputSetInforHero, "InputSetInforHero")

@@ -41,7 +41,7 @@ struct WeaponClass {
 };
 
 constexpr WeaponClass kWeaponClasses[] = {
-    {"warrior", EquipType::Weapon_Warrior, 2}, {"ranger", EquipType::Weapon_Ranger, 4},
+    {"warrior", EquipType::Weapon_Warrior, 2},   {"ranger", EquipType::Weapon_Ranger, 4},
     {"assassin", EquipType::Weapon_Assassin, 5}, {"mage", EquipType::Weapon_Mage, 1},
     {"support", EquipType::Weapon_Support, 3},
 };
@@ -54,9 +54,12 @@ struct PartList {
 };
 
 constexpr PartList kPartLists[] = {
-    {"ear", &EquipScene::mDropEar, &EquipScene::genEar},       {"hat", &EquipScene::mDropHat, &EquipScene::genHat},
-    {"mouth", &EquipScene::mDropMouth, &EquipScene::genMouth}, {"tail", &EquipScene::mDropTail, &EquipScene::genTail},
-    {"eye", &EquipScene::mDropEye, &EquipScene::genEye},       {"weapon", &EquipScene::mDropWeapon, &EquipScene::genWeapon},
+    {"ear", &EquipScene::mDropEar, &EquipScene::genEar},
+    {"hat", &EquipScene::mDropHat, &EquipScene::genHat},
+    {"mouth", &EquipScene::mDropMouth, &EquipScene::genMouth},
+    {"tail", &EquipScene::mDropTail, &EquipScene::genTail},
+    {"eye", &EquipScene::mDropEye, &EquipScene::genEye},
+    {"weapon", &EquipScene::mDropWeapon, &EquipScene::genWeapon},
     {"shirt", &EquipScene::mDropShirt, &EquipScene::shirtID},
 };
 
@@ -181,8 +184,7 @@ void EquipScene::RandomGen() {
         const std::vector<PartCat>* genes = GenesOf(part);
         pick((this->*(ListOf(part)->list)).get(), genes ? static_cast<int>(genes->size()) : 0);
     }
-    if (engine::Dropdown* shirts = mDropShirt.get())
-        pick(shirts, static_cast<int>(shirts->options().size()));
+    if (engine::Dropdown* shirts = mDropShirt.get()) pick(shirts, static_cast<int>(shirts->options().size()));
     if (engine::Dropdown* factions = mDropFaction.get())
         pick(factions, static_cast<int>(factions->options().size()));
     const auto repack = std::chrono::steady_clock::now();
@@ -212,7 +214,8 @@ void EquipScene::ShowPartSkill(ButtonSkillInfo* button, int genId) {
     const std::shared_ptr<SkillModel> model = db.GetSkillModel(row->skill_id);
     if (!model) return;
     SkillInfo info(0, model->m_IconId);
-    info.m_SkillName = model->m_SkillName + " " + std::to_string(model->m_SkillId) + " " + std::to_string(model->m_IconId);
+    info.m_SkillName =
+        model->m_SkillName + " " + std::to_string(model->m_SkillId) + " " + std::to_string(model->m_IconId);
     info.m_SkillDesc = model->m_SkillDesc;
     button->m_GoBoxSkillDesc = goBoxSkillDesc;
     button->SetSkillInfo(info, false);
@@ -222,10 +225,13 @@ std::shared_ptr<EquipAsset> EquipScene::AssetOf(const PartCat& part) const {
     auto asset = std::make_shared<EquipAsset>();
     PartCatUtilNew& util = PartCatUtilNew::Instance();
     for (const LayerGroup& group : part.lstGroupLayer) {
-        std::shared_ptr<engine::Texture2D> texture = util.LoadPartLayerWithColor(part, group.name, faction, bodyColor);
+        std::shared_ptr<engine::Texture2D> texture =
+            util.LoadPartLayerWithColor(part, group.name, faction, bodyColor);
         if (!texture) continue;
-        const engine::Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-        if (auto sprite = engine::Sprite::Create(texture, rect, {0.5f, 0.5f}, 100)) asset->sprite.push_back(sprite);
+        const engine::Rect rect{0, 0, static_cast<float>(texture->width()),
+                                static_cast<float>(texture->height())};
+        if (auto sprite = engine::Sprite::Create(texture, rect, {0.5f, 0.5f}, 100))
+            asset->sprite.push_back(sprite);
     }
     return asset;
 }
@@ -252,8 +258,10 @@ void EquipScene::ChangeGen(const PartCat& part) {
             const std::string c = std::to_string(newClass);
             const std::string path = "_PackCat/Cat/" + c + "/Body_" + c + "_" + std::to_string(newPose);
             engine::Debug::Log("EquipScene: load skeleton " + path);
-            if (engine::WorldSkeleton* skeleton = anim.get()) Utils::LoadSpineSkeleton(skeleton, path + "_SkeletonData");
-            if (EquipSystem* system = equipSystem.get()) Utils::LoadSpineCatForEquipSystem(system, newClass, newPose);
+            if (engine::WorldSkeleton* skeleton = anim.get())
+                Utils::LoadSpineSkeleton(skeleton, path + "_SkeletonData");
+            if (EquipSystem* system = equipSystem.get())
+                Utils::LoadSpineCatForEquipSystem(system, newClass, newPose);
             typeClass = newClass;
             typePose = newPose;
         }
@@ -302,7 +310,8 @@ bool EquipScene::WritePng(const std::vector<std::string>& parts, const engine::T
 void EquipScene::SaveGenToSpine(const std::string& folder, const PartCat& part) {
     PartCatUtilNew& util = PartCatUtilNew::Instance();
     for (const LayerGroup& group : part.lstGroupLayer) {
-        std::shared_ptr<engine::Texture2D> texture = util.LoadPartLayerWithColor(part, group.name, faction, bodyColor);
+        std::shared_ptr<engine::Texture2D> texture =
+            util.LoadPartLayerWithColor(part, group.name, faction, bodyColor);
         WritePng({folder, group.name + ".png"}, texture.get());
     }
 }
@@ -361,8 +370,10 @@ void EquipScene::RegisterScene() {
         TextChild(b, "LabelClass", {0, 280}, {300, 48}, 28);
         b.Ref(&EquipScene::m_LabelClass, "LabelClass");
         const std::pair<const char*, engine::Ref<ButtonSkillInfo> EquipScene::*> skills[] = {
-            {"ImgSkill1", &EquipScene::m_ImgSkill1}, {"ImgSkill2", &EquipScene::m_ImgSkill2},
-            {"ImgSkill3", &EquipScene::m_ImgSkill3}, {"ImgSkill4", &EquipScene::m_ImgSkill4},
+            {"ImgSkill1", &EquipScene::m_ImgSkill1},
+            {"ImgSkill2", &EquipScene::m_ImgSkill2},
+            {"ImgSkill3", &EquipScene::m_ImgSkill3},
+            {"ImgSkill4", &EquipScene::m_ImgSkill4},
         };
         float x = -150;
         for (const auto& [name, field] : skills) {
@@ -390,14 +401,16 @@ void EquipScene::RegisterScene() {
             {"ButtonCopy", &EquipScene::ButtonCopy},
             {"ButtonBack", &EquipScene::ButtonBackClick},
         };
-        x = 240;
+        // Four in a row from the centre to the right edge.
+        x = 0;
         for (const auto& [name, method] : buttons) {
             ButtonChild(b, name, {x, -290}, {150, 56}, "Text");
             FrameTemplates::BindClick(b, name, method);
-            b.Link(std::string(name) + "/Text", [caption = std::string(name + 6)](engine::SceneObject* target) {
-                if (auto* text = target->Get<engine::Text>()) text->SetText(caption);
-                return true;
-            });
+            b.Link(std::string(name) + "/Text",
+                   [caption = std::string(name + 6)](engine::SceneObject* target) {
+                       if (auto* text = target->Get<engine::Text>()) text->SetText(caption);
+                       return true;
+                   });
             x += 160;
         }
     });

@@ -46,14 +46,17 @@ void ToolFormationDynamic::RegisterTemplate() {
         b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<ToolFormationDynamic>();
         static const SceneButton kButtons[] = {
-            {"ButtonBack", {-560, 320}, "Back", &ToolFormationDynamicV2::BackClick},
-            {"ButtonAttack", {0, -300}, "Attack", &ToolFormationDynamicV2::AttackClick},
+            {"ButtonBack", {-520, kTopRow}, "Back", &ToolFormationDynamicV2::BackClick, {90, 36}},
             {"ButtonSwitch", {0, 0}, "Swap", &ToolFormationDynamicV2::OnClickSwitch},
-            {"ButtonShowHeroList", {-300, -300}, "Heroes", &ToolFormationDynamicV2::OnClickShowHeroList},
-            {"ButtonHideHeroList", {-300, -220}, "Hide", &ToolFormationDynamicV2::OnClickHideHeroList},
-            {"ButtonImportCat", {300, -300}, "Import", &ToolFormationDynamicV2::ImportCatClick},
-            {"ButtonEquipment", {300, -220}, "Hero", &ToolFormationDynamicV2::EquipmentClick},
-            {"ButtonAction", {0, -220}, "OK", &ToolFormationDynamicV2::ButtonActionClick},
+            {"ButtonShowHeroList",
+             {-440, kBottomRow},
+             "Heroes",
+             &ToolFormationDynamicV2::OnClickShowHeroList},
+            {"ButtonHideHeroList", {-315, kBottomRow}, "Hide", &ToolFormationDynamicV2::OnClickHideHeroList},
+            {"ButtonAttack", {-65, kBottomRow}, "Attack", &ToolFormationDynamicV2::AttackClick},
+            {"ButtonAction", {65, kBottomRow}, "OK", &ToolFormationDynamicV2::ButtonActionClick},
+            {"ButtonImportCat", {315, kBottomRow}, "Import", &ToolFormationDynamicV2::ImportCatClick},
+            {"ButtonEquipment", {440, kBottomRow}, "Hero", &ToolFormationDynamicV2::EquipmentClick},
         };
         AddButtons(b, kButtons);
         AddAuraBoxes(b);

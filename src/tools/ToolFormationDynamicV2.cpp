@@ -97,22 +97,25 @@ void ToolFormationDynamicV2::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<ToolFormationDynamicV2>();
+        // The top row lies above the hero list and on each side of the board's figures (the middle
+        // 320 px), the bottom row below the list, and the relic buttons, the lock toggle and the aura
+        // boxes in the side columns beside the list, so neither the list nor a figure covers them.
         for (const char* name : {"InputTeamId", "InputTeamName"}) {
-            const float x = std::string_view(name) == "InputTeamId" ? -420.f : -160.f;
+            const float x = std::string_view(name) == "InputTeamId" ? -400.f : -255.f;
             b.Child(name, [name, x](engine::TreeBuilder& in) {
-                Centred(in, {x, 320}, {240, 56});
+                Centred(in, {x, kTopRow}, {140, 36});
                 in.Add<engine::Image>().Add<engine::InputField>();
-                TextChild(in, "Text", {0, 0}, {220, 50}, 24);
+                TextChild(in, "Text", {0, 0}, {124, 32}, 20);
                 in.Ref(&engine::InputField::textComponent, std::string(name) + "/Text");
             });
         }
         b.Child("ToggleLockAttribute", [](engine::TreeBuilder& t) {
-            Centred(t, {60, 320}, {56, 56});
+            Centred(t, {-380, 240}, {36, 36});
             t.Add<engine::Image>().Add<engine::Toggle>(
                 [](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
             t.Child("Tick", [](engine::TreeBuilder& tick) {
                 tick.Active(false);
-                Centred(tick, {0, 0}, {40, 40});
+                Centred(tick, {0, 0}, {28, 28});
                 tick.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
             });
         });
@@ -127,20 +130,30 @@ void ToolFormationDynamicV2::RegisterTemplate() {
             return true;
         });
         static const SceneButton kButtons[] = {
-            {"ButtonBack", {-560, 320}, "Back", &ToolFormationDynamicV2::BackClick},
-            {"ButtonAttack", {0, -300}, "Attack", &ToolFormationDynamicV2::AttackClick},
+            {"ButtonBack", {-520, kTopRow}, "Back", &ToolFormationDynamicV2::BackClick, {90, 36}},
+            {"ButtonShowSelectTeam",
+             {218, kTopRow},
+             "Save team",
+             &ToolFormationDynamicV2::OnClickShowSelectTeam},
+            {"ButtonPickTeam", {322, kTopRow}, "Teams", &ToolFormationDynamicV2::OnClickPickTeam, {90, 36}},
+            {"ButtonClose", {416, kTopRow}, "Close", &ToolFormationDynamicV2::OnClickClose, {90, 36}},
+            {"ButtonClearData",
+             {510, kTopRow},
+             "Clear",
+             &ToolFormationDynamicV2::OnClickClearDataSeveCached,
+             {90, 36}},
+            {"ButtonRelics1", {-470, 240}, "Relics 1", &ToolFormationDynamicV2::OnClickShowRelics1},
+            {"ButtonRelics2", {470, 240}, "Relics 2", &ToolFormationDynamicV2::OnClickShowRelics2},
             {"ButtonSwitch", {0, 0}, "Swap", &ToolFormationDynamicV2::OnClickSwitch},
-            {"ButtonShowSelectTeam", {180, 320}, "Save team", &ToolFormationDynamicV2::OnClickShowSelectTeam},
-            {"ButtonShowHeroList", {-300, -300}, "Heroes", &ToolFormationDynamicV2::OnClickShowHeroList},
-            {"ButtonHideHeroList", {-300, -220}, "Hide", &ToolFormationDynamicV2::OnClickHideHeroList},
-            {"ButtonImportCat", {300, -300}, "Import", &ToolFormationDynamicV2::ImportCatClick},
-            {"ButtonClearData", {560, 320}, "Clear", &ToolFormationDynamicV2::OnClickClearDataSeveCached},
-            {"ButtonEquipment", {300, -220}, "Hero", &ToolFormationDynamicV2::EquipmentClick},
-            {"ButtonPickTeam", {300, 320}, "Teams", &ToolFormationDynamicV2::OnClickPickTeam},
-            {"ButtonRelics1", {-420, 240}, "Relics 1", &ToolFormationDynamicV2::OnClickShowRelics1},
-            {"ButtonRelics2", {420, 240}, "Relics 2", &ToolFormationDynamicV2::OnClickShowRelics2},
-            {"ButtonClose", {420, 320}, "Close", &ToolFormationDynamicV2::OnClickClose},
-            {"ButtonAction", {0, -220}, "OK", &ToolFormationDynamicV2::ButtonActionClick},
+            {"ButtonShowHeroList",
+             {-440, kBottomRow},
+             "Heroes",
+             &ToolFormationDynamicV2::OnClickShowHeroList},
+            {"ButtonHideHeroList", {-315, kBottomRow}, "Hide", &ToolFormationDynamicV2::OnClickHideHeroList},
+            {"ButtonAttack", {-65, kBottomRow}, "Attack", &ToolFormationDynamicV2::AttackClick},
+            {"ButtonAction", {65, kBottomRow}, "OK", &ToolFormationDynamicV2::ButtonActionClick},
+            {"ButtonImportCat", {315, kBottomRow}, "Import", &ToolFormationDynamicV2::ImportCatClick},
+            {"ButtonEquipment", {440, kBottomRow}, "Hero", &ToolFormationDynamicV2::EquipmentClick},
         };
         AddButtons(b, kButtons);
         AddAuraBoxes(b);
@@ -161,14 +174,14 @@ void ToolFormationDynamicV2::RegisterTemplate() {
 
 void ToolFormationDynamicV2::AddButtons(engine::TreeBuilder& b, std::span<const SceneButton> buttons) {
     for (const SceneButton& button : buttons) {
-        DialogTemplates::ButtonChild(b, button.name, button.position, {120, 56}, "Text");
+        DialogTemplates::ButtonChild(b, button.name, button.position, button.size, "Text");
         FrameTemplates::BindClick(b, button.name, button.click);
         const std::string caption = button.caption;
         b.Link(std::string(button.name) + "/Text", [caption](engine::SceneObject* go) {
             auto* text = go->Get<engine::Text>();
             if (!text) return false;
             text->SetText(caption);
-            // A size smaller, so a two-word caption takes two lines of the button.
+            // A size smaller, so a two-word caption fits the low button.
             text->SetFontSize(20);
             return true;
         });
@@ -183,11 +196,11 @@ namespace {
 template <class Box>
 void AuraBox(engine::TreeBuilder& b, const char* name, engine::Vec2 position) {
     b.Child(name, [&](engine::TreeBuilder& a) {
-        DialogTemplates::Centred(a, position, {300, 50});
+        DialogTemplates::Centred(a, position, {210, 40});
         a.Add<engine::Image>().Add<engine::Button>().Add<Box>();
         for (int i = 0; i < ToolFormationDynamicV2::kSlots; ++i) {
             const std::string icon = "Faction" + std::to_string(i);
-            DialogTemplates::ImageChild(a, icon, {-125 + i * 50.f, 0}, {44, 44});
+            DialogTemplates::ImageChild(a, icon, {-85 + i * 34.f, 0}, {30, 30});
             a.Link(std::string(name) + "/" + icon, [owner = a.object()](engine::SceneObject* target) {
                 auto* box = owner->Get<Box>();
                 auto* image = target->Get<engine::Image>();
@@ -203,8 +216,8 @@ void AuraBox(engine::TreeBuilder& b, const char* name, engine::Vec2 position) {
 }  // namespace
 
 void ToolFormationDynamicV2::AddAuraBoxes(engine::TreeBuilder& b) {
-    AuraBox<AuraNew>(b, "AuraOwn", {-300, 150});
-    AuraBox<BoxAuraInBattle>(b, "AuraEnemy", {300, 150});
+    AuraBox<AuraNew>(b, "AuraOwn", {-460, 150});
+    AuraBox<BoxAuraInBattle>(b, "AuraEnemy", {460, 150});
     b.Ref(&ToolFormationDynamicV2::m_AuraOwn, "AuraOwn")
         .Ref(&ToolFormationDynamicV2::m_AuraEnemy, "AuraEnemy");
 }

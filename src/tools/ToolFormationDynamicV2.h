@@ -52,6 +52,9 @@ public:
     static constexpr float kSlideTime = 0.5f;
     // Where the hero list box waits, from its place on screen.
     static constexpr engine::Vec2 kHeroListMarker{0, -700};
+    // The scene's button rows: above and below the hero list (700 x 560 at the centre).
+    static constexpr float kTopRow = 300;
+    static constexpr float kBottomRow = -300;
 
     // The scene's layout (the team id and name fields, the lock-attribute toggle, the save box and the
     // buttons) and the scene that shows it.
@@ -155,6 +158,7 @@ protected:
         engine::Vec2 position;
         const char* caption;
         void (ToolFormationDynamicV2::*click)();
+        engine::Vec2 size{110, 36};
     };
     static void AddButtons(engine::TreeBuilder& b, std::span<const SceneButton> buttons);
     // The own and enemy aura boxes of a scene template.

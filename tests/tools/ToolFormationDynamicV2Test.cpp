@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "formation/lineup/AuraNew.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/popups/PopupMessage.h"
@@ -596,6 +597,39 @@ TEST_F(ToolFormationDynamicV2Test, AShortEnemyLineUpKeepsTheEnemyFactionsShown) 
     scene->m_EnemyHeroes.clear();
     scene->SetUpPanels();
     EXPECT_EQ(scene->lstHeroFaction2, std::vector<HeroFaction>(6, HeroFaction::UNKNOWN));
+}
+
+// With full line-ups on the board and the hero list open, on the 1136 x 640 screen: the scene's
+// controls lie whole and apart, none under the list or a hero figure, and each still takes its tap.
+TEST_F(ToolFormationDynamicV2Test, TheControlsLieOnTheScreenClearOfTheHeroListAndTheFigures) {
+    auto* scene = OpenWithRoster(Saved({101, 102, 103, 104, 105, 106}, {107, 108, 109, 110, 111, 112}),
+                                 {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112});
+    scene->OnClickShowHeroList();
+    RunFor(1.f);
+    ASSERT_TRUE(scene->m_HeroList && scene->m_HeroList->sceneObject()->activeInHierarchy());
+    const std::string root = "Canvas/" + scene->sceneObject()->name() + "/";
+    std::vector<std::pair<std::string, const engine::SceneObject*>> controls;
+    for (const char* name :
+         {"ButtonBack", "InputTeamId", "InputTeamName", "ButtonShowSelectTeam", "ButtonPickTeam",
+          "ButtonClose", "ButtonClearData", "ButtonRelics1", "ToggleLockAttribute", "ButtonRelics2",
+          "AuraOwn", "AuraEnemy", "ButtonShowHeroList", "ButtonHideHeroList", "ButtonAttack", "ButtonAction",
+          "ButtonImportCat", "ButtonEquipment"})
+        controls.emplace_back(name, Find(root + name));
+    EXPECT_EQ(screenboxes::Faults(controls), std::vector<std::string>{});
+    std::vector<std::pair<std::string, screenboxes::Box>> covers{
+        {"the hero list", screenboxes::BoxOf(*scene->m_HeroList->sceneObject())}};
+    const auto figures = engine::SceneObject::FindAll<HeroPrefabDragDrop>();
+    EXPECT_GE(figures.size(), 6u);
+    for (const HeroPrefabDragDrop* figure : figures)
+        covers.emplace_back(figure->sceneObject()->name(), screenboxes::BoxOf(*figure->sceneObject()));
+    for (const auto& [name, control] : controls) {
+        if (!control) continue;
+        for (const auto& [what, box] : covers)
+            EXPECT_FALSE(screenboxes::Overlap(screenboxes::BoxOf(*control), box))
+                << name << " under " << what;
+    }
+    for (const char* name : {"ButtonShowSelectTeam", "ButtonPickTeam", "ButtonRelics1", "ButtonRelics2"})
+        EXPECT_TRUE(Click(root + name)) << name;
 }
 
 TEST_F(ToolFormationDynamicV2Test, TheButtonsAttackAndSaveThroughTheSaveBox) {
