@@ -118,6 +118,10 @@ void CampaignScene::RegisterScene() {
             Ref<engine::Button>(Button("ButtonReward", panel, {100, -20}, {140, 50}, [title] {
                 if (title) title->ButtonQuickAwardClick();
             }));
+        // Top right, above the buy button and right of the gem icon.
+        Button("ButtonClose", panel, {150, 30}, {40, 40}, [title] {
+            if (title) title->ButtonCloseClick();
+        });
         scene->m_PopupCampaignQuickRewardTitle = title;
         engine::Button* open = Button("ButtonQuickReward", quick, {0, -50}, {160, 56}, [title] {
             if (title) title->ButtonQuickRewardTittleClick();

@@ -67,3 +67,5 @@ void PopupCampaignQuickRewardTitle::ButtonQuickAwardClick() {
     if (auto sender = GameContext::GetIntance().dataSender) sender->CampaignCollectGetQuickBonus();
     SoundManager::GetInstance().PlaySound("_Sfx/open_box");
 }
+
+void PopupCampaignQuickRewardTitle::ButtonCloseClick() { sceneObject()->SetActive(false); }

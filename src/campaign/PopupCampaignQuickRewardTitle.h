@@ -27,6 +27,8 @@ public:
     void UpdateUi(const QuickRewardTitleIfor& quickRewardTitleIfor);
     void ButtonQuickRewardTittleClick();
     void ButtonQuickAwardClick();
+    // Hides the panel; the open button shows it again.
+    void ButtonCloseClick();
 
     engine::Ref<engine::Text> m_TextTimeCountDown;
     engine::Ref<engine::Text> m_PriceText;

@@ -11,6 +11,8 @@
 #include "campaign/PopupCampaignQuickRewardTitle.h"
 #include "campaign/PopupCampaignReward.h"
 #include "campaign/QuickRewardTitleIfor.h"
+#include "engine/Button.h"
+#include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "frame/popups/Toast.h"
@@ -131,6 +133,25 @@ TEST_F(QuickRewardTitleTest, TheBuyGoesWhenTheGemsReachThePrice) {
             EXPECT_EQ(Toast::LastText(), "Not enough gems");
         }
     }
+}
+
+TEST_F(QuickRewardTitleTest, TheCloseButtonHidesThePanelAndTheOpenButtonShowsItAgain) {
+    PopupCampaignQuickRewardTitle* title = Title();
+    ASSERT_TRUE(title);
+    engine::SceneObject* close = title->sceneObject()->FindChild("ButtonClose");
+    ASSERT_TRUE(close && close->Get<engine::Button>());
+    title->m_IsUnLock = true;
+    title->ButtonQuickRewardTittleClick();
+    RunFrames(1);
+    ASSERT_TRUE(title->sceneObject()->activeSelf());
+    TakeSent();
+    close->Get<engine::Button>()->onClick.Invoke();
+    RunFrames(1);
+    EXPECT_FALSE(title->sceneObject()->activeSelf());
+    EXPECT_EQ(SentIds(), std::vector<int>{});
+    title->ButtonQuickRewardTittleClick();
+    RunFrames(1);
+    EXPECT_TRUE(title->sceneObject()->activeSelf());
 }
 
 TEST_F(QuickRewardTitleTest, TheCountdownToMidnightStopsAtZeroAndAsksTheStatusOnce) {
