@@ -28,6 +28,11 @@ void PopupMFChooseDifficulty::ButtonEasyClick() { Choose(0); }
 
 void PopupMFChooseDifficulty::ButtonHardClick() { Choose(1); }
 
+void PopupMFChooseDifficulty::ButtonCloseClick() {
+    ClosePopup();
+    if (m_CloseCb) m_CloseCb();
+}
+
 void PopupMFChooseDifficulty::Choose(int type) {
     if (auto sender = GameContext::GetIntance().dataSender) sender->MFAdvanceFloor(type);
     ClosePopup();
@@ -71,6 +76,7 @@ void PopupMFChooseDifficulty::RegisterTemplate() {
                                       &PopupMFChooseDifficulty::ButtonEasyClick);
             FrameTemplates::BindClick(b, "Content/CardHard/Button",
                                       &PopupMFChooseDifficulty::ButtonHardClick);
+            FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupMFChooseDifficulty::ButtonCloseClick);
             MFPopupTemplates::Caption(b, "Content/TextTitle", "LBL_MF_DIFFICULTY_TITLE");
             MFPopupTemplates::Caption(b, "Content/CardEasy/TextTitle", "LBL_MF_EASY");
             MFPopupTemplates::Caption(b, "Content/CardHard/TextTitle", "LBL_MF_HARD");
@@ -81,5 +87,7 @@ void PopupMFChooseDifficulty::RegisterTemplate() {
             TextChild(c, "TextTitle", {0, 230}, {600, 44}, 30);
             Card(c, "CardEasy", -180);
             Card(c, "CardHard", 180);
+            // Above the hard card's corner, clear of it.
+            ButtonChild(c, "ButtonClose", {360, 240}, {56, 56});
         });
 }

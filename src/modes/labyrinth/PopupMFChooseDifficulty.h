@@ -26,6 +26,8 @@ public:
     void Start() override;
     void ButtonEasyClick();
     void ButtonHardClick();
+    // Closes without a choice: nothing is sent, the floor stays as it is.
+    void ButtonCloseClick();
 
     engine::Ref<engine::SceneObject> m_GoCardEasy;
     engine::Ref<engine::SceneObject> m_GoCardHard;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LabyrinthPopupFixture.h"
+#include "engine/Button.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -149,6 +150,23 @@ TEST_F(PopupMFStageTest, EachDifficultyCardSendsItsTypeAndCloses) {
         EXPECT_EQ(closedCount, 1);
         EXPECT_FALSE(engine::SceneObject::FindFirst<PopupMFChooseDifficulty>());
     }
+}
+
+TEST_F(PopupMFStageTest, TheDifficultyCloseButtonClosesWithoutAChoice) {
+    PopupMFChooseDifficulty* popup = PopupMFChooseDifficulty::ShowUp();
+    ASSERT_TRUE(popup);
+    int closedCount = 0;
+    popup->m_CloseCb = [&closedCount] { ++closedCount; };
+    RunFor(0.4f);
+    TakeSent();
+    engine::SceneObject* close = popup->sceneObject()->FindChild("Content/ButtonClose");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(close->Get<engine::Button>());
+    close->Get<engine::Button>()->onClick.Invoke();
+    RunFor(1.f);
+    EXPECT_EQ(TakeSent(), Sent{});
+    EXPECT_EQ(closedCount, 1);
+    EXPECT_FALSE(engine::SceneObject::FindFirst<PopupMFChooseDifficulty>());
 }
 
 TEST_F(PopupMFStageTest, TheButtonsCarryTheirTranslatedCaptions) {
