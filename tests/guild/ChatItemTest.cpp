@@ -178,14 +178,19 @@ TEST_F(ChatItemTest, ALongNameStopsShortOfTheLevelAndTheTime) {
         auto m = Model(0, "hello");
         m->screenName = "Bartholomew_Longname";
         m->level = 100;
+        // From an earlier day, so the time shows the whole date.
+        m->reqTime = 1'767'000'000'000 - 40LL * 24 * 3600 * 1000;
         row->initData(m);
         RunFrames(1);
         const screenboxes::Box name = screenboxes::InkOf(*row->user_name);
         const screenboxes::Box level = screenboxes::InkOf(*row->level);
         const screenboxes::Box time = screenboxes::InkOf(*row->time);
+        const screenboxes::Box timeBox = screenboxes::BoxOf(*row->time->sceneObject());
         EXPECT_FALSE(screenboxes::Overlap(name, level)) << name << " over " << level;
         EXPECT_FALSE(screenboxes::Overlap(level, time)) << level << " over " << time;
         EXPECT_FALSE(screenboxes::Overlap(name, time)) << name << " over " << time;
+        EXPECT_GE(time.left, timeBox.left - 0.5f) << row->time->text() << ": " << time << " in " << timeBox;
+        EXPECT_LE(time.right, timeBox.right + 0.5f) << row->time->text() << ": " << time << " in " << timeBox;
         engine::DestroyImmediate(row->sceneObject());
     }
 }

@@ -137,10 +137,11 @@ void BuildRow(TreeBuilder& b, bool mine) {
             Place(i, start, {dir * 16, 0}, {30, 30});
             i.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
         });
-        // The name takes the room from the rank icon to the level, so a long one stops short of it.
-        Label(h, "TextName", start, {dir * 56, 0}, {300, kHeaderHeight}, 24, align);
-        Label(h, "TextLevel", start, {dir * 366, 0}, {60, kHeaderHeight}, 20, align);
-        Label(h, "TextTime", start, {dir * 436, 0}, {154, kHeaderHeight}, 18, align);
+        // The name takes the room from the rank icon to the level, so a long one stops short of it; the
+        // time keeps room for a whole date ("[dd/MM/yyyy hh:mm tt]") to the header's end.
+        Label(h, "TextName", start, {dir * 56, 0}, {262, kHeaderHeight}, 22, align);
+        Label(h, "TextLevel", start, {dir * 326, 0}, {50, kHeaderHeight}, 20, align);
+        Label(h, "TextTime", start, {dir * 384, 0}, {206, kHeaderHeight}, 15, align);
     });
     b.Child("Content", [&](TreeBuilder& c) {
         c.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {ChatItem::MAX_SIZE_BOX, 30});
