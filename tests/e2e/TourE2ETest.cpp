@@ -25,6 +25,7 @@
 
 #include "BuildPaths.h"
 #include "ClientWalk.h"
+#include "TourParts.h"
 
 namespace fs = std::filesystem;
 
@@ -114,74 +115,8 @@ std::vector<std::pair<int, int>> TeamSizes(const std::string& out) {
     return sizes;
 }
 
-// The part's own changes to a copy of the stand-in's data.
-using DataChange = void (*)(const fs::path& dir);
-
-struct TourPart {
-    const char* name;
-    int stage;  // the sample player's campaign stage; 0: as the sample player has it
-    DataChange change = nullptr;
-};
-
-// The sample player's own campaign stage.
-constexpr int kSampleStage = 159;
-
-// The month tab lists the broken space, its rift boss and a pack first: they lie far down its list,
-// which a walk cannot scroll.
-void BattleEventsFirst(const fs::path& dir) {
-    constexpr int kBattleEvents[] = {5401, 5402, 5501};
-    const fs::path lists = dir / "devserver/events/lists.json";
-    nlohmann::json all = nlohmann::json::parse(std::ifstream(lists));
-    nlohmann::json& month = all["3"];
-    nlohmann::json moved = nlohmann::json::array();
-    for (int id : kBattleEvents)
-        for (auto it = month.begin(); it != month.end(); ++it)
-            if ((*it)["id"] == id) {
-                moved.push_back(*it);
-                month.erase(it);
-                break;
-            }
-    month.insert(month.begin() + 1, moved.begin(), moved.end());
-    std::ofstream(lists, std::ios::trunc) << all.dump(2);
-}
-
-// The guild war starts in its registration (status 1) instead of waiting a phase for it.
-void WarAtRegistration(const fs::path& dir) {
-    const fs::path guild = dir / "devserver/player/guild.json";
-    nlohmann::json all = nlohmann::json::parse(std::ifstream(guild));
-    all["war"]["firstStatus"] = 1;
-    std::ofstream(guild, std::ios::trunc) << all.dump(2);
-}
-
-// The part's data folder: none for the shared data, else a copy with its stage and changes.
-fs::path DataFor(const TourPart& part) {
-    if (part.stage == 0 && !part.change) return {};
-    const fs::path dir =
-        e2e::DataAtStage(std::string("tour-") + part.name, part.stage ? part.stage : kSampleStage);
-    if (part.change) part.change(dir);
-    return dir;
-}
-
-// ctest names the cases by part.
-void PrintTo(const TourPart& part, std::ostream* os) { *os << part.name; }
-
-// Groups of features that walk from the hub and back; ctest runs them side by side.
-const TourPart kParts[] = {
-    {"heroes", 0},
-    {"pets-bag", 0},
-    {"forge-altar-breed", 251},
-    {"campaign-towers", 0},
-    {"shop-spins", 0},
-    {"island-raid", 271},
-    {"trial-dungeon", 0},
-    {"labyrinth", 0},
-    {"arena", 0},
-    {"guild", 0},
-    {"social", 0},
-    {"events", 0},
-    {"event-battles", 0, BattleEventsFirst},
-    {"guild-war-registration", 0, WarAtRegistration},
-};
+using e2e::tour::kParts;
+using TourPart = e2e::tour::Part;
 
 // Objects a part's walk reads that must be shown: the slots of the shop's first page with their prices,
 // the lucky-spin disk's cells with their amounts, the six heroes of a friend's profile with their levels,
@@ -225,7 +160,8 @@ const Seen kSeen[] = {
 
 class TourE2ETest : public e2e::WalkFixture, public ::testing::WithParamInterface<TourPart> {
 protected:
-    TourE2ETest() : WalkFixture(std::string("tour-") + GetParam().name, DataFor(GetParam())) {}
+    TourE2ETest()
+        : WalkFixture(std::string("tour-") + GetParam().name, e2e::tour::DataFor("tour-", GetParam())) {}
 
     fs::path Screens() const {
         if (const char* keep = std::getenv("KESTROW_TOUR_SCREENS"); keep && *keep)
@@ -233,15 +169,12 @@ protected:
         return m_home / "screens";
     }
 
-    // Walks the part: its walk file, the publisher SDK's sample answers (the store's products), pictures,
-    // and the development key the stand-in signs its script bundle with (a development build trusts it
-    // only when told; a release build is built with it).
+    // Walks the part with its walk file and arguments, drawing its pictures.
     e2e::WalkRun WalkPart() {
         fs::remove_all(Screens());
-        return Walk(fs::path(KESTROW_TEST_DATA) / "tour" / (std::string(GetParam().name) + ".walk"),
-                    {"--sdk-script", std::string(KESTROW_DATA_DIR) + "/devserver/player/sdk-answers.json",
-                     "--screenshots", Screens().string(), "--dev-bundle-key",
-                     std::string(KESTROW_TEST_DATA) + "/bundles/dev-public-key.hex"});
+        std::vector<std::string> arguments = e2e::tour::WalkArguments();
+        arguments.insert(arguments.end(), {"--screenshots", Screens().string()});
+        return Walk(e2e::tour::WalkFileOf(GetParam()), arguments);
     }
 
     // The names of the pictures written ("000123-Name.png" -> "Name").
