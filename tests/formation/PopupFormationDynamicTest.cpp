@@ -310,6 +310,23 @@ TEST_F(PopupFormationDynamicTest, TheEnemyFiguresCardsAndNamesLieOnTheScreenApar
     }
 }
 
+// The own team's figures, the top row's too, show their names and levels on the screen.
+TEST_F(PopupFormationDynamicTest, TheOwnFiguresNamesAndLevelsLieOnTheScreen) {
+    PopupFormationDynamic* popup = OpenOwning({{1, 2, 3, 4, 5, 6}});
+    popup->OnTabActive(0);
+    RunFor(1.f);
+    engine::SceneObject* heroes = popup->m_PanelFormation->m_TransformContainer.get();
+    ASSERT_EQ(heroes->childCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        engine::SceneObject* figure = heroes->GetChild(i);
+        for (const char* label : {"Detail/Name", "Detail/Level"}) {
+            engine::SceneObject* o = figure->FindChild(label);
+            ASSERT_NE(o, nullptr) << label;
+            EXPECT_TRUE(screenboxes::OnScreen(screenboxes::BoxOf(*o))) << "figure " << i << " " << label;
+        }
+    }
+}
+
 TEST_F(PopupFormationDynamicTest, TheCloseControlCallsCbCloseAndGivesTheModesBack) {
     Own(1);
     StaticData::m_ModeButton = ModeButtonFormation::SAVE;

@@ -16,6 +16,7 @@
 #include "frame/base/R7UIEventController.h"
 #include "frame/sound/SoundManager.h"
 #include "heroes/CanvasHeroPrefab.h"
+#include "heroes/HeroDetail.h"
 #include "state/models/HeroModel.h"
 
 namespace {
@@ -75,7 +76,17 @@ HeroPrefabDragDrop* PanelFormation::MakeFigure() {
         return nullptr;
     }
     engine::SceneObject* go = engine::Instantiate(figureTemplate, m_TransformContainer.get());
-    return go->Get<HeroPrefabDragDrop>();
+    auto* figure = go->Get<HeroPrefabDragDrop>();
+    // The top row stands too near the screen's top for a name above the head: the name and level go
+    // under the feet.
+    if (figure && figure->m_herodetail) {
+        engine::Transform* detail = figure->m_herodetail->transform();
+        detail->SetAnchorMin({0.5f, 0});
+        detail->SetAnchorMax({0.5f, 0});
+        detail->SetPivot({0.5f, 1});
+        detail->SetAnchoredPosition({0, -10});
+    }
+    return figure;
 }
 
 int PanelFormation::SortingOrderOf(int slotIndex) const {
