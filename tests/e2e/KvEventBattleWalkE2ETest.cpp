@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "BuildPaths.h"
 #include "ClientWalk.h"
+#include "TourParts.h"
 #include "requests/DataSender.h"
 
 namespace {
@@ -65,19 +65,7 @@ fs::path DataWithEventsShown() {
     for (const char* shared : {"resources", "src", "texts"})
         fs::create_directory_symlink(fs::path(KESTROW_DATA_DIR) / shared, dir / shared);
     fs::copy(fs::path(KESTROW_DATA_DIR) / "devserver", dir / "devserver", fs::copy_options::recursive);
-    const fs::path lists = dir / "devserver/events/lists.json";
-    nlohmann::json all = nlohmann::json::parse(std::ifstream(lists));
-    nlohmann::json& month = all["3"];
-    nlohmann::json moved = nlohmann::json::array();
-    for (int id : kShownFirst)
-        for (auto it = month.begin(); it != month.end(); ++it)
-            if ((*it)["id"] == id) {
-                moved.push_back(*it);
-                month.erase(it);
-                break;
-            }
-    month.insert(month.begin() + 1, moved.begin(), moved.end());
-    std::ofstream(lists, std::ios::trunc) << all.dump(2);
+    e2e::tour::EventsFirstInMonth(dir, kShownFirst);
     return dir;
 }
 

@@ -30,18 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sanitizer builds, where every step of the client is several times slower.
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using e2e::tour::kSanitized;
 
 fs::path KnownFile() { return fs::path(KESTROW_TEST_DATA) / "tour/layout-findings.txt"; }
 

@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -60,18 +59,7 @@ AllowList ReadAllowList(const fs::path& file) {
     return list;
 }
 
-// The sanitizer builds, where every step of the client is several times slower.
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using e2e::tour::kSanitized;
 
 fs::path AllowListFile() { return fs::path(KESTROW_TEST_DATA) / "tour/allowed-lines.txt"; }
 fs::path OpenFaultsFile() { return fs::path(KESTROW_TEST_DATA) / "tour/open-faults.txt"; }

@@ -6,12 +6,26 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "BuildPaths.h"
 #include "ClientWalk.h"
 
 namespace e2e::tour {
+
+// The sanitizer builds, where every step of the client is several times slower.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
 
 // The part's own changes to a copy of the stand-in's data.
 using DataChange = void (*)(const std::filesystem::path& dir);
@@ -28,15 +42,14 @@ inline void PrintTo(const Part& part, std::ostream* os) { *os << part.name; }
 // The sample player's own campaign stage.
 constexpr int kSampleStage = 159;
 
-// The month tab lists the broken space, its rift boss and a pack first: they lie far down its list,
-// which a walk cannot scroll.
-inline void BattleEventsFirst(const std::filesystem::path& dir) {
-    constexpr int kBattleEvents[] = {5401, 5402, 5501};
+// Moves the events of ids, in that order, to just below the month tab's first entry of the stand-in's
+// event lists in dir.
+inline void EventsFirstInMonth(const std::filesystem::path& dir, std::span<const int> ids) {
     const std::filesystem::path lists = dir / "devserver/events/lists.json";
     nlohmann::json all = nlohmann::json::parse(std::ifstream(lists));
     nlohmann::json& month = all["3"];
     nlohmann::json moved = nlohmann::json::array();
-    for (int id : kBattleEvents)
+    for (int id : ids)
         for (auto it = month.begin(); it != month.end(); ++it)
             if ((*it)["id"] == id) {
                 moved.push_back(*it);
@@ -46,6 +59,11 @@ inline void BattleEventsFirst(const std::filesystem::path& dir) {
     month.insert(month.begin() + 1, moved.begin(), moved.end());
     std::ofstream(lists, std::ios::trunc) << all.dump(2);
 }
+
+// The month tab lists the broken space, its rift boss and a pack first: they lie far down its list,
+// which a walk cannot scroll.
+inline constexpr int kBattleEvents[] = {5401, 5402, 5501};
+inline void BattleEventsFirst(const std::filesystem::path& dir) { EventsFirstInMonth(dir, kBattleEvents); }
 
 // The guild war starts in its registration (status 1) instead of waiting a phase for it.
 inline void WarAtRegistration(const std::filesystem::path& dir) {
