@@ -184,22 +184,11 @@ void RegisterGemExchange() {
             .Ref(&C::m_ScrollRect, "ScrollRewards")
             .Ref(&C::m_TfRewards, "ScrollRewards/Viewport/Content");
         TextChild(b, "TextRemain", {-120, 62}, {380, 30}, 18);
-        RevealTemplates::BuildScrollView(
-            b, "ScrollRewards", {-110, -15}, {420, 110}, RevealTemplates::ScrollAxis::Horizontal,
-            [](TreeBuilder& content) {
-                content.Rect({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-                content.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) {
-                    g.SetSpacing(8);
-                    g.SetChildAlignment(engine::TextAnchor::MiddleLeft);
-                    g.SetControlChildWidth(false);
-                    g.SetControlChildHeight(false);
-                    g.SetChildForceExpandWidth(false);
-                    g.SetChildForceExpandHeight(false);
-                });
-                content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                    f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                });
-            });
+        RevealTemplates::BuildScrollView(b, "ScrollRewards", {-110, -15}, {420, 110},
+                                         RevealTemplates::ScrollAxis::Horizontal, [](TreeBuilder& content) {
+                                             content.Rect({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+                                             RevealTemplates::RowOfCells(content, 8);
+                                         });
         ImageChild(b, "IconItemCost", {190, 40}, {32, 32});
         TextChild(b, "TextCost", {250, 40}, {100, 32}, 20);
         ButtonChild(b, "ButtonAction", {230, -30}, {170, 56}, "Text");

@@ -45,27 +45,14 @@ void CellBase(TreeBuilder& b) {
         e.SetPreferredHeight(kCellSize.y);
     });
     TextChild(b, "TextTitle", {-90, 70}, {460, 40}, 24);
-    RevealTemplates::BuildScrollView(
-        b, "ScrollRewards", {-90, -20}, kRewardRow, ScrollAxis::Horizontal, [](TreeBuilder& content) {
-            content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, kRewardRow.y});
-            // The item wrappers keep their own size: they carry nothing that gives a preferred one. An
-            // item is drawn a little larger than its wrapper, hence the room at the row's start.
-            content.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) {
-                engine::Padding padding;
-                padding.left = 4;
-                padding.right = 4;
-                g.SetPadding(padding);
-                g.SetSpacing(8);
-                g.SetChildAlignment(engine::TextAnchor::MiddleLeft);
-                g.SetControlChildWidth(false);
-                g.SetControlChildHeight(false);
-                g.SetChildForceExpandWidth(false);
-                g.SetChildForceExpandHeight(false);
-            });
-            content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-            });
-        });
+    RevealTemplates::BuildScrollView(b, "ScrollRewards", {-90, -20}, kRewardRow, ScrollAxis::Horizontal,
+                                     [](TreeBuilder& content) {
+                                         content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, kRewardRow.y});
+                                         // The item wrappers keep their own size: they carry nothing that
+                                         // gives a preferred one. An item is drawn a little larger than its
+                                         // wrapper, hence the room at the row's start.
+                                         RevealTemplates::RowOfCells(content, 8, 4);
+                                     });
     b.Ref(&B::m_TextTitle, "TextTitle")
         .Ref(&B::m_TfRewards, "ScrollRewards/Viewport/Content")
         .Ref(&B::m_ScrollRectReward, "ScrollRewards");

@@ -83,17 +83,7 @@ void PopupShowGameItems::RegisterTemplate() {
     RegisterList(kTemplatePath, {680, 320}, {600, 130}, RevealTemplates::ScrollAxis::Horizontal,
                  [](engine::TreeBuilder& content) {
                      content.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, kCellSize.y});
-                     content.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) {
-                         g.SetSpacing(kSpacing);
-                         g.SetChildAlignment(engine::TextAnchor::MiddleLeft);
-                         g.SetControlChildWidth(false);
-                         g.SetControlChildHeight(false);
-                         g.SetChildForceExpandWidth(false);
-                         g.SetChildForceExpandHeight(false);
-                     });
-                     content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                         f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                     });
+                     RevealTemplates::RowOfCells(content, kSpacing);
                  });
     // Rows of six from the top-left corner, scrolling down.
     RegisterList(kTemplatePathLarge, {960, 560}, {860, 420}, RevealTemplates::ScrollAxis::Vertical,

@@ -1,8 +1,10 @@
 #include "frame/popups/RevealTemplates.h"
 
+#include "engine/ContentSizeFitter.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Mask.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
@@ -38,6 +40,24 @@ GameItem* MakeCell(const std::shared_ptr<const engine::Template>& cellTemplate, 
     }
     cell->SetItem(item, false);
     return cell;
+}
+
+void RowOfCells(engine::TreeBuilder& content, float spacing, float ends) {
+    content.Add<engine::HorizontalLayoutGroup>([spacing, ends](engine::HorizontalLayoutGroup& g) {
+        engine::Padding padding;
+        padding.left = ends;
+        padding.right = ends;
+        g.SetPadding(padding);
+        g.SetSpacing(spacing);
+        g.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+        g.SetControlChildWidth(false);
+        g.SetControlChildHeight(false);
+        g.SetChildForceExpandWidth(false);
+        g.SetChildForceExpandHeight(false);
+    });
+    content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+        f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    });
 }
 
 void BuildScrollView(engine::TreeBuilder& b, const std::string& at, engine::Vec2 position, engine::Vec2 size,

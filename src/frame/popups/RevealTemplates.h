@@ -37,4 +37,8 @@ void BuildScrollView(engine::TreeBuilder& b, const std::string& at, engine::Vec2
                      ScrollAxis axis, const std::function<void(engine::TreeBuilder& content)>& content,
                      const std::function<void(engine::TreeBuilder& view)>& view = {});
 
+// Lays the content node out as one row of cells at their own size, from the left, spacing apart with
+// ends pads at each end, the node as wide as its cells.
+void RowOfCells(engine::TreeBuilder& content, float spacing, float ends = 0);
+
 }  // namespace RevealTemplates
