@@ -404,6 +404,13 @@ engine::Vec2 AutoCampaign::ChatPoint() const {
 void AutoCampaign::ShowDialogChat() {
     TowerChatDialog* chat = m_GoDialogChat.get();
     if (!chat) return;
+    // The bubble's canvas was fitted to the screen, centre at the screen's middle, while the template stood
+    // alone; under the scene's canvas that would put it on the top right corner. Centre it on the show.
+    if (engine::Transform* canvas = chat->transform()->parent(); canvas && canvas->IsRect()) {
+        canvas->SetAnchorMin({0, 0});
+        canvas->SetAnchorMax({0, 0});
+        canvas->SetAnchoredPosition({0, 0});
+    }
     chat->sceneObject()->SetActive(true);
     chat->SetPointChatDialog(ChatPoint(), TowerChatDialog::CHAT_CAMPAIGN);
 }

@@ -189,6 +189,20 @@ TEST_F(AutoCampaignTest, TheHeroesTakeTheirSpotsAndTheActionGeneratorFindsThem) 
     EXPECT_EQ(AutoCampaign::m_Instance.get(), show);
 }
 
+// Under a scene's canvas, as the campaign screen places it, the bubble's canvas is centred on the show,
+// not on the screen's top right corner where the template's own fitting left it.
+TEST_F(AutoCampaignTest, UnderASceneCanvasTheBubbleIsCentredOnTheShow) {
+    engine::SceneObject* canvas = engine::SceneObject::CreateUi("Canvas");
+    canvas->Add<engine::Canvas>()->SetReferenceResolution({1136, 640});
+    SetUpShow(1, {campaignshow::kMonsterId}, canvas);
+    ASSERT_TRUE(IsActive("Canvas/AutoCampaign(Clone)/CanvasChat/DialogChat"));
+    RunFor(0.5f);  // grown to its size
+    const engine::Vec3 at = show->transform()->position();
+    const engine::Vec3 chatCanvas = Find("Canvas/AutoCampaign(Clone)/CanvasChat")->transform()->position();
+    EXPECT_NEAR(chatCanvas.x, at.x, 0.5f);
+    EXPECT_NEAR(chatCanvas.y, at.y, 0.5f);
+}
+
 // The builders wire the show and the loot panel wherever a scene's template puts them.
 TEST_F(AutoCampaignTest, TheBuildersWireTheShowUnderAnyPath) {
     engine::Templates::Register("Test/CampaignScene", [](engine::TreeBuilder& b) {

@@ -66,8 +66,8 @@ protected:
         db.m_ListMonsterModel.push_back(monster);
     }
 
-    // The show placed at the root, started; heroes 101, 102, ... in the inventory.
-    AutoCampaign* PlaceShow(int heroes) {
+    // The show placed under the parent (none: at the root), started; heroes 101, 102, ... in the inventory.
+    AutoCampaign* PlaceShow(int heroes, engine::SceneObject* parent = nullptr) {
         for (int i = 0; i < heroes; ++i) {
             auto hero = std::make_shared<HeroModel>();
             hero->m_HeroKey = 1;
@@ -76,7 +76,7 @@ protected:
             PlayerInventory::GetInstance().AddHeroModel(hero);
         }
         engine::SceneObject* go =
-            engine::Instantiate(engine::Resources::LoadTemplate(AutoCampaign::kTemplatePath));
+            engine::Instantiate(engine::Resources::LoadTemplate(AutoCampaign::kTemplatePath), parent);
         show = go->Get<AutoCampaign>();
         RunFrames(1);
         return show;
@@ -92,8 +92,9 @@ protected:
     }
 
     // Both set-up steps as the campaign screen starts them; runs until the boss stands.
-    void SetUpShow(int heroes, std::vector<int> monsters = {kMonsterId}) {
-        PlaceShow(heroes);
+    void SetUpShow(int heroes, std::vector<int> monsters = {kMonsterId},
+                   engine::SceneObject* parent = nullptr) {
+        PlaceShow(heroes, parent);
         std::vector<int64_t> ids;
         for (int i = 0; i < heroes; ++i) ids.push_back(101 + i);
         show->SetListAutoHero(ids);
