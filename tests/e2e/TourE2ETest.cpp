@@ -2,10 +2,8 @@
 // per group of features (tests/data/tour/<part>.walk), against the stand-in server and its sample
 // player, drawing a picture of each screen. A part passes when its walk ends, every battle it starts is
 // replayed to its result, each scene and popup it opened has its picture, and it logs no error and no
-// warning line except those of tests/data/tour/allowed-lines.txt (lines the client prints on purpose)
-// and of tests/data/tour/open-faults.txt (lines whose cause is known and not mended yet, each under its
-// cause; a line leaves that file when its cause is mended, and no new one may join it). What each part
-// shows of its content is checked from the walk's "text" lines.
+// warning line except those of tests/data/tour/allowed-lines.txt (lines the client prints on purpose,
+// each under its reason). What each part shows of its content is checked from the walk's "text" lines.
 //
 // KESTROW_TOUR_SCREENS=DIR keeps the pictures under DIR/<part>.
 #include <gtest/gtest.h>
@@ -62,14 +60,6 @@ AllowList ReadAllowList(const fs::path& file) {
 using e2e::tour::kSanitized;
 
 fs::path AllowListFile() { return fs::path(KESTROW_TEST_DATA) / "tour/allowed-lines.txt"; }
-fs::path OpenFaultsFile() { return fs::path(KESTROW_TEST_DATA) / "tour/open-faults.txt"; }
-
-// The allowed lines and the open faults together: what a part may log.
-AllowList Tolerated() {
-    AllowList list = ReadAllowList(AllowListFile());
-    for (auto& [line, cause] : ReadAllowList(OpenFaultsFile()).reasons) list.reasons.emplace(line, cause);
-    return list;
-}
 
 // The error and warning lines of a run that the allow-list does not hold, in order, each once with
 // its count.
@@ -187,16 +177,6 @@ TEST(TourAllowListTest, EveryAllowedLineIsAnErrorOrWarningWithItsReason) {
         EXPECT_TRUE(line.starts_with("[Error] ") || line.starts_with("[Warning] ")) << line;
 }
 
-TEST(TourAllowListTest, EveryOpenFaultIsAnErrorOrWarningUnderItsCauseAndNoneIsAlsoAllowed) {
-    const AllowList open = ReadAllowList(OpenFaultsFile());
-    const AllowList allowed = ReadAllowList(AllowListFile());
-    for (const std::string& line : open.withoutReason) ADD_FAILURE() << "no cause given for: " << line;
-    for (const auto& [line, cause] : open.reasons) {
-        EXPECT_TRUE(line.starts_with("[Error] ") || line.starts_with("[Warning] ")) << line;
-        EXPECT_FALSE(allowed.reasons.count(line)) << "both allowed and open: " << line;
-    }
-}
-
 TEST_P(TourE2ETest, WalksItsFeaturesReplaysItsBattlesAndLogsOnlyTheAllowedLines) {
     if (kSanitized)
         GTEST_SKIP()
@@ -238,7 +218,7 @@ TEST_P(TourE2ETest, WalksItsFeaturesReplaysItsBattlesAndLogsOnlyTheAllowedLines)
         }
     }
 
-    const std::vector<std::string> unexpected = UnexpectedLines(run.out, Tolerated());
+    const std::vector<std::string> unexpected = UnexpectedLines(run.out, ReadAllowList(AllowListFile()));
     std::string listed;
     for (const std::string& line : unexpected) listed += "\n  " + line;
     EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " error or warning lines:" << listed;
