@@ -54,7 +54,6 @@
 
 namespace {
 
-
 class EventCentreE2ETest : public engine::testing::UiFixture {
 protected:
     void SetUp() override {
@@ -82,9 +81,7 @@ protected:
         UiFixture::TearDown();
     }
     // The game actions the server was asked so far.
-    std::vector<int> Asked() const {
-        return e2e::AskedActions(server.port());
-    }
+    std::vector<int> Asked() const { return e2e::AskedActions(server.port()); }
     // The event service ids (8000 and up) of the web requests the client logged, in order.
     std::vector<int> WebRequests() const {
         return e2e::LoggedWebRequests(log, [](int id) { return id >= 8000 && id < 9000; });
@@ -206,7 +203,8 @@ TEST_F(EventCentreE2ETest, TheHubsCheckinButtonOpensThePopupThatClaimsItsDay) {
     EXPECT_FALSE(popup->m_BoxEventInfo->m_GoButtonAction->activeSelf());
     EXPECT_EQ(PanelCheckinEvent::FocusRow(*popup->m_GameEvent), 1);
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupMessage>(), nullptr);
-    ASSERT_TRUE(Click("Canvas/PopupCheckin(Clone)/Content/ButtonClose"));
+    // Pressed once the list asked again is answered (its loading panel covers the popup until then).
+    ASSERT_TRUE(Pump([&] { return Click("Canvas/PopupCheckin(Clone)/Content/ButtonClose"); }));
     RunFor(1.0);
     EXPECT_EQ(engine::SceneObject::FindFirst<PanelCheckinEvent>(), nullptr);
 }

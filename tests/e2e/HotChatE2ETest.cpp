@@ -67,9 +67,14 @@ TEST_F(HotChatE2ETest, TheHubShowsTheNewestWorldMessagesAsWritten) {
     }));
     const auto lines = Lines();
     EXPECT_EQ(lines[0], " wren<color='#674F2C'>: Look at this comeback!</color>");
-    EXPECT_EQ(lines[1],
-              " <lt>i>bramble<lt>/i><color='#674F2C'>: gg <lt>color=red>everyone<lt>/color>, see you at the arena"
-              "</color>");
+    // Too long for the ticker's line: cut short with an ellipsis, its tags still shown as written.
+    const std::string whole =
+        " <lt>i>bramble<lt>/i><color='#674F2C'>: gg <lt>color=red>everyone<lt>/color>, see you at the arena";
+    const std::string cut = "\xE2\x80\xA6</color>";
+    ASSERT_TRUE(lines[1].ends_with(cut)) << lines[1];
+    const std::string kept = lines[1].substr(0, lines[1].size() - cut.size());
+    EXPECT_TRUE(whole.starts_with(kept)) << lines[1];
+    EXPECT_TRUE(kept.starts_with(" <lt>i>bramble<lt>/i><color='#674F2C'>: gg <lt>color=red>")) << lines[1];
     EXPECT_EQ(lines[2], " mira<color='#674F2C'>: Selling nothing, just saying hi :)</color>");
     EXPECT_TRUE(IsActive("Canvas/HotChat/GroupMessage"));
 
