@@ -6,7 +6,8 @@
 # Sources listed in unity-skip.txt compile alone: each defines file-local names (helpers, state or
 # fixtures in an anonymous namespace, file-scope using-declarations) that another source of its target
 # defines too, so a batch holding both would not compile. So do sources with definitions or header
-# images of their own.
+# images of their own, and sources the build writes (they name this clone's paths, so a batch holding
+# one would compile afresh in every clone).
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unity-skip.txt)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-skip.txt KESTROW_UNITY_SKIP REGEX "^[^#]")
 list(TRANSFORM KESTROW_UNITY_SKIP PREPEND ${PROJECT_SOURCE_DIR}/)
@@ -34,7 +35,8 @@ function(kestrow_unity target)
     get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     get_source_file_property(defs ${path} COMPILE_DEFINITIONS)
     get_source_file_property(own_pch ${path} SKIP_PRECOMPILE_HEADERS)
-    if(NOT path MATCHES "\\.cpp$" OR path IN_LIST KESTROW_UNITY_SKIP OR defs OR own_pch)
+    cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${path} written)
+    if(NOT path MATCHES "\\.cpp$" OR path IN_LIST KESTROW_UNITY_SKIP OR defs OR own_pch OR written)
       list(APPEND alone ${src})
     else()
       list(APPEND batched ${path})

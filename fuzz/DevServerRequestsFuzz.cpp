@@ -9,12 +9,16 @@
 
 #include "PlayerState.h"
 
+namespace kestrow_build {
+const char* SampleDataDir();  // data/ of the source tree (sample_data_dir.cpp in the build folder)
+}  // namespace kestrow_build
+
 namespace {
 
 devserver::PlayerState* State() {
     static std::shared_ptr<devserver::PlayerState> state = [] {
         std::string error;
-        auto loaded = devserver::PlayerState::Load(KESTROW_DEVSERVER_DATA, "player.json", &error);
+        auto loaded = devserver::PlayerState::Load(kestrow_build::SampleDataDir(), "player.json", &error);
         if (!loaded) std::abort();
         return loaded;
     }();

@@ -22,6 +22,10 @@
 #include "render/Screenshots.h"
 #include "render/Window.h"
 
+namespace kestrow_build {
+const char* DefaultDataDir();  // data/ of the source tree (default_data_dir.cpp in the build folder)
+}  // namespace kestrow_build
+
 namespace kestrow {
 namespace {
 
@@ -77,13 +81,7 @@ size_t ResolvedUnits(const ListBattleData& decoded) {
 }
 
 // The content folder of the source tree, which the program is built beside.
-std::string DefaultDataFolder() {
-#ifdef KESTROW_DEFAULT_DATA_DIR
-    return KESTROW_DEFAULT_DATA_DIR;
-#else
-    return {};
-#endif
-}
+std::string DefaultDataFolder() { return kestrow_build::DefaultDataDir(); }
 
 // Seconds the result screen stays in the window before the program ends.
 constexpr double kWindowResultHold = 3;
