@@ -106,6 +106,8 @@ bool StartDrawing(const DrawingOptions& options) {
     return true;
 }
 
+bool LayoutCheckPending() { return S().layoutCheck && S().layoutCheck->Pending(); }
+
 void StopDrawing() {
     S() = State{};
     render::Window::Close();

@@ -21,5 +21,7 @@ const char* DrawingUsage();
 // Attaches the renderer, the recorder and the window as asked; false (logged) when one fails.
 bool StartDrawing(const DrawingOptions& options);
 void StopDrawing();
+// A layout check is due or waits for the screen to settle (a walk holds its next step until it ran).
+bool LayoutCheckPending();
 
 }  // namespace kestrow

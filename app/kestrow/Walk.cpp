@@ -29,6 +29,7 @@
 #include "frame/base/BasePopup.h"
 #include "frame/base/BaseScene.h"
 #include "home/Home2Scene.h"
+#include "kestrow/Drawing.h"
 
 namespace kestrow {
 
@@ -133,6 +134,8 @@ public:
             m_Releasing = false;
             return;
         }
+        // The layout check reads the screen the last step reached before the next step changes it.
+        if (LayoutCheckPending()) return;
         if (!m_AtHub) {
             m_HubShownFor = AtHub() ? m_HubShownFor + dt : 0;
             m_AtHub = m_HubShownFor > kLook;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -45,7 +46,8 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     bool speedBased = false;
     bool begun = false;  // the delay is over
     bool from = false;
-    bool done = false;  // finished or killed
+    bool done = false;   // finished or killed
+    bool looks = false;  // changes how its object looks or where it lies (not a value tween)
     int createdFrame = 0;
     uint64_t serial = 0;            // creation order
     const void* hostKey = nullptr;  // host as an index key (null: none, or the same as key)
@@ -226,6 +228,7 @@ Tween Make(LiveObject* target, const char* kind, int dims, Values start, Values 
         Debug::LogWarning(s->where + ": the object is inactive; the tween does not run");
         return {};
     }
+    s->looks = host && std::string_view(kind) != "Value";
     s->dims = dims;
     s->start = start;
     s->end = end;
@@ -363,6 +366,13 @@ int Tweens::PlayingCount() {
     return count;
 }
 
+std::vector<Tweens::Changing> Tweens::ChangingNow() {
+    std::vector<Changing> out;
+    for (auto& s : All())
+        if (s->looks && Live(*s)) out.push_back({s->host.get(), s->loops < 0});
+    return out;
+}
+
 void Tweens::Advance() {
     auto& all = All();
     const int frame = Time::frameCount();
@@ -400,11 +410,13 @@ Tween LocalMove(Transform* target, Vec3 to, float duration) {
 }
 
 Tween LocalMoveX(Transform* target, float to, float duration) {
-    return MoveAxis(target, "LocalMoveX", 0, to, duration, &Transform::localPosition, &Transform::SetLocalPosition);
+    return MoveAxis(target, "LocalMoveX", 0, to, duration, &Transform::localPosition,
+                    &Transform::SetLocalPosition);
 }
 
 Tween LocalMoveY(Transform* target, float to, float duration) {
-    return MoveAxis(target, "LocalMoveY", 1, to, duration, &Transform::localPosition, &Transform::SetLocalPosition);
+    return MoveAxis(target, "LocalMoveY", 1, to, duration, &Transform::localPosition,
+                    &Transform::SetLocalPosition);
 }
 
 Tween Move(Transform* target, Vec3 to, float duration) {

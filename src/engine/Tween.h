@@ -20,6 +20,7 @@
 // Main thread only. Callback exceptions are logged; the tween goes on.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Ease.h"
 #include "engine/Types.h"
@@ -27,6 +28,7 @@
 namespace engine {
 
 class LiveObject;
+class SceneObject;
 class Transform;
 class Graphic;
 class CanvasGroup;
@@ -104,6 +106,14 @@ public:
     // Tweens still playing for targetOrObject (as KillAll matches them).
     static int CountFor(const void* targetOrObject);
     static int PlayingCount();
+    // What the playing tweens (a delay still running included) move, scale, turn, colour or fade: the
+    // object, and whether its tween repeats forever (a pulse or a blink, which never comes to rest).
+    // Value tweens are left out: what they change is up to their callback.
+    struct Changing {
+        const SceneObject* object;
+        bool forever;
+    };
+    static std::vector<Changing> ChangingNow();
     // Frame phase 8 (hooked into the engine on first use).
     static void Advance();
     static void Reset();

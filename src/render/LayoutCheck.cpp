@@ -31,6 +31,8 @@
 #include "engine/Time.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "engine/WebRequest.h"
 #include "render/SceneRenderer.h"
 
 namespace render {
@@ -553,6 +555,46 @@ private:
     std::vector<LayoutFinding> m_findings;
 };
 
+// What a canvas shows that still changes: the first object a finite tween moves or fades (empty: none),
+// and the objects of tweens that repeat forever.
+std::string ChangingTween(std::unordered_set<const engine::SceneObject*>& forever) {
+    std::string first;
+    for (const engine::Tweens::Changing& c : engine::Tweens::ChangingNow()) {
+        if (!c.object || !c.object->activeInHierarchy() || !CanvasOf(c.object)) continue;
+        if (c.forever)
+            forever.insert(c.object);
+        else if (first.empty())
+            first = c.object->path();
+    }
+    return first;
+}
+
+bool ShowsSomething(const engine::SceneObject& o) {
+    if (IsControl(o)) return true;
+    for (const engine::Graphic* g : o.GetAll<engine::Graphic>())
+        if (Shown(*g)) return true;
+    return false;
+}
+
+// Where every shown element lies, in tree order; what lies under skip is left out.
+void CollectPlaces(const engine::SceneObject& o, const std::unordered_set<const engine::SceneObject*>& skip,
+                   std::vector<LayoutCheckRecorder::Place>& out) {
+    if (!o.activeInHierarchy() || skip.count(&o)) return;
+    if (o.transform()->IsRect() && CanvasOf(&o) && ShowsSomething(o)) {
+        const Box b = RectBoxOf(o);
+        out.push_back({&o, std::lround(b.x0), std::lround(b.y0), std::lround(b.x1), std::lround(b.y1)});
+    }
+    for (int i = 0; i < o.childCount(); ++i) CollectPlaces(*o.GetChild(i), skip, out);
+}
+
+// The path of the first element whose place differs between two takes (empty: none).
+std::string FirstMoved(const std::vector<LayoutCheckRecorder::Place>& before,
+                       const std::vector<LayoutCheckRecorder::Place>& now) {
+    for (size_t i = 0; i < now.size(); ++i)
+        if (i >= before.size() || !(before[i] == now[i])) return now[i].object->path();
+    return before.size() > now.size() ? before[now.size()].object->path() : std::string();
+}
+
 }  // namespace
 }  // namespace layout
 
@@ -589,22 +631,31 @@ void LayoutCheckRecorder::OnFrame() {
         return true;
     });
     if (m_settling.empty()) return;
-    // Written once two frames in a row find the same: what still moves (a panel sliding in) is let
-    // finish first, for kMostWait at most.
+    // Settled: nothing asked of the server, nothing tweened, and every shown element where it was on
+    // the frame before.
+    std::unordered_set<const engine::SceneObject*> forever;
+    std::string moving = layout::ChangingTween(forever);
+    if (moving.empty() && engine::WebRequest::InFlightCount() > 0) moving = "a request to the server";
+    std::vector<Place> places;
+    for (engine::SceneObject* root : engine::SceneObject::AllRoots())
+        layout::CollectPlaces(*root, forever, places);
+    if (moving.empty() && !m_placesTaken) moving = "the first look";
+    if (moving.empty()) moving = layout::FirstMoved(m_lastPlaces, places);
+    m_lastPlaces = std::move(places);
+    m_placesTaken = true;
+    const double waited = now - m_settlingSince;
+    if (!moving.empty() && waited < kMostWait) return;
     std::vector<LayoutFinding> findings = CheckLayout(m_scope ? m_scope() : LayoutScope{});
-    // Places, not texts: a count-down changes its text every second.
-    std::vector<std::string> lines;
-    for (const LayoutFinding& f : findings) {
-        const bool placed = f.kind == "off screen" || f.kind == "outside mask" ||
-                            f.kind == "outside viewport" || f.kind == "overlap";
-        lines.push_back(placed ? f.Line() : f.Key());
+    if (!moving.empty()) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", waited);
+        findings.push_back({engine::SceneManager::GetActiveScene().name(), "not settled", moving,
+                            std::string("still moving after ") + seconds + " s"});
     }
-    const bool still = lines == m_lastLines;
-    m_lastLines = std::move(lines);
-    if (!still && now - m_settlingSince < kMostWait) return;
     Write(m_settling, findings);
     m_settling.clear();
-    m_lastLines.clear();
+    m_lastPlaces.clear();
+    m_placesTaken = false;
 }
 
 void LayoutCheckRecorder::Write(const std::vector<std::string>& names,

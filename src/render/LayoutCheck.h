@@ -53,7 +53,7 @@ namespace render {
 struct LayoutFinding {
     std::string screen;
     std::string kind;  // off screen, outside mask, outside viewport, overlap, clipped, wraps inside a word,
-                       // runs past its box, no caption, no way out
+                       // runs past its box, no caption, no way out, not settled
     std::string paths;
     std::string numbers;
 
@@ -72,10 +72,13 @@ struct LayoutScope {
 std::vector<LayoutFinding> CheckLayout(const LayoutScope& scope);
 
 // Runs the check at the moments the screenshot recorder takes its pictures: each scene load and each
-// name the watcher reports, once settleSeconds of real time have passed and two frames in a row find the
-// same (a panel still sliding in is let finish, 3 s at most); appends each finding not yet
-// written in this run (by key) to file, after a line "# checked NAME" for each moment. Needs the renderer
-// attached (SceneRenderer::Attach).
+// name the watcher reports, once settleSeconds of real time have passed and the screen has settled: no
+// request out, no tween moving, scaling, turning or fading what a canvas shows (one that repeats forever,
+// a pulse or a blink, is let be and what it moves is not compared), and every shown element in the same
+// place on two frames in a row. A screen still moving after kMostWait is checked all the same, with a
+// "not settled" finding naming what moved. Appends each finding not yet written in this run (by key) to
+// file, after a line "# checked NAME" for each moment. Needs the renderer attached
+// (SceneRenderer::Attach).
 class LayoutCheckRecorder {
 public:
     using Watcher = std::function<std::vector<std::string>()>;
@@ -89,13 +92,23 @@ public:
     // How many checks ran, and the findings written so far.
     int checks() const { return m_checks; }
     size_t written() const { return m_keys.size(); }
+    // A moment is due or waiting for the screen to settle: a walk holds its next step meanwhile, so
+    // what is checked is the screen its last step reached.
+    bool Pending() const { return !m_due.empty() || !m_settling.empty(); }
+
+    // Where a shown element lies, in whole pixels.
+    struct Place {
+        const engine::SceneObject* object;
+        long x0, y0, x1, y1;
+        bool operator==(const Place&) const = default;
+    };
 
 private:
     struct Due {
         double at;
         std::string name;
     };
-    static constexpr double kMostWait = 3;
+    static constexpr double kMostWait = 5;
 
     void OnFrame();
     // Appends the findings of the moments named, each noted in the file ("# checked NAME").
@@ -108,7 +121,8 @@ private:
     std::vector<Due> m_due;
     std::vector<std::string> m_settling;  // due moments waiting for the screen to stand still
     double m_settlingSince = 0;
-    std::vector<std::string> m_lastLines;
+    std::vector<Place> m_lastPlaces;
+    bool m_placesTaken = false;
     std::set<std::string> m_keys;
     int m_checks = 0;
     uint64_t m_listener = 0;

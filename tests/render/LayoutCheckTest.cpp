@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GraphicRaycaster.h"
@@ -28,6 +29,7 @@
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
+#include "engine/Tween.h"
 #include "engine/testing/UiTesting.h"
 #include "render/LayoutCheck.h"
 #include "render/Screenshot.h"
@@ -399,6 +401,8 @@ TEST_F(LayoutCheckTest, TheRecorderChecksEachOpeningOnceStillAndWritesEachFindin
             ->SetAnchoredPosition({300, -400 + 500 * (frame + 1) / 64.f});
         RunFrames(1);
     }
+    EXPECT_EQ(recorder.checks(), 0) << "checked while the button was still coming in";
+    RunFrames(2);
     EXPECT_EQ(recorder.checks(), 1);
     opened.push_back("PopupAgain");
     RunFor(1);
@@ -413,6 +417,95 @@ TEST_F(LayoutCheckTest, TheRecorderChecksEachOpeningOnceStillAndWritesEachFindin
         "Home | off screen | Canvas/ButtonOff | control 1100,100 120x60; screen 0,0 1136x640, 36x60 inside\n"
         "# checked PopupAgain\n");
     std::filesystem::remove(file);
+}
+
+// Moves its object one pixel to the right every frame, as a scroll that never stops would.
+class Drifter : public engine::Behaviour {
+public:
+    void Update() override {
+        engine::Transform* t = transform();
+        t->SetAnchoredPosition(t->anchoredPosition() + Vec2{1, 0});
+    }
+};
+
+class LayoutRecorderTest : public LayoutCheckTest {
+protected:
+    // A recorder writing to a file of the test's own, told of one opening named "PopupSlide".
+    void StartRecorder() {
+        ASSERT_TRUE(drawing.ok());
+        std::filesystem::remove(file);
+        opened = {"PopupSlide"};
+        recorder = std::make_unique<render::LayoutCheckRecorder>(
+            file.string(), [this] { return std::exchange(opened, {}); }, [] { return render::LayoutScope{}; },
+            0.5f);
+    }
+    std::string Written() const {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void TearDown() override {
+        recorder.reset();
+        std::filesystem::remove(file);
+        LayoutCheckTest::TearDown();
+    }
+
+    render::testing::DrawingScope drawing;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("kestrow-layout-settle-" + std::to_string(::getpid()) + ".txt");
+    std::vector<std::string> opened;
+    std::unique_ptr<render::LayoutCheckRecorder> recorder;
+};
+
+// The panel passes a clean place (nothing wrong for many frames in a row) on its way to where its button
+// lies over another, overshooting on the way as a springy ease does; a pulsing badge that never stops
+// does not hold the check.
+TEST_F(LayoutRecorderTest, APanelSlidingThroughACleanPlaceIsCheckedAtRestWhereItOverlaps) {
+    Build([](TreeBuilder& b) {
+        ButtonAt(b, "ButtonFixed", {600, 300}, {120, 60}, "Fixed");
+        ButtonAt(b, "ButtonPulse", {100, 500}, {120, 60}, "Pulse");
+        b.Child("Panel", [](TreeBuilder& panel) {
+            Place(panel, {0, 0}, {1136, 640});
+            ButtonAt(panel, "ButtonSlide", {100, 300}, {120, 60}, "Slide");
+        });
+    });
+    engine::tween::Scale(Find("Screen(Clone)/ButtonPulse")->transform(), 1.1f, 0.25f)
+        .SetLoops(-1, engine::LoopType::PingPong);
+    engine::tween::AnchoredMove(Find("Screen(Clone)/Panel")->transform(), {460, 0}, 1.5f)
+        .SetEase(engine::Ease::OutBack);
+    StartRecorder();
+    RunFor(1);
+    EXPECT_TRUE(recorder->Pending()) << "checked mid-slide:\n" << Written();
+    EXPECT_EQ(recorder->checks(), 0);
+    RunFor(1);
+    EXPECT_FALSE(recorder->Pending());
+    ASSERT_EQ(recorder->checks(), 1);
+    const std::string written = Written();
+    EXPECT_TRUE(written.starts_with("# checked PopupSlide\n")) << written;
+    EXPECT_NE(written.find("| overlap | Screen(Clone)/ButtonFixed and Screen(Clone)/Panel/ButtonSlide | "),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(written.find("not settled"), std::string::npos) << written;
+}
+
+TEST_F(LayoutRecorderTest, AScreenThatNeverComesToRestIsCheckedAfterTheBoundAndSaysWhatMoved) {
+    Build([](TreeBuilder& b) {
+        b.Child("ButtonDrift", [](TreeBuilder& bt) {
+            Place(bt, {100, 300}, {120, 60});
+            bt.Add<engine::Image>(Unloaded).Add<engine::Button>().Add<Drifter>();
+            Caption(bt, "Drift");
+        });
+    });
+    StartRecorder();
+    RunFor(5);
+    EXPECT_EQ(recorder->checks(), 0);
+    RunFor(1);
+    ASSERT_EQ(recorder->checks(), 1);
+    const std::string written = Written();
+    EXPECT_NE(written.find("| not settled | Screen(Clone)/ButtonDrift | still moving after 5."),
+              std::string::npos)
+        << written;
 }
 
 }  // namespace
