@@ -745,11 +745,12 @@ void AltarScene::RegisterScene() {
         b.Child("HeroBoxHidden", [](TreeBuilder& h) { Centred(h, {0, -700}, {10, 10}); });
         b.Child("HeroBox", [](TreeBuilder& h) {
             Centred(h, {-230, -60}, {660, 480});
-            TextChild(h, "TextCount", {250, -205}, {140, 40}, 22);
-            ButtonChild(h, "ButtonSmart", {-230, -205}, {160, 50}, "Text");
+            // The count and quick select sit between the list and the star tabs below the box.
+            TextChild(h, "TextCount", {250, -160}, {140, 40}, 22);
+            ButtonChild(h, "ButtonSmart", {-230, -160}, {160, 50}, "Text");
             h.Child("HandSelect", [](TreeBuilder& a) { Centred(a, {-270, 130}, {100, 100}); });
             RevealTemplates::BuildScrollView(
-                h, "HeroBox/ScrollView", {0, 0}, {640, 340}, RevealTemplates::ScrollAxis::Vertical,
+                h, "HeroBox/ScrollView", {0, 25}, {640, 300}, RevealTemplates::ScrollAxis::Vertical,
                 [](TreeBuilder& content) {
                     content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
                 },
