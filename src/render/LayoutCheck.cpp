@@ -587,12 +587,13 @@ void CollectPlaces(const engine::SceneObject& o, const std::unordered_set<const 
     for (int i = 0; i < o.childCount(); ++i) CollectPlaces(*o.GetChild(i), skip, out);
 }
 
-// The path of the first element whose place differs between two takes (empty: none).
+// The path of the first element whose place differs between two takes (empty: none). Only the new
+// take's objects are read: one of the old take may be gone.
 std::string FirstMoved(const std::vector<LayoutCheckRecorder::Place>& before,
                        const std::vector<LayoutCheckRecorder::Place>& now) {
     for (size_t i = 0; i < now.size(); ++i)
         if (i >= before.size() || !(before[i] == now[i])) return now[i].object->path();
-    return before.size() > now.size() ? before[now.size()].object->path() : std::string();
+    return before.size() > now.size() ? "an element that went away" : std::string();
 }
 
 }  // namespace

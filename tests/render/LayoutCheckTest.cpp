@@ -508,4 +508,22 @@ TEST_F(LayoutRecorderTest, AScreenThatNeverComesToRestIsCheckedAfterTheBoundAndS
         << written;
 }
 
+// An element destroyed while the screen settles (a toast that ends) is only a change: what went away
+// is never read again.
+TEST_F(LayoutRecorderTest, AnElementThatGoesAwayWhileTheScreenSettlesIsNotReadAgain) {
+    Build([](TreeBuilder& b) {
+        for (int i = 0; i < 10; ++i)
+            ButtonAt(b, "ButtonGone" + std::to_string(i), {10.f + 100 * i, 500}, {80, 40}, "x");
+        ButtonAt(b, "ButtonMoving", {100, 300}, {120, 60}, "Moving");
+    });
+    engine::tween::AnchoredMove(Find("Screen(Clone)/ButtonMoving")->transform(), {300, 300}, 1);
+    StartRecorder();
+    RunFor(0.7f);
+    ASSERT_TRUE(recorder->Pending());
+    for (int i = 0; i < 10; ++i) engine::Destroy(Find("Screen(Clone)/ButtonGone" + std::to_string(i)));
+    RunFor(0.5f);
+    EXPECT_EQ(recorder->checks(), 1);
+    EXPECT_EQ(Written(), "# checked PopupSlide\n");
+}
+
 }  // namespace
