@@ -10,6 +10,7 @@
 #include "startup/BoxLogin.h"
 #include "startup/BoxServers.h"
 #include "startup/LoginScene.h"
+#include "startup/StartupPace.h"
 #include "state/context/GameContext.h"
 
 namespace kestrow {
@@ -18,7 +19,8 @@ namespace {
 
 bool Shows(engine::SceneObject* o) { return o && o->activeInHierarchy(); }
 
-// Presses once per appearance of each box, after a short look, as a player would.
+// Presses once per appearance of each box, as a player would: once it takes touches (the scene's
+// start-up blocker is gone) and has been in sight for a look.
 class AutoLoginDriver : public engine::Behaviour {
 public:
     bool m_Publisher = false;
@@ -32,7 +34,9 @@ public:
         const float dt = engine::Time::unscaledDeltaTime();
         m_loginShownFor = Shows(scene->m_BoxLogin.get()) ? m_loginShownFor + dt : 0;
         m_serversShownFor = Shows(scene->m_BoxServers.get()) ? m_serversShownFor + dt : 0;
-        if (m_loginShownFor > kLook && !m_loginPressed) {
+        const float look = StartupPace::Seconds(kLook);
+        const bool blocked = Shows(scene->m_GoPanelBlock.get());
+        if (m_loginShownFor > look && !blocked && !m_loginPressed) {
             m_loginPressed = true;
             if (m_Publisher) {
                 if (auto* box = scene->m_BoxLogin->Get<BoxLogin>()) box->ButtonLoginPublisherClick();
@@ -41,7 +45,7 @@ public:
             }
         }
         if (m_loginShownFor == 0) m_loginPressed = false;
-        if (m_serversShownFor > kLook && !m_serversPressed) {
+        if (m_serversShownFor > look && !blocked && !m_serversPressed) {
             m_serversPressed = true;
             if (auto* box = scene->m_BoxServers->Get<BoxServers>()) box->ButtonEnterClick();
         }
@@ -49,7 +53,8 @@ public:
     }
 
 private:
-    // Long enough for a screenshot of each box (the recorder lets a screen settle 0.5 s).
+    // Long enough for a screenshot of each box (the recorder lets a screen settle 0.5 s); none at a
+    // quick start, whose runs take no pictures.
     static constexpr float kLook = 1.f;
     float m_loginShownFor = 0, m_serversShownFor = 0;
     bool m_loginPressed = false, m_serversPressed = false;

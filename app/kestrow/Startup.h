@@ -5,9 +5,10 @@
 namespace kestrow {
 
 struct StartOptions {
-    std::string server;     // game-server base URL; empty keeps the stored setting
-    std::string data;       // built-in content folder; empty keeps the default
-    std::string sdkScript;  // the desktop publisher SDK's script of answers; empty keeps the setting
+    std::string server;       // game-server base URL; empty keeps the stored setting
+    std::string data;         // built-in content folder; empty keeps the default
+    std::string sdkScript;    // the desktop publisher SDK's script of answers; empty keeps the setting
+    bool quickStart = false;  // the start-up road's waits for the player's eyes last a frame (tests)
 };
 
 void StartClient(const StartOptions& options);

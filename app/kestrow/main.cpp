@@ -41,6 +41,7 @@ struct Options {
     std::string devBundleKey;  // file with the hex public key the stand-in signs script bundles with
     bool autoLogin = false;
     bool publisherLogin = false;  // the auto-login goes through the publisher SDK
+    bool quickStart = false;      // for tests: the start-up road's waits for the player's eyes last a frame
     std::string thenReplay;       // battle record played once the home hub has started
     std::string walk;             // object paths tapped in order once the home hub has started
     std::string language;         // client texts in this language ("English", "Vietnamese")
@@ -52,9 +53,12 @@ void Usage(std::FILE* out = stderr) {
         out,
         "usage: kestrow [--frames N] [--log-level debug|info|warning|error] [--server URL] [--data DIR]"
         " [--auto-login [--publisher-login]] [--sdk-script FILE] [--dev-bundle-key FILE]"
-        " [--then-replay FILE] [--walk FILE] [--language English|Vietnamese]%s\n"
+        " [--then-replay FILE] [--walk FILE] [--language English|Vietnamese] [--quick-start]%s\n"
         "       kestrow --replay FILE [--data DIR] [--window | --screenshots DIR]\n"
-        "       kestrow --help\n",
+        "       kestrow --help\n"
+        "--quick-start (for tests): the start-up road's waits that are there only for the player's eyes\n"
+        "  (the splash, the pause after each bundle, the auto-login's looks) last a frame; the order and\n"
+        "  the requests of the road stay.\n",
         kestrow::DrawingUsage());
 }
 
@@ -93,6 +97,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.autoLogin = true;
         } else if (a == "--publisher-login") {
             o.publisherLogin = true;
+        } else if (a == "--quick-start") {
+            o.quickStart = true;
         } else if (kestrow::ParseDrawingFlag(argc, argv, i, o.drawing)) {
         } else {
             return false;
@@ -214,7 +220,7 @@ int main(int argc, char** argv) {
         engine::Engine::Shutdown();
         return 2;
     }
-    kestrow::StartClient({options.server, options.data, options.sdkScript});
+    kestrow::StartClient({options.server, options.data, options.sdkScript, options.quickStart});
     KeepLanguage(options.language);
     kestrow::PrintScenes();
     if (options.autoLogin) kestrow::StartAutoLogin(options.publisherLogin);

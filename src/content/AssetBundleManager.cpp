@@ -20,6 +20,7 @@
 #include "engine/Url.h"
 #include "engine/VideoClip.h"
 #include "frame/settings/SettingManager.h"
+#include "startup/StartupPace.h"
 
 namespace {
 
@@ -200,7 +201,8 @@ engine::Routine AssetBundleManager::DownloadAllAssetBundle() {
             }
             if (m_DownloadAssetProgressCallback)
                 m_DownloadAssetProgressCallback(entry.m_AssetName, 1.f, count);
-            co_await engine::WaitForSeconds{1.f};
+            // The full bar stays a second in sight (a frame at a quick start).
+            co_await engine::WaitForSeconds{StartupPace::Seconds(1.f)};
             if (IsIgnored(entry.m_BundleId)) {
                 if (load->bundle()) load->bundle()->Unload(true);
             } else {
@@ -210,7 +212,7 @@ engine::Routine AssetBundleManager::DownloadAllAssetBundle() {
     }
 
     if (theme && LoginSceneIsCurrent() && m_LoginScene.loadBackground) m_LoginScene.loadBackground();
-    co_await engine::WaitForSeconds{0.1f};
+    co_await engine::WaitForSeconds{StartupPace::Seconds(0.1f)};
     if (m_DownloadAssetDoneCallback) m_DownloadAssetDoneCallback(hasError);
 }
 

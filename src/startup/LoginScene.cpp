@@ -46,6 +46,7 @@
 #include "startup/LoginDevSwitches.h"
 #include "startup/LoginSceneRoad.h"
 #include "startup/PopupMaintenance.h"
+#include "startup/StartupPace.h"
 #include "startup/TutorialManager.h"
 #include "state/context/Constants.h"
 #include "state/context/FeatureManager.h"
@@ -129,7 +130,7 @@ void LoginScene::Awake() {
     if (m_ImageLogo18Plus) m_ImageLogo18Plus->SetEnabled(true);
     Constants::DEFAULT_LANGUAGE = Language::EN;
     Constants::CHANGING_LANGUAGE_ENABLE = true;
-    After(0.1f, [this] { LoadClientLanguage(); });
+    After(StartupPace::Seconds(0.1f), [this] { LoadClientLanguage(); });
 }
 
 void LoginScene::LoadClientLanguage() {
@@ -153,7 +154,7 @@ void LoginScene::Start() {
     if (m_GoPanelBlock) {
         m_GoPanelBlock->SetActive(true);
         engine::Ref<engine::SceneObject> block = m_GoPanelBlock;
-        After(0.5f, [block] {
+        After(StartupPace::Seconds(0.5f), [block] {
             if (block) block->SetActive(false);
         });
     }
@@ -302,7 +303,7 @@ void LoginScene::ButtonClickToTestNet() {
 }
 
 engine::Routine LoginScene::DelayStoreReviewCheck() {
-    co_await engine::WaitForSeconds{0.1f};
+    co_await engine::WaitForSeconds{StartupPace::Seconds(0.1f)};
     RequestToOpenDummyGame();
 }
 
@@ -607,7 +608,8 @@ void LoginScene::RegisterScene() {
         engine::SceneObject* clear = cornerButton("ButtonClearAsset", 12, &LoginScene::ButtonClearAssetClick);
         cornerButton("ButtonInfo", 96, &LoginScene::ButtonInfoClick);
 #ifdef KESTROW_DEV_LOGIN
-        if (DevHooks::Get().openBattleTest) cornerButton("ButtonBattleTest", 180, &LoginScene::OnClickBattleTest);
+        if (DevHooks::Get().openBattleTest)
+            cornerButton("ButtonBattleTest", 180, &LoginScene::OnClickBattleTest);
 #endif
         // The version and build labels sit in the lower-left corner and take no touches.
         auto label = [canvas](const char* name, float y) {

@@ -28,6 +28,7 @@
 #include "net/NetworkController.h"
 #include "net/proto/Messages.h"
 #include "requests/DataSender.h"
+#include "startup/StartupPace.h"
 #include "startup/TutorialManager.h"
 #include "state/context/GameContext.h"
 #include "state/context/MiscData.h"
@@ -354,7 +355,7 @@ engine::Routine PanelInitData::LoadRoutine(bool sendRequests) {
         if (sender) step.m_Action();
         bar += kBarRequests / kStepCount;
         MoveBar(bar);
-        co_await engine::WaitForSeconds{kStepDelay};
+        co_await engine::WaitForSeconds{StartupPace::Seconds(kStepDelay)};
     }
     StartWaitTimer();
 }
@@ -383,7 +384,7 @@ engine::Routine PanelInitData::CheckDataLoaded() {
     if (m_Leaving || GetListUnloadService().size() > 0) co_return;
     m_Leaving = true;
     if (m_TimerWaitDataLoaded) m_TimerWaitDataLoaded->Stop();
-    co_await engine::WaitForSeconds{kLeaveDelay};
+    co_await engine::WaitForSeconds{StartupPace::Seconds(kLeaveDelay)};
     PlayerInventory::GetInstance().UpdateNumberItemUsed();
     switch (StaticData::m_ModeLogin) {
         case ModeLogin::TOOL_BATTLE_V2:

@@ -3,8 +3,9 @@
 // tables (read on the main thread, parsed on the engine worker), asks the game server for the player's
 // lists in three steps 0.4 s apart, fills the inventory and the server-tuned settings from the answers,
 // checks every 0.2 s whether the seven awaited answers are in, and leaves for the home hub (or the
-// battle tool). After 15 s without them it names the missing ids and offers a retry; a failed parse
-// offers the same retry at once, so the load never waits without end.
+// battle tool) 0.1 s after the check that finds them; at a quick start (StartupPace) the steps and the
+// leave are a frame apart. After 15 s without them it names the missing ids and offers a retry; a failed
+// parse offers the same retry at once, so the load never waits without end.
 #include <atomic>
 #include <functional>
 #include <memory>

@@ -9,6 +9,7 @@
 #include "frame/base/SceneLayout.h"
 #include "frame/widgets/AlphaController.h"
 #include "startup/SplashInit.h"
+#include "startup/StartupPace.h"
 
 void SplashScene::Start() {
     BaseScene::Start();
@@ -22,7 +23,7 @@ engine::Routine SplashScene::RunSplash() {
         engine::tween::Scale(m_GoLogoGuild->transform(), 1.0f, LOGO_ANIMATION_SECONDS)
             .SetEase(engine::Ease::OutBack);
     if (m_AlphaLogo) m_AlphaLogo->MakeAlpha(0.0f, 1.0f, LOGO_ANIMATION_SECONDS, engine::Ease::Linear);
-    co_await engine::WaitForSeconds{DELAY_LOAD_LOGIN_SECONDS};
+    co_await engine::WaitForSeconds{StartupPace::Seconds(DELAY_LOAD_LOGIN_SECONDS)};
     // Straight through the engine: the popup layer counter is the login scene's to reset.
     engine::SceneManager::LoadScene("LoginScene");
 }

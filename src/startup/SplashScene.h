@@ -1,6 +1,6 @@
 #pragma once
 // The first scene: the logo group scales and fades in over 0.5 s, and "LoginScene" loads 2 s after
-// the animation started.
+// the animation started (the next frame at a quick start, StartupPace).
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "frame/base/BaseScene.h"

@@ -98,9 +98,7 @@ protected:
         StaticData::m_ListBattleData.reset();
         UiFixture::TearDown();
     }
-    std::vector<int> Asked() const {
-        return e2e::AskedActions(server.port());
-    }
+    std::vector<int> Asked() const { return e2e::AskedActions(server.port()); }
     bool WasAsked(int id) const {
         const auto ids = Asked();
         return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -130,9 +128,11 @@ TEST_F(AllStarsLeagueE2ETest, TheLeagueSetsADefenceAttacksARivalComesBackToTheNe
     ASSERT_TRUE(Pump([] { return RivalOfRow(1) != 0; }));
     AllStarsLeagueScene* scene = AllStarsLeagueScene::Instance;
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(Pump([scene] { return scene->m_DefensiveFormation != nullptr; }));
-    RunFor(0.5f);  // every answer of the start and the save is in
-    EXPECT_EQ(scene->m_DefensiveFormation->ToListServerHeroId(), ThreeTeams()->ToListServerHeroId());
+    // Every answer of the start and the save is in: the status asked again carries the saved defence.
+    ASSERT_TRUE(Pump([scene] {
+        return scene->m_DefensiveFormation &&
+               scene->m_DefensiveFormation->ToListServerHeroId() == ThreeTeams()->ToListServerHeroId();
+    }));
     EXPECT_EQ(scene->m_LstHeroAllStarsArena[0]->m_UserName->text(), "player");
     const int64_t first = RivalOfRow(1);
     ASSERT_EQ((first - 95000) % 5, 0) << first;

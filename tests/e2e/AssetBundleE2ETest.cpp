@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
 
 #include "BuildPaths.h"
 #include "InProcessServer.h"
@@ -49,13 +47,9 @@ protected:
         engine::SettingsStore::Current().SetString(BundleIntegrity::KEY_DEV_BUNDLE_PUBLIC_KEY, hex);
     }
 
-    bool RunUntilReal(const std::function<bool()>& pred) {
-        for (int i = 0; i < 4000 && !pred(); ++i) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return pred();
-    }
+    // Driven frames with short real pauses until pred holds; the limit only bounds a hang (the downloads
+    // are real HTTP, however slow the machine).
+    bool RunUntilReal(const std::function<bool()>& pred) { return Pump(pred, 120, 500); }
 
     // Fetches the list, then runs the download routine; the done callback's value.
     std::optional<bool> Download(const BundleServer& server) {

@@ -46,17 +46,21 @@ protected:
     Outcome Run(std::vector<std::string> args, e2e::Captured captured = e2e::Captured::Stderr) {
         const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), m_home, captured);
         const pid_t pid = process.pid;
-        // A run that does not end within the limit (a frame count read as "forever") is killed.
+        // A run that does not end within the hang limit (a frame count read as "forever") is killed.
+        const auto limit =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(e2e::kHangSeconds);
         Outcome out;
         char buffer[512];
         pollfd p{process.fd, POLLIN, 0};
         ssize_t n = 0;
-        while (::poll(&p, 1, 10000) > 0 && (n = ::read(process.fd, buffer, sizeof buffer)) > 0)
+        while (std::chrono::steady_clock::now() < limit) {
+            if (::poll(&p, 1, 100) <= 0) continue;
+            if ((n = ::read(process.fd, buffer, sizeof buffer)) <= 0) break;
             out.err.append(buffer, static_cast<size_t>(n));
+        }
         ::close(process.fd);
         int status = 0;
         if (pid <= 0) return out;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (::waitpid(pid, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() < limit) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -86,7 +90,7 @@ TEST_F(ClientCommandLineTest, HelpListsEveryFlagAndStartsNothing) {
         EXPECT_EQ(out.status, 0);
         for (const char* flag :
              {"--frames", "--log-level", "--server", "--data", "--auto-login", "--sdk-script",
-              "--then-replay", "--screenshots", "--window", "--replay", "--help"})
+              "--then-replay", "--quick-start", "--screenshots", "--window", "--replay", "--help"})
             EXPECT_NE(out.err.find(flag), std::string::npos) << flag << " in " << out.err;
     }
     EXPECT_FALSE(fs::exists(SettingsFile()));

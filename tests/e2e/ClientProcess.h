@@ -34,10 +34,26 @@ struct ClientProcess {
     int fd = -1;  // the read end of the captured stream
 };
 
+// How the client goes through the start-up road. Quick adds --quick-start: the waits there only for the
+// player's eyes (the splash, the pause after each bundle, the login boxes' looks) last a frame, the order
+// and the requests stay. Real keeps the player's road, for the tests of the road itself. A run that draws
+// (--screenshots, --layout-check, --window) keeps it too: its pictures and checks wait for each screen
+// to settle.
+enum class Road { Quick, Real };
+
+inline bool Draws(const std::vector<std::string>& args) {
+    return std::any_of(args.begin(), args.end(), [](const std::string& a) {
+        return a == "--screenshots" || a == "--layout-check" || a == "--window";
+    });
+}
+
 // Spawns the client with args; the stream not captured goes to /dev/null (Both: the two share the pipe).
 // A wrapper (a program and its arguments, found on PATH) runs the client as its last arguments.
 inline ClientProcess SpawnClient(std::vector<std::string> args, const std::filesystem::path& home,
-                                 Captured captured, std::vector<std::string> wrapper = {}) {
+                                 Captured captured, std::vector<std::string> wrapper = {},
+                                 Road road = Road::Quick) {
+    // First, so it never stands where a flag's value is missing.
+    if (road == Road::Quick && !Draws(args)) args.insert(args.begin(), "--quick-start");
     std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(),
                                     "XDG_RUNTIME_DIR=" + home.string()};
     for (char** e = environ; *e; ++e) {
@@ -93,10 +109,17 @@ inline long PeakKilobytesOf(pid_t pid) {
     return 0;
 }
 
+// A limit on a run that waits for the client's output or its end, against a hang only: a sanitizer
+// build on a busy machine is many times slower than this one, and a run returns as soon as what it waits
+// for is there.
+constexpr double kHangSeconds = 480;
+
 // Runs the client until its output holds `until`, it exits, or `seconds` pass; then stops it.
 inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem::path& home,
-                           const std::string& until, double seconds, std::vector<std::string> wrapper = {}) {
-    const ClientProcess process = SpawnClient(std::move(args), home, Captured::Both, std::move(wrapper));
+                           const std::string& until, double seconds, std::vector<std::string> wrapper = {},
+                           Road road = Road::Quick) {
+    const ClientProcess process =
+        SpawnClient(std::move(args), home, Captured::Both, std::move(wrapper), road);
     ClientRun run;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     char buffer[4096];

@@ -1,5 +1,6 @@
 // The client program itself, as scripts/run starts it, against the stand-in server on loopback: with
-// --auto-login it goes from the splash to the home hub by itself, printing each scene it enters.
+// --auto-login it goes from the splash to the home hub by itself, printing each scene it enters; the
+// test harness's quick start takes the same road with the same requests.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -8,13 +9,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BuildPaths.h"
 #include "ClientProcess.h"
+#include "ClientWalk.h"
 #include "StandInServer.h"
 #include "engine/Shutdown.h"
 
@@ -22,13 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the client until its output holds `until` or 40 s pass; returns what it printed.
+// Runs the client until its output holds `until` (or the hang limit passes); returns what it printed.
 std::string RunClientUntil(std::vector<std::string> args, const std::string& until, const fs::path& home,
-                           e2e::Captured captured = e2e::Captured::Stdout) {
-    const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), home, captured);
+                           e2e::Captured captured = e2e::Captured::Stdout,
+                           e2e::Road road = e2e::Road::Quick) {
+    const e2e::ClientProcess process = e2e::SpawnClient(std::move(args), home, captured, {}, road);
     const pid_t pid = process.pid;
     std::string text;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(e2e::kHangSeconds);
     char buffer[512];
     pollfd p{process.fd, POLLIN, 0};
     while (text.find(until) == std::string::npos && std::chrono::steady_clock::now() < limit) {
@@ -62,14 +67,44 @@ private:
     fs::path m_path;
 };
 
-TEST(ClientRunE2ETest, AutoLoginGoesFromTheSplashToTheHomeHubPrintingEachScene) {
-    e2e::StandInServer server;
-    const ClientHome home("run");
-    const std::string out =
-        RunClientUntil({"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"},
-                       "scene: Home2Scene", home.path());
-    EXPECT_NE(out.find("scene: SplashScene\nscene: LoginScene\nscene: Home2Scene\n"), std::string::npos)
-        << out;
+// What a run did on the road up to the hub, in order: the scenes it entered, the requests it sent (a
+// web service by its id, a game batch by its ids) and the bundles it downloaded (by name).
+std::vector<std::string> RoadOf(const std::string& out) {
+    std::vector<std::string> road;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("scene: ")) road.push_back(line);
+        if (const size_t at = line.find("Request action = "); at != std::string::npos)
+            road.push_back("request " + line.substr(at + 17, line.find(" - ", at) - at - 17));
+        if (const size_t at = line.find("Download asset url: "); at != std::string::npos)
+            road.push_back("download " + line.substr(line.rfind('/') + 1));
+        if (line == "scene: Home2Scene") break;
+    }
+    return road;
+}
+
+// The player's road (no --quick-start) and the test harness's quick one: the same scenes, requests and
+// downloads in the same order, to the hub.
+TEST(ClientRunE2ETest, AutoLoginGoesFromTheSplashToTheHomeHubAndTheQuickStartTakesTheSameRoad) {
+    std::vector<std::string> roads[2];
+    for (const e2e::Road road : {e2e::Road::Real, e2e::Road::Quick}) {
+        SCOPED_TRACE(road == e2e::Road::Real ? "the player's road" : "the quick start");
+        e2e::StandInServer server;
+        const ClientHome home("run");
+        const std::string out =
+            RunClientUntil({"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"},
+                           "scene: Home2Scene", home.path(), e2e::Captured::Both, road);
+        EXPECT_EQ(e2e::LinesStarting(out, "scene: "),
+                  (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene"}))
+            << out;
+        roads[road == e2e::Road::Quick] = RoadOf(out);
+    }
+    const std::vector<std::string>& road = roads[0];
+    // The store review, the guest login, the asset list, the bundles, the game login, the load's steps.
+    for (const char* step : {"request 8015", "request 7792", "request 7894", "download db_en.bundle",
+                             "request 100", "request 200", "request 250, 251, 900"})
+        EXPECT_NE(std::find(road.begin(), road.end(), step), road.end()) << step;
+    EXPECT_EQ(roads[1], road);
 }
 
 // The publisher road: the login box's publisher login, answered by the desktop SDK's script, then the

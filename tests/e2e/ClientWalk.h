@@ -57,7 +57,8 @@ inline std::filesystem::path WriteWalkFile(const std::filesystem::path& home,
     return file;
 }
 
-// Runs the client to its end, stdout and stderr together; timedOut set when it had to be killed, after
+// Runs the client to its end at a quick start (SpawnClient), stdout and stderr together; timedOut set
+// when it had to be killed, after
 // kQuietSeconds without a line (the walk gives a line up within two minutes, so that long a silence is a
 // hung client, however slow the machine). extra: more arguments, before the walk's own.
 constexpr int kQuietSeconds = 180;

@@ -58,7 +58,6 @@
 
 namespace {
 
-
 class EventPacksE2ETest : public engine::testing::UiFixture {
 protected:
     void SetUp() override {
@@ -111,6 +110,9 @@ protected:
         const std::vector<int> ids = Requests();
         return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
     }
+    size_t Replied(int id) const {
+        return e2e::LoggedWebReplies(log, [id](int replied) { return replied == id; }).size();
+    }
     template <class T>
     T* Shown() {
         T* panel = nullptr;
@@ -145,9 +147,10 @@ TEST_F(EventPacksE2ETest, AGroupedEventShowsItsMembersBehindSubTabs) {
     const size_t details = Requested(8001);
     group->TabSubClick(311);
     ASSERT_TRUE(Pump([&] {
-        return Requested(8001) == details + 1 && !engine::SceneObject::FindFirst<PanelPackValueEvent>();
+        return Requested(8001) == details + 1 && Replied(8001) == details + 1 &&
+               !engine::SceneObject::FindFirst<PanelPackValueEvent>();
     }));
-    RunFrames(5);
+    RunFrames(5);  // the reply's handling
     EXPECT_EQ(engine::SceneObject::FindFirst<PanelGrowthFundEvent>(), nullptr);
     EXPECT_FALSE(log.Contains("No panel for event"));
 }
@@ -221,8 +224,8 @@ TEST_F(EventPacksE2ETest, AnItemExchangeIsSentThenThePanelReloadsItself) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->m_TextCost->text(), "20");
     detail->buttonExchangeCLick();
-    ASSERT_TRUE(Pump([&] { return Requested(8002) == 2; }));
-    RunFrames(5);
+    ASSERT_TRUE(Pump([&] { return Requested(8002) == 2 && Replied(8002) == 2; }));
+    RunFrames(5);  // the reply's handling
     EXPECT_EQ(engine::SceneObject::FindFirst<PopupMessage>(), nullptr);
 }
 

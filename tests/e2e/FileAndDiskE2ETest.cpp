@@ -46,7 +46,7 @@ protected:
 
     e2e::ClientRun ToTheHub(const std::vector<std::string>& wrapper = {}) {
         return e2e::RunClient({"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"}, home,
-                              kHub, 60, wrapper);
+                              kHub, e2e::kHangSeconds, wrapper);
     }
 
     // Runs the client in its own mount space where the data folder is `mount` (a shell command on "$0");
@@ -93,7 +93,7 @@ TEST_F(FileAndDiskE2ETest, AFullDiskAtTheFirstStartSaysSoAndLeavesNoEmptyDeviceI
     // A small file system, filled before the client starts.
     const e2e::ClientRun run = e2e::RunClient(
         {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login"}, home,
-        "cannot keep the device id", 60,
+        "cannot keep the device id", e2e::kHangSeconds,
         Mounted(
             "mount -t tmpfs -o size=64k tmpfs \"$0\" && (cat /dev/zero > \"$0/filler\" 2>/dev/null; true)"));
     EXPECT_TRUE(run.sawUntil) << run.output;
@@ -154,7 +154,7 @@ TEST_F(FileAndDiskE2ETest, AFileFlagThatIsNoRegularFileIsRefusedInOneLineAndNoth
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         fs::remove_all(data());
-        const e2e::ClientRun run = e2e::RunClient(c.args, home, "", 20);
+        const e2e::ClientRun run = e2e::RunClient(c.args, home, "", e2e::kHangSeconds);
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, c.status);
         EXPECT_EQ(run.output, c.line);
@@ -176,7 +176,7 @@ TEST_F(FileAndDiskE2ETest, AReplayWithoutDataReadsTheBuiltInContentAndNeedsAUnit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        const e2e::ClientRun run = e2e::RunClient({"--replay", c.record}, home, "", 60);
+        const e2e::ClientRun run = e2e::RunClient({"--replay", c.record}, home, "", e2e::kHangSeconds);
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, c.status) << run.output;
         if (c.lastLine.empty()) {

@@ -372,6 +372,9 @@ TEST_F(ReturningPlayerE2ETest, APlayerWithANameGetsNoTutorial) {
     ReachHub();
     if (HasFatalFailure()) return;
     EXPECT_EQ(GameContext::GetIntance().m_ScreenName, "player");
+    // The hub's start requests answered (the notification's goes out after them and is answered last),
+    // then the hub's own time to start anything.
+    ASSERT_TRUE(Pump([&] { return log.Contains("\u25bc Response action= 114"); }));
     RunFor(2.0f);
     EXPECT_TRUE(TutorialManager::GetInstance().IsTutorialCompleted());
     EXPECT_EQ(SceneObject::FindFirst<PanelTutorial>(), nullptr);

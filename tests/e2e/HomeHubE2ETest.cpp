@@ -1,22 +1,15 @@
 // The home hub against the stand-in server: the client program goes from the splash to the hub and its
 // own requests are answered; in-process over real HTTP, the hub's status replies light their red dots
 // and its buttons reach the features this client has.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "BuildPaths.h"
+#include "ClientProcess.h"
 #include "GameServer.h"
 #include "HubReplies.h"
 #include "InProcessServer.h"
@@ -41,7 +34,6 @@
 #include "state/models/UserFriendModel.h"
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
 
@@ -58,61 +50,19 @@ public:
     ~StandInServer() { Stop(); }
 };
 
-fs::path ClientBinary() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/kestrow";
-}
-
-// Runs the client with its data under home and returns what it wrote (stdout and stderr together).
-std::string RunClient(const fs::path& home, std::vector<std::string> args) {
-    std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(), "HOME=" + home.string(),
-                                    "XDG_RUNTIME_DIR=" + home.string()};
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (!entry.starts_with("XDG_") && !entry.starts_with("HOME=") && !entry.starts_with("DBUS_"))
-            env.push_back(entry);
-    }
-    const fs::path outFile = home / "client.out";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const std::string binary = ClientBinary().string();
-    args.insert(args.begin(), binary);
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0) << binary;
-    posix_spawn_file_actions_destroy(&actions);
-    if (pid <= 0) return {};
-    int status = 0;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > limit) {
-            ::kill(pid, SIGKILL);
-            ADD_FAILURE() << "the client did not end";
-            ::waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::ifstream in(outFile);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 TEST(HomeHubRunE2ETest, TheClientGoesFromTheSplashToTheHubAndItsRequestsAreAnswered) {
     StandInServer server;
     const fs::path home = fs::temp_directory_path() / ("kestrow-hub-" + std::to_string(::getpid()));
     fs::remove_all(home);
     fs::create_directories(home);
-    // The cold road waits about 13 s on its own; 2,000 frames (33 s at 60 a second) leave room for a
-    // loaded machine.
-    const std::string out = RunClient(home, {"--server", server.url(), "--data", KESTROW_DATA_DIR,
-                                             "--auto-login", "--log-level", "info", "--frames", "2000"});
+    // Until the hub's notification request (114), sent after its start batch, is answered: the replies
+    // come in the order they were asked, so the start batch's are in and handled before it.
+    const e2e::ClientRun run = e2e::RunClient(
+        {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--log-level", "info"}, home,
+        "\u25bc Response action= 114", e2e::kHangSeconds);
+    const std::string& out = run.output;
+    EXPECT_TRUE(run.sawUntil) << out;
+    EXPECT_EQ(run.exitCode, 0) << "SIGTERM ends the run as a quit does";
     fs::remove_all(home);
     engine::RunShutdownHooks();
     const size_t hub = out.find("scene: Home2Scene");

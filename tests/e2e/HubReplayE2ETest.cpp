@@ -83,11 +83,11 @@ protected:
     }
 
     // Reads all runs at once; a run gets SIGTERM `linger` seconds after `done` holds for its output (or
-    // after 60 s), then is waited for.
+    // once the hang limit has passed), then is waited for.
     static void Drive(std::vector<ClientRun>& runs, const std::function<bool(const std::string&)>& done,
                       double linger) {
         using clock = std::chrono::steady_clock;
-        const auto limit = clock::now() + std::chrono::seconds(60);
+        const auto limit = clock::now() + std::chrono::duration<double>(e2e::kHangSeconds);
         for (;;) {
             bool anyOpen = false;
             for (ClientRun& r : runs) {

@@ -36,18 +36,30 @@ inline std::vector<int> AskedActions(int port) {
     return ids;
 }
 
-// The service ids of the web requests the client logged ("Request action = N"), in order, those kept.
-inline std::vector<int> LoggedWebRequests(const engine::testing::LogCapture& log,
-                                          const std::function<bool(int)>& keep) {
-    static const std::string kMark = "Request action = ";
+// The ids the client logged after mark, in order, those kept.
+inline std::vector<int> LoggedIds(const engine::testing::LogCapture& log, const std::string& mark,
+                                  const std::function<bool(int)>& keep) {
     std::vector<int> ids;
     for (const auto& line : log.Lines()) {
-        const size_t at = line.text.find(kMark);
+        const size_t at = line.text.find(mark);
         if (at == std::string::npos) continue;
-        const int id = std::atoi(line.text.c_str() + at + kMark.size());
+        const int id = std::atoi(line.text.c_str() + at + mark.size());
         if (keep(id)) ids.push_back(id);
     }
     return ids;
+}
+
+// The service ids of the web requests the client logged ("Request action = N"), in order, those kept.
+inline std::vector<int> LoggedWebRequests(const engine::testing::LogCapture& log,
+                                          const std::function<bool(int)>& keep) {
+    return LoggedIds(log, "Request action = ", keep);
+}
+
+// The service ids of the web replies the client received ("Response action= N"), in order, those kept;
+// each is handled in the frames after its line.
+inline std::vector<int> LoggedWebReplies(const engine::testing::LogCapture& log,
+                                         const std::function<bool(int)>& keep) {
+    return LoggedIds(log, "Response action= ", keep);
 }
 
 // No line the client wrote shows the secret (URLs carrying the session are logged up to their query).

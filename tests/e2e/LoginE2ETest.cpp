@@ -12,6 +12,7 @@
 
 #include "BuildPaths.h"
 #include "GameServer.h"
+#include "InProcessClient.h"
 #include "InProcessServer.h"
 #include "Routes.h"
 #include "engine/CredentialStore.h"
@@ -31,6 +32,7 @@
 #include "state/context/Constants.h"
 #include "state/context/GameContext.h"
 #include "state/context/ServerInfo.h"
+#include "state/context/StaticData.h"
 
 namespace {
 
@@ -171,16 +173,14 @@ TEST_F(LoginE2ETest, RegistrationThenLoginWithTheNewAccount) {
 }
 
 TEST_F(LoginE2ETest, StoreReviewCheckIsAnsweredNotUnderReview) {
-    RunFrames(1);
+    const auto storeReview = [](int id) { return id == LoginScene::EVENT_STORE_REVIEW; };
     ASSERT_TRUE(Pump([&] {
-        for (const auto& l : log.Lines())
-            if (l.text.find("8015") != std::string::npos &&
-                l.text.find("Request action") != std::string::npos)
-                return true;
-        return false;
+        return e2e::LoggedWebRequests(log, storeReview).size() == 1 &&
+               e2e::LoggedWebReplies(log, storeReview).size() == 1;
     }));
-    RunFor(0.5f);
+    RunFor(0.5f);  // the reply's handling
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Service id error"));
+    EXPECT_FALSE(StaticData::IsSummitingStore);
 }
 
 // Every way the guest login can fail on the wire or in its body ends back at a usable login box with

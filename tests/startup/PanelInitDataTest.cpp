@@ -1,10 +1,12 @@
 // The initial load on a driven clock: the sample tables read and parsed on the worker, the three request
-// steps 0.4 s apart, the 0.2 s checks, the leave 0.1 s after the check that finds every answer, the
-// time-out on the 76th tick naming the missing ids, the retry, and a parse that fails.
+// steps 0.4 s apart, the 0.2 s checks, the leave 0.1 s after the check that finds every answer (steps and
+// leave a frame apart at a quick start), the time-out on the 76th tick naming the missing ids, the retry,
+// and a parse that fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "frame/popups/PopupMessage.h"
 #include "home/Home2Scene.h"
 #include "startup/PanelInitData.h"
+#include "startup/StartupPace.h"
 #include "state/context/GameContext.h"
 #include "state/context/StaticData.h"
 
@@ -52,6 +55,14 @@ protected:
         ServerFeedbackFixture::TearDown();
     }
 
+    // Frames with real pauses for the worker's parse until done holds; the limit only bounds a hang.
+    void FramesWhileParsing(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
     // Frames (with real pauses for the worker) until the first request batch is out, then driven
     // frames only: every batch is recorded with the time it went out.
     void StartAndReachFirstStep() {
@@ -59,10 +70,7 @@ protected:
         ASSERT_NE(panel, nullptr);
         const size_t before = batches.size();
         panel->StartLoadData();
-        for (int i = 0; i < 3000 && batches.size() == before; ++i) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
+        FramesWhileParsing([&] { return batches.size() != before; });
         ASSERT_GT(batches.size(), before) << "the tables never finished";
     }
     void Frame() {
@@ -98,10 +106,7 @@ protected:
     }
     // After a retry: the tables again, every request again in its three steps, then home.
     void LoadAgainAndGoHome(size_t before) {
-        for (int i = 0; i < 3000 && batches.size() == before; ++i) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
+        FramesWhileParsing([&] { return batches.size() != before; });
         ReachThirdStep();
         for (int i = 0; i < 200 && batches.size() < before + 3; ++i) Frame();
         ASSERT_EQ(batches.size(), before + 3);
@@ -169,6 +174,28 @@ TEST_F(PanelInitDataTest, AllAnswersBeforeTheFirstTickLeaveOnItsCheckPlusATenth)
     }
 }
 
+// The test harness's quick start: the same three batches on three frames in a row, the checks at their
+// own pace, and the leave on the frame after the check that finds every answer.
+TEST_F(PanelInitDataTest, AtAQuickStartTheStepsAndTheLeaveAreAFrameApartAndTheChecksKeepTheirPace) {
+    StartupPace::SetQuick(true);
+    GameContext::GetIntance().isGetAllFriend = false;
+    StartAndReachFirstStep();
+    const float third = ReachThirdStep();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].ids, (std::vector<int>{200}));
+    EXPECT_EQ(batches[1].ids, (std::vector<int>{250, 251, 900}));
+    EXPECT_EQ(batches[2].ids, (std::vector<int>{253, 360, 448, 113, 96}));
+    EXPECT_NEAR(batches[1].at - batches[0].at, kFrame, 0.5f * kFrame);
+    EXPECT_NEAR(batches[2].at - batches[1].at, kFrame, 0.5f * kFrame);
+    DeliverAnswers(kAwaited);
+    // The wait starts the frame after the third step; its first tick is the first frame past 0.2 s.
+    const float tick = third + kFrame + 13 * kFrame;
+    Run(tick - engine::Time::time() - 2 * kFrame);
+    EXPECT_NE(SceneName(), "Home2Scene") << "no leave before the first check";
+    Run(4 * kFrame);
+    EXPECT_EQ(SceneName(), "Home2Scene");
+}
+
 // A developer login in a build without the tools' scene goes to the hub and says why.
 TEST_F(PanelInitDataTest, TheDeveloperLoginWithoutTheToolsOpensTheHubWithALogLine) {
     StaticData::m_ModeLogin = ModeLogin::TOOL_BATTLE_V2;
@@ -221,10 +248,7 @@ TEST_F(PanelInitDataTest, AnswersArrivingWhileTheTablesLoadDoNotCountForTheAttem
     DeliverAnswers(kAwaited);
     EXPECT_EQ(panel->GetListUnloadService(), kAwaited);
     const size_t before = batches.size();
-    for (int i = 0; i < 3000 && batches.size() == before; ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
+    FramesWhileParsing([&] { return batches.size() != before; });
     const float third = ReachThirdStep();
     Run(third + 0.4f + 76 * 13 * kFrame + 2 * kFrame - engine::Time::time());
     ASSERT_NE(Message(), nullptr);
@@ -240,10 +264,7 @@ TEST_F(PanelInitDataTest, ASecondStartWhileLoadingStartsOverOnce) {
     for (int i = 0; i < 3000 && !DbManager::GetInstance().HasInitDbLoadFile(); ++i) Frame();
     Frame();
     panel->StartLoadData();
-    for (int i = 0; i < 3000 && batches.empty(); ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
+    FramesWhileParsing([&] { return !batches.empty(); });
     ReachThirdStep();
     Run(1.f);
     ASSERT_EQ(batches.size(), 3u) << "one set of requests";
@@ -277,10 +298,7 @@ TEST_F(PanelInitDataTest, ATableThatFailsToParseOffersTheRetryAndSendsNothing) {
                                                    engine::TextAsset::FromText("db_buff", "[{not json"));
     panel = PanelInitData::FindOrCreate();
     panel->StartLoadData();
-    for (int i = 0; i < 3000 && !Message(); ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
+    FramesWhileParsing([&] { return Message() != nullptr; });
     ASSERT_NE(Message(), nullptr);
     EXPECT_EQ(Message()->m_TextMessage->text(), kError);
     EXPECT_TRUE(batches.empty());

@@ -1,5 +1,6 @@
 // The splash: the logo group scaled and faded in over 0.5 s, the login scene loaded 2 s after the start
-// whatever the frame rate; the client's sorting layers in drawing order.
+// whatever the frame rate (the frame after it at a quick start); the client's sorting layers in drawing
+// order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/testing/UiTesting.h"
 #include "startup/ClientSortingLayers.h"
 #include "startup/SplashScene.h"
+#include "startup/StartupPace.h"
 
 namespace {
 
@@ -53,6 +55,16 @@ TEST_F(SplashSceneTest, LoginSceneLoadsTwoSecondsAfterTheStartAtAnyFrameRate) {
         EXPECT_EQ(Active(), "LoginScene");
         EXPECT_NE(Find("LoginMarker"), nullptr);
     }
+}
+
+// The test harness's quick start: the login scene loads the frame after the splash's Start.
+TEST_F(SplashSceneTest, AQuickStartLoadsTheLoginSceneTheFrameAfterTheStart) {
+    StartupPace::SetQuick(true);
+    engine::SceneManager::LoadScene(SplashScene::SCENE_NAME);
+    RunFrames(2, kDt);  // the load, then the scene's Start
+    EXPECT_EQ(Active(), SplashScene::SCENE_NAME);
+    RunFrames(1, kDt);
+    EXPECT_EQ(Active(), "LoginScene");
 }
 
 TEST(ClientSortingLayersTest, DefinedInDrawingOrderWithTheTopMostLast) {
