@@ -62,8 +62,9 @@ void Wheel(TreeBuilder& w) {
         return true;
     });
     ImageChild(w, "ImageCenter", {0, 0}, {200, 200});
-    ButtonChild(w, "ButtonPrev", {-320, 0}, {80, 80}, "Text");
-    ButtonChild(w, "ButtonNext", {320, 0}, {80, 80}, "Text");
+    // Wide enough for "Previous" on one line, clear of the wheel.
+    ButtonChild(w, "ButtonPrev", {-320, 0}, {140, 80}, "Text");
+    ButtonChild(w, "ButtonNext", {320, 0}, {140, 80}, "Text");
     ButtonChild(w, "ButtonShowLevel", {0, -230}, {220, 64}, "Text");
     ButtonChild(w, "BtnBuyChallenge", {-300, -230}, {60, 60});
     ButtonChild(w, "BtnBuySmash", {300, -230}, {60, 60});

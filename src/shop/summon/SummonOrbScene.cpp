@@ -146,8 +146,10 @@ void BuildBlessingPanel(TreeBuilder& p) {
         Centred(g, {0, -140}, {400, 80});
         ButtonChild(g, "ButtonReplace", {0, 0}, {220, 70}, "Text");
     });
+    // Below the two hero cards: its buttons are wider than the gap between them. The hero list it
+    // replaces is hidden while the player confirms.
     p.Child("GroupActionConfirm", [](TreeBuilder& g) {
-        Centred(g, {0, -140}, {500, 80});
+        Centred(g, {0, -200}, {500, 80});
         g.Active(false);
         ButtonChild(g, "ButtonOk", {-130, 0}, {200, 70}, "Text");
         ButtonChild(g, "ButtonCancel", {130, 0}, {200, 70}, "Text");
