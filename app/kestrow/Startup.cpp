@@ -160,6 +160,7 @@ namespace kestrow {
 
 void StartClient(const StartOptions& options) {
     StartupPace::SetQuick(options.quickStart);
+    if (options.quickStart) engine::Debug::Log(kQuickStartLine);
     ClientSortingLayers::Define();
     SplashScene::RegisterScene();
     LoginScene::RegisterScene();

@@ -11,6 +11,10 @@ struct StartOptions {
     bool quickStart = false;  // the start-up road's waits for the player's eyes last a frame (tests)
 };
 
+// Logged at a quick start, so a run's log tells which road it took.
+inline constexpr const char* kQuickStartLine =
+    "quick start: the start-up road's waits for the eyes last a frame";
+
 void StartClient(const StartOptions& options);
 
 }  // namespace kestrow

@@ -21,6 +21,7 @@
 #include "ClientWalk.h"
 #include "StandInServer.h"
 #include "engine/Shutdown.h"
+#include "kestrow/Startup.h"
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,7 @@ TEST(ClientRunE2ETest, AutoLoginGoesFromTheSplashToTheHomeHubAndTheQuickStartTak
         EXPECT_EQ(e2e::LinesStarting(out, "scene: "),
                   (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene"}))
             << out;
+        EXPECT_EQ(out.find(kestrow::kQuickStartLine) != std::string::npos, road == e2e::Road::Quick);
         roads[road == e2e::Road::Quick] = RoadOf(out);
     }
     const std::vector<std::string>& road = roads[0];
