@@ -181,12 +181,18 @@ std::string Slurp(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// <build>/tests/.. -> <build>/app/pbtool: found from the test program, so no source names the build folder.
+std::string PbtoolBinary() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/pbtool")
+        .string();
+}
+
 ToolRun Pbtool(const std::string& args, const std::string& input) {
     const auto dir = std::filesystem::temp_directory_path() / ("pbtool-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in", std::ios::binary) << input;
-    const std::string command = std::string(KESTROW_PBTOOL) + " " + args + " <" + (dir / "in").string() +
-                                " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+    const std::string command = PbtoolBinary() + " " + args + " <" + (dir / "in").string() + " >" +
+                                (dir / "out").string() + " 2>" + (dir / "err").string();
     const int raw = std::system(command.c_str());
     ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
     std::filesystem::remove_all(dir);
