@@ -1,11 +1,7 @@
-// The labyrinth:
-// - in the in-process client against the stand-in game server over real HTTP: from the world map
-//   through the Zirurer hub's card into "VuzivadidaScene", its first status and texts, a healing potion
-//   taken (614, then the status again), and back to the world map;
-// - in the real client program walked with --walk, its slots and portal tapped on screen: a healing
-//   potion (614, the effect), a support (612, the flight), an enemy attacked (611, the replay, back, the
-//   walk and the relic picker, 613), revive all (617), the portal on the last row with a difficulty
-//   (615, the next floor), and back to the hub.
+// The labyrinth in the in-process client against the stand-in game server over real HTTP: from the
+// world map through the Zirurer hub's card into "VuzivadidaScene", its first status and texts, a healing
+// potion taken (614, then the status again), and back to the world map. The tour walks the real client
+// program through a floor of it (its "labyrinth" part: slots and portal tapped on screen).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "ClientWalk.h"
 #include "GameServerOnly.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -110,82 +105,6 @@ TEST_F(LabyrinthWalkE2ETest, FromTheWorldMapIntoTheLabyrinthTakeAHealingPotionAn
     ASSERT_TRUE(Click("Canvas/ButtonBack"));
     ASSERT_TRUE(Pump([] { return Active(WorldScene::kSceneName); }));
     EXPECT_EQ(VuzivadidaScene::Instance, nullptr);
-}
-
-const std::string kSlot = "MFWorld/Content/MFSlot_";
-const std::string kLineUp = "PopupFormationDynamic(Clone)/Content/";
-const std::string kHeroes = "PopupMFPlayerHeroes(Clone)/Content/";
-const std::string kRelics = "PopupMFSelectRelic(Clone)/Content/";
-
-// A slot tapped once it can be entered.
-std::vector<std::string> EnterSlot(int row, int slot) {
-    const std::string at = kSlot + std::to_string(row) + "_" + std::to_string(slot);
-    return {"text " + at + "/SlotActive", at};
-}
-
-std::vector<std::string> LabyrinthWalk() {
-    std::vector<std::string> walk = {
-        "PanelBottomRight/ButtonWorld",     "drag BtnTower -650", "BtnBraveTrial", "CardVuzivadida",
-        "text " + kSlot + "1_0/SlotActive", "text TextFloor"};
-    auto add = [&walk](const std::vector<std::string>& lines) {
-        walk.insert(walk.end(), lines.begin(), lines.end());
-    };
-    add(EnterSlot(1, 0));
-    add({"PopupMessage(Clone)/Content/ButtonAction1",  // 614, then 610 and the effect
-         "text " + kHeroes + "TextTitle", kHeroes + "ButtonClose"});
-    add(EnterSlot(2, 1));
-    add({"PopupMFChooseSupport(Clone)/Content/Container/CellMFHeroSupport(Clone)/Head",
-         "PopupMFChooseSupport(Clone)/Content/GroupAction/ButtonChoose"});  // 612, then 610 and the flight
-    // Row 3 lies under the top-right buttons until the view is centred on the figure again.
-    walk.push_back("ButtonGoCenter");
-    add(EnterSlot(3, 0));
-    add({"PopupMFStage(Clone)/Content/GroupAction/ButtonBattle", kLineUp + "ButtonShowHero",
-         kLineUp + "BoxHero/PanelHeroList/List/Viewport/Content/item_0",
-         kLineUp + "BoxHero/ButtonAction2",  // 611
-         "ButtonSpeed", "ButtonSpeed", "ButtonSpeed", "text GoContinue/TextContinue",
-         "PopupBattleEnd(Clone)"});
-    // Back on the floor: the walk, then the relic picker deals its cards (taps wait for the deal).
-    add({"text " + kRelics + "TextTitle", "text " + kRelics + "Cards/Card0",
-         "text " + kRelics + "Cards/Card1", "text " + kRelics + "Cards/Card2",
-         "text " + kRelics + "TextTitle", "text " + kRelics + "TextTitle", kRelics + "Cards/Card1",
-         kRelics + "ButtonConfirm"});                                         // 613
-    add({"PanelTopRight/ButtonHeroes", kHeroes + "GroupRevine/ButtonRevine",  // 617
-         "text " + kHeroes + "GroupRevine/TextNum", kHeroes + "ButtonClose"});
-    add({"MFWorld/Content/MFPortal", "PopupMFChooseDifficulty(Clone)/Content/CardHard/Button"});  // 615
-    add({"text " + kSlot + "1_0/SlotActive", "text TextFloor", "ButtonBack", "ButtonBack"});
-    return walk;
-}
-
-class LabyrinthProgramWalkE2ETest : public e2e::WalkFixture {
-protected:
-    LabyrinthProgramWalkE2ETest() : WalkFixture("labyrinthwalk") {}
-};
-
-TEST_F(LabyrinthProgramWalkE2ETest, PotionSupportFightRelicReviveAllAndThePortalToTheNextFloor) {
-    const e2e::WalkRun run = Walk(WalkFile(LabyrinthWalk()));
-    ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(e2e::LinesStarting(run.out, "scene: "),
-              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene", "WorldScene",
-                                        "ZirurerScene", "VuzivadidaScene", "BattleScene", "VuzivadidaScene",
-                                        "WorldScene", "Home2Scene"}))
-        << run.out;
-    EXPECT_EQ(run.out.find("walk: not found"), std::string::npos) << run.out;
-    const auto popups = e2e::LinesStarting(run.out, "popup: ");
-    for (const char* popup :
-         {"PopupMessage", "PopupMFPlayerHeroes", "PopupMFChooseSupport", "PopupMFStage",
-          "PopupFormationDynamic", "PopupBattleEnd", "PopupMFSelectRelic", "PopupMFChooseDifficulty"})
-        EXPECT_NE(std::find(popups.begin(), popups.end(), popup), popups.end()) << popup << "\n" << run.out;
-    // Floor 1, then floor 2 after the portal.
-    EXPECT_EQ(e2e::LinesStarting(run.out, "walk: text TextFloor = "),
-              (std::vector<std::string>{"Floor 1/10", "Floor 2/10"}))
-        << run.out;
-    // Three consumables 2049 in the bag, one paid for reviving all.
-    const auto texts = e2e::LinesStarting(run.out, "walk: text " + kHeroes + "GroupRevine/TextNum = ");
-    EXPECT_EQ(texts, (std::vector<std::string>{"2"})) << run.out;
-    // Each choice, then the status again where the floor changes; the battle's return asks it too.
-    EXPECT_EQ(e2e::Only(Requests(), {610, 611, 612, 613, 614, 615, 617}),
-              (std::vector<int>{610, 614, 610, 612, 610, 611, 610, 613, 617, 615}))
-        << run.out;
 }
 
 }  // namespace

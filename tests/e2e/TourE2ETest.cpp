@@ -1,19 +1,27 @@
 // The tour: the real client program walked with --walk through every feature the hub reaches, one part
 // per group of features (tests/data/tour/<part>.walk), against the stand-in server and its sample
-// player, drawing a picture of each screen. A part passes when its walk ends, every battle it starts is
-// replayed to its result, each scene and popup it opened has its picture, and it logs no error and no
-// warning line except those of tests/data/tour/allowed-lines.txt (lines the client prints on purpose,
-// each under its reason). What each part shows of its content is checked from the walk's "text" lines.
+// player. A part passes when its walk ends, every battle it starts is replayed to its result, it logs no
+// error and no warning line except those of tests/data/tour/allowed-lines.txt (lines the client prints
+// on purpose, each under its reason), and each feature it walks shows and asks what it should
+// (TourFeatureChecks.h: the scenes and popups it opens, the texts it reads, the requests the stand-in
+// got). The same run draws a picture of each scene and popup it opened and checks the layout of each
+// (LayoutFindings.h: every finding a known one), in English; the layout tour checks the parts in
+// Vietnamese. The sanitizer builds walk the parts without the drawing, which is many times slower there.
 //
-// KESTROW_TOUR_SCREENS=DIR keeps the pictures under DIR/<part>.
+// KESTROW_TOUR_SCREENS=DIR keeps the pictures under DIR/<part>; KESTROW_LAYOUT_FINDINGS=DIR keeps each
+// part's findings as DIR/<part>_English.txt.
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <mutex>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -22,7 +30,11 @@
 
 #include "BuildPaths.h"
 #include "ClientWalk.h"
+#include "LayoutFindings.h"
+#include "StandInServer.h"
+#include "TourFeatureChecks.h"
 #include "TourParts.h"
+#include "engine/Shutdown.h"
 
 namespace fs = std::filesystem;
 
@@ -136,23 +148,76 @@ const Seen kSeen[] = {
      true},
 };
 
-class TourE2ETest : public e2e::WalkFixture, public ::testing::WithParamInterface<TourPart> {
+// The event service's GETs (without their query) and the store's notices, in the order they came.
+class CallLog {
+public:
+    void Add(const httplib::Request& req) {
+        std::lock_guard lock(m_mutex);
+        if (req.method == "GET" && req.path.starts_with("/events/")) m_calls.push_back(req.path);
+        if (req.method == "PUT" && req.path.starts_with("/_store/notice/"))
+            m_calls.push_back("PUT " + req.path + "?productId=" + req.get_param_value("productId"));
+    }
+    std::vector<std::string> Calls() {
+        std::lock_guard lock(m_mutex);
+        return m_calls;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_calls;
+};
+
+// The part's data folder, removed after the server has stopped.
+struct DataFolder {
+    fs::path dir;
+    ~DataFolder() {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+};
+
+class TourE2ETest : public ::testing::TestWithParam<TourPart> {
 protected:
     TourE2ETest()
-        : WalkFixture(std::string("tour-") + GetParam().name, e2e::tour::DataFor("tour-", GetParam())) {}
+        : m_data{e2e::tour::DataFor("tour-", GetParam())},
+          m_server(
+              [this](httplib::Server& server) {
+                  server.set_logger(
+                      [this](const httplib::Request& req, const httplib::Response&) { m_calls.Add(req); });
+              },
+              m_data.dir.empty() ? fs::path(KESTROW_DATA_DIR) : m_data.dir) {}
+
+    void SetUp() override {
+        m_home = fs::temp_directory_path() /
+                 ("kestrow-tour-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()));
+        fs::remove_all(m_home);
+        fs::create_directories(m_home);
+    }
+    void TearDown() override {
+        fs::remove_all(m_home);
+        engine::RunShutdownHooks();
+    }
 
     fs::path Screens() const {
         if (const char* keep = std::getenv("KESTROW_TOUR_SCREENS"); keep && *keep)
             return fs::path(keep) / GetParam().name;
         return m_home / "screens";
     }
+    fs::path LayoutFile() const { return m_home / "layout.txt"; }
 
-    // Walks the part with its walk file and arguments, drawing its pictures.
-    e2e::WalkRun WalkPart() {
-        fs::remove_all(Screens());
+    // Walks the part with its walk file and arguments; drawn: drawing its pictures and checking the
+    // layout of every screen, in English.
+    e2e::WalkRun WalkPart(bool drawn) {
         std::vector<std::string> arguments = e2e::tour::WalkArguments();
-        arguments.insert(arguments.end(), {"--screenshots", Screens().string()});
-        return Walk(e2e::tour::WalkFileOf(GetParam()), arguments);
+        if (drawn) {
+            fs::remove_all(Screens());
+            arguments.insert(arguments.end(), {"--screenshots", Screens().string(), "--layout-check",
+                                               LayoutFile().string(), "--language", "English"});
+        }
+        bool timedOut = false;
+        e2e::WalkRun run =
+            e2e::RunWalk(m_server, m_home, e2e::tour::WalkFileOf(GetParam()), &timedOut, arguments);
+        if (timedOut) ADD_FAILURE() << "the walk did not end";
+        return run;
     }
 
     // The names of the pictures written ("000123-Name.png" -> "Name").
@@ -167,6 +232,11 @@ protected:
         }
         return names;
     }
+
+    DataFolder m_data;
+    CallLog m_calls;
+    e2e::StandInServer m_server;
+    fs::path m_home;
 };
 
 TEST(TourAllowListTest, EveryAllowedLineIsAnErrorOrWarningWithItsReason) {
@@ -177,12 +247,34 @@ TEST(TourAllowListTest, EveryAllowedLineIsAnErrorOrWarningWithItsReason) {
         EXPECT_TRUE(line.starts_with("[Error] ") || line.starts_with("[Warning] ")) << line;
 }
 
-TEST_P(TourE2ETest, WalksItsFeaturesReplaysItsBattlesAndLogsOnlyTheAllowedLines) {
-    if (kSanitized)
-        GTEST_SKIP()
-            << "the whole world walked under a sanitizer on a busy machine outruns the walk's patience; "
-               "the feature walks run there";
-    const e2e::WalkRun run = WalkPart();
+// A part's run is read by the sections of its walk file: each step prints one line, and what follows a
+// step's line belongs to the step's section.
+TEST(TourPartRunTest, TheOutputIsSplitByTheWalkFilesSections) {
+    const fs::path file = fs::temp_directory_path() / ("kestrow-tour-sections-" + std::to_string(::getpid()));
+    std::ofstream(file)
+        << "# The tour: a part\n\nLead/Button\n\n# first\nA/Button\n# a comment of words\n"
+           "text A/Text\n\n# second\ndrag B/List -100\nB/Input = typed\n\n# first\nC/Button\n";
+    const e2e::tour::PartRun run(file,
+                                 "scene: SplashScene\nscene: Home2Scene\n"
+                                 "walk: tap Lead/Button\npopup: PopupLead\n"
+                                 "walk: tap A/Button\nscene: AScene\nwalk: text A/Text = a\n[Info] a line\n"
+                                 "walk: drag B/List -100\nwalk: type B/Input = typed\npopup: PopupB\n"
+                                 "walk: tap C/Button\nwalk: done\n",
+                                 {}, {});
+    fs::remove(file);
+    EXPECT_EQ(run.start(), "scene: SplashScene\nscene: Home2Scene\n");
+    EXPECT_EQ(run.section(""), "walk: tap Lead/Button\npopup: PopupLead\n");
+    EXPECT_EQ(run.section("first"),
+              "walk: tap A/Button\nscene: AScene\nwalk: text A/Text = a\n[Info] a line\n");
+    EXPECT_EQ(run.section("second"), "walk: drag B/List -100\nwalk: type B/Input = typed\npopup: PopupB\n");
+    EXPECT_EQ(run.section("first", 1), "walk: tap C/Button\nwalk: done\n");
+}
+
+TEST_P(TourE2ETest, WalksItsFeaturesFitsEveryScreenAndLogsOnlyTheAllowedLines) {
+    // The sanitizer builds draw nothing: there every step is several times slower, and the drawing most.
+    const bool drawn = !kSanitized;
+    const e2e::WalkRun run = WalkPart(drawn);
+    if (drawn) e2e::tour::Keep(LayoutFile(), e2e::tour::CaseName(std::string(GetParam().name) + "_English"));
     ASSERT_EQ(run.status, 0) << run.out;
     ASSERT_FALSE(e2e::LinesStarting(run.out, "walk: done").empty()) << run.out;
     EXPECT_EQ(run.out.find("Feature not available yet"), std::string::npos) << run.out;
@@ -193,11 +285,15 @@ TEST_P(TourE2ETest, WalksItsFeaturesReplaysItsBattlesAndLogsOnlyTheAllowedLines)
     const auto battles = std::count(scenes.begin(), scenes.end(), "BattleScene");
     EXPECT_GE(std::count(popups.begin(), popups.end(), "PopupBattleEnd"), battles) << run.out;
 
-    // A picture of every scene and popup it opened.
-    const std::multiset<std::string> pictures = Pictures();
-    for (const auto& names : {scenes, popups})
-        for (const std::string& name : std::set<std::string>(names.begin(), names.end()))
-            EXPECT_TRUE(pictures.count(name)) << "no picture of " << name;
+    if (drawn) {
+        // A picture of every scene and popup it opened.
+        const std::multiset<std::string> pictures = Pictures();
+        for (const auto& names : {scenes, popups})
+            for (const std::string& name : std::set<std::string>(names.begin(), names.end()))
+                EXPECT_TRUE(pictures.count(name)) << "no picture of " << name;
+        // Each of them was checked, and fits and reads but for the known findings.
+        e2e::tour::ExpectCheckedAndKnown(run.out, LayoutFile());
+    }
 
     // Every unit of every replay is on the field: none is left out for a key the tables lack.
     EXPECT_EQ(run.out.find("battle unit left out"), std::string::npos) << run.out;
@@ -222,13 +318,24 @@ TEST_P(TourE2ETest, WalksItsFeaturesReplaysItsBattlesAndLogsOnlyTheAllowedLines)
     std::string listed;
     for (const std::string& line : unexpected) listed += "\n  " + line;
     EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " error or warning lines:" << listed;
+
+    // Each feature the part walks shows and asks what it should.
+    const e2e::tour::PartRun part(e2e::tour::WalkFileOf(GetParam()), run.out, e2e::RecordedRequests(m_server),
+                                  m_calls.Calls());
+    // Every part starts at the hub.
+    EXPECT_EQ(e2e::LinesStarting(part.start(), "scene: "),
+              (std::vector<std::string>{"SplashScene", "LoginScene", "Home2Scene"}));
+    for (const e2e::tour::FeatureCheck& check : e2e::tour::kFeatureChecks) {
+        if (GetParam().name != std::string(check.part)) continue;
+        SCOPED_TRACE(check.what);
+        check.check(part);
+    }
+    if (HasFailure()) std::cerr << "The part's output:\n" << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, TourE2ETest, ::testing::ValuesIn(kParts),
                          [](const ::testing::TestParamInfo<TourPart>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
+                             return e2e::tour::CaseName(info.param.name);
                          });
 
 }  // namespace

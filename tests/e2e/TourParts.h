@@ -1,7 +1,8 @@
 #pragma once
 // The tour's parts: a walk file each (tests/data/tour/<name>.walk), walked from the hub over the stand-in
 // server's sample player, some at another campaign stage or over data changed for the part. The tour and
-// the layout tour walk the same parts.
+// the layout tour walk the same parts; the tour checks what each feature of a part shows and asks
+// (TourFeatureChecks.h).
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -60,10 +61,18 @@ inline void EventsFirstInMonth(const std::filesystem::path& dir, std::span<const
     std::ofstream(lists, std::ios::trunc) << all.dump(2);
 }
 
-// The month tab lists the broken space, its rift boss and a pack first: they lie far down its list,
-// which a walk cannot scroll.
+// The event battles: the month tab lists the broken space, its rift boss and a pack first. They lie far
+// down its list, which a walk cannot scroll.
 inline constexpr int kBattleEvents[] = {5401, 5402, 5501};
 inline void BattleEventsFirst(const std::filesystem::path& dir) { EventsFirstInMonth(dir, kBattleEvents); }
+
+// The guild: the player holds the Pelk the home's donation costs.
+inline void PelkForTheDonation(const std::filesystem::path& dir) {
+    const std::filesystem::path player = dir / "devserver/player/player.json";
+    nlohmann::json all = nlohmann::json::parse(std::ifstream(player));
+    all["user"]["pelk"] = all["user"].value("pelk", 0) + 2000;
+    std::ofstream(player, std::ios::trunc) << all.dump(2);
+}
 
 // The guild war starts in its registration (status 1) instead of waiting a phase for it.
 inline void WarAtRegistration(const std::filesystem::path& dir) {
@@ -93,7 +102,7 @@ inline constexpr Part kParts[] = {
     {"trial-dungeon", 0},
     {"labyrinth", 0},
     {"arena", 0},
-    {"guild", 0},
+    {"guild", 0, PelkForTheDonation},
     {"social", 0},
     {"events", 0},
     {"event-battles", 0, BattleEventsFirst},

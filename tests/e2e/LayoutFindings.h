@@ -1,0 +1,122 @@
+#pragma once
+// What a walk run with --layout-check FILE found, read back: the screens and popups the check ran for and
+// its findings ("SCREEN | KIND | PATHS | NUMBERS"), against the known findings of
+// tests/data/tour/layout-findings.txt (each under its cause). The tour checks its parts in English with
+// them, the layout tour in Vietnamese and the developer tool screens.
+//
+// KESTROW_LAYOUT_FINDINGS=DIR keeps each run's findings as DIR/<case>.txt (to rebuild the known list).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BuildPaths.h"
+#include "ClientWalk.h"
+
+namespace e2e::tour {
+
+inline std::filesystem::path KnownFile() {
+    return std::filesystem::path(KESTROW_TEST_DATA) / "tour/layout-findings.txt";
+}
+
+// The known findings by key, each with its cause: a "#" line gives the cause of the keys under it, up to
+// the next blank line.
+struct Known {
+    std::map<std::string, std::string> causes;
+    std::vector<std::string> withoutCause;
+};
+
+inline Known ReadKnown() {
+    Known known;
+    std::ifstream in(KnownFile());
+    std::string cause;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) {
+            cause.clear();
+        } else if (line.starts_with("#")) {
+            const size_t start = line.find_first_not_of("# ");
+            cause += (cause.empty() ? "" : " ") + (start == std::string::npos ? "" : line.substr(start));
+        } else if (cause.empty()) {
+            known.withoutCause.push_back(line);
+        } else {
+            known.causes[line] = cause;
+        }
+    }
+    return known;
+}
+
+// "SCREEN | KIND | PATHS | NUMBERS" -> "SCREEN | KIND | PATHS"; empty for a line of another form.
+inline std::string KeyOf(const std::string& line) {
+    size_t at = 0;
+    for (int field = 0; field < 3; ++field) {
+        at = line.find(" | ", at);
+        if (at == std::string::npos) return {};
+        if (field < 2) at += 3;
+    }
+    return line.substr(0, at);
+}
+
+struct Findings {
+    std::set<std::string> checked;  // what the check ran for ("# checked NAME")
+    std::vector<std::string> lines;
+};
+
+inline Findings ReadFindings(const std::filesystem::path& file) {
+    Findings found;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("# checked "))
+            found.checked.insert(line.substr(10));
+        else if (!line.empty())
+            found.lines.push_back(line);
+    }
+    return found;
+}
+
+// The findings whose keys the known list lacks, one a line.
+inline std::string NewFindings(const Findings& found, const Known& known, size_t& count) {
+    std::string listed;
+    count = 0;
+    for (const std::string& line : found.lines) {
+        if (known.causes.count(KeyOf(line))) continue;
+        ++count;
+        listed += "\n  " + line;
+    }
+    return listed;
+}
+
+// Keeps the findings file as <case>.txt under KESTROW_LAYOUT_FINDINGS, when it is set.
+inline void Keep(const std::filesystem::path& file, const std::string& name) {
+    const char* dir = std::getenv("KESTROW_LAYOUT_FINDINGS");
+    if (!dir || !*dir) return;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::filesystem::copy_file(file, std::filesystem::path(dir) / (name + ".txt"),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+// Each scene and popup the run opened was checked, and every finding is a known one.
+inline void ExpectCheckedAndKnown(const std::string& out, const std::filesystem::path& file) {
+    const Findings found = ReadFindings(file);
+    for (const char* start : {"scene: ", "popup: "})
+        for (const std::string& name : LinesStarting(out, start))
+            EXPECT_TRUE(found.checked.count(name)) << name << " opened but was not checked";
+    size_t count = 0;
+    const std::string listed = NewFindings(found, ReadKnown(), count);
+    EXPECT_EQ(count, 0u) << count << " findings not in " << KnownFile().string() << ":" << listed;
+}
+
+// A ctest case name of a part's name ("pets-bag" -> "pets_bag").
+inline std::string CaseName(std::string name) {
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+}  // namespace e2e::tour
