@@ -27,6 +27,7 @@ struct State {
     // What opened, taken once a frame: the picture and the check each ask for it in the same frame.
     int openedFrame = -1;
     std::vector<std::string> opened;
+    std::vector<std::string> asked;  // checks a walk asked for
 };
 
 State& S() {
@@ -50,6 +51,8 @@ std::vector<std::string> TakeOpened() {
     LoginScene* login = LoginScene::Instance.get();
     Report(login && Shows(login->m_BoxLogin), s.loginShown, "BoxLogin", names);
     Report(login && Shows(login->m_BoxServers), s.serversShown, "BoxServers", names);
+    names.insert(names.end(), s.asked.begin(), s.asked.end());
+    s.asked.clear();
     return names;
 }
 
@@ -104,6 +107,10 @@ bool StartDrawing(const DrawingOptions& options) {
         S().layoutCheck =
             std::make_unique<render::LayoutCheckRecorder>(options.layoutCheck, OpenedThisFrame, OpenPopups);
     return true;
+}
+
+void AskForCheck(std::string name) {
+    if (S().recorder || S().layoutCheck) S().asked.push_back(std::move(name));
 }
 
 bool LayoutCheckPending() { return S().layoutCheck && S().layoutCheck->Pending(); }

@@ -23,5 +23,8 @@ bool StartDrawing(const DrawingOptions& options);
 void StopDrawing();
 // A layout check is due or waits for the screen to settle (a walk holds its next step until it ran).
 bool LayoutCheckPending();
+// Asks for a picture and a layout check of the screen as it stands once settled, named name, as for a
+// popup that opened (a walk's "check NAME" line: a panel that slides in opens no popup).
+void AskForCheck(std::string name);
 
 }  // namespace kestrow

@@ -167,6 +167,14 @@ public:
             return;
         }
 #endif
+        if (path.starts_with(kCheckLine)) {
+            const std::string name = path.substr(std::string_view(kCheckLine).size());
+            std::printf("walk: check %s\n", name.c_str());
+            std::fflush(stdout);
+            AskForCheck(name);
+            NextLine();
+            return;
+        }
         if (path.starts_with(kTextLine)) {
             if (ReadText(path.substr(std::string_view(kTextLine).size()), dt)) return;
         } else if (path.starts_with(kDragLine)) {
@@ -209,6 +217,7 @@ private:
     static constexpr float kHang = 120.f;
     static constexpr const char* kCloneSuffix = "(Clone)";
     static constexpr const char* kTextLine = "text ";
+    static constexpr const char* kCheckLine = "check ";
     static constexpr const char* kDragLine = "drag ";
 #ifdef KESTROW_DEV_TOOLS
     static constexpr const char* kSceneLine = "scene ";

@@ -13,8 +13,11 @@
 // object (outside every canvas, with a 2D collider) is pressed at its collider's centre through the main
 // camera once that collider is the nearest there and no clickable UI covers it. In a build with the developer
 // tools, a line "scene NAME" loads the scene of that name at once ("walk: scene NAME"), for the scenes no
-// screen opens; elsewhere it is an object path like any other. With --layout-check, each step (and the
-// end) waits until the checks due have run, so each checks the screen the steps before it reached.
+// screen opens; elsewhere it is an object path like any other. A line "check NAME" taps nothing: with
+// --screenshots or --layout-check it takes a picture and a layout check named NAME of the screen once it
+// has settled, as when a popup opens ("walk: check NAME"), for a panel that opens no popup. With
+// --layout-check, each step (and the end) waits until the checks due have run, so each checks the screen
+// the steps before it reached.
 #include <optional>
 #include <string>
 #include <vector>

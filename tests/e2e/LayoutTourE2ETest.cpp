@@ -75,19 +75,23 @@ INSTANTIATE_TEST_SUITE_P(LayoutTour, LayoutTourE2ETest, ::testing::ValuesIn(e2e:
 #ifdef KESTROW_E2E_PROGRAM_HAS_TOOLS
 
 // The developer tool screens: each tool scene loaded from the hub by its name, and the tool battle's hero
-// list and team picker opened from the hub's tool button. The two reads at the end hold the screen for
-// longer than the check waits for it to settle.
+// list and team picker opened from the hub's tool button. The walk waits for each scene to show and for
+// every check due to run; the panels open no popup, so the walk asks for their check.
 struct ToolWalk {
     const char* name;
     std::vector<std::string> lines;
-    const char* checked;  // a scene or popup the check must have run for
+    const char* checked;  // a moment the check must have run for
+    const char* screen;   // the scene whose findings are the tool screen's
 };
 
-// held: an object of the scene the reads wait on.
-ToolWalk SceneWalk(const char* scene, const char* held = "Canvas") {
-    return {scene,
-            {std::string("scene ") + scene, std::string("text ") + held, std::string("text ") + held},
-            scene};
+// shown: an object of the scene the walk waits for.
+ToolWalk SceneWalk(const char* scene, const char* shown = "Canvas") {
+    return {scene, {std::string("scene ") + scene, std::string("text ") + shown}, scene, scene};
+}
+
+// A panel of the tool battle scene, opened by its button and checked once it has come to rest.
+ToolWalk PanelWalk(const char* name, const char* button) {
+    return {name, {"Canvas/ButtonToolBattle", button, std::string("check ") + name}, name, "ToolBattleV2"};
 }
 
 void PrintTo(const ToolWalk& walk, std::ostream* os) { *os << walk.name; }
@@ -104,12 +108,8 @@ const ToolWalk kToolWalks[] = {
     SceneWalk("CatPosePrint", "CatPose"),  // a world scene, without a canvas
     SceneWalk("TestTeleport"),
     SceneWalk("TestScene"),
-    {"ToolHeroList",
-     {"Canvas/ButtonToolBattle", "ButtonShowHeroList", "text Canvas", "text Canvas"},
-     "ToolBattleV2"},
-    {"ToolTeamPicker",
-     {"Canvas/ButtonToolBattle", "ButtonShowSelectTeam", "text Canvas", "text Canvas"},
-     "ToolBattleV2"},
+    PanelWalk("ToolHeroList", "ButtonShowHeroList"),
+    PanelWalk("ToolTeamPicker", "ButtonShowSelectTeam"),
 };
 
 class LayoutToolsE2ETest : public e2e::WalkFixture, public ::testing::WithParamInterface<ToolWalk> {
@@ -125,7 +125,7 @@ TEST_P(LayoutToolsE2ETest, TheToolScreenFitsAndReads) {
     Findings found = ReadFindings(file);
     EXPECT_TRUE(found.checked.count(GetParam().checked)) << GetParam().checked << " was not checked";
     // The tool screen's own findings: the login and the hub on the way are the tour's.
-    const std::string screen = GetParam().checked;
+    const std::string screen = GetParam().screen;
     std::erase_if(found.lines, [&](const std::string& line) {
         return !line.starts_with(screen + " | ") && !line.starts_with(screen + " > ");
     });
