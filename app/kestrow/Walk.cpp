@@ -30,6 +30,7 @@
 #include "frame/base/BaseScene.h"
 #include "home/Home2Scene.h"
 #include "kestrow/Drawing.h"
+#include "render/LayoutCheck.h"
 
 namespace kestrow {
 
@@ -152,10 +153,11 @@ public:
             return;
         }
         const std::string& path = m_Paths[m_Next];
-        // Time the client spends waiting on the server is not held against a line: a slow or loaded
-        // machine answers later, which is no reason to give up. A line that waits past kHang, answers
-        // included, is given up all the same.
-        if (!WaitingOnServer()) m_Waited += dt;
+        // Time the client spends waiting on the server, or showing something that still moves (a spin,
+        // a reveal, a panel sliding in), is not held against a line: a slow or loaded machine gets there
+        // later, which is no reason to give up. A line that waits past kHang, all included, is given up
+        // all the same.
+        if (!WaitingOnServer() && !ScreenMoves()) m_Waited += dt;
         m_WaitedInAll += dt;
 #ifdef KESTROW_DEV_TOOLS
         if (path.starts_with(kSceneLine)) {
@@ -195,6 +197,15 @@ public:
     }
 
 private:
+    // Whether the screen changed since the frame before: a tween moving it, or a shown element in
+    // another place.
+    bool ScreenMoves() {
+        render::ScreenState now = render::TakeScreenState();
+        const bool moves = !now.moving.empty() || !render::FirstMoved(m_LastScreen, now).empty();
+        m_LastScreen = std::move(now);
+        return moves;
+    }
+
     // On to the next line, with its waits from nothing.
     void NextLine() {
         ++m_Next;
@@ -351,6 +362,7 @@ private:
     engine::Vec2 m_LastAt, m_DragFrom;
     int m_DragStep = 0;
     std::set<const BasePopup*> m_Popups;
+    render::ScreenState m_LastScreen;
 };
 
 }  // namespace

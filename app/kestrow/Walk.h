@@ -3,8 +3,8 @@
 // and lines starting with "#" skipped) in order, each as soon as it is on screen, active, the top of
 // what a touch at its centre hits and still there for 0.3 s. Prints "walk: tap PATH" for each tap and "popup:
 // NAME" for every popup that opens (scenes print through PrintScenes). After the last tap it lets the screen
-// settle and quits with status 0; a path not tappable within 10 s (time
-// spent waiting on a reply not counted, 120 s at most in all) is named ("walk: not found:
+// settle and quits with status 0; a path not tappable within 10 s (time spent waiting on a reply or
+// while the screen still changes not counted, 120 s at most in all) is named ("walk: not found:
 // PATH") and the run ends with status 1. A line "text PATH" taps nothing: once the object is shown it prints
 // "walk: text PATH = TEXT", the text of the object or the first text below it. A line "drag PATH DX" presses
 // the shown object's centre, moves DX screen pixels sideways over a few frames and releases ("walk: drag

@@ -578,22 +578,13 @@ bool ShowsSomething(const engine::SceneObject& o) {
 
 // Where every shown element lies, in tree order; what lies under skip is left out.
 void CollectPlaces(const engine::SceneObject& o, const std::unordered_set<const engine::SceneObject*>& skip,
-                   std::vector<LayoutCheckRecorder::Place>& out) {
+                   std::vector<ScreenState::Place>& out) {
     if (!o.activeInHierarchy() || skip.count(&o)) return;
     if (o.transform()->IsRect() && CanvasOf(&o) && ShowsSomething(o)) {
         const Box b = RectBoxOf(o);
         out.push_back({&o, std::lround(b.x0), std::lround(b.y0), std::lround(b.x1), std::lround(b.y1)});
     }
     for (int i = 0; i < o.childCount(); ++i) CollectPlaces(*o.GetChild(i), skip, out);
-}
-
-// The path of the first element whose place differs between two takes (empty: none). Only the new
-// take's objects are read: one of the old take may be gone.
-std::string FirstMoved(const std::vector<LayoutCheckRecorder::Place>& before,
-                       const std::vector<LayoutCheckRecorder::Place>& now) {
-    for (size_t i = 0; i < now.size(); ++i)
-        if (i >= before.size() || !(before[i] == now[i])) return now[i].object->path();
-    return before.size() > now.size() ? "an element that went away" : std::string();
 }
 
 }  // namespace
@@ -604,6 +595,24 @@ std::string LayoutFinding::Key() const { return screen + " | " + kind + " | " + 
 std::string LayoutFinding::Line() const { return Key() + " | " + numbers; }
 
 std::vector<LayoutFinding> CheckLayout(const LayoutScope& scope) { return layout::Checker(scope).Run(); }
+
+ScreenState TakeScreenState() {
+    ScreenState state;
+    std::unordered_set<const engine::SceneObject*> forever;
+    state.moving = layout::ChangingTween(forever);
+    if (state.moving.empty() && engine::WebRequest::InFlightCount() > 0)
+        state.moving = "a request to the server";
+    for (engine::SceneObject* root : engine::SceneObject::AllRoots())
+        layout::CollectPlaces(*root, forever, state.places);
+    return state;
+}
+
+std::string FirstMoved(const ScreenState& before, const ScreenState& now) {
+    for (size_t i = 0; i < now.places.size(); ++i)
+        if (i >= before.places.size() || !(before.places[i] == now.places[i]))
+            return now.places[i].object->path();
+    return before.places.size() > now.places.size() ? "an element that went away" : std::string();
+}
 
 LayoutCheckRecorder::LayoutCheckRecorder(std::string file, Watcher watcher, Scope scope, float settleSeconds)
     : m_file(std::move(file)),
@@ -634,16 +643,12 @@ void LayoutCheckRecorder::OnFrame() {
     if (m_settling.empty()) return;
     // Settled: nothing asked of the server, nothing tweened, and every shown element where it was on
     // the frame before.
-    std::unordered_set<const engine::SceneObject*> forever;
-    std::string moving = layout::ChangingTween(forever);
-    if (moving.empty() && engine::WebRequest::InFlightCount() > 0) moving = "a request to the server";
-    std::vector<Place> places;
-    for (engine::SceneObject* root : engine::SceneObject::AllRoots())
-        layout::CollectPlaces(*root, forever, places);
-    if (moving.empty() && !m_placesTaken) moving = "the first look";
-    if (moving.empty()) moving = layout::FirstMoved(m_lastPlaces, places);
-    m_lastPlaces = std::move(places);
-    m_placesTaken = true;
+    ScreenState state = TakeScreenState();
+    std::string moving = state.moving;
+    if (moving.empty() && !m_taken) moving = "the first look";
+    if (moving.empty()) moving = FirstMoved(m_last, state);
+    m_last = std::move(state);
+    m_taken = true;
     const double waited = now - m_settlingSince;
     if (!moving.empty() && waited < kMostWait) return;
     std::vector<LayoutFinding> findings = CheckLayout(m_scope ? m_scope() : LayoutScope{});
@@ -655,8 +660,8 @@ void LayoutCheckRecorder::OnFrame() {
     }
     Write(m_settling, findings);
     m_settling.clear();
-    m_lastPlaces.clear();
-    m_placesTaken = false;
+    m_last = {};
+    m_taken = false;
 }
 
 void LayoutCheckRecorder::Write(const std::vector<std::string>& names,

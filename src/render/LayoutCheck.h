@@ -71,6 +71,23 @@ struct LayoutScope {
 // Every finding of the scene as it stands, in tree order.
 std::vector<LayoutFinding> CheckLayout(const LayoutScope& scope);
 
+// What the screen shows where, for telling whether it still changes: every shown element's place (whole
+// pixels, tree order), the subtrees that a tween repeating forever moves left out; moving names the first
+// object a finite tween moves or fades, or a request to the server that is out (empty: neither).
+struct ScreenState {
+    struct Place {
+        const engine::SceneObject* object;
+        long x0, y0, x1, y1;
+        bool operator==(const Place&) const = default;
+    };
+    std::vector<Place> places;
+    std::string moving;
+};
+ScreenState TakeScreenState();
+// The path of the first element whose place differs between two takes (empty: none); only now's objects
+// are read, as one of before's may be gone.
+std::string FirstMoved(const ScreenState& before, const ScreenState& now);
+
 // Runs the check at the moments the screenshot recorder takes its pictures: each scene load and each
 // name the watcher reports, once settleSeconds of real time have passed and the screen has settled: no
 // request out, no tween moving, scaling, turning or fading what a canvas shows (one that repeats forever,
@@ -96,13 +113,6 @@ public:
     // what is checked is the screen its last step reached.
     bool Pending() const { return !m_due.empty() || !m_settling.empty(); }
 
-    // Where a shown element lies, in whole pixels.
-    struct Place {
-        const engine::SceneObject* object;
-        long x0, y0, x1, y1;
-        bool operator==(const Place&) const = default;
-    };
-
 private:
     struct Due {
         double at;
@@ -121,8 +131,8 @@ private:
     std::vector<Due> m_due;
     std::vector<std::string> m_settling;  // due moments waiting for the screen to stand still
     double m_settlingSince = 0;
-    std::vector<Place> m_lastPlaces;
-    bool m_placesTaken = false;
+    ScreenState m_last;
+    bool m_taken = false;
     std::set<std::string> m_keys;
     int m_checks = 0;
     uint64_t m_listener = 0;
