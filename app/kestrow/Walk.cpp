@@ -129,10 +129,13 @@ public:
 
     void Update() override {
         const float dt = engine::Time::unscaledDeltaTime();
+        // Before the popups: what the tap opened prints after it.
+        if (m_Confirming) ConfirmTap();
         PrintNewPopups();
         if (m_Releasing) {
             engine::Input::FeedRelease();
             m_Releasing = false;
+            m_Confirming = true;
             return;
         }
         // The layout check reads the screen the last step reached before the next step changes it.
@@ -325,15 +328,36 @@ private:
         const engine::Vec2 at = ScreenPointOf(object);
         if (Tappable(object, at)) {
             if (!StoodStill(at, dt)) return true;
-            std::printf("walk: tap %s\n", path.c_str());
-            std::fflush(stdout);
+            // The click goes where the press and the release both land; what the press reaches now.
+            const auto hits = engine::EventSystem::RaycastAll(at);
+            m_TapExpected =
+                IsWorldObject(object) || hits.empty()
+                    ? nullptr
+                    : engine::EventSystem::FindReceiver<engine::ClickReceiver>(hits.front().object);
+            engine::EventSystem::ClearLastTargets();
             engine::Input::FeedPress(at);
             m_Releasing = true;
-            NextLine();
             return true;
         }
         m_ShownFor = 0;
         return false;
+    }
+
+    // The frame after the release: the tap counts when its click reached the object. A loading panel
+    // that came up between the press and the release (a request of the screen's own) takes the release,
+    // as it would a player's; the walk then taps again once the object can be tapped.
+    void ConfirmTap() {
+        m_Confirming = false;
+        const std::string& path = m_Paths[m_Next];
+        if (m_TapExpected && engine::EventSystem::lastClickTarget() != m_TapExpected) {
+            std::printf("walk: the tap on %s did not reach it; tapping again\n", path.c_str());
+            std::fflush(stdout);
+            m_ShownFor = 0;
+            return;
+        }
+        std::printf("walk: tap %s\n", path.c_str());
+        std::fflush(stdout);
+        NextLine();
     }
 
     static bool AtHub() {
@@ -357,7 +381,8 @@ private:
     }
 
     size_t m_Next = 0;
-    bool m_AtHub = false, m_Releasing = false, m_Done = false;
+    bool m_AtHub = false, m_Releasing = false, m_Confirming = false, m_Done = false;
+    const engine::SceneObject* m_TapExpected = nullptr;  // identity only: the click may close it
     float m_HubShownFor = 0, m_Waited = 0, m_WaitedInAll = 0, m_ShownFor = 0, m_Settle = 0;
     engine::Vec2 m_LastAt, m_DragFrom;
     int m_DragStep = 0;

@@ -1,13 +1,15 @@
 #pragma once
 // --walk FILE: once the home hub has started, taps the object paths of FILE (one a line; blank lines
 // and lines starting with "#" skipped) in order, each as soon as it is on screen, active, the top of
-// what a touch at its centre hits and still there for 0.3 s. Prints "walk: tap PATH" for each tap and "popup:
-// NAME" for every popup that opens (scenes print through PrintScenes). After the last tap it lets the screen
-// settle and quits with status 0; a path not tappable within 10 s (time spent waiting on a reply or
-// while the screen still changes not counted, 120 s at most in all) is named ("walk: not found:
-// PATH") and the run ends with status 1. A line "text PATH" taps nothing: once the object is shown it prints
-// "walk: text PATH = TEXT", the text of the object or the first text below it. A line "drag PATH DX" presses
-// the shown object's centre, moves DX screen pixels sideways over a few frames and releases ("walk: drag
+// what a touch at its centre hits and still there for 0.3 s. Prints "walk: tap PATH" for each tap once its
+// click has reached the object (a tap whose release something else took, a loading panel come up in
+// between, is tapped again) and "popup: NAME" for every popup that opens (scenes print through PrintScenes).
+// After the last tap it lets the screen settle and quits with status 0; a path not tappable within 10 s (time
+// spent waiting on a reply or while the screen still changes not counted, 120 s at most in all) is named
+// ("walk: not found: PATH") and the run ends with status 1. A line "text PATH" taps nothing: once the object
+// is shown it prints "walk: text PATH = TEXT", the text of the object or the first text below it. A line
+// "drag PATH DX" presses the shown object's centre, moves DX screen pixels sideways over a few frames and
+// releases ("walk: drag
 // ..."); a drag line without a path and a finite number refuses the whole file, naming the line. A line "PATH
 // = TEXT" types TEXT into the input field at PATH once it is tappable ("walk: type PATH = TEXT"). A world
 // object (outside every canvas, with a 2D collider) is pressed at its collider's centre through the main
