@@ -25,16 +25,16 @@ inline std::filesystem::path KnownFile() {
     return std::filesystem::path(KESTROW_TEST_DATA) / "tour/layout-findings.txt";
 }
 
-// The known findings by key, each with its cause: a "#" line gives the cause of the keys under it, up to
-// the next blank line.
+// A list of lines, each with its cause: a "#" line gives the cause of the lines under it, up to the
+// next blank line (the known findings; the tour's allowed lines).
 struct Known {
     std::map<std::string, std::string> causes;
     std::vector<std::string> withoutCause;
 };
 
-inline Known ReadKnown() {
+inline Known ReadWithCauses(const std::filesystem::path& file) {
     Known known;
-    std::ifstream in(KnownFile());
+    std::ifstream in(file);
     std::string cause;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -51,6 +51,9 @@ inline Known ReadKnown() {
     }
     return known;
 }
+
+// The known findings by key.
+inline Known ReadKnown() { return ReadWithCauses(KnownFile()); }
 
 // "SCREEN | KIND | PATHS | NUMBERS" -> "SCREEN | KIND | PATHS"; empty for a line of another form.
 inline std::string KeyOf(const std::string& line) {

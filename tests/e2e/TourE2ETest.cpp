@@ -40,34 +40,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The allowed lines, each with its reason: a "#" line gives the reason of the lines under it, up to the
-// next blank line.
-struct AllowList {
-    std::map<std::string, std::string> reasons;
-    std::vector<std::string> withoutReason;
-};
-
-AllowList ReadAllowList(const fs::path& file) {
-    AllowList list;
-    std::ifstream in(file);
-    std::string reason;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) {
-            reason.clear();
-        } else if (line.starts_with("#")) {
-            reason +=
-                (reason.empty() ? "" : " ") + line.substr(line.find_first_not_of("# ") == std::string::npos
-                                                              ? line.size()
-                                                              : line.find_first_not_of("# "));
-        } else if (reason.empty()) {
-            list.withoutReason.push_back(line);
-        } else {
-            list.reasons[line] = reason;
-        }
-    }
-    return list;
-}
+// The allowed lines, each with its reason.
+using AllowList = e2e::tour::Known;
+AllowList ReadAllowList(const fs::path& file) { return e2e::tour::ReadWithCauses(file); }
 
 using e2e::tour::kSanitized;
 
@@ -81,7 +56,7 @@ std::vector<std::string> UnexpectedLines(const std::string& out, const AllowList
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
         if (!line.starts_with("[Error]") && !line.starts_with("[Warning]")) continue;
-        if (allowed.reasons.count(line)) continue;
+        if (allowed.causes.count(line)) continue;
         if (count[line]++ == 0) order.push_back(line);
     }
     std::vector<std::string> lines;
@@ -241,9 +216,9 @@ protected:
 
 TEST(TourAllowListTest, EveryAllowedLineIsAnErrorOrWarningWithItsReason) {
     const AllowList list = ReadAllowList(AllowListFile());
-    EXPECT_FALSE(list.reasons.empty()) << AllowListFile();
-    for (const std::string& line : list.withoutReason) ADD_FAILURE() << "no reason given for: " << line;
-    for (const auto& [line, reason] : list.reasons)
+    EXPECT_FALSE(list.causes.empty()) << AllowListFile();
+    for (const std::string& line : list.withoutCause) ADD_FAILURE() << "no reason given for: " << line;
+    for (const auto& [line, reason] : list.causes)
         EXPECT_TRUE(line.starts_with("[Error] ") || line.starts_with("[Warning] ")) << line;
 }
 
