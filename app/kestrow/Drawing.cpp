@@ -113,6 +113,10 @@ void AskForCheck(std::string name) {
     if (S().recorder || S().layoutCheck) S().asked.push_back(std::move(name));
 }
 
+void AskForStepCheck(std::string step) {
+    if (S().layoutCheck) S().layoutCheck->AskAfterStep(std::move(step));
+}
+
 bool LayoutCheckPending() { return S().layoutCheck && S().layoutCheck->Pending(); }
 
 void StopDrawing() {

@@ -26,5 +26,7 @@ bool LayoutCheckPending();
 // Asks for a picture and a layout check of the screen as it stands once settled, named name, as for a
 // popup that opened (a walk's "check NAME" line: a panel that slides in opens no popup).
 void AskForCheck(std::string name);
+// Asks for a layout check (no picture) of the screen a walk's step reached, once settled.
+void AskForStepCheck(std::string step);
 
 }  // namespace kestrow

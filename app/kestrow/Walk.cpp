@@ -279,6 +279,7 @@ private:
         engine::Input::FeedRelease();
         std::printf("walk: drag %s\n", line.c_str());
         std::fflush(stdout);
+        AskForStepCheck("drag " + line);
         m_DragStep = 0;
         NextLine();
         return true;
@@ -318,6 +319,7 @@ private:
         field->ActivateInputField();
         field->Type(text);
         field->DeactivateInputField();
+        AskForStepCheck("typing in " + path);
         NextLine();
         return true;
     }
@@ -357,6 +359,7 @@ private:
         }
         std::printf("walk: tap %s\n", path.c_str());
         std::fflush(stdout);
+        AskForStepCheck("tap " + path);
         NextLine();
     }
 

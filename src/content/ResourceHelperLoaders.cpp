@@ -47,7 +47,7 @@ std::shared_ptr<T> Find(std::initializer_list<int> bundleIds, const std::string&
         if (auto asset = fromBundle(AssetBundleManager::GetInstance(), id, name)) return asset;
     for (const auto& path : builtIn)
         if (!path.empty())
-            if (auto asset = Resources::TryLoad<T>(path)) return asset;
+            if (auto asset = Resources::Probe<T>(path)) return asset;
     return nullptr;
 }
 
@@ -240,7 +240,7 @@ std::shared_ptr<const engine::Template> ResourceHelper::LoadPetPrefab(int petId,
 }
 
 SpritePtr ResourceHelper::LoadHeadCharacterSprite(int avatarKey) {
-    auto sprite = Resources::TryLoad<engine::Sprite>("_Pack/Avatar/" + std::to_string(avatarKey));
+    auto sprite = Resources::Probe<engine::Sprite>("_Pack/Avatar/" + std::to_string(avatarKey));
     return sprite ? sprite : Resources::TryLoad<engine::Sprite>(PATH_AVATAR_NULL);
 }
 
@@ -266,7 +266,7 @@ SpritePtr ResourceHelper::LoadEventSprite(const std::string& pathImage, bool loa
         if (auto sprite = bundles.LoadSprite(id, parts[1])) return sprite;
     // Here the base root comes first.
     for (const char* root : {"_Pack/", "_Pack2/"})
-        if (auto sprite = Resources::TryLoad<engine::Sprite>(root + parts[0] + "/" + parts[1])) return sprite;
+        if (auto sprite = Resources::Probe<engine::Sprite>(root + parts[0] + "/" + parts[1])) return sprite;
     return loadDefaultIcon ? Resources::TryLoad<engine::Sprite>(PATH_ITEM_NULL) : nullptr;
 }
 
@@ -524,7 +524,7 @@ SpritePtr ResourceHelper::LoadBattleSkillSprite(const std::string& pathSprite) {
         sprite = AssetBundleManager::GetInstance().LoadSprite(4, LastElement(pathSprite));
     else if (pathSprite.find("_PackCat") != std::string::npos)
         sprite = ZuboResourceHelper::LoadSpriteByPath(pathSprite);
-    if (!sprite) sprite = Resources::TryLoad<engine::Sprite>(pathSprite);
+    if (!sprite) sprite = Resources::Probe<engine::Sprite>(pathSprite);
     if (!sprite) engine::Debug::LogError("------ ERROR load skill sprite :" + pathSprite);
     return sprite;
 }
@@ -556,7 +556,7 @@ std::shared_ptr<T> CatAsset(const std::string& path, const std::string& extensio
     if (auto bundle = AssetBundleManager::GetInstance().GetAssetBundle(ZuboResourceHelper::BUNDLE_CAT_EX))
         if (auto asset = bundle->Load<T>(ZuboResourceHelper::BundleAssetName(path, "." + extension)))
             return asset;
-    if (auto asset = Resources::TryLoad<T>(ZuboResourceHelper::GetPathPackCartEx(path))) return asset;
+    if (auto asset = Resources::Probe<T>(ZuboResourceHelper::GetPathPackCartEx(path))) return asset;
     return Resources::TryLoad<T>(path);
 }
 

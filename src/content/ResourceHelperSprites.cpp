@@ -45,7 +45,7 @@ std::vector<std::string> BuiltInPlaces(const std::string& packPath) {
 // The first sprite found at the built-in places, in order.
 SpritePtr FirstSprite(const std::vector<std::string>& places) {
     for (const std::string& path : places) {
-        if (auto sprite = engine::Resources::TryLoad<engine::Sprite>(path)) return sprite;
+        if (auto sprite = engine::Resources::Probe<engine::Sprite>(path)) return sprite;
     }
     // One line for the whole look-up rather than one per place tried.
     if (!places.empty())
@@ -131,7 +131,7 @@ std::pair<SpritePtr, SpritePtr> ResourceHelper::LoadAvatarFrameSprites(int frame
     const std::string background = "_Pack/FrameAvatar/bgr_" + std::to_string(record->m_BgrId);
     for (const bool newer : {true, false}) {
         if (auto sprite =
-                engine::Resources::TryLoad<engine::Sprite>(newer ? ResourceHelper::InPack2(frame) : frame))
+                engine::Resources::Probe<engine::Sprite>(newer ? ResourceHelper::InPack2(frame) : frame))
             return {sprite, FirstSprite({newer ? ResourceHelper::InPack2(background) : background})};
     }
     engine::Debug::LogWarning("---- No picture at \"" + frame + "\" in either root");

@@ -44,7 +44,7 @@ void LogLine(const char* format, const std::string& path) {
 template <class T>
 std::shared_ptr<T> BuiltIn(const std::string& path, const std::string& newer, const char* line) {
     for (const std::string& place : {newer, path}) {
-        if (auto found = engine::Resources::TryLoad<T>(place)) {
+        if (auto found = engine::Resources::Probe<T>(place)) {
             LogLine(line, place);
             return found;
         }

@@ -1,10 +1,12 @@
 #include "engine/Resources.h"
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 
@@ -18,6 +20,7 @@ struct State {
     std::map<Key, std::shared_ptr<void>> registered;
     std::map<Key, std::shared_ptr<void>> cache;
     std::map<std::type_index, std::vector<Resources::Loader>> loaders;
+    std::set<Key> warned;  // misses already said
 };
 
 State& S() {
@@ -32,7 +35,7 @@ void Resources::RegisterRaw(std::string path, std::type_index type, std::shared_
 }
 
 std::shared_ptr<void> Resources::LoadRaw(std::string_view path, std::type_index type, const char* typeName,
-                                         bool warnWhenMissing) {
+                                         Miss miss) {
     if (!IsSafePath(path)) {
         Debug::LogWarning("Resources.Load: refused path \"" + std::string(path) + "\"");
         return nullptr;
@@ -54,7 +57,9 @@ std::shared_ptr<void> Resources::LoadRaw(std::string_view path, std::type_index 
             }
         }
     }
-    if (warnWhenMissing)
+    const bool warn =
+        miss == Miss::Warn || (miss == Miss::WarnForPicture && type == std::type_index(typeid(Sprite)));
+    if (warn && s.warned.insert(key).second)
         Debug::LogWarning("Resources.Load: no " + detail::World::Demangle(typeName) + " at \"" + key.first +
                           "\"");
     return nullptr;
@@ -62,7 +67,7 @@ std::shared_ptr<void> Resources::LoadRaw(std::string_view path, std::type_index 
 
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     return std::static_pointer_cast<const Template>(
-        LoadRaw(path, std::type_index(typeid(Template)), typeid(Template).name()));
+        LoadRaw(path, std::type_index(typeid(Template)), typeid(Template).name(), Miss::Warn));
 }
 
 void Resources::AddLoaderRaw(std::type_index type, Loader load) {
@@ -89,6 +94,7 @@ bool Resources::IsSafePath(std::string_view path) {
 void Resources::Reset() {
     S().registered.clear();
     S().cache.clear();
+    S().warned.clear();
 }
 
 }  // namespace engine

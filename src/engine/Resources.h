@@ -20,15 +20,25 @@ public:
     static void Register(std::string path, std::shared_ptr<T> asset) {
         RegisterRaw(std::move(path), std::type_index(typeid(T)), std::move(asset));
     }
-    // Null when missing or unsafe (one warning).
+    // Null when missing or unsafe (a warning, once for each path and type).
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view path) {
-        return std::static_pointer_cast<T>(LoadRaw(path, std::type_index(typeid(T)), typeid(T).name()));
+        return std::static_pointer_cast<T>(
+            LoadRaw(path, std::type_index(typeid(T)), typeid(T).name(), Miss::Warn));
     }
-    // The same without the warning on a miss: for look-ups that try several places in turn.
+    // The same for assets that may be missing: a miss is quiet, but for a picture (a Sprite), which a
+    // screen then lacks (a warning, once for each path).
     template <typename T>
     static std::shared_ptr<T> TryLoad(std::string_view path) {
-        return std::static_pointer_cast<T>(LoadRaw(path, std::type_index(typeid(T)), typeid(T).name(), false));
+        return std::static_pointer_cast<T>(
+            LoadRaw(path, std::type_index(typeid(T)), typeid(T).name(), Miss::WarnForPicture));
+    }
+    // Quiet on a miss: one step of a look-up that tries several places in turn (the look-up says when
+    // all of them failed).
+    template <typename T>
+    static std::shared_ptr<T> Probe(std::string_view path) {
+        return std::static_pointer_cast<T>(
+            LoadRaw(path, std::type_index(typeid(T)), typeid(T).name(), Miss::Quiet));
     }
     // Null + warning when no template is registered at path.
     static std::shared_ptr<const Template> LoadTemplate(std::string_view path);
@@ -48,9 +58,10 @@ public:
     static void Reset();
 
 private:
+    enum class Miss { Warn, WarnForPicture, Quiet };
     static void RegisterRaw(std::string path, std::type_index type, std::shared_ptr<void> asset);
     static std::shared_ptr<void> LoadRaw(std::string_view path, std::type_index type, const char* typeName,
-                                         bool warnWhenMissing = true);
+                                         Miss miss);
     static void AddLoaderRaw(std::type_index type, Loader load);
 };
 

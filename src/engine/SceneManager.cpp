@@ -7,6 +7,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/TemplatePaths.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -49,6 +50,12 @@ void SceneManager::Register(std::string name, BuildFn build) {
 }
 
 bool SceneManager::IsRegistered(std::string_view name) { return S().scenes.find(name) != S().scenes.end(); }
+
+std::vector<std::string> RegisteredSceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : S().scenes) names.push_back(entry.first);
+    return names;
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {

@@ -381,8 +381,8 @@ void PopupGameEvents::FillInfoEvent(std::shared_ptr<GameEventData> detail) {
 }
 
 bool PopupGameEvents::ShowPanel(int templateId, engine::SceneObject* parent,
-                                engine::Ref<engine::SceneObject>& panel, std::shared_ptr<GameEventData> detail,
-                                const std::string& url, bool refresh) {
+                                engine::Ref<engine::SceneObject>& panel,
+                                std::shared_ptr<GameEventData> detail, const std::string& url, bool refresh) {
     auto row = Panels().find(templateId);
     if (row == Panels().end()) return false;
     engine::SceneObject* go = refresh && !panel.IsDestroying() ? panel.get() : nullptr;
@@ -430,8 +430,7 @@ std::shared_ptr<engine::Sprite> PopupGameEvents::LoadEventSprite(const std::stri
             : std::array{AssetBundleManager::BUNDLE_EVENT_GLOBAL_EX, AssetBundleManager::BUNDLE_EVENT_GLOBAL})
         if (auto sprite = bundles.LoadSprite(bundle, name)) return sprite;
     for (const char* root : {"_Pack/", "_Pack2/"})
-        if (auto sprite = engine::Resources::TryLoad<engine::Sprite>(root + folder + "/" + name))
-            return sprite;
+        if (auto sprite = engine::Resources::Probe<engine::Sprite>(root + folder + "/" + name)) return sprite;
     return engine::Resources::TryLoad<engine::Sprite>(kSpriteFallback);
 }
 

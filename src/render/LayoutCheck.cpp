@@ -227,6 +227,7 @@ private:
         if (o.transform()->IsRect() && CanvasOf(&o)) {
             if (IsControl(o)) VisitControl(o);
             if (const auto* text = o.Get<engine::Text>(); text && Shown(*text)) VisitText(*text);
+            if (const auto* image = o.Get<engine::Image>(); image && Shown(*image)) VisitPicture(*image);
             if (m_viewports.count(&o)) VisitViewport(o);
         }
         for (int i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i));
@@ -362,8 +363,10 @@ private:
                 } else if (const auto* image = dynamic_cast<const engine::Image*>(g)) {
                     const auto& sprite = image->activeSprite();
                     looks.picture = looks.picture || (sprite && sprite->texture());
-                    looks.caption = looks.caption || (m_scope.drawsCaption ? m_scope.drawsCaption(*image)
-                                                                           : !TileCaption(*image).empty());
+                    // A tile's caption reads only where no face drawn over it hides it.
+                    looks.caption = looks.caption || ((m_scope.drawsCaption ? m_scope.drawsCaption(*image)
+                                                                            : !TileCaption(*image).empty()) &&
+                                                      !CoveredBelow(c));
                 } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(g)) {
                     looks.picture = looks.picture || raw->texture();
                 } else if (const auto* skeleton = dynamic_cast<const engine::CanvasSkeleton*>(g)) {
@@ -373,6 +376,43 @@ private:
             return true;
         });
         return looks;
+    }
+
+    // Whether a shown graphic below o (one of its faces) covers o's whole rectangle.
+    static bool CoveredBelow(const engine::SceneObject& o) {
+        const Box box = RectBoxOf(o);
+        bool covered = false;
+        o.Walk(false, [&](const engine::SceneObject& c) {
+            if (covered) return false;
+            if (&c == &o) return true;
+            for (const engine::Graphic* g : c.GetAll<engine::Graphic>())
+                if (Shown(*g) && RectBoxOf(c).Covers(box)) covered = true;
+            return !covered;
+        });
+        return covered;
+    }
+
+    // A shown image draws a picture, or it is a plain tile of its own (a button or toggle whose content
+    // names no picture, captioned by the caption rule) or a plain shade over the whole screen; anything
+    // else is drawn as a hatched placeholder, which a player cannot read.
+    void VisitPicture(const engine::Image& image) {
+        const auto& sprite = image.activeSprite();
+        if (sprite && sprite->texture()) return;
+        const engine::SceneObject& o = *image.sceneObject();
+        const bool named = sprite || image.spriteNamed();
+        if (!named && (o.Get<engine::Button>() || o.Get<engine::Toggle>())) return;
+        Element e{&o, RectBoxOf(o)};
+        if (e.box.w() <= 0 || e.box.h() <= 0) return;
+        if (!named && e.box.Covers(ScreenBox())) return;
+        // Seen at all: inside its limits somewhere, and not under a popup above it.
+        const Limits limits = LimitsOf(o);
+        e.visible = e.box.Intersect(limits.scroll);
+        for (const Limit& limit : limits.hard) e.visible = e.visible.Intersect(limit.box);
+        if (e.visible.empty()) return;
+        if (auto it = m_drawIndex.find(&image); it != m_drawIndex.end()) e.drawIndex = it->second;
+        if (Shaded(e)) return;
+        Add(o, "no picture", o.path(),
+            "box " + Describe(e.box) + (named ? ", a picture named and not loaded" : ", no picture given"));
     }
 
     void VisitControl(const engine::SceneObject& o) {
@@ -388,7 +428,8 @@ private:
         if (e.shaded) m_findings.resize(before);
         const bool button = o.Get<engine::Button>() || o.Get<engine::Toggle>();
         if (looks.shown && button && !e.shaded && !looks.caption && !looks.picture)
-            Add(o, "no caption", o.path(), "box " + Describe(e.box) + ", no shown text or picture");
+            Add(o, "no caption", o.path(),
+                "box " + Describe(e.box) + ", a control that shows nothing: no shown text or picture");
         if (looks.takesTaps) m_controls.push_back(e);
         if (looks.shown) m_shownControls.push_back(e);
     }
@@ -607,6 +648,25 @@ ScreenState TakeScreenState() {
     return state;
 }
 
+namespace {
+
+// A screen state as one number: the places, what lies there and the texts it shows (its objects must
+// still be there).
+size_t StateKey(const ScreenState& state) {
+    size_t key = state.places.size();
+    auto mix = [&key](size_t v) { key ^= v + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2); };
+    for (const ScreenState::Place& p : state.places) {
+        mix(std::hash<const void*>()(p.object));
+        mix(std::hash<std::string>()(p.object->name()));
+        for (long v : {p.x0, p.y0, p.x1, p.y1}) mix(std::hash<long>()(v));
+        if (const auto* text = p.object->Get<engine::Text>())
+            mix(std::hash<std::string>()(text->displayedText()));
+    }
+    return key;
+}
+
+}  // namespace
+
 std::string FirstMoved(const ScreenState& before, const ScreenState& now) {
     for (size_t i = 0; i < now.places.size(); ++i)
         if (i >= before.places.size() || !(before.places[i] == now.places[i]))
@@ -636,8 +696,12 @@ void LayoutCheckRecorder::OnFrame() {
         for (std::string& name : m_watcher()) m_due.push_back({now + m_settle, std::move(name)});
     std::erase_if(m_due, [&](const Due& d) {
         if (d.at > now + 1e-9) return false;
-        if (m_settling.empty()) m_settlingSince = now;
+        if (m_settling.empty()) {
+            m_settlingSince = now;
+            m_settlingSteps = true;
+        }
         m_settling.push_back(d.name);
+        m_settlingSteps = m_settlingSteps && d.step;
         return true;
     });
     if (m_settling.empty()) return;
@@ -651,6 +715,14 @@ void LayoutCheckRecorder::OnFrame() {
     m_taken = true;
     const double waited = now - m_settlingSince;
     if (!moving.empty() && waited < kMostWait) return;
+    // A step that leaves the screen as a check already saw it needs no check of its own.
+    const bool seen = !m_states.insert(StateKey(m_last)).second;
+    if (seen && m_settlingSteps && moving.empty()) {
+        m_settling.clear();
+        m_last = {};
+        m_taken = false;
+        return;
+    }
     std::vector<LayoutFinding> findings = CheckLayout(m_scope ? m_scope() : LayoutScope{});
     if (!moving.empty()) {
         char seconds[32];
@@ -662,6 +734,10 @@ void LayoutCheckRecorder::OnFrame() {
     m_settling.clear();
     m_last = {};
     m_taken = false;
+}
+
+void LayoutCheckRecorder::AskAfterStep(std::string what) {
+    m_due.push_back({engine::Time::unscaledTimeAsDouble() + kStepSettle, "after " + what, true});
 }
 
 void LayoutCheckRecorder::Write(const std::vector<std::string>& names,

@@ -106,6 +106,11 @@ public:
     LayoutCheckRecorder(const LayoutCheckRecorder&) = delete;
     LayoutCheckRecorder& operator=(const LayoutCheckRecorder&) = delete;
 
+    // Checks the screen a walk's step reached (a tap, a drag, typing) once it has settled, as "# checked
+    // after WHAT"; a screen state already checked in this run (every shown element in the same place) is
+    // not checked again.
+    void AskAfterStep(std::string what);
+
     // How many checks ran, and the findings written so far.
     int checks() const { return m_checks; }
     size_t written() const { return m_keys.size(); }
@@ -117,8 +122,10 @@ private:
     struct Due {
         double at;
         std::string name;
+        bool step = false;
     };
     static constexpr double kMostWait = 5;
+    static constexpr double kStepSettle = 0.1;
 
     void OnFrame();
     // Appends the findings of the moments named, each noted in the file ("# checked NAME").
@@ -130,6 +137,8 @@ private:
     float m_settle;
     std::vector<Due> m_due;
     std::vector<std::string> m_settling;  // due moments waiting for the screen to stand still
+    bool m_settlingSteps = true;          // all of them only steps of a walk
+    std::set<size_t> m_states;            // the screen states checked, by their places
     double m_settlingSince = 0;
     ScreenState m_last;
     bool m_taken = false;

@@ -151,8 +151,8 @@ void Panel::LoadBackground(const HeroModel& model) {
     if (auto it = m_DickSpriteBgr.find(key); it != m_DickSpriteBgr.end()) {
         sprite = it->second;
     } else {
-        sprite = engine::Resources::TryLoad<engine::Sprite>(kBackgroundPrefix +
-                                                            std::string(HeroFactionName(model.m_Faction)));
+        sprite = engine::Resources::Probe<engine::Sprite>(kBackgroundPrefix +
+                                                          std::string(HeroFactionName(model.m_Faction)));
         if (!sprite) sprite = engine::Resources::TryLoad<engine::Sprite>(kBackgroundDefault);
         m_DickSpriteBgr[key] = sprite;
     }

@@ -18,38 +18,13 @@
 
 #include "BuildPaths.h"
 #include "ClientWalk.h"
+#include "LinesWithCauses.h"
+#include "TourScreens.h"
 
 namespace e2e::tour {
 
 inline std::filesystem::path KnownFile() {
     return std::filesystem::path(KESTROW_TEST_DATA) / "tour/layout-findings.txt";
-}
-
-// A list of lines, each with its cause: a "#" line gives the cause of the lines under it, up to the
-// next blank line (the known findings; the tour's allowed lines).
-struct Known {
-    std::map<std::string, std::string> causes;
-    std::vector<std::string> withoutCause;
-};
-
-inline Known ReadWithCauses(const std::filesystem::path& file) {
-    Known known;
-    std::ifstream in(file);
-    std::string cause;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) {
-            cause.clear();
-        } else if (line.starts_with("#")) {
-            const size_t start = line.find_first_not_of("# ");
-            cause += (cause.empty() ? "" : " ") + (start == std::string::npos ? "" : line.substr(start));
-        } else if (cause.empty()) {
-            known.withoutCause.push_back(line);
-        } else {
-            known.causes[line] = cause;
-        }
-    }
-    return known;
 }
 
 // The known findings by key.
@@ -114,6 +89,16 @@ inline void ExpectCheckedAndKnown(const std::string& out, const std::filesystem:
     size_t count = 0;
     const std::string listed = NewFindings(found, ReadKnown(), count);
     EXPECT_EQ(count, 0u) << count << " findings not in " << KnownFile().string() << ":" << listed;
+}
+
+// The part opened every screen the tour's list of screens gives it.
+inline void ExpectScreensOfPartOpened(const std::string& part, const std::string& out) {
+    std::set<std::string> opened;
+    for (const char* start : {"scene: ", "popup: "})
+        for (const std::string& name : LinesStarting(out, start)) opened.insert(name);
+    for (const std::string& name : ScreensOfPart(part))
+        EXPECT_TRUE(opened.count(name)) << name << ": " << ScreenListFile().string() << " gives it to "
+                                        << part << ", which did not open it";
 }
 
 // A ctest case name of a part's name ("pets-bag" -> "pets_bag").

@@ -65,6 +65,7 @@ TEST_P(LayoutTourE2ETest, EveryScreenItOpensFitsAndReads) {
     ASSERT_EQ(run.status, 0) << run.out;
     ASSERT_FALSE(e2e::LinesStarting(run.out, "walk: done").empty()) << run.out;
     e2e::tour::ExpectCheckedAndKnown(run.out, file);
+    e2e::tour::ExpectScreensOfPartOpened(GetParam().name, run.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutTour, LayoutTourE2ETest, ::testing::ValuesIn(e2e::tour::kParts),

@@ -34,7 +34,11 @@
 #include "StandInServer.h"
 #include "TourFeatureChecks.h"
 #include "TourParts.h"
+#include "engine/Button.h"
+#include "engine/Debug.h"
 #include "engine/Shutdown.h"
+#include "engine/UiTestScene.h"
+#include "engine/testing/UiTesting.h"
 
 namespace fs = std::filesystem;
 
@@ -48,14 +52,22 @@ using e2e::tour::kSanitized;
 
 fs::path AllowListFile() { return fs::path(KESTROW_TEST_DATA) / "tour/allowed-lines.txt"; }
 
-// The error and warning lines of a run that the allow-list does not hold, in order, each once with
-// its count.
+// The levels above information: lines the client prints only when something went wrong.
+constexpr const char* kLevelsAboveInfo[] = {"[Warning] ", "[Error] ", "[Exception] ", "[Assert] "};
+
+bool AboveInfo(const std::string& line) {
+    return std::any_of(std::begin(kLevelsAboveInfo), std::end(kLevelsAboveInfo),
+                       [&](const char* level) { return line.starts_with(level); });
+}
+
+// The lines of a run above information (warnings, errors, exceptions caught, failed asserts) that the
+// allow-list does not hold, in order, each once with its count.
 std::vector<std::string> UnexpectedLines(const std::string& out, const AllowList& allowed) {
     std::vector<std::string> order;
     std::map<std::string, int> count;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
-        if (!line.starts_with("[Error]") && !line.starts_with("[Warning]")) continue;
+        if (!AboveInfo(line)) continue;
         if (allowed.causes.count(line)) continue;
         if (count[line]++ == 0) order.push_back(line);
     }
@@ -218,8 +230,37 @@ TEST(TourAllowListTest, EveryAllowedLineIsAnErrorOrWarningWithItsReason) {
     const AllowList list = ReadAllowList(AllowListFile());
     EXPECT_FALSE(list.causes.empty()) << AllowListFile();
     for (const std::string& line : list.withoutCause) ADD_FAILURE() << "no reason given for: " << line;
-    for (const auto& [line, reason] : list.causes)
-        EXPECT_TRUE(line.starts_with("[Error] ") || line.starts_with("[Warning] ")) << line;
+    for (const auto& [line, reason] : list.causes) EXPECT_TRUE(AboveInfo(line)) << line;
+}
+
+// What the engine catches and logs is no normal line: a click handler that throws (after it opened its
+// popup, say) fails the check though the walk goes on.
+class TourLineCheckTest : public engine::testing::UiFixture {};
+
+TEST_F(TourLineCheckTest, AnExceptionThrownInAClickHandlerIsAnUnexpectedLine) {
+    std::string out;
+    const auto listener =
+        engine::Debug::AddListener([&](const std::string& text, const std::string&, engine::LogType type) {
+            out += std::string("[") + engine::LogTypeName(type) + "] " + text + "\n";
+        });
+    engine::SceneObject* canvas = uitest::RootCanvas();
+    engine::SceneObject* button = uitest::Panel("ButtonOpen", canvas, {100, 100, 200, 80});
+    bool clicked = false;
+    button->Add<engine::Button>()->onClick.AddListener([&] {
+        clicked = true;
+        throw std::runtime_error("the popup's data is missing");
+    });
+    EXPECT_TRUE(Click("Canvas/ButtonOpen"));
+    engine::Debug::RemoveListener(listener);
+    ASSERT_TRUE(clicked);
+
+    const std::vector<std::string> unexpected = UnexpectedLines(out, ReadAllowList(AllowListFile()));
+    ASSERT_EQ(unexpected.size(), 1u) << out;
+    EXPECT_TRUE(unexpected[0].starts_with("[Exception] ")) << unexpected[0];
+    EXPECT_NE(unexpected[0].find("the popup's data is missing"), std::string::npos) << unexpected[0];
+    // An assert and an error are counted the same; information is not.
+    EXPECT_EQ(UnexpectedLines("[Info] a\n[Assert] b\n[Debug] c\n[Error] d\n[Error] d\n", {}),
+              (std::vector<std::string>{"[Assert] b", "[Error] d  (x2)"}));
 }
 
 // A part's run is read by the sections of its walk file: each step prints one line, and what follows a
@@ -266,8 +307,10 @@ TEST_P(TourE2ETest, WalksItsFeaturesFitsEveryScreenAndLogsOnlyTheAllowedLines) {
         for (const auto& names : {scenes, popups})
             for (const std::string& name : std::set<std::string>(names.begin(), names.end()))
                 EXPECT_TRUE(pictures.count(name)) << "no picture of " << name;
-        // Each of them was checked, and fits and reads but for the known findings.
+        // Each of them was checked, and fits and reads but for the known findings; the part opened the
+        // screens the tour's list of screens gives it.
         e2e::tour::ExpectCheckedAndKnown(run.out, LayoutFile());
+        e2e::tour::ExpectScreensOfPartOpened(GetParam().name, run.out);
     }
 
     // Every unit of every replay is on the field: none is left out for a key the tables lack.

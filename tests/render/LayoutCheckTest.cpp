@@ -28,6 +28,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
+#include "engine/Toggle.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/testing/UiTesting.h"
@@ -87,12 +88,14 @@ protected:
         return root;
     }
 
-    // "KIND | PATHS" of each finding.
-    std::vector<std::string> Found(std::vector<std::string> popups = {}) {
+    // "KIND | PATHS" of each finding; the fixtures' images have no pictures, which only the cases of
+    // that rule look at (pictures).
+    std::vector<std::string> Found(std::vector<std::string> popups = {}, bool pictures = false) {
         render::LayoutScope scope;
         for (const std::string& p : popups) scope.popups.push_back(Find(p));
         std::vector<std::string> found;
         for (const render::LayoutFinding& f : render::CheckLayout(scope)) {
+            if (f.kind == "no picture" && !pictures) continue;
             found.push_back(f.kind + " | " + f.paths);
             lines.push_back(f.Line());
         }
@@ -268,9 +271,95 @@ TEST_F(LayoutCheckTest, NamesAButtonWithoutCaptionOrPictureButNotATileTheRendere
         return image.sceneObject()->name() == "ButtonCampaign";
     };
     std::vector<std::string> found;
-    for (const auto& f : render::CheckLayout(scope)) found.push_back(f.paths);
+    for (const auto& f : render::CheckLayout(scope))
+        if (f.kind == "no caption") found.push_back(f.paths);
     EXPECT_EQ(found, (std::vector<std::string>{"Screen(Clone)/ButtonBlank", "Screen(Clone)/ButtonHidden",
                                                "Screen(Clone)/ButtonSweepAll"}));
+}
+
+// An image drawn hatched is a finding, whether its picture did not load or it was never given one; a
+// plain tile of a button, a shade over the whole screen, an invisible click area, a real picture and
+// what lies under a popup's shade or off every limit are not.
+TEST_F(LayoutCheckTest, NamesAnImageDrawnWithoutItsPicture) {
+    auto sprite =
+        engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8), {0, 0, 8, 8}, {0.5f, 0.5f});
+    Build([sprite](TreeBuilder& b) {
+        b.Child("Background", [](TreeBuilder& bg) {
+            bg.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<engine::Image>();
+        });
+        auto image = [&b](const std::string& name, Vec2 at, std::function<void(engine::Image&)> setup) {
+            b.Child(name, [=](TreeBuilder& i) {
+                Place(i, at, {80, 80});
+                i.Add<engine::Image>(setup);
+            });
+        };
+        image("IconHero", {100, 400}, Unloaded);
+        image("Frame", {200, 400}, {});
+        image("IconReal", {300, 400}, [sprite](engine::Image& i) { i.SetSprite(sprite); });
+        image("IconAway", {2000, 400}, Unloaded);
+        b.Child("ButtonSweepAll", [](TreeBuilder& bt) {
+            Place(bt, {400, 400}, {160, 60});
+            bt.Add<engine::Image>().Add<engine::Button>();
+        });
+        b.Child("ButtonFigure", [](TreeBuilder& bt) {
+            Place(bt, {600, 400}, {160, 160});
+            bt.Add<engine::Image>([](engine::Image& i) { i.SetColor({1, 1, 1, 0}); }).Add<engine::Button>();
+        });
+    });
+    EXPECT_EQ(Found({}, true), (std::vector<std::string>{"no picture | Screen(Clone)/IconHero",
+                                                         "no picture | Screen(Clone)/Frame"}))
+        << Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("box 100,400 80x80, a picture named and not loaded"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("no picture given"), std::string::npos) << lines[1];
+
+    // Under a popup's shade the scene's pictures are not looked at; the popup's own are.
+    engine::SceneObject* root = Find("Screen(Clone)");
+    engine::DestroyImmediate(root);
+    lines.clear();
+    Build([](TreeBuilder& b) {
+        b.Child("IconHero", [](TreeBuilder& i) {
+            Place(i, {100, 400}, {80, 80});
+            i.Add<engine::Image>(Unloaded);
+        });
+        b.Child("PopupShop", [](TreeBuilder& popup) {
+            Shade(popup);
+            popup.Child("IconPack", [](TreeBuilder& i) {
+                Place(i, {500, 300}, {80, 80});
+                i.Add<engine::Image>(Unloaded);
+            });
+        });
+    });
+    EXPECT_EQ(Found({"Screen(Clone)/PopupShop"}, true),
+              (std::vector<std::string>{"no picture | Screen(Clone)/PopupShop/IconPack"}))
+        << Lines();
+}
+
+// The caption rule reads what is drawn: a tab whose On and Off faces cover its tile, with no picture
+// and no text, shows nothing though the tile under them would have a caption.
+TEST_F(LayoutCheckTest, ATabWhoseFacesHaveNoPictureAndNoCaptionShowsNothing) {
+    auto tab = [](TreeBuilder& b, const std::string& name, float x, const std::string& caption) {
+        b.Child(name, [=](TreeBuilder& t) {
+            Place(t, {x, 500}, {120, 60});
+            t.Add<engine::Image>().Add<engine::Toggle>();
+            for (const char* face : {"Off", "On"})
+                t.Child(face, [](TreeBuilder& f) {
+                    f.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<engine::Image>(Unloaded);
+                });
+            if (!caption.empty()) Caption(t, caption);
+        });
+    };
+    Build([&](TreeBuilder& b) {
+        tab(b, "TabFaction1", 100, "");
+        tab(b, "TabFaction2", 300, "Light");
+        b.Child("TabPlain", [](TreeBuilder& t) {  // a tile: the renderer writes its name on it
+            Place(t, {500, 500}, {120, 60});
+            t.Add<engine::Image>().Add<engine::Toggle>();
+        });
+    });
+    EXPECT_EQ(Found(), (std::vector<std::string>{"no caption | Screen(Clone)/TabFaction1"})) << Lines();
+    EXPECT_NE(lines.back().find("a control that shows nothing"), std::string::npos) << Lines();
 }
 
 TEST_F(LayoutCheckTest, NamesAPopupWithoutAWayOutButNotOneWithACloseOrAShadeToTap) {
@@ -439,11 +528,13 @@ protected:
             file.string(), [this] { return std::exchange(opened, {}); }, [] { return render::LayoutScope{}; },
             0.5f);
     }
+    // The file, but for the fixtures' own "no picture" findings.
     std::string Written() const {
         std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        std::string text;
+        for (std::string line; std::getline(in, line);)
+            if (line.find(" | no picture | ") == std::string::npos) text += line + "\n";
+        return text;
     }
     void TearDown() override {
         recorder.reset();
@@ -524,6 +615,46 @@ TEST_F(LayoutRecorderTest, AnElementThatGoesAwayWhileTheScreenSettlesIsNotReadAg
     RunFor(0.5f);
     EXPECT_EQ(recorder->checks(), 1);
     EXPECT_EQ(Written(), "# checked PopupSlide\n");
+}
+
+// A panel a tab switches in opens no popup and loads no scene: the check after the tap reads it. A step
+// that leaves the screen as a check already saw it is not checked again.
+TEST_F(LayoutRecorderTest, APanelATabSwitchesInIsCheckedAfterTheTap) {
+    Build([](TreeBuilder& b) {
+        ButtonAt(b, "TabBuff", {100, 500}, {120, 60}, "Buff");
+        b.Child("PanelBuff", [](TreeBuilder& panel) {
+            Place(panel, {0, 0}, {1136, 400});
+            panel.Active(false);
+            ButtonAt(panel, "ButtonSkill4", {1100, 200}, {120, 60}, "Skill");
+        });
+    });
+    engine::SceneObject* panel = Find("Screen(Clone)/PanelBuff");
+    Find("Screen(Clone)/TabBuff")->Get<engine::Button>()->onClick.AddListener([panel] {
+        panel->SetActive(true);
+    });
+    StartRecorder();
+    RunFor(1);
+    ASSERT_EQ(recorder->checks(), 1);
+    EXPECT_EQ(Written(), "# checked PopupSlide\n");
+
+    ASSERT_TRUE(Click("Screen(Clone)/TabBuff"));
+    recorder->AskAfterStep("tap Screen(Clone)/TabBuff");
+    EXPECT_TRUE(recorder->Pending());
+    RunFor(1);
+    EXPECT_FALSE(recorder->Pending());
+    ASSERT_EQ(recorder->checks(), 2);
+    const std::string written = Written();
+    EXPECT_NE(written.find("# checked after tap Screen(Clone)/TabBuff\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("| off screen | Screen(Clone)/PanelBuff/ButtonSkill4 | "), std::string::npos)
+        << written;
+
+    // The same tap again changes nothing on the screen: no second check.
+    ASSERT_TRUE(Click("Screen(Clone)/TabBuff"));
+    recorder->AskAfterStep("tap Screen(Clone)/TabBuff");
+    RunFor(1);
+    EXPECT_FALSE(recorder->Pending());
+    EXPECT_EQ(recorder->checks(), 2);
+    EXPECT_EQ(Written(), written);
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name
     go->transform()->SetAnchoredPosition(position);
     go->transform()->SetSizeDelta({96, 64});
     // Its picture is content: "Images/Battle/<name>", or the plain battle button.
-    auto picture = engine::Resources::TryLoad<engine::Sprite>("Images/Battle/" + name);
-    go->Add<engine::Image>()->SetSprite(picture ? picture : engine::Resources::TryLoad<engine::Sprite>(kButtonSprite));
+    auto picture = engine::Resources::Probe<engine::Sprite>("Images/Battle/" + name);
+    go->Add<engine::Image>()->SetSprite(picture ? picture
+                                                : engine::Resources::TryLoad<engine::Sprite>(kButtonSprite));
     go->Add<engine::Button>();
     return go;
 }

@@ -132,7 +132,11 @@ void Card(TreeBuilder& box, int index) {
         ImageChild(c, "ImageBgrPet", {0, 40}, {280, 280});
         ImageChild(c, "ImageFrame", {0, 0}, {300, 420});
         HolderChild(c, "Model", {0, 40}, {260, 260});
-        ButtonChild(c, "ButtonFigure", {0, 40}, {260, 260});
+        // A click area over the figure: it takes taps and draws nothing.
+        c.Child("ButtonFigure", [](TreeBuilder& bt) {
+            Centred(bt, {0, 40}, {260, 260});
+            bt.Add<engine::Image>([](engine::Image& i) { i.SetColor({1, 1, 1, 0}); }).Add<engine::Button>();
+        });
         TextChild(c, "TextName", {0, 185}, {280, 36}, 26);
         TextChild(c, "TextPower", {0, -120}, {280, 30}, 22);
         ButtonChild(c, "ButtonActivate", {-60, -175}, {150, 56}, "TextCostActivate");

@@ -19,7 +19,7 @@ void SpriteTable::InstallLoader() {
         engine::Resources::AddLoader<SpriteTable>(
             [](const std::string& path) -> std::shared_ptr<SpriteTable> {
                 auto table = std::make_shared<SpriteTable>();
-                while (auto sprite = engine::Resources::TryLoad<engine::Sprite>(
+                while (auto sprite = engine::Resources::Probe<engine::Sprite>(
                            path + "/" + std::to_string(table->dictSprite.size())))
                     table->dictSprite.push_back(std::move(sprite));
                 return table->dictSprite.empty() ? nullptr : table;

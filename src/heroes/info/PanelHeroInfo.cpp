@@ -210,8 +210,8 @@ void PanelHeroInfo::LoadBackground(const HeroModel& model) {
     if (it != m_DickSpriteBgr.end()) {
         sprite = it->second;
     } else {
-        sprite = engine::Resources::TryLoad<engine::Sprite>(kBackgroundPrefix +
-                                                            std::string(HeroFactionName(model.m_Faction)));
+        sprite = engine::Resources::Probe<engine::Sprite>(kBackgroundPrefix +
+                                                          std::string(HeroFactionName(model.m_Faction)));
         if (!sprite) sprite = engine::Resources::TryLoad<engine::Sprite>(kBackgroundDefault);
         m_DickSpriteBgr[key] = sprite;
     }
