@@ -335,7 +335,7 @@ TEST_P(TourE2ETest, WalksItsFeaturesFitsEveryScreenAndLogsOnlyTheAllowedLines) {
     const std::vector<std::string> unexpected = UnexpectedLines(run.out, ReadAllowList(AllowListFile()));
     std::string listed;
     for (const std::string& line : unexpected) listed += "\n  " + line;
-    EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " error or warning lines:" << listed;
+    EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " lines above information:" << listed;
 
     // Each feature the part walks shows and asks what it should.
     const e2e::tour::PartRun part(e2e::tour::WalkFileOf(GetParam()), run.out, e2e::RecordedRequests(m_server),
