@@ -47,17 +47,33 @@ std::string Trim(const std::string& line) {
 
 constexpr std::string_view kDragMark = "drag ";
 
-// The pixels of "drag PATH DX": a path and then the whole last word a finite number; nullopt otherwise.
-std::optional<float> DragDistance(std::string_view line) {
-    line.remove_prefix(kDragMark.size());
-    const size_t space = line.rfind(' ');
-    if (space == std::string_view::npos || line.find_first_not_of(' ') >= space) return std::nullopt;
-    const std::string_view number = line.substr(space + 1);
-    float dx = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), dx);
-    if (number.empty() || ec != std::errc() || end != number.data() + number.size() || !std::isfinite(dx))
+// A whole word that is a finite number.
+std::optional<float> NumberOf(std::string_view word) {
+    float v = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (word.empty() || ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
         return std::nullopt;
-    return dx;
+    return v;
+}
+
+// "drag PATH DX [DY]": the path and the pixels to move sideways and up (a path, then its last word or
+// two finite numbers); nullopt otherwise.
+struct DragLine {
+    std::string path;
+    float dx = 0, dy = 0;
+};
+std::optional<DragLine> ParseDrag(std::string_view line) {
+    line.remove_prefix(kDragMark.size());
+    const size_t last = line.rfind(' ');
+    if (last == std::string_view::npos || line.find_first_not_of(' ') >= last) return std::nullopt;
+    const auto lastNumber = NumberOf(line.substr(last + 1));
+    if (!lastNumber) return std::nullopt;
+    const std::string_view head = line.substr(0, last);
+    const size_t before = head.rfind(' ');
+    if (before != std::string_view::npos && head.find_first_not_of(' ') < before)
+        if (const auto dx = NumberOf(head.substr(before + 1)))
+            return DragLine{std::string(head.substr(0, before)), *dx, *lastNumber};
+    return DragLine{std::string(head), *lastNumber, 0};
 }
 
 bool IsUnder(const engine::SceneObject* hit, const engine::SceneObject* target) {
@@ -218,10 +234,7 @@ private:
     // The object a line names: without its "text " or drag mark, its typed text or its drag distance.
     static std::string ObjectPathOf(const std::string& line) {
         if (line.starts_with(kTextLine)) return line.substr(std::string_view(kTextLine).size());
-        if (line.starts_with(kDragLine)) {
-            const std::string rest = line.substr(std::string_view(kDragLine).size());
-            return rest.substr(0, rest.rfind(' '));
-        }
+        if (line.starts_with(kDragLine)) return ParseDrag(line).value_or(DragLine{}).path;
         return line.substr(0, line.find(kTypeMark));
     }
 
@@ -249,13 +262,13 @@ private:
         return m_ShownFor >= kSeen;
     }
 
-    // "PATH DX": presses the shown object's centre, moves the pointer DX screen pixels sideways over a
-    // few frames and releases; true while the line is being done.
+    // "PATH DX [DY]": presses the shown object's centre, moves the pointer DX screen pixels sideways
+    // and DY up over a few frames and releases; true while the line is being done.
     bool Drag(const std::string& line, float dt) {
-        const size_t space = line.rfind(' ');
-        if (space == std::string::npos) return false;
+        // The file was checked when read: every drag line has its numbers.
+        const DragLine drag = ParseDrag(std::string(kDragMark) + line).value_or(DragLine{});
         if (m_DragStep == 0) {
-            engine::SceneObject* object = engine::SceneObject::Find(line.substr(0, space));
+            engine::SceneObject* object = engine::SceneObject::Find(drag.path);
             const engine::Vec2 at = ScreenPointOf(object);
             if (!Tappable(object, at)) {
                 m_ShownFor = 0;
@@ -268,11 +281,9 @@ private:
             m_DragStep = 1;
             return true;
         }
-        // The file was checked when read: every drag line has its number.
-        const float dx = DragDistance(std::string(kDragMark) + line).value_or(0.f);
         if (m_DragStep <= kDragSteps) {
             const float t = static_cast<float>(m_DragStep) / kDragSteps;
-            engine::Input::FeedMove({m_DragFrom.x + dx * t, m_DragFrom.y});
+            engine::Input::FeedMove({m_DragFrom.x + drag.dx * t, m_DragFrom.y + drag.dy * t});
             ++m_DragStep;
             return true;
         }
@@ -406,9 +417,9 @@ std::optional<std::vector<std::string>> ReadWalkFile(const std::string& file, st
         ++number;
         line = Trim(line);
         if (line.empty() || line[0] == '#') continue;
-        if (line.starts_with(kDragMark) && !DragDistance(line)) {
+        if (line.starts_with(kDragMark) && !ParseDrag(line)) {
             why = file + ":" + std::to_string(number) + ": \"" + line +
-                  "\" is no drag line (drag PATH PIXELS, a finite number of pixels)";
+                  "\" is no drag line (drag PATH DX [DY], finite numbers of pixels)";
             return std::nullopt;
         }
         paths.push_back(line);

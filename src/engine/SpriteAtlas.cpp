@@ -31,7 +31,8 @@ void SpriteAtlas::Add(std::shared_ptr<Sprite> sprite) {
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     auto it = m_sprites.find(name);
     if (it == m_sprites.end()) {
-        Debug::LogWarning("SpriteAtlas \"" + m_name + "\" has no sprite \"" + std::string(name) + "\"");
+        if (m_missed.insert(std::string(name)).second)
+            Debug::LogWarning("SpriteAtlas \"" + m_name + "\" has no sprite \"" + std::string(name) + "\"");
         return nullptr;
     }
     return it->second;

@@ -3,6 +3,7 @@
 // ("SpriteAtlas/<name>/<sprite>.png" under the resources); code can fill one with Add.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     const std::string& name() const { return m_name; }
     // Files the sprite under its name, replacing one of the same name.
     void Add(std::shared_ptr<Sprite> sprite);
-    // Null plus a warning when the atlas has no sprite of that name.
+    // Null plus a warning (once for each name) when the atlas has no sprite of that name.
     std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
     size_t spriteCount() const { return m_sprites.size(); }
     std::vector<std::string> SpriteNames() const;
@@ -29,6 +30,7 @@ public:
 private:
     std::string m_name;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_sprites;
+    mutable std::set<std::string, std::less<>> m_missed;  // names asked for and warned of once
 };
 
 }  // namespace engine

@@ -158,17 +158,18 @@ TEST_F(ClientCommandLineTest, ADataFolderThatIsNotThereIsNamedAndRefused) {
 
 TEST_F(ClientCommandLineTest, AMalformedDragLineOfAWalkIsRefusedByItsLineNumber) {
     const fs::path walk = m_home / "walk.txt";
-    for (const char* line :
-         {"drag Canvas/Button notanumber", "drag Canvas/Button", "drag  12", "drag Canvas/Button 12px",
-          "drag Canvas/Button inf", "drag Canvas/Button nan", "drag Canvas/Button 1e999"}) {
+    for (const char* line : {"drag Canvas/Button notanumber", "drag Canvas/Button", "drag  12",
+                             "drag Canvas/Button 12px", "drag Canvas/Button inf", "drag Canvas/Button nan",
+                             "drag Canvas/Button 1e999", "drag Canvas/Button 12 nan"}) {
         SCOPED_TRACE(line);
         std::ofstream(walk) << "# a walk\nCanvas/Open\n\n" << line << "\nCanvas/Close\n";
         const Outcome out = Run({"--walk", walk.string(), "--frames", "1"});
         EXPECT_EQ(out.status, 2);
         EXPECT_EQ(out.err, "kestrow: --walk: " + walk.string() + ":4: \"" + line +
-                               "\" is no drag line (drag PATH PIXELS, a finite number of pixels)\n");
+                               "\" is no drag line (drag PATH DX [DY], finite numbers of pixels)\n");
     }
-    for (const char* line : {"drag Canvas/Some Button -40", "drag Canvas/Button 12.5"}) {
+    for (const char* line : {"drag Canvas/Some Button -40", "drag Canvas/Button 12.5",
+                             "drag Canvas/List 0 -300", "drag Canvas/Some Button 12 40"}) {
         SCOPED_TRACE(line);
         std::ofstream(walk) << line << "\n";
         EXPECT_EQ(Run({"--walk", walk.string(), "--frames", "1"}).status, 0);
