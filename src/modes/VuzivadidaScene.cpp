@@ -1,8 +1,10 @@
 #include "modes/VuzivadidaScene.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/record/ListBattleData.h"
 #include "content/DbManager.h"
@@ -211,18 +213,32 @@ void VuzivadidaScene::ParseStatusMap(const pbdson::PbLabyrinth& status) {
     map->m_HasPortal = status.fishingStatus() != 0;
     map->m_AllowSelectDifficulty = status.fishingStatus() != 0 && status.fishingStatus() != 1;
     engine::Debug::Log("------- PORTAL STATUS: " + std::to_string(status.fishingStatus()));
-    int maxRow = 0;
-    for (const auto& stage : status.maps()) maxRow = std::max(maxRow, stage.row());
+    // The stages by row, in the reply's order; a row past any floor's length is a broken reply's and
+    // left out (one line), rather than a floor of that many empty rows.
+    constexpr int kMostRows = 1000;
+    std::map<int, std::vector<const pbdson::PbLabyrinthStage*>> rows;
+    bool refused = false;
+    for (const auto& stage : status.maps()) {
+        if (stage.row() < 0) continue;
+        if (stage.row() >= kMostRows) {
+            refused = true;
+            continue;
+        }
+        rows[stage.row()].push_back(&stage);
+    }
+    if (refused)
+        engine::Debug::LogWarning("labyrinth: stages past row " + std::to_string(kMostRows) + " left out");
+    const int maxRow = rows.empty() ? 0 : rows.rbegin()->first;
     for (int r = 0; r <= maxRow; ++r) {
         std::vector<std::shared_ptr<MFSlotData>> slots;
-        for (const auto& stage : status.maps()) {
-            if (stage.row() != r) continue;
-            slots.push_back(SlotFromStage(stage));
-            if (stage.playerPosition()) {
-                map->m_CurrentRowIndex = stage.row();
-                map->m_CurrentSlotIndex = stage.slotIndex();
+        if (const auto at = rows.find(r); at != rows.end())
+            for (const pbdson::PbLabyrinthStage* stage : at->second) {
+                slots.push_back(SlotFromStage(*stage));
+                if (stage->playerPosition()) {
+                    map->m_CurrentRowIndex = stage->row();
+                    map->m_CurrentSlotIndex = stage->slotIndex();
+                }
             }
-        }
         std::stable_sort(slots.begin(), slots.end(),
                          [](const auto& a, const auto& b) { return a->m_SlotIndex < b->m_SlotIndex; });
         map->m_ListRowData.push_back(std::make_shared<MFRowData>(std::move(slots)));

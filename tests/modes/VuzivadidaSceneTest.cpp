@@ -224,6 +224,23 @@ TEST_F(VuzivadidaSceneTest, StatusBuildsSortedRowsTheLastPlayerPositionAndTheHer
     EXPECT_TRUE(scene->m_MfMap->HasLayoutMap());
 }
 
+// A stage of a row no floor has (a broken or hostile reply) is left out with one line, instead of a floor
+// of two thousand million empty rows that freezes the client.
+TEST_F(VuzivadidaSceneTest, AStageOfARowPastAnyFloorIsLeftOut) {
+    VuzivadidaScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    const std::vector<Stage> stages = {{1, 0, MFSlotObjectType::ITEM_HEAL},
+                                       {2147483647, 0, MFSlotObjectType::ITEM_HEAL},
+                                       {0, 0, MFSlotObjectType::ITEM_PASSED, false, true}};
+    Deliver(DataSender::MF_GET_STATUS, Bytes(Labyrinth(stages, 1, {})));
+    const auto map = scene->CurrentMapData();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->m_ListRowData.size(), 2u);
+    EXPECT_EQ(map->m_ListRowData[1]->m_ListSlotData.size(), 1u);
+    EXPECT_EQ(map->m_CurrentRowIndex, 0);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "labyrinth: stages past row 1000 left out"));
+}
+
 TEST_F(VuzivadidaSceneTest, PortalStatesAndAStatusWithoutStages) {
     struct Case {
         int fishing;
