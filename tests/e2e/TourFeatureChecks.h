@@ -716,7 +716,8 @@ inline void EventPack(const PartRun& run) {
 // fought (the enemy popup, the line-up popup, its confirm: 602), the battle replayed, back in the host on
 // the month tab with 5401 selected and a stamina item fewer, the boss 5402 hit once (its health and the
 // mallets lower when it is opened again), a pack of the pack event 5501 bought (the payment answered by
-// the SDK script, the store told, the 116 poll until the reward), then back to the hub.
+// the SDK script, the store told, the 116 poll until the reward), then back to the hub; the giant's rewards
+// and help are opened from the hub once more after that.
 inline void EventBattles(const PartRun& run) {
     const std::string& out = run.section("kvbattlewalk");
     const std::string list = kEventList;
@@ -758,7 +759,12 @@ inline void EventBattles(const PartRun& run) {
     EXPECT_EQ(Lines(events.begin(), hit + 1),
               (Lines{"/events/type/1", "/events/type/3", "/events/kvb/detail/5401", "/events/type/3",
                      "/events/kvb/detail/5401", "/events/kvb/detail/5402", "/events/kvb/hit/5402"}));
-    const Lines after(hit + 1, events.end());
+    // Up to the host's lists asked again (the giant's rewards and help opened once more).
+    const auto again = std::find_if(hit + 1, events.end(), [](const std::string& call) {
+        return call.starts_with("/events/type/");
+    });
+    const Lines after(hit + 1, again);
+    ASSERT_FALSE(after.empty());
     EXPECT_TRUE(after.size() == 1 || after.size() == 2) << "its reload perhaps, the panel opened again";
     EXPECT_EQ(after.back(), "/events/kvb/detail/5402");
     // The game actions in order: the attack, then the poll's 116 after the payment.
