@@ -199,6 +199,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (const std::string why = kestrow::CheckDrawingPaths(options.drawing); !why.empty()) {
+        std::fprintf(stderr, "kestrow: %s\n", why.c_str());
+        return 2;
+    }
 
     std::vector<std::string> walk;
     if (!options.walk.empty()) {
@@ -246,6 +250,6 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(now + frameTime);
     }
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
-    kestrow::StopDrawing();
-    return kestrow::WalkStatus();
+    const bool written = kestrow::StopDrawing();
+    return kestrow::WalkStatus() != 0 || written ? kestrow::WalkStatus() : 1;
 }
