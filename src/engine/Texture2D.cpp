@@ -10,6 +10,7 @@
 #include "engine/Draw.h"
 #include "engine/Png.h"
 #include "engine/RenderTexture.h"
+#include "engine/Screen.h"
 
 namespace engine {
 
@@ -20,6 +21,14 @@ Color32 ToColor32(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToBy
 Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
 constexpr const char* kPlaceholder = "a transparent 1x1 placeholder is used";
+
+// The screen a picture is measured against: the real one, but never less than the headless screen.
+constexpr uint64_t kLeastScreenPixels = uint64_t{1136} * 640;
+
+uint64_t MostPicturePixels() {
+    const uint64_t screen = uint64_t(std::max(Screen::width(), 1)) * uint64_t(std::max(Screen::height(), 1));
+    return Texture2D::kMostScreens * std::max(screen, kLeastScreenPixels);
+}
 
 }  // namespace
 
@@ -42,6 +51,12 @@ std::shared_ptr<Texture2D> Texture2D::FromPngFile(const std::string& path) {
     if (!size) {
         Debug::LogError("Texture2D: " + path + " is no PNG or has more pixels than 4096 x 4096; " +
                         kPlaceholder);
+        return texture;
+    }
+    if (uint64_t(size->width) * uint64_t(size->height) > MostPicturePixels()) {
+        Debug::LogError("Texture2D: " + path + " has " + std::to_string(size->width) + " x " +
+                        std::to_string(size->height) + " pixels, more than " + std::to_string(kMostScreens) +
+                        " screens hold; " + kPlaceholder);
         return texture;
     }
     texture->m_width = size->width;

@@ -18,11 +18,15 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 
 class Texture2D {
 public:
+    // A picture file may hold at most this many screens' worth of pixels (the screen's, at least 1136 x
+    // 640): one far larger than any drawing of it asks is refused before its pixels are decoded.
+    static constexpr int kMostScreens = 8;
+
     // Every pixel starts transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
     // Reads only the header of the PNG at path; null plus an error line when the file is missing. A file
-    // that is no PNG, claims too many pixels (see Png) or later fails to decode gives a transparent 1x1
-    // texture with one error line.
+    // that is no PNG, claims too many pixels (see Png, and kMostScreens) or later fails to decode gives a
+    // transparent 1x1 texture with one error line.
     static std::shared_ptr<Texture2D> FromPngFile(const std::string& path);
 
     int width() const { return m_width; }

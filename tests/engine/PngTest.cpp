@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/Png.h"
+#include "engine/Screen.h"
 #include "engine/Texture2D.h"
 #include "engine/testing/LogCapture.h"
 
@@ -158,7 +159,7 @@ TEST(Png, APictureClaimingMorePixelsThanAllowedIsRefusedBeforeAnythingIsAllocate
 
     auto dir = TempFolder();
     WriteFile(dir / "huge.png", HeaderOnly(16384, 16384));
-    WriteFile(dir / "lying.png", HeaderOnly(4096, 4096));
+    WriteFile(dir / "lying.png", HeaderOnly(2048, 1024));  // within what a picture may hold, then no pixels
     for (const char* name : {"huge.png", "lying.png"}) {
         SCOPED_TRACE(name);
         log.Clear();
@@ -170,6 +171,51 @@ TEST(Png, APictureClaimingMorePixelsThanAllowedIsRefusedBeforeAnythingIsAllocate
         EXPECT_EQ(log.Count(LogType::Error), 1u);
         EXPECT_TRUE(log.Contains(LogType::Error, "a transparent 1x1 placeholder is used"));
     }
+}
+
+// A picture is drawn on the screen: one holding many screens' worth of pixels (a 4096 x 4096 picture is 64
+// MB decoded, 23 headless screens) is refused from its header, the screen being at least the headless one.
+TEST(Png, APictureFarLargerThanTheScreenIsRefusedBeforeItsPixelsAreDecoded) {
+    struct Case {
+        int screenWidth, screenHeight;
+        uint32_t width, height;
+        bool taken;
+    };
+    const Case cases[] = {
+        {1136, 640, 1800, 1020, true},   // the largest the content has (a battle background)
+        {1136, 640, 2400, 2423, true},   // just within 8 screens
+        {1136, 640, 2400, 2424, false},  // just past them
+        {1136, 640, 4096, 4096, false},
+        {1136, 640, 4096, 2048, false},
+        {1920, 1080, 4096, 2048, true},  // a larger screen asks for more
+        {1920, 1080, 4096, 4096, false},
+        {568, 320, 2400, 2423, true},  // a small screen counts as the headless one
+    };
+    auto dir = TempFolder();
+    engine::testing::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " on " +
+                     std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight));
+        Screen::Set(c.screenWidth, c.screenHeight);
+        log.Clear();
+        WriteFile(dir / "pic.png", HeaderOnly(c.width, c.height));
+        auto tex = Texture2D::FromPngFile((dir / "pic.png").string());
+        ASSERT_TRUE(tex);
+        if (c.taken) {
+            EXPECT_EQ(tex->width(), static_cast<int>(c.width));
+            EXPECT_EQ(tex->height(), static_cast<int>(c.height));
+            EXPECT_FALSE(tex->decoded()) << "decoded when first drawn";
+            EXPECT_EQ(log.Count(LogType::Error), 0u);
+        } else {
+            EXPECT_EQ(tex->width(), 1);
+            EXPECT_EQ(tex->GetPixels32().size(), 1u);
+            EXPECT_EQ(log.Count(LogType::Error), 1u);
+            EXPECT_TRUE(log.Contains(LogType::Error,
+                                     (dir / "pic.png").string() + " has " + std::to_string(c.width) + " x " +
+                                         std::to_string(c.height) + " pixels, more than 8 screens"));
+        }
+    }
+    Screen::Reset();
 }
 
 TEST(Png, ReadsTheCommonColourFormatsAsRgba) {
