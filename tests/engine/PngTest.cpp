@@ -3,10 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Png.h"
 #include "engine/Screen.h"
 #include "engine/Texture2D.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/testing/LogCapture.h"
 
 using namespace engine;
@@ -216,6 +220,63 @@ TEST(Png, APictureFarLargerThanTheScreenIsRefusedBeforeItsPixelsAreDecoded) {
         }
     }
     Screen::Reset();
+}
+
+class DecodedBudgetTest : public engine::testing::EngineFixture {
+protected:
+    void TearDown() override {
+        Texture2D::SetDecodedBudgetForTesting(0);
+        EngineFixture::TearDown();
+    }
+};
+
+// Pictures from files, 4 KiB each decoded, under a budget of two and a half: past it the least recently
+// used of an earlier frame lose their pixels and decode again from the file when used next; what one
+// frame uses all stays for that frame (a drawing may still read it), and changed pixels are never dropped.
+TEST_F(DecodedBudgetTest, PicturesPastTheBudgetDropTheLeastRecentlyUsedAndDecodeAgainWhenUsed) {
+    constexpr uint64_t kOne = 32 * 32 * 4;
+    auto dir = TempFolder();
+    std::vector<std::shared_ptr<Texture2D>> t;
+    for (uint8_t i = 0; i < 5; ++i) {
+        Texture2D picture(32, 32);
+        picture.SetPixels32(std::vector<Color32>(32 * 32, Color32{uint8_t(40 * i), 10, 20, 255}));
+        const fs::path file = dir / (std::to_string(i) + ".png");
+        WriteFile(file, Png::Encode(picture));
+        t.push_back(Texture2D::FromPngFile(file.string()));
+        ASSERT_TRUE(t.back());
+    }
+    auto colourOf = [&](size_t i) { return t[i]->GetPixel32(5, 5).r; };
+    Texture2D::SetDecodedBudgetForTesting(kOne * 5 / 2);
+
+    colourOf(0);
+    RunFrames(1);
+    colourOf(1);
+    RunFrames(1);
+    colourOf(0);
+    RunFrames(1);
+    colourOf(2);  // past the budget: 1 is the least recently used
+    EXPECT_TRUE(t[0]->decoded());
+    EXPECT_FALSE(t[1]->decoded());
+    EXPECT_TRUE(t[2]->decoded());
+    EXPECT_EQ(Texture2D::decodedBytes(), 2 * kOne);
+
+    RunFrames(1);
+    for (size_t i : {0, 2, 1, 3}) EXPECT_EQ(colourOf(i), 40 * i) << i;
+    EXPECT_EQ(Texture2D::decodedBytes(), 4 * kOne) << "one frame's pictures all stay for that frame";
+
+    RunFrames(1);
+    t[3]->SetPixel(0, 0, {1, 1, 1, 1});  // changed: no longer the file's, kept whatever the budget
+    EXPECT_EQ(colourOf(4), 160);
+    EXPECT_EQ(Texture2D::decodedBytes(), 2 * kOne);
+    EXPECT_TRUE(t[3]->decoded());
+    EXPECT_TRUE(t[4]->decoded());
+    RunFrames(1);
+    for (size_t i : {0, 1, 2}) EXPECT_EQ(colourOf(i), 40 * i) << "decoded again from its file: " << i;
+    EXPECT_EQ(t[3]->GetPixel32(0, 0), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(Texture2D::decodedBytes(), 3 * kOne);
+
+    t.clear();
+    EXPECT_EQ(Texture2D::decodedBytes(), 0u);
 }
 
 TEST(Png, ReadsTheCommonColourFormatsAsRgba) {
