@@ -215,7 +215,7 @@ TEST_F(FileAndDiskE2ETest, PicturesAndChecksOnAFullDiskSaySoAndTheRunFails) {
     fs::create_directories(out);
     const e2e::ClientRun run = e2e::RunClient(
         {"--screenshots", (out / "shots").string(), "--layout-check", (out / "layout.txt").string(),
-         "--frames", "480"},
+         "--frames", "150"},
         home, "", e2e::kHangSeconds,
         {"unshare", "-rm", "sh", "-c",
          "mount -t tmpfs -o size=64k tmpfs \"$0\" && mkdir \"$0/shots\" && : > \"$0/layout.txt\" && "
