@@ -186,6 +186,7 @@ TEST_F(FileAndDiskE2ETest, AnOutputFlagThatCannotTakeItsFilesIsRefusedAtTheStart
         {"--screenshots", "/dev/null", "/dev/null is a device"},
         {"--screenshots", file, file + " is a file"},
     };
+    const std::string record = std::string(KESTROW_DATA_DIR) + "/devserver/battles/sample-2v2.pb";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag + " " + c.path);
         fs::remove_all(data());
@@ -195,6 +196,13 @@ TEST_F(FileAndDiskE2ETest, AnOutputFlagThatCannotTakeItsFilesIsRefusedAtTheStart
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.output, "kestrow: " + c.flag + " refused (" + c.why + ")\n");
         EXPECT_FALSE(fs::exists(data() / "settings.db"));
+        if (c.flag != "--screenshots") continue;
+        // The replay's pictures the same, before the record is played.
+        const e2e::ClientRun replay =
+            e2e::RunClient({"--replay", record, c.flag, c.path}, home, "", e2e::kHangSeconds);
+        EXPECT_TRUE(replay.exited);
+        EXPECT_EQ(replay.exitCode, 2);
+        EXPECT_EQ(replay.output, "kestrow: " + c.flag + " refused (" + c.why + ")\n");
     }
     // A new file in a folder that is there, and a new folder, are taken.
     for (const auto& [flag, path] :
@@ -230,6 +238,22 @@ TEST_F(FileAndDiskE2ETest, PicturesAndChecksOnAFullDiskSaySoAndTheRunFails) {
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("screenshot: "), std::string::npos) << run.output;
+
+    // A replay's pictures the same.
+    const e2e::ClientRun replay =
+        e2e::RunClient({"--replay", std::string(KESTROW_DATA_DIR) + "/devserver/battles/sample-2v2.pb",
+                        "--screenshots", shots},
+                       home, "", e2e::kHangSeconds,
+                       {"unshare", "-rm", "sh", "-c",
+                        "mount -t tmpfs -o size=64k tmpfs \"$0\" && mkdir \"$0/shots\" && "
+                        "(cat /dev/zero > \"$0/filler\" 2>/dev/null; true) && exec \"$@\"",
+                        out.string()});
+    EXPECT_TRUE(replay.exited);
+    EXPECT_EQ(replay.exitCode, 1) << replay.output;
+    EXPECT_NE(replay.output.find("Screenshot: cannot write " + shots + "/"), std::string::npos)
+        << replay.output;
+    EXPECT_NE(replay.output.find("disk full"), std::string::npos) << replay.output;
+    EXPECT_EQ(replay.output.find("screenshot: "), std::string::npos) << replay.output;
 }
 
 TEST_F(FileAndDiskE2ETest, AReplayWithoutDataReadsTheBuiltInContentAndNeedsAUnitThatResolves) {
