@@ -141,6 +141,11 @@ TEST_F(FileAndDiskE2ETest, AFileFlagThatIsNoRegularFileIsRefusedInOneLineAndNoth
          2,
          "kestrow: --sdk-script refused (" + folder + " is a folder)\n",
          false},
+        // A regular file that does not read (reading its first page is an I/O error) is not kept either.
+        {{"--sdk-script", "/proc/self/mem", "--frames", "1"},
+         2,
+         "kestrow: --sdk-script refused (cannot read /proc/self/mem: Input/output error)\n",
+         false},
         {{"--walk", "/dev/zero", "--frames", "1"}, 2, "kestrow: --walk: /dev/zero is a device\n", false},
         {{"--walk", folder, "--frames", "1"}, 2, "kestrow: --walk: " + folder + " is a folder\n", false},
         // Read once the settings are open, so the settings file is made first.
