@@ -24,7 +24,7 @@ inline nlohmann::json ReadJson(const std::filesystem::path& file) {
                                  nullptr, false);
 }
 
-// The value at key of a fixture's row (a whole number or a text, as T), def when the row has none. A
+// The value at key of a fixture's row (a number or a text, as T), def when the row has none. A
 // row that is no object, or a value of another type, is a FixtureError naming file and field (where:
 // the row's place, "list/2").
 template <class T>
@@ -34,10 +34,11 @@ T Field(const nlohmann::json& row, const char* key, T def, const std::filesystem
         throw FixtureError(file.string() + ": " + where + " is " + row.type_name() + ", not an object");
     const auto it = row.find(key);
     if (it == row.end()) return def;
+    // What the JSON reader converts (a number of any kind or a truth value for a number) is taken.
     constexpr bool kText = std::is_same_v<T, std::string>;
-    if (kText ? !it->is_string() : !it->is_number_integer())
+    if (kText ? !it->is_string() : !it->is_number() && !it->is_boolean())
         throw FixtureError(file.string() + ": " + where + "/" + key + " is " + it->type_name() + ", not " +
-                           (kText ? "a text" : "a whole number"));
+                           (kText ? "a text" : "a number"));
     return it->template get<T>();
 }
 

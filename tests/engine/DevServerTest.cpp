@@ -280,13 +280,18 @@ TEST_F(DevServerTest, AFixtureValueOfTheWrongTypeIsRefusedNamingItsFileAndField)
     };
     for (const Case& c :
          {Case{"events/lunar_tab2.json", R"({"list": [{"id": 1, "remain": 2}, {"id": "7", "remain": 1}]})",
-               "events/lunar_tab2.json: list/1/id is string, not a whole number"},
+               "events/lunar_tab2.json: list/1/id is string, not a number"},
           Case{"events/lunar_tab3.json", R"({"list": [{"id": 3, "remain": [1]}]})",
-               "events/lunar_tab3.json: list/0/remain is array, not a whole number"},
+               "events/lunar_tab3.json: list/0/remain is array, not a number"},
           Case{"bundles/list.json", R"({"assets": [{"id": 115, "file": 5}]})",
                "bundles/list.json: assets/0/file is number, not a text"},
           Case{"bundles/list.json", R"({"assets": [7]})",
-               "bundles/list.json: assets/0 is number, not an object"}}) {
+               "bundles/list.json: assets/0 is number, not an object"},
+          // Read by several states after others: refused, not taken for a player file that is missing.
+          Case{"player/player.json", R"({"user": {"id": 1, "name": 7}})",
+               "player/player.json: user/name is number, not a text"},
+          Case{"dev/battlelog.json", R"({"users": [{"id": 1, "name": "A"}, {"id": 2, "name": ["B"]}]})",
+               "dev/battlelog.json: users/1/name is array, not a text"}}) {
         SCOPED_TRACE(c.file);
         const fs::path data = m_dir / "fixture-data";
         fs::remove_all(data);
@@ -296,9 +301,9 @@ TEST_F(DevServerTest, AFixtureValueOfTheWrongTypeIsRefusedNamingItsFileAndField)
         const std::string out = server.ReadAll();
         EXPECT_EQ(server.Wait(), 1);
         // Its last line, after what it says of the fixtures it lacks.
-        EXPECT_TRUE(out.ends_with("\ndevserver: fixture refused: " + (data / "devserver").string() + "/" +
-                                  c.why + "\n"))
-            << out;
+        const size_t last = out.rfind('\n', out.size() >= 2 ? out.size() - 2 : 0);
+        EXPECT_EQ(out.substr(last == std::string::npos ? 0 : last + 1),
+                  "devserver: fixture refused: " + (data / "devserver").string() + "/" + c.why + "\n");
         EXPECT_EQ(out.find("listening"), std::string::npos) << out;
     }
 }
