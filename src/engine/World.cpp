@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/Routine.h"
 #include "engine/Timers.h"
-#include "engine/Tween.h"
 
 namespace engine::detail {
 
@@ -173,8 +172,9 @@ void World::Activate(SceneObject& o) {
 void World::Deactivate(SceneObject& o) {
     if (Building()) return;
     Ref<SceneObject> alive(&o);
-    // The object's own tweens (its transform's) end with it, even if it is switched on again at once.
-    Tweens::KillAll(&o);
+    // The object's own tweens (its transform's) end with it, even if it is switched on again at once:
+    // they see the count move.
+    ++o.liveState()->deactivations;
     EachBehaviourOf(o, [](Behaviour& b) {
         if (b.m_enableCalled) {
             b.m_enableCalled = false;
@@ -188,9 +188,29 @@ void World::Deactivate(SceneObject& o) {
 }
 
 void World::MarkSubtree(SceneObject& o) {
-    std::vector<Behaviour*> ended;
-    std::vector<SceneObject*> marked;
-    std::vector<SceneObject*> stack{&o};
+    // Lists kept from one teardown to the next, so a large one allocates once; a teardown started by
+    // an owner-end hook of this one makes its own.
+    struct Scratch {
+        std::vector<Behaviour*> ended;
+        std::vector<SceneObject*> marked;
+        std::vector<SceneObject*> stack;
+        bool inUse = false;
+    };
+    static Scratch shared;
+    Scratch local;
+    Scratch& lists = shared.inUse ? local : shared;
+    struct Release {
+        Scratch& lists;
+        ~Release() {
+            lists.ended.clear();
+            lists.marked.clear();
+            lists.stack.clear();
+            lists.inUse = false;
+        }
+    } release{lists};
+    lists.inUse = true;
+    auto& [ended, marked, stack, inUse] = lists;
+    stack.push_back(&o);
     while (!stack.empty()) {
         SceneObject* s = stack.back();
         stack.pop_back();
@@ -204,7 +224,7 @@ void World::MarkSubtree(SceneObject& o) {
         }
         for (auto& child : s->m_children) stack.push_back(child.get());
     }
-    for (SceneObject* s : marked) Tweens::KillAll(s);
+    // Their tweens see the marks and end there.
     for (Behaviour* b : ended) Engine::EndOwner(b);
 }
 
