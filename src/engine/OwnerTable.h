@@ -147,6 +147,9 @@ public:
         }
     }
 
+    bool contains(const void* key) { return Find(key) != nullptr; }
+    bool empty() const { return m_count == 0 && !m_hasNull; }
+
     // The entry of key, made empty when missing. Valid until the next Insert or Erase.
     V& Insert(const void* key) {
         if (!key) {
