@@ -1,4 +1,4 @@
-// Ending many owners at once: a root with 4,000 children (8,000 and 16,000 to show how the cost grows),
+// Ending many owners at once: a root with 1,000 to 16,000 children (doubling, to show how the cost grows),
 // each with a behaviour that owns a routine, a repeating timer and a tween on its transform, destroyed
 // in one DestroyImmediate, deactivated in one SetActive(false), or each child destroyed on its own
 // (Destroy, then the end of the frame). Building the tree is not timed. Goal: 8,000 owners within 8 ms,
@@ -65,8 +65,13 @@ void BM_DestroyEachOfOwners(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_DestroyRootOfOwners)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeactivateRootOfOwners)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DestroyEachOfOwners)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+// 1,000 to 16,000 owners, doubling.
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int n = 1000; n <= 16000; n *= 2) b->Arg(n);
+}
+
+BENCHMARK(BM_DestroyRootOfOwners)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeactivateRootOfOwners)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyEachOfOwners)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

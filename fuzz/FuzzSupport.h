@@ -1,6 +1,6 @@
 #pragma once
 // What the fuzz targets share: a quiet engine for decoders that need one (their log would flood the
-// fuzzer's output), and the input as text or bytes.
+// fuzzer's output) and that sends nothing out, and the input as text or bytes.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/HttpTransport.h"
 #include "engine/Types.h"
 
 namespace fuzzsupport {
@@ -31,8 +33,30 @@ inline std::string DataFolder() {
     return folder;
 }
 
-// A running engine with its data in DataFolder() and no log output; Restart drops everything the last
-// input left behind.
+// No network: every request fails at the next poll as one to a host that does not resolve, so an
+// input's requests take the failure path at once instead of waiting on a name look-up.
+class OfflineTransport final : public engine::HttpTransport {
+public:
+    void Start(const engine::HttpRequestInfo& request) override { m_started.push_back(request.id); }
+    void Poll(std::vector<engine::HttpOutcome>& finished) override {
+        for (uint64_t id : m_started) {
+            engine::HttpOutcome outcome;
+            outcome.id = id;
+            outcome.transportFailure = true;
+            outcome.error = "Could not resolve host (offline)";
+            finished.push_back(std::move(outcome));
+        }
+        m_started.clear();
+    }
+    engine::HttpProgress Progress(uint64_t) const override { return {}; }
+    void Abort(uint64_t id) override { std::erase(m_started, id); }
+
+private:
+    std::vector<uint64_t> m_started;
+};
+
+// A running engine with its data in DataFolder(), no log output and no network; Restart drops
+// everything the last input left behind.
 inline void Restart() {
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     engine::EngineConfig config;
@@ -40,6 +64,9 @@ inline void Restart() {
     config.persistentDataPath = DataFolder();
     engine::Engine::Init(config);
     engine::Debug::SetStderr(false);
+    static OfflineTransport offline;
+    offline = OfflineTransport();  // the last engine's requests ended with it
+    engine::SetHttpTransport(&offline);
 }
 
 // Ends the engine an input ran on, with what it left pending (routines, delayed calls), so nothing of

@@ -61,6 +61,13 @@ BATTLE = {
     "_Pack/Sounds/1set": ("tone", 0.5, 1400, 500),
 }
 
+# Effects of the events' panels (the fight-boss panel's hit and its boss's revival), made after the
+# themes from the same noise so the sounds above keep their samples.
+EVENT_EFFECTS = {
+    "hammer": ("hit", 0.3, 900, 220),
+    "skill_buff": ("chime", 0.5, 523, 1047),
+}
+
 # Themes: path -> (beats per minute, notes as semitones above A3 (None = rest), bass semitones per bar,
 # drums). Each note is one beat; the bass changes every four beats.
 THEMES = {
@@ -144,6 +151,8 @@ def main():
         write_wav(os.path.join(out, path + ".wav"), samples_of(*recipe, rng))
     for path, (bpm, notes, bass, drums) in THEMES.items():
         write_wav(os.path.join(out, path + ".wav"), theme(bpm, notes, bass, drums, rng))
+    for name, recipe in EVENT_EFFECTS.items():
+        write_wav(os.path.join(out, "Sounds", name + ".wav"), samples_of(*recipe, rng))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +16,7 @@
 
 #include "BundlePacker.h"
 #include "Routes.h"
+#include "StateTables.h"
 
 namespace devserver {
 
@@ -39,10 +45,25 @@ std::shared_ptr<Bundles> PackAll(const Config& config) {
         out->list = {{"assets", nlohmann::json::array()}};
         return out;
     }
-    const std::string key = config.bundleKeyFile.empty() ? "" : ReadText(config.bundleKeyFile);
-    for (const auto& entry : out->list["assets"]) {
-        const int id = entry.value("id", 0);
-        const std::string file = entry.value("file", std::string());
+    std::string key;
+    if (std::string why; !config.bundleKeyFile.empty()) {
+        auto read = ReadBundleKey(config.bundleKeyFile, why);
+        if (!read)
+            std::cerr << "devserver: --bundle-key refused (" << why << "); script bundles go unsigned\n";
+        key = read.value_or("");
+    }
+    const std::filesystem::path listFile = root / "list.json";
+    const nlohmann::json& assets = out->list["assets"];
+    if (!assets.is_array())
+        throw FixtureError(listFile.string() + ": assets is " + assets.type_name() + ", not a list");
+    for (size_t i = 0; i < assets.size(); ++i) {
+        const nlohmann::json& entry = assets[i];
+        const std::string where = "assets/" + std::to_string(i);
+        const int id = StateTables::Field(entry, "id", 0, listFile, where);
+        const std::string file = StateTables::Field(entry, "file", std::string(), listFile, where);
+        const int version = StateTables::Field(entry, "v", 0, listFile, where);
+        const std::string namePrefix =
+            StateTables::Field(entry, "namePrefix", std::string(), listFile, where);
         const std::string served = file.substr(0, file.find('?'));
         // A ready archive (packed by scripts/make-content) is served as it is.
         if (std::error_code ec; std::filesystem::is_regular_file(root / served, ec)) {
@@ -51,10 +72,9 @@ std::shared_ptr<Bundles> PackAll(const Config& config) {
         }
         bundletool::PackOptions options;
         options.bundleId = id;
-        options.version = entry.value("v", 0);
+        options.version = version;
         if (IsScriptBundle(id)) options.signingKeyPem = key;
-        if (entry.value("namePrefix", std::string()) != "")
-            options.namePrefix = entry["namePrefix"].get<std::string>();
+        if (!namePrefix.empty()) options.namePrefix = namePrefix;
         std::string error;
         auto bytes = bundletool::PackFolder(root / FolderOf(file), options, &error);
         if (!bytes) {
@@ -67,6 +87,44 @@ std::shared_ptr<Bundles> PackAll(const Config& config) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadBundleKey(const std::filesystem::path& file, std::string& why) {
+    // Opened without blocking, so a pipe with no writer cannot hold the start; checked on the open file.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = "cannot read " + file.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = "cannot read " + file.string() + ": " + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = file.string() + " is no regular file";
+    } else {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = "cannot read " + file.string() + ": " + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            // Held to the cap as it is read: a file that grows meanwhile is refused all the same.
+            if (text.size() + static_cast<size_t>(n) > kMaxBundleKeyBytes) {
+                why = file.string() + " is larger than " + std::to_string(kMaxBundleKeyBytes) + " bytes";
+                break;
+            }
+            text.append(chunk, static_cast<size_t>(n));
+        }
+        if (why.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos)
+            why = file.string() + " holds no key";
+    }
+    ::close(fd);
+    if (!why.empty()) return std::nullopt;
+    return text;
+}
 
 void AddAssetBundleRoutes(httplib::Server& server, const Config& config) {
     if (config.dataDir.empty()) return;

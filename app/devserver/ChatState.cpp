@@ -18,6 +18,23 @@ constexpr int kKindRecruit = 2;
 constexpr int kKindBattle = 3;
 constexpr int kSharedBattleMode = 1;
 constexpr int kOfficer = 1;  // server positions from elder up may recruit
+// The longest message a player may send, in characters.
+constexpr size_t kMaxMessageLength = 200;
+
+// Characters of UTF-8 text: every byte but the continuation bytes.
+size_t CharactersOf(const std::string& text) {
+    size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// Why a player's text is not sent, or "" when it may be.
+std::string RefusalOf(const std::vector<std::string>& texts) {
+    if (texts.empty() || texts[0].empty()) return "Write a message first.";
+    if (CharactersOf(texts[0]) > kMaxMessageLength)
+        return "That message is too long: " + std::to_string(kMaxMessageLength) + " characters at most.";
+    return {};
+}
 
 struct Route {
     int actionId;
@@ -26,14 +43,14 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {102, ChatState::kWorld, true},   {103, ChatState::kWorld, false}, {104, ChatState::kGuild, true},
-    {105, ChatState::kGuild, false},  {280, ChatState::kServer, true}, {281, ChatState::kServer, false},
+    {102, ChatState::kWorld, true},    {103, ChatState::kWorld, false}, {104, ChatState::kGuild, true},
+    {105, ChatState::kGuild, false},   {280, ChatState::kServer, true}, {281, ChatState::kServer, false},
     {108, ChatState::kRecruit, false}, {701, ChatState::kAdmin, false},
 };
 
 constexpr std::pair<const char*, ChatState::Channel> kFileChannels[] = {
-    {"world", ChatState::kWorld},     {"server", ChatState::kServer}, {"recruit", ChatState::kRecruit},
-    {"guild", ChatState::kGuild},     {"admin", ChatState::kAdmin},
+    {"world", ChatState::kWorld}, {"server", ChatState::kServer}, {"recruit", ChatState::kRecruit},
+    {"guild", ChatState::kGuild}, {"admin", ChatState::kAdmin},
 };
 
 const Route* RouteOf(int actionId) {
@@ -179,7 +196,8 @@ ChatState::Reply ChatState::Send(Channel channel, int actionId, const std::vecto
         info.set_star(hero->star);
         msg.set_hero(std::move(info));
     } else if (kind == kKindText) {
-        if (texts.empty() || texts[0].empty()) return ModeReplies::Refuse("Write a message first.");
+        if (const std::string refusal = RefusalOf(texts); !refusal.empty())
+            return ModeReplies::Refuse(refusal);
         msg.set_message(texts[0]);
     } else {
         return ModeReplies::Refuse("That message cannot be sent here.");
@@ -194,7 +212,7 @@ ChatState::Reply ChatState::Recruit(const std::vector<int64_t>& asked, const std
                                     const GuildBook& guild, int64_t nowMs) {
     if (!guild.InGuild()) return ModeReplies::Refuse("You are not in a guild.");
     if (guild.position < kOfficer) return ModeReplies::Refuse("Only the guild's officers may recruit.");
-    if (texts.empty() || texts[0].empty()) return ModeReplies::Refuse("Write a message first.");
+    if (const std::string refusal = RefusalOf(texts); !refusal.empty()) return ModeReplies::Refuse(refusal);
     pbdson::ChatMsg msg;
     msg.set_type(kKindRecruit);
     msg.set_message(texts[0]);

@@ -13,7 +13,8 @@
 // [flag] (kept, answered with the flag); 97 [battle id] for the battles shared in the channels (a
 // record of the battle record generator; other ids are left to the other states). The guild channel
 // is read and written only in a guild (outside one its history is empty and a send refused).
-// A refused request gets the push 1 and changes nothing.
+// A message of more than 200 characters is refused. A refused request gets the push 1 and changes
+// nothing.
 #include <cstdint>
 #include <filesystem>
 #include <map>

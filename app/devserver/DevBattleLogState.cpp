@@ -24,10 +24,11 @@ DevBattleLogState::Reply Refuse(const std::string& text) {
     return StateTables::RefusalReply<DevBattleLogState::Reply>(text);
 }
 
-DevBattleLogState::User UserOf(const json& entry) {
+DevBattleLogState::User UserOf(const json& entry, const std::filesystem::path& file,
+                               const std::string& where) {
     DevBattleLogState::User user;
     user.id = static_cast<int>(Cell(entry, "id"));
-    user.name = entry.value("name", std::string());
+    user.name = StateTables::Field(entry, "name", std::string(), file, where);
     user.power = Cell(entry, "power");
     user.level = static_cast<int>(std::max<int64_t>(1, Cell(entry, "level")));
     for (const json& a : entry.value("avatar", json::array()))
@@ -81,14 +82,20 @@ pbdson::ListCommonVector RowsMessage(const std::vector<std::vector<int64_t>>& ro
 bool DevBattleLogState::Answers(int actionId) { return actionId >= kStatus && actionId <= kTowerAttack; }
 
 void DevBattleLogState::Load(const std::filesystem::path& dataDir) {
-    const json root = StateTables::ReadJson(dataDir / "devserver/dev/battlelog.json");
+    const std::filesystem::path file = dataDir / "devserver/dev/battlelog.json";
+    const json root = StateTables::ReadJson(file);
     if (!root.is_object()) return;
     m_turns = static_cast<int>(std::clamp<int64_t>(Cell(root, "turns"), 1, 30));
     if (int64_t first = Cell(root, "firstLogId"); first > 0) m_nextLog = first;
     if (int64_t first = Cell(root, "firstBattleId"); first > 0) m_nextBattle = first;
-    for (const json& u : root.value("users", json::array())) m_users.push_back(UserOf(u));
+    size_t i = 0;
+    for (const json& u : root.value("users", json::array()))
+        m_users.push_back(UserOf(u, file, "users/" + std::to_string(i++)));
+    i = 0;
     for (const json& g : root.value("groups", json::array())) {
-        Group group{Cell(g, "id"), g.value("desc", std::string()), {}};
+        Group group{Cell(g, "id"),
+                    StateTables::Field(g, "desc", std::string(), file, "groups/" + std::to_string(i++)),
+                    {}};
         for (const json& m : g.value("members", json::array()))
             if (m.is_number_integer()) group.members.push_back(m.get<int64_t>());
         m_groups.push_back(std::move(group));

@@ -25,7 +25,7 @@ std::vector<int32_t> Ints(const json& row, const char* key) {
     return out;
 }
 
-pbdson::PbTeamHeroInfo EntryOf(const json& row) {
+pbdson::PbTeamHeroInfo EntryOf(const json& row, const std::filesystem::path& file, const std::string& where) {
     pbdson::PbTeamHeroInfo entry;
     entry.set_heroId(Int(row, "heroId"));
     entry.set_level(Int(row, "level"));
@@ -45,27 +45,31 @@ pbdson::PbTeamHeroInfo EntryOf(const json& row) {
         body.set_eyes(Int(*part, "eyes"));
         body.set_hand(Int(*part, "hand"));
         body.set_clothing(Int(*part, "clothing"));
-        body.set_name(part->value("name", std::string()));
+        body.set_name(StateTables::Field(*part, "name", std::string(), file, where + "/bodyPart"));
         entry.set_bodyPart(std::move(body));
     }
     return entry;
 }
 
-pbdson::PbUser UserOf(const json& row) {
+pbdson::PbUser UserOf(const json& row, const std::filesystem::path& file, const std::string& where) {
     pbdson::PbUser user;
     user.set_id(Int(row, "id"));
-    user.set_name(row.value("name", std::string()));
+    user.set_name(StateTables::Field(row, "name", std::string(), file, where));
     user.set_level(Int(row, "level"));
     user.avatar() = Ints(row, "avatar");
     user.teamPet() = Ints(row, "teamPet");
     // Teams travel in slots of six; an empty slot is an entry of hero 0.
+    size_t t = 0;
     for (const json& team : row.value("teams", json::array())) {
-        size_t n = 0;
-        for (const json& e : team)
+        const std::string at = where + "/teams/" + std::to_string(t++) + "/";
+        size_t n = 0, i = 0;
+        for (const json& e : team) {
             if (e.is_object() && n < kTeamSize) {
-                user.team().push_back(EntryOf(e));
+                user.team().push_back(EntryOf(e, file, at + std::to_string(i)));
                 ++n;
             }
+            ++i;
+        }
         for (; n < kTeamSize; ++n) user.team().push_back(pbdson::PbTeamHeroInfo());
     }
     return user;
@@ -76,10 +80,14 @@ pbdson::PbUser UserOf(const json& row) {
 bool DevLiveStreamState::Answers(int actionId) { return actionId == kInfo || actionId == kBattle; }
 
 void DevLiveStreamState::Load(const std::filesystem::path& dataDir) {
-    const json root = StateTables::ReadJson(dataDir / "devserver/player/livestream.json");
+    const std::filesystem::path file = dataDir / "devserver/player/livestream.json";
+    const json root = StateTables::ReadJson(file);
     if (!root.is_object()) return;
-    for (const json& row : root.value("users", json::array()))
-        if (row.is_object() && Cell(row, "id") > 0) m_users.push_back(UserOf(row));
+    size_t i = 0;
+    for (const json& row : root.value("users", json::array())) {
+        const std::string where = "users/" + std::to_string(i++);
+        if (row.is_object() && Cell(row, "id") > 0) m_users.push_back(UserOf(row, file, where));
+    }
 }
 
 const pbdson::PbUser* DevLiveStreamState::Find(int64_t id) const {

@@ -9,6 +9,7 @@
 #include "PlayerState.h"
 #include "RequestBounds.h"
 #include "SessionBook.h"
+#include "StateTables.h"
 
 namespace devserver {
 
@@ -46,19 +47,24 @@ const Json& Item(const Json& tab) {
 
 EventServiceLunar::EventServiceLunar(const std::filesystem::path& folder, std::shared_ptr<PlayerState> kept)
     : m_kept(std::move(kept)) {
-    if (std::ifstream rows(folder / "lunar_tab2.json"); rows) {
-        Json tab2 = Json::parse(rows, nullptr, false);
-        if (tab2.is_object() && tab2.contains("list") && tab2["list"].is_array()) {
-            for (const Json& row : tab2["list"]) m_left[row.value("id", 0)] = row.value("remain", 0);
-            m_tab2 = std::move(tab2);
+    // A row's id and what is left of it; a value of another type refuses the file (FixtureError).
+    const auto rows = [](const std::filesystem::path& file, Json& tab, std::map<int, int>& left) {
+        if (!tab.is_object() || !tab.contains("list") || !tab["list"].is_array()) return false;
+        for (size_t i = 0; i < tab["list"].size(); ++i) {
+            const Json& row = tab["list"][i];
+            const std::string where = "list/" + std::to_string(i);
+            left[StateTables::Field(row, "id", 0, file, where)] =
+                StateTables::Field(row, "remain", 0, file, where);
         }
+        return true;
+    };
+    if (std::ifstream in2(folder / "lunar_tab2.json"); in2) {
+        Json tab2 = Json::parse(in2, nullptr, false);
+        if (rows(folder / "lunar_tab2.json", tab2, m_left)) m_tab2 = std::move(tab2);
     }
-    if (std::ifstream shop(folder / "lunar_tab3.json"); shop) {
-        Json tab3 = Json::parse(shop, nullptr, false);
-        if (tab3.is_object() && tab3.contains("list") && tab3["list"].is_array()) {
-            for (const Json& row : tab3["list"]) m_left3[row.value("id", 0)] = row.value("remain", 0);
-            m_tab3 = std::move(tab3);
-        }
+    if (std::ifstream in3(folder / "lunar_tab3.json"); in3) {
+        Json tab3 = Json::parse(in3, nullptr, false);
+        if (rows(folder / "lunar_tab3.json", tab3, m_left3)) m_tab3 = std::move(tab3);
     }
     if (std::ifstream packs(folder / "lunar_tab4.json"); packs) {
         Json tab4 = Json::parse(packs, nullptr, false);

@@ -13,10 +13,11 @@ LeaderboardService::LeaderboardService(const std::filesystem::path& dataDir) {
     if (dataDir.empty()) return;
     Json root = StateTables::ReadJson(dataDir / "devserver/events/leaderboard.json");
     if (root.is_object()) m_root = std::move(root);
-    const Json player = StateTables::ReadJson(dataDir / "devserver/player/player.json");
+    const std::filesystem::path playerFile = dataDir / "devserver/player/player.json";
+    const Json player = StateTables::ReadJson(playerFile);
     if (player.is_object() && player.contains("user") && player["user"].is_object()) {
         m_selfId = StateTables::Cell(player["user"], "id");
-        m_selfName = player["user"].value("name", "");
+        m_selfName = StateTables::Field(player["user"], "name", std::string(), playerFile, "user");
     }
 }
 

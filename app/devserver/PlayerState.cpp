@@ -94,6 +94,12 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             if (owner == route.owner) state->m_routeOf[id] = &route;
     try {
         const json& user = root.at("user");
+        // What the states below take of the player, read once: a value of another type refuses the file.
+        const std::filesystem::path file = dataDir / "devserver/player" / playerFile;
+        const int64_t userId = StateTables::Field(user, "id", int64_t{0}, file, "user");
+        const std::string userName = StateTables::Field(user, "name", std::string(), file, "user");
+        const int userLevel = StateTables::Field(user, "level", 1, file, "user");
+        const std::string username = StateTables::Field(user, "username", userName, file, "user");
         state->LoadLogin(root, dataDir);
         state->m_gold = user.value("gold", int64_t{0});
         state->m_gem = user.value("gem", int64_t{0});
@@ -171,10 +177,10 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_sealedLand.Load(dataDir);
         state->m_eventRaid.Load(dataDir);
         state->m_island.Load(dataDir, NowSeconds(), state->m_consumables);
-        state->m_arena.Load(dataDir, user.value("id", int64_t{0}), NowSeconds());
-        state->m_userId = user.value("id", int64_t{0});
-        state->m_userName = user.value("name", "");
-        state->m_userLevel = user.value("level", 1);
+        state->m_arena.Load(dataDir, userId, NowSeconds());
+        state->m_userId = userId;
+        state->m_userName = userName;
+        state->m_userLevel = userLevel;
         state->m_guildFund.Load(dataDir, state->m_consumables, NowSeconds());
         state->m_guildBoss.Load(dataDir, NowSeconds());
         state->m_scout.Load(dataDir, NowSeconds());
@@ -182,9 +188,9 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_friendStamina.lastPointAt = NowSeconds();  // the stamina period starts with the server
         {
             GuildState::Player me;
-            me.id = user.value("id", int64_t{0});
-            me.name = user.value("name", std::string());
-            me.level = user.value("level", 1);
+            me.id = userId;
+            me.name = userName;
+            me.level = userLevel;
             const json avatar = user.value("avatar", json::array());
             if (avatar.is_array() && avatar.size() >= 2 && avatar[0].is_number_integer() &&
                 avatar[1].is_number_integer()) {
@@ -194,16 +200,16 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             state->m_guild.Load(dataDir, std::move(me), NowSeconds());
         }
         state->m_arenaRewards.Load(dataDir);
-        state->m_allStars.Load(dataDir, user.value("id", int64_t{0}), user.value("name", std::string()));
+        state->m_allStars.Load(dataDir, userId, userName);
         std::vector<int> warKeys;
         for (const HeroState::Hero& h : state->m_heroes.Heroes()) warKeys.push_back(h.heroKey);
-        state->m_guildWar.Load(dataDir, user.value("id", int64_t{0}), warKeys, NowSeconds());
+        state->m_guildWar.Load(dataDir, userId, warKeys, NowSeconds());
         {
             ChatState::Sender me;
-            me.id = user.value("id", int64_t{0});
-            me.name = user.value("name", std::string());
-            me.username = user.value("username", me.name);
-            me.level = user.value("level", 1);
+            me.id = userId;
+            me.name = userName;
+            me.username = username;
+            me.level = userLevel;
             const json avatar = user.value("avatar", json::array());
             if (avatar.is_array() && avatar.size() >= 2 && avatar[0].is_number_integer() &&
                 avatar[1].is_number_integer()) {
@@ -214,6 +220,8 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
             if (vip.is_array() && !vip.empty() && vip[0].is_number_integer()) me.vip = vip[0].get<int>();
             state->m_chat.Load(dataDir, std::move(me), NowSeconds() * 1000);
         }
+    } catch (const FixtureError&) {
+        throw;
     } catch (const std::exception& e) {
         if (error) *error = playerFile + ": " + e.what();
         return nullptr;

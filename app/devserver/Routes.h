@@ -3,6 +3,7 @@
 // AddDevServerRoutes adds them all, the static fixture files last (they answer any GET path left over).
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "SessionBook.h"
@@ -30,7 +31,13 @@ void AddHealthRoutes(httplib::Server& server, const Config& config);
 // GET /pack5 -> the asset list of dataDir/devserver/bundles/list.json with "urlPrefix" pointing back
 // here; GET /bundles/<file> -> the bundle packed at start from the folder named by the entry's file
 // (before any "." or "?"); script bundles (115, 124, 500) signed with the bundle key.
+// The list's entries of another type than the packer takes refuse the start (StateTables::FixtureError).
 void AddAssetBundleRoutes(httplib::Server& server, const Config& config);
+// The largest bundle key file read; a PEM key takes a few hundred bytes.
+inline constexpr size_t kMaxBundleKeyBytes = 64 * 1024;
+// The text of a bundle key file: a regular file (after links) of at most kMaxBundleKeyBytes holding more
+// than blanks; nullopt, with why set, for anything else (a missing file, a folder, a device, a pipe).
+std::optional<std::string> ReadBundleKey(const std::filesystem::path& file, std::string& why);
 // The account service, from dataDir/devserver/account. A successful login answers loginInstant.json
 // with the account's name and e-mails, a fresh session and the server list of servers.json (the
 // account's "characters" laid over its servers; "{self}" becomes this server's address).

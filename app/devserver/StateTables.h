@@ -7,8 +7,10 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "Fixtures.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 
@@ -20,6 +22,24 @@ inline nlohmann::json ReadJson(const std::filesystem::path& file) {
     if (!in) return nlohmann::json();
     return nlohmann::json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(),
                                  nullptr, false);
+}
+
+// The value at key of a fixture's row (a number or a text, as T), def when the row has none. A
+// row that is no object, or a value of another type, is a FixtureError naming file and field (where:
+// the row's place, "list/2").
+template <class T>
+T Field(const nlohmann::json& row, const char* key, T def, const std::filesystem::path& file,
+        const std::string& where) {
+    if (!row.is_object())
+        throw FixtureError(file.string() + ": " + where + " is " + row.type_name() + ", not an object");
+    const auto it = row.find(key);
+    if (it == row.end()) return def;
+    // What the JSON reader converts (a number of any kind or a truth value for a number) is taken.
+    constexpr bool kText = std::is_same_v<T, std::string>;
+    if (kText ? !it->is_string() : !it->is_number() && !it->is_boolean())
+        throw FixtureError(file.string() + ": " + where + "/" + key + " is " + it->type_name() + ", not " +
+                           (kText ? "a text" : "a number"));
+    return it->template get<T>();
 }
 
 // The row's number at key, 0 when it has none.

@@ -2,7 +2,9 @@
 // port after it, saying so, when N is taken): the game server and fixture files.
 //   devserver [--port N | --port-from N] [--port-file F] [--data DIR] [--bundle-key KEY.pem] [--player FILE]
 // Prints "devserver listening on http://127.0.0.1:PORT" once it accepts connections, and writes the
-// port to F when given. SIGINT or SIGTERM stops it cleanly.
+// port to F when given. SIGINT or SIGTERM stops it cleanly. A key that is no readable regular file, a
+// port file that is no regular file or not in an existing folder (status 2), and a fixture value of the
+// wrong type (status 1, naming the file and the field) refuse the start.
 #include <httplib.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -15,12 +17,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
 
 #include "ActionOwners.h"
+#include "Fixtures.h"
 #include "GameServer.h"
 #include "Routes.h"
 
@@ -63,16 +65,34 @@ bool ParseArgs(int argc, char** argv, Options& out) {
     return true;
 }
 
-// Written whole under a temporary name, then renamed, so a reader never sees a partial number.
-bool WritePortFile(const std::string& path, int port) {
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << port << "\n";
-        if (!out) return false;
-    }
+// Why the port cannot go to path, empty when it can: a regular file it replaces, or a new name in an
+// existing folder. A device, a pipe, a folder or a link is never replaced.
+std::string PortFileRefusal(const std::string& path) {
     std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return path + " is no regular file";
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!std::filesystem::is_directory(folder.empty() ? "." : folder, ec))
+        return "no folder " + folder.string();
+    return {};
+}
+
+// Written whole under a new temporary name, then renamed, so a reader never sees a partial number.
+bool WritePortFile(const std::string& path, int port) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    const std::string text = std::to_string(port) + "\n";
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    std::error_code ec;
+    // Checked again just before: what took the name since the start is not replaced.
+    if (::close(fd) != 0 || !written || !PortFileRefusal(path).empty()) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
     std::filesystem::rename(temp, path, ec);
+    if (ec) std::filesystem::remove(temp, ec);
     return !ec;
 }
 
@@ -83,6 +103,17 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv, options)) {
         std::cerr << "usage: devserver [--port N | --port-from N] [--port-file FILE] [--data DIR] "
                      "[--bundle-key KEY.pem] [--player FILE]\n";
+        return 2;
+    }
+    // The inputs are checked before anything listens, as the client checks its flags.
+    if (std::string why; !options.config.bundleKeyFile.empty() &&
+                         !devserver::ReadBundleKey(options.config.bundleKeyFile, why)) {
+        std::cerr << "devserver: --bundle-key refused (" << why << ")\n";
+        return 2;
+    }
+    if (const std::string why = options.portFile.empty() ? "" : PortFileRefusal(options.portFile);
+        !why.empty()) {
+        std::cerr << "devserver: --port-file refused (" << why << ")\n";
         return 2;
     }
 
@@ -107,11 +138,19 @@ int main(int argc, char** argv) {
     });
     try {
         devserver::AddGameServerRoutes(server, options.config);
+        devserver::AddDevServerRoutes(server, options.config);
     } catch (const devserver::ActionOwners::Conflict& conflict) {
         std::cerr << "devserver: " << conflict.what() << "\n";
         return 1;
+    } catch (const devserver::FixtureError& error) {
+        std::cerr << "devserver: fixture refused: " << error.what() << "\n";
+        return 1;
+    } catch (const std::exception& error) {
+        // A fixture read by a reader of its own that has no file to name.
+        std::cerr << "devserver: a fixture of " << options.config.dataDir.string()
+                  << " cannot be read: " << error.what() << "\n";
+        return 1;
     }
-    devserver::AddDevServerRoutes(server, options.config);
 
     int port = options.port;
     if (port == 0) {

@@ -1,5 +1,11 @@
 #include "kestrow/Drawing.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +101,56 @@ bool ParseDrawingFlag(int argc, char** argv, int& i, DrawingOptions& options) {
 
 const char* DrawingUsage() { return " [--screenshots DIR] [--window] [--layout-check FILE]"; }
 
+namespace {
+
+std::string Kind(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "is a device";
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return "is a pipe or socket";
+    return S_ISREG(st.st_mode) ? "is a file" : "is not a regular file";
+}
+
+// A file opened for appending at every check: a pipe or a device there would hold or swallow it.
+std::string CheckOutputFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return path + " " + Kind(st);
+        if (::access(path.c_str(), W_OK) != 0) return "cannot write " + path + ": " + std::strerror(errno);
+        return {};
+    }
+    if (errno != ENOENT && errno != ENOTDIR) return "cannot write " + path + ": " + std::strerror(errno);
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return "cannot write " + path + ": " + folder + " is no folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write " + path + ": " + std::strerror(errno);
+    return {};
+}
+
+std::string CheckOutputFolder(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return path + " " + Kind(st);
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) return "cannot make " + path + ": " + ec.message();
+    if (::access(path.c_str(), W_OK | X_OK) != 0)
+        return "cannot write in " + path + ": " + std::strerror(errno);
+    return {};
+}
+
+}  // namespace
+
+std::string CheckDrawingPaths(const DrawingOptions& options) {
+    if (!options.layoutCheck.empty())
+        if (std::string why = CheckOutputFile(options.layoutCheck); !why.empty())
+            return "--layout-check refused (" + why + ")";
+    if (!options.screenshots.empty())
+        if (std::string why = CheckOutputFolder(options.screenshots); !why.empty())
+            return "--screenshots refused (" + why + ")";
+    return {};
+}
+
 bool StartDrawing(const DrawingOptions& options) {
     if (options.screenshots.empty() && !options.window && options.layoutCheck.empty()) return true;
     if (options.window ? !render::Window::Open("Kestrow") : !render::SceneRenderer::Attach()) {
@@ -119,10 +175,13 @@ void AskForStepCheck(std::string step) {
 
 bool LayoutCheckPending() { return S().layoutCheck && S().layoutCheck->Pending(); }
 
-void StopDrawing() {
+bool StopDrawing() {
+    const bool written =
+        !(S().recorder && S().recorder->failed()) && !(S().layoutCheck && S().layoutCheck->failed());
     S() = State{};
     render::Window::Close();
     render::SceneRenderer::Detach();
+    return written;
 }
 
 }  // namespace kestrow

@@ -18,9 +18,13 @@ struct DrawingOptions {
 // value is missing.
 bool ParseDrawingFlag(int argc, char** argv, int& i, DrawingOptions& options);
 const char* DrawingUsage();
+// Empty when the paths given can be written: --screenshots a folder (made when missing), --layout-check a
+// regular file or a new one in an existing folder; otherwise the refusal, naming the flag.
+std::string CheckDrawingPaths(const DrawingOptions& options);
 // Attaches the renderer, the recorder and the window as asked; false (logged) when one fails.
 bool StartDrawing(const DrawingOptions& options);
-void StopDrawing();
+// False when a picture or a check's findings could not be written (each failure was logged).
+bool StopDrawing();
 // A layout check is due or waits for the screen to settle (a walk holds its next step until it ran).
 bool LayoutCheckPending();
 // Asks for a picture and a layout check of the screen as it stands once settled, named name, as for a

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/SceneObject.h"
+#include "kestrow/Drawing.h"
 #include "kestrow/ReplayMoments.h"
 #include "kestrow/Startup.h"
 #include "net/proto/BattleMessages.h"
@@ -49,7 +50,9 @@ bool LoadTables() {
 // Headless with the renderer drawing: a picture of each moment once it has played this long.
 constexpr float kPictureSettle = 0.8f;
 
-BattleReplayRun::Result PlayWithPictures(std::shared_ptr<ListBattleData> record, const std::string& dir) {
+// written: false when a picture could not be written (each logged).
+BattleReplayRun::Result PlayWithPictures(std::shared_ptr<ListBattleData> record, const std::string& dir,
+                                         bool& written) {
     if (!render::SceneRenderer::Attach()) {
         std::fprintf(stderr, "kestrow: cannot start the renderer\n");
         return {};
@@ -68,6 +71,7 @@ BattleReplayRun::Result PlayWithPictures(std::shared_ptr<ListBattleData> record,
         for (int frame = 0; frame < 120 && played.finished && !resultTaken(); ++frame)
             engine::Engine::RunFrame(1.f / 60);
         for (const std::string& file : recorder.written()) played.lines.push_back("screenshot: " + file);
+        written = !recorder.failed();
     }
     render::SceneRenderer::Detach();
     return played;
@@ -93,6 +97,12 @@ int Replay(const std::string& path, const std::string& data, bool window, const 
         std::fprintf(stderr, "kestrow: %s\n", why.c_str());
         return 1;
     }
+    DrawingOptions pictures;
+    pictures.screenshots = screenshots;
+    if (const std::string refused = CheckDrawingPaths(pictures); !refused.empty()) {
+        std::fprintf(stderr, "kestrow: %s\n", refused.c_str());
+        return 2;
+    }
     // The decode narrates every turn; only its errors are wanted here.
     engine::Debug::SetMinLevel(engine::LogType::Error);
     engine::EngineConfig config;
@@ -116,6 +126,7 @@ int Replay(const std::string& path, const std::string& data, bool window, const 
     // Then the record played through the battle scene: headless at 1/60 s a frame as fast as the
     // machine allows, or in the window on the real clock at the record's own speed.
     BattleReplayRun::Result played;
+    bool written = true;
     if (window) {
         if (!render::Window::Open("Kestrow")) {
             std::fprintf(stderr, "kestrow: cannot open the window\n");
@@ -126,7 +137,7 @@ int Replay(const std::string& path, const std::string& data, bool window, const 
         pacing.holdResult = kWindowResultHold;
         played = BattleReplayRun::PlayPaced(decoded, pacing);
     } else if (!screenshots.empty()) {
-        played = PlayWithPictures(decoded, screenshots);
+        played = PlayWithPictures(decoded, screenshots, written);
     } else {
         played = BattleReplayRun::Play(decoded);
     }
@@ -135,7 +146,7 @@ int Replay(const std::string& path, const std::string& data, bool window, const 
     // Closing the window quits the application, which has shut the engine down already.
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     if (window) render::Window::Close();
-    return played.finished ? 0 : 1;
+    return played.finished && written ? 0 : 1;
 }
 
 }  // namespace

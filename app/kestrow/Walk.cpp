@@ -46,34 +46,103 @@ std::string Trim(const std::string& line) {
 }
 
 constexpr std::string_view kDragMark = "drag ";
+// Far past any screen's width; the pointer would leave every screen long before.
+constexpr double kMaxDragPixels = 100000;
 
-// A whole word that is a finite number.
-std::optional<float> NumberOf(std::string_view word) {
-    float v = 0;
+constexpr const char* kNoDragLine = "is no drag line (drag PATH DX [DY], finite numbers of pixels)";
+
+// A whole word that is a finite number (a sign allowed) of at most kMaxDragPixels either way; nullopt
+// otherwise, with why set.
+std::optional<float> PixelsOf(std::string_view word, std::string& why) {
+    // from_chars takes a minus sign only.
+    if (word.size() > 1 && word[0] == '+' && word[1] != '-' && word[1] != '+') word.remove_prefix(1);
+    double v = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (word.empty() || ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
+    if (word.empty() || ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) {
+        why = kNoDragLine;
         return std::nullopt;
-    return v;
+    }
+    if (std::abs(v) > kMaxDragPixels) {
+        why = "drags farther than " + std::to_string(static_cast<int>(kMaxDragPixels)) + " pixels";
+        return std::nullopt;
+    }
+    return static_cast<float>(v);
 }
 
 // "drag PATH DX [DY]": the path and the pixels to move sideways and up (a path, then its last word or
-// two finite numbers); nullopt otherwise.
+// its last two words such numbers); nullopt otherwise, with why set when one is passed.
 struct DragLine {
     std::string path;
     float dx = 0, dy = 0;
 };
-std::optional<DragLine> ParseDrag(std::string_view line) {
+std::optional<DragLine> ParseDrag(std::string_view line, std::string* why = nullptr) {
+    std::string reason = kNoDragLine;
     line.remove_prefix(kDragMark.size());
     const size_t last = line.rfind(' ');
-    if (last == std::string_view::npos || line.find_first_not_of(' ') >= last) return std::nullopt;
-    const auto lastNumber = NumberOf(line.substr(last + 1));
-    if (!lastNumber) return std::nullopt;
+    std::optional<float> lastNumber;
+    if (last != std::string_view::npos && line.find_first_not_of(' ') < last)
+        lastNumber = PixelsOf(line.substr(last + 1), reason);
+    if (!lastNumber) {
+        if (why) *why = reason;
+        return std::nullopt;
+    }
     const std::string_view head = line.substr(0, last);
     const size_t before = head.rfind(' ');
-    if (before != std::string_view::npos && head.find_first_not_of(' ') < before)
-        if (const auto dx = NumberOf(head.substr(before + 1)))
+    if (before != std::string_view::npos && head.find_first_not_of(' ') < before) {
+        // A word before the last that is a number is DX; one that is no number belongs to the path.
+        std::string beforeWhy;
+        if (const auto dx = PixelsOf(head.substr(before + 1), beforeWhy))
             return DragLine{std::string(head.substr(0, before)), *dx, *lastNumber};
+        if (beforeWhy != kNoDragLine) {
+            if (why) *why = beforeWhy;
+            return std::nullopt;
+        }
+    }
     return DragLine{std::string(head), *lastNumber, 0};
+}
+
+// A line as it is echoed: control characters (a NUL, an escape sequence's ESC, the C1 controls) and
+// bytes that are no UTF-8 shown as \xNN, so what a walk file or the screen holds cannot reach the
+// terminal as commands, nor cut the line short.
+std::string Shown(std::string_view text) {
+    std::string out;
+    auto escape = [&out](unsigned char c) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // The length of a well-formed UTF-8 sequence starting here (no overlong form, surrogate or
+        // code point past U+10FFFF), 0 for none.
+        size_t n = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        if (n && i + n <= text.size()) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            const bool secondOk = (c == 0xe0   ? c1 >= 0xa0
+                                   : c == 0xed ? c1 <= 0x9f
+                                   : c == 0xf0 ? c1 >= 0x90
+                                   : c == 0xf4 ? c1 <= 0x8f
+                                               : true) &&
+                                  (c1 & 0xc0) == 0x80;
+            bool ok = secondOk && !(c == 0xc2 && c1 <= 0x9f);  // U+0080-U+009F: the C1 controls
+            for (size_t k = 2; k < n && ok; ++k)
+                ok = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+            if (ok) {
+                out.append(text.substr(i, n));
+                i += n;
+                continue;
+            }
+        }
+        escape(c);
+        ++i;
+    }
+    return out;
 }
 
 bool IsUnder(const engine::SceneObject* hit, const engine::SceneObject* target) {
@@ -159,6 +228,16 @@ public:
         if (!m_AtHub) {
             m_HubShownFor = AtHub() ? m_HubShownFor + dt : 0;
             m_AtHub = m_HubShownFor > kLook;
+            // A road that never gets there (a login refused each time, a load that does not end) ends
+            // the walk rather than leaving it waiting.
+            m_BeforeHub += dt;
+            if (!m_AtHub && m_BeforeHub > kHubDeadline && !m_Done) {
+                m_Done = true;
+                g_status = 1;
+                std::fprintf(stderr, "walk: the home hub was not reached within %d s\n",
+                             static_cast<int>(kHubDeadline));
+                engine::Application::Quit();
+            }
             return;
         }
         if (m_Next >= m_Paths.size()) {
@@ -181,7 +260,7 @@ public:
 #ifdef KESTROW_DEV_TOOLS
         if (path.starts_with(kSceneLine)) {
             const std::string name = path.substr(std::string_view(kSceneLine).size());
-            std::printf("walk: scene %s\n", name.c_str());
+            std::printf("walk: scene %s\n", Shown(name).c_str());
             std::fflush(stdout);
             engine::SceneManager::LoadScene(name);
             NextLine();
@@ -190,7 +269,7 @@ public:
 #endif
         if (path.starts_with(kCheckLine)) {
             const std::string name = path.substr(std::string_view(kCheckLine).size());
-            std::printf("walk: check %s\n", name.c_str());
+            std::printf("walk: check %s\n", Shown(name).c_str());
             std::fflush(stdout);
             AskForCheck(name);
             NextLine();
@@ -209,8 +288,8 @@ public:
         if ((m_Waited > kTimeout || m_WaitedInAll > kHang) && !m_Done) {
             m_Done = true;
             g_status = 1;
-            std::fprintf(stderr, "walk: not found: %s%s\n", path.c_str(),
-                         WhyNotTappable(ObjectPathOf(path)).c_str());
+            std::fprintf(stderr, "walk: not found: %s%s\n", Shown(path).c_str(),
+                         Shown(WhyNotTappable(ObjectPathOf(path))).c_str());
             engine::Application::Quit();
         }
     }
@@ -242,6 +321,7 @@ private:
     static constexpr float kSeen = 0.3f;
     static constexpr float kTimeout = 10.f;
     static constexpr float kHang = 120.f;
+    static constexpr float kHubDeadline = 120.f;
     static constexpr const char* kCloneSuffix = "(Clone)";
     static constexpr const char* kTextLine = "text ";
     static constexpr const char* kCheckLine = "check ";
@@ -288,7 +368,7 @@ private:
             return true;
         }
         engine::Input::FeedRelease();
-        std::printf("walk: drag %s\n", line.c_str());
+        std::printf("walk: drag %s\n", Shown(line).c_str());
         std::fflush(stdout);
         AskForStepCheck("drag " + line);
         m_DragStep = 0;
@@ -308,7 +388,7 @@ private:
         if (m_ShownFor < kSeen) return true;
         const engine::Text* text = object->Get<engine::Text>();
         if (!text) text = object->FindInChildren<engine::Text>();
-        std::printf("walk: text %s = %s\n", path.c_str(), text ? text->text().c_str() : "");
+        std::printf("walk: text %s = %s\n", Shown(path).c_str(), text ? Shown(text->text()).c_str() : "");
         std::fflush(stdout);
         NextLine();
         return true;
@@ -325,7 +405,7 @@ private:
             return false;
         }
         if (!StoodStill(at, dt)) return true;
-        std::printf("walk: type %s = %s\n", path.c_str(), text.c_str());
+        std::printf("walk: type %s = %s\n", Shown(path).c_str(), Shown(text).c_str());
         std::fflush(stdout);
         field->ActivateInputField();
         field->Type(text);
@@ -363,12 +443,12 @@ private:
         m_Confirming = false;
         const std::string& path = m_Paths[m_Next];
         if (m_TapExpected && engine::EventSystem::lastClickTarget() != m_TapExpected) {
-            std::printf("walk: the tap on %s did not reach it; tapping again\n", path.c_str());
+            std::printf("walk: the tap on %s did not reach it; tapping again\n", Shown(path).c_str());
             std::fflush(stdout);
             m_ShownFor = 0;
             return;
         }
-        std::printf("walk: tap %s\n", path.c_str());
+        std::printf("walk: tap %s\n", Shown(path).c_str());
         std::fflush(stdout);
         AskForStepCheck("tap " + path);
         NextLine();
@@ -397,7 +477,7 @@ private:
     size_t m_Next = 0;
     bool m_AtHub = false, m_Releasing = false, m_Confirming = false, m_Done = false;
     const engine::SceneObject* m_TapExpected = nullptr;  // identity only: the click may close it
-    float m_HubShownFor = 0, m_Waited = 0, m_WaitedInAll = 0, m_ShownFor = 0, m_Settle = 0;
+    float m_HubShownFor = 0, m_BeforeHub = 0, m_Waited = 0, m_WaitedInAll = 0, m_ShownFor = 0, m_Settle = 0;
     engine::Vec2 m_LastAt, m_DragFrom;
     int m_DragStep = 0;
     std::set<const BasePopup*> m_Popups;
@@ -417,9 +497,8 @@ std::optional<std::vector<std::string>> ReadWalkFile(const std::string& file, st
         ++number;
         line = Trim(line);
         if (line.empty() || line[0] == '#') continue;
-        if (line.starts_with(kDragMark) && !ParseDrag(line)) {
-            why = file + ":" + std::to_string(number) + ": \"" + line +
-                  "\" is no drag line (drag PATH DX [DY], finite numbers of pixels)";
+        if (std::string reason; line.starts_with(kDragMark) && !ParseDrag(line, &reason)) {
+            why = file + ":" + std::to_string(number) + ": \"" + Shown(line) + "\" " + reason;
             return std::nullopt;
         }
         paths.push_back(line);

@@ -152,6 +152,29 @@ void KeepLanguage(const std::string& language) {
     });
 }
 
+// Why the content folder of --data cannot serve, empty when it can: a folder holding the pictures and
+// tables (resources/) and the texts (texts/) the client reads.
+std::string DataFolderRefusal(const std::string& dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return dir + " is no folder";
+    for (const char* part : {"resources", "texts"})
+        if (!std::filesystem::is_directory(std::filesystem::path(dir) / part, ec))
+            return dir + " holds no content: no " + part + " folder";
+    return {};
+}
+
+// Every --data value, the replay's included, is checked before anything runs.
+bool DataFoldersServe(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) != "--data" || !*argv[i + 1]) continue;
+        if (const std::string why = DataFolderRefusal(argv[i + 1]); !why.empty()) {
+            std::fprintf(stderr, "kestrow: --data refused (%s)\n", why.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 // Longer than any address a server has; the login would only fail on it later.
 constexpr size_t kMaxServerChars = 2048;
 
@@ -167,6 +190,7 @@ int main(int argc, char** argv) {
         Usage(stdout);
         return 0;
     }
+    if (!DataFoldersServe(argc, argv)) return 2;
     if (auto status = kestrow::RunReplayIfAsked(argc, argv)) return *status;
     Options options;
     if (!Parse(argc, argv, options) || !ApplyLogLevel(options.logLevel)) {
@@ -186,18 +210,17 @@ int main(int argc, char** argv) {
                      why.c_str());
         return 2;
     }
-    if (std::error_code ec; !options.data.empty() && !std::filesystem::is_directory(options.data, ec)) {
-        std::fprintf(stderr, "kestrow: --data refused (%s is no folder)\n", options.data.c_str());
-        return 2;
-    }
-    // The script's path is stored for later runs: it is checked before anything keeps it.
+    // The script's path is stored for later runs: it is read before anything keeps it.
     if (!options.sdkScript.empty()) {
-        const std::string why =
-            engine::Files::CheckRegular(options.sdkScript, platform::PublisherSdk::kMaxScriptBytes);
-        if (!why.empty()) {
+        std::string why;
+        if (!engine::Files::ReadRegular(options.sdkScript, platform::PublisherSdk::kMaxScriptBytes, why)) {
             std::fprintf(stderr, "kestrow: --sdk-script refused (%s)\n", why.c_str());
             return 2;
         }
+    }
+    if (const std::string why = kestrow::CheckDrawingPaths(options.drawing); !why.empty()) {
+        std::fprintf(stderr, "kestrow: %s\n", why.c_str());
+        return 2;
     }
 
     std::vector<std::string> walk;
@@ -246,6 +269,6 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(now + frameTime);
     }
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
-    kestrow::StopDrawing();
-    return kestrow::WalkStatus();
+    const bool written = kestrow::StopDrawing();
+    return kestrow::WalkStatus() != 0 || written ? kestrow::WalkStatus() : 1;
 }

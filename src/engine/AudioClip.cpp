@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -34,18 +35,31 @@ bool Tag(const Bytes& b, size_t at, std::string_view tag) {
            std::equal(tag.begin(), tag.end(), b.begin() + static_cast<long>(at));
 }
 
-// Walks the RIFF chunks for the byte rate ("fmt ") and the sample bytes ("data").
+uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// Walks the RIFF chunks for the format ("fmt ") and the sample bytes ("data"). The length comes from the
+// byte rate; the sample rate, the channels and the bits a sample give the frames the samples decode to,
+// which a header that lies about its rate makes disagree (the decoder trusts the sample rate).
 std::optional<float> WavLength(const Bytes& b) {
     if (!Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return std::nullopt;
-    uint32_t byteRate = 0;
+    uint32_t byteRate = 0, sampleRate = 0;
+    uint16_t channels = 0, bits = 0;
     for (size_t at = 12; at + 8 <= b.size();) {
         const uint32_t size = Le32(b.data() + at + 4);
         if (Tag(b, at, "fmt ")) {
             if (size < 16 || at + 8 + 16 > b.size()) return std::nullopt;
-            byteRate = Le32(b.data() + at + 8 + 8);
+            const uint8_t* fmt = b.data() + at + 8;
+            channels = Le16(fmt + 2);
+            sampleRate = Le32(fmt + 4);
+            byteRate = Le32(fmt + 8);
+            bits = Le16(fmt + 14);
         } else if (Tag(b, at, "data")) {
-            if (byteRate == 0) return std::nullopt;
-            return static_cast<float>(static_cast<double>(size) / byteRate);
+            if (byteRate == 0 || sampleRate == 0 || channels == 0 || bits == 0) return std::nullopt;
+            const double seconds = static_cast<double>(size) / byteRate;
+            const double decoded =
+                static_cast<double>(size) * 8 / (static_cast<double>(bits) * channels) / sampleRate;
+            if (decoded > 2 * seconds || seconds > 2 * decoded) return std::nullopt;
+            return static_cast<float>(seconds);
         }
         at += 8 + static_cast<size_t>(size) + (size & 1);  // chunks are padded to even sizes
     }
@@ -84,6 +98,13 @@ FolderList& Folders() {
 
 constexpr std::array<const char*, 3> kExtensions = {".ogg", ".wav", ".json"};
 
+std::string TooLong(float length) {
+    char text[96];
+    std::snprintf(text, sizeof text, "it claims %.0f s, longer than a clip may last (%.0f s)", length,
+                  AudioClip::kMaxSeconds);
+    return text;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
@@ -100,6 +121,10 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
         Debug::LogWarning("AudioClip: no length in \"" + file + "\"");
         return nullptr;
     }
+    if (*length > kMaxSeconds) {
+        Debug::LogWarning("AudioClip: \"" + file + "\" refused: " + TooLong(*length));
+        return nullptr;
+    }
     auto clip = std::make_shared<AudioClip>(path.stem().string(), *length);
     if (!json) clip->m_file = file;
     return clip;
@@ -108,6 +133,10 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, Bytes bytes) {
     const float length = EncodedLength(bytes);
     if (length < 0) return nullptr;
+    if (length > kMaxSeconds) {
+        Debug::LogWarning("AudioClip: \"" + name + "\" refused: " + TooLong(length));
+        return nullptr;
+    }
     auto clip = std::make_shared<AudioClip>(std::move(name), length);
     clip->m_bytes = std::make_shared<const Bytes>(std::move(bytes));
     return clip;

@@ -14,6 +14,10 @@ namespace engine {
 
 class AudioClip {
 public:
+    // The longest clip a file or bundle entry may claim; a longer one is refused before anything decodes it
+    // (a header that lies about its rate claims days).
+    static constexpr float kMaxSeconds = 20 * 60;
+
     AudioClip(std::string name, float length) : m_name(std::move(name)), m_length(length < 0 ? 0 : length) {}
 
     const std::string& name() const { return m_name; }
@@ -25,11 +29,14 @@ public:
     const std::shared_ptr<const Bytes>& bytes() const { return m_bytes; }
     bool hasSamples() const { return !m_file.empty() || m_bytes; }
 
-    // A clip named after the file (no extension); null plus a warning when it is missing or unreadable.
+    // A clip named after the file (no extension); null plus a warning when it is missing, unreadable or
+    // longer than kMaxSeconds.
     static std::shared_ptr<AudioClip> FromFile(const std::string& file);
-    // A clip over an encoded WAV or Ogg Vorbis file in memory; null when its headers give no length.
+    // A clip over an encoded WAV or Ogg Vorbis file in memory; null when its headers give no length, or
+    // (with a warning) one longer than kMaxSeconds.
     static std::shared_ptr<AudioClip> FromBytes(std::string name, Bytes bytes);
-    // Seconds of an encoded WAV or Ogg Vorbis file, from its headers; negative when they give none.
+    // Seconds of an encoded WAV or Ogg Vorbis file, from its headers; negative when they give none (a WAV
+    // whose byte rate and sample rate disagree gives none).
     static float EncodedLength(const Bytes& bytes);
     // The app adds "<--data DIR>/resources". Engine::Shutdown forgets the folders.
     static void AddFolder(std::string resourcesDir);

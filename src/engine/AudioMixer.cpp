@@ -12,6 +12,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Debug.h"
 #include "engine/Shutdown.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -20,6 +21,10 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kCrossFadeMs = 300;
+// An effect is decoded whole into the device's format (16-bit stereo at kRate): one that would take more
+// than this is refused before decoding (about six minutes).
+constexpr double kMaxDecodedBytes = 64.0 * 1024 * 1024;
+constexpr double kDecodedBytesPerSecond = kRate * 2 * 2;
 
 struct DecodedClip {
     std::weak_ptr<const AudioClip> clip;
@@ -40,6 +45,9 @@ struct MixerState {
     std::unordered_map<const AudioClip*, DecodedClip> chunks;
     std::set<std::string> failed;  // clips already logged as undecodable
     MusicStream music;
+    // The frame a playing stream was stopped on: a looping play that starts in the same frame replaces
+    // it (a source that changes its clip stops it first) and fades in.
+    int musicStoppedFrame = -1;
 };
 
 void ResetMixer();
@@ -65,15 +73,16 @@ SDL_RWops* OpenSamples(const AudioClip& clip) {
     return SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
 }
 
-void LogUndecodable(const AudioClip& clip) {
+void LogUndecodable(const AudioClip& clip, const std::string& why) {
     MixerState& s = Mixer();
     if (!s.failed.insert(Identity(clip)).second) return;
-    Debug::LogWarning("AudioMixer: cannot decode \"" + Identity(clip) + "\": " + Mix_GetError());
+    Debug::LogWarning("AudioMixer: cannot decode \"" + Identity(clip) + "\": " + why);
 }
 
 void FreeMusic() {
     MixerState& s = Mixer();
     if (s.music.stream) {
+        if (s.open && Mix_PlayingMusic()) s.musicStoppedFrame = Time::frameCount();
         Mix_HaltMusic();
         Mix_FreeMusic(s.music.stream);
     }
@@ -96,10 +105,15 @@ Mix_Chunk* ChunkOf(const std::shared_ptr<const AudioClip>& clip) {
         s.chunks.erase(it);
     }
     if (s.failed.count(Identity(*clip))) return nullptr;
+    if (static_cast<double>(clip->length()) * kDecodedBytesPerSecond > kMaxDecodedBytes) {
+        LogUndecodable(
+            *clip, "too long to play as an effect (" + std::to_string(std::lround(clip->length())) + " s)");
+        return nullptr;
+    }
     SDL_RWops* rw = OpenSamples(*clip);
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        LogUndecodable(*clip);
+        LogUndecodable(*clip, Mix_GetError());
         return nullptr;
     }
     // Clips gone are not playing any more (their sources released their channels).
@@ -119,6 +133,7 @@ void ResetMixer() {
     s.busy.fill(false);
     s.dropped = 0;
     s.failed.clear();
+    s.musicStoppedFrame = -1;
     if (s.open && s.paused) Mix_Resume(-1);
     s.paused = false;
 }
@@ -197,9 +212,9 @@ void AudioMixer::PlayMusic(uint64_t owner, const std::shared_ptr<const AudioClip
     if (clip && clip->hasSamples() && !s.failed.count(Identity(*clip))) {
         SDL_RWops* rw = OpenSamples(*clip);
         stream = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
-        if (!stream) LogUndecodable(*clip);
+        if (!stream) LogUndecodable(*clip, Mix_GetError());
     }
-    const bool crossFade = previous && Mix_PlayingMusic();
+    const bool crossFade = (previous && Mix_PlayingMusic()) || s.musicStoppedFrame == Time::frameCount();
     if (previous) {
         Mix_HaltMusic();
         Mix_FreeMusic(previous);
@@ -256,6 +271,8 @@ float AudioMixer::musicVolume() {
 }
 
 bool AudioMixer::musicPaused() { return Mixer().open && Mix_PausedMusic() != 0; }
+
+bool AudioMixer::musicFadingIn() { return Mixer().open && Mix_FadingMusic() == MIX_FADING_IN; }
 
 float AudioMixer::channelVolume(int channel) {
     if (!Mixer().open || channel < 0 || channel >= kChannels) return -1.f;

@@ -5,7 +5,9 @@
 //   sources' whether a device is open or not, so the bound holds headless too: an effect that finds
 //   every channel taken is dropped, never queued.
 // - A looping play streams as the music: one stream, taken over by the latest looping play, which
-//   fades in over the one it replaces.
+//   fades in over the one it replaces (also when its source stopped that one in the same frame, as a
+//   change of clip does).
+// - An effect decodes whole: one too long for that (minutes) logs once and plays nothing.
 // - Volumes are set at once; a paused application pauses the channels and the stream.
 // - A clip without samples plays silence; one whose samples do not decode logs once and plays nothing.
 // Main thread only. The mixer's own thread runs SDL_mixer's code alone: no callback of ours runs
@@ -51,6 +53,8 @@ public:
     static std::string musicClip();
     static float musicVolume();
     static bool musicPaused();
+    // The stream is fading in (a looping play that replaced one, for its first 300 ms of sound).
+    static bool musicFadingIn();
     // A channel's volume on the device (0..1); -1 when no device is open.
     static float channelVolume(int channel);
     // Drops channels, the stream and the failure notes (Engine shutdown); the device stays open.

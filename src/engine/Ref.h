@@ -2,6 +2,7 @@
 // Weak handles to scene objects and components. A handle reads as null once its target is destroyed
 // (end of frame, scene unload, DestroyImmediate); IsDestroying() is true between Destroy and then.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -11,6 +12,9 @@ namespace detail {
 struct LiveState {
     bool destroying = false;  // marked by Destroy, still in the tree until the end of the frame
     bool destroyed = false;   // gone: every handle reads null
+    // Scene objects: how often it has stopped being active in the hierarchy, so what was made for one
+    // active spell (a tween) can tell it is over without being looked up.
+    uint32_t deactivations = 0;
 };
 }  // namespace detail
 

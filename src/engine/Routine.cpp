@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/OwnerTable.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ enum class WaitKind { None, Frames, Scaled, Unscaled, EndOfFrame, Until, While, 
 struct RoutineTask {
     const void* owner = nullptr;
     uint64_t serial = 0;  // start order
-    std::vector<Routine::Handle> frames;
+    detail::InlineList<Routine::Handle> frames;
     WaitKind wait = WaitKind::None;
     int waitFrame = 0;     // frame in which it suspended
     double waitStart = 0;  // time (of the wait's kind) when it suspended
@@ -48,8 +48,8 @@ using TaskPtr = std::shared_ptr<RoutineTask>;
 namespace {
 
 struct RoutinesState {
-    // Started, not ended, by owner: ending an owner looks at its own routines only.
-    std::unordered_map<const void*, std::unordered_map<RoutineTask*, TaskPtr>> live;
+    // Started, not ended, by owner, in start order: ending an owner looks at its own routines only.
+    detail::OwnerTable<detail::InlineList<TaskPtr>> live;
     uint64_t lastSerial = 0;
     std::vector<TaskPtr> waiting;     // resumed in phase 7, in suspension order
     std::vector<TaskPtr> endOfFrame;  // resumed in phase 12
@@ -84,15 +84,13 @@ void End(const TaskPtr& t) {
     t->ended = true;
     t->endFrame = Time::frameCount();
     ClearWait(*t);
-    auto frames = std::move(t->frames);
-    t->frames.clear();
-    auto& live = S().live;
-    if (auto it = live.find(t->owner); it != live.end()) {
-        it->second.erase(t.get());
-        if (it->second.empty()) live.erase(it);
+    auto frames = std::exchange(t->frames, {});
+    if (auto* owned = S().live.Find(t->owner)) {
+        if (size_t at = owned->IndexOf(t); at < owned->size()) owned->EraseAt(at);
+        if (owned->empty()) S().live.Erase(t->owner);
     }
     // Children first, as an unwinding stack would; a destructor may start or stop other routines.
-    for (auto it = frames.rbegin(); it != frames.rend(); ++it) it->destroy();
+    for (size_t i = frames.size(); i-- > 0;) frames[i].destroy();
 }
 
 // Resumes the top frame and carries on until the task waits on something or ends.
@@ -259,13 +257,13 @@ RoutineHandle Routines::Start(const void* owner, Routine r) {
         Debug::LogWarning("Routines::Start: empty routine");
         return {};
     }
-    auto t = std::make_shared<RoutineTask>();
+    auto t = std::allocate_shared<RoutineTask>(detail::PooledAllocator<RoutineTask>{});
     t->owner = owner;
     t->serial = ++S().lastSerial;
     Routine::Handle h = r.Release();
     h.promise().task = t.get();
     t->frames.push_back(h);
-    S().live[owner].emplace(t.get(), t);
+    S().live.Insert(owner).push_back(t);
     RoutineHandle handle(t);
     Drive(t);
     return handle;
@@ -281,32 +279,24 @@ void Routines::Stop(const RoutineHandle& h) {
     End(t);
 }
 
-namespace {
-
-// Start order, so what their frames' destructors do happens in a fixed order.
-std::vector<TaskPtr> InStartOrder(const std::unordered_map<RoutineTask*, TaskPtr>& tasks) {
-    std::vector<TaskPtr> out;
-    out.reserve(tasks.size());
-    for (auto& [raw, t] : tasks) out.push_back(t);
-    std::sort(out.begin(), out.end(),
-              [](const TaskPtr& a, const TaskPtr& b) { return a->serial < b->serial; });
-    return out;
-}
-
-}  // namespace
-
 void Routines::StopAll(const void* owner) {
-    auto it = S().live.find(owner);
-    if (it == S().live.end()) return;
-    for (auto& t : InStartOrder(it->second)) Stop(RoutineHandle(t));
+    // Taken out whole, in start order, so what their frames' destructors do happens in a fixed
+    // order; routines those start meanwhile are the owner's new ones.
+    detail::InlineList<TaskPtr> owned = S().live.Erase(owner);
+    for (size_t i = 0; i < owned.size(); ++i) {
+        const TaskPtr& t = owned[i];
+        Stop(RoutineHandle(t));
+        // One asked to stop from inside itself ends at its next suspension: still the owner's until then.
+        if (!t->ended) S().live.Insert(owner).push_back(t);
+    }
 }
 
 size_t Routines::CountFor(const void* owner) {
-    auto it = S().live.find(owner);
-    if (it == S().live.end()) return 0;
-    return size_t(std::count_if(it->second.begin(), it->second.end(), [](const auto& entry) {
-        return !entry.second->ended && !entry.second->stopRequested;
-    }));
+    auto* owned = S().live.Find(owner);
+    size_t count = 0;
+    for (size_t i = 0; owned && i < owned->size(); ++i)
+        count += !(*owned)[i]->ended && !(*owned)[i]->stopRequested;
+    return count;
 }
 
 void Routines::ResumeReady() {
@@ -354,11 +344,15 @@ void Routines::ResumeEndOfFrame() {
 
 void Routines::Reset() {
     auto& s = S();
-    std::unordered_map<RoutineTask*, TaskPtr> all;
-    for (auto& [owner, tasks] : s.live) all.insert(tasks.begin(), tasks.end());
+    std::vector<TaskPtr> all;
+    s.live.ForEach([&](const void*, detail::InlineList<TaskPtr>& tasks) {
+        for (size_t i = 0; i < tasks.size(); ++i) all.push_back(tasks[i]);
+    });
     s.waiting.clear();
     s.endOfFrame.clear();
-    for (auto& t : InStartOrder(all)) Stop(RoutineHandle(t));
+    std::sort(all.begin(), all.end(),
+              [](const TaskPtr& a, const TaskPtr& b) { return a->serial < b->serial; });
+    for (auto& t : all) Stop(RoutineHandle(t));
 }
 
 }  // namespace engine

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <stop_token>
 #include <system_error>
@@ -247,9 +249,13 @@ struct SettingsStore::Impl {
                 case SQLITE_INTEGER:
                     impl.values[key] = static_cast<int>(sqlite3_column_int64(st.get(), 1));
                     break;
-                case SQLITE_FLOAT:
-                    impl.values[key] = static_cast<float>(sqlite3_column_double(st.get(), 1));
+                case SQLITE_FLOAT: {
+                    // A finite value past the float range is none this store wrote (and no float).
+                    const double value = sqlite3_column_double(st.get(), 1);
+                    if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) break;
+                    impl.values[key] = static_cast<float>(value);
                     break;
+                }
                 case SQLITE_TEXT:
                     impl.values[key] = ColumnText(st.get(), 1);
                     break;

@@ -1,5 +1,8 @@
 #pragma once
-// UTF-8 helpers for text widgets. Invalid bytes decode as U+FFFD.
+// UTF-8 helpers for text widgets. Decoding is strict: each ill-formed sequence (a stray or cut
+// sequence, an overlong form, a surrogate, a code point past U+10FFFF) becomes one U+FFFD, so no byte
+// sequence decodes to a character its shortest form would not give. Encoding writes U+FFFD for a
+// surrogate or a value past U+10FFFF.
 #include <string>
 #include <string_view>
 

@@ -10,6 +10,8 @@
 #include "engine/Draw.h"
 #include "engine/Png.h"
 #include "engine/RenderTexture.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -21,7 +23,110 @@ Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a
 
 constexpr const char* kPlaceholder = "a transparent 1x1 placeholder is used";
 
+// The screen a picture is measured against: the real one, but never less than the headless screen.
+constexpr uint64_t kLeastScreenPixels = uint64_t{1136} * 640;
+
+uint64_t MostPicturePixels() {
+    const uint64_t screen = uint64_t(std::max(Screen::width(), 1)) * uint64_t(std::max(Screen::height(), 1));
+    return Texture2D::kMostScreens * std::max(screen, kLeastScreenPixels);
+}
+
 }  // namespace
+
+// The file-backed textures whose decoded pixels count against the budget: a list through the textures
+// themselves, so that nothing of it is destroyed at exit before a texture a static still holds.
+struct DecodedTextures {
+    const Texture2D* first = nullptr;
+    uint64_t bytes = 0;
+    uint64_t budget = Texture2D::kDecodedBudgetBytes;
+
+    static uint64_t BytesOf(const Texture2D& t) { return t.m_pixels.size() * sizeof(Color32); }
+    void Add(const Texture2D& t) {
+        if (t.m_counted) return;
+        t.m_counted = true;
+        t.m_previous = nullptr;
+        t.m_next = first;
+        if (first) first->m_previous = &t;
+        first = &t;
+        bytes += BytesOf(t);
+    }
+    void Remove(const Texture2D& t) {
+        if (!t.m_counted) return;
+        t.m_counted = false;
+        (t.m_previous ? t.m_previous->m_next : first) = t.m_next;
+        if (t.m_next) t.m_next->m_previous = t.m_previous;
+        t.m_previous = t.m_next = nullptr;
+        bytes -= BytesOf(t);
+    }
+    // Drops the least recently used until the budget holds; what this frame used stays, as a drawing may
+    // still read it.
+    void Trim() {
+        const int frame = Time::frameCount();
+        while (bytes > budget) {
+            const Texture2D* oldest = nullptr;
+            for (const Texture2D* t = first; t; t = t->m_next)
+                if (t->m_usedFrame < frame && (!oldest || t->m_usedFrame < oldest->m_usedFrame)) oldest = t;
+            if (!oldest) return;
+            Remove(*oldest);
+            std::vector<Color32>().swap(oldest->m_pixels);
+            oldest->m_path = std::move(oldest->m_source);
+            oldest->m_source.clear();
+        }
+    }
+};
+
+namespace {
+
+constinit DecodedTextures g_decoded;
+
+DecodedTextures& Decoded() { return g_decoded; }
+
+}  // namespace
+
+uint64_t Texture2D::decodedBytes() { return Decoded().bytes; }
+
+void Texture2D::SetDecodedBudgetForTesting(uint64_t bytes) {
+    Decoded().budget = bytes ? bytes : kDecodedBudgetBytes;
+}
+
+Texture2D::~Texture2D() { Decoded().Remove(*this); }
+
+Texture2D::Texture2D(const Texture2D& other)
+    : m_width(other.m_width),
+      m_height(other.m_height),
+      m_format(other.m_format),
+      m_mipmaps(other.m_mipmaps),
+      m_filter(other.m_filter),
+      m_name(other.m_name),
+      m_dirty(other.m_dirty),
+      m_version(other.m_version),
+      m_pixels(other.m_pixels),
+      m_path(other.m_path) {}
+
+Texture2D& Texture2D::operator=(const Texture2D& other) {
+    if (this == &other) return *this;
+    Decoded().Remove(*this);
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_format = other.m_format;
+    m_mipmaps = other.m_mipmaps;
+    m_filter = other.m_filter;
+    m_name = other.m_name;
+    m_dirty = other.m_dirty;
+    m_version = other.m_version;
+    m_pixels = other.m_pixels;
+    m_path = other.m_path;
+    m_source.clear();
+    m_usedFrame = -1;
+    return *this;
+}
+
+void Texture2D::Changed() {
+    Decoded().Remove(*this);
+    m_source.clear();
+    m_dirty = true;
+    ++m_version;
+}
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_format(format), m_mipmaps(mipmaps) {
@@ -44,6 +149,12 @@ std::shared_ptr<Texture2D> Texture2D::FromPngFile(const std::string& path) {
                         kPlaceholder);
         return texture;
     }
+    if (uint64_t(size->width) * uint64_t(size->height) > MostPicturePixels()) {
+        Debug::LogError("Texture2D: " + path + " has " + std::to_string(size->width) + " x " +
+                        std::to_string(size->height) + " pixels, more than " + std::to_string(kMostScreens) +
+                        " screens hold; " + kPlaceholder);
+        return texture;
+    }
     texture->m_width = size->width;
     texture->m_height = size->height;
     texture->m_pixels.clear();
@@ -52,6 +163,7 @@ std::shared_ptr<Texture2D> Texture2D::FromPngFile(const std::string& path) {
 }
 
 void Texture2D::Decode() const {
+    m_usedFrame = Time::frameCount();
     if (m_path.empty()) return;
     std::string path = std::move(m_path);
     m_path.clear();
@@ -69,15 +181,17 @@ void Texture2D::Decode() const {
         return;
     }
     m_pixels = std::move(decoded.m_pixels);
+    m_source = std::move(path);
+    Decoded().Add(*this);
+    Decoded().Trim();
 }
 
 void Texture2D::Resize(int width, int height) {
     Decode();
     m_width = width;
     m_height = height;
+    Changed();
     m_pixels.assign(size_t(width) * height, Color32{0, 0, 0, 0});
-    m_dirty = true;
-    ++m_version;
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
@@ -92,9 +206,8 @@ Color Texture2D::GetPixel(int x, int y) const { return ToColor(GetPixel32(x, y))
 void Texture2D::SetPixel(int x, int y, Color c) {
     Decode();
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    Changed();
     m_pixels[size_t(y) * m_width + x] = ToColor32(c);
-    m_dirty = true;
-    ++m_version;
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -124,9 +237,8 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels) {
                         std::to_string(m_width) + "x" + std::to_string(m_height) + " texture");
         return;
     }
+    Changed();
     m_pixels = std::move(pixels);
-    m_dirty = true;
-    ++m_version;
 }
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY) {
@@ -151,8 +263,7 @@ void Texture2D::ReadPixels(const RenderTexture& from, Rect source, int destX, in
             m_pixels[size_t(ty) * m_width + tx] = src[size_t(fy) * from.width() + fx];
         }
     }
-    m_dirty = true;
-    ++m_version;
+    Changed();
 }
 
 void Texture2D::Apply() { m_dirty = false; }

@@ -1,6 +1,9 @@
 #pragma once
 // A CPU-side picture: width x height pixels, rows bottom first (y up, like the canvas).
 // A texture made from a PNG file knows its size from the file header and decodes its pixels on first use.
+// The pixels of such textures, while unchanged, stay under a budget (kDecodedBudgetBytes): decoding one
+// past it drops the pixels of those least recently used, on an earlier frame, to be decoded again when
+// used next. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,11 +21,20 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 
 class Texture2D {
 public:
+    // A picture file may hold at most this many screens' worth of pixels (the screen's, at least 1136 x
+    // 640): one far larger than any drawing of it asks is refused before its pixels are decoded.
+    static constexpr int kMostScreens = 8;
+    static constexpr uint64_t kDecodedBudgetBytes = uint64_t{128} * 1024 * 1024;
+
     // Every pixel starts transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
+    ~Texture2D();
+    // A copy holds its pixels outside the budget.
+    Texture2D(const Texture2D& other);
+    Texture2D& operator=(const Texture2D& other);
     // Reads only the header of the PNG at path; null plus an error line when the file is missing. A file
-    // that is no PNG, claims too many pixels (see Png) or later fails to decode gives a transparent 1x1
-    // texture with one error line.
+    // that is no PNG, claims too many pixels (see Png, and kMostScreens) or later fails to decode gives a
+    // transparent 1x1 texture with one error line.
     static std::shared_ptr<Texture2D> FromPngFile(const std::string& path);
 
     int width() const { return m_width; }
@@ -55,12 +67,19 @@ public:
     bool dirty() const { return m_dirty; }
     // Changes with every change of the pixels, applied or not (drawing reads them either way).
     uint64_t version() const { return m_version; }
-    // False for a file-backed texture whose pixels have not been needed yet.
+    // False for a file-backed texture whose pixels have not been needed yet (or were dropped since).
     bool decoded() const { return m_path.empty(); }
+    // Bytes of file-backed pixels decoded now and under the budget.
+    static uint64_t decodedBytes();
+    // Tests: another budget (0: kDecodedBudgetBytes again).
+    static void SetDecodedBudgetForTesting(uint64_t bytes);
 
 private:
     friend class Png;
+    friend struct DecodedTextures;
     void Decode() const;
+    // The pixels change: they can no longer be decoded again from the file.
+    void Changed();
     void Resize(int width, int height);
 
     // A failed lazy decode shrinks the texture to 1x1, from a const reader.
@@ -73,7 +92,12 @@ private:
     uint64_t m_version = 0;
     // Lazy decoding mutates these from const readers; main thread only.
     mutable std::vector<Color32> m_pixels;
-    mutable std::string m_path;  // PNG still to decode; empty once decoded
+    mutable std::string m_path;    // PNG still to decode; empty once decoded
+    mutable std::string m_source;  // the PNG the unchanged pixels were decoded from; empty when none
+    mutable int m_usedFrame = -1;
+    mutable bool m_counted = false;  // in the budget's list
+    mutable const Texture2D* m_previous = nullptr;
+    mutable const Texture2D* m_next = nullptr;
 };
 
 }  // namespace engine

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/OwnerTable.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -25,12 +24,18 @@ struct Timer {
     // Armed at this frame and time: it fires in a later frame, once its clock has moved.
     int sinceFrame = 0;
     double since = 0;
+    size_t slot = 0;  // where its id sits in its owner's list
 };
 
+// Its nodes come from a pool: timers armed and cancelled by the thousand leave no holes in the heap.
+using TimerMap =
+    std::map<TimerId, Timer, std::less<>, detail::PooledAllocator<std::pair<const TimerId, Timer>>>;
+
 struct TimersState {
-    std::map<TimerId, Timer> timers;  // id order = creation order
-    // The same ids by owner: ending an owner looks at its own timers only.
-    std::unordered_map<const void*, std::set<TimerId>> byOwner;
+    TimerMap timers;  // id order = creation order
+    // The same timers by owner: ending an owner looks at its own timers only, and erases each where
+    // it lies.
+    detail::OwnerTable<detail::InlineList<TimerMap::iterator>> byOwner;
     TimerId lastId = 0;  // kept across Reset, so a stale id never cancels a new timer
 };
 
@@ -58,17 +63,21 @@ TimerId Add(const void* owner, float seconds, std::function<void()> fn, TimeKind
     t.since = Now(kind);
     t.due = t.since + t.interval;
     TimerId id = ++S().lastId;
-    S().byOwner[owner].insert(id);
-    S().timers.emplace(id, std::move(t));
+    auto& owned = S().byOwner.Insert(owner);
+    t.slot = owned.size();
+    owned.push_back(S().timers.emplace_hint(S().timers.end(), id, std::move(t)));
     return id;
 }
 
 // Takes the timer out of both tables.
-void Erase(std::map<TimerId, Timer>::iterator it) {
+void Erase(TimerMap::iterator it) {
     auto& s = S();
-    if (auto owned = s.byOwner.find(it->second.owner); owned != s.byOwner.end()) {
-        owned->second.erase(it->first);
-        if (owned->second.empty()) s.byOwner.erase(owned);
+    if (auto* owned = s.byOwner.Find(it->second.owner)) {
+        // The last of the list takes the place of this one.
+        const size_t slot = it->second.slot;
+        owned->SwapOut(slot);
+        if (slot < owned->size()) (*owned)[slot]->second.slot = slot;
+        if (owned->empty()) s.byOwner.Erase(it->second.owner);
     }
     s.timers.erase(it);
 }
@@ -107,15 +116,25 @@ void Timers::Cancel(TimerId id) {
 
 void Timers::CancelAll(const void* owner) {
     auto& s = S();
-    auto owned = s.byOwner.find(owner);
-    if (owned == s.byOwner.end()) return;
-    for (TimerId id : owned->second) s.timers.erase(id);
-    s.byOwner.erase(owned);
+    detail::InlineList<TimerMap::iterator> owned = s.byOwner.Erase(owner);
+    if (owned.empty()) return;
+    // The callbacks go last: what their captures' destructors do finds these timers gone.
+    std::function<void()> one;
+    std::vector<std::function<void()>> more;
+    if (owned.size() > 1) more.reserve(owned.size());
+    for (size_t i = 0; i < owned.size(); ++i) {
+        TimerMap::iterator it = owned[i];
+        if (owned.size() == 1)
+            one = std::move(it->second.fn);
+        else
+            more.push_back(std::move(it->second.fn));
+        s.timers.erase(it);
+    }
 }
 
 size_t Timers::CountFor(const void* owner) {
-    auto owned = S().byOwner.find(owner);
-    return owned == S().byOwner.end() ? 0 : owned->second.size();
+    const auto* owned = S().byOwner.Find(owner);
+    return owned ? owned->size() : 0;
 }
 
 void Timers::FireDue() {
@@ -145,7 +164,7 @@ void Timers::FireDue() {
 
 void Timers::Reset() {
     S().timers.clear();
-    S().byOwner.clear();
+    S().byOwner.Clear();
 }
 
 }  // namespace engine

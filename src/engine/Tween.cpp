@@ -6,13 +6,13 @@
 #include <numbers>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/CanvasGroup.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
+#include "engine/OwnerTable.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
@@ -30,7 +30,11 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     Ref<LiveObject> target;     // its liveness
     Ref<SceneObject> host;      // the object whose deactivation ends the tween (may be none)
     bool hasHost = false;
-    std::string where;  // for log lines
+    // The host's liveness and its deactivation count when the tween was made: a deactivation ends the
+    // tween even when the object is switched on again in the same frame.
+    std::shared_ptr<const LiveState> hostLive;
+    uint32_t hostDeactivations = 0;
+    const char* kind = "";  // the factory, for log lines
     int dims = 1;
     Values start{}, end{};
     std::function<void(const Values&)> set;
@@ -69,7 +73,7 @@ std::vector<std::shared_ptr<TweenState>>& All() {
 
 // Tweens by key and by host, so ending an owner looks at its own tweens only. Entries leave with
 // the tween (Advance drops finished ones).
-using Index = std::unordered_map<const void*, std::vector<TweenState*>>;
+using Index = detail::OwnerTable<detail::InlineList<TweenState*>>;
 Index& ByKey() {
     static Index index;
     return index;
@@ -84,26 +88,31 @@ uint64_t& LastSerial() {
 }
 
 void AddTo(Index& index, const void* p, TweenState* s) {
-    if (p) index[p].push_back(s);
+    if (p) index.Insert(p).push_back(s);
 }
 
 void RemoveFrom(Index& index, const void* p, TweenState* s) {
-    auto it = index.find(p);
-    if (it == index.end()) return;
-    auto& list = it->second;
-    if (auto at = std::find(list.begin(), list.end(), s); at != list.end()) {
-        *at = list.back();
-        list.pop_back();
-    }
-    if (list.empty()) index.erase(it);
+    if (!p) return;
+    auto* list = index.Find(p);
+    if (!list) return;
+    if (size_t at = list->IndexOf(s); at < list->size()) list->SwapOut(at);
+    if (list->empty()) index.Erase(p);
 }
 
-// The tweens keyed by p or hosted by it, in creation order.
+// fn on each tween keyed by p or hosted by it, in no particular order; fn must not make or end tweens
+// of p in a way that changes the index (setting done does not).
+template <typename Fn>
+void EachTweenOf(const void* p, const Fn& fn) {
+    if (!p) return;
+    for (Index* index : {&ByKey(), &ByHost()})
+        if (auto* list = index->Find(p))
+            for (size_t i = 0; i < list->size(); ++i) fn(*(*list)[i]);
+}
+
+// The same tweens as owned handles, in creation order, for passes whose callbacks may change them.
 std::vector<std::shared_ptr<TweenState>> TweensOf(const void* p) {
     std::vector<std::shared_ptr<TweenState>> out;
-    for (Index* index : {&ByKey(), &ByHost()})
-        if (auto it = index->find(p); it != index->end())
-            for (TweenState* s : it->second) out.push_back(s->shared_from_this());
+    EachTweenOf(p, [&](TweenState& s) { out.push_back(s.shared_from_this()); });
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->serial < b->serial; });
     return out;
 }
@@ -111,22 +120,46 @@ std::vector<std::shared_ptr<TweenState>> TweensOf(const void* p) {
 void EnsureHooked() {
     static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::Tweens, [] { Tweens::Advance(); });
-        Engine::AddOwnerEndHook([](const void* owner) {
-            for (auto& s : TweensOf(owner)) s->done = true;
-        });
+        Engine::AddOwnerEndHook(
+            [](const void* owner) { EachTweenOf(owner, [](TweenState& s) { s.done = true; }); });
         RegisterShutdownHook([] { Tweens::Reset(); });
         return true;
     }();
     (void)hooked;
 }
 
+// "tween::Kind on path" for log lines, made only when one is written.
+std::string Where(const TweenState& s) {
+    std::string where = std::string("tween::") + s.kind;
+    std::string path;
+    if (auto* c = dynamic_cast<Component*>(s.target.get()); c && c->sceneObject())
+        path = c->path();
+    else if (s.host)
+        path = s.host->path();
+    return path.empty() ? where : where + " on " + path;
+}
+
+// Runs fn, logging what it throws with where the tween is (and what, when given).
+template <typename Fn>
+void Guard(const TweenState& s, const char* what, const Fn& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, what ? Where(s) + " " + what : Where(s));
+    } catch (...) {
+        Debug::Write(LogType::Exception, (what ? Where(s) + " " + what : Where(s)) + ": unknown exception");
+    }
+}
+
 void Call(const TweenState& s, const std::function<void()>& fn, const char* what) {
-    if (fn) Guarded(s.where + " " + what, fn);
+    if (fn) Guard(s, what, fn);
 }
 
 bool StillAlive(const TweenState& s) {
     if (!s.target || s.target.IsDestroying()) return false;
-    if (s.hasHost && (!s.host || s.host.IsDestroying() || !s.host->activeInHierarchy())) return false;
+    if (s.hasHost && (!s.host || s.host.IsDestroying() || s.hostLive->deactivations != s.hostDeactivations ||
+                      !s.host->activeInHierarchy()))
+        return false;
     return true;
 }
 
@@ -138,7 +171,7 @@ bool Live(TweenState& s) {
 }
 
 void Apply(const TweenState& s, const Values& v) {
-    if (s.set && s.target) Guarded(s.where, [&] { s.set(v); });
+    if (s.set && s.target) Guard(s, nullptr, [&] { s.set(v); });
 }
 
 Values ValueAt(const TweenState& s, float eased) {
@@ -204,28 +237,24 @@ Tween Make(LiveObject* target, const char* kind, int dims, Values start, Values 
         return {};
     }
     EnsureHooked();
-    auto s = std::make_shared<TweenState>();
+    auto s = std::allocate_shared<TweenState>(detail::PooledAllocator<TweenState>{});
     s->key = target;
     s->target = Ref<LiveObject>(target);
     SceneObject* host = dynamic_cast<SceneObject*>(target);
-    std::string path;
-    if (auto* c = dynamic_cast<Component*>(target)) {
-        host = c->sceneObject();
-        if (host) path = c->path();
-    } else if (host) {
-        path = host->path();
-    }
+    if (auto* c = dynamic_cast<Component*>(target)) host = c->sceneObject();
     if (host) {
         s->host = Ref<SceneObject>(host);
         s->hasHost = true;
+        s->hostLive = host->liveState();
+        s->hostDeactivations = s->hostLive->deactivations;
     }
-    s->where = std::string("tween::") + kind + (path.empty() ? "" : " on " + path);
+    s->kind = kind;
     if (target->IsDestroying() || (host && host->IsDestroying())) {
-        Debug::LogWarning(s->where + ": the object is being destroyed; the tween does not run");
+        Debug::LogWarning(Where(*s) + ": the object is being destroyed; the tween does not run");
         return {};
     }
     if (host && !host->activeInHierarchy()) {
-        Debug::LogWarning(s->where + ": the object is inactive; the tween does not run");
+        Debug::LogWarning(Where(*s) + ": the object is inactive; the tween does not run");
         return {};
     }
     s->looks = host && std::string_view(kind) != "Value";
@@ -335,27 +364,31 @@ bool Tween::IsPlaying() const {
 
 int Tweens::KillAll(const void* targetOrObject, bool complete) {
     if (!targetOrObject) return 0;
+    int count = 0;
+    if (!complete) {
+        // No callback runs: the tweens are ended where they are listed.
+        EachTweenOf(targetOrObject, [&](TweenState& s) {
+            if (!Live(s)) return;
+            ++count;
+            s.done = true;
+        });
+        return count;
+    }
     // Collected first: completion callbacks may make or kill tweens.
     std::vector<std::shared_ptr<TweenState>> hit;
     for (auto& s : TweensOf(targetOrObject))
         if (Live(*s)) hit.push_back(s);
-    int count = 0;
     for (auto& s : hit) {
         if (!Live(*s)) continue;
         ++count;
-        if (complete)
-            Finish(*s, false);
-        else
-            s->done = true;
+        Finish(*s, false);
     }
     return count;
 }
 
 int Tweens::CountFor(const void* targetOrObject) {
     int count = 0;
-    if (!targetOrObject) return 0;
-    for (auto& s : TweensOf(targetOrObject))
-        if (Live(*s)) ++count;
+    EachTweenOf(targetOrObject, [&](TweenState& s) { count += Live(s) ? 1 : 0; });
     return count;
 }
 
@@ -394,8 +427,8 @@ void Tweens::Advance() {
 void Tweens::Reset() {
     for (auto& s : All()) s->done = true;
     All().clear();
-    ByKey().clear();
-    ByHost().clear();
+    ByKey().Clear();
+    ByHost().Clear();
 }
 
 // ---- factories ----

@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/Routine.h"
 #include "engine/Timers.h"
-#include "engine/Tween.h"
 
 namespace engine::detail {
 
@@ -35,7 +34,7 @@ void ChildrenFirst(SceneObject& o, const Fn& fn) {
 
 // The same, leaving out the subtrees of objects already torn down in this round of removals.
 template <typename Fn>
-void ChildrenFirstNotTorn(SceneObject& o, const std::unordered_set<const SceneObject*>& torn, const Fn& fn) {
+void ChildrenFirstNotTorn(SceneObject& o, OwnerTable<bool>& torn, const Fn& fn) {
     if (torn.empty()) return ChildrenFirst(o, fn);
     for (auto& child : ChildrenOf(o))
         if (child && child->parent() == &o && !torn.contains(child.get()))
@@ -173,8 +172,9 @@ void World::Activate(SceneObject& o) {
 void World::Deactivate(SceneObject& o) {
     if (Building()) return;
     Ref<SceneObject> alive(&o);
-    // The object's own tweens (its transform's) end with it, even if it is switched on again at once.
-    Tweens::KillAll(&o);
+    // The object's own tweens (its transform's) end with it, even if it is switched on again at once:
+    // they see the count move.
+    ++o.liveState()->deactivations;
     EachBehaviourOf(o, [](Behaviour& b) {
         if (b.m_enableCalled) {
             b.m_enableCalled = false;
@@ -188,9 +188,29 @@ void World::Deactivate(SceneObject& o) {
 }
 
 void World::MarkSubtree(SceneObject& o) {
-    std::vector<Behaviour*> ended;
-    std::vector<SceneObject*> marked;
-    std::vector<SceneObject*> stack{&o};
+    // Lists kept from one teardown to the next, so a large one allocates once; a teardown started by
+    // an owner-end hook of this one makes its own.
+    struct Scratch {
+        std::vector<Behaviour*> ended;
+        std::vector<SceneObject*> marked;
+        std::vector<SceneObject*> stack;
+        bool inUse = false;
+    };
+    static Scratch shared;
+    Scratch local;
+    Scratch& lists = shared.inUse ? local : shared;
+    struct Release {
+        Scratch& lists;
+        ~Release() {
+            lists.ended.clear();
+            lists.marked.clear();
+            lists.stack.clear();
+            lists.inUse = false;
+        }
+    } release{lists};
+    lists.inUse = true;
+    auto& [ended, marked, stack, inUse] = lists;
+    stack.push_back(&o);
     while (!stack.empty()) {
         SceneObject* s = stack.back();
         stack.pop_back();
@@ -204,7 +224,7 @@ void World::MarkSubtree(SceneObject& o) {
         }
         for (auto& child : s->m_children) stack.push_back(child.get());
     }
-    for (SceneObject* s : marked) Tweens::KillAll(s);
+    // Their tweens see the marks and end there.
     for (Behaviour* b : ended) Engine::EndOwner(b);
 }
 
@@ -223,7 +243,7 @@ void World::MarkDestroy(Component& c) {
 
 void World::CollectTearingDown(SceneObject& s, bool listed, std::vector<Ref<Behaviour>>& out) {
     s.m_tearingDown = true;
-    const auto& torn = Get().m_tornDown;
+    auto& torn = Get().m_tornDown;
     for (auto& child : s.m_children)
         CollectTearingDown(*child, listed && (torn.empty() || !torn.contains(child.get())), out);
     if (!listed) return;
@@ -252,7 +272,7 @@ void World::EachTearingDown(const Ref<SceneObject>& object, const std::vector<Re
 bool World::TearDown(SceneObject& o) {
     if (o.m_tearingDown) return false;
     // Listed until freed: a teardown of an ancestor meanwhile leaves this subtree to this one.
-    Get().m_tornDown.insert(&o);
+    Get().m_tornDown.Insert(&o) = true;
     Ref<SceneObject> alive(&o);
     MarkDestroy(o);
     // One walk lists the behaviours children first; the passes below go over that list while the
@@ -285,20 +305,22 @@ void World::DestroyNow(SceneObject& o) {
 
 void World::ReleaseTornDown(std::vector<Ref<SceneObject>>& torn) {
     // Each list they leave is compacted once, however many of its members go.
-    std::unordered_map<const SceneObject*, size_t> slot;
-    std::unordered_set<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    OwnerTable<size_t> slot;
+    OwnerTable<bool> listed;
+    std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
     for (size_t i = 0; i < torn.size(); ++i)
         if (SceneObject* o = torn[i].get()) {
-            slot.emplace(o, i);
-            lists.insert(&SiblingsOf(*o));
+            slot.Insert(o) = i;
+            auto* list = &SiblingsOf(*o);
+            if (!std::exchange(listed.Insert(list), true)) lists.push_back(list);
         }
     std::vector<std::unique_ptr<SceneObject>> owned(torn.size());
     for (auto* list : lists) {
         size_t kept = 0;
         for (size_t i = 0; i < list->size(); ++i) {
             auto& p = (*list)[i];
-            auto it = slot.find(p.get());
-            if (it == slot.end()) {
+            const size_t* at = slot.Find(p.get());
+            if (!at) {
                 if (kept != i) (*list)[kept] = std::move(p);
                 ++kept;
                 continue;
@@ -308,7 +330,7 @@ void World::ReleaseTornDown(std::vector<Ref<SceneObject>>& torn) {
             o.m_parent = nullptr;
             o.m_persistent = false;
             o.transform()->InvalidatePlacement();
-            owned[it->second] = std::move(p);
+            owned[*at] = std::move(p);
         }
         list->resize(kept);
     }
@@ -470,7 +492,7 @@ void World::Reset() {
     w.m_sceneRoots.clear();
     w.m_persistentRoots.clear();
     w.m_pending.clear();
-    w.m_tornDown.clear();
+    w.m_tornDown.Clear();
     w.m_behaviours.clear();
     w.m_serials.clear();
     w.m_removed = 0;

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/OwnerTable.h"
 #include "engine/SceneObject.h"
 
 namespace engine::detail {
@@ -56,7 +56,7 @@ public:
     static bool TearDown(SceneObject& object);
     // The object is being freed (its address may be reused).
     static void ForgetTornDown(const SceneObject& object) {
-        if (auto& torn = Get().m_tornDown; !torn.empty()) torn.erase(&object);
+        if (auto& torn = Get().m_tornDown; !torn.empty()) torn.Erase(&object);
     }
     static void DestroyNow(Component& component);
     // End of frame: everything marked so far (and what their OnDestroy marks).
@@ -127,7 +127,7 @@ private:
     // Takes objects torn down in one round out of the tree and frees them.
     static void ReleaseTornDown(std::vector<Ref<SceneObject>>& torn);
     // Being torn down, or torn down and waiting for the end of the round, until freed.
-    std::unordered_set<const SceneObject*> m_tornDown;
+    OwnerTable<bool> m_tornDown;
     std::string m_activeScene;
     std::vector<Behaviour*> m_behaviours;  // creation order; null = removed
     std::vector<uint64_t> m_serials;       // parallel to m_behaviours

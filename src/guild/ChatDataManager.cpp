@@ -1,12 +1,28 @@
 #include "guild/ChatDataManager.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_set>
 
 #include "engine/Shutdown.h"
+#include "engine/TextUtf8.h"
 #include "engine/Time.h"
 #include "net/NetworkController.h"
 #include "state/models/ChatModel.h"
+
+namespace {
+
+// A message past kMaxReceivedLength characters keeps that many and an ellipsis.
+void CutReceived(std::string& message) {
+    // Every character takes a byte at least: a text of no more bytes than the cap is within it.
+    if (message.size() <= ChatCategoryData::kMaxReceivedLength) return;
+    std::u32string characters = engine::utf8::Decode(message);
+    if (characters.size() <= ChatCategoryData::kMaxReceivedLength) return;
+    characters.resize(ChatCategoryData::kMaxReceivedLength);
+    message = engine::utf8::Encode(characters) + "\xE2\x80\xA6";
+}
+
+}  // namespace
 
 double ChatCategoryData::ElapsedSecondFromLastChatData() const {
     return static_cast<double>(engine::Clock::UtcNowMs() - m_TimeSetDataAtClient) / 1000.0;
@@ -52,7 +68,8 @@ void ChatDataManager::AddChat(ChatCategory chatCat, const std::vector<std::share
         data.m_ListChatModel.push_back(message);
     }
     if (data.m_ListChatModel.size() > ChatCategoryData::kMaxMessages) {
-        const auto drop = static_cast<std::ptrdiff_t>(data.m_ListChatModel.size() - ChatCategoryData::kMaxMessages);
+        const auto drop =
+            static_cast<std::ptrdiff_t>(data.m_ListChatModel.size() - ChatCategoryData::kMaxMessages);
         data.m_ListChatModel.erase(data.m_ListChatModel.begin(), data.m_ListChatModel.begin() + drop);
     }
     data.m_LastReqTime = lastRequestTime;
@@ -64,10 +81,15 @@ std::vector<std::shared_ptr<ChatModel>> ChatDataManager::ReadChatHistory(const e
     auto history = NetworkController::ParsePb<pbdson::ChatHistory>(data);
     if (!history) return messages;
     messages.reserve(history->aChat().size());
-    for (const auto& msg : history->aChat()) messages.push_back(std::make_shared<ChatModel>(msg));
+    for (const auto& msg : history->aChat()) {
+        auto model = std::make_shared<ChatModel>(msg);
+        CutReceived(model->message);
+        messages.push_back(std::move(model));
+    }
     return messages;
 }
 
-int64_t ChatDataManager::LastReqTimeOf(const std::vector<std::shared_ptr<ChatModel>>& messages, int64_t fallback) {
+int64_t ChatDataManager::LastReqTimeOf(const std::vector<std::shared_ptr<ChatModel>>& messages,
+                                       int64_t fallback) {
     return messages.empty() ? fallback : messages.back()->reqTime;
 }

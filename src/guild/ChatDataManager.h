@@ -25,6 +25,11 @@ public:
     static constexpr int64_t kOneHourMs = 3600LL * 1000;
     // A channel keeps its newest messages up to this many.
     static constexpr size_t kMaxMessages = 1000;
+    // What the chat input takes, in UTF-16 code units (the input field's count); the game server
+    // refuses a longer message.
+    static constexpr int kMaxTypedLength = 200;
+    // What a received message keeps, in characters; a longer one is cut there with an ellipsis.
+    static constexpr size_t kMaxReceivedLength = 500;
 
     ChatCategory m_ChatCategory = ChatCategory::CHAT_WORLD;
     // Every message kept, oldest first.
@@ -56,7 +61,8 @@ public:
     void AddChat(ChatCategory chatCat, const std::vector<std::shared_ptr<ChatModel>>& messages,
                  int64_t lastRequestTime);
 
-    // A chat reply (ChatHistory) read: one model per message in order; empty when it does not decode.
+    // A chat reply (ChatHistory) read: one model per message in order, each message cut to
+    // kMaxReceivedLength characters; empty when it does not decode.
     static std::vector<std::shared_ptr<ChatModel>> ReadChatHistory(const engine::Bytes* data);
     // The reqTime of the last message, or fallback when there is none.
     static int64_t LastReqTimeOf(const std::vector<std::shared_ptr<ChatModel>>& messages, int64_t fallback);

@@ -5,9 +5,12 @@
 #endif
 #include "net/WebSocketClient.h"
 
+#include <openssl/x509v3.h>
+
 #include <array>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -17,6 +20,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -40,6 +44,11 @@ using SecureStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 // A silent address must not keep an attempt going for the whole TCP retry time.
 constexpr auto kConnectTimeout = std::chrono::seconds(30);
 constexpr auto kWaitingLogInterval = std::chrono::milliseconds(2000);
+
+// An IPv6 address is written in brackets where a port may follow.
+std::string HostForUrl(const std::string& host) {
+    return host.find(':') == std::string::npos ? host : "[" + host + "]";
+}
 
 }  // namespace
 
@@ -118,25 +127,23 @@ public:
                 [this, ws, uri, done](beast::error_code ec, tcp::resolver::results_type results) {
                     if (ec) return FailAttempt(ws, ec, done);
                     ws->Tcp().expires_after(kConnectTimeout);
-                    ws->Tcp().async_connect(results, [this, ws, uri, done](beast::error_code ec,
-                                                                           const tcp::endpoint&) {
-                        if (ec) return FailAttempt(ws, ec, done);
-                        if (!ws->Secure()) return Handshake(ws, uri, done);
-                        SecureStream& secure = *ws->Secure();
-                        // The server name goes out for the peer to choose its certificate, and the
-                        // certificate must name that host.
-                        if (!SSL_set_tlsext_host_name(secure.next_layer().native_handle(), uri.host.c_str()))
-                            return FailAttempt(ws,
-                                               beast::error_code(static_cast<int>(::ERR_get_error()),
-                                                                 asio::error::get_ssl_category()),
-                                               done);
-                        secure.next_layer().set_verify_callback(ssl::host_name_verification(uri.host));
-                        secure.next_layer().async_handshake(ssl::stream_base::client,
-                                                            [this, ws, uri, done](beast::error_code ec) {
-                                                                if (ec) return FailAttempt(ws, ec, done);
-                                                                Handshake(ws, uri, done);
-                                                            });
-                    });
+                    ws->Tcp().async_connect(
+                        results, [this, ws, uri, done](beast::error_code ec, const tcp::endpoint&) {
+                            if (ec) return FailAttempt(ws, ec, done);
+                            if (!ws->Secure()) return Handshake(ws, uri, done);
+                            SecureStream& secure = *ws->Secure();
+                            if (!CheckPeerAs(secure, uri.host))
+                                return FailAttempt(ws,
+                                                   beast::error_code(static_cast<int>(::ERR_get_error()),
+                                                                     asio::error::get_ssl_category()),
+                                                   done);
+                            secure.next_layer().async_handshake(ssl::stream_base::client,
+                                                                [this, ws, uri, done](beast::error_code ec) {
+                                                                    if (ec)
+                                                                        return FailHandshake(ws, ec, done);
+                                                                    Handshake(ws, uri, done);
+                                                                });
+                        });
                 });
         });
     }
@@ -243,14 +250,15 @@ private:
         ws->Tcp().expires_never();  // the WebSocket stream keeps time from here
         ws->Visit([this, ws, uri, done](auto& s) {
             s.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-            s.async_handshake(uri.host + ":" + uri.port, uri.target, [this, ws, done](beast::error_code ec) {
-                if (ec) return FailAttempt(ws, ec, done);
-                if (ws != m_ws) return;
-                m_waitingLog.cancel();
-                auto expected = WebSocketState::Connecting;
-                m_state.compare_exchange_strong(expected, WebSocketState::Open);
-                done({});
-            });
+            s.async_handshake(HostForUrl(uri.host) + ":" + uri.port, uri.target,
+                              [this, ws, done](beast::error_code ec) {
+                                  if (ec) return FailAttempt(ws, ec, done);
+                                  if (ws != m_ws) return;
+                                  m_waitingLog.cancel();
+                                  auto expected = WebSocketState::Connecting;
+                                  m_state.compare_exchange_strong(expected, WebSocketState::Open);
+                                  done({});
+                              });
         });
     }
 
@@ -263,11 +271,30 @@ private:
         });
     }
 
-    void FailAttempt(const std::shared_ptr<SocketStream>& ws, beast::error_code ec, const Done& done) {
+    // The certificate must name the host: a DNS name, or an IP literal as an IP address. Only a name
+    // goes out as the server name (an address may not), for the peer to choose its certificate.
+    static bool CheckPeerAs(SecureStream& secure, const std::string& host) {
+        SSL* tls = secure.next_layer().native_handle();
+        X509_VERIFY_PARAM* param = SSL_get0_param(tls);
+        beast::error_code notAddress;
+        asio::ip::make_address(host, notAddress);
+        if (!notAddress) return X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) == 1;
+        return SSL_set_tlsext_host_name(tls, host.c_str()) == 1 &&
+               X509_VERIFY_PARAM_set1_host(param, host.c_str(), 0) == 1;
+    }
+
+    // A refused certificate says why (an unknown issuer, another host...).
+    void FailHandshake(const std::shared_ptr<SocketStream>& ws, beast::error_code ec, const Done& done) {
+        const long verify = SSL_get_verify_result(ws->Secure()->next_layer().native_handle());
+        FailAttempt(ws, ec, done, verify == X509_V_OK ? "" : X509_verify_cert_error_string(verify));
+    }
+
+    void FailAttempt(const std::shared_ptr<SocketStream>& ws, beast::error_code ec, const Done& done,
+                     std::string_view why = {}) {
         if (ws != m_ws) return;  // an attempt replaced by a newer one reports nothing
         m_waitingLog.cancel();
         m_state.store(WebSocketState::Aborted, std::memory_order_release);
-        done(ec.message());
+        done(why.empty() ? ec.message() : ec.message() + ": " + std::string(why));
     }
 
     void LoseConnection(const std::shared_ptr<SocketStream>& ws, beast::error_code ec) {
@@ -295,7 +322,7 @@ WebSocketClient::WebSocketClient(const std::string& url, std::chrono::millisecon
 
 WebSocketClient::WebSocketClient(const std::string& hostIP, int hostPort,
                                  std::chrono::milliseconds sendPacing)
-    : WebSocketClient("ws://" + hostIP + ":" + std::to_string(hostPort), sendPacing) {}
+    : WebSocketClient("ws://" + HostForUrl(hostIP) + ":" + std::to_string(hostPort), sendPacing) {}
 
 WebSocketClient::~WebSocketClient() {
     EndSendAndReceive();
@@ -314,12 +341,26 @@ WebSocketClient::Uri WebSocketClient::ParseUri(const std::string& url) {
     size_t slash = rest.find('/');
     uri.target = slash == std::string::npos ? "/" : rest.substr(slash);
     std::string authority = rest.substr(0, slash);
-    size_t colon = authority.rfind(':');
-    uri.host = authority.substr(0, colon);
-    uri.port = colon == std::string::npos ? (uri.secure ? "443" : "80") : authority.substr(colon + 1);
+    // "[v6 address]", a name or a v4 address; then ":port" or nothing.
+    std::string afterHost;
+    bool hostOk = true;
+    if (authority.starts_with('[')) {
+        const size_t close = authority.find(']');
+        uri.host = authority.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+        beast::error_code notV6;
+        asio::ip::make_address_v6(uri.host, notV6);
+        hostOk = close != std::string::npos && !notV6;
+        if (hostOk) afterHost = authority.substr(close + 1);
+    } else {
+        const size_t colon = authority.find(':');
+        uri.host = authority.substr(0, colon);
+        if (colon != std::string::npos) afterHost = authority.substr(colon);
+    }
+    if (!afterHost.empty() && afterHost[0] != ':') hostOk = false;
+    uri.port = afterHost.empty() ? (uri.secure ? "443" : "80") : afterHost.substr(1);
     bool digits = !uri.port.empty() && uri.port.size() <= 5 &&
                   uri.port.find_first_not_of("0123456789") == std::string::npos;
-    if (uri.host.empty() || !digits || std::stoi(uri.port) < 1 || std::stoi(uri.port) > 65535) {
+    if (!hostOk || uri.host.empty() || !digits || std::stoi(uri.port) < 1 || std::stoi(uri.port) > 65535) {
         uri.error = "invalid URL: " + url;
     }
     return uri;

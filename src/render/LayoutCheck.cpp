@@ -1,10 +1,14 @@
 #include "render/LayoutCheck.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,6 +20,7 @@
 #include "engine/CanvasSkeleton.h"
 #include "engine/Debug.h"
 #include "engine/EventSystem.h"
+#include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/Mask.h"
 #include "engine/PointerEvents.h"
@@ -743,14 +748,36 @@ void LayoutCheckRecorder::AskAfterStep(std::string what) {
 void LayoutCheckRecorder::Write(const std::vector<std::string>& names,
                                 const std::vector<LayoutFinding>& findings) {
     ++m_checks;
-    std::ofstream out(m_file, std::ios::app);
-    if (!out) {
-        engine::Debug::LogError("layout check: cannot write " + m_file);
+    std::string text;
+    for (const std::string& name : names) text += "# checked " + name + "\n";
+    std::vector<std::string> keys;
+    for (const LayoutFinding& f : findings)
+        if (!m_keys.count(f.Key()) && std::find(keys.begin(), keys.end(), f.Key()) == keys.end()) {
+            keys.push_back(f.Key());
+            text += f.Line() + "\n";
+        }
+    // Opened without blocking, and written only when it is a regular file: a pipe or a device put there
+    // since the start cannot hold the run. The write and the close are both checked (a full disk).
+    std::string error;
+    const int fd = ::open(m_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    bool ok = fd >= 0;
+    if (!ok) error = engine::Files::WriteErrorText(errno);
+    struct stat st {};
+    if (ok && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        error = "not a regular file";
+        ok = false;
+    }
+    ok = ok && engine::Files::WriteAll(fd, text.data(), text.size(), error);
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        error = engine::Files::WriteErrorText(errno);
+        ok = false;
+    }
+    if (!ok) {
+        m_failed = true;
+        engine::Debug::LogError("layout check: cannot write " + m_file + ": " + error);
         return;
     }
-    for (const std::string& name : names) out << "# checked " << name << "\n";
-    for (const LayoutFinding& f : findings)
-        if (m_keys.insert(f.Key()).second) out << f.Line() << "\n";
+    m_keys.insert(keys.begin(), keys.end());
 }
 
 }  // namespace render

@@ -114,6 +114,8 @@ public:
     // How many checks ran, and the findings written so far.
     int checks() const { return m_checks; }
     size_t written() const { return m_keys.size(); }
+    // A check's findings could not be written (logged; the findings of later checks are still tried).
+    bool failed() const { return m_failed; }
     // A moment is due or waiting for the screen to settle: a walk holds its next step meanwhile, so
     // what is checked is the screen its last step reached.
     bool Pending() const { return !m_due.empty() || !m_settling.empty(); }
@@ -144,6 +146,7 @@ private:
     bool m_taken = false;
     std::set<std::string> m_keys;
     int m_checks = 0;
+    bool m_failed = false;
     uint64_t m_listener = 0;
     uint64_t m_sceneHandler = 0;
 };

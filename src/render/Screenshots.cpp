@@ -2,13 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/Debug.h"
+#include "engine/Files.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "render/SceneRenderer.h"
@@ -28,6 +34,55 @@ std::string FileSafe(const std::string& name) {
     return out.empty() ? "screen" : out.substr(0, 80);
 }
 
+// The encoder writes into memory, so that the file's own write and close can be checked: SDL's file
+// stream reports neither.
+size_t SDLCALL GrowWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* from = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+}
+size_t SDLCALL NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+Sint64 SDLCALL GrowSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+// Only the position is asked for (the end: everything is appended).
+Sint64 SDLCALL GrowSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    return offset == 0 && whence != RW_SEEK_SET ? GrowSize(rw) : -1;
+}
+int SDLCALL KeepOpen(SDL_RWops*) { return 0; }
+
+bool Encode(SDL_Surface* surface, std::vector<uint8_t>& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->size = GrowSize;
+    rw->seek = GrowSeek;
+    rw->read = NoRead;
+    rw->write = GrowWrite;
+    rw->close = KeepOpen;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &png;
+    const bool ok = IMG_SavePNG_RW(surface, rw, 0) == 0 && !png.empty();
+    SDL_FreeRW(rw);
+    return ok;
+}
+
+// The whole file or none: a failed write or close removes what was written.
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        error = engine::Files::WriteErrorText(errno);
+        return false;
+    }
+    bool ok = engine::Files::WriteAll(fd, bytes.data(), bytes.size(), error);
+    if (::close(fd) != 0 && ok) {
+        error = engine::Files::WriteErrorText(errno);
+        ok = false;
+    }
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
 }  // namespace
 
 bool SavePng(const Picture& picture, const std::string& path) {
@@ -42,10 +97,19 @@ bool SavePng(const Picture& picture, const std::string& path) {
         engine::Debug::LogError(std::string("Screenshot: ") + SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    std::vector<uint8_t> png;
+    const bool encoded = Encode(surface, png);
     SDL_FreeSurface(surface);
-    if (!ok) engine::Debug::LogError("Screenshot: cannot write " + path + ": " + IMG_GetError());
-    return ok;
+    if (!encoded) {
+        engine::Debug::LogError("Screenshot: cannot encode " + path + ": " + IMG_GetError());
+        return false;
+    }
+    std::string error;
+    if (!WriteFile(path, png, error)) {
+        engine::Debug::LogError("Screenshot: cannot write " + path + ": " + error);
+        return false;
+    }
+    return true;
 }
 
 ScreenshotRecorder::ScreenshotRecorder(std::string dir, Watcher watcher, float settleSeconds)
@@ -86,6 +150,8 @@ void ScreenshotRecorder::OnFrame(const Picture& picture) {
         if (SavePng(picture, path)) {
             engine::Debug::Log("screenshot: " + path);
             m_written.push_back(path);
+        } else {
+            m_failed = true;
         }
         it = m_pending.erase(it);
     }

@@ -28,6 +28,8 @@ public:
 
     // Paths written so far, in order.
     const std::vector<std::string>& written() const { return m_written; }
+    // A picture was due and could not be written (logged).
+    bool failed() const { return m_failed; }
 
 private:
     struct Pending {
@@ -42,6 +44,7 @@ private:
     float m_settle;
     std::vector<Pending> m_pending;
     std::vector<std::string> m_written;
+    bool m_failed = false;
     uint64_t m_listener = 0;
     uint64_t m_sceneHandler = 0;
 };

@@ -150,6 +150,35 @@ TEST_F(HeroBattleInfoTest, FiguresThatAreNoNumbersOrPastTheRangeReadWithoutAnUnd
     }
 }
 
+// HP and full HP keep the record's figure cut to a whole number, however large, and an infinity stays
+// one: only NaN, which is no figure at all, reads 0.
+TEST_F(HeroBattleInfoTest, HpKeepsTheRecordsFigureAndItsInfinities) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        float hp;
+    } cases[] = {
+        {kInf, kInf},
+        {-kInf, -kInf},
+        {-1e30f, -1e30f},
+        {3.4e38f, 3.4e38f},
+        {1234.9f, 1234.f},
+        {-5.5f, -5.f},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        pbdson::PbBattleHero unit;
+        unit.point().assign(20, 0);
+        unit.point()[2] = c.value;
+        unit.point()[16] = c.value;
+        HeroBattleInfo info;
+        info.ImportFromPbBattleHero(unit);
+        EXPECT_EQ(info.m_Hp, c.hp);
+        EXPECT_EQ(info.m_HpMax, c.hp);
+    }
+}
+
 TEST_F(HeroBattleInfoTest, BodyPartFromTheRecord) {
     pbdson::PbBodyPart part;
     part.set_hand(0);

@@ -2,17 +2,22 @@
 // models, the claim request, the 1001 reply read by position and its box, toast and hero refresh.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CampaignTestSupport.h"
 #include "campaign/PopupCollectPelk.h"
+#include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "frame/TestWords.h"
+#include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/PopupBlockTouch.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/popups/Toast.h"
 #include "frame/widgets/TabManager.h"
+#include "heroes/list/CellHeroThumb.h"
 #include "requests/DataSender.h"
 #include "state/context/GameContext.h"
 #include "state/items/PlayerInventory.h"
@@ -184,6 +189,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"no_reward_part", {{2500, 2500}, {11, 0}}, false, false, false},
                       BoxCase{"a_one_number_reward", {{2500, 2500, 12}, {11, 0}}, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A reply without its reward part still leaves the cells showing each hero's state: the claimed
+// heroes ticked, with their new energies.
+TEST_F(PopupCollectPelkTest, AShortReplyRefreshesTheCells) {
+    PopupCollectPelk* popup = Open();
+    ASSERT_TRUE(popup);
+    popup->OnHeroClick(heroes[0]);
+    popup->OnHeroClick(heroes[1]);
+    Claim({{2500, 2500}, {11, 40, 12, 0}});
+    std::map<int64_t, std::pair<bool, int>> shown;  // hero id: ticked, energy
+    for (engine::SceneObject* go : popup->m_PoolGrid->getListGoCellActive()) {
+        auto* cell = go->Get<CellHeroThumb>();
+        ASSERT_TRUE(cell && cell->m_HeroModel && cell->m_GoTick);
+        shown[cell->m_HeroModel->m_HeroId] = {cell->m_GoTick->activeSelf(), cell->m_HeroModel->m_Stamina};
+    }
+    EXPECT_EQ(shown, (std::map<int64_t, std::pair<bool, int>>{
+                         {11, {true, 40}}, {12, {true, 0}}, {13, {false, 100}}}));
+}
 
 TEST_F(PopupCollectPelkTest, ClosingClearsTheSelectionOnTheHeroes) {
     PopupCollectPelk* popup = Open();

@@ -65,7 +65,8 @@ TEST_F(ChatStateTest, SampleChannelsHoldEveryKindAndTheAdministration) {
     bool hero = false, battle = false;
     for (const auto& m : world.aChat()) {
         if (m.type() == 1) hero = m.hero().has_value() && m.hero()->heroId() > 0;
-        if (m.type() == 3) battle = m.info() && !m.info()->aLong().empty() && m.info()->aLong()[0] == kSharedBattle;
+        if (m.type() == 3)
+            battle = m.info() && !m.info()->aLong().empty() && m.info()->aLong()[0] == kSharedBattle;
     }
     EXPECT_TRUE(hero);
     EXPECT_TRUE(battle);
@@ -108,6 +109,43 @@ TEST_F(ChatStateTest, ASendComesBackWithTheNewerMessages) {
     EXPECT_EQ(History(Step(281, {last})).aChat().size(), 0u);
 }
 
+TEST_F(ChatStateTest, AMessageOfUpTo200CharactersIsSentAndALongerOneRefusedWithTheReason) {
+    auto repeated = [](const std::string& letter, size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i) text += letter;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        int action;
+        std::string text;
+        bool sent;
+    } const cases[] = {
+        {"200 letters", 102, std::string(200, 'a'), true},
+        {"200 letters of three bytes", 280, repeated("\xE2\x82\xAC", 200), true},
+        {"201 letters", 102, std::string(201, 'a'), false},
+        {"201 letters of two bytes", 280, repeated("\xC3\xA9", 201), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int history = c.action + 1;  // 103 for 102, 281 for 280
+        const size_t before = History(Step(history, {0})).aChat().size();
+        PlayerState::Reply reply = Say(c.action, {0, 0}, {c.text});
+        if (c.sent) {
+            ASSERT_EQ(reply.actionId, c.action);
+            EXPECT_EQ(History(reply).aChat().back().message(), c.text);
+            continue;
+        }
+        ASSERT_EQ(reply.actionId, kPush);
+        const auto refusal =
+            pbdson::PbMethodSerializer::DeserializeBytes<pbdson::CommonVector>(std::span(reply.payload));
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->aString(),
+                  std::vector<std::string>{"That message is too long: 200 characters at most."});
+        EXPECT_EQ(History(Step(history, {0})).aChat().size(), before);
+    }
+}
+
 TEST_F(ChatStateTest, AHeroShareCarriesTheOwnedHero) {
     PlayerState::Reply sent = Say(102, {0, 1, 1011});
     ASSERT_EQ(sent.actionId, 102);
@@ -129,12 +167,14 @@ TEST_F(ChatStateTest, RefusedSendsChangeNothing) {
         std::vector<int64_t> numbers;
         std::vector<std::string> texts;
     } const cases[] = {
-        {102, {0, 0}, {}},          // no text
-        {102, {0, 0}, {""}},        // an empty text
-        {102, {0, 1, 999999}, {}},  // a hero the player does not own
-        {102, {0, 3}, {"battle"}},  // a kind a player does not send
-        {104, {0, 0}, {"guild"}},   // no guild yet
-        {107, {0}, {"join us"}},    // no guild to recruit for
+        {102, {0, 0}, {}},                       // no text
+        {102, {0, 0}, {""}},                     // an empty text
+        {102, {0, 1, 999999}, {}},               // a hero the player does not own
+        {102, {0, 3}, {"battle"}},               // a kind a player does not send
+        {104, {0, 0}, {"guild"}},                // no guild yet
+        {107, {0}, {"join us"}},                 // no guild to recruit for
+        {102, {0, 0}, {std::string(201, 'x')}},  // past the 200 characters a message may hold
+        {280, {0, 0}, {std::string(900'000, 'x')}},
     };
     for (const auto& c : cases) EXPECT_EQ(Say(c.action, c.numbers, c.texts).actionId, kPush) << c.action;
     EXPECT_EQ(History(Step(103, {0})).aChat().size(), count);
@@ -174,7 +214,8 @@ TEST_F(ChatStateTest, HideVipIsKeptAndHidesTheOwnVip) {
 TEST_F(ChatStateTest, ASharedBattleReplaysAndOtherIdsAreLeftAlone) {
     PlayerState::Reply replay = Step(97, {kSharedBattle});
     ASSERT_EQ(replay.actionId, 97);
-    auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(replay.payload));
+    auto record =
+        pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(std::span(replay.payload));
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->battleId(), kSharedBattle);
     EXPECT_FALSE(record->aBattle().empty());

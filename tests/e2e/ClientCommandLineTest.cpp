@@ -146,33 +146,93 @@ TEST_F(ClientCommandLineTest, AServerAddressLongerThanAnyHostIsRefusedAtOnce) {
 TEST_F(ClientCommandLineTest, ADataFolderThatIsNotThereIsNamedAndRefused) {
     const fs::path file = m_home / "a-file";
     std::ofstream(file) << "not a folder";
-    for (const fs::path& data : {m_home / "missing", file}) {
-        SCOPED_TRACE(data);
-        const Outcome out = Run({"--data", data.string(), "--frames", "1"});
-        EXPECT_EQ(out.status, 2);
-        EXPECT_EQ(out.err, "kestrow: --data refused (" + data.string() + " is no folder)\n");
-        EXPECT_FALSE(fs::exists(SettingsFile()));
+    const fs::path empty = m_home / "empty";
+    fs::create_directories(empty);
+    const fs::path textsOnly = m_home / "texts-only";
+    fs::create_directories(textsOnly / "texts");
+    const std::string record = std::string(KESTROW_DATA_DIR) + "/devserver/battles/304.pb";
+    struct Case {
+        fs::path data;
+        std::string why;
+    };
+    for (const Case& c : {Case{m_home / "missing", "is no folder"}, Case{file, "is no folder"},
+                          Case{empty, "holds no content: no resources folder"},
+                          Case{textsOnly, "holds no content: no resources folder"}}) {
+        // The replay's folder too, before the replay reads anything, and whichever side of --replay it is.
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--data", c.data.string(), "--frames", "1"},
+              {"--replay", record, "--data", c.data.string()},
+              {"--data", c.data.string(), "--replay", record}}) {
+            SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2]);
+            const Outcome out = Run(args);
+            EXPECT_EQ(out.status, 2);
+            EXPECT_EQ(out.err, "kestrow: --data refused (" + c.data.string() + " " + c.why + ")\n");
+            EXPECT_FALSE(fs::exists(SettingsFile()));
+        }
     }
+    const fs::path resourcesOnly = m_home / "resources-only";
+    fs::create_directories(resourcesOnly / "resources");
+    EXPECT_EQ(Run({"--data", resourcesOnly.string(), "--frames", "1"}).err,
+              "kestrow: --data refused (" + resourcesOnly.string() + " holds no content: no texts folder)\n");
     EXPECT_EQ(Run({"--data", KESTROW_DATA_DIR, "--frames", "1"}).status, 0);
 }
 
 TEST_F(ClientCommandLineTest, AMalformedDragLineOfAWalkIsRefusedByItsLineNumber) {
     const fs::path walk = m_home / "walk.txt";
-    for (const char* line : {"drag Canvas/Button notanumber", "drag Canvas/Button", "drag  12",
-                             "drag Canvas/Button 12px", "drag Canvas/Button inf", "drag Canvas/Button nan",
-                             "drag Canvas/Button 1e999", "drag Canvas/Button 12 nan"}) {
-        SCOPED_TRACE(line);
-        std::ofstream(walk) << "# a walk\nCanvas/Open\n\n" << line << "\nCanvas/Close\n";
+    const std::string notANumber = "is no drag line (drag PATH DX [DY], finite numbers of pixels)";
+    struct Case {
+        const char* line;
+        std::string why;
+    };
+    for (const Case& c : {Case{"drag Canvas/Button notanumber", notANumber},
+                          {"drag Canvas/Button", notANumber},
+                          {"drag  12", notANumber},
+                          {"drag Canvas/Button 12px", notANumber},
+                          {"drag Canvas/Button inf", notANumber},
+                          {"drag Canvas/Button nan", notANumber},
+                          {"drag Canvas/Button 1e999", notANumber},
+                          {"drag Canvas/Button +", notANumber},
+                          {"drag Canvas/Button +-5", notANumber},
+                          {"drag Canvas/Button ++5", notANumber},
+                          {"drag Canvas/Button 1e308", "drags farther than 100000 pixels"},
+                          {"drag Canvas/Button -100001", "drags farther than 100000 pixels"},
+                          {"drag Canvas/Button 12 nan", notANumber},
+                          {"drag Canvas/Button 1e308 5", "drags farther than 100000 pixels"}}) {
+        SCOPED_TRACE(c.line);
+        std::ofstream(walk) << "# a walk\nCanvas/Open\n\n" << c.line << "\nCanvas/Close\n";
         const Outcome out = Run({"--walk", walk.string(), "--frames", "1"});
         EXPECT_EQ(out.status, 2);
-        EXPECT_EQ(out.err, "kestrow: --walk: " + walk.string() + ":4: \"" + line +
-                               "\" is no drag line (drag PATH DX [DY], finite numbers of pixels)\n");
+        EXPECT_EQ(out.err, "kestrow: --walk: " + walk.string() + ":4: \"" + c.line + "\" " + c.why + "\n");
     }
-    for (const char* line : {"drag Canvas/Some Button -40", "drag Canvas/Button 12.5",
-                             "drag Canvas/List 0 -300", "drag Canvas/Some Button 12 40"}) {
+    for (const char* line :
+         {"drag Canvas/Some Button -40", "drag Canvas/Button 12.5", "drag Canvas/Button +5",
+          "drag Canvas/Button 100000", "drag Canvas/List 0 -300", "drag Canvas/Some Button 12 +40"}) {
         SCOPED_TRACE(line);
         std::ofstream(walk) << line << "\n";
         EXPECT_EQ(Run({"--walk", walk.string(), "--frames", "1"}).status, 0);
+    }
+}
+
+TEST_F(ClientCommandLineTest, AWalkLineIsNamedWithItsControlBytesShownNotSent) {
+    const fs::path walk = m_home / "walk.txt";
+    struct Case {
+        std::string path;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"Canvas/\x1b[2J\x1b]0;title\x07"
+                               "B",
+                               "Canvas/\\x1b[2J\\x1b]0;title\\x07B"},
+                          Case{std::string("Canvas/A\0B", 10), "Canvas/A\\x00B"},
+                          Case{"Canvas/\xc2\x9b"
+                               "31m\xff\xc0\xaf",
+                               "Canvas/\\xc2\\x9b31m\\xff\\xc0\\xaf"},
+                          Case{"Canvas/Nút \xe2\x9c\x93", "Canvas/Nút \xe2\x9c\x93"}}) {
+        SCOPED_TRACE(c.shown);
+        std::ofstream(walk, std::ios::binary) << "drag " << c.path << " 12x\n";
+        const Outcome out = Run({"--walk", walk.string(), "--frames", "1"});
+        EXPECT_EQ(out.status, 2);
+        EXPECT_EQ(out.err, "kestrow: --walk: " + walk.string() + ":1: \"drag " + c.shown +
+                               " 12x\" is no drag line (drag PATH PIXELS, a finite number of pixels)\n");
     }
 }
 

@@ -1,12 +1,14 @@
 // The client program with damaged files, bad file flags and a full or read-only disk: each case ends
 // in its one line and loses nothing the player had.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuildPaths.h"
@@ -139,6 +141,11 @@ TEST_F(FileAndDiskE2ETest, AFileFlagThatIsNoRegularFileIsRefusedInOneLineAndNoth
          2,
          "kestrow: --sdk-script refused (" + folder + " is a folder)\n",
          false},
+        // A regular file that does not read (reading its first page is an I/O error) is not kept either.
+        {{"--sdk-script", "/proc/self/mem", "--frames", "1"},
+         2,
+         "kestrow: --sdk-script refused (cannot read /proc/self/mem: Input/output error)\n",
+         false},
         {{"--walk", "/dev/zero", "--frames", "1"}, 2, "kestrow: --walk: /dev/zero is a device\n", false},
         {{"--walk", folder, "--frames", "1"}, 2, "kestrow: --walk: " + folder + " is a folder\n", false},
         // Read once the settings are open, so the settings file is made first.
@@ -160,6 +167,98 @@ TEST_F(FileAndDiskE2ETest, AFileFlagThatIsNoRegularFileIsRefusedInOneLineAndNoth
         EXPECT_EQ(run.output, c.line);
         EXPECT_EQ(fs::exists(data() / "settings.db"), c.settingsMade);
     }
+}
+
+// A layout check appends to its file at every check and the pictures go into their folder: a path that
+// cannot take them is refused before anything starts, where a pipe would hold the client for good.
+TEST_F(FileAndDiskE2ETest, AnOutputFlagThatCannotTakeItsFilesIsRefusedAtTheStart) {
+    const std::string folder = home.string();
+    const std::string pipe = folder + "/pipe";
+    const std::string file = folder + "/plain.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    { std::ofstream(file) << "x"; }
+    struct Case {
+        std::string flag, path, why;
+    };
+    const Case cases[] = {
+        {"--layout-check", pipe, pipe + " is a pipe or socket"},
+        {"--layout-check", "/dev/full", "/dev/full is a device"},
+        {"--layout-check", folder, folder + " is a folder"},
+        {"--layout-check", folder + "/none/out.txt",
+         "cannot write " + folder + "/none/out.txt: " + folder + "/none is no folder"},
+        {"--layout-check", file + "/out.txt", "cannot write " + file + "/out.txt: " + file + " is no folder"},
+        {"--screenshots", pipe, pipe + " is a pipe or socket"},
+        {"--screenshots", "/dev/null", "/dev/null is a device"},
+        {"--screenshots", file, file + " is a file"},
+    };
+    const std::string record = std::string(KESTROW_DATA_DIR) + "/devserver/battles/sample-2v2.pb";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag + " " + c.path);
+        fs::remove_all(data());
+        const e2e::ClientRun run =
+            e2e::RunClient({c.flag, c.path, "--frames", "1"}, home, "", e2e::kHangSeconds);
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.output, "kestrow: " + c.flag + " refused (" + c.why + ")\n");
+        EXPECT_FALSE(fs::exists(data() / "settings.db"));
+        if (c.flag != "--screenshots") continue;
+        // The replay's pictures the same, before the record is played.
+        const e2e::ClientRun replay =
+            e2e::RunClient({"--replay", record, c.flag, c.path}, home, "", e2e::kHangSeconds);
+        EXPECT_TRUE(replay.exited);
+        EXPECT_EQ(replay.exitCode, 2);
+        EXPECT_EQ(replay.output, "kestrow: " + c.flag + " refused (" + c.why + ")\n");
+    }
+    // A new file in a folder that is there, and a new folder, are taken.
+    for (const auto& [flag, path] :
+         {std::pair<std::string, std::string>{"--layout-check", folder + "/new.txt"},
+          {"--screenshots", folder + "/shots/new"}}) {
+        SCOPED_TRACE(flag);
+        const e2e::ClientRun run = e2e::RunClient({flag, path, "--frames", "1"}, home, "", e2e::kHangSeconds);
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+}
+
+// The pictures and the check's findings go to a full file system: each failure is named, no empty picture
+// is reported as written, and the run ends failed.
+TEST_F(FileAndDiskE2ETest, PicturesAndChecksOnAFullDiskSaySoAndTheRunFails) {
+    if (!CanMount()) GTEST_SKIP() << "no mount namespace here";
+    const fs::path out = home / "out";
+    fs::create_directories(out);
+    const e2e::ClientRun run = e2e::RunClient(
+        {"--screenshots", (out / "shots").string(), "--layout-check", (out / "layout.txt").string(),
+         "--frames", "150"},
+        home, "", e2e::kHangSeconds,
+        {"unshare", "-rm", "sh", "-c",
+         "mount -t tmpfs -o size=64k tmpfs \"$0\" && mkdir \"$0/shots\" && : > \"$0/layout.txt\" && "
+         "(cat /dev/zero > \"$0/filler\" 2>/dev/null; true) && exec \"$@\"",
+         out.string()});
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::string shots = (out / "shots").string();
+    EXPECT_NE(run.output.find("Screenshot: cannot write " + shots + "/"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("-SplashScene.png: disk full"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("layout check: cannot write " + (out / "layout.txt").string() + ": disk full"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("screenshot: "), std::string::npos) << run.output;
+
+    // A replay's pictures the same.
+    const e2e::ClientRun replay =
+        e2e::RunClient({"--replay", std::string(KESTROW_DATA_DIR) + "/devserver/battles/sample-2v2.pb",
+                        "--screenshots", shots},
+                       home, "", e2e::kHangSeconds,
+                       {"unshare", "-rm", "sh", "-c",
+                        "mount -t tmpfs -o size=64k tmpfs \"$0\" && mkdir \"$0/shots\" && "
+                        "(cat /dev/zero > \"$0/filler\" 2>/dev/null; true) && exec \"$@\"",
+                        out.string()});
+    EXPECT_TRUE(replay.exited);
+    EXPECT_EQ(replay.exitCode, 1) << replay.output;
+    EXPECT_NE(replay.output.find("Screenshot: cannot write " + shots + "/"), std::string::npos)
+        << replay.output;
+    EXPECT_NE(replay.output.find("disk full"), std::string::npos) << replay.output;
+    EXPECT_EQ(replay.output.find("screenshot: "), std::string::npos) << replay.output;
 }
 
 TEST_F(FileAndDiskE2ETest, AReplayWithoutDataReadsTheBuiltInContentAndNeedsAUnitThatResolves) {

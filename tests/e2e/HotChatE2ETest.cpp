@@ -1,17 +1,26 @@
 // The home hub's chat ticker against the stand-in server over real HTTP: it asks for the world channel
 // (103), shows its newest three messages with the senders' names and texts neutralised, and the
-// player's own message shows once the reply to its send (102) brings it back.
+// player's own message shows once the reply to its send (102) brings it back. A message past what a
+// player may send is refused with its reason shown; a server's line of any length is cut to what a
+// received line keeps and fitted to the ticker.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "StandInServer.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/testing/UiTesting.h"
 #include "frame/base/FrameTemplates.h"
+#include "frame/popups/Toast.h"
 #include "frame/settings/FeedbackTemplates.h"
 #include "frame/settings/SettingsTemplates.h"
 #include "guild/ChatDataManager.h"
@@ -23,11 +32,37 @@
 #include "startup/PopupTextInput.h"
 #include "state/context/GameContext.h"
 #include "state/context/MiscData.h"
+#include "state/models/ChatModel.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The stand-in's data in a folder of the test's own, the newest world message replaced by text.
+fs::path DataWithNewestWorldMessage(const std::string& text) {
+    const fs::path dir = fs::temp_directory_path() / ("kestrow-hotchat-data-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* shared : {"resources", "src", "texts"})
+        fs::create_directory_symlink(fs::path(KESTROW_DATA_DIR) / shared, dir / shared);
+    fs::copy(fs::path(KESTROW_DATA_DIR) / "devserver", dir / "devserver", fs::copy_options::recursive);
+    const fs::path file = dir / "devserver/player/chat.json";
+    nlohmann::json chat = nlohmann::json::parse(std::ifstream(file));
+    nlohmann::json& world = chat.at("world");
+    // The youngest (smallest age) is the newest.
+    auto newest = std::min_element(world.begin(), world.end(), [](const auto& a, const auto& b) {
+        return a.value("age", 0) < b.value("age", 0);
+    });
+    (*newest)["message"] = text;
+    std::ofstream(file, std::ios::trunc) << chat.dump();
+    return dir;
+}
+
 class HotChatE2ETest : public engine::testing::UiFixture {
 protected:
+    HotChatE2ETest() : HotChatE2ETest(KESTROW_DATA_DIR) {}
+    explicit HotChatE2ETest(const fs::path& dataDir) : server([](httplib::Server&) {}, dataDir) {}
+
     void SetUp() override {
         UiFixture::SetUp();
         FrameTemplates::RegisterAll();
@@ -48,6 +83,12 @@ protected:
     void TearDown() override {
         ChatDataManager::Clear();
         UiFixture::TearDown();
+    }
+    bool Received() {
+        return Pump([&] {
+            auto lines = Lines();
+            return lines.size() == 3 && !lines[2].empty();
+        });
     }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
@@ -86,6 +127,45 @@ TEST_F(HotChatE2ETest, TheHubShowsTheNewestWorldMessagesAsWritten) {
     EXPECT_EQ(Lines()[2], " player<color='#674F2C'>: hello from the other phone</color>");
     EXPECT_EQ(Lines()[1], " mira<color='#674F2C'>: Selling nothing, just saying hi :)</color>");
     EXPECT_EQ(ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).CountChatLine(), 6);
+}
+
+TEST_F(HotChatE2ETest, AMessagePastWhatAPlayerMaySendIsRefusedWithItsReasonShown) {
+    ASSERT_TRUE(Received());
+    const std::vector<std::string> before = Lines();
+    const size_t held = ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).CountChatLine();
+    const int64_t last = ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).m_LastReqTime;
+    const int toasts = Toast::ShownCount();
+    GameContext::GetIntance().dataSender->sendChatWorld(last, 0, 0, std::string(900'000, 'z'));
+    ASSERT_TRUE(Pump([&] { return Toast::ShownCount() > toasts; }));
+    EXPECT_EQ(Toast::LastText(), "That message is too long: 200 characters at most.");
+    // Nothing was kept: the ticker and its copy stay as they were.
+    RunFrames(5);
+    EXPECT_EQ(Lines(), before);
+    EXPECT_EQ(ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).CountChatLine(), held);
+}
+
+// A server's line of 900,000 letters (the stand-in's own data, which no send limit checks).
+class HotChatLongLineE2ETest : public HotChatE2ETest {
+protected:
+    HotChatLongLineE2ETest() : HotChatE2ETest(DataWithNewestWorldMessage(std::string(900'000, 'w'))) {}
+    ~HotChatLongLineE2ETest() override {
+        fs::remove_all(fs::temp_directory_path() / ("kestrow-hotchat-data-" + std::to_string(::getpid())));
+    }
+};
+
+TEST_F(HotChatLongLineE2ETest, AServersLongLineIsCutToWhatAReceivedLineKeepsAndFitted) {
+    ASSERT_TRUE(Received());
+    const auto& held = ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).m_ListChatModel;
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(held.back()->message, std::string(ChatCategoryData::kMaxReceivedLength, 'w') + "\xE2\x80\xA6");
+    auto* ticker = engine::SceneObject::FindFirst<HotChat>();
+    ASSERT_NE(ticker, nullptr);
+    const engine::Text* line = ticker->m_lstChat[2].get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().find(": www") != std::string::npos) << line->text().substr(0, 200);
+    EXPECT_TRUE(line->text().ends_with("w\xE2\x80\xA6</color>")) << line->text().substr(0, 200);
+    EXPECT_LE(line->preferredWidth(), line->transform()->rect().width);
+    EXPECT_TRUE(IsActive("Canvas/HotChat/GroupMessage"));
 }
 
 }  // namespace

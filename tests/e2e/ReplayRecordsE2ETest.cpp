@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <string>
 #include <thread>
@@ -118,6 +119,30 @@ pbdson::PbListBattleResult Extreme() {
     return record;
 }
 
+// Every unit's HP infinite (negative for the second team), and the first attack's first HP change the
+// smallest 64-bit number.
+pbdson::PbListBattleResult Infinite() {
+    pbdson::PbListBattleResult record = Generated(1, 10, 9);
+    pbdson::PbBattleResult& battle = record.aBattle()[0];
+    for (auto* team : {&battle.team1(), &battle.team2()}) {
+        const float sign = team == &battle.team1() ? 1.f : -1.f;
+        for (auto& unit : *team) {
+            if (unit.point().size() < 3) unit.point().resize(3);
+            unit.point()[2] = sign * std::numeric_limits<float>::infinity();
+        }
+    }
+    for (auto& turn : battle.aTurn())
+        for (auto& attack : turn.aAttack())
+            for (auto& list : attack.aListEffect())
+                for (auto& effect : list.aEffect())
+                    if (effect.effectId() == 3 && effect.info().size() >= 2) {
+                        effect.info()[1] = INT64_MIN;
+                        return record;
+                    }
+    ADD_FAILURE() << "no HP change in the generated record";
+    return record;
+}
+
 }  // namespace
 
 TEST_F(ReplayRecordsE2ETest, LongAndExtremeRecordsPlayToTheirResult) {
@@ -136,11 +161,23 @@ TEST_F(ReplayRecordsE2ETest, LongAndExtremeRecordsPlayToTheirResult) {
              // No value wraps around: the first team's stay positive, the second's negative.
              EXPECT_FALSE(std::regex_search(out, std::regex(" T1S[0-9]=-")));
              EXPECT_FALSE(std::regex_search(out, std::regex(" T2S[0-9]=[0-9]{19}")));
-             EXPECT_NE(out.find("=-9223372036854775808/-339999995214436424907732413799364296704"),
-                       std::string::npos);
-             // The first team's HP, cut to a whole 64-bit number by the decoder, and its rage as given.
-             EXPECT_NE(out.find("=9223372036854775808/339999995214436424907732413799364296704"),
-                       std::string::npos);
+             // HP and rage as the record gives them, past the 64-bit range.
+             EXPECT_NE(
+                 out.find(
+                     "=-339999995214436424907732413799364296704/-339999995214436424907732413799364296704"),
+                 std::string::npos);
+             EXPECT_NE(
+                 out.find("=339999995214436424907732413799364296704/339999995214436424907732413799364296704"),
+                 std::string::npos);
+         }},
+        {"infinite HP and an HP change of the smallest 64-bit number", Infinite,
+         [](const std::string& out) {
+             EXPECT_NE(out.find(" T1S0=inf/"), std::string::npos);
+             EXPECT_NE(out.find(" T2S0=-inf/"), std::string::npos);
+             // The damage sum stops at the largest number instead of wrapping to the smallest.
+             EXPECT_NE(out.find(", damage 9223372036854775807,"), std::string::npos);
+             EXPECT_EQ(out.find("damage -"), std::string::npos);
+             EXPECT_EQ(out.find("9223372036854775808"), std::string::npos);
          }},
     };
     for (const Case& c : cases) {

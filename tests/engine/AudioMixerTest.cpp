@@ -1,9 +1,12 @@
 // The sources heard through SDL_mixer on SDL's dummy audio driver: channels, the music stream, volumes,
 // pause and clips that do not decode.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/testing/AudioLog.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/LogCapture.h"
 
 using namespace engine;
 
@@ -45,6 +49,26 @@ Bytes SquareWav(float seconds, uint16_t format = 1) {
     PutChars(w, "data");
     PutLeBytes(w, samples, 4);
     for (uint32_t i = 0; i < samples; ++i) w.push_back((i / 20) % 2 ? 200 : 56);
+    return w;
+}
+
+// A PCM WAV of dataBytes zero bytes with the header's own figures, true or not.
+Bytes HeaderWav(uint32_t sampleRate, uint16_t channels, uint16_t bits, uint32_t byteRate,
+                uint32_t dataBytes) {
+    Bytes w;
+    PutChars(w, "RIFF");
+    PutLeBytes(w, 36 + dataBytes, 4);
+    PutChars(w, "WAVEfmt ");
+    PutLeBytes(w, 16, 4);
+    PutLeBytes(w, 1, 2);
+    PutLeBytes(w, channels, 2);
+    PutLeBytes(w, sampleRate, 4);
+    PutLeBytes(w, byteRate, 4);
+    PutLeBytes(w, channels * bits / 8u, 2);
+    PutLeBytes(w, bits, 2);
+    PutChars(w, "data");
+    PutLeBytes(w, dataBytes, 4);
+    w.resize(w.size() + dataBytes);
     return w;
 }
 
@@ -183,6 +207,100 @@ TEST_F(AudioMixerTest, ClipsKnownByTheirLengthAlonePlaySilently) {
     EXPECT_TRUE(fx->isPlaying());
     EXPECT_EQ(AudioMixer::deviceChannelsPlaying(), 0);
     EXPECT_EQ(log.Count(LogType::Warning), 0u);
+}
+
+// The one music source changing its clip (the sound manager's way from the hub's theme to the battle's)
+// stops the old stream first: the new one fades in all the same. A paused application holds the fade
+// where it starts, so what the device does is read before any of it has played.
+TEST_F(AudioMixerTest, AClipThatReplacesTheMusicFadesInAlsoOnTheSameSource) {
+    AudioSource* music = Music(MakeSource("Music"), MakeClip("home", 2.0f));
+    EXPECT_FALSE(AudioMixer::musicFadingIn()) << "the first stream starts at once";
+    Pause();
+    RunFrames(1);
+
+    Music(music, MakeClip("fight", 2.0f));
+    EXPECT_EQ(AudioMixer::musicClip(), "fight");
+    EXPECT_TRUE(AudioMixer::musicFadingIn()) << "a clip change on the same source";
+    music->Play();
+    EXPECT_TRUE(AudioMixer::musicFadingIn()) << "the same clip started again";
+    Music(MakeSource("Battle"), MakeClip("story", 2.0f));
+    EXPECT_TRUE(AudioMixer::musicFadingIn()) << "another source taking the stream over";
+
+    // A stream stopped on an earlier frame is no longer there to replace.
+    AudioSource* story = MakeSource("Story");
+    Music(story, MakeClip("story", 2.0f));
+    story->Stop();
+    RunFrames(1);
+    Music(story, MakeClip("home", 2.0f));
+    EXPECT_EQ(AudioMixer::musicClip(), "home");
+    EXPECT_FALSE(AudioMixer::musicFadingIn());
+}
+
+// An effect decodes whole into the device's format: a clip of minutes (here a header at 1 Hz, so its
+// few bytes claim 400 s, 70 MB at the device's rate) is refused before decoding; as the music, which
+// streams, it plays.
+TEST_F(AudioMixerTest, AnEffectTooLongToDecodeWholeLogsOnceAndPlaysNothing) {
+    auto slow = AudioClip::FromBytes("slow", HeaderWav(1, 1, 8, 1, 400));
+    ASSERT_TRUE(slow);
+    EXPECT_FLOAT_EQ(slow->length(), 400.f);
+    AudioSource* fx = MakeSource("Effects");
+    for (int n = 0; n < 3; ++n) fx->PlayOneShot(slow);
+    EXPECT_EQ(log.Count(LogType::Warning), 1u);
+    EXPECT_TRUE(
+        log.Contains(LogType::Warning, "cannot decode \"slow\": too long to play as an effect (400 s)"));
+    EXPECT_EQ(AudioMixer::deviceChannelsPlaying(), 0);
+
+    auto song = AudioClip::FromBytes("song", HeaderWav(1, 1, 8, 1, 400));
+    Music(MakeSource("Music"), song);
+    EXPECT_EQ(AudioMixer::musicClip(), "song");
+}
+
+// Lengths come from the headers before anything decodes: one past the longest a clip may last, or a
+// header whose byte rate and sample rate disagree (the decoder would trust the sample rate), is refused.
+TEST(AudioClipBoundTest, AClipWhoseHeadersClaimTooMuchIsRefusedBeforeDecoding) {
+    engine::testing::LogCapture log;
+    const auto max = static_cast<uint32_t>(AudioClip::kMaxSeconds);
+    struct Case {
+        const char* what;
+        Bytes wav;
+        float length;  // < 0: refused
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"8 kHz mono, half a second", HeaderWav(8000, 1, 8, 8000, 4000), 0.5f, nullptr},
+        {"44.1 kHz stereo 16-bit, one second", HeaderWav(44100, 2, 16, 176400, 176400), 1.f, nullptr},
+        {"at the longest", HeaderWav(1, 1, 8, 1, max), AudioClip::kMaxSeconds, nullptr},
+        {"a second past it", HeaderWav(1, 1, 8, 1, max + 1), -1, "longer than a clip may last"},
+        {"1 Hz stereo 16-bit, 400 KB", HeaderWav(1, 2, 16, 4, 400000), -1, "it claims 100000 s"},
+        {"a byte rate of 44.1 kHz over a sample rate of 1 Hz", HeaderWav(1, 2, 16, 176400, 400000), -1,
+         nullptr},
+        {"a sample rate of 0", HeaderWav(0, 1, 8, 8000, 4000), -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        auto clip = AudioClip::FromBytes("clip", c.wav);
+        if (c.length < 0) {
+            EXPECT_FALSE(clip);
+        } else {
+            ASSERT_TRUE(clip);
+            EXPECT_FLOAT_EQ(clip->length(), c.length);
+        }
+        if (c.warning) {
+            EXPECT_TRUE(log.Contains(LogType::Warning, c.warning)) << c.warning;
+        }
+    }
+
+    // A file the same: refused by its path, before its samples are read by anything.
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("kestrow-liar-" + std::to_string(::getpid()) + ".wav"))
+            .string();
+    const Bytes liar = HeaderWav(1, 2, 16, 4, 400000);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(liar.data()), liar.size());
+    log.Clear();
+    EXPECT_FALSE(AudioClip::FromFile(file));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "AudioClip: \"" + file + "\" refused: it claims 100000 s"));
+    std::filesystem::remove(file);
 }
 
 class AudioWithoutDeviceTest : public engine::testing::EngineFixture {};

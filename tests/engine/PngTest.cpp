@@ -3,9 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Png.h"
+#include "engine/Screen.h"
 #include "engine/Texture2D.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/testing/LogCapture.h"
 
 using namespace engine;
@@ -158,7 +163,7 @@ TEST(Png, APictureClaimingMorePixelsThanAllowedIsRefusedBeforeAnythingIsAllocate
 
     auto dir = TempFolder();
     WriteFile(dir / "huge.png", HeaderOnly(16384, 16384));
-    WriteFile(dir / "lying.png", HeaderOnly(4096, 4096));
+    WriteFile(dir / "lying.png", HeaderOnly(2048, 1024));  // within what a picture may hold, then no pixels
     for (const char* name : {"huge.png", "lying.png"}) {
         SCOPED_TRACE(name);
         log.Clear();
@@ -170,6 +175,108 @@ TEST(Png, APictureClaimingMorePixelsThanAllowedIsRefusedBeforeAnythingIsAllocate
         EXPECT_EQ(log.Count(LogType::Error), 1u);
         EXPECT_TRUE(log.Contains(LogType::Error, "a transparent 1x1 placeholder is used"));
     }
+}
+
+// A picture is drawn on the screen: one holding many screens' worth of pixels (a 4096 x 4096 picture is 64
+// MB decoded, 23 headless screens) is refused from its header, the screen being at least the headless one.
+TEST(Png, APictureFarLargerThanTheScreenIsRefusedBeforeItsPixelsAreDecoded) {
+    struct Case {
+        int screenWidth, screenHeight;
+        uint32_t width, height;
+        bool taken;
+    };
+    const Case cases[] = {
+        {1136, 640, 1800, 1020, true},   // the largest the content has (a battle background)
+        {1136, 640, 2400, 2423, true},   // just within 8 screens
+        {1136, 640, 2400, 2424, false},  // just past them
+        {1136, 640, 4096, 4096, false},
+        {1136, 640, 4096, 2048, false},
+        {1920, 1080, 4096, 2048, true},  // a larger screen asks for more
+        {1920, 1080, 4096, 4096, false},
+        {568, 320, 2400, 2423, true},  // a small screen counts as the headless one
+    };
+    auto dir = TempFolder();
+    engine::testing::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " on " +
+                     std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight));
+        Screen::Set(c.screenWidth, c.screenHeight);
+        log.Clear();
+        WriteFile(dir / "pic.png", HeaderOnly(c.width, c.height));
+        auto tex = Texture2D::FromPngFile((dir / "pic.png").string());
+        ASSERT_TRUE(tex);
+        if (c.taken) {
+            EXPECT_EQ(tex->width(), static_cast<int>(c.width));
+            EXPECT_EQ(tex->height(), static_cast<int>(c.height));
+            EXPECT_FALSE(tex->decoded()) << "decoded when first drawn";
+            EXPECT_EQ(log.Count(LogType::Error), 0u);
+        } else {
+            EXPECT_EQ(tex->width(), 1);
+            EXPECT_EQ(tex->GetPixels32().size(), 1u);
+            EXPECT_EQ(log.Count(LogType::Error), 1u);
+            EXPECT_TRUE(log.Contains(LogType::Error,
+                                     (dir / "pic.png").string() + " has " + std::to_string(c.width) + " x " +
+                                         std::to_string(c.height) + " pixels, more than 8 screens"));
+        }
+    }
+    Screen::Reset();
+}
+
+class DecodedBudgetTest : public engine::testing::EngineFixture {
+protected:
+    void TearDown() override {
+        Texture2D::SetDecodedBudgetForTesting(0);
+        EngineFixture::TearDown();
+    }
+};
+
+// Pictures from files, 4 KiB each decoded, under a budget of two and a half: past it the least recently
+// used of an earlier frame lose their pixels and decode again from the file when used next; what one
+// frame uses all stays for that frame (a drawing may still read it), and changed pixels are never dropped.
+TEST_F(DecodedBudgetTest, PicturesPastTheBudgetDropTheLeastRecentlyUsedAndDecodeAgainWhenUsed) {
+    constexpr uint64_t kOne = 32 * 32 * 4;
+    auto dir = TempFolder();
+    std::vector<std::shared_ptr<Texture2D>> t;
+    for (uint8_t i = 0; i < 5; ++i) {
+        Texture2D picture(32, 32);
+        picture.SetPixels32(std::vector<Color32>(32 * 32, Color32{uint8_t(40 * i), 10, 20, 255}));
+        const fs::path file = dir / (std::to_string(i) + ".png");
+        WriteFile(file, Png::Encode(picture));
+        t.push_back(Texture2D::FromPngFile(file.string()));
+        ASSERT_TRUE(t.back());
+    }
+    auto colourOf = [&](size_t i) { return t[i]->GetPixel32(5, 5).r; };
+    Texture2D::SetDecodedBudgetForTesting(kOne * 5 / 2);
+
+    colourOf(0);
+    RunFrames(1);
+    colourOf(1);
+    RunFrames(1);
+    colourOf(0);
+    RunFrames(1);
+    colourOf(2);  // past the budget: 1 is the least recently used
+    EXPECT_TRUE(t[0]->decoded());
+    EXPECT_FALSE(t[1]->decoded());
+    EXPECT_TRUE(t[2]->decoded());
+    EXPECT_EQ(Texture2D::decodedBytes(), 2 * kOne);
+
+    RunFrames(1);
+    for (size_t i : {0, 2, 1, 3}) EXPECT_EQ(colourOf(i), 40 * i) << i;
+    EXPECT_EQ(Texture2D::decodedBytes(), 4 * kOne) << "one frame's pictures all stay for that frame";
+
+    RunFrames(1);
+    t[3]->SetPixel(0, 0, {1, 1, 1, 1});  // changed: no longer the file's, kept whatever the budget
+    EXPECT_EQ(colourOf(4), 160);
+    EXPECT_EQ(Texture2D::decodedBytes(), 2 * kOne);
+    EXPECT_TRUE(t[3]->decoded());
+    EXPECT_TRUE(t[4]->decoded());
+    RunFrames(1);
+    for (size_t i : {0, 1, 2}) EXPECT_EQ(colourOf(i), 40 * i) << "decoded again from its file: " << i;
+    EXPECT_EQ(t[3]->GetPixel32(0, 0), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(Texture2D::decodedBytes(), 3 * kOne);
+
+    t.clear();
+    EXPECT_EQ(Texture2D::decodedBytes(), 0u);
 }
 
 TEST(Png, ReadsTheCommonColourFormatsAsRgba) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 #include "TempFolder.h"
 #include "engine/SettingsStore.h"
@@ -106,6 +107,35 @@ TEST_F(SettingsStoreTest, AGetterOfAnotherKindGivesTheDefaultAlsoAfterReopen) {
         EXPECT_EQ(store().GetFloat("missing"), 0.0f);
         EXPECT_EQ(store().GetString("missing"), "");
     }
+}
+
+TEST_F(SettingsStoreTest, AStoredRealPastTheFloatRangeReadsAsNotStored) {
+    const std::string path = temp / "settings.db";
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    store().SetInt("written", 1);
+    SettingsStore::OpenInMemory();
+    {
+        RawDb raw(path);
+        ASSERT_EQ(raw.Exec("INSERT OR REPLACE INTO settings(key, value) VALUES ('huge', 1e300),"
+                           " ('-huge', -1e300), ('past', 3.40282357e38), ('max', 3.4028234663852886e38),"
+                           " ('inf', 9e999), ('small', 1e-300)"),
+                  SQLITE_OK);
+    }
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    struct Case {
+        const char* key;
+        bool kept;
+        float value;
+    };
+    for (const Case& c :
+         {Case{"huge", false, 0}, Case{"-huge", false, 0}, Case{"past", false, 0},
+          Case{"max", true, std::numeric_limits<float>::max()},
+          Case{"inf", true, std::numeric_limits<float>::infinity()}, Case{"small", true, 0}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store().HasKey(c.key), c.kept);
+        EXPECT_EQ(store().GetFloat(c.key, -1.5f), c.kept ? c.value : -1.5f);
+    }
+    EXPECT_EQ(store().GetInt("written"), 1);
 }
 
 TEST_F(SettingsStoreTest, DeleteKeyAndDeleteAllReachTheFile) {

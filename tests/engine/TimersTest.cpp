@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,6 +121,32 @@ TEST(Timers, CancelAllSilencesAnOwner) {
     f.Run(3);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 4);
+}
+
+// A callback's captures may do anything when they go, cancelling or arming timers of the owner being
+// ended among them: each of its timers goes once, and a timer armed meanwhile is a new one.
+TEST(Timers, CancelAllSurvivesCapturesThatCancelAndArmAsTheyGo) {
+    Frames f;
+    std::vector<std::string> fired;
+    TimerId others[3] = {};
+    struct OnRelease {
+        std::function<void()> fn;
+        ~OnRelease() {
+            if (fn) fn();
+        }
+    };
+    auto release = std::make_shared<OnRelease>();
+    release->fn = [&] {
+        for (TimerId id : others) Timers::Cancel(id);
+        Timers::After(A, kTick, [&] { fired.push_back("armed while ending"); });
+    };
+    Timers::After(A, kTick, [&fired, release] { fired.push_back("first"); });
+    release.reset();  // the timer's copy is the last
+    for (TimerId& id : others) id = Timers::Every(A, kTick, [&] { fired.push_back("other"); });
+    Timers::CancelAll(A);
+    EXPECT_EQ(Timers::CountFor(A), 1u);
+    f.Run(3);
+    EXPECT_EQ(fired, std::vector<std::string>{"armed while ending"});
 }
 
 TEST(Timers, AThrowingCallbackIsLoggedAndTheOthersStillFire) {

@@ -4,6 +4,7 @@
 // chat settings flip the hide-VIP flag and send it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ protected:
         ServerFeedbackFixture::TearDown();
     }
     HotChat* Ticker() {
-        engine::SceneObject* host = engine::Instantiate(engine::Resources::LoadTemplate(kTickerTemplate), canvas);
+        engine::SceneObject* host =
+            engine::Instantiate(engine::Resources::LoadTemplate(kTickerTemplate), canvas);
         EXPECT_NE(host, nullptr);
         RunFrames(1);
         return host ? host->FindChild("HotChat")->Get<HotChat>() : nullptr;
@@ -82,8 +84,15 @@ protected:
         for (const auto& t : ticker.m_lstChat) lines.push_back(t ? t->text() : "<none>");
         return lines;
     }
-    static bool Showing(const HotChat& ticker) { return ticker.m_GroupMessage && ticker.m_GroupMessage->activeSelf(); }
+    static bool Showing(const HotChat& ticker) {
+        return ticker.m_GroupMessage && ticker.m_GroupMessage->activeSelf();
+    }
     ChatCategoryData& Hot() { return ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT); }
+    // The ticker's line of the newest message.
+    engine::Text* Newest(const HotChat& ticker) {
+        const int shown = std::min(Hot().CountChatLine(), HotChat::kLines);
+        return shown > 0 ? ticker.m_lstChat[static_cast<size_t>(shown - 1)].get() : nullptr;
+    }
 };
 
 TEST_F(HotChatTest, FewerThanThreeAskAndThreeShowAtOnce) {
@@ -94,7 +103,8 @@ TEST_F(HotChatTest, FewerThanThreeAskAndThreeShowAtOnce) {
     for (const Case& c : cases) {
         ChatDataManager::Clear();
         std::vector<std::shared_ptr<ChatModel>> held;
-        for (int i = 1; i <= c.held; ++i) held.push_back(std::make_shared<ChatModel>(Msg(i, 100 + i, "n", "t")));
+        for (int i = 1; i <= c.held; ++i)
+            held.push_back(std::make_shared<ChatModel>(Msg(i, 100 + i, "n", "t")));
         if (!held.empty()) ChatDataManager::Instance().AddChat(ChatCategory::CHAT_HOT, held, 100 + c.held);
         const int before = CountSent(DataSender::GLOBAL_CHAT_LIST);
         HotChat* ticker = Ticker();
@@ -117,9 +127,10 @@ TEST_F(HotChatTest, AReplyShowsTheNewestThreeAsPlainPlayerText) {
     ASSERT_NE(ticker, nullptr);
     Deliver(DataSender::GLOBAL_CHAT_LIST,
             History({Msg(1, 11, "a", "one"), Msg(2, 12, "<b>b</b>", "two <color=red>x</color>")}));
-    EXPECT_EQ(Lines(*ticker), (std::vector<std::string>{" a<color='#674F2C'>: one</color>",
-                                                        " <lt>b>b<lt>/b><color='#674F2C'>: two <lt>color=red>x<lt>/color></color>",
-                                                        ""}));
+    EXPECT_EQ(Lines(*ticker),
+              (std::vector<std::string>{
+                  " a<color='#674F2C'>: one</color>",
+                  " <lt>b>b<lt>/b><color='#674F2C'>: two <lt>color=red>x<lt>/color></color>", ""}));
     EXPECT_TRUE(ticker->m_lstChat[0]->richText());
     EXPECT_EQ(Hot().m_LastReqTime, 12);
     Deliver(DataSender::GLOBAL_CHAT, History({Msg(3, 13, "c", "three"), Msg(4, 14, "d", "four")}));
@@ -145,6 +156,87 @@ TEST_F(HotChatTest, ALongMessageIsCutShortWithAnEllipsisToStayWithinTheTicker) {
     EXPECT_TRUE(shown.ends_with("x\xE2\x80\xA6</color>")) << shown;
     // As long as fits: one more letter would run past the width.
     EXPECT_GT(line->preferredWidth() + engine::TextMetrics::Advance(U'x', line->fontSize()), width);
+}
+
+TEST_F(HotChatTest, AReceivedMessageKeepsUpToItsCapAndAnEllipsis) {
+    HotChat* ticker = Ticker();
+    ASSERT_NE(ticker, nullptr);
+    const size_t cap = ChatCategoryData::kMaxReceivedLength;
+    const std::string e = "\xC3\xA9";  // one letter of two bytes
+    auto repeated = [](const std::string& letter, size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i) text += letter;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string received;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {"at the cap", std::string(cap, 'x'), std::string(cap, 'x')},
+        {"one past it", std::string(cap + 1, 'x'), std::string(cap, 'x') + "\xE2\x80\xA6"},
+        {"two-byte letters at the cap", repeated(e, cap), repeated(e, cap)},
+        {"two-byte letters past it", repeated(e, cap + 3), repeated(e, cap) + "\xE2\x80\xA6"},
+        {"900,000 letters", std::string(900'000, 'y'), std::string(cap, 'y') + "\xE2\x80\xA6"},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Deliver(DataSender::GLOBAL_CHAT_LIST, History({Msg(id, 10 + id, "a", c.received)}));
+        ++id;
+        ASSERT_FALSE(Hot().m_ListChatModel.empty());
+        EXPECT_EQ(Hot().m_ListChatModel.back()->message, c.kept);
+        const engine::Text* line = Newest(*ticker);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->text().ends_with("\xE2\x80\xA6</color>")) << line->text().substr(0, 200);
+        EXPECT_LE(line->preferredWidth(), line->transform()->rect().width);
+    }
+}
+
+// However long a message the ticker holds (a store filled without the cap), its line is cut to the
+// longest start that fits: one more letter would run past the width.
+TEST_F(HotChatTest, ALineOfAnyLengthIsCutToTheLongestStartThatFits) {
+    HotChat* ticker = Ticker();
+    ASSERT_NE(ticker, nullptr);
+    const std::string e = "\xC3\xA9";
+    struct Case {
+        const char* name;
+        std::string message;
+        std::string letter;
+    };
+    std::string accents;
+    for (int i = 0; i < 40'000; ++i) accents += e;
+    const std::vector<Case> cases = {
+        {"a hundred letters", std::string(100, 'x'), "x"},
+        {"40,000 letters", std::string(40'000, 'x'), "x"},
+        {"40,000 two-byte letters", accents, e},
+        {"900,000 letters", std::string(900'000, 'w'), "w"},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = std::make_shared<ChatModel>(Msg(id, 10 + id, "b", "m"));
+        model->message = c.message;
+        ++id;
+        ChatDataManager::Instance().AddChat(ChatCategory::CHAT_HOT, {model}, model->reqTime);
+        ticker->ShowChat();
+        engine::Text* line = Newest(*ticker);
+        ASSERT_NE(line, nullptr);
+        const float width = line->transform()->rect().width;
+        ASSERT_GT(width, 0);
+        const std::string shown = line->text();
+        const std::string head = " b<color='#674F2C'>: ";
+        const std::string tail = "\xE2\x80\xA6</color>";
+        ASSERT_TRUE(shown.starts_with(head) && shown.ends_with(tail)) << shown.substr(0, 200);
+        const std::string kept = shown.substr(head.size(), shown.size() - head.size() - tail.size());
+        EXPECT_TRUE(c.message.starts_with(kept));
+        EXPECT_EQ(kept.size() % c.letter.size(), 0u);
+        EXPECT_LE(line->preferredWidth(), width);
+        // One more letter would not fit.
+        line->SetText(head + kept + c.letter + tail);
+        EXPECT_GT(line->preferredWidth(), width) << kept.size();
+    }
 }
 
 TEST_F(HotChatTest, AnEmptyReplyKeepsBothTimes) {
@@ -218,7 +310,8 @@ TEST_F(HotChatTest, TheAdministrationsRedDotHidesTheTicker) {
 
 TEST_F(HotChatTest, BothChatSettingsFlipHideVipAndSendIt) {
     GameContext::GetIntance().m_HideVIP = 1;
-    engine::SceneObject* host = engine::Instantiate(engine::Resources::LoadTemplate(kSettingTemplate), canvas);
+    engine::SceneObject* host =
+        engine::Instantiate(engine::Resources::LoadTemplate(kSettingTemplate), canvas);
     ASSERT_NE(host, nullptr);
     RunFrames(1);
     auto* setting = host->FindChild("SettingChat")->Get<SettingChat>();

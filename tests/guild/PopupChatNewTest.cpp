@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "battle/record/ListBattleData.h"
+#include "content/DbManager.h"
 #include "engine/InputField.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "engine/ScrollView.h"
-#include "engine/SceneObject.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
 #include "frame/base/FrameTemplates.h"
@@ -25,11 +26,10 @@
 #include "guild/chat/ChatItem.h"
 #include "guild/chat/PopupChatNew.h"
 #include "heroes/PopupHeroBriefInfo.h"
-#include "content/DbManager.h"
-#include "state/models/HeroModel.h"
 #include "net/proto/BattleMessages.h"
 #include "state/context/StaticData.h"
 #include "state/models/ChatModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
 
@@ -136,7 +136,8 @@ protected:
     int ChatRequests() const {
         int n = 0;
         for (int id : SentIds())
-            n += id == DataSender::GLOBAL_CHAT || id == DataSender::CLAN_CHAT || id == DataSender::CHAT_PRIVATE_SERVER;
+            n += id == DataSender::GLOBAL_CHAT || id == DataSender::CLAN_CHAT ||
+                 id == DataSender::CHAT_PRIVATE_SERVER;
         return n;
     }
 
@@ -176,15 +177,16 @@ TEST_F(PopupChatNewTest, TheFirstTabIsTheAdministrationWhileItsRedDotIsSetElseTh
     }
 }
 
-TEST_F(PopupChatNewTest, AFreshCacheIsShownAndFetchedWhenItTurnsTwentySecondsOldAStaleOneIsClearedAndFetched) {
+TEST_F(PopupChatNewTest,
+       AFreshCacheIsShownAndFetchedWhenItTurnsTwentySecondsOldAStaleOneIsClearedAndFetched) {
     struct Case {
         double age;
         int rowsAtOnce;
         bool fetchedAtOnce;
         float quietFor;  // seconds after opening with no fetch yet
     };
-    for (const Case c : {Case{5, 3, false, 14.5f}, Case{19, 3, false, 0.5f}, Case{20, 0, true, 0},
-                         Case{3600, 0, true, 0}}) {
+    for (const Case c :
+         {Case{5, 3, false, 14.5f}, Case{19, 3, false, 0.5f}, Case{20, 0, true, 0}, Case{3600, 0, true, 0}}) {
         ChatDataManager::Clear();
         Cache(ChatCategory::CHAT_WORLD, Lines(1, 3), c.age);
         const int before = CountSent(DataSender::GLOBAL_CHAT_LIST);
@@ -260,7 +262,8 @@ TEST_F(PopupChatNewTest, EachWritableTabSendsItsOwnRequestAndTheReadOnlyTabsNeve
                          Case{PopupChatNew::TAB_RECRUIT, 0}, Case{PopupChatNew::TAB_ADMIN, 0}}) {
         popup->OnTabClick(c.tab);
         RunFrames(1);
-        ChatDataManager::Instance().GetChatData(popup->GetCurrentChatData()->m_ChatCategory).m_LastReqTime = 777;
+        ChatDataManager::Instance().GetChatData(popup->GetCurrentChatData()->m_ChatCategory).m_LastReqTime =
+            777;
         const int before = ChatRequests();
         Type("  hello there  ");
         EXPECT_EQ(popup->m_InputChat->text(), "") << c.tab;
@@ -276,6 +279,35 @@ TEST_F(PopupChatNewTest, EachWritableTabSendsItsOwnRequestAndTheReadOnlyTabsNeve
     const int before = ChatRequests();
     Type("   ");
     EXPECT_EQ(ChatRequests(), before);
+}
+
+TEST_F(PopupChatNewTest, TheInputTakesAMessageUpToItsLimitAndSendsNoMore) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(popup->m_InputChat->characterLimit(), ChatCategoryData::kMaxTypedLength);
+    const size_t limit = static_cast<size_t>(ChatCategoryData::kMaxTypedLength);
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string sent;
+    };
+    const std::string e = "\xC3\xA9";  // two bytes, one UTF-16 unit
+    std::string accents;
+    for (size_t i = 0; i < limit + 50; ++i) accents += e;
+    const std::vector<Case> cases = {
+        {"at the limit", std::string(limit, 'a'), std::string(limit, 'a')},
+        {"far past it", std::string(900'000, 'b'), std::string(limit, 'b')},
+        {"two-byte letters", accents, accents.substr(0, limit * e.size())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popup->m_InputChat->ActivateInputField();
+        popup->m_InputChat->Type(c.typed);
+        popup->ButtonSendChatClick();
+        RunFrames(1);
+        const auto sent = SentPayloads(DataSender::GLOBAL_CHAT);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back().aString(), std::vector<std::string>{c.sent});
+    }
 }
 
 TEST_F(PopupChatNewTest, ACommandTextIsNeverSentAndOrdinaryTextIs) {
@@ -311,10 +343,11 @@ TEST_F(PopupChatNewTest, EachRowTakesTheHeightItsMeasuringRowGivesIt) {
     longLine.set_message(words);
     pbdson::ChatMsg battle = ChatMsgOf({3, 7, ChatModel::TYPE_MSG_SHARE_BATTLE, {5}});
     Cache(ChatCategory::CHAT_WORLD, {}, 1);
-    ChatDataManager::Instance().AddChat(ChatCategory::CHAT_WORLD,
-                                        {std::make_shared<ChatModel>(shortLine), std::make_shared<ChatModel>(longLine),
-                                         std::make_shared<ChatModel>(battle)},
-                                        3);
+    ChatDataManager::Instance().AddChat(
+        ChatCategory::CHAT_WORLD,
+        {std::make_shared<ChatModel>(shortLine), std::make_shared<ChatModel>(longLine),
+         std::make_shared<ChatModel>(battle)},
+        3);
     ASSERT_NE(Open(), nullptr);
     const auto& sizes = popup->scrollView->listCellSize;
     ASSERT_EQ(sizes.size(), 3u);
@@ -353,8 +386,10 @@ TEST_F(PopupChatNewTest, ScrolledUpAReplyAddsRowsWithoutMovingWithinTheLastFiveH
 }
 
 TEST_F(PopupChatNewTest, ASharedBattlesReplayAsksForTheBattleAndPlaysItBackToTheHub) {
-    Cache(ChatCategory::CHAT_WORLD,
-          {{1, 7, ChatModel::TYPE_MSG_SHARE_BATTLE, {97001}}, {2, 7, ChatModel::TYPE_MSG_SHARE_BATTLE}, {3, 7}}, 1);
+    Cache(
+        ChatCategory::CHAT_WORLD,
+        {{1, 7, ChatModel::TYPE_MSG_SHARE_BATTLE, {97001}}, {2, 7, ChatModel::TYPE_MSG_SHARE_BATTLE}, {3, 7}},
+        1);
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(Rows(), 3);
     ChatItem* battle = Row(0);

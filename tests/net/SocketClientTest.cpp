@@ -12,6 +12,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <deque>
@@ -39,6 +40,7 @@ using engine::LogType;
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+namespace http = beast::http;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
@@ -223,7 +225,10 @@ public:
         bool operator==(const Message&) const = default;
     };
 
-    EchoServer() : m_acceptor(m_ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+    // host: "::1" listens on the IPv6 loopback.
+    explicit EchoServer(const std::string& host = "127.0.0.1")
+        : m_acceptor(m_ioc, tcp::endpoint(asio::ip::make_address(host), 0)),
+          m_urlHost(host.find(':') == std::string::npos ? host : "[" + host + "]") {
         m_port = m_acceptor.local_endpoint().port();
         Accept();
         m_thread = std::thread([this] { m_ioc.run(); });
@@ -233,7 +238,13 @@ public:
         m_thread.join();
     }
 
-    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(m_port) + "/game"; }
+    std::string Url() const { return "ws://" + m_urlHost + ":" + std::to_string(m_port) + "/game"; }
+    unsigned short Port() const { return m_port; }
+    // The Host field of the newest handshake request.
+    std::string LastHostField() const {
+        std::lock_guard lock(m_mutex);
+        return m_lastHostField;
+    }
     // Connections whose handshake is done.
     int Connections() const { return m_connections; }
     int CleanCloses() const { return m_cleanCloses; }
@@ -265,11 +276,20 @@ private:
         Session(tcp::socket socket, EchoServer& server) : ws(std::move(socket)), server(server) {}
 
         void Start() {
-            ws.async_accept([self = shared_from_this()](beast::error_code ec) {
-                if (ec) return;
-                self->connection = ++self->server.m_connections;
-                self->Read();
-            });
+            http::async_read(ws.next_layer(), buffer, request,
+                             [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                 if (ec) return;
+                                 {
+                                     std::lock_guard lock(self->server.m_mutex);
+                                     self->server.m_lastHostField =
+                                         std::string(self->request[http::field::host]);
+                                 }
+                                 self->ws.async_accept(self->request, [self](beast::error_code ec) {
+                                     if (ec) return;
+                                     self->connection = ++self->server.m_connections;
+                                     self->Read();
+                                 });
+                             });
         }
         void Read() {
             ws.async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
@@ -304,6 +324,7 @@ private:
         websocket::stream<beast::tcp_stream> ws;
         EchoServer& server;
         beast::flat_buffer buffer;
+        http::request<http::empty_body> request;
         std::deque<std::string> out;
         int connection = 0;
     };
@@ -321,6 +342,7 @@ private:
 
     asio::io_context m_ioc;
     tcp::acceptor m_acceptor;
+    std::string m_urlHost;
     unsigned short m_port = 0;
     std::vector<std::weak_ptr<Session>> m_sessions;  // server thread only
     std::atomic<int> m_connections{0};
@@ -328,6 +350,7 @@ private:
     std::atomic<bool> m_lastCloseHadNoCode{false};
     mutable std::mutex m_mutex;
     std::vector<Message> m_received;
+    std::string m_lastHostField;
     std::thread m_thread;
 };
 
@@ -417,10 +440,28 @@ TEST_F(SocketClientTest, ConnectsSendsAndReceives) {
     ASSERT_TRUE(StepUntil(*manager, [&] { return received.size() == 1; }));
     EXPECT_EQ(ToText(received[0]), "hello");
     EXPECT_EQ(server.Received(), (std::vector<EchoServer::Message>{{1, "hello"}}));
+    EXPECT_EQ(server.LastHostField(), "127.0.0.1:" + std::to_string(server.Port()));
     EXPECT_TRUE(log.Contains(LogType::Info, "------- Connect to: " + server.Url()));
     EXPECT_TRUE(log.Contains(LogType::Info, "Connect status: Open"));
     EXPECT_TRUE(log.Contains(LogType::Info, "------ SOCKET: Connect successfully"));
     EXPECT_TRUE(log.Contains(LogType::Info, "------ SOCKET: Data received - size: 5"));
+}
+
+// The brackets of an IPv6 address are no part of the address connected to; the Host field keeps them.
+TEST_F(SocketClientTest, ConnectsToABracketedIpv6Address) {
+    std::unique_ptr<EchoServer> v6;
+    try {
+        v6 = std::make_unique<EchoServer>("::1");
+    } catch (const boost::system::system_error& e) {
+        GTEST_SKIP() << "no IPv6 loopback: " << e.what();
+    }
+    auto manager = Make(v6->Url());
+    ASSERT_TRUE(Connect(*manager));
+    EXPECT_TRUE(manager->SendData(ToBytes("six")));
+    ASSERT_TRUE(StepUntil(*manager, [&] { return received.size() == 1; }));
+    EXPECT_EQ(ToText(received[0]), "six");
+    EXPECT_EQ(v6->LastHostField(), "[::1]:" + std::to_string(v6->Port()));
+    EXPECT_FALSE(log.Contains(LogType::Error, "WebSocketError"));
 }
 
 TEST_F(SocketClientTest, TheLogShowsTheUrlWithoutItsQuery) {
@@ -658,7 +699,9 @@ TEST_F(SocketClientTest, LatestInstanceIsTheNewestManagerAlive) {
 }
 
 TEST_F(SocketClientTest, UnusableUrlsFailTheAttempt) {
-    for (const char* url : {"http://127.0.0.1:80/", "ws://", "ws://127.0.0.1:port", "ws://127.0.0.1:70000"}) {
+    for (const char* url : {"http://127.0.0.1:80/", "ws://", "ws://127.0.0.1:port", "ws://127.0.0.1:70000",
+                            "ws://[::1", "ws://[::1]8080", "ws://[localhost]:8080", "ws://[]:8080",
+                            "ws://::1:8080", "ws://127.0.0.1:80:80"}) {
         SCOPED_TRACE(url);
         log.Clear();
         WebSocketClient client(url);
@@ -671,6 +714,7 @@ TEST_F(SocketClientTest, UnusableUrlsFailTheAttempt) {
         EXPECT_FALSE(client.IsConnectionOpen());
     }
     EXPECT_EQ(WebSocketClient("127.0.0.1", 8080).Url(), "ws://127.0.0.1:8080");
+    EXPECT_EQ(WebSocketClient("::1", 8080).Url(), "ws://[::1]:8080");
 }
 
 TEST_F(SocketClientTest, SendWhileTheTransportIsNotOpenIsRefused) {

@@ -1,5 +1,5 @@
 // "wss://" through the socket manager against a TLS echo peer on 127.0.0.1, whose certificate is made
-// at run time for "localhost" and trusted through SSL_CERT_FILE.
+// at run time (for "localhost" unless a test makes its own) and trusted through SSL_CERT_FILE.
 #if defined(__SANITIZE_THREAD__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wtsan"
 #endif
@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,7 +45,7 @@ namespace websocket = beast::websocket;
 namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 
-// A self-signed certificate (P-256) naming one DNS host, and its key, in PEM.
+// A certificate (P-256) naming one host (a DNS name, or an IP address), and its key, in PEM.
 struct TestCertificate {
     std::string certificate;
     std::string key;
@@ -58,9 +59,21 @@ std::string ToPem(BIO* bio) {
     return text;
 }
 
-TestCertificate MakeCertificate(const std::string& host) {
+// Self-signed, or signed by issuer.
+TestCertificate MakeCertificate(const std::string& host, const TestCertificate* issuer = nullptr) {
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* cert = X509_new();
+    X509* issuerCert = cert;
+    EVP_PKEY* issuerKey = key;
+    if (issuer) {
+        BIO* certBio =
+            BIO_new_mem_buf(issuer->certificate.data(), static_cast<int>(issuer->certificate.size()));
+        BIO* keyBio = BIO_new_mem_buf(issuer->key.data(), static_cast<int>(issuer->key.size()));
+        issuerCert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+        issuerKey = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+        BIO_free(certBio);
+        BIO_free(keyBio);
+    }
     X509_set_version(cert, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert), 82);
     X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
@@ -69,11 +82,12 @@ TestCertificate MakeCertificate(const std::string& host) {
     X509_NAME* name = X509_get_subject_name(cert);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host.c_str()),
                                -1, -1, 0);
-    X509_set_issuer_name(cert, name);
+    X509_set_issuer_name(cert, X509_get_subject_name(issuerCert));
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
-    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-    const std::string san = "DNS:" + host;
+    X509V3_set_ctx(&ctx, issuerCert, cert, nullptr, nullptr, 0);
+    const std::string san =
+        (host.find_first_not_of("0123456789.") == std::string::npos ? "IP:" : "DNS:") + host;
     for (auto [nid, value] :
          {std::pair{NID_subject_alt_name, san.c_str()}, std::pair{NID_basic_constraints, "critical,CA:TRUE"},
           std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"}}) {
@@ -81,11 +95,15 @@ TestCertificate MakeCertificate(const std::string& host) {
         X509_add_ext(cert, ext, -1);
         X509_EXTENSION_free(ext);
     }
-    X509_sign(cert, key, EVP_sha256());
+    X509_sign(cert, issuerKey, EVP_sha256());
     BIO* certBio = BIO_new(BIO_s_mem());
     PEM_write_bio_X509(certBio, cert);
     BIO* keyBio = BIO_new(BIO_s_mem());
     PEM_write_bio_PrivateKey(keyBio, key, nullptr, nullptr, 0, nullptr, nullptr);
+    if (issuer) {
+        X509_free(issuerCert);
+        EVP_PKEY_free(issuerKey);
+    }
     X509_free(cert);
     EVP_PKEY_free(key);
     return {ToPem(certBio), ToPem(keyBio)};
@@ -110,6 +128,11 @@ public:
     unsigned short port() const { return m_port; }
     // Connections whose TLS and WebSocket handshakes are done.
     int Connections() const { return m_connections; }
+    // The server name each TLS handshake brought ("" for none).
+    std::vector<std::string> ServerNames() const {
+        std::lock_guard lock(m_mutex);
+        return m_serverNames;
+    }
 
 private:
     struct Session : std::enable_shared_from_this<Session> {
@@ -117,15 +140,21 @@ private:
             : ws(std::move(socket), server.m_tls), server(server) {}
 
         void Start() {
-            ws.next_layer().async_handshake(ssl::stream_base::server,
-                                            [self = shared_from_this()](beast::error_code ec) {
-                                                if (ec) return;
-                                                self->ws.async_accept([self](beast::error_code ec) {
-                                                    if (ec) return;
-                                                    ++self->server.m_connections;
-                                                    self->Read();
-                                                });
-                                            });
+            ws.next_layer().async_handshake(
+                ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
+                    if (ec) return;
+                    const char* sni =
+                        SSL_get_servername(self->ws.next_layer().native_handle(), TLSEXT_NAMETYPE_host_name);
+                    {
+                        std::lock_guard lock(self->server.m_mutex);
+                        self->server.m_serverNames.emplace_back(sni ? sni : "");
+                    }
+                    self->ws.async_accept([self](beast::error_code ec) {
+                        if (ec) return;
+                        ++self->server.m_connections;
+                        self->Read();
+                    });
+                });
         }
         void Read() {
             ws.async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
@@ -158,6 +187,8 @@ private:
     tcp::acceptor m_acceptor;
     unsigned short m_port = 0;
     std::atomic<int> m_connections{0};
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_serverNames;
     std::thread m_thread;
 };
 
@@ -180,9 +211,10 @@ protected:
         EngineFixture::TearDown();
     }
 
-    void Make(const std::string& host) {
+    void Make(const std::string& host) { Make(host, server.port()); }
+    void Make(const std::string& host, unsigned short port) {
         SocketOptions options;
-        options.m_UrlConnection = "wss://" + host + ":" + std::to_string(server.port()) + "/game";
+        options.m_UrlConnection = "wss://" + host + ":" + std::to_string(port) + "/game";
         options.m_AutoReconnect = false;
         manager = std::make_unique<SocketManager>(options, 0.05f, 5ms);
         manager->SocketConnectedCb = [this] { ++connected; };
@@ -219,6 +251,7 @@ TEST_F(WebSocketClientTlsTest, ConnectsOverTlsSendsAndReceives) {
     EXPECT_TRUE(manager->SendData(Bytes(text.begin(), text.end())));
     ASSERT_TRUE(StepUntil([&] { return received.size() == 1; }));
     EXPECT_EQ(received[0], text);
+    EXPECT_EQ(server.ServerNames(), std::vector<std::string>{"localhost"});
     EXPECT_FALSE(log.Contains(LogType::Error, "WebSocketError"));
 }
 
@@ -229,6 +262,7 @@ TEST_F(WebSocketClientTlsTest, RefusesAPeerWhoseCertificateNamesAnotherHost) {
     ASSERT_TRUE(StepUntil([&] { return log.Contains(LogType::Info, "------ SOCKET: Connect failure"); }));
     EXPECT_TRUE(log.Contains(LogType::Error, "-- WebSocketError:"));
     EXPECT_TRUE(log.Contains(LogType::Error, "certificate verify failed"));
+    EXPECT_TRUE(log.Contains(LogType::Error, ": IP address mismatch"));
     EXPECT_NE(manager->State(), SocketState::CONNECTED);
     EXPECT_EQ(connected, 0);
     EXPECT_EQ(server.Connections(), 0);
@@ -241,8 +275,57 @@ TEST_F(WebSocketClientTlsTest, RefusesAPeerOutsideTheTrustStore) {
     manager->Connect();
     ASSERT_TRUE(StepUntil([&] { return log.Contains(LogType::Info, "------ SOCKET: Connect failure"); }));
     EXPECT_TRUE(log.Contains(LogType::Error, "certificate verify failed"));
+    EXPECT_TRUE(log.Contains(LogType::Error, ": self-signed certificate"));
     EXPECT_EQ(connected, 0);
     EXPECT_EQ(server.Connections(), 0);
+}
+
+// An address is checked against the certificate's IP address, and sent as no server name.
+TEST_F(WebSocketClientTlsTest, ConnectsToAnAddressItsCertificateNamesWithoutAServerName) {
+    const TestCertificate byAddress = MakeCertificate("127.0.0.1");
+    std::ofstream(trustFile, std::ios::trunc) << byAddress.certificate;
+    TlsEchoServer addressed(byAddress);
+    Make("127.0.0.1", addressed.port());
+    manager->Connect();
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == SocketState::CONNECTED; }));
+    EXPECT_EQ(addressed.ServerNames(), std::vector<std::string>{""});
+    EXPECT_FALSE(log.Contains(LogType::Error, "WebSocketError"));
+}
+
+// More refused certificates; the error line says why.
+TEST_F(WebSocketClientTlsTest, RefusedCertificatesSayWhy) {
+    const TestCertificate authority = MakeCertificate("kestrow-test-ca");
+    struct Case {
+        const char* what;
+        std::string peerName;  // the name the peer's certificate holds
+        bool signedByAuthority;
+        bool trusted;      // the certificate (or its issuer) is in the trust store
+        std::string host;  // the URL's host
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"another name", "kestrow.test", false, true, "localhost", "hostname mismatch"},
+        {"another address", "127.0.0.2", false, true, "127.0.0.1", "IP address mismatch"},
+        {"unknown issuer", "localhost", true, false, "localhost", "unable to get local issuer certificate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TestCertificate peer = MakeCertificate(c.peerName, c.signedByAuthority ? &authority : nullptr);
+        std::ofstream(trustFile, std::ios::trunc)
+            << (c.trusted ? peer.certificate : MakeCertificate(c.peerName).certificate);
+        TlsEchoServer peerServer(peer);
+        engine::Debug::DeliverPending();
+        log.Clear();
+        Make(c.host, peerServer.port());
+        manager->Connect();
+        ASSERT_TRUE(StepUntil([&] { return log.Contains(LogType::Info, "------ SOCKET: Connect failure"); }));
+        EXPECT_TRUE(log.Contains(LogType::Error, "-- WebSocketError:certificate verify failed"));
+        EXPECT_TRUE(log.Contains(LogType::Error, ": " + c.reason));
+        EXPECT_NE(manager->State(), SocketState::CONNECTED);
+        EXPECT_EQ(peerServer.Connections(), 0);
+        manager.reset();
+    }
+    EXPECT_EQ(connected, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "battle/record/BattleReplayText.h"
 
+#include <cstdint>
+
 #include "battle/record/BattleData.h"
 #include "battle/record/HeroBattleInfo.h"
 #include "battle/record/ListBattleData.h"
@@ -10,12 +12,16 @@ namespace {
 
 std::string Place(int team, int slot) { return std::to_string(team) + ":" + std::to_string(slot); }
 
-// Record numbers can be anything; sums wrap instead of overflowing.
+// Record numbers can be anything; sums stop at the 64-bit limits instead of wrapping.
 int64_t Add(int64_t a, int64_t b) {
-    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b < 0 ? INT64_MIN : INT64_MAX;
+    return sum;
 }
 int64_t Sub(int64_t a, int64_t b) {
-    return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? INT64_MAX : INT64_MIN;
+    return difference;
 }
 
 std::string PlaceList(const std::vector<std::string>& places) {

@@ -14,6 +14,13 @@ namespace {
 
 float Stat(const std::vector<float>& points, int index) { return Utils::GetListValue(points, index); }
 
+// HP as the record gives it, cut to a whole number: NaN reads 0 and an infinity stays one, so the trace
+// shows it as such rather than as the 64-bit limit.
+float WholeFigure(float value) {
+    if (std::isnan(value)) return 0;
+    return std::trunc(value);
+}
+
 }  // namespace
 
 int64_t HeroBattleInfo::WholeOf(float value) {
@@ -86,7 +93,7 @@ void HeroBattleInfo::ImportFromPbBattleHero(const pbdson::PbBattleHero& pbHero) 
     const std::vector<float>& p = pbHero.point();
     mp_Attack = WholeOf(Stat(p, 0));
     mp_Armor = WholeOf(Stat(p, 1));
-    m_Hp = static_cast<float>(WholeOf(Stat(p, 2)));
+    m_Hp = WholeFigure(Stat(p, 2));
     mp_Speed = WholeOf(Stat(p, 3));
     mp_SkillDamage = Stat(p, 5);
     mp_Precision = Stat(p, 6);
@@ -97,7 +104,7 @@ void HeroBattleInfo::ImportFromPbBattleHero(const pbdson::PbBattleHero& pbHero) 
     mp_ControlImmune = Stat(p, 11);
     mp_ReduceDamage = Stat(p, 12);
     mp_HolyDamage = Stat(p, 13);
-    m_HpMax = static_cast<float>(WholeOf(Stat(p, 16)));
+    m_HpMax = WholeFigure(Stat(p, 16));
     m_RageMax = static_cast<float>(WholeOf(Stat(p, 19)));
     m_HeroName = "Zubo " + std::to_string(pbHero.heroId());
     SetBodyPart(pbHero.bodyPart() ? &*pbHero.bodyPart() : nullptr);

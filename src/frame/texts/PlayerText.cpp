@@ -1,30 +1,16 @@
 #include "frame/texts/PlayerText.h"
 
 #include "engine/Text.h"
+#include "engine/TextUtf8.h"
 
 std::string PlayerText::OneLine(const std::string& text) {
+    // Filtered as the labels will read it: decoded strictly, so no overlong or otherwise ill-formed
+    // form of a control character or a bracket gets past as bytes.
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7F) continue;
-        // U+0080-U+009F: C2 80 - C2 9F.
-        if (byte == 0xC2 && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) {
-                ++i;
-                continue;
-            }
-        }
-        // U+2028 and U+2029: E2 80 A8 and E2 80 A9.
-        if (byte == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80) {
-            const auto last = static_cast<unsigned char>(text[i + 2]);
-            if (last == 0xA8 || last == 0xA9) {
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
+    for (const char32_t cp : engine::utf8::Decode(text)) {
+        const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
+        if (!control) engine::utf8::Append(out, cp);
     }
     return out;
 }

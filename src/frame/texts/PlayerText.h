@@ -10,7 +10,8 @@ class Text;
 
 class PlayerText {
 public:
-    // The text on one line, its control characters dropped; other bytes (UTF-8 included) as they are.
+    // The text on one line, its control characters dropped; ill-formed UTF-8 reads as U+FFFD, every
+    // other character as it is.
     static std::string OneLine(const std::string& text);
     // A label that shows only player text: rich text off, the text on one line. A null label is skipped.
     static void SetPlain(engine::Text* label, const std::string& text);

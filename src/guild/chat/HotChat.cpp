@@ -1,5 +1,8 @@
 #include "guild/chat/HotChat.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
@@ -20,19 +23,43 @@ constexpr engine::Vec2 kSize{420, 96};
 constexpr float kLineHeight = 30;
 
 // The line of the message on text, its message cut short with an ellipsis where the whole line would
-// run past the ticker's width.
+// run past the ticker's width. The longest start that fits is found in steps that double and then
+// halve, so a line costs a few dozen measures of no more than twice what fits, however long the
+// message; the whole line is measured only when every start tried fits.
 void ShowFitted(engine::Text& text, const ChatModel& model) {
-    text.SetText(HotChat::LineOf(model));
     const float width = text.transform()->rect().width;
-    if (width <= 0 || text.preferredWidth() <= width) return;
-    ChatModel shortened = model;
-    std::u32string message = engine::utf8::Decode(model.message);
-    while (!message.empty()) {
-        message.pop_back();
-        shortened.message = engine::utf8::Encode(message) + "\xE2\x80\xA6";  // an ellipsis
-        text.SetText(HotChat::LineOf(shortened));
-        if (text.preferredWidth() <= width) return;
+    if (width <= 0) {
+        text.SetText(HotChat::LineOf(model));
+        return;
     }
+    const std::u32string message = engine::utf8::Decode(model.message);
+    ChatModel shortened = model;
+    auto fits = [&](size_t kept) {
+        shortened.message = engine::utf8::Encode(std::u32string_view(message).substr(0, kept)) +
+                            "\xE2\x80\xA6";  // an ellipsis
+        text.SetText(HotChat::LineOf(shortened));
+        return text.preferredWidth() <= width;
+    };
+    // fits(low) holds (or low is 0) and fits(high) does not, or high is the whole message.
+    size_t low = 0;
+    size_t high = 1;
+    while (high < message.size() && fits(high)) {
+        low = high;
+        high = std::min(message.size(), high * 2);
+    }
+    if (high >= message.size()) {
+        text.SetText(HotChat::LineOf(model));
+        if (message.empty() || text.preferredWidth() <= width) return;
+        high = message.size();
+    }
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle;
+    }
+    fits(low);
 }
 
 }  // namespace
@@ -67,8 +94,8 @@ void HotChat::BuildChild(engine::TreeBuilder& parent, const std::string& path, e
 }
 
 std::string HotChat::LineOf(const ChatModel& model) {
-    return " " + PlayerText::Escape(model.nameInfo) + "<color='" + kMessageColor + "'>: " +
-           PlayerText::Escape(model.message) + "</color>";
+    return " " + PlayerText::Escape(model.nameInfo) + "<color='" + kMessageColor +
+           "'>: " + PlayerText::Escape(model.message) + "</color>";
 }
 
 void HotChat::Start() {
@@ -85,7 +112,8 @@ void HotChat::Start() {
 void HotChat::RequestChat() {
     auto sender = m_DataSender ? m_DataSender : GameContext::GetIntance().dataSender;
     if (!sender) return;
-    sender->getHistoryChatWorld(ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).m_LastReqTime);
+    sender->getHistoryChatWorld(
+        ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).m_LastReqTime);
 }
 
 void HotChat::SetGroupShown(bool on) {
@@ -94,7 +122,8 @@ void HotChat::SetGroupShown(bool on) {
 
 void HotChat::ShowChat() {
     SetGroupShown(true);
-    const auto lines = ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).GetLastChatLine(kLines);
+    const auto lines =
+        ChatDataManager::Instance().GetChatData(ChatCategory::CHAT_HOT).GetLastChatLine(kLines);
     for (size_t i = 0; i < m_lstChat.size(); ++i) {
         engine::Text* text = m_lstChat[i].get();
         if (!text) continue;
@@ -129,8 +158,9 @@ void HotChat::ProcessKEvent(int eventId, const engine::Bytes* data) {
     auto messages = ChatDataManager::ReadChatHistory(data);
     ChatDataManager& chat = ChatDataManager::Instance();
     if (!messages.empty())
-        chat.AddChat(ChatCategory::CHAT_HOT, messages,
-                     ChatDataManager::LastReqTimeOf(messages, chat.GetChatData(ChatCategory::CHAT_HOT).m_LastReqTime));
+        chat.AddChat(
+            ChatCategory::CHAT_HOT, messages,
+            ChatDataManager::LastReqTimeOf(messages, chat.GetChatData(ChatCategory::CHAT_HOT).m_LastReqTime));
     ShowChat();
     _timerReload = 0;
 }

@@ -562,7 +562,9 @@ void PopupChatNew::RegisterTemplate() {
                 DialogTemplates::Centred(g, {0, -270}, {740, 64});
                 g.Child("InputChat", [](engine::TreeBuilder& in) {
                     DialogTemplates::Centred(in, {-90, 0}, {540, 60});
-                    in.Add<engine::Image>().Add<engine::InputField>();
+                    in.Add<engine::Image>().Add<engine::InputField>([](engine::InputField& f) {
+                        f.SetCharacterLimit(ChatCategoryData::kMaxTypedLength);
+                    });
                     TextChild(in, "Text", {0, 0}, {520, 52}, 22);
                     in.Ref(&engine::InputField::textComponent, "Content/GroupInput/InputChat/Text");
                 });

@@ -21,7 +21,8 @@ void EnemyPool::SpawnEnemy(int numb) {
     }
     numb = std::min(numb, static_cast<int>(enemySpawnTf.size()));
     numbEnemy = numb;
-    StartCoroutine(OnSpawnEnemy(numb));
+    StopCoroutine(m_Spawning);
+    m_Spawning = StartCoroutine(OnSpawnEnemy(numb));
 }
 
 engine::Routine EnemyPool::OnSpawnEnemy(int numB) {
@@ -47,6 +48,8 @@ engine::Routine EnemyPool::OnSpawnEnemy(int numB) {
 }
 
 void EnemyPool::ClearEnemy() {
+    StopCoroutine(m_Spawning);
+    m_Spawning = {};
     for (auto& enemy : enemyControlls)
         if (enemy) engine::Destroy(enemy->sceneObject());
     enemyControlls.clear();

@@ -19,9 +19,11 @@ public:
     static constexpr float kSpawnSpacing = 0.2f;
     static constexpr const char* kSelfTestFile = "test.txt";
 
-    // Capped at the number of spawn points; a pool without spawn points spawns nothing.
+    // Capped at the number of spawn points; a pool without spawn points spawns nothing. Replaces a
+    // spawn still in progress.
     void SpawnEnemy(int numb);
     engine::Routine OnSpawnEnemy(int numB);
+    // Destroys the enemies and stops those still to leave.
     void ClearEnemy();
     void SetNumbEnemy(int numEnemy) { numbEnemy = numEnemy; }
     void SetTarget(engine::SceneObject* newTarget) { target = engine::Ref<engine::SceneObject>(newTarget); }
@@ -37,4 +39,8 @@ public:
     engine::Ref<engine::SceneObject> target;
     int numbEnemy = 5;
     std::vector<engine::Ref<EnemyControll>> enemyControlls;
+
+private:
+    // The enemies still to leave; clearing the pool or a new spawn stops it.
+    engine::RoutineHandle m_Spawning;
 };

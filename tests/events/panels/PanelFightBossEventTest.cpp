@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/AnimationState.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
@@ -52,9 +53,12 @@ protected:
             data->animations().push_back(a);
         }
         engine::Resources::Register(std::string(kBossPath) + "_SkeletonData", data);
-        for (const char* id : {"hammer", "skill_buff"})
-            engine::Resources::Register<engine::AudioClip>(std::string("Sounds/") + id,
-                                                           std::make_shared<engine::AudioClip>(id, 0.5f));
+        // The shipped sounds of the panel, as the program loads them.
+        engine::AudioClip::AddFolder(std::string(kestrow_build::DataDir()) + "/resources");
+        for (const char* id : {"hammer", "skill_buff"}) {
+            auto clip = engine::Resources::Load<engine::AudioClip>(std::string("Sounds/") + id);
+            ASSERT_TRUE(clip && clip->hasSamples() && clip->length() > 0) << id << " is not shipped";
+        }
         GameContext::GetIntance().m_SoundOn = true;
         auto* go = engine::SceneObject::Create("SoundManager");
         auto* source = go->Add<engine::AudioSource>();

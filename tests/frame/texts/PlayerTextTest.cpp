@@ -66,7 +66,27 @@ TEST_F(PlayerTextTest, PlayerTextIsOneLineWithoutControlCharacters) {
          "Bob"},
         {"letters of other scripts stay", "Ng\xc6\xb0\xe1\xbb\x9di \xc2\xa0\xe2\x80\xa6",
          "Ng\xc6\xb0\xe1\xbb\x9di \xc2\xa0\xe2\x80\xa6"},
-        {"a cut sequence at the end", "Bob\xc2", "Bob\xc2"},
+        {"a cut sequence at the end", "Bob\xc2", "Bob\xef\xbf\xbd"},
+        {"an overlong line break",
+         "Bob\xc0\x8a"
+         "Evil",
+         "Bob\xef\xbf\xbd\xef\xbf\xbd"
+         "Evil"},
+        {"an overlong NUL",
+         "Bo\xc0\x80"
+         "b",
+         "Bo\xef\xbf\xbd\xef\xbf\xbd"
+         "b"},
+        {"an overlong C1 control",
+         "Bo\xe0\x82\x85"
+         "b",
+         "Bo\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"
+         "b"},
+        {"a surrogate",
+         "Bo\xed\xa0\x80"
+         "b",
+         "Bo\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"
+         "b"},
     };
     auto* label = engine::SceneObject::CreateUi("Name")->Add<engine::Text>();
     for (const Case& c : cases) {
@@ -75,7 +95,22 @@ TEST_F(PlayerTextTest, PlayerTextIsOneLineWithoutControlCharacters) {
         PlayerText::SetPlain(label, c.written);
         EXPECT_EQ(label->displayedText(), c.shown);
         EXPECT_EQ(PlayerText::Escape(c.written).find('\n'), std::string::npos);
+        EXPECT_EQ(label->LayoutLines(0).size(), 1u);
     }
+}
+
+// Overlong forms of "<" and ">" around a tag: the row reads them as replacement characters, never as a
+// tag, and shows the player's text on one line.
+TEST_F(PlayerTextTest, OverlongBracketsInAnEscapedRowAreNoTag) {
+    auto* label = engine::SceneObject::CreateUi("Row")->Add<engine::Text>();
+    const std::string player =
+        "\xc0\xbc"
+        "color=red\xc0\xbe"
+        "Bob\xc0\xbc/color\xc0\xbe";
+    label->SetText("<color=#674F2C>1. " + PlayerText::Escape(player) + "</color>");
+    const std::string r = "\xef\xbf\xbd\xef\xbf\xbd";
+    EXPECT_EQ(label->displayedText(), "1. " + r + "color=red" + r + "Bob" + r + "/color" + r);
+    EXPECT_EQ(label->LayoutLines(0).size(), 1u);
 }
 
 }  // namespace

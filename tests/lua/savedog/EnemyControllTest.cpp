@@ -104,6 +104,26 @@ TEST_F(EnemyTest, LeavingPlaySkipsTheRest) {
     EXPECT_EQ(Alive(pool), 0);
 }
 
+// Play ended and a new round began while enemies were still leaving: none of the old round comes.
+TEST_F(EnemyTest, ClearingStopsTheEnemiesStillToLeave) {
+    GameSaveDogControll::SetState(S::onPlayIdle);
+    EnemyPool* pool = Pool(6);
+    pool->SpawnEnemy(6);
+    RunFor(0.3f);
+    ASSERT_EQ(Alive(pool), 2);
+    pool->ClearEnemy();
+    GameSaveDogControll::SetState(S::done);
+    RunFrames(1);
+    GameSaveDogControll::SetState(S::onPlayIdle);
+    RunFor(2);
+    EXPECT_EQ(Alive(pool), 0);
+    pool->SpawnEnemy(6);
+    RunFor(0.3f);
+    pool->SpawnEnemy(6);
+    RunFor(3);
+    EXPECT_EQ(Alive(pool), 8) << "two of the first spawn, then six";
+}
+
 struct SteerCase {
     const char* name;
     bool strokeOnRay;
