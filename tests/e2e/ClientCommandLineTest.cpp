@@ -232,7 +232,7 @@ TEST_F(ClientCommandLineTest, AWalkLineIsNamedWithItsControlBytesShownNotSent) {
         const Outcome out = Run({"--walk", walk.string(), "--frames", "1"});
         EXPECT_EQ(out.status, 2);
         EXPECT_EQ(out.err, "kestrow: --walk: " + walk.string() + ":1: \"drag " + c.shown +
-                               " 12x\" is no drag line (drag PATH PIXELS, a finite number of pixels)\n");
+                               " 12x\" is no drag line (drag PATH DX [DY], finite numbers of pixels)\n");
     }
 }
 
