@@ -15,6 +15,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "frame/base/BasePopup.h"
 #include "kestrow/Startup.h"
+#include "tools/DevTools.h"
 
 namespace {
 
@@ -37,9 +38,18 @@ class ScreenCoverageTest : public engine::testing::EngineFixture {};
 
 TEST_F(ScreenCoverageTest, EveryScreenIsWalkedByThePartsOrUnreachableWithItsReason) {
     kestrow::StartClient({});
+    const std::set<std::string> client = RegisteredScreens();
+    ASSERT_GT(client.size(), 100u);
+    // A developer-tools build has the tools' screens too, listed as such.
+    DevTools::Register();
     const std::set<std::string> screens = RegisteredScreens();
-    ASSERT_GT(screens.size(), 100u);
     const e2e::tour::ScreenList list = e2e::tour::ReadScreenList();
+    for (const std::string& name : screens) {
+        const auto at = list.places.find(name);
+        if (!client.count(name) && at != list.places.end()) {
+            EXPECT_TRUE(at->second.toolsOnly) << name << " is a screen of the tools only";
+        }
+    }
     for (const std::string& line : list.withoutPlace) ADD_FAILURE() << "no part or reason for " << line;
     size_t walked = 0;
     for (const std::string& name : screens) {
@@ -53,7 +63,10 @@ TEST_F(ScreenCoverageTest, EveryScreenIsWalkedByThePartsOrUnreachableWithItsReas
     }
     // Every name listed is a screen the client has, and every part named is a part of the tour.
     for (const auto& [name, place] : list.places) {
-        EXPECT_TRUE(screens.count(name) || place.toolsOnly) << name << " is no screen of the client";
+        EXPECT_TRUE(screens.count(name)) << name << " is no screen of the client";
+        if (place.toolsOnly) {
+            EXPECT_FALSE(client.count(name)) << name << " is a screen of the client, not of the tools only";
+        }
         if (!place.unreachable) {
             EXPECT_TRUE(fs::exists(e2e::tour::PartWalkFile(place.part)))
                 << name << ": no part " << place.part;
