@@ -235,7 +235,13 @@ void RegisterTemplates() {
             .Ref(&DauDanhTrangItem::m_GoClickArea, "ClickArea")
             .Ref(&DauDanhTrangItem::m_GoTickBuy, "TickBuy");
         ItemTemplates::GameItemChild(b, "GameItem", {0, 0});
-        ButtonChild(b, "ClickArea", {0, 0}, {92, 92});
+        // A click area over the item: it takes taps and draws nothing.
+        b.Child("ClickArea", [](engine::TreeBuilder& c) {
+            DialogTemplates::Centred(c, {0, 0}, {92, 92});
+            c.Add<engine::Image>([](engine::Image& i) {
+                 i.SetColor(engine::Color::clear());
+             }).Add<engine::Button>();
+        });
         ImageChild(b, "TickBuy", {30, -30}, {30, 30});
         FrameTemplates::BindClick(b, "ClickArea", &DauDanhTrangItem::OnLockClick);
     });

@@ -135,7 +135,9 @@ void Card(TreeBuilder& box, int index) {
         // A click area over the figure: it takes taps and draws nothing.
         c.Child("ButtonFigure", [](TreeBuilder& bt) {
             Centred(bt, {0, 40}, {260, 260});
-            bt.Add<engine::Image>([](engine::Image& i) { i.SetColor({1, 1, 1, 0}); }).Add<engine::Button>();
+            bt.Add<engine::Image>([](engine::Image& i) {
+                  i.SetColor(engine::Color::clear());
+              }).Add<engine::Button>();
         });
         TextChild(c, "TextName", {0, 185}, {280, 36}, 26);
         TextChild(c, "TextPower", {0, -120}, {280, 30}, 22);
