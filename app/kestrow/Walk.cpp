@@ -196,6 +196,26 @@ bool Tappable(engine::SceneObject* object, engine::Vec2 at) {
     return !hits.empty() && IsUnder(hits.front().object, object);
 }
 
+// The object a tap line names: the first found, or, where the same popup is open twice one above the
+// other, the one of the same whole path that a touch at its centre reaches.
+engine::SceneObject* FindToTap(const std::string& path) {
+    engine::SceneObject* first = engine::SceneObject::Find(path);
+    if (!first || Tappable(first, ScreenPointOf(first))) return first;
+    const std::string whole = first->path();
+    engine::SceneObject* found = first;
+    for (engine::SceneObject* root : engine::SceneObject::AllRoots()) {
+        root->Walk(false, [&](const engine::SceneObject& o) {
+            if (&o == first || o.name() != first->name() || o.path() != whole) return true;
+            auto* same = const_cast<engine::SceneObject*>(&o);
+            if (!Tappable(same, ScreenPointOf(same))) return true;
+            found = same;
+            return false;
+        });
+        if (found != first) break;
+    }
+    return found;
+}
+
 // What kept a line's object from being tapped, for the give-up line: missing, inactive, or what a
 // touch at its centre reaches first.
 std::string WhyNotTappable(const std::string& path) {
@@ -417,7 +437,7 @@ private:
 
     // Taps the object once it is tappable and has stood still; true when the line is done or waiting.
     bool TapWhenShown(const std::string& path, float dt) {
-        engine::SceneObject* object = engine::SceneObject::Find(path);
+        engine::SceneObject* object = FindToTap(path);
         const engine::Vec2 at = ScreenPointOf(object);
         if (Tappable(object, at)) {
             if (!StoodStill(at, dt)) return true;

@@ -132,7 +132,8 @@ inline void Fusion(const PartRun& run) {
     }
     EXPECT_EQ(CountOf(names, "Thornwood"), 1);
     EXPECT_EQ(CountOf(names, "Bramble"), 0);
-    EXPECT_EQ(Only(run.requests(), {810, 230, 811}), (Ids{810, 230}));
+    // The fusion screen's second visit, for the fused hero's brief, asks its status again.
+    EXPECT_EQ(Only(run.requests(), {810, 230, 811}), (Ids{810, 230, 810}));
 }
 
 // The owned count of an "owned/capacity" text.
@@ -229,9 +230,11 @@ inline void CampaignAndTowers(const PartRun& run) {
               (Lines{"TextLevel = Floor 1", "TextTurnLeft = 4/8", "TextLevel = Floor 2"}));
     // The hub asks the campaign status once; the scene asks it and the quick-reward status when it starts
     // (and again when the battle brings it back), each popup's close asks its own; the tower screen asks
-    // its status when it opens and when the battle brings it back.
+    // its status when it opens and when the battle brings it back; the second campaign fight asks them
+    // as the first does.
     EXPECT_EQ(Only(run.requests(), {279, 300, 302, 304, 352, 354, 216, 257, 217}),
-              (Ids{300, 300, 354, 302, 300, 354, 352, 354, 279, 304, 300, 354, 216, 257, 279, 217, 216}));
+              (Ids{300, 300, 354, 302, 300, 354, 352, 354, 279, 304, 300, 354,
+                   216, 257, 279, 217, 216, 300, 354, 279, 304, 300, 354}));
 }
 
 // The shop, the spins and the pack shop.
@@ -314,9 +317,9 @@ inline void IslandSealedLandAndEventRaid(const PartRun& run) {
     // The event raid: five turns, one bought, one spent on the fight.
     EXPECT_EQ(Texts(out, "PopupEventRaid(Clone)/Content/TextBattleRemain"), (Lines{"5/5", "6/5", "5/5"}));
     // The island and its raid zone ask their status when they start; the tower's upgrade asks the zone
-    // again; the battle brings the island back.
+    // again; the battle brings the island back; the AGI house's visit opens the island once more.
     EXPECT_EQ(Only(run.requests(), {411, 416, 412, 417, 419, 422}),
-              (Ids{411, 417, 416, 412, 417, 422, 419, 411, 417}));
+              (Ids{411, 417, 416, 412, 417, 422, 419, 411, 417, 411, 417}));
     EXPECT_EQ(Only(run.requests(), {650, 651, 652}), (Ids{650, 652, 650, 651}));
     // The popup reopened in the village asks its tab again.
     EXPECT_EQ(Only(run.requests(), {316, 317, 318}), (Ids{316, 318, 317, 316}));
@@ -398,10 +401,11 @@ inline void Arena(const PartRun& run) {
                      "BattleScene", "CrystalCrownScene", "ArenaScene", "TrialOfChampionScene", "BattleScene",
                      "TrialOfChampionScene", "ArenaScene", "WorldScene", "Home2Scene"}));
     ExpectPopups(out, {"PopupFormationDynamic", "PopupBattleEnd", "PopupArenaBattleRecord"});
-    // Each arena scene asks its status again when the battle brings it back.
+    // Each arena scene asks its status again when the battle brings it back; then a trial record is
+    // replayed (97) on a second visit.
     EXPECT_EQ(Only(run.requests(), {327, 328, 329, 333, 334, 97, 336, 341, 342}),
-              (Ids{327, 328, 327, 333, 328, 334, 328, 327, 329, 97, 328,
-                   327, 327, 336, 327, 341, 336, 342, 336, 327, 327}));
+              (Ids{327, 328, 327, 333, 328, 334, 328, 327, 329, 97,  328, 327, 327, 336,
+                   327, 341, 336, 342, 336, 327, 327, 327, 336, 327, 97,  336, 327, 327}));
 }
 
 // The guild.
@@ -675,7 +679,8 @@ inline void EventHostCoolPanels(const PartRun& run) {
     EXPECT_EQ(changed, (std::vector<std::pair<std::string, std::string>>{{"3", "4"}, {"40", "30"}}));
     ExpectPopups(out,
                  {"PopupMessage", "PopupShowBonusEffect", "PopupShelterExchangeHero", "PopupSelectHero"});
-    // The event service's GETs in order: each action, then the reload that shows it.
+    // The event service's GETs in order: each action, then the reload that shows it (the armourer's trade
+    // only opened).
     Lines events;
     for (const std::string& call : run.calls())
         if (call.find("/kvx/") != npos || call.find("/kvreward/") != npos || call.find("/shelter/") != npos ||
@@ -684,7 +689,7 @@ inline void EventHostCoolPanels(const PartRun& run) {
     EXPECT_EQ(events,
               (Lines{"/events/kvx/detail/5201", "/events/kvx/exchange/5201/1", "/events/kvx/detail/5201",
                      "/events/kvreward/detail/5102", "/events/kvreward/gift/5102", "/events/detail/5301",
-                     "/events/shelter/5301/1", "/events/detail/5301"}));
+                     "/events/shelter/5301/1", "/events/detail/5301", "/events/kvx/detail/5203"}));
 }
 
 const std::string kPackCell =

@@ -94,6 +94,7 @@ inline std::filesystem::path DataFor(const std::string& prefix, const Part& part
 // Groups of features that walk from the hub and back; ctest runs them side by side.
 inline constexpr Part kParts[] = {
     {"heroes", 0},
+    {"hero-screen", 0},
     {"pets-bag", 0},
     {"forge-altar-breed", 251},
     {"campaign-towers", 0},
