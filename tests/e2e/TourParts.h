@@ -118,7 +118,7 @@ inline constexpr Part kParts[] = {
     {"event-battles", 0, BattleEventsFirst},
     {"guild-war-registration", 0, WarAtRegistration},
     {"account", 0, NoEmailLinked},
-    {"dungeon-smash", 0},
+    {"dungeon-smash", 271},
 };
 
 inline std::filesystem::path WalkFileOf(const Part& part) {
