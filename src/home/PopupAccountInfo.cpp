@@ -4,6 +4,7 @@
 
 #include "content/DbManager.h"
 #include "content/DbTableRecords.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Clipboard.h"
 #include "engine/Debug.h"
@@ -323,6 +324,7 @@ void PopupAccountInfo::RegisterTemplate() {
         };
         for (const auto& button : buttons)
             FrameTemplates::BindClick(b, std::string("Content/") + button.name, button.click);
+        FrameTemplates::BindClick(b, "Content/PlayerAvatar", &PlayerAvatar::OnClick);
         FrameTemplates::BindClick(b, "Content/ButtonSound", &PopupAccountInfo::ButtonSoundClick);
         FrameTemplates::BindClick(b, "Content/ButtonMusic", &PopupAccountInfo::ButtonMusicClick);
         b.Child("Content", [&buttons](TreeBuilder& c) {
@@ -330,6 +332,11 @@ void PopupAccountInfo::RegisterTemplate() {
             // The avatar's frames, for the picker this popup opens (134, once a session).
             c.Add<engine::Image>().Add<AvatarFrameSendRequest>();
             PlayerAvatar::BuildChild(c, "Content/PlayerAvatar/", {-330, 170}, 140);
+            // A clear picture over the avatar takes its taps: they open the avatar picker.
+            if (engine::SceneObject* avatar = c.object()->FindChild("PlayerAvatar")) {
+                avatar->Add<engine::Image>()->SetColor({1, 1, 1, 0});
+                avatar->Add<engine::Button>();
+            }
             TextChild(c, "TextPlayername", {-60, 200}, {300, 44}, 28);
             TextChild(c, "TextId", {140, 120}, {300, 36}, 22);
             TextChild(c, "TextUsername", {-60, 120}, {200, 36}, 22);

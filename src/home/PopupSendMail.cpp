@@ -93,7 +93,8 @@ void PopupSendMail::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupSendMail::ButtonCloseClick);
         },
         [field](engine::TreeBuilder& c) {
-            field(c, "FieldUID", {0, 140}, {560, 60});
+            // Narrower than the message field: the close button sits in the corner beside it.
+            field(c, "FieldUID", {-20, 140}, {520, 60});
             field(c, "FieldContent", {0, 10}, {560, 180});
             ButtonChild(c, "ButtonSend", {0, -160}, {220, 72}, "TextSend");
             ButtonChild(c, "ButtonClose", {290, 180}, {56, 56});

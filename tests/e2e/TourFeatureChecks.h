@@ -242,13 +242,14 @@ inline void CampaignAndTowers(const PartRun& run) {
 // The hub's shop buys its first slot (121, then 128 again) and refreshes (122), the gold exchange pays
 // its free portion (350, 351), the lucky spin spins once and runs an auto run of three (319, then four
 // 320), each spin taking a ticket and showing the slot's reward, and the walk comes back to the hub. The
-// server prices each step from its data.
+// server prices each step from its data. The casino walk opens the spin scene again, which asks its
+// status (319) once more.
 inline void ShopAndSpins(const PartRun& run) {
     const std::string& out = run.section("shopwalk");
     EXPECT_EQ(Scenes(out), (Lines{"LuckySpinScene", "Home2Scene"}));
     ExpectPopups(out, {"PopupShop", "PopupBuy", "PopupHandOfMidas", "PopupShowBonusEffect"});
     EXPECT_EQ(Only(run.requests(), {121, 122, 128, 319, 320, 321, 350, 351}),
-              (Ids{128, 121, 128, 122, 128, 350, 351, 350, 319, 320, 320, 320, 320}));
+              (Ids{128, 121, 128, 122, 128, 350, 351, 350, 319, 320, 320, 320, 320, 319}));
     // Each spin took one ticket: six, five after the spin of one, down to two over the auto run.
     const Lines tickets = Texts(out, "TextNumberTicket");
     ASSERT_GE(tickets.size(), 3u);

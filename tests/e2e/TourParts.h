@@ -82,6 +82,16 @@ inline void WarAtRegistration(const std::filesystem::path& dir) {
     std::ofstream(guild, std::ios::trunc) << all.dump(2);
 }
 
+// The account: the guest has linked no e-mail yet (the game server sends "null" for one not set), so its
+// account popup offers to link one.
+inline void NoEmailLinked(const std::filesystem::path& dir) {
+    const std::filesystem::path login = dir / "devserver/account/loginInstant.json";
+    nlohmann::json all = nlohmann::json::parse(std::ifstream(login));
+    all["email"] = "null";
+    all["emailInGame"] = "null";
+    std::ofstream(login, std::ios::trunc) << all.dump(2);
+}
+
 // The part's data folder, named after prefix and the part: none for the shared data, else a copy with
 // its stage and changes.
 inline std::filesystem::path DataFor(const std::string& prefix, const Part& part) {
@@ -108,6 +118,8 @@ inline constexpr Part kParts[] = {
     {"events", 0},
     {"event-battles", 0, BattleEventsFirst},
     {"guild-war-registration", 0, WarAtRegistration},
+    {"account", 0, NoEmailLinked},
+    {"dungeon-smash", 271},
 };
 
 inline std::filesystem::path WalkFileOf(const Part& part) {
