@@ -229,9 +229,11 @@ inline void CampaignAndTowers(const PartRun& run) {
               (Lines{"TextLevel = Floor 1", "TextTurnLeft = 4/8", "TextLevel = Floor 2"}));
     // The hub asks the campaign status once; the scene asks it and the quick-reward status when it starts
     // (and again when the battle brings it back), each popup's close asks its own; the tower screen asks
-    // its status when it opens and when the battle brings it back.
+    // its status when it opens and when the battle brings it back. The campaign and the tower opened
+    // again (for the token claim and a floor's details) ask theirs once more.
     EXPECT_EQ(Only(run.requests(), {279, 300, 302, 304, 352, 354, 216, 257, 217}),
-              (Ids{300, 300, 354, 302, 300, 354, 352, 354, 279, 304, 300, 354, 216, 257, 279, 217, 216}));
+              (Ids{300, 300, 354, 302, 300, 354, 352, 354, 279, 304,
+                   300, 354, 216, 257, 279, 217, 216, 300, 354, 216}));
 }
 
 // The shop, the spins and the pack shop.
@@ -361,11 +363,12 @@ inline void TrialThenDungeon(const PartRun& run) {
     EXPECT_EQ(stages, (Lines{"TextStage = Stage 1", "TextStage = Stage 2", "TextStage = Stage 3",
                              "TextStage = Stage 4"}));
     EXPECT_EQ(potions, (Lines{"BoxHp/LotionHp0/TextNumber = 3", "BoxHp/LotionHp0/TextNumber = 2"}));
-    // The trial asks its opening and status when it opens and again when the battle brings it back.
+    // The trial asks its opening and status when it opens and again when the battle brings it back; so
+    // does its second visit (the blessings and idols), and the dungeon's second its status.
     EXPECT_EQ(Only(run.requests(), {655, 656, 657, 658, 660, 662}),
-              (Ids{655, 656, 658, 655, 656, 657, 660, 662}));
+              (Ids{655, 656, 658, 655, 656, 657, 660, 662, 655, 656}));
     EXPECT_EQ(Only(run.requests(), {500, 502, 504, 505, 510}),
-              (Ids{500, 502, 504, 500, 510, 504, 500, 505, 504, 500}));
+              (Ids{500, 502, 504, 500, 510, 504, 500, 505, 504, 500, 500}));
 }
 
 // The labyrinth, its slots and portal tapped on screen: a healing potion (614, the effect), a support
@@ -382,9 +385,10 @@ inline void Labyrinth(const PartRun& run) {
     EXPECT_EQ(Texts(out, "TextFloor"), (Lines{"Floor 1/10", "Floor 2/10"}));
     // Three consumables 2049 in the bag, one paid for reviving all.
     EXPECT_EQ(Texts(out, "PopupMFPlayerHeroes(Clone)/Content/GroupRevine/TextNum"), Lines{"2"});
-    // Each choice, then the status again where the floor changes; the battle's return asks it too.
+    // Each choice, then the status again where the floor changes; the battle's return asks it too, and
+    // the floor opened again for its relics.
     EXPECT_EQ(Only(run.requests(), {610, 611, 612, 613, 614, 615, 617}),
-              (Ids{610, 614, 610, 612, 610, 611, 610, 613, 617, 615}));
+              (Ids{610, 614, 610, 612, 610, 611, 610, 613, 617, 615, 610}));
 }
 
 // From the hub through the world map into the arena hub; the crystal crown's offered rival attacked
@@ -402,6 +406,23 @@ inline void Arena(const PartRun& run) {
     EXPECT_EQ(Only(run.requests(), {327, 328, 329, 333, 334, 97, 336, 341, 342}),
               (Ids{327, 328, 327, 333, 328, 334, 328, 327, 329, 97, 328,
                    327, 327, 336, 327, 341, 336, 342, 336, 327, 327}));
+}
+
+// From the hub through the world map into the arena hub of a player counted as new: its newbie boxes lead
+// into the newbie crystal crown, which shows its own points (300, not the crystal crown's 1000), its
+// reward table and rank tiers, and into the newbie trial of champions with its reward table; back through
+// the arena hub and the world map to the hub.
+inline void ArenaNewbieLadders(const PartRun& run) {
+    const std::string& out = run.section("arenanewbiewalk");
+    EXPECT_EQ(Scenes(out), (Lines{"WorldScene", "ArenaScene", "CrystalCrownNewbieScene", "ArenaScene",
+                                  "TrialOfNewbieScene", "ArenaScene", "WorldScene", "Home2Scene"}));
+    ExpectPopups(out, {"PopupArenaRewardNew", "PopupRankDetail"});
+    EXPECT_EQ(Texts(out, "PanelPlayerArenaInfo/TextPoint"), Lines{"300"});
+}
+
+// The hub's leaderboard button opens the leaderboard; its back leads to the world map.
+inline void Leaderboard(const PartRun& run) {
+    EXPECT_EQ(Scenes(run.section("leaderboardwalk")), (Lines{"RankScene", "WorldScene", "Home2Scene"}));
 }
 
 // The guild.
@@ -795,6 +816,8 @@ inline const FeatureCheck kFeatureChecks[] = {
     {"trial-dungeon", "the brave trial, then the dungeon", checks::TrialThenDungeon},
     {"labyrinth", "the labyrinth", checks::Labyrinth},
     {"arena", "the crystal crown, its records and the trial of champion", checks::Arena},
+    {"arena-newbie", "the newbie ladders", checks::ArenaNewbieLadders},
+    {"arena-newbie", "the leaderboard", checks::Leaderboard},
     {"guild", "the open guild joined and its roll call", checks::GuildJoinedAndRollCall},
     {"guild", "the guild home, its boss and the war", checks::GuildHomeBossAndWar},
     {"social", "the chat settings", checks::ChatSettings},
