@@ -236,6 +236,31 @@ inline void CampaignAndTowers(const PartRun& run) {
                    300, 354, 216, 257, 279, 217, 216, 300, 354, 216}));
 }
 
+// The campaign's token claim opens from its button; a tower floor's hero shows that floor's details (the
+// stage above the current floor 2); back to the hub.
+inline void TokenClaimAndFloorDetails(const PartRun& run) {
+    ExpectPopups(run.section("campaigntokenswalk"), {"PopupCollectPelk"});
+    const std::string& out = run.section("towerfloorswalk");
+    EXPECT_EQ(Scenes(out), (Lines{"WorldScene", "TowerNewScene", "WorldScene", "Home2Scene"}));
+    EXPECT_EQ(Texts(out, "ScrollTower/Viewport/Content/Stage1/TextLevel"), Lines{"Floor 3"});
+    EXPECT_EQ(Texts(out, "PopupTowerLevelInfo(Clone)/Content/TextTitle"), Lines{"Floor 3"});
+}
+
+// Onto the home island: the gold mine's popup and its next level's details, the empty pit's build popup,
+// the farm's; the built house opens its menu and research, the unbuilt one its build popup, whose build
+// (413, then the island asked again) turns the next tap on it into its menu and research; the raid zone's
+// boss; back to the hub.
+inline void IslandBuildings(const PartRun& run) {
+    const std::string& out = run.section("islandbuildingswalk");
+    EXPECT_EQ(Scenes(out), (Lines{"WorldScene", "CelestialScene", "WorldScene", "Home2Scene"}));
+    Lines popups = Popups(out);
+    std::erase(popups, "PopupBlockTouch");
+    EXPECT_EQ(popups, (Lines{"PopupUpgradeMine", "PopupInfoBuilding", "PopupMakeBuilding",
+                             "PopupUpgradeDaffodil", "PopupMenu", "PopupAGI", "PopupMakeBuilding",
+                             "PopupMenu", "PopupMili", "PopupBossIsland"}));
+    EXPECT_EQ(Only(run.requests(), {411, 413}), (Ids{411, 413, 411}));
+}
+
 // The shop, the spins and the pack shop.
 
 // The hub's shop buys its first slot (121, then 128 again) and refreshes (122), the gold exchange pays
@@ -371,6 +396,17 @@ inline void TrialThenDungeon(const PartRun& run) {
               (Ids{500, 502, 504, 500, 510, 504, 500, 505, 504, 500, 500}));
 }
 
+// The brave trial again: the rage blessing's icon opens its information; the altar's revival and blessing
+// idols show the badges the first visit left (19 after the healing, less the chest offer's 3); then the
+// dungeon's stage hero shows its heroes.
+inline void TrialIdolsAndStageHeroes(const PartRun& run) {
+    const std::string& out = run.section("trialidolswalk");
+    EXPECT_EQ(Texts(out, "InformationBraveTrial(Clone)/TextTitle"), Lines{"Rage"});
+    EXPECT_EQ(Texts(out, "PopupIdolOfRevival(Clone)/Content/GroupBadge/TextNumber"), Lines{"16"});
+    EXPECT_EQ(Texts(out, "PopupIdolOfBlessing(Clone)/Content/GroupBadge/TextNumber"), Lines{"16"});
+    ExpectPopups(run.section("dungeonstageheroeswalk"), {"PopupDungeonStageHero"});
+}
+
 // The labyrinth, its slots and portal tapped on screen: a healing potion (614, the effect), a support
 // (612, the flight), an enemy attacked (611, the replay, back, the walk and the relic picker, 613), revive
 // all (617), the portal on the last row with a difficulty (615, the next floor), and back to the hub.
@@ -389,6 +425,13 @@ inline void Labyrinth(const PartRun& run) {
     // the floor opened again for its relics.
     EXPECT_EQ(Only(run.requests(), {610, 611, 612, 613, 614, 615, 617}),
               (Ids{610, 614, 610, 612, 610, 611, 610, 613, 617, 615, 610}));
+}
+
+// The labyrinth again: its relic bag holds the relic picked after the fight (the second of the three
+// offered, relic 3), whose card shows that relic's description.
+inline void LabyrinthRelics(const PartRun& run) {
+    EXPECT_EQ(Texts(run.section("labyrinthrelicswalk"), "PopupMFShowRelic(Clone)/Content/BoxDesc/TextDesc"),
+              Lines{"Mages +15% attack."});
 }
 
 // From the hub through the world map into the arena hub; the crystal crown's offered rival attacked
@@ -410,14 +453,15 @@ inline void Arena(const PartRun& run) {
 
 // From the hub through the world map into the arena hub of a player counted as new: its newbie boxes lead
 // into the newbie crystal crown, which shows its own points (300, not the crystal crown's 1000), its
-// reward table and rank tiers, and into the newbie trial of champions with its reward table; back through
+// reward table and rank tiers, and into the newbie trial of champions with its own points (300, not the
+// trial's 1200) and reward table; back through
 // the arena hub and the world map to the hub.
 inline void ArenaNewbieLadders(const PartRun& run) {
     const std::string& out = run.section("arenanewbiewalk");
     EXPECT_EQ(Scenes(out), (Lines{"WorldScene", "ArenaScene", "CrystalCrownNewbieScene", "ArenaScene",
                                   "TrialOfNewbieScene", "ArenaScene", "WorldScene", "Home2Scene"}));
     ExpectPopups(out, {"PopupArenaRewardNew", "PopupRankDetail"});
-    EXPECT_EQ(Texts(out, "PanelPlayerArenaInfo/TextPoint"), Lines{"300"});
+    EXPECT_EQ(Texts(out, "PanelPlayerArenaInfo/TextPoint"), (Lines{"300", "300"}));
 }
 
 // The hub's leaderboard button opens the leaderboard; its back leads to the world map.
@@ -781,9 +825,8 @@ inline void EventBattles(const PartRun& run) {
               (Lines{"/events/type/1", "/events/type/3", "/events/kvb/detail/5401", "/events/type/3",
                      "/events/kvb/detail/5401", "/events/kvb/detail/5402", "/events/kvb/hit/5402"}));
     // Up to the host's lists asked again (the giant's rewards and help opened once more).
-    const auto again = std::find_if(hit + 1, events.end(), [](const std::string& call) {
-        return call.starts_with("/events/type/");
-    });
+    const auto again = std::find_if(
+        hit + 1, events.end(), [](const std::string& call) { return call.starts_with("/events/type/"); });
     const Lines after(hit + 1, again);
     ASSERT_FALSE(after.empty());
     EXPECT_TRUE(after.size() == 1 || after.size() == 2) << "its reload perhaps, the panel opened again";
@@ -810,11 +853,16 @@ inline const FeatureCheck kFeatureChecks[] = {
     {"pets-bag", "the bag", checks::Bag},
     {"forge-altar-breed", "the forge, the altar and a breeding", checks::ForgeAltarBreed},
     {"campaign-towers", "the campaign and the towers", checks::CampaignAndTowers},
+    {"campaign-towers", "the token claim and a tower floor's details", checks::TokenClaimAndFloorDetails},
+    {"campaign-towers", "the island's buildings and raid boss", checks::IslandBuildings},
     {"shop-spins", "the shop and the lucky spins", checks::ShopAndSpins},
     {"shop-spins", "the pack shop and the token swap", checks::PackShopAndTokenSwap},
     {"island-raid", "the island, the sealed land and the event raid", checks::IslandSealedLandAndEventRaid},
     {"trial-dungeon", "the brave trial, then the dungeon", checks::TrialThenDungeon},
+    {"trial-dungeon", "the trial's blessings and idols, the dungeon stage's heroes",
+     checks::TrialIdolsAndStageHeroes},
     {"labyrinth", "the labyrinth", checks::Labyrinth},
+    {"labyrinth", "the labyrinth's relics", checks::LabyrinthRelics},
     {"arena", "the crystal crown, its records and the trial of champion", checks::Arena},
     {"arena-newbie", "the newbie ladders", checks::ArenaNewbieLadders},
     {"arena-newbie", "the leaderboard", checks::Leaderboard},
