@@ -485,9 +485,10 @@ inline void GuildJoinedAndRollCall(const PartRun& run) {
     ExpectPopups(out, {"PopupCreateGuild", "PopupGuildHall", "PopupShowBonusEffect"});
     // The guild home asks the guild and the fund in one batch; the hall asks the guild again, and once
     // more after the roll call. Then the donation asks the fund again, and the home both again each time
-    // it comes back: from the boss's battle, and from the war.
+    // it comes back: from the boss's battle, and from the war. The guild opened again (for the boss's
+    // rewards) asks the status and the home both once more.
     EXPECT_EQ(Only(run.requests(), {402, 405, 408, 427, 463, 830}),
-              (Ids{427, 408, 402, 405, 830, 405, 463, 405, 830, 405, 830, 405, 830}));
+              (Ids{427, 408, 402, 405, 830, 405, 463, 405, 830, 405, 830, 405, 830, 427, 405, 830}));
 }
 
 // In the guild home (the player given Pelk for the donation): a donation (831), a normal skill upgraded
@@ -508,12 +509,21 @@ inline void GuildHomeBossAndWar(const PartRun& run) {
     ExpectPopups(out, {"PopupGuildContribute", "PopupGuildSkill", "PopupGuildSkillUpgrade",
                        "PopupGuildSummon", "PopupBossGuild", "PopupGuildWarLog", "PopupGuildWarPlayerInfo",
                        "PopupFormationDynamic", "PopupBattleEnd"});
-    // Each step once, in the order walked (the status and the war's lists are asked again on every entry).
+    // Each step once, in the order walked (the status and the war's lists are asked again on every entry),
+    // then the status again as the guild button opens the guild once more.
     EXPECT_EQ(Only(run.requests(), {427, 408, 402, 463, 831, 837, 835, 514, 2105, 2106}),
-              (Ids{427, 408, 402, 463, 831, 837, 835, 514, 2105, 2106}));
+              (Ids{427, 408, 402, 463, 831, 837, 835, 514, 2105, 2106, 427}));
     const Ids war = Only(run.requests(), {514, 2100, 2103, 2105});
     ASSERT_GE(war.size(), 4u);
     EXPECT_EQ(Ids(war.begin(), war.begin() + 4), (Ids{514, 2100, 2100, 2103}));
+}
+
+// The guild opened again: the boss popup's gift button shows the boss's ranking rewards; both closed, back
+// through the guild home to the hub.
+inline void GuildBossRewards(const PartRun& run) {
+    const std::string& out = run.section("guildbossrewardswalk");
+    EXPECT_EQ(Scenes(out), (Lines{"GuildScene", "WorldScene", "Home2Scene"}));
+    EXPECT_EQ(Popups(out), (Lines{"PopupBossGuild", "PopupRankingRewards"}));
 }
 
 // The social features.
@@ -868,6 +878,7 @@ inline const FeatureCheck kFeatureChecks[] = {
     {"arena-newbie", "the leaderboard", checks::Leaderboard},
     {"guild", "the open guild joined and its roll call", checks::GuildJoinedAndRollCall},
     {"guild", "the guild home, its boss and the war", checks::GuildHomeBossAndWar},
+    {"guild", "the boss's ranking rewards", checks::GuildBossRewards},
     {"social", "the chat settings", checks::ChatSettings},
     {"social", "a chat line and the guild channel", checks::ChatLineAndGuildChannel},
     {"social", "a shared battle replayed from the chat", checks::ChatSharedBattle},
