@@ -230,11 +230,37 @@ inline void CampaignAndTowers(const PartRun& run) {
               (Lines{"TextLevel = Floor 1", "TextTurnLeft = 4/8", "TextLevel = Floor 2"}));
     // The hub asks the campaign status once; the scene asks it and the quick-reward status when it starts
     // (and again when the battle brings it back), each popup's close asks its own; the tower screen asks
-    // its status when it opens and when the battle brings it back; the second campaign fight asks them
-    // as the first does.
+    // its status when it opens and when the battle brings it back. The campaign and the tower opened
+    // again (for the token claim and a floor's details) ask theirs once more, and the second campaign
+    // fight asks them as the first does.
     EXPECT_EQ(Only(run.requests(), {279, 300, 302, 304, 352, 354, 216, 257, 217}),
-              (Ids{300, 300, 354, 302, 300, 354, 352, 354, 279, 304, 300, 354,
-                   216, 257, 279, 217, 216, 300, 354, 279, 304, 300, 354}));
+              (Ids{300, 300, 354, 302, 300, 354, 352, 354, 279, 304, 300, 354, 216, 257,
+                   279, 217, 216, 300, 354, 216, 300, 354, 279, 304, 300, 354}));
+}
+
+// The campaign's token claim opens from its button; a tower floor's hero shows that floor's details (the
+// stage above the current floor 2); back to the hub.
+inline void TokenClaimAndFloorDetails(const PartRun& run) {
+    ExpectPopups(run.section("campaigntokenswalk"), {"PopupCollectPelk"});
+    const std::string& out = run.section("towerfloorswalk");
+    EXPECT_EQ(Scenes(out), (Lines{"WorldScene", "TowerNewScene", "WorldScene", "Home2Scene"}));
+    EXPECT_EQ(Texts(out, "ScrollTower/Viewport/Content/Stage1/TextLevel"), Lines{"Floor 3"});
+    EXPECT_EQ(Texts(out, "PopupTowerLevelInfo(Clone)/Content/TextTitle"), Lines{"Floor 3"});
+}
+
+// Onto the home island: the gold mine's popup and its next level's details, the empty pit's build popup,
+// the farm's; the built house opens its menu and research, the unbuilt one its build popup, whose build
+// (413, then the island asked again) turns the next tap on it into its menu and research; the raid zone's
+// boss; back to the hub.
+inline void IslandBuildings(const PartRun& run) {
+    const std::string& out = run.section("islandbuildingswalk");
+    EXPECT_EQ(Scenes(out), (Lines{"WorldScene", "CelestialScene", "WorldScene", "Home2Scene"}));
+    Lines popups = Popups(out);
+    std::erase(popups, "PopupBlockTouch");
+    EXPECT_EQ(popups, (Lines{"PopupUpgradeMine", "PopupInfoBuilding", "PopupMakeBuilding",
+                             "PopupUpgradeDaffodil", "PopupMenu", "PopupAGI", "PopupMakeBuilding",
+                             "PopupMenu", "PopupMili", "PopupBossIsland"}));
+    EXPECT_EQ(Only(run.requests(), {411, 413}), (Ids{411, 413, 411}));
 }
 
 // The shop, the spins and the pack shop.
@@ -365,11 +391,23 @@ inline void TrialThenDungeon(const PartRun& run) {
     EXPECT_EQ(stages, (Lines{"TextStage = Stage 1", "TextStage = Stage 2", "TextStage = Stage 3",
                              "TextStage = Stage 4"}));
     EXPECT_EQ(potions, (Lines{"BoxHp/LotionHp0/TextNumber = 3", "BoxHp/LotionHp0/TextNumber = 2"}));
-    // The trial asks its opening and status when it opens and again when the battle brings it back.
+    // The trial asks its opening and status when it opens and again when the battle brings it back; so
+    // does its second visit (the blessings and idols), and the dungeon's second its status.
     EXPECT_EQ(Only(run.requests(), {655, 656, 657, 658, 660, 662}),
-              (Ids{655, 656, 658, 655, 656, 657, 660, 662}));
+              (Ids{655, 656, 658, 655, 656, 657, 660, 662, 655, 656}));
     EXPECT_EQ(Only(run.requests(), {500, 502, 504, 505, 510}),
-              (Ids{500, 502, 504, 500, 510, 504, 500, 505, 504, 500}));
+              (Ids{500, 502, 504, 500, 510, 504, 500, 505, 504, 500, 500}));
+}
+
+// The brave trial again: the rage blessing's icon opens its information; the altar's revival and blessing
+// idols show the badges the first visit left (19 after the healing, less the chest offer's 3); then the
+// dungeon's stage hero shows its heroes.
+inline void TrialIdolsAndStageHeroes(const PartRun& run) {
+    const std::string& out = run.section("trialidolswalk");
+    EXPECT_EQ(Texts(out, "InformationBraveTrial(Clone)/TextTitle"), Lines{"Rage"});
+    EXPECT_EQ(Texts(out, "PopupIdolOfRevival(Clone)/Content/GroupBadge/TextNumber"), Lines{"16"});
+    EXPECT_EQ(Texts(out, "PopupIdolOfBlessing(Clone)/Content/GroupBadge/TextNumber"), Lines{"16"});
+    ExpectPopups(run.section("dungeonstageheroeswalk"), {"PopupDungeonStageHero"});
 }
 
 // The labyrinth, its slots and portal tapped on screen: a healing potion (614, the effect), a support
@@ -386,9 +424,17 @@ inline void Labyrinth(const PartRun& run) {
     EXPECT_EQ(Texts(out, "TextFloor"), (Lines{"Floor 1/10", "Floor 2/10"}));
     // Three consumables 2049 in the bag, one paid for reviving all.
     EXPECT_EQ(Texts(out, "PopupMFPlayerHeroes(Clone)/Content/GroupRevine/TextNum"), Lines{"2"});
-    // Each choice, then the status again where the floor changes; the battle's return asks it too.
+    // Each choice, then the status again where the floor changes; the battle's return asks it too, and
+    // the floor opened again for its relics.
     EXPECT_EQ(Only(run.requests(), {610, 611, 612, 613, 614, 615, 617}),
-              (Ids{610, 614, 610, 612, 610, 611, 610, 613, 617, 615}));
+              (Ids{610, 614, 610, 612, 610, 611, 610, 613, 617, 615, 610}));
+}
+
+// The labyrinth again: its relic bag holds the relic picked after the fight (the second of the three
+// offered, relic 3), whose card shows that relic's description.
+inline void LabyrinthRelics(const PartRun& run) {
+    EXPECT_EQ(Texts(run.section("labyrinthrelicswalk"), "PopupMFShowRelic(Clone)/Content/BoxDesc/TextDesc"),
+              Lines{"Mages +15% attack."});
 }
 
 // From the hub through the world map into the arena hub; the crystal crown's offered rival attacked
@@ -409,6 +455,24 @@ inline void Arena(const PartRun& run) {
                    327, 341, 336, 342, 336, 327, 327, 327, 336, 327, 97,  336, 327, 327}));
 }
 
+// From the hub through the world map into the arena hub of a player counted as new: its newbie boxes lead
+// into the newbie crystal crown, which shows its own points (300, not the crystal crown's 1000), its
+// reward table and rank tiers, and into the newbie trial of champions with its own points (300, not the
+// trial's 1200) and reward table; back through
+// the arena hub and the world map to the hub.
+inline void ArenaNewbieLadders(const PartRun& run) {
+    const std::string& out = run.section("arenanewbiewalk");
+    EXPECT_EQ(Scenes(out), (Lines{"WorldScene", "ArenaScene", "CrystalCrownNewbieScene", "ArenaScene",
+                                  "TrialOfNewbieScene", "ArenaScene", "WorldScene", "Home2Scene"}));
+    ExpectPopups(out, {"PopupArenaRewardNew", "PopupRankDetail"});
+    EXPECT_EQ(Texts(out, "PanelPlayerArenaInfo/TextPoint"), (Lines{"300", "300"}));
+}
+
+// The hub's leaderboard button opens the leaderboard; its back leads to the world map.
+inline void Leaderboard(const PartRun& run) {
+    EXPECT_EQ(Scenes(run.section("leaderboardwalk")), (Lines{"RankScene", "WorldScene", "Home2Scene"}));
+}
+
 // The guild.
 
 // From the hub the guild button asks the guild status (427) of a player without a guild and opens the
@@ -425,9 +489,10 @@ inline void GuildJoinedAndRollCall(const PartRun& run) {
     ExpectPopups(out, {"PopupCreateGuild", "PopupGuildHall", "PopupShowBonusEffect"});
     // The guild home asks the guild and the fund in one batch; the hall asks the guild again, and once
     // more after the roll call. Then the donation asks the fund again, and the home both again each time
-    // it comes back: from the boss's battle, and from the war.
+    // it comes back: from the boss's battle, and from the war. The guild opened again (for the boss's
+    // rewards) asks the status and the home both once more.
     EXPECT_EQ(Only(run.requests(), {402, 405, 408, 427, 463, 830}),
-              (Ids{427, 408, 402, 405, 830, 405, 463, 405, 830, 405, 830, 405, 830}));
+              (Ids{427, 408, 402, 405, 830, 405, 463, 405, 830, 405, 830, 405, 830, 427, 405, 830}));
 }
 
 // In the guild home (the player given Pelk for the donation): a donation (831), a normal skill upgraded
@@ -448,12 +513,21 @@ inline void GuildHomeBossAndWar(const PartRun& run) {
     ExpectPopups(out, {"PopupGuildContribute", "PopupGuildSkill", "PopupGuildSkillUpgrade",
                        "PopupGuildSummon", "PopupBossGuild", "PopupGuildWarLog", "PopupGuildWarPlayerInfo",
                        "PopupFormationDynamic", "PopupBattleEnd"});
-    // Each step once, in the order walked (the status and the war's lists are asked again on every entry).
+    // Each step once, in the order walked (the status and the war's lists are asked again on every entry),
+    // then the status again as the guild button opens the guild once more.
     EXPECT_EQ(Only(run.requests(), {427, 408, 402, 463, 831, 837, 835, 514, 2105, 2106}),
-              (Ids{427, 408, 402, 463, 831, 837, 835, 514, 2105, 2106}));
+              (Ids{427, 408, 402, 463, 831, 837, 835, 514, 2105, 2106, 427}));
     const Ids war = Only(run.requests(), {514, 2100, 2103, 2105});
     ASSERT_GE(war.size(), 4u);
     EXPECT_EQ(Ids(war.begin(), war.begin() + 4), (Ids{514, 2100, 2100, 2103}));
+}
+
+// The guild opened again: the boss popup's gift button shows the boss's ranking rewards; both closed, back
+// through the guild home to the hub.
+inline void GuildBossRewards(const PartRun& run) {
+    const std::string& out = run.section("guildbossrewardswalk");
+    EXPECT_EQ(Scenes(out), (Lines{"GuildScene", "WorldScene", "Home2Scene"}));
+    EXPECT_EQ(Popups(out), (Lines{"PopupBossGuild", "PopupRankingRewards"}));
 }
 
 // The social features.
@@ -766,9 +840,8 @@ inline void EventBattles(const PartRun& run) {
               (Lines{"/events/type/1", "/events/type/3", "/events/kvb/detail/5401", "/events/type/3",
                      "/events/kvb/detail/5401", "/events/kvb/detail/5402", "/events/kvb/hit/5402"}));
     // Up to the host's lists asked again (the giant's rewards and help opened once more).
-    const auto again = std::find_if(hit + 1, events.end(), [](const std::string& call) {
-        return call.starts_with("/events/type/");
-    });
+    const auto again = std::find_if(
+        hit + 1, events.end(), [](const std::string& call) { return call.starts_with("/events/type/"); });
     const Lines after(hit + 1, again);
     ASSERT_FALSE(after.empty());
     EXPECT_TRUE(after.size() == 1 || after.size() == 2) << "its reload perhaps, the panel opened again";
@@ -795,14 +868,22 @@ inline const FeatureCheck kFeatureChecks[] = {
     {"pets-bag", "the bag", checks::Bag},
     {"forge-altar-breed", "the forge, the altar and a breeding", checks::ForgeAltarBreed},
     {"campaign-towers", "the campaign and the towers", checks::CampaignAndTowers},
+    {"campaign-towers", "the token claim and a tower floor's details", checks::TokenClaimAndFloorDetails},
+    {"campaign-towers", "the island's buildings and raid boss", checks::IslandBuildings},
     {"shop-spins", "the shop and the lucky spins", checks::ShopAndSpins},
     {"shop-spins", "the pack shop and the token swap", checks::PackShopAndTokenSwap},
     {"island-raid", "the island, the sealed land and the event raid", checks::IslandSealedLandAndEventRaid},
     {"trial-dungeon", "the brave trial, then the dungeon", checks::TrialThenDungeon},
+    {"trial-dungeon", "the trial's blessings and idols, the dungeon stage's heroes",
+     checks::TrialIdolsAndStageHeroes},
     {"labyrinth", "the labyrinth", checks::Labyrinth},
+    {"labyrinth", "the labyrinth's relics", checks::LabyrinthRelics},
     {"arena", "the crystal crown, its records and the trial of champion", checks::Arena},
+    {"arena-newbie", "the newbie ladders", checks::ArenaNewbieLadders},
+    {"arena-newbie", "the leaderboard", checks::Leaderboard},
     {"guild", "the open guild joined and its roll call", checks::GuildJoinedAndRollCall},
     {"guild", "the guild home, its boss and the war", checks::GuildHomeBossAndWar},
+    {"guild", "the boss's ranking rewards", checks::GuildBossRewards},
     {"social", "the chat settings", checks::ChatSettings},
     {"social", "a chat line and the guild channel", checks::ChatLineAndGuildChannel},
     {"social", "a shared battle replayed from the chat", checks::ChatSharedBattle},

@@ -101,6 +101,16 @@ inline std::filesystem::path DataFor(const std::string& prefix, const Part& part
     return dir;
 }
 
+// The arena counts the player as new: the crystal crown and the trial of champions show their newbie
+// ladders (the trial's open).
+inline void ArenaNewbie(const std::filesystem::path& dir) {
+    const std::filesystem::path arena = dir / "devserver/player/arena.json";
+    nlohmann::json all = nlohmann::json::parse(std::ifstream(arena));
+    all["newbie"] = true;
+    all["season"]["trialNewbieState"] = 1;
+    std::ofstream(arena, std::ios::trunc) << all.dump(2);
+}
+
 // Groups of features that walk from the hub and back; ctest runs them side by side.
 inline constexpr Part kParts[] = {
     {"heroes", 0},
@@ -113,6 +123,7 @@ inline constexpr Part kParts[] = {
     {"trial-dungeon", 0},
     {"labyrinth", 0},
     {"arena", 0},
+    {"arena-newbie", 0, ArenaNewbie},
     {"guild", 0, PelkForTheDonation},
     {"social", 0},
     {"events", 0},
