@@ -84,6 +84,9 @@ void GuildState::Load(const std::filesystem::path& dataDir, Player player, int64
     m_maxMember = static_cast<int>(std::max<int64_t>(1, StateTables::Cell(root, "maxMember")));
     for (const json& id : root.value("redDots", json::array()))
         if (id.is_number_integer()) m_redDots.push_back(id.get<int64_t>());
+    const json start = root.value("startIn", json::object());
+    m_startGuild = StateTables::Cell(start, "guild");
+    m_startPosition = static_cast<int>(std::clamp<int64_t>(StateTables::Cell(start, "position"), 0, kLeader));
     for (const json& row : root.value("guilds", json::array())) {
         Guild g;
         g.id = StateTables::Cell(row, "id");
@@ -174,6 +177,15 @@ void GuildState::Join(GuildBook& book, Guild& guild, int position, int64_t nowSe
     book.maxExp = guild.maxExp;
     book.members = guild.members;
     Note(guild, m_player.name + " joined the guild", nowSeconds);
+}
+
+void GuildState::StartIn(GuildBook& book, int64_t nowSeconds) {
+    Guild* guild = m_startGuild > 0 ? Find(m_startGuild) : nullptr;
+    if (!guild || book.InGuild()) return;
+    if (m_startPosition == kLeader)
+        for (GuildMember& m : guild->members)
+            if (m.position == kLeader) m.position = kCoLeader;
+    Join(book, *guild, m_startPosition, nowSeconds);
 }
 
 void GuildState::Note(Guild& guild, const std::string& line, int64_t nowSeconds) {

@@ -71,6 +71,9 @@ public:
     static bool Answers(int actionId);
     void Load(const std::filesystem::path& dataDir, Player player, int64_t nowSeconds);
     bool Loaded() const { return m_loaded; }
+    // Puts the player into the guild "startIn" names ({"guild": id, "position": 0-3}; a leader makes the
+    // guild's own leader a co-leader), if the file names one and the player is in no guild.
+    void StartIn(GuildBook& book, int64_t nowSeconds);
     Reply Answer(int actionId, const std::vector<int64_t>& asked, const std::vector<std::string>& texts,
                  GuildBook& book, Purse purse, int64_t nowSeconds);
 
@@ -97,6 +100,8 @@ private:
     int64_t m_rollCallGold = 0;
     int64_t m_rollCallAmount = 0;
     int m_maxMember = 30;
+    int64_t m_startGuild = 0;  // "startIn": the guild the player starts in (0: none) and their position
+    int m_startPosition = 0;
     int64_t m_rollCallDay = -1;  // the day (Unix seconds / 86400) of the last roll call
     bool m_loaded = false;
 };

@@ -198,6 +198,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
                 me.avatarKey = avatar[1].get<int>();
             }
             state->m_guild.Load(dataDir, std::move(me), NowSeconds());
+            state->m_guild.StartIn(state->m_guildBook, NowSeconds());
         }
         state->m_arenaRewards.Load(dataDir);
         state->m_allStars.Load(dataDir, userId, userName);

@@ -100,8 +100,8 @@ void CellGuildMemberManage::RegisterTemplate() {
         PlayerAvatar::BuildChild(b, "PlayerAvatar/", {-250, 0}, 80);
         TextChild(b, "TextPlayername", {-60, 18}, {260, 34}, 24);
         TextChild(b, "TextRole", {-60, -22}, {260, 30}, 20);
-        ButtonChild(b, "ButtonKick", {180, 0}, {140, 60}, "Text");
-        ButtonChild(b, "ButtonPromote", {320, 0}, {130, 60}, "Text");
+        ButtonChild(b, "ButtonKick", {176, 0}, {140, 60}, "Text");
+        ButtonChild(b, "ButtonPromote", {312, 0}, {130, 60}, "Text");
         FrameTemplates::BindClick(b, "ButtonKick", &CellGuildMemberManage::KickClick);
         FrameTemplates::BindClick(b, "ButtonPromote", &CellGuildMemberManage::PromoteClick);
         FrameTemplates::BindCaption(b, "ButtonKick/Text", "LBL_GUILD_KICK");

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "KeptStateAsk.h"
 #include "GuildBook.h"
+#include "GuildState.h"
+#include "KeptStateAsk.h"
 #include "PlayerState.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
@@ -190,6 +194,50 @@ TEST_F(GuildStateTest, LeavingEmptiesTheBookAndHandsOnTheLead) {
     EXPECT_EQ(Read<pbdson::CommonVector>(Step(427)).aLong(), (std::vector<int64_t>{0, 0}));
     EXPECT_EQ(Read<pbdson::ClanInfor>(Step(405, {kOpenGuild})).member().size(), 5u);
     EXPECT_EQ(Step(463).actionId, kPush);
+}
+
+}  // namespace
+
+namespace {
+
+// A guild file with one guild led by someone else, and the guild the player starts in.
+devserver::GuildBook StartFrom(const std::string& startIn) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                      ("guild-start-" + std::to_string(std::hash<std::string>{}(startIn)));
+    std::filesystem::create_directories(dir / "devserver/player");
+    std::ofstream(dir / "devserver/player/guild.json", std::ios::trunc)
+        << R"({"maxMember": 30, )" << startIn
+        << R"("guilds": [{"id": 7001, "name": "Whisker Legion", "open": true, "members": [
+             {"id": 9101, "name": "Marrow", "position": 3}, {"id": 9102, "name": "Tansy", "position": 0}]}]})";
+    devserver::GuildState guilds;
+    guilds.Load(dir, devserver::GuildState::Player{42, "Me", 10, 1, 1}, 1000);
+    devserver::GuildBook book;
+    guilds.StartIn(book, 1000);
+    return book;
+}
+
+int PositionOf(const devserver::GuildBook& book, int64_t id) {
+    for (const auto& m : book.members)
+        if (m.id == id) return m.position;
+    return -1;
+}
+
+TEST(GuildStartTest, TheFileMayStartThePlayerAsTheGuildsLeader) {
+    const auto book = StartFrom(R"("startIn": {"guild": 7001, "position": 3}, )");
+    ASSERT_TRUE(book.InGuild());
+    EXPECT_EQ(book.guildId, 7001);
+    EXPECT_EQ(book.position, 3);
+    EXPECT_EQ(PositionOf(book, 42), 3);
+    EXPECT_EQ(PositionOf(book, 9101), 2);  // one leader: the guild's own steps down
+    EXPECT_EQ(PositionOf(book, 9102), 0);
+}
+
+TEST(GuildStartTest, AMemberStartLeavesTheLeaderAndNoStartLeavesThePlayerOutside) {
+    const auto member = StartFrom(R"("startIn": {"guild": 7001, "position": 0}, )");
+    EXPECT_EQ(member.position, 0);
+    EXPECT_EQ(PositionOf(member, 9101), 3);
+    EXPECT_FALSE(StartFrom("").InGuild());
+    EXPECT_FALSE(StartFrom(R"("startIn": {"guild": 7999, "position": 3}, )").InGuild());
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ inline void NoEmailLinked(const std::filesystem::path& dir) {
     std::ofstream(login, std::ios::trunc) << all.dump(2);
 }
 
+// The guild's leader: the player starts as the leader of the open guild (its officers, members and
+// waiting applicants) and holds the Pelk a rename costs.
+inline void LeaderOfTheGuild(const std::filesystem::path& dir) {
+    PelkForTheDonation(dir);
+    const std::filesystem::path guild = dir / "devserver/player/guild.json";
+    nlohmann::json all = nlohmann::json::parse(std::ifstream(guild));
+    all["startIn"] = {{"guild", 7001}, {"position", 3}};
+    std::ofstream(guild, std::ios::trunc) << all.dump(2);
+}
+
 // The part's data folder, named after prefix and the part: none for the shared data, else a copy with
 // its stage and changes.
 inline std::filesystem::path DataFor(const std::string& prefix, const Part& part) {
@@ -131,6 +141,7 @@ inline constexpr Part kParts[] = {
     {"guild-war-registration", 0, WarAtRegistration},
     {"account", 0, NoEmailLinked},
     {"dungeon-smash", 271},
+    {"guild-leader", 0, LeaderOfTheGuild},
 };
 
 inline std::filesystem::path WalkFileOf(const Part& part) {
