@@ -102,6 +102,14 @@ inline void LeaderOfTheGuild(const std::filesystem::path& dir) {
     std::ofstream(guild, std::ios::trunc) << all.dump(2);
 }
 
+// The first steps: the sample player is a new one (newplayer.json), whose first tutorial greets it at the
+// hub and asks for its name.
+inline void NewPlayer(const std::filesystem::path& dir) {
+    const std::filesystem::path players = dir / "devserver/player";
+    std::filesystem::copy_file(players / "newplayer.json", players / "player.json",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 // The part's data folder, named after prefix and the part: none for the shared data, else a copy with
 // its stage and changes.
 inline std::filesystem::path DataFor(const std::string& prefix, const Part& part) {
@@ -142,6 +150,8 @@ inline constexpr Part kParts[] = {
     {"account", 0, NoEmailLinked},
     {"dungeon-smash", 271},
     {"guild-leader", 0, LeaderOfTheGuild},
+    {"campaign-feature", 120},
+    {"first-steps", 0, NewPlayer},
 };
 
 inline std::filesystem::path WalkFileOf(const Part& part) {
