@@ -93,13 +93,19 @@ inline void NoEmailLinked(const std::filesystem::path& dir) {
 }
 
 // The guild's leader: the player starts as the leader of the open guild (its officers, members and
-// waiting applicants) and holds the Pelk a rename costs.
+// waiting applicants) and holds the Pelk a rename costs; the guild summon's pool holds seven rewards, so
+// its reward list takes the large form.
 inline void LeaderOfTheGuild(const std::filesystem::path& dir) {
     PelkForTheDonation(dir);
     const std::filesystem::path guild = dir / "devserver/player/guild.json";
     nlohmann::json all = nlohmann::json::parse(std::ifstream(guild));
     all["startIn"] = {{"guild", 7001}, {"position", 3}};
     std::ofstream(guild, std::ios::trunc) << all.dump(2);
+    const std::filesystem::path fund = dir / "devserver/player/guildfund.json";
+    nlohmann::json funds = nlohmann::json::parse(std::ifstream(fund));
+    funds["summon"]["pool"].push_back({1, 16, 1});
+    funds["summon"]["pool"].push_back({1, 33, 1});
+    std::ofstream(fund, std::ios::trunc) << funds.dump(2);
 }
 
 // The first steps: the sample player is a new one (newplayer.json), whose first tutorial greets it at the
