@@ -79,14 +79,21 @@ struct Setup {
     ~Setup() {
         server.Stop();
         fs::remove_all(home);
+        if (serverData != KESTROW_DATA_DIR) fs::remove_all(serverData);
     }
 
     // A copy of the content whose sample player holds scale times the heroes, each copy under an id of
     // its own, out of the line-up and without gems (a gem is worn once).
     bool ScalePlayer(int scale, std::string& why) {
         if (scale <= 1) return true;
-        const fs::path copy = home / "server-data";
-        fs::copy(KESTROW_DATA_DIR, copy, fs::copy_options::recursive);
+        const fs::path copy = home.string() + "-data";
+        std::error_code error;
+        fs::remove_all(copy, error);
+        fs::copy(KESTROW_DATA_DIR, copy, fs::copy_options::recursive, error);
+        if (error) {
+            why = "the content cannot be copied: " + error.message();
+            return false;
+        }
         const fs::path file = copy / "devserver/player/player.json";
         std::ifstream in(file);
         nlohmann::json player = nlohmann::json::parse(in, nullptr, false);
