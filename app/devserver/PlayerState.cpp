@@ -472,9 +472,10 @@ std::span<const PlayerState::Route> PlayerState::Routes() {
                  s.m_altarBreed.Answer(id, AskedNumbers(request), s.m_heroes,
                                        {s.m_gold, s.m_gem, s.m_pelk, s.m_consumables, s.m_bag}, NowMs()));
              // A claimed newborn [5, id, key] is synced ahead of the reward, so the client holds the hero it
-             // names.
+             // names. Only a claim's reply is read as numbers: the hero list (200) is no list of numbers.
+             if (reply.actionId != kBreedClaim) return reply;
              const std::vector<int64_t> claimed = AskedNumbers(reply.payload);
-             if (reply.actionId == kBreedClaim && claimed.size() >= 2)
+             if (claimed.size() >= 2)
                  reply.ahead.emplace_back(kSyncHero, Bytes(s.m_heroes.ListedOf({claimed[1]})));
              return reply;
          }},

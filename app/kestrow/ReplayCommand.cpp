@@ -115,6 +115,13 @@ int Replay(const std::string& path, const std::string& data, bool window, const 
         return 1;
     }
     auto decoded = ListBattleData::Parse(*record, false);
+    if (!decoded) {
+        std::fprintf(stderr,
+                     "kestrow: %s: its battles would take more memory than a record of its size may\n",
+                     path.c_str());
+        engine::Engine::Shutdown();
+        return 1;
+    }
     // Nothing to play: every unit of the record is left out against these tables.
     if (decoded && !decoded->m_LstBattleData.empty() && ResolvedUnits(*decoded) == 0) {
         std::fprintf(stderr, "kestrow: no unit of %s resolves against the content tables of %s\n",

@@ -1,5 +1,6 @@
 // The client program: runs the engine's frame loop headless until quit or --frames N frames.
 #include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -266,7 +267,13 @@ int main(int argc, char** argv) {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         engine::Engine::RunFrame(dt);
-        std::this_thread::sleep_until(now + frameTime);
+        // A wait that falls due before the next frame of the pace gets a frame at its moment (a little
+        // after, so the measured step surely reaches it).
+        auto wake = now + frameTime;
+        const double due = engine::Engine::SecondsToNextDue();
+        if (due < std::chrono::duration<double>(frameTime).count())
+            wake = std::min(wake, now + std::chrono::microseconds(static_cast<int64_t>(due * 1e6) + 500));
+        std::this_thread::sleep_until(wake);
     }
     if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     const bool written = kestrow::StopDrawing();

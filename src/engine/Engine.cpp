@@ -191,6 +191,10 @@ bool Engine::QuitRequested() { return S().quit; }
 
 void Engine::MarkQuit() { S().quit = true; }
 
+double Engine::SecondsToNextDue() {
+    return std::min(Timers::SecondsToNextDue(), Routines::SecondsToNextDue());
+}
+
 uint64_t Engine::After(float seconds, std::function<void()> fn) {
     return Timers::After(nullptr, seconds, std::move(fn));
 }

@@ -59,6 +59,10 @@ public:
     // Cleared by Init.
     static bool QuitRequested();
 
+    // Real seconds from the current frame's start until the first timer or routine wait falls due (a
+    // large number when none waits). A loop that sleeps no longer runs a frame at that moment, so the
+    // wait ends in the frame it falls due rather than at the next frame of its pace.
+    static double SecondsToNextDue();
     // An unowned delayed call (scaled time): it survives whatever started it; check Refs inside.
     static uint64_t After(float seconds, std::function<void()> fn);
     // A reset run by Shutdown (forwards to RegisterShutdownHook).

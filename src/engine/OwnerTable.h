@@ -72,6 +72,14 @@ private:
 // freed blocks are kept on a list and handed out again, so records that come and go by the thousand
 // stay together and leave no holes among the scene's objects. The blocks are never given back.
 // Blocks of one at a time come from the pool (allocate_shared asks no more).
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTROW_POOLS_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTROW_POOLS_OFF 1
+#endif
+#endif
+
 template <typename T>
 struct PooledAllocator {
     using value_type = T;
@@ -80,7 +88,8 @@ struct PooledAllocator {
     PooledAllocator(const PooledAllocator<U>&) {}
 
     T* allocate(size_t n) {
-        if (n != 1 || Closed()) return static_cast<T*>(::operator new(n * sizeof(T)));
+        // Under the address sanitizer every record has a heap block of its own, so a use after free shows.
+        if (kOff || n != 1 || Closed()) return static_cast<T*>(::operator new(n * sizeof(T)));
         Pool& pool = Blocks();
         if (!pool.free) pool.Grow();
         Block* b = pool.free;
@@ -88,7 +97,7 @@ struct PooledAllocator {
         return reinterpret_cast<T*>(b);
     }
     void deallocate(T* p, size_t n) {
-        if (n != 1) return ::operator delete(p);
+        if (kOff || n != 1) return ::operator delete(p);
         if (Closed()) return;  // freed at exit after the pool: its memory went with it
         Pool& pool = Blocks();
         Block* b = reinterpret_cast<Block*>(p);
@@ -101,6 +110,11 @@ struct PooledAllocator {
     }
 
 private:
+#ifdef KESTROW_POOLS_OFF
+    static constexpr bool kOff = true;
+#else
+    static constexpr bool kOff = false;
+#endif
     union Block {
         Block* next;
         alignas(T) unsigned char bytes[sizeof(T)];

@@ -342,6 +342,20 @@ void Routines::ResumeEndOfFrame() {
     s.inEndOfFrame = false;
 }
 
+double Routines::SecondsToNextDue() {
+    double next = 1e9;
+    for (const TaskPtr& t : S().waiting) {
+        if (t->ended || (t->wait != WaitKind::Scaled && t->wait != WaitKind::Unscaled)) continue;
+        const double left = t->waitTarget - Now(t->wait);
+        if (left <= 0) continue;  // due now: the next frame takes it
+        if (t->wait == WaitKind::Unscaled)
+            next = std::min(next, left);
+        else if (Time::timeScale() > 0)
+            next = std::min(next, left / Time::timeScale());
+    }
+    return next;
+}
+
 void Routines::Reset() {
     auto& s = S();
     std::vector<TaskPtr> all;

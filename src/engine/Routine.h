@@ -157,6 +157,10 @@ public:
     static void ResumeReady();
     // Frame phase 12.
     static void ResumeEndOfFrame();
+    // Real seconds from the current frame's start until the first WaitForSeconds (at the current time
+    // scale; none while it is 0) or WaitForSecondsRealtime falls due that has not yet; a large number
+    // when none waits.
+    static double SecondsToNextDue();
     // Destroys every routine (one running now ends at its next suspension).
     static void Reset();
 };

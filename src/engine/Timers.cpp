@@ -31,6 +31,8 @@ struct Timer {
 using TimerMap =
     std::map<TimerId, Timer, std::less<>, detail::PooledAllocator<std::pair<const TimerId, Timer>>>;
 
+constexpr double kNoneDue = 1e9;
+
 struct TimersState {
     TimerMap timers;  // id order = creation order
     // The same timers by owner: ending an owner looks at its own timers only, and erases each where
@@ -160,6 +162,19 @@ void Timers::FireDue() {
         }
         Guarded("Timer", fn);
     }
+}
+
+double Timers::SecondsToNextDue() {
+    double next = kNoneDue;
+    for (const auto& [id, t] : S().timers) {
+        const double left = t.due - Now(t.kind);
+        if (left <= 0) continue;  // due now (or every frame): the next frame takes it
+        if (t.kind == TimeKind::Unscaled)
+            next = std::min(next, left);
+        else if (Time::timeScale() > 0)
+            next = std::min(next, left / Time::timeScale());
+    }
+    return next;
 }
 
 void Timers::Reset() {

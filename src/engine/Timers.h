@@ -28,6 +28,9 @@ public:
     // Frame phase 7: fires the due timers in due order (ties in creation order). Timers added by a
     // callback fire no earlier than the next FireDue; an exception from a callback is logged.
     static void FireDue();
+    // Real seconds from the current frame's start until the first timer falls due that has not yet:
+    // scaled ones at the current time scale (none while it is 0); a large number when none waits.
+    static double SecondsToNextDue();
     static void Reset();
 };
 

@@ -95,9 +95,31 @@ void NetworkController::Awake() {
 }
 
 void NetworkController::Update() {
+    TakeArrived();
+    DispatchReceived();
     StartQueuedRequests();
     SendBatch();
-    DispatchReceived();
+}
+
+void NetworkController::OnDisable() { m_Exchanges.clear(); }
+
+// ---- replies that arrived
+
+void NetworkController::TakeArrived() {
+    if (m_Exchanges.empty()) return;
+    // Finishing only appends to the receive queue: nothing starts an exchange meanwhile.
+    std::vector<Exchange> arrived;
+    std::erase_if(m_Exchanges, [&arrived](Exchange& e) {
+        if (!e.web->isDone()) return false;
+        arrived.push_back(std::move(e));
+        return true;
+    });
+    for (const Exchange& e : arrived) {
+        if (e.batch)
+            FinishPut(e);
+        else
+            FinishGet(e);
+    }
 }
 
 // ---- handlers
@@ -161,7 +183,7 @@ void NetworkController::AppendReceived(pbdson::PbAction action, const SessionTag
     m_LstQueuedReceiveAction.push_back({std::move(action), tag, link, std::move(url)});
 }
 
-// ---- step 1: web-service GETs
+// ---- web-service GETs
 
 void NetworkController::StartQueuedRequests() {
     std::lock_guard lock(syncLockSend);
@@ -177,40 +199,40 @@ void NetworkController::StartQueuedRequests() {
         }
         ShowCurrentSceneLoading();
         std::string logged = LoggedText(engine::LoggedUrl(q.request.m_UrlRequest));
-        StartCoroutine(GetExchange(std::move(q.request), SessionTag{session, 0}));
+        auto web = engine::WebRequest::Get(q.request.m_UrlRequest);
+        web->timeoutSeconds = m_TimeoutSeconds;
+        web->SetHeader("gsession", GameContext::GetIntance().m_Session);
+        web->Send();
+        m_Exchanges.push_back({std::move(web), SessionTag{session, 0}, false, std::move(q.request), {}});
         Debug::Log("▲ Request action = " + id + " - " + logged);
     }
 }
 
-engine::Routine NetworkController::GetExchange(HttpRequestData request, SessionTag tag) {
-    auto web = engine::WebRequest::Get(request.m_UrlRequest);
-    web->timeoutSeconds = m_TimeoutSeconds;
-    web->SetHeader("gsession", GameContext::GetIntance().m_Session);
-    web->Send();
-    co_await web;
-
+void NetworkController::FinishGet(const Exchange& exchange) {
+    const engine::WebRequest& web = *exchange.web;
+    const HttpRequestData& request = exchange.request;
     HideCurrentSceneLoading();
     const std::string id = std::to_string(request.m_ServiceId);
-    if (!IsCurrent(tag)) {
+    if (!IsCurrent(exchange.tag)) {
         Debug::LogWarning("---- Drop reply of an earlier session: " + id);
-        co_return;
+        return;
     }
-    if (web->IsTransportFailure()) {
+    if (web.IsTransportFailure()) {
         ShowFailureToast(id);
-        Debug::LogError("--- Error: " + LoggedText(web->error()));
+        Debug::LogError("--- Error: " + LoggedText(web.error()));
         // Handlers learn of the failure through the ordinary dispatch.
-        AppendReceived(GenNetworkErrorPbAction(request.m_ServiceId), tag, ReplyLink::WebService,
+        AppendReceived(GenNetworkErrorPbAction(request.m_ServiceId), exchange.tag, ReplyLink::WebService,
                        request.m_UrlRequest);
-        co_return;
+        return;
     }
     pbdson::PbAction reply;
     reply.set_actionId(request.m_ServiceId);
-    reply.set_data(web->body());
-    AppendReceived(std::move(reply), tag, ReplyLink::WebService, request.m_UrlRequest);
+    reply.set_data(web.body());
+    AppendReceived(std::move(reply), exchange.tag, ReplyLink::WebService, request.m_UrlRequest);
     Debug::Log("▼ Response action= " + id);
 }
 
-// ---- step 2: the game batch
+// ---- the game batch
 
 void NetworkController::SendBatch() {
     std::lock_guard lock(syncLockSend);
@@ -262,41 +284,44 @@ void NetworkController::SendBatch() {
     std::string url = target + "/i/" + engine::EscapeURL(JoinIds(request.actions(), actionId, "_")) + "/" +
                       std::to_string(context.m_UserId);
     Debug::Log("----------------- SEND REQUEST:" + LoggedText(engine::LoggedUrl(url)));
-    StartCoroutine(PutExchange(std::move(url), std::move(request), SessionTag{session, CurrentServer()}));
-}
-
-engine::Routine NetworkController::PutExchange(std::string url, pbdson::RequestData request, SessionTag tag) {
-    const std::string ids = JoinIds(
-        request.actions(), [](const pbdson::PbAction& a) { return a.actionId(); }, ", ");
     auto web = engine::WebRequest::Put(std::move(url), Selialize(request));
     web->timeoutSeconds = m_TimeoutSeconds;
-    web->SetHeader("gsession", GameContext::GetIntance().m_Session);
+    web->SetHeader("gsession", context.m_Session);
     web->Send();
-    co_await web;
+    m_Exchanges.push_back({std::move(web),
+                           SessionTag{session, CurrentServer()},
+                           true,
+                           {},
+                           JoinIds(request.actions(), actionId, ", ")});
+}
 
+void NetworkController::FinishPut(const Exchange& exchange) {
+    const engine::WebRequest& web = *exchange.web;
+    const std::string& ids = exchange.ids;
+    const SessionTag& tag = exchange.tag;
     HideCurrentSceneLoading();
     if (!IsCurrent(tag)) {
         Debug::LogWarning("---- Drop reply of an earlier session: " + ids);
-        co_return;
+        return;
     }
-    if (web->IsTransportFailure()) {
+    if (web.IsTransportFailure()) {
         ShowFailureToast(ids);
-        Debug::LogError("--- Error: " + LoggedText(web->error()));
-        co_return;
+        Debug::LogError("--- Error: " + LoggedText(web.error()));
+        return;
     }
     // The status is not looked at: any reply that arrived is decoded.
     std::string error;
-    auto response = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ResponseData>(web->body(), &error);
+    auto response = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::ResponseData>(web.body(), &error);
     if (!response) {
         // Ends as an empty reply does, so the screen that asked can be used again.
         Debug::LogError("---- Can not decode the reply to " + ids + ": " + error);
         ShowFailureToast(ids);
-        co_return;
+        return;
     }
     if (response->aAction().empty()) {
         Debug::LogError("---- Received no PbAction");
         ShowFailureToast(ids);
-        co_return;
+        return;
     }
     std::lock_guard lock(syncLockReceive);
     Debug::Log("---------- Count service return: " + std::to_string(response->aAction().size()));
@@ -306,7 +331,7 @@ engine::Routine NetworkController::PutExchange(std::string url, pbdson::RequestD
     }
 }
 
-// ---- step 3: dispatch
+// ---- dispatch
 
 void NetworkController::DispatchReceived() {
     std::lock_guard lock(syncLockReceive);

@@ -3,9 +3,11 @@
 //
 // Game actions queued during a frame leave together in one PUT of a RequestData batch to
 // "{server}/i/{ids}/{userId}"; web-service requests leave as one GET each. Replies become PbAction
-// records on the receive queue. Each frame, in this order: start the queued GETs, send the batch,
-// dispatch what was received: every action goes to PreProcessKEvent, to ProcessPackageEvent when its id
-// is a web-event id (8000-9999), then to every registered handler in registration order.
+// records on the receive queue. Each frame, in this order: take the replies that arrived (the frame's
+// HTTP poll), dispatch what was received, start the queued GETs, send the batch. So a request a handler
+// queues for a reply leaves in the frame the reply arrived. The dispatch: every action goes to
+// PreProcessKEvent, to ProcessPackageEvent when its id is a web-event id (8000-9999), then to every
+// registered handler in registration order.
 //
 // Everything runs on the main thread. The two locks are re-entrant: a handler runs with the receive lock
 // held and may register, unregister or queue actions (send lock inside receive lock, never the reverse).
@@ -30,6 +32,9 @@
 #include "net/proto/Envelope.h"
 #include "net/proto/PbMethodSerializer.h"
 class INetEventHandler;
+namespace engine {
+class WebRequest;
+}
 
 class NetworkController : public engine::Behaviour {
 public:
@@ -100,6 +105,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Exchanges still out are dropped (their requests aborted), as a destroyed controller drops them.
+    void OnDisable() override;
 
     // Base URL of the game server (no trailing "/"); the login sets it. While it is empty queued game
     // actions are dropped with an error line, never sent.
@@ -139,12 +146,22 @@ private:
         bool gone() const { return tracked && (!life || life.IsDestroying()); }
     };
 
+    // A request out on the network, in send order.
+    struct Exchange {
+        std::shared_ptr<engine::WebRequest> web;
+        SessionTag tag;
+        bool batch = false;
+        HttpRequestData request;  // a GET's service and URL
+        std::string ids;          // a batch's action ids, for the log and the toast
+    };
+
+    void TakeArrived();
     void StartQueuedRequests();
     void SendBatch();
     void DispatchReceived();
     void DeliverToHandlers(int actionId, const engine::Bytes* data);
-    engine::Routine PutExchange(std::string url, pbdson::RequestData request, SessionTag tag);
-    engine::Routine GetExchange(HttpRequestData request, SessionTag tag);
+    void FinishPut(const Exchange& exchange);
+    void FinishGet(const Exchange& exchange);
 
     uint64_t CurrentSession() const;
     uint64_t CurrentServer();
@@ -159,6 +176,7 @@ private:
     std::vector<QueuedRequest> m_LstQueuedHttpRequest;
     std::vector<QueuedAction> m_LstQueuedSendAction;
     std::vector<ReceivedAction> m_LstQueuedReceiveAction;
+    std::vector<Exchange> m_Exchanges;
     std::recursive_mutex syncLockSend;
     std::recursive_mutex syncLockReceive;
     // The handlers an action goes to: a copy of the list as it was when the action's turn came, so

@@ -319,7 +319,8 @@ engine::Routine PanelInitData::LoadRoutine(bool sendRequests) {
     engine::Ref<PanelInitData> self(this);
     m_Worker.Start([this](std::stop_token) { LoadingThread(); });
     co_await engine::NextFrame{};
-    while (!db.HasInitDb() && !db.HasFailedDb()) co_await engine::WaitForSeconds{kCheckInterval};
+    // A wait on progress: the load goes on in the frame the worker is done.
+    while (!db.HasInitDb() && !db.HasFailedDb()) co_await engine::NextFrame{};
     // What is left of the worker's run is its timing log.
     m_Worker.Join();
     if (db.HasFailedDb()) {

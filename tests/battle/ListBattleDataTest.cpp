@@ -3,6 +3,8 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/record/BattleData.h"
 #include "battle/record/ListBattleData.h"
+#include "net/proto/BattleMessages.h"
+#include "net/proto/PbMethodSerializer.h"
 #include "state/bonus/BonusModel.h"
 #include "state/items/ItemConsumable.h"
 
@@ -66,6 +68,48 @@ TEST_F(ListBattleDataTest, ScoresNumbersAndResultFromTheRecordAlone) {
     }
     EXPECT_TRUE(log.Contains(LogType::Info, "----------------------- MODE REPLAY: MODE_CRYSTALCROWN"));
     EXPECT_TRUE(log.Contains(LogType::Info, "------SCORE BATTLE: 2-1"));
+}
+
+// A record's battles are built only when reading and building them keeps within the allowance the
+// codec reads a record of that size with; otherwise nothing is built and the record is refused.
+TEST_F(ListBattleDataTest, BattlesThatWouldTakeMoreThanTheRecordsAllowanceAreRefusedBeforeAnyIsBuilt) {
+    struct Case {
+        const char* name;
+        int battles;
+        int emptyUnits;  // units without key or genes in each battle, two bytes each on the wire
+        bool built;
+    } const cases[] = {
+        {"a thousand empty units", 1, 1000, true},
+        {"forty thousand empty units", 1, 40'000, false},
+        {"the same in four battles", 4, 10'000, false},
+        {"a thousand empty battles", 1000, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        pbdson::PbListBattleResult written;
+        for (int b = 0; b < c.battles; ++b) {
+            pbdson::PbBattleResult& battle = written.aBattle().emplace_back();
+            battle.team2().resize(static_cast<size_t>(c.emptyUnits));
+        }
+        // As it comes over the wire: the codec reads it within its own allowance.
+        const auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(written);
+        ASSERT_TRUE(bytes);
+        const auto record = pbdson::PbMethodSerializer::DeserializeBytes<pbdson::PbListBattleResult>(*bytes);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->aBattle().size(), static_cast<size_t>(c.battles));
+        const auto data = ListBattleData::Parse(*record, false);
+        EXPECT_EQ(data != nullptr, c.built);
+        EXPECT_EQ(log.Contains(LogType::Error, "Battle record refused"), !c.built);
+        if (data) {
+            EXPECT_EQ(data->m_LstBattleData.size(), static_cast<size_t>(c.battles));
+            EXPECT_EQ(data->GetBattlePointDetail(0)->m_LstBattlePointDefender.size(),
+                      static_cast<size_t>(c.emptyUnits));
+        } else {
+            // Refused at once: no unit was looked at.
+            EXPECT_FALSE(log.Contains(LogType::Error, "battle unit left out"));
+        }
+    }
 }
 
 TEST_F(ListBattleDataTest, Players) {

@@ -112,6 +112,9 @@ TEST_F(EventCentreE2ETest, TheHubOpensThePushedNoticeAndClosingDropsIt) {
         const std::vector<int> asked = Asked();
         return std::find(asked.begin(), asked.end(), DataSender::NOTIFY_SHOW_CONFIRM) != asked.end();
     }));
+    // The confirmation leaves in the frame the notice opens, before the popup's first frame starts its
+    // opening; the player closes it once it is up.
+    RunFrames(1);
     notice->ClosePopup();
     RunFor(1.0);
     EXPECT_TRUE(StaticData::m_ShopNotification.empty());

@@ -21,8 +21,18 @@
 #include "battle/BattleRecordGenerator.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/PbMethodSerializer.h"
+#include "net/proto/WireReader.h"
 
 namespace fs = std::filesystem;
+
+// The sanitizers' shadow memory and quarantine count in a peak too.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KESTROW_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KESTROW_SANITIZED 1
+#endif
+#endif
 
 namespace {
 
@@ -189,4 +199,42 @@ TEST_F(ReplayRecordsE2ETest, LongAndExtremeRecordsPlayToTheirResult) {
         EXPECT_NE(last, std::string::npos);
         c.check(run.out);
     }
+}
+
+// The record the memory bound is about: one real battle, then battles padded with scalar fields to 38
+// bytes each up to 8 MiB, so their messages cost the codec about 16 times their bytes and building
+// them would pass what the codec allows a record of that size. The program refuses it at once, before
+// building or playing any battle, and its peak stays within that allowance.
+TEST_F(ReplayRecordsE2ETest, PaddedBattlesPastTheRecordsAllowanceAreRefusedAtOnce) {
+    pbdson::PbListBattleResult record = Generated(1, 10, 9);
+    pbdson::PbBattleResult padded;
+    padded.set_teamWin(1);
+    padded.set_team1Point(-1);
+    padded.set_team2Point(-1);
+    padded.set_star(-1);
+    padded.set_maxRound(128);
+    ASSERT_EQ(pbdson::PbMethodSerializer::SerializeToBytes(padded)->size(), 38u);
+    constexpr size_t kBytes = size_t{8} << 20;
+    record.aBattle().resize(kBytes / 40, padded);  // 40 bytes each with its tag and byte count
+    const std::string file = Write("padded.pb", record);
+    ASSERT_GE(fs::file_size(file), kBytes);
+
+    const e2e::ClientRun run =
+        e2e::RunClient({"--replay", file, "--data", KESTROW_DATA_DIR}, m_home, "", e2e::kHangSeconds);
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(file + ": its battles would take more memory than a record of its size may"),
+              std::string::npos)
+        << run.output.substr(0, 2000);
+    // Nothing was built or played.
+    EXPECT_EQ(run.output.find("battle 1:"), std::string::npos);
+    EXPECT_EQ(run.output.find(" event "), std::string::npos);
+    RecordProperty("peak_kilobytes", std::to_string(run.peakKilobytes));
+#if !defined(KESTROW_SANITIZED)
+    // The codec's allowance for the record, the file read whole and the tables: sampled, so at most the
+    // true peak.
+    const long bound =
+        static_cast<long>((pbdson::WireReader::AllowanceFor(kBytes) + kBytes) >> 10) + 64 * 1024;
+    EXPECT_LT(run.peakKilobytes, bound);
+#endif
 }

@@ -122,7 +122,11 @@ TEST(PooledAllocator, ReusesFreedBlocksAndKeepsLiveOnesIntact) {
     Record* gone = live[300].get();
     live[300].reset();
     auto again = std::allocate_shared<Record>(pool);
+#ifndef KESTROW_POOLS_OFF  // the address sanitizer's build gives each record its own block
     EXPECT_EQ(again.get(), gone);
+#else
+    (void)gone;
+#endif
     for (int i = 0; i < 600; ++i) {
         if (i == 300) continue;
         ASSERT_EQ(live[i]->value[5], i);

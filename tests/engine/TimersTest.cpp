@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -171,4 +172,78 @@ TEST(Timers, NoCallbackNoTimer) {
     EXPECT_EQ(Timers::After(A, 1, nullptr), 0u);
     EXPECT_TRUE(log.Contains(LogType::Warning, "no callback"));
     Timers::Cancel(12345);  // unknown ids are ignored
+}
+
+namespace {
+
+Routine Sleep(float seconds) { co_await WaitForSeconds{seconds}; }
+Routine SleepRealtime(float seconds) { co_await WaitForSecondsRealtime{seconds}; }
+Routine OneFrame() { co_await NextFrame{}; }
+
+}  // namespace
+
+// What a loop asks before it sleeps: how long until the nearest timer or routine wait falls due.
+TEST(Timers, SecondsToNextDueIsTheNearestWaitOnItsOwnClockAndNoneForWaitsDueNow) {
+    struct Case {
+        const char* name;
+        float timeScale;
+        std::function<void()> arm;
+        double expected;  // < 0: none waits
+    };
+    const Case cases[] = {
+        {"nothing waits", 1, [] {}, -1},
+        {"the nearer of two timers", 1,
+         [] {
+             Timers::After(A, 0.5f, [] {});
+             Timers::After(B, 0.25f, [] {});
+         },
+         0.25},
+        {"a scaled timer at half speed", 0.5f, [] { Timers::After(A, 0.25f, [] {}); }, 0.5},
+        {"a scaled timer while time stands still", 0, [] { Timers::After(A, 0.25f, [] {}); }, -1},
+        {"an unscaled timer while time stands still", 0,
+         [] {
+             Timers::After(
+                 A, 0.25f, [] {}, TimeKind::Unscaled);
+         },
+         0.25},
+        {"a timer of every frame", 1, [] { Timers::Every(A, 0, [] {}); }, -1},
+        {"a zero delay", 1, [] { Timers::After(A, 0, [] {}); }, -1},
+        {"a routine's wait nearer than a timer", 1,
+         [] {
+             Timers::After(A, 0.5f, [] {});
+             Routines::Start(B, Sleep(0.375f));
+         },
+         0.375},
+        {"a routine's scaled wait at double speed", 2, [] { Routines::Start(A, Sleep(0.5f)); }, 0.25},
+        {"a routine's real-time wait while time stands still", 0,
+         [] { Routines::Start(A, SleepRealtime(0.125f)); }, 0.125},
+        {"a routine waiting for the next frame", 1, [] { Routines::Start(A, OneFrame()); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frames f;
+        Time::SetTimeScale(c.timeScale);
+        c.arm();
+        const double due = std::min(Timers::SecondsToNextDue(), Routines::SecondsToNextDue());
+        if (c.expected < 0)
+            EXPECT_GT(due, 1e6);
+        else
+            EXPECT_NEAR(due, c.expected, 1e-6);
+        Time::SetTimeScale(1);
+    }
+}
+
+// A loop that runs its next frame no later than the due moment ends the wait at that moment, not at
+// the next frame of its 60-a-second pace (0.3 s is no whole number of sixtieths).
+TEST(Timers, AFrameRunAtTheDueMomentFiresTheTimer) {
+    Frames f;
+    double firedAt = -1;
+    Timers::After(A, 0.3f, [&] { firedAt = Time::timeAsDouble(); });
+    for (int i = 0; i < 40 && firedAt < 0; ++i) {
+        const double due = std::min(Timers::SecondsToNextDue(), Routines::SecondsToNextDue());
+        f.dt = static_cast<float>(std::min(1.0 / 60, due + 0.0005));
+        f.Run(1);
+    }
+    EXPECT_GE(firedAt, 0.3);
+    EXPECT_LT(firedAt, 0.3 + 0.001);
 }

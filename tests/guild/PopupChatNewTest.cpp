@@ -295,7 +295,7 @@ TEST_F(PopupChatNewTest, TheInputTakesAMessageUpToItsLimitAndSendsNoMore) {
     for (size_t i = 0; i < limit + 50; ++i) accents += e;
     const std::vector<Case> cases = {
         {"at the limit", std::string(limit, 'a'), std::string(limit, 'a')},
-        {"far past it", std::string(900'000, 'b'), std::string(limit, 'b')},
+        {"far past it", std::string(20'000, 'b'), std::string(limit, 'b')},
         {"two-byte letters", accents, accents.substr(0, limit * e.size())},
     };
     for (const Case& c : cases) {

@@ -64,7 +64,7 @@ protected:
     void Send(int id, const pbdson::Message* payload = nullptr) {
         GameContext::GetIntance().dataSender->SendProtoPackage(id, payload);
     }
-    // A reply given now is polled next frame and dispatched in the one after.
+    // A reply given now is polled and dispatched next frame (one more frame for good measure).
     void Deliver() { RunFrames(2); }
     size_t LinesWith(const std::string& text) const {
         size_t n = 0;
@@ -180,17 +180,65 @@ TEST_F(NetworkControllerTest, OverlayIsSkippedWhenTheBatchHoldsARefreshAction) {
     }
 }
 
-TEST_F(NetworkControllerTest, ActionsQueuedByAHandlerLeaveWithTheNextBatch) {
+TEST_F(NetworkControllerTest, ActionsQueuedByAHandlerLeaveInTheSameFrameWithTheFramesOwn) {
     Recorder* h = AddRecorder("h");
     h->onEvent = [&](int id) {
         if (id == 200) Send(207);
     };
     net->QueueReceivedAction(Action(200));
-    RunFrames(1);
-    EXPECT_EQ(http->Count(), 0u);
+    Send(5);
     RunFrames(1);
     ASSERT_EQ(http->Count(), 1u);
-    EXPECT_EQ(http->At(0).url, "http://game.test/i/207/42");
+    EXPECT_EQ(http->At(0).url, "http://game.test/i/5_207/42");
+}
+
+// The request a handler sends for a reply leaves in the frame that reply is polled in, by either link.
+TEST_F(NetworkControllerTest, ARequestThatFollowsAReplyLeavesInTheFrameTheReplyArrives) {
+    struct Case {
+        const char* name;
+        bool askByGet;   // the first request: a web-service GET, else a game action
+        bool followGet;  // the follow-up
+        const char* followUrl;
+    };
+    const Case cases[] = {
+        {"GET then GET", true, true, "http://svc.test/next"},
+        {"GET then batch", true, false, "http://game.test/i/207/42"},
+        {"batch then batch", false, false, "http://game.test/i/207/42"},
+        {"batch then GET", false, true, "http://svc.test/next"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = http->Count();
+        const int asked = c.askByGet ? 8015 : 200;
+        Recorder* h = AddRecorder(std::string("h ") + c.name);
+        h->onEvent = [&, asked](int id) {
+            if (id != asked) return;
+            if (c.followGet)
+                net->SendHttpRequest(8016, "http://svc.test/next");
+            else
+                Send(207);
+        };
+        if (c.askByGet)
+            net->SendHttpRequest(asked, "http://svc.test/first");
+        else
+            Send(asked);
+        RunFrames(1);
+        ASSERT_EQ(http->Count(), before + 1);
+        if (c.askByGet)
+            http->Reply(before, 200, "false");
+        else
+            http->Reply(before, 200, ResponseBytes({Action(asked)}));
+        RunFrames(1);  // polled, dispatched, and the follow-up sent
+        ASSERT_EQ(h->ids(), std::vector<int>{asked});
+        ASSERT_EQ(http->Count(), before + 2);
+        EXPECT_EQ(http->At(before + 1).url, c.followUrl);
+        if (c.followGet)
+            http->Reply(before + 1, 200, "x");
+        else
+            http->Reply(before + 1, 200, ResponseBytes({Action(207)}));
+        engine::Destroy(h->sceneObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(NetworkControllerTest, TimeOutSwitchSendsSomeBatchesToTheDeadAddress) {
@@ -478,8 +526,7 @@ TEST_F(NetworkControllerTest, ReceivedButUndispatchedActionsOfAnEarlierSessionAr
     Recorder* h = AddRecorder("h");
     Send(200);
     RunFrames(1);
-    http->Reply(0, 200, ResponseBytes({Action(200)}));
-    RunFrames(1);  // received, not yet dispatched
+    http->Reply(0, 200, ResponseBytes({Action(200)}));  // arrived, taken with the next frame
     net->QueueReceivedAction(Action(5));
     GameContext::GetIntance().ClearData();
     net->QueueReceivedAction(Action(6));  // after the logout: kept

@@ -148,6 +148,21 @@ TEST_F(PanelInitDataTest, RequestsGoOutInThreeSteps0_4sApartAndTheFriendListOnly
     }
 }
 
+// A wait on progress: the steps start in the frame the worker is done, not at a later check.
+TEST_F(PanelInitDataTest, TheFirstStepGoesOutWithinTwoFramesOfTheTablesBeingIn) {
+    panel = PanelInitData::FindOrCreate();
+    ASSERT_NE(panel, nullptr);
+    panel->StartLoadData();
+    FramesWhileParsing([] { return DbManager::GetInstance().HasInitDb(); });
+    ASSERT_TRUE(DbManager::GetInstance().HasInitDb()) << "the tables never finished";
+    int frames = 0;
+    for (; batches.empty() && frames < 30; ++frames) Frame();
+    ASSERT_FALSE(batches.empty());
+    EXPECT_EQ(batches[0].ids, std::vector<int>{200});
+    // Seen in the frame's routines (this frame or the next), sent by the next frame's network pass.
+    EXPECT_LE(frames, 2);
+}
+
 TEST_F(PanelInitDataTest, AllAnswersBeforeTheFirstTickLeaveOnItsCheckPlusATenth) {
     const struct {
         ModeLogin mode;

@@ -1,13 +1,91 @@
 #include "battle/record/ListBattleData.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "battle/record/BattleData.h"
 #include "battle/record/BattlePointDetail.h"
+#include "battle/record/HeroBattleInfo.h"
 #include "engine/Debug.h"
 #include "frame/utils/Utils.h"
 #include "net/proto/BattleMessages.h"
+#include "net/proto/PbMethodSerializer.h"
+#include "net/proto/WireReader.h"
 #include "state/bonus/BonusModel.h"
+#include "state/models/HeroModel.h"
 
 namespace {
+
+// A block of one shared object's counts, beside the object itself.
+constexpr size_t kSharedBlock = 16;
+
+// What reading and building a record's battles take, in bytes: the battles' wire bytes, what the
+// codec charged for their messages (the fixed part of each, at least) and what building their
+// BattleData will take (the objects for each battle, unit, event and effect, at least).
+struct Footprint {
+    size_t wire = 0;
+    size_t decoded = 0;
+    size_t built = 0;
+};
+
+size_t VarintBytes(size_t value) {
+    size_t bytes = 1;
+    while (value >= 0x80) value >>= 7, ++bytes;
+    return bytes;
+}
+
+void AddUnits(const std::vector<pbdson::PbBattleHero>& units, Footprint& f) {
+    for (const pbdson::PbBattleHero& unit : units) {
+        f.decoded += sizeof(pbdson::PbBattleHero) + unit.point().size() * sizeof(float);
+        // Its description, its model and its share of the statistics, each shared and listed.
+        f.built += sizeof(HeroBattleInfo) + sizeof(HeroModel) + sizeof(HeroBattlePointDetail) +
+                   3 * kSharedBlock + 2 * sizeof(std::shared_ptr<HeroModel>);
+    }
+}
+
+void AddBattle(const pbdson::PbBattleResult& battle, Footprint& f) {
+    const auto bytes = pbdson::PbMethodSerializer::SerializeToBytes(battle);
+    const size_t size = bytes ? bytes->size() : 0;
+    f.wire += 1 + VarintBytes(size) + size;  // its tag and byte count in the record, and its bytes
+    f.decoded += sizeof(pbdson::PbBattleResult);
+    f.built += sizeof(BattleData) + sizeof(BattlePointDetail) + 2 * kSharedBlock +
+               sizeof(std::shared_ptr<BattleData>);
+    AddUnits(battle.team1(), f);
+    AddUnits(battle.team2(), f);
+    for (const pbdson::PbHeroTurn& turn : battle.aTurn()) {
+        f.decoded += sizeof(pbdson::PbHeroTurn);
+        for (const pbdson::PbHeroAttack& attack : turn.aAttack()) {
+            f.decoded += sizeof(pbdson::PbHeroAttack) + attack.aTarget().size() * sizeof(pbdson::PbTarget);
+            f.built += sizeof(BattleEvent) + attack.aTarget().size() * sizeof(HeroFieldInfo);
+            for (const pbdson::ListPbEffect& list : attack.aListEffect()) {
+                f.decoded += sizeof(pbdson::ListPbEffect);
+                f.built += sizeof(std::vector<HeroBattleEffect>);
+                for (const pbdson::PbEffect& effect : list.aEffect()) {
+                    const size_t numbers = effect.info().size() * sizeof(int64_t);
+                    f.decoded += sizeof(pbdson::PbEffect) + numbers;
+                    f.built += sizeof(HeroBattleEffect) + numbers;
+                }
+            }
+        }
+    }
+}
+
+// True when building the record's battles keeps reading and building within the allowance the codec
+// reads a record of its size with (the rest of a record beside its battles is small).
+bool WithinAllowance(const pbdson::PbListBattleResult& record) {
+    Footprint f;
+    for (const pbdson::PbBattleResult& battle : record.aBattle()) AddBattle(battle, f);
+    const size_t allowance = pbdson::WireReader::AllowanceFor(f.wire);
+    if (f.decoded <= allowance && f.built <= allowance - f.decoded) return true;
+    engine::Debug::LogError("------ Battle record refused: building its " +
+                            std::to_string(record.aBattle().size()) + " battles would take " +
+                            std::to_string((f.decoded + f.built) >> 20) +
+                            " MB with their messages, past the " + std::to_string(allowance >> 20) +
+                            " MB its " + std::to_string(f.wire >> 10) + " KB of battles allow");
+    return false;
+}
 
 // Avatar kind, avatar id and level are numbers 1 to 3, the name text 0, the frame the last number.
 std::shared_ptr<BattlePlayerInfo> PlayerOf(const pbdson::CommonVector& vector) {
@@ -37,6 +115,7 @@ ListBattleData::~ListBattleData() = default;
 std::shared_ptr<ListBattleData> ListBattleData::Parse(const pbdson::PbListBattleResult& record,
                                                       bool addBonusToInventory) {
     engine::Debug::Log("-------- BATTLE ID: " + std::to_string(record.battleId()));
+    if (!WithinAllowance(record)) return nullptr;
     auto data = std::make_shared<ListBattleData>();
     data->battleID = record.battleId();
     data->m_Mode = static_cast<ModePlay>(record.battleMode());

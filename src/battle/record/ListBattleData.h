@@ -69,6 +69,9 @@ public:
     std::shared_ptr<ArenaPointResult> m_ArenaPointResult;
 
     // Decodes the record; with addBonusToInventory the rewards enter the inventory as they are read.
+    // Null (and an error line) for a record whose battles would take, with their messages, more than
+    // the codec's allowance for a record of its size (pbdson::WireReader::AllowanceFor): checked before
+    // anything is built, so such a record is refused at once.
     static std::shared_ptr<ListBattleData> Parse(const pbdson::PbListBattleResult& pbListBattleResult,
                                                  bool addBonusToInventory);
     void SetShowBattleTotalDamage();
