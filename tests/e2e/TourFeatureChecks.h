@@ -251,7 +251,7 @@ inline void TokenClaimAndFloorDetails(const PartRun& run) {
 // Onto the home island: the gold mine's popup and its next level's details, the empty pit's build popup,
 // the farm's; the built house opens its menu and research, the unbuilt one its build popup, whose build
 // (413, then the island asked again) turns the next tap on it into its menu and research; the raid zone's
-// boss; back to the hub.
+// boss and its assist list; back to the hub.
 inline void IslandBuildings(const PartRun& run) {
     const std::string& out = run.section("islandbuildingswalk");
     EXPECT_EQ(Scenes(out), (Lines{"WorldScene", "CelestialScene", "WorldScene", "Home2Scene"}));
@@ -259,7 +259,7 @@ inline void IslandBuildings(const PartRun& run) {
     std::erase(popups, "PopupBlockTouch");
     EXPECT_EQ(popups, (Lines{"PopupUpgradeMine", "PopupInfoBuilding", "PopupMakeBuilding",
                              "PopupUpgradeDaffodil", "PopupMenu", "PopupAGI", "PopupMakeBuilding",
-                             "PopupMenu", "PopupMili", "PopupBossIsland"}));
+                             "PopupMenu", "PopupMili", "PopupBossIsland", "PopupInvitationList"}));
     EXPECT_EQ(Only(run.requests(), {411, 413}), (Ids{411, 413, 411}));
 }
 
@@ -392,9 +392,10 @@ inline void TrialThenDungeon(const PartRun& run) {
                              "TextStage = Stage 4"}));
     EXPECT_EQ(potions, (Lines{"BoxHp/LotionHp0/TextNumber = 3", "BoxHp/LotionHp0/TextNumber = 2"}));
     // The trial asks its opening and status when it opens and again when the battle brings it back; so
-    // does its second visit (the blessings and idols), and the dungeon's second its status.
+    // does its second visit (the blessings and idols) and its third (a stage's extra reward), and the
+    // dungeon's second its status.
     EXPECT_EQ(Only(run.requests(), {655, 656, 657, 658, 660, 662}),
-              (Ids{655, 656, 658, 655, 656, 657, 660, 662, 655, 656}));
+              (Ids{655, 656, 658, 655, 656, 657, 660, 662, 655, 656, 655, 656}));
     EXPECT_EQ(Only(run.requests(), {500, 502, 504, 505, 510}),
               (Ids{500, 502, 504, 500, 510, 504, 500, 505, 504, 500, 500}));
 }
