@@ -114,10 +114,11 @@ inline long PeakKilobytesOf(pid_t pid) {
 // for is there.
 constexpr double kHangSeconds = 480;
 
-// Runs the client until its output holds `until`, it exits, or `seconds` pass; then stops it.
-inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem::path& home,
-                           const std::string& until, double seconds, std::vector<std::string> wrapper = {},
-                           Road road = Road::Quick) {
+// Runs the client until its output holds every line of `until` (none: until it exits), it exits, or
+// `seconds` pass; then stops it.
+inline ClientRun RunClientUntilAll(std::vector<std::string> args, const std::filesystem::path& home,
+                                   const std::vector<std::string>& until, double seconds,
+                                   std::vector<std::string> wrapper = {}, Road road = Road::Quick) {
     const ClientProcess process =
         SpawnClient(std::move(args), home, Captured::Both, std::move(wrapper), road);
     ClientRun run;
@@ -132,7 +133,9 @@ inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem:
             open = false;
         else
             run.output.append(buffer, static_cast<size_t>(n));
-        run.sawUntil = !until.empty() && run.output.find(until) != std::string::npos;
+        run.sawUntil = !until.empty() && std::all_of(until.begin(), until.end(), [&](const std::string& u) {
+            return run.output.find(u) != std::string::npos;
+        });
         run.peakKilobytes = std::max(run.peakKilobytes, PeakKilobytesOf(process.pid));
     }
     run.peakKilobytes = std::max(run.peakKilobytes, PeakKilobytesOf(process.pid));
@@ -146,6 +149,15 @@ inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem:
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     ::close(process.fd);
     return run;
+}
+
+// Runs the client until its output holds `until` (empty: until it exits), it exits, or `seconds` pass.
+inline ClientRun RunClient(std::vector<std::string> args, const std::filesystem::path& home,
+                           const std::string& until, double seconds, std::vector<std::string> wrapper = {},
+                           Road road = Road::Quick) {
+    return RunClientUntilAll(std::move(args), home, until.empty() ? std::vector<std::string>{}
+                                                                  : std::vector<std::string>{until},
+                             seconds, std::move(wrapper), road);
 }
 
 // The length of the longest line of text.

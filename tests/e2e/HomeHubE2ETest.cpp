@@ -55,11 +55,11 @@ TEST(HomeHubRunE2ETest, TheClientGoesFromTheSplashToTheHubAndItsRequestsAreAnswe
     const fs::path home = fs::temp_directory_path() / ("kestrow-hub-" + std::to_string(::getpid()));
     fs::remove_all(home);
     fs::create_directories(home);
-    // Until the hub's notification request (114), sent after its start batch, is answered: the replies
-    // come in the order they were asked, so the start batch's are in and handled before it.
-    const e2e::ClientRun run = e2e::RunClient(
+    // Until the hub's notification request (114), sent after its start batch, is answered, and the quest
+    // status of that batch is handled: a reply is logged as it arrives and handled on a later frame.
+    const e2e::ClientRun run = e2e::RunClientUntilAll(
         {"--server", server.url(), "--data", KESTROW_DATA_DIR, "--auto-login", "--log-level", "info"}, home,
-        "\u25bc Response action= 114", e2e::kHangSeconds);
+        {"\u25bc Response action= 114", Home2Scene::kNoHomeQuestLog}, e2e::kHangSeconds);
     const std::string& out = run.output;
     EXPECT_TRUE(run.sawUntil) << out;
     EXPECT_EQ(run.exitCode, 0) << "SIGTERM ends the run as a quit does";
