@@ -25,7 +25,9 @@ inline Known ReadWithCauses(const std::filesystem::path& file) {
             cause.clear();
         } else if (line.starts_with("#")) {
             const size_t start = line.find_first_not_of("# ");
-            cause += (cause.empty() ? "" : " ") + (start == std::string::npos ? "" : line.substr(start));
+            if (start == std::string::npos) continue;
+            if (!cause.empty()) cause += ' ';
+            cause.append(line, start);
         } else if (cause.empty()) {
             known.withoutCause.push_back(line);
         } else {
