@@ -8,14 +8,19 @@
 // JSON string holding its text ("12", "0.45", "true").
 //
 // A table loader builds one per row either from the row's text (JSONClass::Parse) or, when it already
-// holds a parsed nlohmann row, through battle/JSONClassBridge.h (for .cpp files only), and splits a
-// file's top-level array with JSONClass::ParseArray.
+// holds a parsed row (an nlohmann row, or a row of the table index read in place without a copy),
+// through battle/JSONClassBridge.h (for .cpp files only), and splits a file's top-level array with
+// JSONClass::ParseArray.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine::jsonindex {
+class Value;
+}
 
 class JSONClass {
 public:
@@ -31,6 +36,9 @@ public:
     // The object elements of a top-level JSON array, in order (other elements skipped); an empty list
     // for a text that is not a JSON array.
     static std::vector<JSONClass> ParseArray(std::string_view text);
+    // The object of a parsed table read in place (its document kept alive); an empty object when it
+    // is no object.
+    static JSONClass InPlace(const engine::jsonindex::Value& object);
     // The objects as one JSON array text.
     static std::string ArrayToString(const std::vector<JSONClass>& objects);
 
@@ -61,8 +69,10 @@ public:
     void SetArray(std::string_view key, const std::vector<JSONClass>& objects);
 
     struct Impl;
-    Impl& impl() { return *impl_; }
-    const Impl& impl() const { return *impl_; }
+    // The node behind the object; an object read in place from a parsed table is copied into its node
+    // first (so not from two threads at once).
+    Impl& impl();
+    const Impl& impl() const;
 
 private:
     std::unique_ptr<Impl> impl_;

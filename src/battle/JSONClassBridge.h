@@ -13,6 +13,10 @@
 
 struct JSONClass::Impl {
     nlohmann::ordered_json node = nlohmann::ordered_json::object();
+    // When set, the object is this row of a parsed table, read in place (node is unused until a writer
+    // or impl() copies the row into it).
+    tablejson::Json row;
+    bool inPlace = false;
 };
 
 // The same value as an insertion-ordered node (objects in the source's key order), copied node by node.
@@ -94,13 +98,15 @@ inline nlohmann::ordered_json ToOrderedJson(const tablejson::Value& value) {
 
 // The rows of a parsed table in the order a parse in key order walks them: an array's elements, an
 // object's members where each key first stood, a lone value itself; each row that is an object becomes
-// a JSONClass, any other an empty one.
+// a JSONClass reading it in place (the parse kept alive with it), any other an empty one.
 inline std::vector<JSONClass> OrderedRows(const tablejson::Value& table) {
     std::vector<JSONClass> rows;
+    rows.reserve(table.size());
     auto add = [&](const tablejson::Value& row) {
-        JSONClass out;
-        if (row.is_object()) out.impl().node = ToOrderedJson(row);
-        rows.push_back(std::move(out));
+        if (row.is_object())
+            rows.push_back(JSONClass::InPlace(row));
+        else
+            rows.emplace_back();
     };
     if (table.is_object()) {
         std::vector<const tablejson::Value*> firstPlace;

@@ -11,6 +11,7 @@
 // - IsNullText: the cell's text is exactly "null" (a missing key is not).
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,26 +85,49 @@ inline std::optional<double> ParseDecimal(std::string_view text) {
     return value;
 }
 
-// A cell's text without a copy where it is a string; numbers and the rest go through TextOf.
-template <class R, class Parse>
-R ReadCell(const Value& row, std::string_view key, R fallback, Parse&& parse) {
+// A number cell as a whole number of type T, as its text reads: a whole number in range, else none (a
+// decimal's text always has a point or an exponent).
+template <class T>
+std::optional<T> WholeOfNumber(const Value& cell) {
+    if (cell.is_number_unsigned()) {
+        const uint64_t u = cell.unsignedInteger();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+        return static_cast<T>(u);
+    }
+    if (cell.is_number_integer()) {
+        const int64_t i = cell.integer();
+        if (i < std::numeric_limits<T>::min() || i > std::numeric_limits<T>::max()) return std::nullopt;
+        return static_cast<T>(i);
+    }
+    return std::nullopt;
+}
+
+// A string cell's text read in place; a number by its value, as its text would read; anything else
+// (true, false, null, arrays and objects) as no number.
+template <class T>
+T CellWhole(const Value& row, std::string_view key, T fallback) {
     const Value* cell = Cell(row, key);
     if (!cell) return fallback;
-    if (cell->is_string()) return parse(cell->str()).value_or(fallback);
-    if (cell->is_number()) return parse(tablejson::NumberText(*cell)).value_or(fallback);
-    return fallback;  // true, false, null, arrays and objects read as no number
+    if (cell->is_string()) return ParseWhole<T>(cell->str()).value_or(fallback);
+    if (cell->is_number()) return WholeOfNumber<T>(*cell).value_or(fallback);
+    return fallback;
 }
 
 inline int CellInt(const Value& row, std::string_view key, int fallback = 0) {
-    return ReadCell<int>(row, key, fallback, ParseWhole<int>);
+    return CellWhole<int>(row, key, fallback);
 }
 
 inline int64_t CellLong(const Value& row, std::string_view key, int64_t fallback = 0) {
-    return ReadCell<int64_t>(row, key, fallback, ParseWhole<int64_t>);
+    return CellWhole<int64_t>(row, key, fallback);
 }
 
+// A number's value is what its written text reads back as (the text round-trips).
 inline double CellDecimal(const Value& row, std::string_view key, double fallback = 0) {
-    return ReadCell<double>(row, key, fallback, ParseDecimal);
+    const Value* cell = Cell(row, key);
+    if (!cell) return fallback;
+    if (cell->is_string()) return ParseDecimal(cell->str()).value_or(fallback);
+    if (cell->is_number()) return cell->number();
+    return fallback;
 }
 
 inline float CellFloat(const Value& row, std::string_view key, float fallback = 0) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/DbBuff.h"
+#include "battle/JSONClassBridge.h"
 #include "battle/record/DbBattleHeroes.h"
 #include "battle/record/DbBattlePets.h"
 #include "battle/record/HeroBattleInfo.h"
@@ -115,6 +116,49 @@ TEST_F(DbBattleTablesTest, BattleHeroesTakeTheirNamesAndHandSkillsFallBackToTheF
     ASSERT_TRUE(db().LoadDbGenHandSkill("[]"));
     EXPECT_EQ(db().GetHandSkill(602)->m_HeroKey, 2);
     Constants::LOAD_BATTLE_HERO_FROM_DB = true;
+}
+
+// A battle row is read in place from the table's parse; every reader gives what a copy of the row into
+// its own node gives.
+TEST(BattleRowsInPlace, ReadAsTheirNodeCopy) {
+    const tablejson::Json rows = tablejson::Parse(R"([{"key": "7", "n": 12, "u": 18446744073709551615,
+        "neg": -3, "f": 0.45, "big": 1e300, "t": true, "ft": "FALSE", "s": " 12 ", "x": "1.5", "nul": null,
+        "dup": 1, "obj": {"a": "2", "dup": 1, "dup": 3}, "dup": "last", "arr": [{"a": 1}, 2, {"a": [3]}],
+        "empty": "", "txt": "[1]"}, 5])");
+    const auto inPlace = OrderedRows(rows.value());
+    ASSERT_EQ(inPlace.size(), 2u);
+    const JSONClass copy = MakeJSONClass(ToOrderedJson(rows[0]));
+    const JSONClass& row = inPlace[0];
+    EXPECT_EQ(row.ToString(), copy.ToString());
+    EXPECT_EQ(inPlace[1].ToString(), "{}");
+    for (const char* key : {"key", "n", "u", "neg", "f", "big", "t", "ft", "s", "x", "nul", "dup", "obj",
+                            "arr", "empty", "txt", "missing"}) {
+        EXPECT_EQ(row.HasKey(key), copy.HasKey(key)) << key;
+        EXPECT_EQ(row.GetString(key), copy.GetString(key)) << key;
+        EXPECT_EQ(row.GetFloat(key), copy.GetFloat(key)) << key;
+        EXPECT_EQ(row.GetInt(key), copy.GetInt(key)) << key;
+        EXPECT_EQ(row.GetLong(key), copy.GetLong(key)) << key;
+        EXPECT_EQ(row.GetBool(key), copy.GetBool(key)) << key;
+        EXPECT_EQ(row.HasArray(key), copy.HasArray(key)) << key;
+        EXPECT_EQ(row.GetObject(key).has_value(), copy.GetObject(key).has_value()) << key;
+        const auto a = row.GetArray(key);
+        const auto b = copy.GetArray(key);
+        EXPECT_EQ(JSONClass::ArrayToString(a), JSONClass::ArrayToString(b)) << key;
+    }
+    EXPECT_EQ(row.GetObject("obj")->GetInt("dup"), 3);
+    EXPECT_TRUE(row.GetArray("arr")[1].HasArray("a"));
+
+    // A writer on a row read in place works on its own copy; the row it came from is untouched.
+    JSONClass edited = row;
+    edited.Set("n", int32_t{13});
+    edited.SetObject("o2", *row.GetObject("obj"));
+    EXPECT_EQ(edited.GetInt("n"), 13);
+    EXPECT_EQ(edited.GetString("o2"), "");
+    EXPECT_EQ(edited.GetObject("o2")->ToString(), copy.GetObject("obj")->ToString());
+    EXPECT_EQ(row.GetInt("n"), 12);
+    EXPECT_EQ(row.ToString(), copy.ToString());
+    // The node behind a row read in place is its copy.
+    EXPECT_EQ(inPlace[0].impl().node.dump(), copy.impl().node.dump());
 }
 
 TEST_F(DbBattleTablesTest, PetAndEffectRowsAreReadAndTheBuiltInTablesStay) {
