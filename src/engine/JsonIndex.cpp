@@ -1,7 +1,5 @@
 #include "engine/JsonIndex.h"
 
-#include <simdjson.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,16 +14,23 @@
 
 namespace engine::jsonindex {
 
-namespace od = simdjson::ondemand;
-
-// The parser and the padded copy of the text one document reads from; kept for the next document
-// once this one is gone (allocating a parser per nested cell would cost more than the parse).
+// The padded copy of the text one document reads from (strings with escapes are unescaped in it, in
+// place); kept for the next document once this one is gone.
 struct ParserSlot {
-    od::parser parser;
     std::vector<char> buffer;
+    std::vector<Value> nodes;
 };
 
 namespace {
+
+// Nodes kept in a slot for the next document at most (16 MiB); a larger room is given back.
+constexpr size_t kKeptNodes = size_t{1} << 18;
+// A document holding more spare room than this (and four times its nodes) gives it back.
+constexpr size_t kSpareNodes = size_t{1} << 14;
+
+// Zero bytes after the text: the parser reads a few bytes ahead (eight at a time in strings) and takes a
+// zero byte for the end (a NUL already ends the text).
+constexpr size_t kPadding = 64;
 
 class SlotPool {
 public:
@@ -38,7 +43,7 @@ public:
     }
     void Give(std::unique_ptr<ParserSlot> slot) {
         std::lock_guard lock(m_mutex);
-        // A slot that grew for a large table keeps its buffers; a few are enough for nested cells.
+        // A slot that grew for a large table keeps its buffer; a few are enough for nested cells.
         if (m_free.size() < 8) m_free.push_back(std::move(slot));
     }
 
@@ -56,8 +61,12 @@ SlotPool& Pool() {
 
 class Document : public std::enable_shared_from_this<Document> {
 public:
-    Document() : m_slot(Pool().Take()) {}
-    ~Document() { Pool().Give(std::move(m_slot)); }
+    // The nodes' room comes from the slot and goes back to it (up to a bound), as the text's does.
+    Document() : m_slot(Pool().Take()), m_nodes(std::move(m_slot->nodes)) { m_nodes.clear(); }
+    ~Document() {
+        if (m_nodes.capacity() <= kKeptNodes) m_slot->nodes = std::move(m_nodes);
+        Pool().Give(std::move(m_slot));
+    }
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
@@ -85,37 +94,11 @@ namespace {
 
 constexpr bool IsBlankJson(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-std::string_view TrimJsonSpace(std::string_view text) {
-    while (!text.empty() && IsBlankJson(text.back())) text.remove_suffix(1);
-    return text;
-}
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
-bool IsJsonNumber(std::string_view t) {
-    size_t i = 0;
-    if (i < t.size() && t[i] == '-') ++i;
-    if (i >= t.size()) return false;
-    if (t[i] == '0') {
-        ++i;
-    } else if (IsDigit(t[i])) {
-        while (i < t.size() && IsDigit(t[i])) ++i;
-    } else {
-        return false;
-    }
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        if (i >= t.size() || !IsDigit(t[i])) return false;
-        while (i < t.size() && IsDigit(t[i])) ++i;
-    }
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        if (i >= t.size() || !IsDigit(t[i])) return false;
-        while (i < t.size() && IsDigit(t[i])) ++i;
-    }
-    return i == t.size();
+// What may follow a number or a literal: a blank, a separator, a closing bracket or the end.
+constexpr bool EndsToken(char c) {
+    return IsBlankJson(c) || c == ',' || c == ']' || c == '}' || c == ':' || c == '\0';
 }
 
 int HexValue(char c) {
@@ -125,139 +108,83 @@ int HexValue(char c) {
     return -1;
 }
 
-bool ReadHex4(const char* p, const char* end, int& out) {
-    if (end - p < 4) return false;
+// Four hex digits (the zero bytes past the end are no digit).
+bool ReadHex4(const char* p, uint32_t& out) {
     out = 0;
     for (int i = 0; i < 4; ++i) {
         const int h = HexValue(p[i]);
         if (h < 0) return false;
-        out = out * 16 + h;
+        out = out * 16 + static_cast<uint32_t>(h);
     }
     return true;
 }
 
-// The raw text of a string after its opening quote: escapes well formed, surrogates in pairs, no
-// control character unescaped. Returns the closing quote, or null when the string is malformed. Used for a
-// document that is one string, whose token simdjson hands over with whatever follows it.
-const char* CheckString(const char* p, const char* end, std::string* why) {
-    constexpr uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr uint64_t kHigh = 0x8080808080808080ULL;
-    auto hasZero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
-    while (p < end) {
-        // Eight plain bytes at a time (the text is padded, so reading past its end is safe): none is a
-        // quote, a backslash or below 0x20.
-        uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if (!(hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\')) |
-              ((word - kOnes * 0x20) & ~word & kHigh))) {
-            p += 8;
-            continue;
-        }
-        const auto c = static_cast<unsigned char>(*p);
-        if (c == '"') return p;
-        if (c < 0x20) {
-            *why = "invalid string: control character must be escaped";
-            return nullptr;
-        }
-        if (c != '\\') {
-            ++p;
-            continue;
-        }
-        if (++p >= end) break;
-        switch (*p) {
-            case '"':
-            case '\\':
-            case '/':
-            case 'b':
-            case 'f':
-            case 'n':
-            case 'r':
-            case 't':
-                ++p;
-                continue;
-            case 'u': {
-                int unit = 0;
-                if (!ReadHex4(p + 1, end, unit)) {
-                    *why = "invalid string: '\\u' must be followed by 4 hex digits";
-                    return nullptr;
-                }
-                p += 5;
-                if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                    *why = "invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF";
-                    return nullptr;
-                }
-                if (unit >= 0xD800 && unit <= 0xDBFF) {
-                    int low = 0;
-                    if (end - p < 2 || p[0] != '\\' || p[1] != 'u' || !ReadHex4(p + 2, end, low) ||
-                        low < 0xDC00 || low > 0xDFFF) {
-                        *why = "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF";
-                        return nullptr;
-                    }
-                    p += 6;
-                }
-                continue;
-            }
-            default:
-                *why = "invalid string: forbidden character after backslash";
-                return nullptr;
-        }
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence at p (its first byte 0x80 or above), 0 when it is none:
+// no overlong form, no surrogate, nothing past U+10FFFF.
+size_t Utf8Length(const char* p) {
+    const auto b0 = static_cast<unsigned char>(p[0]);
+    const auto b1 = static_cast<unsigned char>(p[1]);
+    if (b0 >= 0xC2 && b0 <= 0xDF) return IsContinuation(p[1]) ? 2 : 0;
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        const unsigned char low = b0 == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = b0 == 0xED ? 0x9F : 0xBF;
+        return b1 >= low && b1 <= high && IsContinuation(p[2]) ? 3 : 0;
     }
-    *why = "invalid string: missing closing quote";
-    return nullptr;
+    if (b0 >= 0xF0 && b0 <= 0xF4) {
+        const unsigned char low = b0 == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = b0 == 0xF4 ? 0x8F : 0xBF;
+        return b1 >= low && b1 <= high && IsContinuation(p[2]) && IsContinuation(p[3]) ? 4 : 0;
+    }
+    return 0;
+}
+
+char* WriteUtf8(char* w, uint32_t cp) {
+    if (cp < 0x80) {
+        *w++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *w++ = static_cast<char>(0xC0 | (cp >> 6));
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *w++ = static_cast<char>(0xE0 | (cp >> 12));
+        *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *w++ = static_cast<char>(0xF0 | (cp >> 18));
+        *w++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return w;
 }
 
 }  // namespace
 
-// Fills a document's nodes from one On-Demand walk over every value (so every value is checked).
+// Fills a document's nodes in one pass over the padded text, checking every value as it goes (the first
+// fault in the text's order is the one reported).
 class Builder {
 public:
-    Builder(Document& doc, std::string* error) : m_doc(doc), m_nodes(doc.m_nodes), m_error(error) {}
+    Builder(Document& doc, char* text, std::string* error)
+        : m_doc(doc), m_nodes(doc.m_nodes), m_p(text), m_error(error) {}
 
-    bool Root(od::document& d, std::string_view body) {
-        od::json_type type;
-        if (auto e = d.type().get(type)) return Fail(e);
-        if (type == od::json_type::array) {
-            od::array a;
-            if (auto e = d.get_array().get(a)) return Fail(e);
-            if (!Array(a, 1, {})) return false;
-        } else if (type == od::json_type::object) {
-            od::object o;
-            if (auto e = d.get_object().get(o)) return Fail(e);
-            if (!Object(o, 1, {})) return false;
-        } else {
-            std::string_view token;
-            if (auto e = d.raw_json_token().get(token)) return Fail(e);
-            token = TrimJsonSpace(token);
-            if (type == od::json_type::string) {
-                std::string_view text;
-                if (!StringToken(token)) return false;
-                if (auto e = d.get_string().get(text)) return Fail(e);
-                Push(Value::Kind::String, {}).m_text = text;
-            } else if (!Scalar(token, {})) {
-                return false;
-            }
-            // Anything after the one value is trailing content.
-            const char* after = token.data() + token.size();
-            const char* end = body.data() + body.size();
-            for (; after < end; ++after)
-                if (!IsBlankJson(*after))
-                    return Fail("parse error: syntax error: unexpected content after the value");
-            return true;
-        }
-        // Past the last token the position reads as out of bounds; a position means trailing content.
-        const char* trailing = nullptr;
-        if (d.current_location().get(trailing) == simdjson::SUCCESS)
-            return Fail("parse error: syntax error: unexpected content after the value");
+    bool Root() {
+        SkipBlanks();
+        if (*m_p == '\0') return Fail("parse error: empty document");
+        if (!Any(1, {})) return false;
+        SkipBlanks();
+        if (*m_p != '\0') return Fail("parse error: syntax error: unexpected content after the value");
         return true;
     }
 
 private:
-    bool Fail(simdjson::error_code e) {
-        return Fail(std::string("parse error: ") + simdjson::error_message(e));
-    }
     bool Fail(std::string_view why) {
         if (m_error) *m_error = std::string(why);
         return false;
+    }
+
+    void SkipBlanks() {
+        while (IsBlankJson(*m_p)) ++m_p;
     }
 
     Value& Push(Value::Kind kind, std::string_view key) {
@@ -274,39 +201,99 @@ private:
         return true;
     }
 
-    bool Array(od::array& a, int depth, std::string_view key) {
+    // A value at the cursor (blanks before it skipped); depth is that of a container opened here.
+    bool Any(int depth, std::string_view key) {
+        switch (*m_p) {
+            case '[':
+                return Array(depth, key);
+            case '{':
+                return Object(depth, key);
+            case '"': {
+                std::string_view text;
+                if (!String(text)) return false;
+                Push(Value::Kind::String, key).m_text = text;
+                return true;
+            }
+            case 't':
+                return Literal("true", key, Value::Kind::Boolean, true);
+            case 'f':
+                return Literal("false", key, Value::Kind::Boolean, false);
+            case 'n':
+                return Literal("null", key, Value::Kind::Null, false);
+            case '\0':
+                return Fail("parse error: syntax error: unexpected end of the text");
+            default:
+                if (*m_p == '-' || IsDigit(*m_p)) return Number(key);
+                return Fail("parse error: syntax error: unexpected character");
+        }
+    }
+
+    bool Array(int depth, std::string_view key) {
         if (Deep(depth)) return false;
+        ++m_p;
         const size_t at = m_nodes.size();
         Push(Value::Kind::Array, key);
         uint32_t count = 0;
-        for (auto element : a) {
-            od::value v;
-            if (auto e = std::move(element).get(v)) return Fail(e);
-            if (!Any(v, depth, {})) return false;
-            ++count;
+        SkipBlanks();
+        if (*m_p == ']') {
+            ++m_p;
+        } else {
+            for (;;) {
+                if (!Any(depth + 1, {})) return false;
+                ++count;
+                SkipBlanks();
+                if (*m_p == ',') {
+                    ++m_p;
+                    SkipBlanks();
+                    continue;
+                }
+                if (*m_p == ']') {
+                    ++m_p;
+                    break;
+                }
+                return Fail("parse error: syntax error: expected ',' or ']'");
+            }
         }
         Close(at, count);
         return true;
     }
 
-    bool Object(od::object& o, int depth, std::string_view key) {
+    bool Object(int depth, std::string_view key) {
         if (Deep(depth)) return false;
+        ++m_p;
         const size_t at = m_nodes.size();
         Push(Value::Kind::Object, key).m_number.object = {-1, 0};
         uint32_t count = 0;
         size_t previous = 0;
-        for (auto member : o) {
-            od::field f;
-            if (auto e = std::move(member).get(f)) return Fail(e);
-            // simdjson checks the key as it unescapes it (escapes, surrogate pairs, control characters).
-            std::string_view name;
-            if (auto e = f.unescaped_key().get(name)) return Fail(e);
-            od::value v = f.value();
-            const size_t here = m_nodes.size();
-            if (!Any(v, depth, name)) return false;
-            if (count) m_nodes[here].m_back = static_cast<uint32_t>(here - previous);
-            previous = here;
-            ++count;
+        SkipBlanks();
+        if (*m_p == '}') {
+            ++m_p;
+        } else {
+            for (;;) {
+                if (*m_p != '"') return Fail("parse error: syntax error: expected a key");
+                std::string_view name;
+                if (!String(name)) return false;
+                SkipBlanks();
+                if (*m_p != ':') return Fail("parse error: syntax error: expected ':' after a key");
+                ++m_p;
+                SkipBlanks();
+                const size_t here = m_nodes.size();
+                if (!Any(depth + 1, name)) return false;
+                if (count) m_nodes[here].m_back = static_cast<uint32_t>(here - previous);
+                previous = here;
+                ++count;
+                SkipBlanks();
+                if (*m_p == ',') {
+                    ++m_p;
+                    SkipBlanks();
+                    continue;
+                }
+                if (*m_p == '}') {
+                    ++m_p;
+                    break;
+                }
+                return Fail("parse error: syntax error: expected ',' or '}'");
+            }
         }
         Close(at, count);
         if (count) m_nodes[at].m_number.object.last = static_cast<uint32_t>(previous - at);
@@ -318,85 +305,173 @@ private:
         m_nodes[at].m_span = static_cast<uint32_t>(m_nodes.size() - at);
     }
 
-    bool StringToken(std::string_view token) {
-        std::string why;
-        if (token.empty() || token.front() != '"') return Fail("parse error: invalid string");
-        const char* close = CheckString(token.data() + 1, token.data() + token.size(), &why);
-        if (!close) return Fail("parse error: " + why);
-        if (close + 1 != token.data() + token.size())
-            return Fail("parse error: syntax error: unexpected content after a text");
+    bool Literal(std::string_view word, std::string_view key, Value::Kind kind, bool flag) {
+        if (std::memcmp(m_p, word.data(), word.size()) != 0 || !EndsToken(m_p[word.size()]))
+            return Fail("parse error: syntax error: invalid literal");
+        m_p += word.size();
+        Push(kind, key).m_bool = flag;
         return true;
     }
 
-    bool Any(od::value& v, int depth, std::string_view key) {
-        od::json_type type;
-        if (auto e = v.type().get(type)) return Fail(e);
-        switch (type) {
-            case od::json_type::array: {
-                od::array a;
-                if (auto e = v.get_array().get(a)) return Fail(e);
-                return Array(a, depth + 1, key);
-            }
-            case od::json_type::object: {
-                od::object o;
-                if (auto e = v.get_object().get(o)) return Fail(e);
-                return Object(o, depth + 1, key);
-            }
-            case od::json_type::string: {
-                // simdjson checks the string as it unescapes it; what follows it is checked by the walk.
-                std::string_view text;
-                if (auto e = v.get_string().get(text)) return Fail(e);
-                Push(Value::Kind::String, key).m_text = text;
-                return true;
-            }
-            default:
-                return Scalar(TrimJsonSpace(v.raw_json_token()), key);
+    // A string at the opening quote: its content, unescaped in place where it holds escapes.
+    bool String(std::string_view& out) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr uint64_t kHigh = 0x8080808080808080ULL;
+        auto hasZero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+        char* const start = ++m_p;
+        char* p = start;
+        // Plain bytes, eight at a time: no quote, backslash, control character or byte past ASCII.
+        for (;;) {
+            uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\')) |
+                ((word - kOnes * 0x20) & ~word & kHigh) | (word & kHigh))
+                break;
+            p += 8;
         }
+        char* w = nullptr;  // where unescaped bytes go, once an escape was seen
+        for (;;) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '"') break;
+            if (c >= 0x80) {
+                const size_t n = Utf8Length(p);
+                if (!n) return Fail("parse error: invalid string: ill-formed UTF-8 byte");
+                if (w) {
+                    std::memmove(w, p, n);
+                    w += n;
+                }
+                p += n;
+                continue;
+            }
+            if (c < 0x20) {
+                if (c == 0) return Fail("parse error: invalid string: missing closing quote");
+                return Fail("parse error: invalid string: control character must be escaped");
+            }
+            if (c != '\\') {
+                if (w) *w++ = *p;
+                ++p;
+                continue;
+            }
+            if (!w) w = p;
+            switch (p[1]) {
+                case '"':
+                case '\\':
+                case '/':
+                    *w++ = p[1];
+                    p += 2;
+                    continue;
+                case 'b':
+                    *w++ = '\b';
+                    p += 2;
+                    continue;
+                case 'f':
+                    *w++ = '\f';
+                    p += 2;
+                    continue;
+                case 'n':
+                    *w++ = '\n';
+                    p += 2;
+                    continue;
+                case 'r':
+                    *w++ = '\r';
+                    p += 2;
+                    continue;
+                case 't':
+                    *w++ = '\t';
+                    p += 2;
+                    continue;
+                case 'u': {
+                    uint32_t unit = 0;
+                    if (!ReadHex4(p + 2, unit))
+                        return Fail("parse error: invalid string: '\\u' must be followed by 4 hex digits");
+                    p += 6;
+                    if (unit >= 0xDC00 && unit <= 0xDFFF)
+                        return Fail(
+                            "parse error: invalid string: surrogate U+DC00..U+DFFF must follow "
+                            "U+D800..U+DBFF");
+                    if (unit >= 0xD800 && unit <= 0xDBFF) {
+                        uint32_t low = 0;
+                        if (p[0] != '\\' || p[1] != 'u' || !ReadHex4(p + 2, low) || low < 0xDC00 ||
+                            low > 0xDFFF)
+                            return Fail(
+                                "parse error: invalid string: surrogate U+D800..U+DBFF must be followed by "
+                                "U+DC00..U+DFFF");
+                        p += 6;
+                        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    }
+                    w = WriteUtf8(w, unit);
+                    continue;
+                }
+                default:
+                    return Fail("parse error: invalid string: forbidden character after backslash");
+            }
+        }
+        out = std::string_view(start, static_cast<size_t>((w ? w : p) - start));
+        m_p = p + 1;
+        return true;
     }
 
-    // A number, true, false or null from its text.
-    bool Scalar(std::string_view token, std::string_view key) {
-        if (token == "null") {
-            Push(Value::Kind::Null, key);
-            return true;
-        }
-        if (token == "true" || token == "false") {
-            Push(Value::Kind::Boolean, key).m_bool = token == "true";
-            return true;
-        }
-        if (!IsJsonNumber(token)) return Fail("parse error: syntax error: invalid literal");
-        const char* first = token.data();
-        const char* last = first + token.size();
+    // A number by JSON's grammar, -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, then what ends a token.
+    bool Number(std::string_view key) {
+        const char* const first = m_p;
+        const char* p = m_p;
         bool decimal = false;
-        for (char c : token) decimal = decimal || c == '.' || c == 'e' || c == 'E';
+        if (*p == '-') ++p;
+        if (*p == '0') {
+            ++p;
+        } else if (IsDigit(*p)) {
+            while (IsDigit(*p)) ++p;
+        } else {
+            return Fail("parse error: syntax error: invalid number");
+        }
+        if (*p == '.') {
+            decimal = true;
+            ++p;
+            if (!IsDigit(*p)) return Fail("parse error: syntax error: invalid number");
+            while (IsDigit(*p)) ++p;
+        }
+        if (*p == 'e' || *p == 'E') {
+            decimal = true;
+            ++p;
+            if (*p == '+' || *p == '-') ++p;
+            if (!IsDigit(*p)) return Fail("parse error: syntax error: invalid number");
+            while (IsDigit(*p)) ++p;
+        }
+        if (!EndsToken(*p)) return Fail("parse error: syntax error: invalid literal");
+        m_p += p - first;
+        const std::string_view token(first, static_cast<size_t>(p - first));
         if (!decimal) {
-            if (token.front() == '-') {
+            if (*first == '-') {
                 int64_t i = 0;
-                if (std::from_chars(first, last, i).ec == std::errc()) {
-                    Push(Value::Kind::Integer, key).m_number.i = i;
-                    m_nodes.back().m_text = token;
+                if (std::from_chars(first, p, i).ec == std::errc()) {
+                    Value& v = Push(Value::Kind::Integer, key);
+                    v.m_number.i = i;
+                    v.m_text = token;
                     return true;
                 }
             } else {
                 uint64_t u = 0;
-                if (std::from_chars(first, last, u).ec == std::errc()) {
-                    Push(Value::Kind::Unsigned, key).m_number.u = u;
-                    m_nodes.back().m_text = token;
+                if (std::from_chars(first, p, u).ec == std::errc()) {
+                    Value& v = Push(Value::Kind::Unsigned, key);
+                    v.m_number.u = u;
+                    v.m_text = token;
                     return true;
                 }
             }
         }
         double d = 0;
-        const auto result = std::from_chars(first, last, d);
+        const auto result = std::from_chars(first, p, d);
         if (result.ec == std::errc::result_out_of_range) d = std::strtod(std::string(token).c_str(), nullptr);
         if (!std::isfinite(d)) return Fail("number overflow parsing '" + std::string(token) + "'");
-        Push(Value::Kind::Float, key).m_number.d = d;
-        m_nodes.back().m_text = token;
+        Value& v = Push(Value::Kind::Float, key);
+        v.m_number.d = d;
+        v.m_text = token;
         return true;
     }
 
     Document& m_doc;
     std::vector<Value>& m_nodes;
+    char* m_p;
     std::string* m_error;
 };
 
@@ -407,18 +482,16 @@ std::shared_ptr<const Document> Document::Read(std::string_view text, std::strin
     text = text.substr(0, text.find('\0'));
     auto doc = std::make_shared<Document>();
     ParserSlot& slot = *doc->m_slot;
-    slot.buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    slot.buffer.resize(text.size() + kPadding);
     if (!text.empty()) std::memcpy(slot.buffer.data(), text.data(), text.size());
-    std::memset(slot.buffer.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
-    doc->m_nodes.reserve(text.size() / 24 + 4);
-    od::document d;
-    if (auto e = slot.parser.iterate(slot.buffer.data(), text.size(), slot.buffer.size()).get(d)) {
-        if (error) *error = std::string("parse error: ") + simdjson::error_message(e);
-        return nullptr;
-    }
-    Builder builder(*doc, error);
-    if (!builder.Root(d, std::string_view(slot.buffer.data(), text.size()))) return nullptr;
-    if (doc->m_nodes.capacity() > doc->m_nodes.size() * 2) doc->m_nodes.shrink_to_fit();
+    std::memset(slot.buffer.data() + text.size(), 0, kPadding);
+    // About one value in sixteen bytes of a table; a sparse text gives the spare room back below.
+    doc->m_nodes.reserve(text.size() / 16 + 4);
+    Builder builder(*doc, slot.buffer.data(), error);
+    if (!builder.Root()) return nullptr;
+    const size_t used = doc->m_nodes.size();
+    if (doc->m_nodes.capacity() > std::max(used * 4, used + kSpareNodes)) doc->m_nodes.shrink_to_fit();
+
     return doc;
 }
 
@@ -613,8 +686,12 @@ double Value::number() const {
 const Value* Value::member(std::string_view key) const {
     if (m_kind != Kind::Object || m_count == 0) return nullptr;
     // From the last member back: the first match is the last of a repeated key.
+    // Length and first byte first: most keys differ there, without a call to compare the rest.
+    const size_t size = key.size();
     for (const Value* p = this + m_number.object.last;; p -= p->m_back) {
-        if (p->m_key == key) return p;
+        if (p->m_key.size() == size &&
+            (size == 0 || (p->m_key[0] == key[0] && std::memcmp(p->m_key.data(), key.data(), size) == 0)))
+            return p;
         if (p->m_back == 0) return nullptr;
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Outside JSON read through simdjson's On-Demand parser in one pass into a flat index of views into the
-// parser's own buffers: one small node per value, strings and numbers left where they are, no per-value
-// allocation. The index is walked in place by Value; a document deeper than kMaxJsonDepth or malformed
-// anywhere is refused as a whole, as ReadJson refuses it. Values read as ReadJson's tree does: numbers
-// as integers, unsigned integers or decimals by the text's form, an object's last member of a repeated
-// key wins and its members iterate by key, dump() writes the compact text byte for byte as that tree
+// Outside JSON read in one pass into a flat index of views into a padded copy of the text: one small
+// node per value, strings and numbers left where they are (a string with escapes unescaped in place), no
+// per-value allocation. The index is walked in place by Value; a document deeper than kMaxJsonDepth or
+// malformed anywhere is refused as a whole, as ReadJson refuses it. Values read as ReadJson's tree does:
+// numbers as integers, unsigned integers or decimals by the text's form, an object's last member of a
+// repeated key wins and its members iterate by key, dump() writes the compact text byte for byte as that tree
 // does, a byte order mark at the start is skipped and a NUL byte ends the text.
 #include <cstdint>
 #include <iterator>
