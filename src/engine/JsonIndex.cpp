@@ -686,12 +686,16 @@ double Value::number() const {
 const Value* Value::member(std::string_view key) const {
     if (m_kind != Kind::Object || m_count == 0) return nullptr;
     // From the last member back: the first match is the last of a repeated key.
-    // Length and first byte first: most keys differ there, without a call to compare the rest.
+    // Compared in place (keys are short): the length first, then byte by byte.
     const size_t size = key.size();
+    const char* const wanted = key.data();
     for (const Value* p = this + m_number.object.last;; p -= p->m_back) {
-        if (p->m_key.size() == size &&
-            (size == 0 || (p->m_key[0] == key[0] && std::memcmp(p->m_key.data(), key.data(), size) == 0)))
-            return p;
+        if (p->m_key.size() == size) {
+            const char* const have = p->m_key.data();
+            size_t i = 0;
+            while (i < size && have[i] == wanted[i]) ++i;
+            if (i == size) return p;
+        }
         if (p->m_back == 0) return nullptr;
     }
 }
