@@ -33,6 +33,12 @@ TEST(JsonIndexTest, ReadsBackTheCompactTextTheTreeWrote) {
         {std::string("[null]\0garbage", 14), "[null]"},
         {" 7 ", "7"},
         {R"("text")", R"("text")"},
+        // Escapes unescaped in place, before and after the first eight bytes, in keys too; each UTF-8
+        // form at the edges of its range.
+        {R"({"k\u0065y": "0123456789\n", "abcdefghij\tk": "\u0000x\ud800\udc00y"})",
+         "{\"abcdefghij\\tk\":\"\\u0000x\xf0\x90\x80\x80y\",\"key\":\"0123456789\\n\"}"},
+        {"[\"\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\"]",
+         "[\"\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\"]"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -72,6 +78,23 @@ TEST(JsonIndexTest, RefusesMalformedTextAnywhereInTheDocument) {
         "[\"unclosed]",
         "[\xff]",
         "[\"\xc3\x28\"]",
+        // Overlong forms, surrogates and code points past U+10FFFF written as UTF-8, a sequence cut
+        // short by the closing quote, a lone continuation byte.
+        "[\"\xc1\xbf\"]",
+        "[\"\xe0\x9f\xbf\"]",
+        "[\"\xed\xa0\x80\"]",
+        "[\"\xf0\x8f\xbf\xbf\"]",
+        "[\"\xf4\x90\x80\x80\"]",
+        "[\"\xf5\x80\x80\x80\"]",
+        "[\"\xe2\x82\"]",
+        "[\"ab\x80\"]",
+        "{\"\xff\": 1}",
+        "[\"12345678\\q\"]",
+        "[\"unclosed\\\"]",
+        "[true false]",
+        "[nulls]",
+        "{\"a\": 1 \"b\": 2}",
+        "{1: 2}",
         std::string("[\"a\0\"]", 6),
         // An unread member is checked as much as a read one.
         R"([{"id": 1, "skip": [1 2]}])",
