@@ -23,8 +23,9 @@ struct ParserSlot {
 
 namespace {
 
-// Nodes kept in a slot for the next document at most (16 MiB); a larger room is given back.
-constexpr size_t kKeptNodes = size_t{1} << 18;
+// Nodes kept in a slot for the next document at most (128 KiB, below where the allocator maps memory of
+// its own); a larger room is given back.
+constexpr size_t kKeptNodes = size_t{1} << 11;
 // A document holding more spare room than this (and four times its nodes) gives it back.
 constexpr size_t kSpareNodes = size_t{1} << 14;
 
