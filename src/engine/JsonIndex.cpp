@@ -486,8 +486,9 @@ std::shared_ptr<const Document> Document::Read(std::string_view text, std::strin
     slot.buffer.resize(text.size() + kPadding);
     if (!text.empty()) std::memcpy(slot.buffer.data(), text.data(), text.size());
     std::memset(slot.buffer.data() + text.size(), 0, kPadding);
-    // About one value in sixteen bytes of a table; a sparse text gives the spare room back below.
-    doc->m_nodes.reserve(text.size() / 16 + 4);
+    // One value in twelve bytes or more in a table (so a table rarely grows its room while it is read);
+    // a sparse text gives the spare room back below.
+    doc->m_nodes.reserve(text.size() / 12 + 4);
     Builder builder(*doc, slot.buffer.data(), error);
     if (!builder.Root()) return nullptr;
     const size_t used = doc->m_nodes.size();
