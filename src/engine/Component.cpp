@@ -1,8 +1,13 @@
 #include "engine/Component.h"
 
+#include "engine/OwnerTable.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
+
+std::shared_ptr<detail::LiveState> detail::NewLiveState() {
+    return std::allocate_shared<LiveState>(PooledAllocator<LiveState>{});
+}
 
 namespace {
 const std::string kNoName;

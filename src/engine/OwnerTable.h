@@ -1,7 +1,7 @@
 #pragma once
 // Engine internal: what the routines, timers and tweens keep per owner key, in one flat table (open
-// addressing, linear probing): finding an owner's entry is one hash and a short probe in one array,
-// with no node per owner to allocate or free. The null key is a key like any other. Main thread only.
+// addressing, linear probing): finding an owner's entry is one hash and a short probe in an array of
+// keys, with no node per owner to allocate or free. The null key is a key like any other. Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -156,8 +156,8 @@ public:
         if (!key) return m_hasNull ? &m_null : nullptr;
         if (m_count == 0) return nullptr;
         for (size_t i = Home(key);; i = (i + 1) & m_mask) {
-            if (m_slots[i].key == key) return &m_slots[i].value;
-            if (!m_slots[i].key) return nullptr;
+            if (m_keys[i] == key) return &m_values[i].value;
+            if (!m_keys[i]) return nullptr;
         }
     }
 
@@ -170,13 +170,13 @@ public:
             m_hasNull = true;
             return m_null;
         }
-        if ((m_count + 1) * 4 > m_slots.size() * 3) Grow();
+        if ((m_count + 1) * 4 > m_keys.size() * 3) Grow();
         size_t i = Home(key);
-        for (; m_slots[i].key; i = (i + 1) & m_mask)
-            if (m_slots[i].key == key) return m_slots[i].value;
-        m_slots[i].key = key;
+        for (; m_keys[i]; i = (i + 1) & m_mask)
+            if (m_keys[i] == key) return m_values[i].value;
+        m_keys[i] = key;
         ++m_count;
-        return m_slots[i].value;
+        return m_values[i].value;
     }
 
     // Takes the entry out (its value is moved out and returned).
@@ -187,20 +187,20 @@ public:
         }
         if (m_count == 0) return V{};
         size_t i = Home(key);
-        for (; m_slots[i].key != key; i = (i + 1) & m_mask)
-            if (!m_slots[i].key) return V{};
-        V out = std::exchange(m_slots[i].value, V{});
+        for (; m_keys[i] != key; i = (i + 1) & m_mask)
+            if (!m_keys[i]) return V{};
+        V out = std::exchange(m_values[i].value, V{});
         // Backward shift: later entries of the probe run move up, so no tombstone is left.
-        for (size_t j = (i + 1) & m_mask; m_slots[j].key; j = (j + 1) & m_mask) {
-            const size_t home = Home(m_slots[j].key);
+        for (size_t j = (i + 1) & m_mask; m_keys[j]; j = (j + 1) & m_mask) {
+            const size_t home = Home(m_keys[j]);
             // j's entry may fill the hole at i unless its home lies cyclically in (i, j].
             if (((j - home) & m_mask) >= ((j - i) & m_mask)) {
-                m_slots[i].key = m_slots[j].key;
-                m_slots[i].value = std::exchange(m_slots[j].value, V{});
+                m_keys[i] = m_keys[j];
+                m_values[i].value = std::exchange(m_values[j].value, V{});
                 i = j;
             }
         }
-        m_slots[i].key = nullptr;
+        m_keys[i] = nullptr;
         --m_count;
         return out;
     }
@@ -209,12 +209,13 @@ public:
     template <typename Fn>
     void ForEach(Fn&& fn) {
         if (m_hasNull) fn(static_cast<const void*>(nullptr), m_null);
-        for (auto& s : m_slots)
-            if (s.key) fn(s.key, s.value);
+        for (size_t i = 0; i < m_keys.size(); ++i)
+            if (m_keys[i]) fn(m_keys[i], m_values[i].value);
     }
 
     void Clear() {
-        m_slots.clear();
+        m_keys.clear();
+        m_values.clear();
         m_mask = 0;
         m_count = 0;
         m_hasNull = false;
@@ -222,11 +223,6 @@ public:
     }
 
 private:
-    struct Slot {
-        const void* key = nullptr;
-        V value{};
-    };
-
     size_t Home(const void* key) const {
         // Fibonacci hashing of the address; the low bits of an aligned address say little.
         const auto bits = reinterpret_cast<uintptr_t>(key) * uint64_t{0x9E3779B97F4A7C15};
@@ -234,15 +230,25 @@ private:
     }
 
     void Grow() {
-        std::vector<Slot> old = std::move(m_slots);
-        m_slots = std::vector<Slot>(old.empty() ? 16 : old.size() * 2);
-        m_mask = m_slots.size() - 1;
+        std::vector<const void*> oldKeys = std::move(m_keys);
+        std::vector<Value> oldValues = std::move(m_values);
+        const size_t size = oldKeys.empty() ? 16 : oldKeys.size() * 2;
+        m_keys.assign(size, nullptr);
+        m_values = std::vector<Value>(size);
+        m_mask = size - 1;
         m_count = 0;
-        for (auto& s : old)
-            if (s.key) Insert(s.key) = std::move(s.value);
+        for (size_t i = 0; i < oldKeys.size(); ++i)
+            if (oldKeys[i]) Insert(oldKeys[i]) = std::move(oldValues[i].value);
     }
 
-    std::vector<Slot> m_slots;
+    // Keys apart from the values: a probe, hit or miss, reads a few keys from one cache line, and only
+    // a hit reads its value.
+    // (Wrapped, so a table of bools is not a vector<bool>.)
+    struct Value {
+        V value{};
+    };
+    std::vector<const void*> m_keys;
+    std::vector<Value> m_values;
     size_t m_mask = 0;
     size_t m_count = 0;
     bool m_hasNull = false;

@@ -16,12 +16,14 @@ struct LiveState {
     // active spell (a tween) can tell it is over without being looked up.
     uint32_t deactivations = 0;
 };
+// From a pool: every scene object and component has one, and handles keep it past its object.
+std::shared_ptr<LiveState> NewLiveState();
 }  // namespace detail
 
 // Base of everything a Ref can point at. Not copyable: a copy is a new object with its own liveness.
 class LiveObject {
 public:
-    LiveObject() : m_live(std::make_shared<detail::LiveState>()) {}
+    LiveObject() : m_live(detail::NewLiveState()) {}
     LiveObject(const LiveObject&) : LiveObject() {}
     LiveObject& operator=(const LiveObject&) = delete;
     virtual ~LiveObject() { m_live->destroyed = true; }

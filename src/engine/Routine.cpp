@@ -51,6 +51,7 @@ struct RoutinesState {
     // Started, not ended, by owner, in start order: ending an owner looks at its own routines only.
     detail::OwnerTable<detail::InlineList<TaskPtr>> live;
     uint64_t lastSerial = 0;
+    uint64_t ownedStarts = 0;
     std::vector<TaskPtr> waiting;     // resumed in phase 7, in suspension order
     std::vector<TaskPtr> endOfFrame;  // resumed in phase 12
     bool inReady = false;
@@ -260,6 +261,7 @@ RoutineHandle Routines::Start(const void* owner, Routine r) {
     auto t = std::allocate_shared<RoutineTask>(detail::PooledAllocator<RoutineTask>{});
     t->owner = owner;
     t->serial = ++S().lastSerial;
+    if (owner) ++S().ownedStarts;
     Routine::Handle h = r.Release();
     h.promise().task = t.get();
     t->frames.push_back(h);
@@ -298,6 +300,8 @@ size_t Routines::CountFor(const void* owner) {
         count += !(*owned)[i]->ended && !(*owned)[i]->stopRequested;
     return count;
 }
+
+uint64_t Routines::OwnedStarts() { return S().ownedStarts; }
 
 void Routines::ResumeReady() {
     auto& s = S();

@@ -153,6 +153,8 @@ public:
     static void StopAll(const void* owner);
     // Routines of the owner that have not ended.
     static size_t CountFor(const void* owner);
+    // How many routines with an owner have been started so far (it only grows).
+    static uint64_t OwnedStarts();
     // Frame phase 7.
     static void ResumeReady();
     // Frame phase 12.

@@ -39,6 +39,7 @@ struct TimersState {
     // it lies.
     detail::OwnerTable<detail::InlineList<TimerMap::iterator>> byOwner;
     TimerId lastId = 0;  // kept across Reset, so a stale id never cancels a new timer
+    uint64_t ownedArmed = 0;
 };
 
 TimersState& S() {
@@ -65,6 +66,7 @@ TimerId Add(const void* owner, float seconds, std::function<void()> fn, TimeKind
     t.since = Now(kind);
     t.due = t.since + t.interval;
     TimerId id = ++S().lastId;
+    if (owner) ++S().ownedArmed;
     auto& owned = S().byOwner.Insert(owner);
     t.slot = owned.size();
     owned.push_back(S().timers.emplace_hint(S().timers.end(), id, std::move(t)));
@@ -138,6 +140,8 @@ size_t Timers::CountFor(const void* owner) {
     const auto* owned = S().byOwner.Find(owner);
     return owned ? owned->size() : 0;
 }
+
+uint64_t Timers::OwnedArmed() { return S().ownedArmed; }
 
 void Timers::FireDue() {
     auto& s = S();

@@ -25,6 +25,8 @@ public:
     static void Cancel(TimerId id);
     static void CancelAll(const void* owner);
     static size_t CountFor(const void* owner);
+    // How many timers with an owner have been armed so far (it only grows).
+    static uint64_t OwnedArmed();
     // Frame phase 7: fires the due timers in due order (ties in creation order). Timers added by a
     // callback fire no earlier than the next FireDue; an exception from a callback is logged.
     static void FireDue();

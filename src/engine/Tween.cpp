@@ -120,8 +120,11 @@ std::vector<std::shared_ptr<TweenState>> TweensOf(const void* p) {
 void EnsureHooked() {
     static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::Tweens, [] { Tweens::Advance(); });
-        Engine::AddOwnerEndHook(
-            [](const void* owner) { EachTweenOf(owner, [](TweenState& s) { s.done = true; }); });
+        // An owner is a behaviour, never a host (hosts are objects): its value tweens are keyed by it.
+        Engine::AddOwnerEndHook([](const void* owner) {
+            if (auto* list = owner ? ByKey().Find(owner) : nullptr)
+                for (size_t i = 0; i < list->size(); ++i) (*list)[i]->done = true;
+        });
         RegisterShutdownHook([] { Tweens::Reset(); });
         return true;
     }();

@@ -269,15 +269,34 @@ void World::EachTearingDown(const Ref<SceneObject>& object, const std::vector<Re
     });
 }
 
+uint64_t World::OwnedArms() { return Routines::OwnedStarts() + Timers::OwnedArmed(); }
+
 bool World::TearDown(SceneObject& o) {
     if (o.m_tearingDown) return false;
+    ++Get().m_tearDownDepth;
+    struct Depth {
+        ~Depth() { --Get().m_tearDownDepth; }
+    } depth;
     // Listed until freed: a teardown of an ancestor meanwhile leaves this subtree to this one.
     Get().m_tornDown.Insert(&o) = true;
     Ref<SceneObject> alive(&o);
     MarkDestroy(o);
     // One walk lists the behaviours children first; the passes below go over that list while the
-    // tree stays as it was.
+    // tree stays as it was. The list is kept for the next teardown (one started by a callback of this
+    // one takes another), so a large one allocates once.
+    static std::vector<std::vector<Ref<Behaviour>>> spare;
     std::vector<Ref<Behaviour>> listed;
+    if (!spare.empty()) {
+        listed = std::move(spare.back());
+        spare.pop_back();
+    }
+    struct GiveBack {
+        std::vector<Ref<Behaviour>>& listed;
+        ~GiveBack() {
+            listed.clear();
+            spare.push_back(std::move(listed));
+        }
+    } giveBack{listed};
     CollectTearingDown(o, true, listed);
     const uint64_t version = TreeVersion();
     EachTearingDown(alive, listed, version, [](Behaviour& b) {
@@ -292,7 +311,8 @@ bool World::TearDown(SceneObject& o) {
     // Nothing armed by those callbacks may outlive its owner (the behaviours refuse; this catches
     // what went past them straight to the scheduler).
     if (!alive) return false;
-    EachTearingDown(alive, listed, version, [](Behaviour& b) { EndOwnerQuietly(&b); });
+    if (OwnedArms() != Get().m_armsWhenClean)
+        EachTearingDown(alive, listed, version, [](Behaviour& b) { EndOwnerQuietly(&b); });
     return bool(alive);
 }
 
@@ -387,6 +407,8 @@ void World::RunDeferredDestroys() {
         }
         ReleaseTornDown(torn);
     }
+    // Every marked object and component is gone: none is left with a routine or timer.
+    if (w.m_pending.empty() && w.m_tearDownDepth == 0) w.m_armsWhenClean = OwnedArms();
 }
 
 void World::DestroyAll() {
@@ -498,6 +520,7 @@ void World::Reset() {
     w.m_removed = 0;
     w.m_startPending.clear();
     w.m_nextSerial = 0;
+    w.m_armsWhenClean = OwnedArms();
     w.m_activeScene.clear();
     TreeChanged();
 }

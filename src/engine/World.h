@@ -128,6 +128,12 @@ private:
     static void ReleaseTornDown(std::vector<Ref<SceneObject>>& torn);
     // Being torn down, or torn down and waiting for the end of the round, until freed.
     OwnerTable<bool> m_tornDown;
+    // Owned routines started and timers armed so far (a count that only grows), as it was when no
+    // marked behaviour was left with any: while it still is, a teardown has none to end after its
+    // callbacks. One armed since then, by whatever route, makes the teardowns look at each behaviour.
+    static uint64_t OwnedArms();
+    uint64_t m_armsWhenClean = 0;
+    int m_tearDownDepth = 0;
     std::string m_activeScene;
     std::vector<Behaviour*> m_behaviours;  // creation order; null = removed
     std::vector<uint64_t> m_serials;       // parallel to m_behaviours

@@ -427,6 +427,51 @@ TEST_F(BehaviourTest, RefsReadDeadOnceTheDestructorHasStarted) {
     EXPECT_EQ(seen, (std::vector<bool>{false, true})) << "destroying the component leaves its object";
 }
 
+// What goes past the behaviour straight to the scheduler, for an owner already marked, still ends
+// with it when it is torn down: armed in its callbacks, after its mark, or on a child marked before
+// its parent is destroyed at once.
+TEST_F(BehaviourTest, RoutinesAndTimersArmedDirectlyForAGoingOwnerEndWithIt) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject* parent, SceneObject* o, Probe*, const std::function<void()>&)>
+            armWhen;
+    } const cases[] = {
+        {"in OnDisable of DestroyImmediate",
+         [](SceneObject*, SceneObject* o, Probe* p, auto arm) { p->onDisable = arm, DestroyImmediate(o); }},
+        {"in OnDestroy of DestroyImmediate",
+         [](SceneObject*, SceneObject* o, Probe* p, auto arm) { p->onDestroy = arm, DestroyImmediate(o); }},
+        {"in OnDestroy at the end of the frame",
+         [](SceneObject*, SceneObject* o, Probe* p, auto arm) { p->onDestroy = arm, Destroy(o); }},
+        {"after the mark, then at once",
+         [](SceneObject*, SceneObject* o, Probe*, auto arm) { Destroy(o), arm(), DestroyImmediate(o); }},
+        {"on a marked child, then its parent at once",
+         [](SceneObject* parent, SceneObject* o, Probe*, auto arm) {
+             Destroy(o), arm(), DestroyImmediate(parent);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFrames(1);  // nothing is left marked
+        auto* parent = SceneObject::Create("Parent");
+        Ref<SceneObject> left(parent);
+        auto* o = SceneObject::Create("Owner", parent);
+        auto* p = AddProbe(o, "p", {"none"});
+        const void* owner = p;
+        int fired = 0;
+        c.armWhen(parent, o, p, [&] {
+            Routines::Start(owner, WaitThenNote(&journal, 0));
+            Timers::After(owner, 0, [&] { ++fired; });
+            Timers::Every(owner, 0, [&] { ++fired; });
+        });
+        RunFrames(3);
+        EXPECT_EQ(Routines::CountFor(owner), 0u);
+        EXPECT_EQ(Timers::CountFor(owner), 0u);
+        EXPECT_EQ(fired, 0);
+        EXPECT_THAT(Take(), IsEmpty()) << "no routine resumed";
+        if (left) DestroyImmediate(left.get());
+    }
+}
+
 TEST_F(BehaviourTest, OwnerEndHooksHearOfDeactivationAndDestruction) {
     std::vector<const void*> ended;
     uint64_t hook = Engine::AddOwnerEndHook([&](const void* owner) { ended.push_back(owner); });
