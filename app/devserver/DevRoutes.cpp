@@ -73,7 +73,7 @@ void AddDevRoutes(httplib::Server& server, const Config& config) {
         pbdson::ResponseData response;
         for (const pbdson::PbAction& asked : request->actions()) {
             record["actions"].push_back(asked.actionId());
-            const std::vector<uint8_t> bytes = asked.data().value_or(pbdson::Bytes{});
+            const std::vector<uint8_t> bytes = pbdson::ToBytes(asked.data()).value_or(pbdson::Bytes{});
             pbdson::PbAction reply;
             reply.set_actionId(asked.actionId());
             if (auto answer = states->Answer(asked.actionId(), AskedNumbers(bytes), bytes)) {

@@ -214,7 +214,8 @@ std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem:
         reply.set_actionId(asked.actionId());
         switch (book.SourceOf(asked.actionId()).value_or(Source::Fixture)) {
             case Source::Kept: {
-                auto live = kept ? kept->Answer(asked.actionId(), asked.data().value_or(pbdson::Bytes{}))
+                auto live = kept ? kept->Answer(asked.actionId(),
+                                                pbdson::ToBytes(asked.data()).value_or(pbdson::Bytes{}))
                                  : std::nullopt;
                 if (!live) break;
                 for (auto& [id, payload] : live->ahead) {
@@ -234,7 +235,8 @@ std::string ReplyBody(const pbdson::RequestData& request, const std::filesystem:
                 break;
             }
             case Source::Account:
-                if (auto mine = account.Payload(asked.actionId(), asked.data()); mine && !mine->empty())
+                if (auto mine = account.Payload(asked.actionId(), pbdson::ToBytes(asked.data()));
+                    mine && !mine->empty())
                     reply.set_data(std::move(*mine));
                 break;
             case Source::Hub:

@@ -53,7 +53,7 @@ void FieldToJson(const M& message, Json& out) {
     using V = ValueOf<F>;
     const V& value = message.*(F::member);
     const std::string key(name);
-    if constexpr (std::is_same_v<V, std::optional<pbdson::Bytes>>) {
+    if constexpr (kIsBytes<V>) {
         if (value) out[key] = Base64(*value);
     } else if constexpr (kIsMessage<typename OptionalOf<V>::type>) {
         if (value) out[key] = ToJson(*value);
@@ -147,7 +147,7 @@ bool FieldFromJson(const std::string& key, const Json& json, M& message, const s
     using V = ValueOf<F>;
     V& value = message.*(F::member);
     const std::string at = where + "." + key;
-    if constexpr (std::is_same_v<V, std::optional<pbdson::Bytes>>) {
+    if constexpr (kIsBytes<V>) {
         value = BytesFromJson(json, at);
     } else if constexpr (kIsMessage<typename OptionalOf<V>::type>) {
         value = ElementFromJson<typename OptionalOf<V>::type>(json, at);

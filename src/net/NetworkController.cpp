@@ -346,7 +346,13 @@ void NetworkController::DispatchReceived() {
             Debug::LogWarning("---- Drop reply of an earlier session: " + std::to_string(id));
             continue;
         }
-        const engine::Bytes* data = received.action.data() ? &*received.action.data() : nullptr;
+        // Handlers take bytes of their own: the payload is copied into one buffer that every action of the
+        // pass reuses.
+        const engine::Bytes* data = nullptr;
+        if (const auto& payload = received.action.data()) {
+            m_DispatchBytes.assign(payload->begin(), payload->end());
+            data = &m_DispatchBytes;
+        }
         m_CurrentLink = received.link;
         m_CurrentUrl = received.url;
         CallGuarded(id, "PreProcessKEvent", [&] { PreProcessKEvent(id, data); });
@@ -357,6 +363,8 @@ void NetworkController::DispatchReceived() {
     m_CurrentLink = ReplyLink::GameServer;
     m_CurrentUrl.clear();
     m_Dispatching.clear();
+    // A large payload's buffer is not kept for the passes after it.
+    if (m_DispatchBytes.capacity() > kKeptDispatchBytes) engine::Bytes().swap(m_DispatchBytes);
 }
 
 void NetworkController::DeliverToHandlers(int actionId, const engine::Bytes* data) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,8 +90,13 @@ public:
     template <class T>
     static std::unique_ptr<T> ParsePb(const engine::Bytes* data) {
         if (!data) return nullptr;
+        return ParsePb<T>(std::span<const uint8_t>(*data));
+    }
+    // The same for bytes that are there (a payload as the codec read it).
+    template <class T>
+    static std::unique_ptr<T> ParsePb(std::span<const uint8_t> data) {
         std::string error;
-        auto parsed = pbdson::PbMethodSerializer::DeserializeBytes<T>(*data, &error);
+        auto parsed = pbdson::PbMethodSerializer::DeserializeBytes<T>(data, &error);
         if (!parsed) {
             LogParseFailure(pbdson::PbMethodSerializer::TypeName(T::kTypeKey), error);
             return nullptr;
@@ -185,6 +191,9 @@ private:
     uint64_t m_HandlersVersion = 0;
     uint64_t m_TempVersion = ~uint64_t{0};
     std::vector<ReceivedAction> m_Dispatching;  // the pass in progress, taken whole from the queue
+    // The payload of the action being handed out, and the size of buffer kept for the next pass.
+    engine::Bytes m_DispatchBytes;
+    static constexpr size_t kKeptDispatchBytes = size_t{1} << 20;
     ReplyLink m_CurrentLink = ReplyLink::GameServer;
     std::string m_CurrentUrl;
 

@@ -71,7 +71,8 @@ public:
                     state->Record(asked.actionId());
                     pbdson::PbAction reply;
                     reply.set_actionId(asked.actionId());
-                    if (auto live = state->Answer(asked.actionId(), asked.data().value_or(pbdson::Bytes{}))) {
+                    if (auto live = state->Answer(asked.actionId(),
+                                                  pbdson::ToBytes(asked.data()).value_or(pbdson::Bytes{}))) {
                         reply.set_actionId(live->actionId);
                         if (!live->payload.empty()) reply.set_data(std::move(live->payload));
                     }

@@ -73,7 +73,7 @@ protected:
         const engine::Bytes bytes(result->body.begin(), result->body.end());
         auto response = NetworkController::ParsePb<pbdson::ResponseData>(&bytes);
         if (!response || response->aAction().empty() || !response->aAction()[0].data()) return nullptr;
-        return NetworkController::ParsePb<pbdson::ListCommonVector>(&*response->aAction()[0].data());
+        return NetworkController::ParsePb<pbdson::ListCommonVector>(*response->aAction()[0].data());
     }
 
     e2e::GameServerOnly server;

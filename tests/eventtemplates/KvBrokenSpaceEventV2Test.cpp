@@ -182,7 +182,7 @@ protected:
             if (!body) continue;
             for (const auto& action : body->actions()) {
                 if (action.actionId() != DataSender::ATK_BROKEN_SPACE_NEW || !action.data()) continue;
-                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*action.data()))
+                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(*action.data()))
                     for (const auto& v : list->aVector()) out.push_back(v.aLong());
             }
         }

@@ -45,7 +45,7 @@ protected:
             for (const auto& action : body->actions()) {
                 SentAction s{action.actionId(), std::nullopt};
                 if (action.data())
-                    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(&*action.data()))
+                    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(*action.data()))
                         s.payload = *v;
                 sent.push_back(std::move(s));
             }

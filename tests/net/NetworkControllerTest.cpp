@@ -136,6 +136,24 @@ TEST_F(NetworkControllerTest, ActionsOfOneFrameLeaveAsOnePutAndComeBackInOrder) 
     EXPECT_EQ(Toast::ShownCount(), 0);
 }
 
+TEST_F(NetworkControllerTest, EachActionOfAReplyIsHandedItsOwnPayloadOnceTheReplyIsGone) {
+    Recorder* h = AddRecorder("h");
+    Send(DataSender::NOTIFY_GAME);
+    RunFrames(1);
+    ASSERT_EQ(http->Count(), 1u);
+    // Long, short, none, long again: each handler call sees exactly its own bytes.
+    const engine::Bytes first(300, 0x11), second = {0x22}, fourth = {0x44, 0x45, 0x46};
+    net->QueueReceivedAction(Action(7, engine::Bytes{0x77, 0x78}));
+    http->Reply(0, 200, ResponseBytes({Action(1, first), Action(2, second), Action(3), Action(4, fourth)}));
+    Deliver();
+    ASSERT_EQ(h->ids(), (std::vector<int>{7, 1, 2, 3, 4}));
+    EXPECT_EQ(h->got[0].data, (engine::Bytes{0x77, 0x78}));
+    EXPECT_EQ(h->got[1].data, first);
+    EXPECT_EQ(h->got[2].data, second);
+    EXPECT_FALSE(h->got[3].data.has_value());
+    EXPECT_EQ(h->got[4].data, fourth);
+}
+
 TEST_F(NetworkControllerTest, EachFrameSendsAtMostOneBatchAndTheGetsGoFirst) {
     Send(200);
     net->SendHttpRequest(8015, "http://svc.test/review");

@@ -106,7 +106,7 @@ protected:
             for (const auto& a : batch->actions()) {
                 Sent sent{a.actionId(), {}, {}, a.data().has_value()};
                 if (a.data())
-                    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(&*a.data())) {
+                    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(*a.data())) {
                         sent.longs = v->aLong();
                         sent.texts = v->aString();
                     }

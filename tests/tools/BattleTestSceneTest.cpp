@@ -84,8 +84,8 @@ protected:
             auto body = NetworkController::ParsePb<pbdson::RequestData>(&request.body);
             if (!body) continue;
             for (const auto& action : body->actions())
-                out.push_back(
-                    {request.url, action.actionId(), action.data() ? *action.data() : engine::Bytes()});
+                out.push_back({request.url, action.actionId(),
+                               action.data() ? action.data()->ToBytes() : engine::Bytes()});
         }
         return out;
     }

@@ -101,7 +101,7 @@ protected:
             for (const auto& action : body->actions()) {
                 Longs numbers;
                 if (action.data())
-                    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(&*action.data())) numbers = v->aLong();
+                    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(*action.data())) numbers = v->aLong();
                 sent.emplace_back(action.actionId(), numbers);
             }
         }

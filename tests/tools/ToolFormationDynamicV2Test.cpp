@@ -370,7 +370,7 @@ TEST_F(ToolFormationDynamicV2Test, BattleAllSendsTenAttacksPerTeamOfTheGroupAndC
         if (!body) continue;
         for (const auto& action : body->actions())
             if (action.actionId() == 824 && action.data())
-                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*action.data())) {
+                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(*action.data())) {
                     std::vector<Longs> vectors;
                     for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
                     attacks.push_back(std::move(vectors));

@@ -61,7 +61,7 @@ std::vector<Longs> LastAttackVectors(const Requests& requests) {
         if (!body) continue;
         for (const auto& action : body->actions())
             if (action.actionId() == 824 && action.data())
-                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*action.data())) {
+                if (auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(*action.data())) {
                     vectors.clear();
                     for (const auto& v : list->aVector()) vectors.push_back(v.aLong());
                 }

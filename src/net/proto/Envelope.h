@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/proto/Message.h"
+#include "net/proto/SharedBytes.h"
 
 namespace pbdson {
 
@@ -21,16 +22,16 @@ public:
     int32_t actionId() const { return actionId_; }
     void set_actionId(int32_t value) { actionId_ = value; }
     // the payload: the serialized bytes of one message whose type the action id fixes; absent when the action
-    // has no payload
-    const std::optional<Bytes>& data() const { return data_; }
-    void set_data(std::optional<Bytes> value) { data_ = std::move(value); }
+    // has no payload. A decoded action's payload is a slice of the reply it came in.
+    const std::optional<SharedBytes>& data() const { return data_; }
+    void set_data(std::optional<SharedBytes> value) { data_ = std::move(value); }
 
 private:
     template <class>
     friend struct FieldTable;
 
     int32_t actionId_ = 0;
-    std::optional<Bytes> data_;
+    std::optional<SharedBytes> data_;
 };
 
 // One request body: the session and the actions queued in one frame.

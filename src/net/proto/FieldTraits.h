@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/proto/Message.h"
+#include "net/proto/SharedBytes.h"
 
 namespace pbdson::fieldtraits {
 
@@ -47,6 +48,10 @@ template <class T>
 inline constexpr bool kIsMessage = std::is_base_of_v<Message, T>;
 template <class T>
 inline constexpr bool kIsInteger = std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>;
+// A payload field: bytes of its own, or a slice of the input it was read from.
+template <class T>
+inline constexpr bool kIsBytes =
+    std::is_same_v<T, std::optional<Bytes>> || std::is_same_v<T, std::optional<SharedBytes>>;
 template <class T>
 inline constexpr bool kIsNumber = kIsInteger<T> || std::is_same_v<T, float>;
 

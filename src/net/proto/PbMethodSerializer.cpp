@@ -207,7 +207,7 @@ size_t FieldSize(const M& message, SizeList& sizes) {
     } else if constexpr (std::is_same_v<V, std::string>) {
         return value.empty() ? 0
                              : TagBytes<number, WireType::LengthDelimited>::size + CountedSize(value.size());
-    } else if constexpr (std::is_same_v<V, std::optional<Bytes>>) {
+    } else if constexpr (kIsBytes<V>) {
         return value ? TagBytes<number, WireType::LengthDelimited>::size + CountedSize(value->size()) : 0;
     } else if constexpr (kIsMessage<typename OptionalOf<V>::type>) {
         return value ? TagBytes<number, WireType::LengthDelimited>::size + NestedSize(*value, sizes) : 0;
@@ -243,8 +243,9 @@ struct Output {
     const size_t* next;
 };
 
+// Declared inline so that a small message (an action of a batch) is written inside its parent's loop.
 template <class M>
-void PutMessage(const M& message, Output& out);
+inline void PutMessage(const M& message, Output& out);
 
 template <class T>
 void PutNested(const T& message, Output& out) {
@@ -284,7 +285,7 @@ void PutField(const M& message, Output& out) {
         if (value.empty()) return;
         out.p = TagBytes<number, WireType::LengthDelimited>::Put(out.p);
         PutElement(value, out);
-    } else if constexpr (std::is_same_v<V, std::optional<Bytes>>) {
+    } else if constexpr (kIsBytes<V>) {
         if (!value) return;
         out.p = TagBytes<number, WireType::LengthDelimited>::Put(out.p);
         out.p = PutVarint(out.p, value->size());
@@ -308,7 +309,7 @@ void PutFields(const M& message, Output& out, Fields<F...>) {
 }
 
 template <class M>
-void PutMessage(const M& message, Output& out) {
+inline void PutMessage(const M& message, Output& out) {
     PutFields(message, out, typename FieldTable<M>::type{});
     if (const Bytes* unknown = message.GetUnknownFields())
         out.p = PutBytes(out.p, unknown->data(), unknown->size());
@@ -527,6 +528,20 @@ void ReadField(M& message, WireReader& reader, WireType type) {
             value.emplace(bytes.begin(), bytes.end());
         else
             value->insert(value->end(), bytes.begin(), bytes.end());
+    } else if constexpr (std::is_same_v<V, std::optional<SharedBytes>>) {
+        // A slice of the input, unless an earlier occurrence has to be joined with this one.
+        ExpectLengthDelimited(where, reader, type);
+        if (!value) {
+            value = reader.ReadShared();
+        } else {
+            const auto bytes = reader.ReadLengthDelimited();
+            reader.Charge(value->size() + bytes.size());
+            Bytes joined;
+            joined.reserve(value->size() + bytes.size());
+            joined.insert(joined.end(), value->begin(), value->end());
+            joined.insert(joined.end(), bytes.begin(), bytes.end());
+            value = SharedBytes(std::move(joined));
+        }
     } else if constexpr (kIsMessage<typename OptionalOf<V>::type>) {
         if (!value) {
             reader.Charge(sizeof(*value));

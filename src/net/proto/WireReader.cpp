@@ -1,6 +1,9 @@
 #include "net/proto/WireReader.h"
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pbdson {
@@ -41,6 +44,14 @@ uint64_t WireReader::ReadVarintSlow() {
         if ((byte & 0x80) == 0) return value;
     }
     Fail("varint longer than ten bytes");
+}
+
+void WireReader::ShareInput() {
+    Charge(input_.size());
+    std::shared_ptr<uint8_t[]> copy = std::make_shared_for_overwrite<uint8_t[]>(input_.size());
+    std::memcpy(copy.get(), input_.data(), input_.size());
+    const uint8_t* start = copy.get();
+    shared_ = std::shared_ptr<const uint8_t>(std::move(copy), start);
 }
 
 void WireReader::SkipValue(Tag tag) {

@@ -14,8 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 
+#include "net/proto/SharedBytes.h"
 #include "net/proto/WireFormat.h"
 
 namespace pbdson {
@@ -102,6 +104,15 @@ public:
         pos_ += static_cast<size_t>(length);
         return bytes;
     }
+    // The same, as a slice of one copy of the whole input that the first non-empty slice makes (and
+    // charges); later slices share it.
+    SharedBytes ReadShared() {
+        const auto bytes = ReadLengthDelimited();
+        if (bytes.empty()) return {};
+        if (!shared_) ShareInput();
+        const uint8_t* start = shared_.get() + (bytes.data() - input_.data());
+        return SharedBytes(std::shared_ptr<const uint8_t>(shared_, start), bytes.size());
+    }
 
     // Reads a byte count and makes the block it counts the current one; returns the enclosing end for
     // LeaveBlock, which must be called once the block is read through.
@@ -133,6 +144,7 @@ private:
     }
     Tag ReadTagSlow();
     uint64_t ReadVarintSlow();
+    void ShareInput();
     // Ten bytes are known to be left in the block.
     uint64_t ReadVarintUnchecked() {
         const uint8_t* p = input_.data() + pos_;
@@ -153,6 +165,8 @@ private:
     size_t pos_ = 0;
     size_t end_ = 0;
     size_t allowance_ = 0;
+    // The copy of input_ that ReadShared slices; null until the first one.
+    std::shared_ptr<const uint8_t> shared_;
 };
 
 }  // namespace pbdson

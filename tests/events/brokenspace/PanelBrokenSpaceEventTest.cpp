@@ -125,7 +125,7 @@ protected:
         std::vector<std::vector<int64_t>> out;
         for (const auto& a : Flush().actions) {
             if (a.actionId() != actionId) continue;
-            auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(&*a.data());
+            auto list = NetworkController::ParsePb<pbdson::ListCommonVector>(*a.data());
             if (list)
                 for (const auto& v : list->aVector()) out.push_back(v.aLong());
         }

@@ -224,6 +224,39 @@ TEST(PbMethodSerializerRead, RepeatedOccurrencesFollowTheirFieldKind) {
     EXPECT_EQ(list->aVector()[2].aLong(), (std::vector<int64_t>{2}));
 }
 
+TEST(PbMethodSerializerRead, PayloadsAreSlicesOfOneCopyOfTheInputThatOutlivesTheReply) {
+    // Payloads "aa bb cc" (at byte 6), none, "dd ee" (at byte 19) and an empty one.
+    std::optional<pbdson::ResponseData> reply;
+    {
+        Bytes input =
+            Hex("12 07 08 01 12 03 aa bb cc  12 02 08 02  12 06 08 03 12 02 dd ee  12 04 08 04 12 00");
+        reply = Decode<pbdson::ResponseData>(input);
+        ASSERT_TRUE(reply.has_value());
+        std::fill(input.begin(), input.end(), uint8_t{0});
+    }
+    std::vector<pbdson::PbAction> actions = std::move(reply->aAction());
+    reply.reset();
+    const pbdson::PbAction copy = actions[0];
+    actions.erase(actions.begin());
+
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(ToHex(*copy.data()), "aa bb cc");
+    EXPECT_FALSE(actions[0].data().has_value());
+    EXPECT_EQ(ToHex(*actions[1].data()), "dd ee");
+    ASSERT_TRUE(actions[2].data().has_value());
+    EXPECT_TRUE(actions[2].data()->empty());
+    // One buffer for the read, the payloads at their distance on the wire; a copy shares it.
+    EXPECT_EQ(actions[1].data()->data() - copy.data()->data(), 13);
+
+    // A payload given as bytes of its own is taken over, not copied.
+    Bytes given = {1, 2, 3};
+    const uint8_t* at = given.data();
+    pbdson::PbAction made;
+    made.set_data(std::move(given));
+    EXPECT_EQ(made.data()->data(), at);
+    EXPECT_EQ(Encode(made), Hex("12 03 01 02 03"));
+}
+
 TEST(PbMethodSerializerRead, ListsAreAllocatedOnceAtTheSizeOfTheirRun) {
     // A run of elements one after another: the list holds exactly them, with no room to spare (it was
     // not grown 1, 2, 4).

@@ -8,13 +8,16 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "BuildPaths.h"
 #include "net/proto/FieldTables.h"
+#include "net/proto/FieldTraits.h"
 #include "net/proto/PbMethodSerializer.h"
 
 namespace prototest {
@@ -40,7 +43,7 @@ inline Bytes Hex(std::string_view text) {
     return out;
 }
 
-inline std::string ToHex(const Bytes& bytes) {
+inline std::string ToHex(std::span<const uint8_t> bytes) {
     static const char* digits = "0123456789abcdef";
     std::string out;
     for (uint8_t b : bytes) {
@@ -123,10 +126,11 @@ void FillValue(int n, V& value) {
         value = true;
     } else if constexpr (std::is_same_v<V, std::string>) {
         value = "v" + std::to_string(n) + "-\xc3\xa4";
-    } else if constexpr (std::is_same_v<V, std::optional<Bytes>>) {
+    } else if constexpr (pbdson::fieldtraits::kIsBytes<V>) {
         std::string tail = "b" + std::to_string(n);
-        value = Bytes{0x00, 0xFF};
-        value->insert(value->end(), tail.begin(), tail.end());
+        Bytes bytes{0x00, 0xFF};
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        value = std::move(bytes);
     } else if constexpr (IsOptional<V>::value) {
         value.emplace();
         Fill(*value);
@@ -162,7 +166,7 @@ int CountDefaults(const M& message);
 
 template <class V>
 int DefaultsIn(const V& value) {
-    if constexpr (std::is_same_v<V, std::optional<Bytes>>) {
+    if constexpr (pbdson::fieldtraits::kIsBytes<V>) {
         return value ? 0 : 1;
     } else if constexpr (IsOptional<V>::value) {
         return value ? CountDefaults(*value) : 1;
