@@ -124,7 +124,12 @@ private:
         Pool() = default;
         Pool(const Pool&) = delete;
         Pool& operator=(const Pool&) = delete;
-        ~Pool() { Closed() = true; }
+        // Records can outlive the pool at exit (a static handle's live state): their chunks stay
+        // mapped until the process ends, and what is freed after this point is not taken back.
+        ~Pool() {
+            Closed() = true;
+            for (auto& chunk : chunks) static_cast<void>(chunk.release());
+        }
         Block* free = nullptr;
         std::vector<std::unique_ptr<Block[]>> chunks;
         void Grow() {
