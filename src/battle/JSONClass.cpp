@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "battle/JSONClassBridge.h"
 #include "engine/JsonReader.h"
@@ -42,14 +43,9 @@ std::string ValueText(const Node& v) {
     return {};
 }
 
-double ValueDouble(const Node& v) {
-    if (v.is_number()) {
-        double d = v.get<double>();
-        return std::isfinite(d) ? d : 0;
-    }
-    if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    if (!v.is_string()) return 0;
-    std::string_view s = Trim(v.get_ref<const std::string&>());
+// A number written as text: the whole text (blanks around it and a leading '+' allowed), finite; else 0.
+double TextDouble(std::string_view text) {
+    std::string_view s = Trim(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     double d = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
@@ -57,17 +53,36 @@ double ValueDouble(const Node& v) {
     return d;
 }
 
+// A whole integer written as text (blanks around it allowed), or nothing.
+std::optional<int64_t> TextLong(std::string_view text) {
+    std::string_view s = Trim(text);
+    int64_t n = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec == std::errc() && end == s.data() + s.size()) return n;
+    return std::nullopt;
+}
+
+// A number cut to an integer, held inside the 64-bit range.
+int64_t TruncatedLong(double d) {
+    return static_cast<int64_t>(std::clamp(std::trunc(d), -9.2233720368547758e18, 9.2233720368547748e18));
+}
+
+double ValueDouble(const Node& v) {
+    if (v.is_number()) {
+        double d = v.get<double>();
+        return std::isfinite(d) ? d : 0;
+    }
+    if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+    if (!v.is_string()) return 0;
+    return TextDouble(v.get_ref<const std::string&>());
+}
+
 int64_t ValueLong(const Node& v) {
     if (v.is_number_integer()) return v.get<int64_t>();
     if (v.is_number_unsigned()) return static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT64_MAX));
-    if (v.is_string()) {
-        std::string_view s = Trim(v.get_ref<const std::string&>());
-        int64_t n = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-        if (ec == std::errc() && end == s.data() + s.size()) return n;
-    }
-    double d = std::trunc(ValueDouble(v));
-    return static_cast<int64_t>(std::clamp(d, -9.2233720368547758e18, 9.2233720368547748e18));
+    if (v.is_string())
+        if (auto n = TextLong(v.get_ref<const std::string&>())) return *n;
+    return TruncatedLong(ValueDouble(v));
 }
 
 const Node* Find(const Node& node, std::string_view key) {
@@ -104,24 +119,14 @@ double ValueDouble(const Cell& v) {
     }
     if (v.is_boolean()) return v.boolean() ? 1 : 0;
     if (!v.is_string()) return 0;
-    std::string_view s = Trim(TextOfString(v));
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    double d = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(d)) return 0;
-    return d;
+    return TextDouble(TextOfString(v));
 }
 
 int64_t ValueLong(const Cell& v) {
     if (v.is_number_integer()) return v.integer();
-    if (v.is_string()) {
-        std::string_view s = Trim(TextOfString(v));
-        int64_t n = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-        if (ec == std::errc() && end == s.data() + s.size()) return n;
-    }
-    double d = std::trunc(ValueDouble(v));
-    return static_cast<int64_t>(std::clamp(d, -9.2233720368547758e18, 9.2233720368547748e18));
+    if (v.is_string())
+        if (auto n = TextLong(TextOfString(v))) return *n;
+    return TruncatedLong(ValueDouble(v));
 }
 
 // A key's value in either form: the node's, or the table row's (the last of a repeated key, as its
