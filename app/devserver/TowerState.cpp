@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
 
@@ -188,10 +189,13 @@ Reply TowerState::Status(int type, int64_t now) const {
 
 Reply TowerState::BuyTurns(int type, int64_t n, Purse purse, int64_t now) {
     if (n <= 0) return Refuse("Invalid number of turns");
+    Tower& tower = At(type);
+    // Asked as a number the peer sends: no count past what an int holds, no price past what gems hold.
+    if (n > std::numeric_limits<int>::max() - tower.turns) return Refuse("Invalid number of turns");
+    if (m_turnPrice > 0 && n > purse.gem / m_turnPrice) return Refuse("Not enough gems");
     const int64_t price = n * m_turnPrice;
     if (purse.gem < price) return Refuse("Not enough gems");
     purse.gem -= price;
-    Tower& tower = At(type);
     tower.turns += static_cast<int>(n);
     if (tower.turns >= tower.capacity) tower.nextTurnAt = 0;
     return Numbers(kBuy[type - 1].id, {purse.gem, tower.turns, SecondsToNext(tower, now)});

@@ -74,7 +74,8 @@ TEST_F(TowerStateTest, TurnsComeBackOnTheClockUpToCapacity) {
 TEST_F(TowerStateTest, BoughtTurnsCostTheirPriceAndWhatCannotBePaidIsRefused) {
     EXPECT_EQ(Longs(Step(257, {2})), (std::vector<int64_t>{5, 5, kPeriod}));
     EXPECT_EQ(m_Gem, 5);
-    for (int64_t n : {1, 0, -3}) {
+    // A count whose price or total would overflow is refused as well.
+    for (int64_t n : {int64_t{1}, int64_t{0}, int64_t{-3}, int64_t{0x7fffffffffffffd9}, int64_t{1} << 40}) {
         const TowerState::Reply refused = Step(257, {n});
         EXPECT_EQ(refused.actionId, 1) << n;
     }
