@@ -323,15 +323,107 @@ def pictures(src, out):
     for row in load("db_guild_skill_icon"):
         p("SpriteAtlas/GuildSkill/" + row["nameIconOn"], 90 + row["skillIndex"])
         p("SpriteAtlas/GuildSkill/" + row["nameIconOff"], 100)
+    faces(out)
     screen_pictures(os.path.join(src, "..", "pictures.json"), out)
 
 
+# The house faces the templates give their panels, frames, tabs, slots, bars and marks
+# (Images/Faces/<name>, src/frame/base/Faces.h): 48-pixel plain shapes; the stretching ones keep their
+# look inside a 12-pixel border (drawn nine-sliced), the glyphs say what they stand for.
+def face_png(path, paint, size=48):
+    """A picture painted by paint(x, y) -> RGBA bytes or None (clear); x, y in pixels from the top left."""
+    rows = [b"".join(paint(x, y) or b"\x00\x00\x00\x00" for x in range(size)) for y in range(size)]
+    write_png(path, size, size, rows, alpha=True)
+
+
+def box_face(fill, edge, width=3, radius=8, inner=None, size=48):
+    """A rounded box: an edge of that width round a fill (None: clear inside)."""
+    def paint(x, y):
+        cx, cy = min(x, size - 1 - x), min(y, size - 1 - y)
+        if cx < radius and cy < radius and math.hypot(radius - cx - 0.5, radius - cy - 0.5) > radius:
+            return None
+        if min(cx, cy) < width or (cx < radius and cy < radius and
+                                   math.hypot(radius - cx - 0.5, radius - cy - 0.5) > radius - width):
+            return bytes(edge)
+        if inner and inner(x, y):
+            return bytes(edge)
+        return bytes(fill) if fill else None
+    return paint
+
+
+def glyph_face(rgba, inside, rim=None):
+    """A glyph of one colour where inside(u, v) holds (u, v in -1..1, v up), with an optional darker rim."""
+    def paint(x, y):
+        u, v = (x + 0.5) / 24 - 1, 1 - (y + 0.5) / 24
+        if inside(u, v):
+            return bytes(rgba)
+        if rim and any(inside(u + du, v + dv) for du, dv in ((0.09, 0), (-0.09, 0), (0, 0.09), (0, -0.09))):
+            return bytes(rim)
+        return None
+    return paint
+
+
+def in_lock(u, v):
+    body = abs(u) <= 0.62 and -0.85 <= v <= 0.1 and not (abs(u) < 0.1 and -0.55 < v < -0.2)
+    ring = math.hypot(u, v - 0.18) <= 0.5 and math.hypot(u, v - 0.18) >= 0.3 and v >= 0.1
+    return body or ring
+
+
+def in_tick(u, v):
+    near = lambda ax, ay, bx, by: (lambda t: math.hypot(u - ax - t * (bx - ax), v - ay - t * (by - ay)))(
+        max(0, min(1, ((u - ax) * (bx - ax) + (v - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2))))
+    return min(near(-0.75, 0.05, -0.25, -0.5), near(-0.25, -0.5, 0.8, 0.65)) <= 0.16
+
+
+FACES = {
+    "panel": box_face((34, 40, 54, 245), (118, 128, 150, 255)),
+    "cell": box_face((52, 60, 78, 255), (96, 106, 128, 255), 2, 6),
+    "frame": box_face(None, (214, 178, 92, 255), 4, 6),
+    "frame_back": box_face((28, 32, 42, 255), (28, 32, 42, 255), 1, 6),
+    "select": box_face(None, (250, 214, 64, 255), 5, 8),
+    "tab_on": box_face((76, 136, 206, 255), (170, 206, 246, 255), 3, 10),
+    "tab_off": box_face((46, 54, 70, 255), (92, 102, 124, 255), 2, 10),
+    "bar_back": box_face((22, 24, 30, 255), (70, 76, 90, 255), 2, 6),
+    "bar_fill": box_face((88, 190, 98, 255), (60, 140, 70, 255), 2, 6),
+    "tag": box_face((20, 22, 30, 235), (206, 172, 90, 255), 2, 10),
+    "field": box_face((16, 18, 24, 255), (110, 120, 140, 255), 2, 4),
+    "slot": box_face((30, 34, 44, 210), (96, 106, 128, 255), 2, 6,
+                     lambda x, y: (abs(x - 23.5) < 2.5 and abs(y - 23.5) < 11) or (abs(y - 23.5) < 2.5 and abs(x - 23.5) < 11)),
+    "veil": lambda x, y: b"\x00\x00\x00\x96",
+    "star": glyph_face((250, 205, 60, 255), in_star, (150, 110, 20, 255)),
+    "lock": glyph_face((196, 178, 132, 255), in_lock, (90, 78, 50, 255)),
+    "check": glyph_face((96, 214, 104, 255), in_tick, (30, 90, 36, 255)),
+    "dot": glyph_face((226, 48, 48, 255), lambda u, v: math.hypot(u, v) <= 0.7, (255, 255, 255, 255)),
+    "plus": glyph_face((220, 224, 232, 255), lambda u, v: (abs(u) < 0.18 and abs(v) < 0.75) or
+                       (abs(v) < 0.18 and abs(u) < 0.75), (60, 66, 80, 255)),
+    "arrow_left": glyph_face((220, 224, 232, 255), lambda u, v: -0.6 <= u <= 0.5 and abs(v) <= (u + 0.6) * 0.75,
+                             (60, 66, 80, 255)),
+    "arrow_right": glyph_face((220, 224, 232, 255), lambda u, v: -0.5 <= u <= 0.6 and abs(v) <= (0.6 - u) * 0.75,
+                              (60, 66, 80, 255)),
+}
+
+
+def faces(out):
+    for name, paint in sorted(FACES.items()):
+        face_png(os.path.join(out, "Images/Faces/%s.png" % name), paint)
+
+
 def screen_pictures(listing, out):
-    """The pictures the screens' templates load, listed in data/src/pictures.json: single pictures by
+    """The pictures the screens' templates load, listed in data/src/pictures.json and the files of
+    data/src/pictures/ (one a feature, merged): single pictures by
     path, atlases by name with their pictures, sprite tables by path with their count, and effect
     skeletons by path with the animations they play besides the common ones."""
-    with open(listing, encoding="utf-8") as f:
-        wanted = json.load(f)
+    wanted = {}
+    folder = os.path.splitext(listing)[0]
+    more = sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".json")) \
+        if os.path.isdir(folder) else []
+    for path in [listing] + more:
+        with open(path, encoding="utf-8") as f:
+            for kind, entries in json.load(f).items():
+                if isinstance(entries, list):
+                    wanted.setdefault(kind, []).extend(entries)
+                else:
+                    wanted.setdefault(kind, {}).update(entries)
     # Colours by path, so a change to the listing leaves the other pictures as they are.
     tint = lambda rel: colour(zlib.crc32(rel.encode()) % 997)
     for rel in wanted.get("pictures", []):
