@@ -1,12 +1,14 @@
 #include "heroes/PlayerAvatar.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/ResourceHelper.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 
 namespace {
@@ -69,12 +71,19 @@ void PlayerAvatar::BuildChild(engine::TreeBuilder& parent, const std::string& pa
         // The picture sits inside the frame; the level tag on the lower left corner.
         const float picture = size * 0.84f;
         const engine::Vec2 tagSize{size * 0.37f, size * 0.28f};
-        ImageChild(a, "ImageFrameBackground", {0, 0}, {size, size});
+        // Plain faces until a frame and a picture are set.
+        auto face = [&](const char* name, engine::Vec2 box, std::string_view look) {
+            a.Child(name, [&](engine::TreeBuilder& i) {
+                i.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, box);
+                Faces::Add(i, look);
+            });
+        };
+        face("ImageFrameBackground", {size, size}, Faces::kFrameBack);
         ImageChild(a, "ImageAvatar", {0, 0}, {picture, picture});
-        ImageChild(a, "ImageFrame", {0, 0}, {size, size});
+        face("ImageFrame", {size, size}, Faces::kFrame);
         a.Child("TagLevel", [&](engine::TreeBuilder& tag) {
             tag.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-size * 0.33f, -size * 0.33f}, tagSize);
-            tag.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+            Faces::Add(tag, Faces::kTag);
             TextChild(tag, "TextLevel", {0, 0}, tagSize, 18);
         });
     });

@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Types.h"
+#include "frame/base/Faces.h"
 
 namespace FrameTemplates {
 
@@ -61,7 +62,7 @@ void RegisterPopup(const std::string& path, std::function<void(engine::TreeBuild
         b.Ref(&T::m_GoContent, "Content");
         b.Child("Content", [](engine::TreeBuilder& content) {
             content.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400});
-            content.Add<engine::Image>();
+            Faces::Add(content, Faces::kPanel, true);
         });
         if (setup) setup(b);
     });

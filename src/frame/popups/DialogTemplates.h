@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Types.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 
 namespace DialogTemplates {
@@ -79,7 +80,7 @@ void RegisterDialog(const std::string& path, engine::Vec2 contentSize,
         wire(b);
         b.Child("Content", [&](engine::TreeBuilder& content) {
             content.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, contentSize);
-            content.Add<engine::Image>();
+            Faces::Add(content, Faces::kPanel, true);
             fill(content);
         });
     });

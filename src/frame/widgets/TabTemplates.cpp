@@ -1,10 +1,13 @@
 #include "frame/widgets/TabTemplates.h"
 
+#include <utility>
+
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/widgets/TabButton.h"
@@ -14,7 +17,6 @@ namespace TabTemplates {
 
 void TabBarChild(engine::TreeBuilder& c, const std::string& at, engine::Vec2 position, engine::Vec2 size,
                  engine::Vec2 tabSize, const std::vector<Tab>& tabs) {
-    using DialogTemplates::ImageChild;
     c.Child(at.substr(at.rfind('/') + 1), [&](engine::TreeBuilder& bar) {
         bar.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
         bar.Add<TabManager>();
@@ -25,8 +27,11 @@ void TabBarChild(engine::TreeBuilder& c, const std::string& at, engine::Vec2 pos
                 t.Add<engine::Image>().Add<engine::Button>();
                 t.Add<TabButton>([id = tab.id](TabButton& b) { b.m_ButtonTabId = id; });
                 t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
-                ImageChild(t, "On", {0, 0}, tabSize);
-                ImageChild(t, "Off", {0, 0}, tabSize);
+                for (auto [look, face] : {std::pair{"On", Faces::kTabOn}, std::pair{"Off", Faces::kTabOff}})
+                    t.Child(look, [&, face = face](engine::TreeBuilder& f) {
+                        f.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, tabSize);
+                        Faces::Add(f, face);
+                    });
                 if (!tab.caption) return;
                 DialogTemplates::TextChild(t, "Text", {0, 0}, tabSize, 22);
                 if (tab.translated)

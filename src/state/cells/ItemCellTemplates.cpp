@@ -1,5 +1,6 @@
 #include "state/cells/ItemCellTemplates.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Button.h"
@@ -10,6 +11,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/widgets/SpineObject.h"
 #include "heroes/HeroHeadUI.h"
@@ -46,12 +48,17 @@ void Stretch(TreeBuilder& b) { b.Rect({0, 0}, {1, 1}, kCentre, {0, 0}, {0, 0}); 
 
 void Centred(TreeBuilder& b, Vec2 position, Vec2 size) { b.Rect(kCentre, kCentre, kCentre, position, size); }
 
-// A picture that takes no touches, so taps reach the view's button.
-void Picture(TreeBuilder& parent, const std::string& name, Vec2 position, Vec2 size, bool active = true) {
+// A picture that takes no touches, so taps reach the view's button; face is what it shows until the
+// view sets a picture of its own (none: the view always does).
+void Picture(TreeBuilder& parent, const std::string& name, Vec2 position, Vec2 size, bool active = true,
+             std::string_view face = {}) {
     parent.Child(name, [=](TreeBuilder& i) {
         Centred(i, position, size);
         i.Active(active);
-        i.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+        i.Add<engine::Image>([face](engine::Image& image) {
+            image.SetRaycastTarget(false);
+            if (!face.empty()) Faces::Set(image, face);
+        });
     });
 }
 
@@ -77,7 +84,7 @@ void CheckMark(TreeBuilder& parent) {
     parent.Child("GoCheck", [](TreeBuilder& c) {
         Stretch(c);
         c.Active(false);
-        Picture(c, "ImageCheck", {0, 0}, {48, 48});
+        Picture(c, "ImageCheck", {0, 0}, {48, 48}, true, Faces::kCheck);
     });
 }
 
@@ -88,7 +95,7 @@ void StarRow(TreeBuilder& view, const std::string& at, const std::string& group,
         row.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 16});
         for (int i = 0; i < kStarCount; ++i) {
             const float x = (static_cast<float>(i) - (kStarCount - 1) / 2.f) * 14;
-            Picture(row, "Star" + std::to_string(i), {x, 0}, {14, 14});
+            Picture(row, "Star" + std::to_string(i), {x, 0}, {14, 14}, true, Faces::kStar);
         }
     });
     for (int i = 0; i < kStarCount; ++i) {
@@ -139,9 +146,9 @@ void BuildConsumableView(TreeBuilder& b, const std::string& at) {
 
 void BuildEquipmentView(TreeBuilder& b, const std::string& at) {
     ViewRoot(b, at, &ItemEquipmentUI::OnItemClick);
-    Picture(b, "ImgBgr", {0, 0}, kCellSize);
+    Picture(b, "ImgBgr", {0, 0}, kCellSize, true, Faces::kFrameBack);
     Picture(b, "ImgItem", {0, 0}, {90, 90});
-    Picture(b, "ImgBorder", {0, 0}, kCellSize);
+    Picture(b, "ImgBorder", {0, 0}, kCellSize, true, Faces::kFrame);
     SpineChild(b, at, "SpineBoder", false);
     StarRow(b, at, "GroupStar", &ItemEquipmentUI::m_ListGoStar);
     CheckMark(b);
@@ -156,10 +163,10 @@ void BuildEquipmentView(TreeBuilder& b, const std::string& at) {
 
 void BuildGemView(TreeBuilder& b, const std::string& at) {
     ViewRoot(b, at, &ItemGemUI::OnItemClick);
-    Picture(b, "ImageBgr", {0, 0}, kCellSize);
+    Picture(b, "ImageBgr", {0, 0}, kCellSize, true, Faces::kFrameBack);
     Picture(b, "ImageItem", {0, 0}, {90, 90});
     SpineChild(b, at, "SpineObject", false);
-    Picture(b, "ImageBorder", {0, 0}, kCellSize);
+    Picture(b, "ImageBorder", {0, 0}, kCellSize, true, Faces::kFrame);
     Picture(b, "ImageNFT", {30, -30}, {30, 30}, false);
     CheckMark(b);
     b.Ref(&ItemGemUI::m_ImageBgr, Join(at, "ImageBgr"))
@@ -178,11 +185,11 @@ void BuildShardView(TreeBuilder& b, const std::string& at) {
     StarRow(b, at, "GroupStar2", &ItemShardUI::m_LstGoStar2);
     b.Child("SliderNumber", [&](TreeBuilder& s) {
         s.Rect({0, 0}, {1, 0}, {0.5f, 0}, {0, -12}, {0, 20}).Active(false);
-        s.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+        Faces::Add(s, Faces::kBarBack);
         s.Add<engine::Slider>([](engine::Slider& slider) { slider.SetInteractable(false); });
         s.Child("Fill", [](TreeBuilder& f) {
             Stretch(f);
-            f.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+            Faces::Add(f, Faces::kBarFill);
         });
         Label(s, "TextNumber", {0, 0}, {100, 20}, 16);
         s.Link(Join(at, "SliderNumber/Fill"), [slider = s.object()](engine::SceneObject* fill) {
@@ -206,9 +213,9 @@ void BuildShardView(TreeBuilder& b, const std::string& at) {
 
 void BuildArtifactView(TreeBuilder& b, const std::string& at) {
     ViewRoot(b, at, &ItemArtifactUI::OnItemClick);
-    Picture(b, "ImgBgr", {0, 0}, kCellSize);
+    Picture(b, "ImgBgr", {0, 0}, kCellSize, true, Faces::kFrameBack);
     Picture(b, "ImgItem", {0, 0}, {90, 90});
-    Picture(b, "ImgBorder", {0, 0}, kCellSize);
+    Picture(b, "ImgBorder", {0, 0}, kCellSize, true, Faces::kFrame);
     SpineChild(b, at, "SpineBorder", false);
     Picture(b, "ImgHeroFaction", {-34, 34}, {30, 30}, false);
     StarRow(b, at, "GroupStar", &ItemArtifactUI::m_ListGoStar);
@@ -231,8 +238,8 @@ void BuildAvatarView(TreeBuilder& b, const std::string& at) {
 
 void BuildAvatarFrameView(TreeBuilder& b, const std::string& at) {
     ViewRoot(b, at, &ItemAvatarFrameUI::OnItemClick);
-    Picture(b, "ImageAvatarFrameBgr", {0, 0}, {90, 90});
-    Picture(b, "ImageAvatarFrame", {0, 0}, kCellSize);
+    Picture(b, "ImageAvatarFrameBgr", {0, 0}, {90, 90}, true, Faces::kFrameBack);
+    Picture(b, "ImageAvatarFrame", {0, 0}, kCellSize, true, Faces::kFrame);
     b.Ref(&ItemAvatarFrameUI::m_ImageAvatarFrame, Join(at, "ImageAvatarFrame"))
         .Ref(&ItemAvatarFrameUI::m_ImageAvatarFrameBgr, Join(at, "ImageAvatarFrameBgr"));
 }
@@ -246,9 +253,9 @@ void BuildVipExpView(TreeBuilder& b, const std::string& at) {
 void BuildHeroHeadView(TreeBuilder& b, const std::string& at) {
     ViewRoot(b, at, &HeroHeadClickable::OnHeroClick);
     b.Add<HeroHeadUI>();
-    Picture(b, "ImgBgr", {0, 0}, kCellSize);
+    Picture(b, "ImgBgr", {0, 0}, kCellSize, true, Faces::kFrameBack);
     Picture(b, "ImageHead", {0, 0}, {88, 88});
-    Picture(b, "ImgBorder", {0, 0}, kCellSize);
+    Picture(b, "ImgBorder", {0, 0}, kCellSize, true, Faces::kFrame);
     Picture(b, "ImageFaction", {-34, 34}, {30, 30});
     Picture(b, "ImageClass", {34, 34}, {26, 26});
     Label(b, "TextLevel", {0, -32}, {90, 28}, 20, engine::TextAnchor::MiddleRight);
@@ -260,7 +267,8 @@ void BuildHeroHeadView(TreeBuilder& b, const std::string& at) {
             stars.Child(group, [](TreeBuilder& row) {
                 Stretch(row);
                 for (int i = 0; i < kHeroStarsPerRow; ++i)
-                    Picture(row, "Star" + std::to_string(i), {(static_cast<float>(i) - 2) * 14, 0}, {14, 14});
+                    Picture(row, "Star" + std::to_string(i), {(static_cast<float>(i) - 2) * 14, 0}, {14, 14},
+                            true, Faces::kStar);
             });
             for (int i = 0; i < kHeroStarsPerRow; ++i) {
                 const bool first = std::string(group) == "GroupStar1";
@@ -280,7 +288,7 @@ void BuildHeroHeadView(TreeBuilder& b, const std::string& at) {
     b.Child("GoLock", [](TreeBuilder& l) {
         Stretch(l);
         l.Active(false);
-        Picture(l, "ImageLock", {0, 0}, {40, 40});
+        Picture(l, "ImageLock", {0, 0}, {40, 40}, true, Faces::kLock);
     });
     b.Ref(&HeroHeadUI::m_ImgBgr, Join(at, "ImgBgr"))
         .Ref(&HeroHeadUI::m_ImageHead, Join(at, "ImageHead"))
@@ -322,7 +330,7 @@ void BuildGameItem(TreeBuilder& b, const std::string& at) {
             image.SetColor({0, 0, 0, 0.5f});
             image.SetRaycastTarget(false);
         });
-        Picture(d, "ImageDone", {0, 0}, {60, 60});
+        Picture(d, "ImageDone", {0, 0}, {60, 60}, true, Faces::kCheck);
     });
     Label(b, "TextDesc", {0, -66}, {160, 28}, 20);
     b.Child("ActionButton", [](TreeBuilder& a) {
