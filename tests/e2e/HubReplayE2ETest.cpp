@@ -2,8 +2,7 @@
 // to the home hub, into "BattleScene" with the record and back to the hub after the result screen; a file
 // that cannot be played gives one error line and the client stays at the hub. SIGTERM then ends the run
 // with status 0; the run as scripts/run starts it logs no fault and no missing content. With
-// KESTROW_DOCS_SCREENS=DIR the road's screenshots for the README are copied there:
-//   KESTROW_DOCS_SCREENS=$PWD/docs/screens ctest -R HubReplayE2E
+// KESTROW_DOCS_SCREENS=DIR the road's pictures for the README are written there (DocsPictures.h).
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -18,10 +17,12 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuildPaths.h"
 #include "ClientProcess.h"
+#include "DocsPictures.h"
 #include "StandInServer.h"
 #include "engine/Shutdown.h"
 
@@ -128,28 +129,30 @@ protected:
     fs::path m_home;
 };
 
-// The first picture of each of these screens goes to the README's folder as NAME.png, so a new run
-// replaces the old pictures.
-void CopyDocsScreens(const fs::path& shots, const fs::path& docs) {
-    const char* wanted[] = {"BoxLogin", "BoxServers", "Home2Scene", "BattleScene", "PopupBattleEnd"};
+// The README's pictures of the road: the first picture of each of these screens, at half size.
+void CopyDocsScreens(const fs::path& shots, const fs::path& folder) {
+    const std::pair<const char*, const char*> wanted[] = {{"BoxLogin", "login"},
+                                                          {"BoxServers", "servers"},
+                                                          {"BattleScene", "battle"},
+                                                          {"PopupBattleEnd", "battle-result"}};
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(shots)) files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (const char* name : wanted) {
+    for (const auto& [screen, name] : wanted) {
         auto it = std::find_if(files.begin(), files.end(), [&](const fs::path& f) {
             const std::string stem = f.stem().string();
-            return stem.size() > 7 && stem.substr(7) == name;  // "000123-Name"
+            return stem.size() > 7 && stem.substr(7) == screen;  // "000123-Name"
         });
-        ASSERT_NE(it, files.end()) << "no picture of " << name;
-        fs::copy_file(*it, docs / (std::string(name) + ".png"), fs::copy_options::overwrite_existing);
+        ASSERT_NE(it, files.end()) << "no picture of " << screen;
+        EXPECT_TRUE(docs::CopyHalfSize(*it, folder, name)) << *it;
     }
 }
 
 TEST_F(HubReplayE2ETest, FromTheSplashToTheHubIntoTheBattleAndBackToTheHub) {
     std::vector<std::string> args = Args(kSampleRecord);
-    const char* docs = std::getenv("KESTROW_DOCS_SCREENS");
+    const fs::path folder = docs::Folder();
     const fs::path shots = m_home / "shots";
-    if (docs && *docs) {
+    if (!folder.empty()) {
         args.push_back("--screenshots");
         args.push_back(shots.string());
     }
@@ -169,7 +172,7 @@ TEST_F(HubReplayE2ETest, FromTheSplashToTheHubIntoTheBattleAndBackToTheHub) {
         << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
     EXPECT_EQ(CountLinesStarting(run.out, kErrorStart), 0);
     EXPECT_EQ(run.status, 0) << "SIGTERM ends the run as a quit does";
-    if (docs && *docs) CopyDocsScreens(shots, docs);
+    if (!folder.empty()) CopyDocsScreens(shots, folder);
 }
 
 // The lines of the run that say content is missing or something failed: every error line, and every

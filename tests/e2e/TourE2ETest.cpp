@@ -30,6 +30,7 @@
 
 #include "BuildPaths.h"
 #include "ClientWalk.h"
+#include "DocsPictures.h"
 #include "LayoutFindings.h"
 #include "StandInServer.h"
 #include "TourFeatureChecks.h"
@@ -75,6 +76,18 @@ std::vector<std::string> UnexpectedLines(const std::string& out, const AllowList
     for (const std::string& line : order)
         lines.push_back(count[line] > 1 ? line + "  (x" + std::to_string(count[line]) + ")" : line);
     return lines;
+}
+
+// Keeps the run's lines above information as <part>.txt under KESTROW_TOUR_LINES, when it is set, so the
+// allow-list can be held to the lines the tour still prints.
+void KeepLinesAboveInfo(const std::string& out, const std::string& part) {
+    const char* dir = std::getenv("KESTROW_TOUR_LINES");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    std::ofstream file(std::filesystem::path(dir) / (part + ".txt"));
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (AboveInfo(line)) file << line << "\n";
 }
 
 // "walk: text PATH = VALUE" lines: the value of each read of path, in order.
@@ -226,6 +239,50 @@ protected:
     fs::path m_home;
 };
 
+// The README's pictures: the first picture of a screen in the part that walks it.
+struct DocsPicture {
+    const char* name;
+    const char* part;
+    const char* screen;
+};
+constexpr DocsPicture kDocsPictures[] = {
+    {"hub", "heroes", "Home2Scene"},
+    {"heroes", "heroes", "PanelHeroInfo"},
+    {"bag", "pets-bag", "ItemListScene"},
+    {"forge", "forge-altar-breed", "ForgeScene"},
+    {"campaign", "campaign-towers", "CampaignScene"},
+    {"shop", "shop-spins", "PopupShop"},
+    {"island", "island-raid", "CelestialScene"},
+    {"dungeon", "trial-dungeon", "DungeonScene"},
+    {"labyrinth", "labyrinth", "VuzivadidaScene"},
+    {"arena", "arena", "ArenaScene"},
+    {"guild", "guild", "PopupGuildHall"},
+    {"friends", "social", "PopupFriend"},
+    {"events", "event-battles", "KvEventScene"},
+};
+
+// Copies the part's README pictures from its screenshots ("000123-Name.png", in the order taken).
+void CopyDocsPictures(const std::string& part, const fs::path& screens) {
+    const fs::path folder = docs::Folder();
+    if (folder.empty()) return;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(screens)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const DocsPicture& picture : kDocsPictures) {
+        if (part != picture.part) continue;
+        const auto it = std::find_if(files.begin(), files.end(), [&](const fs::path& f) {
+            const std::string stem = f.stem().string();
+            const size_t dash = stem.find('-');
+            return dash != std::string::npos && stem.substr(dash + 1) == picture.screen;
+        });
+        if (it == files.end()) {
+            ADD_FAILURE() << "no picture of " << picture.screen << " for " << picture.name;
+            continue;
+        }
+        EXPECT_TRUE(docs::CopyHalfSize(*it, folder, picture.name)) << *it;
+    }
+}
+
 TEST(TourAllowListTest, EveryAllowedLineIsAnErrorOrWarningWithItsReason) {
     const AllowList list = ReadAllowList(AllowListFile());
     EXPECT_FALSE(list.causes.empty()) << AllowListFile();
@@ -311,6 +368,7 @@ TEST_P(TourE2ETest, WalksItsFeaturesFitsEveryScreenAndLogsOnlyTheAllowedLines) {
         // screens the tour's list of screens gives it.
         e2e::tour::ExpectCheckedAndKnown(run.out, LayoutFile());
         e2e::tour::ExpectScreensOfPartOpened(GetParam().name, run.out);
+        CopyDocsPictures(GetParam().name, Screens());
     }
 
     // Every unit of every replay is on the field: none is left out for a key the tables lack.
@@ -332,6 +390,7 @@ TEST_P(TourE2ETest, WalksItsFeaturesFitsEveryScreenAndLogsOnlyTheAllowedLines) {
         }
     }
 
+    KeepLinesAboveInfo(run.out, GetParam().name);
     const std::vector<std::string> unexpected = UnexpectedLines(run.out, ReadAllowList(AllowListFile()));
     std::string listed;
     for (const std::string& line : unexpected) listed += "\n  " + line;

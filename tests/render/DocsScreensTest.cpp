@@ -1,12 +1,16 @@
-// Pictures of the screens the frame code has today, made by the screenshot recorder that
-// `kestrow --screenshots DIR` runs: a scene, a message box over it, a toast, the settings popup.
-// Written only when asked:
+// The README's pictures of the frame's own popups, made by the screenshot recorder that
+// `kestrow --screenshots DIR` runs: a message box over a scene ("message") and the settings popup
+// ("settings"), at half size (DocsPictures.h). Written only when asked:
 //   KESTROW_DOCS_SCREENS=$PWD/docs/screens ctest -R DocsScreens
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 
+#include "DocsPictures.h"
 #include "engine/Canvas.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
@@ -41,8 +45,10 @@ void Label(SceneObject* parent, engine::Rect r, const std::string& text, int siz
 class DocsScreensTest : public engine::testing::UiFixture {};
 
 TEST_F(DocsScreensTest, SceneWithPopupsAndAToast) {
-    const char* dir = std::getenv("KESTROW_DOCS_SCREENS");
-    if (!dir || !*dir) GTEST_SKIP() << "set KESTROW_DOCS_SCREENS=DIR to write the pictures";
+    const std::filesystem::path folder = docs::Folder();
+    if (folder.empty()) GTEST_SKIP() << "set KESTROW_DOCS_SCREENS=DIR to write the pictures";
+    const std::filesystem::path shots =
+        std::filesystem::temp_directory_path() / ("kestrow-docs-" + std::to_string(::getpid()));
     render::testing::DrawingScope drawing;
     ASSERT_TRUE(drawing.ok());
     FrameTemplates::RegisterAll();
@@ -63,7 +69,7 @@ TEST_F(DocsScreensTest, SceneWithPopupsAndAToast) {
         }
     });
     OpenedPopups popups;
-    render::ScreenshotRecorder recorder(dir, [&] { return popups.TakeNew(); });
+    render::ScreenshotRecorder recorder(shots.string(), [&] { return popups.TakeNew(); });
     engine::SceneManager::LoadScene("SampleScene");
     RunFor(1);
     PopupMessage::ShowUp("The daily reward is ready. Collect it now?", "Collect", {}, "Later", {}, "Reward");
@@ -74,6 +80,19 @@ TEST_F(DocsScreensTest, SceneWithPopupsAndAToast) {
     PopupSettings::ShowUp();
     RunFor(1);
     EXPECT_GE(recorder.written().size(), 3u);
+    for (const auto& [screen, name] :
+         {std::pair{"PopupMessage", "message"}, std::pair{"PopupSettings", "settings"}}) {
+        const auto& written = recorder.written();
+        const auto it =
+            std::find_if(written.begin(), written.end(), [screen = screen](const std::string& path) {
+                return std::filesystem::path(path).stem().string().ends_with(std::string("-") + screen);
+            });
+        if (it == written.end())
+            ADD_FAILURE() << "no picture of " << screen;
+        else
+            EXPECT_TRUE(docs::CopyHalfSize(*it, folder, name)) << *it;
+    }
+    std::filesystem::remove_all(shots);
 }
 
 }  // namespace
