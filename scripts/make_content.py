@@ -408,11 +408,151 @@ def faces(out):
         face_png(os.path.join(out, "Images/Faces/%s.png" % name), paint)
 
 
+# Pictures a listing draws for what they stand for ("drawn": {path: [painter, width, height, [r, g, b]]}):
+# each painter paints one pixel from (u, v) in -1..1 (v up) and the size in pixels, or None (clear).
+def in_diamond(u, v, inset=0.0):
+    return abs(u) + abs(v) <= 1 - inset
+
+
+def tile_paint(rgb, rim, width):
+    """A flat floor tile seen from above at an angle: a diamond with a rim and a lit upper half."""
+    lit = bytes(min(255, c + 30) for c in rgb) + b"\xff"
+    def paint(u, v, w, h):
+        if not in_diamond(u, v):
+            return None
+        if not in_diamond(u, v, width * 2 / min(w, h)):
+            return bytes(rim) + b"\xff"
+        return lit if v > 0.15 else bytes(rgb) + b"\xff"
+    return paint
+
+
+def flask_paint(rgb, glyph):
+    """A potion: a round flask with a neck and a cork, a white glyph on its belly."""
+    dark = bytes(max(0, c - 90) for c in rgb) + b"\xff"
+    def paint(u, v, w, h):
+        belly = math.hypot(u, (v + 0.3) / 0.9)
+        if belly <= 0.9 and glyph(u / 0.5, (v + 0.3) / 0.5):
+            return b"\xf4\xf4\xf4\xff"
+        if belly <= 0.82:
+            return bytes(rgb) + b"\xff"
+        if belly <= 0.95 or (abs(u) <= 0.28 and 0.45 <= v <= 0.8):
+            return dark
+        if abs(u) <= 0.36 and 0.8 < v <= 1:
+            return b"\x9a\x6a\x3c\xff"
+        return None
+    return paint
+
+
+def figure_paint(rgb):
+    """A standing figure: a body and a round head, darker outline."""
+    dark = bytes(max(0, c - 90) for c in rgb) + b"\xff"
+    def paint(u, v, w, h):
+        d = min((u / 0.6) ** 2 + ((v + 0.45) / 0.55) ** 2, math.hypot(u, v - 0.45) / 0.38)
+        return bytes(rgb) + b"\xff" if d <= 0.85 else dark if d <= 1 else None
+    return paint
+
+
+def portal_paint(rgb):
+    """A gate: a stone arch round a swirling opening, standing on its sill."""
+    def paint(u, v, w, h):
+        r = math.hypot(u / 0.9, max(0, v - 0.2) / 0.8) if v > 0.2 else abs(u) / 0.9
+        if v < -0.92:
+            return b"\x6c\x70\x7c\xff" if abs(u) <= 1 else None
+        if r > 1:
+            return None
+        if r > 0.78:
+            return b"\x8a\x8e\x9a\xff" if (int((v + 1) * 8) + (u > 0)) % 2 else b"\x74\x78\x86\xff"
+        swirl = (math.atan2(v - 0.1, u) * 2 + math.hypot(u, v - 0.1) * 9) % (2 * math.pi) < math.pi
+        return bytes(rgb) + b"\xff" if swirl else bytes(min(255, c + 70) for c in rgb) + b"\xff"
+    return paint
+
+
+def ellipse_paint(rgba):
+    return lambda u, v, w, h: bytes(rgba) if u * u + v * v <= 1 else None
+
+
+def card_paint(rgb):
+    """A relic card: a framed card with a gem."""
+    def paint(u, v, w, h):
+        if abs(u) > 0.96 or abs(v) > 0.97:
+            return None
+        if abs(u) > 0.84 or abs(v) > 0.88:
+            return b"\xd6\xb2\x5c\xff"
+        if abs(u) + abs(v) * 0.75 <= 0.45:
+            return b"\x66\xe0\xf0\xff" if u + v > 0 else b"\x2c\x9c\xb4\xff"
+        return bytes(rgb) + b"\xff"
+    return paint
+
+
+def band_paint(rgb, slope, across):
+    """A strip of ground that many pixels wide, running up to the right at that slope and cut square
+    at both ends, its corners on the picture's edges: strips laid end to end join."""
+    edge = bytes(max(0, c - 25) for c in rgb) + b"\xff"
+    a = math.atan(slope)
+    def paint(u, v, w, h):
+        x, y = u * w / 2, v * h / 2
+        along, side = x * math.cos(a) + y * math.sin(a), -x * math.sin(a) + y * math.cos(a)
+        if abs(along) > (w - across * math.sin(a)) / math.cos(a) / 2 or abs(side) > across / 2:
+            return None
+        if abs(side) > across / 2 - 5:
+            return edge
+        return bytes(rgb) + b"\xff" if int(along // 48) % 2 else bytes(min(255, c + 8) for c in rgb) + b"\xff"
+    return paint
+
+
+def rock_paint(rgb):
+    """A few stones on the ground."""
+    def paint(u, v, w, h):
+        for cu, cv, r in ((-0.45, -0.35, 0.45), (0.35, -0.45, 0.4), (0.05, 0.25, 0.5)):
+            d = math.hypot(u - cu, (v - cv) * 1.3) / r
+            if d <= 1:
+                return bytes(rgb) + b"\xff" if d < 0.8 else bytes(max(0, c - 60) for c in rgb) + b"\xff"
+        return None
+    return paint
+
+
+def tree_paint(rgb):
+    """A tree: a brown trunk under a round crown."""
+    def paint(u, v, w, h):
+        if math.hypot(u / 0.85, (v - 0.3) / 0.65) <= 1:
+            return bytes(rgb) + b"\xff"
+        if abs(u) <= 0.14 and -1 <= v <= -0.2:
+            return b"\x7a\x52\x30\xff"
+        return None
+    return paint
+
+
+# Glyphs on the potions, u and v in -1..1 over the flask's belly.
+GLYPHS = {"plus": lambda u, v: (abs(u) < 0.22 and abs(v) < 0.7) or (abs(v) < 0.22 and abs(u) < 0.7),
+          "up": lambda u, v: (abs(u) < 0.2 and -0.7 < v < 0.2) or (v >= 0.1 and abs(u) <= 0.75 - (v - 0.1) * 1.2),
+          "person": lambda u, v: math.hypot(u, v - 0.35) < 0.3 or (u * u / 0.5 + (v + 0.45) ** 2 / 0.2 < 1)}
+
+PAINTERS = {"tile": lambda rgb, extra: tile_paint(rgb, extra.get("rim", [200, 200, 200]), extra.get("rim_px", 3)),
+            "flask": lambda rgb, extra: flask_paint(rgb, GLYPHS[extra["glyph"]]),
+            "figure": lambda rgb, extra: figure_paint(rgb),
+            "portal": lambda rgb, extra: portal_paint(rgb),
+            "ellipse": lambda rgb, extra: ellipse_paint(rgb + [extra.get("alpha", 255)]),
+            "card": lambda rgb, extra: card_paint(rgb),
+            "band": lambda rgb, extra: band_paint(rgb, extra["slope"], extra["across"]),
+            "rocks": lambda rgb, extra: rock_paint(rgb),
+            "tree": lambda rgb, extra: tree_paint(rgb)}
+
+
+def drawn_png(path, entry):
+    painter, width, height, rgb = entry[:4]
+    paint = PAINTERS[painter](rgb, entry[4] if len(entry) > 4 else {})
+    clear = b"\x00\x00\x00\x00"
+    rows = [b"".join(paint((x + 0.5) / width * 2 - 1, 1 - (y + 0.5) / height * 2, width, height) or clear
+                     for x in range(width)) for y in range(height)]
+    write_png(path, width, height, rows, alpha=True)
+
+
 def screen_pictures(listing, out):
     """The pictures the screens' templates load, listed in data/src/pictures.json and the files of
     data/src/pictures/ (one a feature, merged): single pictures by
-    path, atlases by name with their pictures, sprite tables by path with their count, and effect
-    skeletons by path with the animations they play besides the common ones."""
+    path, atlases by name with their pictures, sprite tables by path with their count, effect
+    skeletons by path with the animations they play besides the common ones, and pictures drawn by a
+    painter at their size."""
     wanted = {}
     folder = os.path.splitext(listing)[0]
     more = sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".json")) \
@@ -435,6 +575,8 @@ def screen_pictures(listing, out):
     for table, count in sorted(wanted.get("tables", {}).items()):
         for i in range(count):
             png(os.path.join(out, table, "%d.png" % i), colour(60 + i), 32)
+    for rel, entry in sorted(wanted.get("drawn", {}).items()):
+        drawn_png(os.path.join(out, rel + ".png"), entry)
     # Effect skeletons: the common animations and the ones their screens play by name.
     for path, extra in sorted(wanted.get("skeletons", {}).items()):
         skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1],

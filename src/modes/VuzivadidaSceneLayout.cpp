@@ -3,8 +3,10 @@
 #include "engine/Canvas.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/FrameTemplates.h"
@@ -102,7 +104,10 @@ void VuzivadidaScene::RegisterScene() {
     // The relic card that flies from the figure to the relic bag.
     engine::Templates::Register(kCardRelicFlyPath, [](TreeBuilder& b) {
         Centred(b, {0, 0}, {120, 160});
-        b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        b.Add<engine::Image>([](engine::Image& i) {
+            i.SetSprite(engine::Resources::TryLoad<engine::Sprite>("Images/Vuzivadida/card_relic"));
+            i.SetRaycastTarget(false);
+        });
     });
     engine::SceneManager::Register(kSceneName, [](engine::SceneBuilder& scene) {
         if (engine::SceneObject* world = scene.Instantiate("Prefabs/Vuzivadida/MFWorld"))

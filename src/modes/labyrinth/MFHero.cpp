@@ -4,9 +4,12 @@
 
 #include "content/ResourceHelper.h"
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "modes/labyrinth/MFFloorTemplates.h"
 
 void MFHero::SetView(engine::SceneObject* go) {
     m_Go = engine::Ref<engine::SceneObject>(go);
@@ -50,22 +53,38 @@ engine::Vec2 MFHero::GetTagPosition() const {
 
 void MFHero::FaceLeft() {
     m_FaceRight = false;
-    if (engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr)
-        mesh->transform()->SetLocalScale({-1, 1, 1});
+    Face(-1);
 }
 
 void MFHero::FaceRight() {
     m_FaceRight = true;
-    if (engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr)
-        mesh->transform()->SetLocalScale({1, 1, 1});
+    Face(1);
+}
+
+void MFHero::Face(float sign) {
+    // The mesh keeps the size its picture is drawn at; only its facing turns.
+    if (engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr) {
+        const engine::Vec3 scale = mesh->transform()->localScale();
+        mesh->transform()->SetLocalScale({sign * std::abs(scale.x), scale.y, scale.z});
+    }
+}
+
+void MFHero::SetBase(const char* picture) {
+    engine::SceneObject* shadow = m_Go ? m_Go->FindChild("Shadow") : nullptr;
+    auto* renderer = shadow ? shadow->Get<engine::SpriteRenderer>() : nullptr;
+    if (!renderer) return;
+    renderer->SetSprite(engine::Resources::TryLoad<engine::Sprite>(picture));
+    MFFloorTemplates::FitPicture(shadow, MFFloorTemplates::kBaseSize);
 }
 
 void MFHero::SetHeroKey(int heroKey) {
     if (heroKey <= 0) return;
     m_HeroKey = heroKey;
     engine::SceneObject* mesh = m_Go ? m_Go->FindChild("Mesh") : nullptr;
-    if (auto* renderer = mesh ? mesh->Get<engine::SpriteRenderer>() : nullptr)
+    if (auto* renderer = mesh ? mesh->Get<engine::SpriteRenderer>() : nullptr) {
         renderer->SetSprite(ResourceHelper::LoadHeroHeadSprite(heroKey));
+        MFFloorTemplates::FitPicture(mesh, MFFloorTemplates::kFigureSize);
+    }
 }
 
 void MFHero::PlayEffectSpawn() {

@@ -39,6 +39,8 @@ public:
     engine::Vec2 GetTagPosition() const;
     void FaceLeft();
     void FaceRight();
+    // Shows that picture under the figure (an enemy's or the player's mark), at the base's size.
+    void SetBase(const char* picture);
     void PlayEffectSpawn();
     // Shows the hero of that key on the picture; a key below 1 leaves it as it is.
     void SetHeroKey(int heroKey);
@@ -63,6 +65,7 @@ public:
 private:
     void TakeNextPoint();
     void SyncView();
+    void Face(float sign);
 
     engine::Ref<engine::SceneObject> m_Go;
     int m_HeroKey = 0;

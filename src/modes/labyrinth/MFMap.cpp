@@ -136,6 +136,7 @@ void MFMap::LayoutViews() {
             go->SetName("HeroPlayer");
             m_HeroPlayer->SetView(go);
             m_HeroPlayer->FaceRight();
+            m_HeroPlayer->SetBase("Images/Vuzivadida/shadow_player");
             m_HeroPlayer->SetHeroKey(GameContext::GetIntance().m_PlayerAvatarId);
         }
 }

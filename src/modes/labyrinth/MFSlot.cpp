@@ -13,6 +13,8 @@
 namespace {
 
 constexpr const char* kBossTagPath = "Prefabs/Vuzivadida/MFBossTag";
+// The red ring under an enemy figure, apart from the player's.
+constexpr const char* kEnemyBasePath = "Images/Vuzivadida/shadow_enemy";
 
 }  // namespace
 
@@ -146,10 +148,12 @@ void MFSlot::LoadObjectOfSlot(const MFSlotData& slotData, bool playEffectSpawn) 
         if (m_Potion && playEffectSpawn) m_Potion->PlayEffectSpawn();
         return;
     }
+    // The figure stands where its container puts it: its position first, then the view it moves.
     m_Figure = std::make_unique<MFHero>();
-    m_Figure->SetView(object);
     m_Figure->SetPosition(object->transform()->position().xy());
+    m_Figure->SetView(object);
     m_Figure->FaceLeft();
+    m_Figure->SetBase(kEnemyBasePath);
     if (!slotData.m_ListHeroModel.empty() && slotData.m_ListHeroModel.front())
         m_Figure->SetHeroKey(slotData.m_ListHeroModel.front()->m_HeroKey);
     if (playEffectSpawn) m_Figure->PlayEffectSpawn();

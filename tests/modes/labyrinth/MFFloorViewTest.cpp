@@ -3,6 +3,8 @@
 // main camera with the tap gate, the update's objects, and the camera following its point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,10 +12,13 @@
 #include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "modes/labyrinth/ITouchProcessor.h"
@@ -123,15 +128,68 @@ TEST_F(MFFloorViewTest, EachSlotKindShowsItsLookAndObject) {
         const engine::Vec2 slot = map->m_ListMFRow[c.row].m_ListMFSlot[c.slot].m_Position;
         EXPECT_FLOAT_EQ(Find(at)->transform()->position().x, slot.x) << at;
         EXPECT_FLOAT_EQ(Find(at)->transform()->position().y, slot.y) << at;
+        // What stands on a slot stands there, not at the floor's origin.
+        if (object) {
+            EXPECT_NEAR(object->transform()->position().x, slot.x, 1e-4f) << at;
+            EXPECT_NEAR(object->transform()->position().y, slot.y, 1e-4f) << at;
+        }
     }
     // Enemies face left; the player's figure faces right on its slot.
-    EXPECT_FLOAT_EQ(ObjectOn(1, 3)->FindChild("Mesh")->transform()->localScale().x, -1);
+    EXPECT_LT(ObjectOn(1, 3)->FindChild("Mesh")->transform()->localScale().x, 0);
     engine::SceneObject* player = Find("MFWorld/Content/HeroPlayer");
     ASSERT_NE(player, nullptr);
-    EXPECT_FLOAT_EQ(player->FindChild("Mesh")->transform()->localScale().x, 1);
+    EXPECT_GT(player->FindChild("Mesh")->transform()->localScale().x, 0);
     EXPECT_FLOAT_EQ(player->transform()->position().x, map->m_ListMFRow[0].m_ListMFSlot[0].m_Position.x);
     ASSERT_NE(Find("MFWorld/Content/MFPortal"), nullptr);
     EXPECT_FLOAT_EQ(Find("MFWorld/Content/MFPortal")->transform()->position().x, map->m_PortalPosition->x);
+}
+
+// Placeholder pictures are 32 pixels square (0.32 units drawn as they are): every piece is still drawn
+// filling its own world box, and an enemy's mark differs from the player's.
+TEST_F(MFFloorViewTest, EachPieceIsDrawnAtItsWorldSizeWhateverItsPicturesSize) {
+    for (const char* name : {"slot_normal", "slot_active", "slot_inactive", "shadow", "shadow_enemy",
+                             "shadow_player", "hero", "potion_heal", "portal", "ground"})
+        engine::Resources::Register<engine::Sprite>(
+            std::string("Images/Vuzivadida/") + name,
+            engine::Sprite::Create(std::make_shared<engine::Texture2D>(32, 32), {0, 0, 32, 32},
+                                   {0.5f, 0.5f}));
+    MFFloorTemplates::RegisterAll();
+    map->LayoutMap(Floor(kRows, 0, true));
+    struct Case {
+        std::string path;
+        engine::Vec2 box;
+    };
+    const std::string player = "MFWorld/Content/HeroPlayer";
+    for (const Case& c :
+         {Case{Slot(1, 1) + "/SlotActive", MFFloorTemplates::kTileSize},
+          Case{Slot(2, 0) + "/SlotNormal", MFFloorTemplates::kTileSize},
+          Case{Slot(0, 0) + "/SlotInactive", MFFloorTemplates::kTileSize},
+          Case{Slot(1, 1) + "/Container/MFPotionHeal(Clone)/Content/Mesh", MFFloorTemplates::kPotionSize},
+          Case{Slot(1, 3) + "/Container/MFHero(Clone)/Shadow", MFFloorTemplates::kBaseSize},
+          Case{player + "/Mesh", MFFloorTemplates::kFigureSize},
+          Case{player + "/Shadow", MFFloorTemplates::kBaseSize},
+          Case{"MFWorld/Content/MFPortal/Mesh", MFFloorTemplates::kPortalSize}}) {
+        engine::SceneObject* picture = Find(c.path);
+        ASSERT_NE(picture, nullptr) << c.path;
+        auto* renderer = picture->Get<engine::SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->sprite()) << c.path;
+        const engine::Vec2 own = renderer->sprite()->worldSize();
+        const engine::Vec3 scale = picture->transform()->localScale();
+        const float w = own.x * std::abs(scale.x), h = own.y * std::abs(scale.y);
+        EXPECT_LE(w, c.box.x + 1e-4f) << c.path;
+        EXPECT_LE(h, c.box.y + 1e-4f) << c.path;
+        EXPECT_NEAR(std::max(w / c.box.x, h / c.box.y), 1, 1e-4f) << c.path << " fills its box";
+    }
+    ASSERT_NE(Find("MFWorld/Ground")->childCount(), 0);
+    engine::SceneObject* ground = Find("MFWorld/Ground")->GetChild(0)->FindChild("Ground");
+    EXPECT_GT(ground->transform()->localScale().x, 10)
+        << "a ground piece spans the strip between piece points";
+    EXPECT_NE(Find(Slot(1, 3) + "/Container/MFHero(Clone)/Shadow")->Get<engine::SpriteRenderer>()->sprite(),
+              Find(player + "/Shadow")->Get<engine::SpriteRenderer>()->sprite());
+    // Standing pieces draw over the tiles and the ground.
+    EXPECT_LT(Find(Slot(1, 1) + "/SlotActive")->Get<engine::SpriteRenderer>()->sortingOrder(), 0);
+    EXPECT_LT(ground->Get<engine::SpriteRenderer>()->sortingOrder(),
+              Find(Slot(1, 1) + "/SlotActive")->Get<engine::SpriteRenderer>()->sortingOrder());
 }
 
 TEST_F(MFFloorViewTest, EnemiesCarryBossTagsWithTheirNumberAndPower) {
