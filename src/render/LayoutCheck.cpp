@@ -435,8 +435,22 @@ private:
         if (looks.shown && button && !e.shaded && !looks.caption && !looks.picture)
             Add(o, "no caption", o.path(),
                 "box " + Describe(e.box) + ", a control that shows nothing: no shown text or picture");
+        if (looks.shown && button && !e.shaded) CheckTileCaption(o, e);
         if (looks.takesTaps) m_controls.push_back(e);
         if (looks.shown) m_shownControls.push_back(e);
+    }
+
+    // A plain tile's caption (its name in words) that does not fit the tile even at the smallest size is
+    // cut at both ends.
+    void CheckTileCaption(const engine::SceneObject& o, const Element& e) {
+        if (m_scope.drawsCaption) return;
+        const auto* image = o.Get<engine::Image>();
+        if (!image || !Shown(*image) || CoveredBelow(o)) return;
+        const std::string caption = TileCaption(*image);
+        if (caption.empty() || CaptionFits(caption, static_cast<int>(e.box.w()), static_cast<int>(e.box.h())))
+            return;
+        Add(o, "clipped", o.path(),
+            "box " + Describe(e.box) + ", its tile caption \"" + caption + "\" does not fit the tile");
     }
 
     void VisitViewport(const engine::SceneObject& o) {

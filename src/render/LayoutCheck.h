@@ -27,7 +27,8 @@
 // - Captions: every shown Button and Toggle shows a caption (a shown text at or below it) or a picture
 //   (an image with a texture, a raw image with a texture, a skeleton) at or below it, or a caption the
 //   renderer draws on it (a plain tile's name in words, TileCaption; LayoutScope::drawsCaption replaces
-//   that rule).
+//   that rule). A tile's drawn caption that does not fit the tile at the smallest size the renderer
+//   writes (CaptionFits) is clipped.
 // - Ways out: every popup that shows a button (a click receiver) has a way out: a control on its root (a tap
 // on the popup
 //   or its shade), or a shown control below it whose

@@ -715,15 +715,16 @@ float CaptionWidth(std::u32string_view line, int px) {
     return w;
 }
 
-// The caption centred in box, bold, on one line or two (split at the space nearest its middle) at the
-// largest size that fits inside the box's margins; at the smallest size what does not fit is cut at
-// the box.
-void DrawCaption(Picture& pic, const std::string& caption, const Clip& box, const Clip& clipIn, Color under,
-                 float alpha) {
-    if (caption.empty() || alpha <= 0 || !Fonts::IsOpen()) return;
-    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+int CaptionLineHeight(int px) {
+    const Glyph* g = Fonts::GetGlyph(U'A', px, FontStyle::Bold);
+    return g ? g->height : px;
+}
+
+}  // namespace
+
+CaptionLayout LayOutCaption(std::string_view caption, int w, int h) {
     constexpr int kMargin = 3, kSmallest = 8;
-    if (w <= 2 * kMargin || h < kSmallest) return;
+    if (caption.empty() || w <= 2 * kMargin || h < kSmallest || !Fonts::IsOpen()) return {};
     const std::u32string text = engine::utf8::Decode(caption);
     std::vector<std::u32string> one{text}, two;
     size_t split = std::u32string::npos;
@@ -733,36 +734,42 @@ void DrawCaption(Picture& pic, const std::string& caption, const Clip& box, cons
              std::abs(2 * int(i) - int(text.size())) < std::abs(2 * int(split) - int(text.size()))))
             split = i;
     if (split != std::u32string::npos) two = {text.substr(0, split), text.substr(split + 1)};
-    auto lineHeight = [](int px) {
-        const Glyph* g = Fonts::GetGlyph(U'A', px, FontStyle::Bold);
-        return g ? g->height : px;
-    };
     auto fits = [&](const std::vector<std::u32string>& lines, int px) {
-        if (lineHeight(px) * static_cast<int>(lines.size()) > h - 2) return false;
+        if (CaptionLineHeight(px) * static_cast<int>(lines.size()) > h - 2) return false;
         for (const auto& l : lines)
             if (CaptionWidth(l, px) > static_cast<float>(w - 2 * kMargin)) return false;
         return true;
     };
     const int largest = std::clamp(h * 2 / 5, kSmallest, 22);
-    const std::vector<std::u32string>* lines = &one;
-    int px = kSmallest;
     for (int size = largest; size >= kSmallest; --size) {
-        if (fits(one, size)) {
-            px = size;
-            lines = &one;
-            break;
-        }
-        if (!two.empty() && fits(two, size)) {
-            px = size;
-            lines = &two;
-            break;
-        }
+        if (fits(one, size)) return {one, size, true};
+        if (!two.empty() && fits(two, size)) return {two, size, true};
     }
+    return {one, kSmallest, false};
+}
+
+bool CaptionFits(std::string_view caption, int w, int h) {
+    if (caption.empty() || !Fonts::IsOpen()) return true;
+    return LayOutCaption(caption, w, h).fits;
+}
+
+namespace {
+
+// The caption centred in box, bold, on one line or two (split at the space nearest its middle) at the
+// largest size that fits inside the box's margins; at the smallest size what does not fit is cut at
+// the box.
+void DrawCaption(Picture& pic, const std::string& caption, const Clip& box, const Clip& clipIn, Color under,
+                 float alpha) {
+    if (caption.empty() || alpha <= 0 || !Fonts::IsOpen()) return;
+    const CaptionLayout layout = LayOutCaption(caption, box.x1 - box.x0, box.y1 - box.y0);
+    if (layout.lines.empty()) return;
+    const std::vector<std::u32string>* lines = &layout.lines;
+    const int px = layout.px, w = box.x1 - box.x0, h = box.y1 - box.y0;
     const Clip clip =
         clipIn.Intersect({box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1}).Intersect(pic.full());
     Rgba colour = Luminance(under) > 0.5f ? Rgba{20, 20, 20, 255} : Rgba{245, 245, 245, 255};
     colour.a = static_cast<uint8_t>(std::clamp(alpha, 0.f, 1.f) * 255);
-    const int lh = lineHeight(px), count = static_cast<int>(lines->size());
+    const int lh = CaptionLineHeight(px), count = static_cast<int>(lines->size());
     int top = box.y0 + (h + lh * count + 1) / 2;
     for (const std::u32string& line : *lines) {
         float x = static_cast<float>(box.x0) + (static_cast<float>(w) - CaptionWidth(line, px)) / 2;

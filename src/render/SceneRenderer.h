@@ -41,6 +41,19 @@ std::string CaptionOfName(std::string_view name);
 // to tap) writes nothing.
 std::string TileCaption(const engine::Image& image);
 
+// How the renderer lays a tile's caption out in a box of w x h pixels: centred, bold, on one line or two
+// (split at the space nearest its middle) at the largest size that fits inside the box's margins; fits
+// is false when even the smallest size does not, and the caption is then cut at the box. No lines for
+// an empty caption, a box too small to write in, or without the fonts.
+struct CaptionLayout {
+    std::vector<std::u32string> lines;
+    int px = 0;
+    bool fits = false;
+};
+CaptionLayout LayOutCaption(std::string_view caption, int w, int h);
+// Whether the caption fits a box of w x h pixels (true without the fonts, which measure it).
+bool CaptionFits(std::string_view caption, int w, int h);
+
 class SceneRenderer {
 public:
     // Opens the fonts (Fonts::DefaultFolder unless open), installs the text metrics and attaches to

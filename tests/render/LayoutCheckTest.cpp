@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -275,6 +276,25 @@ TEST_F(LayoutCheckTest, NamesAButtonWithoutCaptionOrPictureButNotATileTheRendere
         if (f.kind == "no caption") found.push_back(f.paths);
     EXPECT_EQ(found, (std::vector<std::string>{"Screen(Clone)/ButtonBlank", "Screen(Clone)/ButtonHidden",
                                                "Screen(Clone)/ButtonSweepAll"}));
+}
+
+// A tile's caption is its name in words, written as large as fits; one that does not fit its tile even
+// at the smallest size is cut at both ends ("fo Curr L"), which the fonts measure.
+TEST_F(LayoutCheckTest, NamesATileWhoseCaptionDoesNotFitIt) {
+    render::testing::DrawingScope drawing;
+    ASSERT_TRUE(drawing.ok());
+    Build([](TreeBuilder& b) {
+        for (auto [name, x, size] : {std::tuple{"ButtonInfoCurrentLevel", 100.f, Vec2{40, 30}},
+                                     std::tuple{"ButtonInfoNextLevel", 300.f, Vec2{200, 60}},
+                                     std::tuple{"ButtonSweepAll", 600.f, Vec2{160, 60}}})
+            b.Child(name, [=](TreeBuilder& bt) {
+                Place(bt, {x, 100}, size);
+                bt.Add<engine::Image>().Add<engine::Button>();
+            });
+    });
+    EXPECT_EQ(Found(), (std::vector<std::string>{"clipped | Screen(Clone)/ButtonInfoCurrentLevel"}))
+        << Lines();
+    EXPECT_NE(Lines().find("\"Info Current Level\" does not fit"), std::string::npos) << Lines();
 }
 
 // An image drawn hatched is a finding, whether its picture did not load or it was never given one; a
