@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
 #include "frame/widgets/SpriteTable.h"
@@ -65,8 +66,10 @@ void CellGuildTopContribute::BuildParts(engine::TreeBuilder& b, const std::strin
 void CellGuildTopContribute::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCellSize);
-        b.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); })
-            .Add<CellGuildTopContribute>();
+        b.Add<engine::Image>([](engine::Image& image) {
+             image.SetRaycastTarget(false);
+             Faces::Set(image, Faces::kCell);
+         }).Add<CellGuildTopContribute>();
         BuildParts(b, "");
     });
 }

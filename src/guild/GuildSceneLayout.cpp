@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "guild/GuildScene.h"
@@ -43,7 +44,8 @@ constexpr float kSpotY = -30;
 void Spot(TreeBuilder& stage, int i) {
     const std::string name = "Hero" + std::to_string(i);
     stage.Child(name, [i, name](TreeBuilder& h) {
-        Centred(h, {-450.0f + 150.0f * static_cast<float>(i), kSpotY + (i % 2 == 0 ? 0.f : -40.f)}, {140, 120});
+        Centred(h, {-450.0f + 150.0f * static_cast<float>(i), kSpotY + (i % 2 == 0 ? 0.f : -40.f)},
+                {140, 120});
         h.Add<HeroHome2>();
         const std::string at = "Stage/" + name + "/GroupHero/";
         h.Child("GroupHero", [at](TreeBuilder& g) {
@@ -75,8 +77,9 @@ void Layout(TreeBuilder& b) {
         s.Child("PointA", [](TreeBuilder& p) { Centred(p, {-450, kSpotY}, {4, 4}); });
         s.Child("PointB", [](TreeBuilder& p) { Centred(p, {450, kSpotY}, {4, 4}); });
     });
-    b.Ref(&GuildScene::m_panelHero, "Stage").Ref(&GuildScene::PointA, "Stage/PointA").Ref(&GuildScene::PointB,
-                                                                                       "Stage/PointB");
+    b.Ref(&GuildScene::m_panelHero, "Stage")
+        .Ref(&GuildScene::PointA, "Stage/PointA")
+        .Ref(&GuildScene::PointB, "Stage/PointB");
     for (int i = 0; i < GuildScene::kStageCats; ++i)
         b.Link("Stage/Hero" + std::to_string(i), [root = b.object()](engine::SceneObject* target) {
             auto* scene = root->Get<GuildScene>();
@@ -91,7 +94,10 @@ void Layout(TreeBuilder& b) {
         FrameTemplates::BindClick(b, path, button.click);
         FrameTemplates::BindCaption(b, path + "/Text", button.captionKey);
         if (button.dot)
-            ImageChild(b, button.dot, {button.position.x + 100, button.position.y + 32}, {26, 26});
+            b.Child(button.dot, [&button](TreeBuilder& dot) {
+                Centred(dot, {button.position.x + 100, button.position.y + 32}, {26, 26});
+                Faces::Add(dot, Faces::kDot);
+            });
     }
     ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64}, "Text");
     FrameTemplates::BindClick(b, "ButtonBack", &GuildScene::ButtonBackClick);

@@ -69,7 +69,8 @@ void PopupBossGuild::RegisterTemplate() {
         [](engine::TreeBuilder& c) {
             TabTemplates::TabBarChild(
                 c, "Content/TabBar", {0, 290}, {600, 56}, {200, 50},
-                {{"TabBattle", TAB_BUTTON_BATTLE, -110}, {"TabTopDamage", TAB_BUTTON_TOP_DAMAGE, 110}});
+                {{"TabBattle", TAB_BUTTON_BATTLE, -110, "LBL_GUILD_BOSS_TAB_BATTLE"},
+                 {"TabTopDamage", TAB_BUTTON_TOP_DAMAGE, 110, "LBL_GUILD_BOSS_TAB_TOP_DAMAGE"}});
             GuildBossPanels::BuildStart(c);
             GuildBossPanels::BuildTopDamage(c);
             ButtonChild(c, "ButtonClose", {400, 290}, {56, 56});

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/gates/Teleport.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -35,7 +36,9 @@ void ShowInput(engine::TreeBuilder& c, const std::string& name, engine::Vec2 pos
                const std::string& path) {
     c.Child(name, [=](engine::TreeBuilder& in) {
         in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-        in.Add<engine::Image>().Add<engine::InputField>();
+        in.Add<engine::Image>([](engine::Image& image) {
+              Faces::Set(image, Faces::kField);
+          }).Add<engine::InputField>();
         DialogTemplates::TextChild(in, "Text", {0, 0}, {size.x - 20, size.y - 8}, 24);
         in.Ref(&engine::InputField::textComponent, path + "/Text");
     });
@@ -48,9 +51,11 @@ void ShowInput(engine::TreeBuilder& c, const std::string& name, engine::Vec2 pos
 void CellGuild::SetData(const GuildInfo& info) {
     m_GuildInfo = info;
     if (m_ImageAvatar)
-        m_ImageAvatar->SetSprite(Utils::LoadSprite(ButtonGuildAvatar::kAtlas, GuildRules::FlagSprite(info.m_GuildAvatar)));
+        m_ImageAvatar->SetSprite(
+            Utils::LoadSprite(ButtonGuildAvatar::kAtlas, GuildRules::FlagSprite(info.m_GuildAvatar)));
     PlayerText::SetPlain(m_TextGuildName.get(), info.m_GuildName);
-    if (m_TextMember) m_TextMember->SetText(std::to_string(info.m_NumMember) + "/" + std::to_string(info.m_MaxMember));
+    if (m_TextMember)
+        m_TextMember->SetText(std::to_string(info.m_NumMember) + "/" + std::to_string(info.m_MaxMember));
 }
 
 void CellGuild::ButtonApplyClick() {
@@ -61,7 +66,10 @@ void CellGuild::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCellSize);
-        b.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); }).Add<CellGuild>();
+        b.Add<engine::Image>([](engine::Image& image) {
+             image.SetRaycastTarget(false);
+             Faces::Set(image, Faces::kCell);
+         }).Add<CellGuild>();
         b.Ref(&CellGuild::m_ImageAvatar, "ImageAvatar")
             .Ref(&CellGuild::m_TextGuildName, "TextGuildName")
             .Ref(&CellGuild::m_TextMember, "TextMember");
@@ -187,7 +195,8 @@ void PopupCreateGuild::OnCreated(const engine::Bytes* data) {
     auto v = NetworkController::ParsePb<pbdson::CommonVector>(data);
     if (!v) return;
     const auto& numbers = v->aLong();
-    if (numbers.size() > 1) BonusModel::ParseBonusReceived(std::vector<int64_t>(numbers.begin() + 1, numbers.end()), true);
+    if (numbers.size() > 1)
+        BonusModel::ParseBonusReceived(std::vector<int64_t>(numbers.begin() + 1, numbers.end()), true);
     GameContext::GetIntance().m_GuildId = static_cast<int>(Utils::GetListValue(numbers, 0));
     TeleportEx::Teleport::To(TeleportEx::GateWayID::GuildScene);
     ClosePopup();
@@ -237,8 +246,10 @@ void PopupCreateGuild::RegisterTemplate() {
                 .Ref(&PopupCreateGuild::m_PoolGuild, "Content/BoxSearch/ListGuild");
             FrameTemplates::BindClick(b, "Content/TabCreate", &PopupCreateGuild::TabCreateClick);
             FrameTemplates::BindClick(b, "Content/TabSearch", &PopupCreateGuild::TabSearchClick);
-            FrameTemplates::BindClick(b, "Content/BoxCreate/ButtonCreate", &PopupCreateGuild::ButtonCreateClick);
-            FrameTemplates::BindClick(b, "Content/BoxSearch/ButtonSearch", &PopupCreateGuild::ButtonSearchClick);
+            FrameTemplates::BindClick(b, "Content/BoxCreate/ButtonCreate",
+                                      &PopupCreateGuild::ButtonCreateClick);
+            FrameTemplates::BindClick(b, "Content/BoxSearch/ButtonSearch",
+                                      &PopupCreateGuild::ButtonSearchClick);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupCreateGuild::ButtonCloseClick);
             FrameTemplates::BindCaption(b, "Content/TabCreate/Text", "LBL_GUILD_CREATE");
             FrameTemplates::BindCaption(b, "Content/TabSearch/Text", "LBL_GUILD_SEARCH");
@@ -259,8 +270,9 @@ void PopupCreateGuild::RegisterTemplate() {
                 box.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {860, 520});
                 ShowInput(box, "InputSearch", {-120, 210}, {520, 64}, "Content/BoxSearch/InputSearch");
                 ButtonChild(box, "ButtonSearch", {260, 210}, {180, 64}, "Text");
-                VerticalPoolGroupTemplates::ListChild(box, "Content/BoxSearch/ListGuild", {0, -40}, {kCellSize.x, 420},
-                                                      kCellSize, CellGuild::kTemplatePath);
+                VerticalPoolGroupTemplates::ListChild(box, "Content/BoxSearch/ListGuild", {0, -40},
+                                                      {kCellSize.x, 420}, kCellSize,
+                                                      CellGuild::kTemplatePath);
             });
         });
 }

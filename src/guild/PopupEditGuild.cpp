@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
@@ -26,7 +27,9 @@ namespace {
 void InputChild(engine::TreeBuilder& c, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
     c.Child(name, [=](engine::TreeBuilder& in) {
         in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-        in.Add<engine::Image>().Add<engine::InputField>();
+        in.Add<engine::Image>([](engine::Image& image) {
+              Faces::Set(image, Faces::kField);
+          }).Add<engine::InputField>();
         DialogTemplates::TextChild(in, "Text", {0, 0}, {size.x - 20, size.y - 8}, 24);
         in.Ref(&engine::InputField::textComponent, "Content/" + name + "/Text");
     });
@@ -36,7 +39,8 @@ void InputChild(engine::TreeBuilder& c, const std::string& name, engine::Vec2 po
 
 // ---- PopupEditGuild
 
-PopupEditGuild* PopupEditGuild::ShowUp(const std::string& guildName, int guildAvatarId, const std::string& guildMotto) {
+PopupEditGuild* PopupEditGuild::ShowUp(const std::string& guildName, int guildAvatarId,
+                                       const std::string& guildMotto) {
     auto* popup = ShowPopup<PopupEditGuild>(kTemplatePath);
     if (popup) popup->SetGuildInfo(guildName, guildAvatarId, guildMotto);
     return popup;
@@ -67,7 +71,8 @@ void PopupEditGuild::Start() {
             };
         };
     }
-    if (m_GoButtonRename) m_GoButtonRename->SetActive(GameContext::GetIntance().m_GuildRole == GuildRole::LEADER);
+    if (m_GoButtonRename)
+        m_GoButtonRename->SetActive(GameContext::GetIntance().m_GuildRole == GuildRole::LEADER);
 }
 
 void PopupEditGuild::SaveClick() {
@@ -133,7 +138,8 @@ void PopupGuildRename::SaveClick() {
 void PopupGuildRename::ProcessKEvent(int eventId, const engine::Bytes* data) {
     BasePopup::ProcessKEvent(eventId, data);
     if (eventId != DataSender::GUILD_RENAME) return;
-    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(data)) BonusModel::ParseBonusReceived(v->aLong(), true);
+    if (auto v = NetworkController::ParsePb<pbdson::CommonVector>(data))
+        BonusModel::ParseBonusReceived(v->aLong(), true);
     engine::Debug::Log("---- gem after rename: " + std::to_string(GameContext::GetIntance().m_PelkToken));
     if (m_RenameSuccessCb) m_RenameSuccessCb();
     engine::Destroy(sceneObject());

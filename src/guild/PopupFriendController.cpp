@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
@@ -21,6 +22,7 @@
 #include "guild/friends/FriendCells.h"
 #include "guild/friends/FriendPanels.h"
 #include "guild/friends/PanelScout.h"
+#include "guild/friends/PopupAtkBossScout.h"
 #include "guild/friends/TabFriend.h"
 #include "requests/DataSender.h"
 #include "state/context/DataCache.h"
@@ -33,9 +35,22 @@ constexpr engine::Vec2 kContentSize{1000, 640};
 constexpr engine::Vec2 kCellSize{640, 100};
 constexpr engine::Vec2 kPanelSize{700, 520};
 const std::string kPanels = "Content/Panels/";
+constexpr const char* kHeartIcon = "Images/Friend/icon_heart";
 
 void SetActive(const engine::Ref<engine::SceneObject>& go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+// A 40-pixel icon showing the picture at path.
+void IconChild(engine::TreeBuilder& parent, const std::string& name, engine::Vec2 position,
+               const char* path) {
+    parent.Child(name, [&](engine::TreeBuilder& icon) {
+        DialogTemplates::Centred(icon, position, {40, 40});
+        icon.Add<engine::Image>([path](engine::Image& image) {
+            image.SetRaycastTarget(false);
+            image.SetSprite(Utils::createSprite(path));
+        });
+    });
 }
 
 void TabChild(engine::TreeBuilder& tabs, int id, const char* key) {
@@ -43,19 +58,29 @@ void TabChild(engine::TreeBuilder& tabs, int id, const char* key) {
     const std::string name = "Tab" + std::to_string(id);
     const std::string at = "Content/Tabs/" + name + "/";
     tabs.Child(name, [&](engine::TreeBuilder& t) {
-        t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180.f - 100.f * static_cast<float>(id)}, {200, 84});
+        t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180.f - 100.f * static_cast<float>(id)},
+               {200, 84});
         t.Add<engine::Image>().Add<engine::Button>().Add<TabFriend>([id](TabFriend& tab) { tab.tabId = id; });
-        t.Ref(&TabFriend::m_TextName, at + "Text").Ref(&TabFriend::m_ImgOn, at + "On").Ref(&TabFriend::m_ImgOff, at + "Off");
-        ImageChild(t, "Off", {0, 0}, {200, 84});
-        ImageChild(t, "On", {0, 0}, {200, 84});
+        t.Ref(&TabFriend::m_TextName, at + "Text")
+            .Ref(&TabFriend::m_ImgOn, at + "On")
+            .Ref(&TabFriend::m_ImgOff, at + "Off");
+        for (const auto& [look, face] : {std::pair{"Off", Faces::kTabOff}, std::pair{"On", Faces::kTabOn}})
+            t.Child(look, [face = face](engine::TreeBuilder& l) {
+                Centred(l, {0, 0}, {200, 84});
+                Faces::Add(l, face);
+            });
         TextChild(t, "Text", {0, 0}, {190, 40}, 24);
-        ImageChild(t, "Notify", {88, 30}, {24, 24});
+        t.Child("Notify", [](engine::TreeBuilder& dot) {
+            Centred(dot, {88, 30}, {24, 24});
+            Faces::Add(dot, Faces::kDot);
+        });
         FrameTemplates::BindCaption(t, at + "Text", key);
         FrameTemplates::BindClick(t, "Content/Tabs/" + name, &TabFriend::onClick);
     });
 }
 
-void PanelNode(engine::TreeBuilder& panels, const std::string& name, const std::function<void(engine::TreeBuilder&)>& fill) {
+void PanelNode(engine::TreeBuilder& panels, const std::string& name,
+               const std::function<void(engine::TreeBuilder&)>& fill) {
     panels.Child(name, [&](engine::TreeBuilder& p) {
         p.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPanelSize);
         if (fill) fill(p);
@@ -71,9 +96,9 @@ void BuildFriendList(engine::TreeBuilder& p) {
         .Ref(&PanelListFriend::m_TextStamina, at + "TextStamina");
     VerticalPoolGroupTemplates::ListChild(p, at + "ListFriend", {0, 30}, {kCellSize.x, 420}, kCellSize,
                                           ItemFriendController::kTemplatePath);
-    ImageChild(p, "IconHeart", {-300, -230}, {40, 40});
+    IconChild(p, "IconHeart", {-300, -230}, kHeartIcon);
     TextChild(p, "TextHeart", {-220, -230}, {120, 36}, 24);
-    ImageChild(p, "IconStamina", {-120, -230}, {40, 40});
+    IconChild(p, "IconStamina", {-120, -230}, PopupAtkBossScout::kStaminaIcon);
     TextChild(p, "TextStamina", {-20, -230}, {160, 36}, 24);
     ButtonChild(p, "ButtonSendAndReceive", {230, -230}, {220, 60}, "Text");
     FrameTemplates::BindCaption(p, at + "ButtonSendAndReceive/Text", "LBL_FRIEND_SEND_RECEIVE_ALL");
@@ -87,7 +112,9 @@ void BuildApply(engine::TreeBuilder& p) {
     p.Ref(&PanelApply::m_List, at + "ListRecommend").Ref(&PanelApply::m_InputId, at + "InputId");
     p.Child("InputId", [&](engine::TreeBuilder& in) {
         in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-120, 220}, {360, 60});
-        in.Add<engine::Image>().Add<engine::InputField>();
+        in.Add<engine::Image>([](engine::Image& image) {
+              Faces::Set(image, Faces::kField);
+          }).Add<engine::InputField>();
         TextChild(in, "Text", {0, 0}, {340, 50}, 24);
         TextChild(in, "Placeholder", {0, 0}, {340, 50}, 22);
         in.Ref(&engine::InputField::textComponent, at + "InputId/Text");
@@ -134,7 +161,8 @@ void PopupFriendController::Awake() {
             if (auto* tab = group->GetChild(i)->Get<TabFriend>()) m_Tabs.emplace_back(tab);
     SetActive(m_TabScout, DbManager::GetInstance().IsFunctionOpen(kScoutFunction));
     if (listPanelContent[TAB_SCOUT] && !m_PanelScout)
-        if (auto* go = Utils::LoadPrefabAndInstantiate(PanelScout::kTemplatePath, listPanelContent[TAB_SCOUT].get()))
+        if (auto* go =
+                Utils::LoadPrefabAndInstantiate(PanelScout::kTemplatePath, listPanelContent[TAB_SCOUT].get()))
             m_PanelScout = engine::Ref<PanelScout>(go->Get<PanelScout>());
     for (auto& panel : listPanelContent) SetActive(panel, false);
     for (auto& tab : m_Tabs)
@@ -161,7 +189,8 @@ void PopupFriendController::Update() {
 void PopupFriendController::TabOnClick(int tabIndex) {
     if (tabIndex == currTab || tabIndex < 0 || tabIndex >= kTabCount) return;
     if (tabIndex == TAB_SCOUT && GameContext::GetIntance().m_PlayerLevel < kScoutLevel) {
-        Toast::ShowToast(I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_LEVEL_2", {std::to_string(kScoutLevel)}));
+        Toast::ShowToast(
+            I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_LEVEL_2", {std::to_string(kScoutLevel)}));
         return;
     }
     currTab = tabIndex;
@@ -259,7 +288,8 @@ void PopupFriendController::RegisterTemplate() {
                 b.Link(path, [i](engine::SceneObject* target) {
                     auto* popup = target->FindInParents<PopupFriendController>();
                     if (!popup) return false;
-                    popup->listPanelContent[static_cast<size_t>(i)] = engine::Ref<engine::SceneObject>(target);
+                    popup->listPanelContent[static_cast<size_t>(i)] =
+                        engine::Ref<engine::SceneObject>(target);
                     return true;
                 });
             }
@@ -270,7 +300,8 @@ void PopupFriendController::RegisterTemplate() {
             ButtonChild(c, "ButtonClose", {470, 290}, {56, 56});
             c.Child("Tabs", [](engine::TreeBuilder& tabs) {
                 tabs.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-390, 0}, {200, 440});
-                const char* keys[] = {"LBL_FRIEND", "MSG_TITLE_MAKE_FRIEND", "MSG_FRIEND_REQUEST_LIST", "MSG_TITLE_SCOUT"};
+                const char* keys[] = {"LBL_FRIEND", "MSG_TITLE_MAKE_FRIEND", "MSG_FRIEND_REQUEST_LIST",
+                                      "MSG_TITLE_SCOUT"};
                 for (int i = 0; i < kTabCount; ++i) TabChild(tabs, i, keys[i]);
             });
             c.Child("Panels", [](engine::TreeBuilder& panels) {

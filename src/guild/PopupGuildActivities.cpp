@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -30,7 +31,11 @@ void CellGuildActivity::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& row) {
         row.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCellSize);
-        row.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<CellGuildActivity>();
+        row.Add<engine::Image>([](engine::Image& i) {
+               i.SetRaycastTarget(false);
+               Faces::Set(i, Faces::kCell);
+           })
+            .Add<CellGuildActivity>();
         row.Ref(&CellGuildActivity::m_TextDate, "TextDate").Ref(&CellGuildActivity::m_TextLog, "TextLog");
         TextChild(row, "TextDate", {-250, 0}, {200, 80}, 20);
         TextChild(row, "TextLog", {100, 0}, {480, 80}, 22);
@@ -89,7 +94,7 @@ void PopupGuildActivities::RegisterTemplate() {
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 260}, {600, 44}, 30);
             ButtonChild(c, "ButtonClose", {370, 270}, {56, 56});
-            VerticalPoolGroupTemplates::ListChild(c, "Content/ListActivity", {0, -30}, {kCellSize.x, 500}, kCellSize,
-                                                  CellGuildActivity::kTemplatePath);
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListActivity", {0, -30}, {kCellSize.x, 500},
+                                                  kCellSize, CellGuildActivity::kTemplatePath);
         });
 }

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
@@ -54,8 +55,10 @@ void CellGuildApplication::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCellSize);
-        b.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); })
-            .Add<CellGuildApplication>();
+        b.Add<engine::Image>([](engine::Image& image) {
+             image.SetRaycastTarget(false);
+             Faces::Set(image, Faces::kCell);
+         }).Add<CellGuildApplication>();
         b.Ref(&CellGuildApplication::m_PlayerAvatar, "PlayerAvatar")
             .Ref(&CellGuildApplication::m_TextPlayername, "TextPlayername")
             .Ref(&CellGuildApplication::m_TextLevel, "TextLevel");
@@ -75,7 +78,9 @@ void CellGuildApplication::RegisterTemplate() {
 
 // ---- PopupGuildApplication
 
-PopupGuildApplication* PopupGuildApplication::ShowUp() { return ShowPopup<PopupGuildApplication>(kTemplatePath); }
+PopupGuildApplication* PopupGuildApplication::ShowUp() {
+    return ShowPopup<PopupGuildApplication>(kTemplatePath);
+}
 
 void PopupGuildApplication::Start() {
     BasePopup::Start();

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -42,7 +43,8 @@ PopupGuildContribute* PopupGuildContribute::ShowUp() {
 }
 
 void PopupGuildContribute::Init() {
-    if (m_ContributionCount) m_ContributionCount->SetText(std::to_string(StaticData::m_TotalGuildCoinOfYourGuild));
+    if (m_ContributionCount)
+        m_ContributionCount->SetText(std::to_string(StaticData::m_TotalGuildCoinOfYourGuild));
 }
 
 void PopupGuildContribute::Start() {
@@ -123,7 +125,9 @@ void PopupGuildContribute::OnRanking(const engine::Bytes* data) {
     m_PoolGroup->setAdapter(std::vector<PoolItem>(m_Ranking.begin(), m_Ranking.end()), true);
 }
 
-void PopupGuildContribute::ButtonHelpClick() { PopupHelp::showYourselfWithKey("key_help_guild_contribution"); }
+void PopupGuildContribute::ButtonHelpClick() {
+    PopupHelp::showYourselfWithKey("key_help_guild_contribution");
+}
 
 void PopupGuildContribute::ButtonCloseClick() { ClosePopup(); }
 
@@ -150,12 +154,14 @@ void PopupGuildContribute::RegisterTemplate() {
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 290}, {600, 44}, 30);
             TextChild(c, "ContributionCount", {0, 240}, {400, 40}, 26);
-            VerticalPoolGroupTemplates::ListChild(c, "Content/ScrollData", {0, 20}, {kCellSize.x, 360}, kCellSize,
-                                                  CellGuildTopContribute::kTemplatePath);
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ScrollData", {0, 20}, {kCellSize.x, 360},
+                                                  kCellSize, CellGuildTopContribute::kTemplatePath);
             TextChild(c, "TextEmpty", {0, 20}, {500, 40}, 24);
             c.Child("CellMe", [](engine::TreeBuilder& me) {
                 Centred(me, {0, -210}, kCellSize);
-                me.Add<engine::Image>().Add<CellGuildTopContribute>();
+                me.Add<engine::Image>([](engine::Image& image) {
+                      Faces::Set(image, Faces::kCell);
+                  }).Add<CellGuildTopContribute>();
                 CellGuildTopContribute::BuildParts(me, "Content/CellMe/");
             });
             ButtonChild(c, "ButtonDonate1", {-160, -285}, {220, 56}, "Text");

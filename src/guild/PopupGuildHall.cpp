@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/pools/PoolItem.h"
@@ -58,6 +59,14 @@ void SetActive(const engine::Ref<engine::SceneObject>& go, bool on) {
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
+}
+
+// A red dot at position: something waits there.
+void DotChild(engine::TreeBuilder& parent, const std::string& name, engine::Vec2 position) {
+    parent.Child(name, [position](engine::TreeBuilder& dot) {
+        DialogTemplates::Centred(dot, position, {24, 24});
+        Faces::Add(dot, Faces::kDot);
+    });
 }
 
 bool IsOfficer(GuildRole role) { return role == GuildRole::CO_LEADER || role == GuildRole::LEADER; }
@@ -134,7 +143,8 @@ void PanelGuildManagerMenu::HideMenu() { sceneObject()->SetActive(false); }
 
 void PanelGuildManagerMenu::ApplicationClick() {
     HideMenu();
-    NotificationManager::Instance().RemoveNotifyId(NotificationManager::ID_NOTIFY_GUILD_APPLICATION_WAIT_APPROVAL);
+    NotificationManager::Instance().RemoveNotifyId(
+        NotificationManager::ID_NOTIFY_GUILD_APPLICATION_WAIT_APPROVAL);
     PopupGuildApplication* popup = PopupGuildApplication::ShowUp();
     if (!popup) return;
     popup->m_GuildApplicationProcessedCb = [] {
@@ -213,8 +223,9 @@ void PopupGuildHall::ShowGuild(const pbdson::ClanInfor& clan) {
     // A level without a next step (maxExp 0 or less) shows an empty bar.
     if (m_SliderLevelProgress)
         m_SliderLevelProgress->SetValueWithoutNotify(
-            clan.maxExp() > 0 ? static_cast<float>(static_cast<double>(clan.exp()) / static_cast<double>(clan.maxExp()))
-                              : 0.f);
+            clan.maxExp() > 0
+                ? static_cast<float>(static_cast<double>(clan.exp()) / static_cast<double>(clan.maxExp()))
+                : 0.f);
     GameContext::GetIntance().m_GuildFlagId = clan.avatar();
     m_LstMemberInfo = GuildMemberInfo::FromClan(clan, GameContext::GetIntance().m_GuildRole, true);
     engine::Debug::Log("------ Num clan memer: " + std::to_string(m_LstMemberInfo.size()));
@@ -266,14 +277,15 @@ void PopupGuildHall::OnRollCall(const engine::Bytes* data) {
 }
 
 void PopupGuildHall::ActivityClick() {
-    PopupGuildActivities::ShowUp(GuildActivity::FromTexts(m_ClanInfo ? m_ClanInfo->activityLog()
-                                                                      : std::vector<std::string>{}));
+    PopupGuildActivities::ShowUp(
+        GuildActivity::FromTexts(m_ClanInfo ? m_ClanInfo->activityLog() : std::vector<std::string>{}));
 }
 
 void PopupGuildHall::QuitClick() {
     engine::Ref<PopupGuildHall> self(this);
     PopupMessage::ShowUp(
-        I2LanguagesHelper::GetTranslation("MSG_NOTI_QUIT_CLAN"), I2LanguagesHelper::GetTranslation("ACTION_ACCEPT"),
+        I2LanguagesHelper::GetTranslation("MSG_NOTI_QUIT_CLAN"),
+        I2LanguagesHelper::GetTranslation("ACTION_ACCEPT"),
         [self] {
             if (self && self->m_DataSender) self->m_DataSender->GuildQuit();
         },
@@ -289,7 +301,8 @@ void PopupGuildHall::OnQuit() {
 
 void PopupGuildHall::EditInfoClick() {
     if (!m_ClanInfo) return;
-    PopupEditGuild* popup = PopupEditGuild::ShowUp(m_ClanInfo->name(), m_ClanInfo->avatar(), m_ClanInfo->status());
+    PopupEditGuild* popup =
+        PopupEditGuild::ShowUp(m_ClanInfo->name(), m_ClanInfo->avatar(), m_ClanInfo->status());
     if (!popup) return;
     engine::Ref<PopupGuildHall> self(this);
     popup->m_EditSuccessCb = [self] {
@@ -342,7 +355,8 @@ void PopupGuildHall::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/PanelManagerMenu", &PanelGuildManagerMenu::HideMenu);
             FrameTemplates::BindClick(b, "Content/PanelManagerMenu/ButtonApplication",
                                       &PanelGuildManagerMenu::ApplicationClick);
-            FrameTemplates::BindClick(b, "Content/PanelManagerMenu/ButtonMail", &PanelGuildManagerMenu::MailClick);
+            FrameTemplates::BindClick(b, "Content/PanelManagerMenu/ButtonMail",
+                                      &PanelGuildManagerMenu::MailClick);
             const std::pair<const char*, const char*> captions[] = {
                 {"Content/ButtonRollCall/Text", "LBL_GUILD_ROLL_CALL"},
                 {"Content/ButtonRollCallDone/Text", "LBL_GUILD_ROLL_CALL"},
@@ -372,17 +386,17 @@ void PopupGuildHall::RegisterTemplate() {
                 TextChild(box, "TextProgress", {0, -90}, {280, 30}, 20);
                 TextChild(box, "TextMotto", {0, -150}, {280, 80}, 20);
             });
-            VerticalPoolGroupTemplates::ListChild(c, "Content/ListMember", {150, 20}, {kCellSize.x, 460}, kCellSize,
-                                                  CellGuildMember::kTemplatePath);
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListMember", {150, 20}, {kCellSize.x, 460},
+                                                  kCellSize, CellGuildMember::kTemplatePath);
             ButtonChild(c, "ButtonRollCall", {-380, -260}, {170, 64}, "Text");
             ButtonChild(c, "ButtonRollCallDone", {-380, -260}, {170, 64}, "Text");
-            ImageChild(c, "NotifyRollCall", {-300, -232}, {24, 24});
+            DotChild(c, "NotifyRollCall", {-300, -232});
             ButtonChild(c, "ButtonActivity", {-200, -260}, {170, 64}, "Text");
             ButtonChild(c, "ButtonQuit", {-20, -260}, {170, 64}, "Text");
             ButtonChild(c, "ButtonEdit", {160, -260}, {170, 64}, "Text");
             ButtonChild(c, "ButtonManage", {340, -260}, {170, 64}, "Text");
             ButtonChild(c, "ButtonMenu", {340, 280}, {150, 56}, "Text");
-            ImageChild(c, "NotifyApplication", {410, 304}, {24, 24});
+            DotChild(c, "NotifyApplication", {410, 304});
             ButtonChild(c, "ButtonHelp", {-440, 290}, {56, 56}, "Text");
             // A size smaller, so the caption fits the small button in both languages.
             c.Link("Content/ButtonHelp/Text", [](engine::SceneObject* target) {
@@ -393,13 +407,18 @@ void PopupGuildHall::RegisterTemplate() {
             ButtonChild(c, "ButtonClose", {460, 290}, {56, 56});
             c.Child("PanelManagerMenu", [](engine::TreeBuilder& m) {
                 m.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-                m.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.3f}); })
+                m.Add<engine::Image>([](engine::Image& i) {
+                     i.SetColor({0, 0, 0, 0.3f});
+                 })
                     .Add<engine::Button>()
                     .Add<PanelGuildManagerMenu>();
-                m.Ref(&PanelGuildManagerMenu::m_GoNotifyApplication, "Content/PanelManagerMenu/NotifyApplication");
-                ButtonChild(m, "ButtonApplication", {300, 200}, {240, 64}, "Text");
-                ImageChild(m, "NotifyApplication", {410, 224}, {24, 24});
-                ButtonChild(m, "ButtonMail", {300, 120}, {240, 64}, "Text");
+                m.Ref(&PanelGuildManagerMenu::m_GoNotifyApplication,
+                      "Content/PanelManagerMenu/NotifyApplication");
+                // The officers' choices open in the top row, left of their button, where they cover
+                // neither the member list nor the guild's card.
+                ButtonChild(m, "ButtonApplication", {130, 280}, {240, 56}, "Text");
+                DotChild(m, "NotifyApplication", {240, 304});
+                ButtonChild(m, "ButtonMail", {-130, 280}, {240, 56}, "Text");
             });
         });
 }

@@ -9,6 +9,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -66,7 +67,10 @@ void CellTopRewardBoss::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCellSize);
-        b.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); }).Add<CellTopRewardBoss>();
+        b.Add<engine::Image>([](engine::Image& image) {
+             image.SetRaycastTarget(false);
+             Faces::Set(image, Faces::kCell);
+         }).Add<CellTopRewardBoss>();
         b.Ref(&CellTopRewardBoss::m_Rank, "TextRank")
             .Ref(&CellTopRewardBoss::m_ImageTagRank, "ImageTagRank")
             .Ref(&CellTopRewardBoss::parent, "Items");
@@ -93,9 +97,11 @@ void PopupRankingRewards::Start() {
         });
     if (m_DataSender) m_DataSender->GuildBossBonus();
     const GameContext& context = GameContext::GetIntance();
-    if (m_PlayerAvatar) m_PlayerAvatar->SetAvatar(context.m_TypeAvatar, context.m_PlayerAvatarId, context.m_PlayerLevel);
+    if (m_PlayerAvatar)
+        m_PlayerAvatar->SetAvatar(context.m_TypeAvatar, context.m_PlayerAvatarId, context.m_PlayerLevel);
     if (m_GameItemSlot && !m_GameItem)
-        if (engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(GameItem::kTemplatePath, m_GameItemSlot.get()))
+        if (engine::SceneObject* go =
+                Utils::LoadPrefabAndInstantiate(GameItem::kTemplatePath, m_GameItemSlot.get()))
             m_GameItem = engine::Ref<GameItem>(go->Get<GameItem>());
 }
 
@@ -124,7 +130,9 @@ void PopupRankingRewards::ProcessKEvent(int eventId, const engine::Bytes* data) 
     if (m_PoolRank) m_PoolRank->setAdapter(std::vector<PoolItem>(m_Rewards.begin(), m_Rewards.end()), true);
 }
 
-void PopupRankingRewards::ButtonHelpClick() { PopupHelp::showYourselfWithKey("key_help_bonus_reward_boss_guild"); }
+void PopupRankingRewards::ButtonHelpClick() {
+    PopupHelp::showYourselfWithKey("key_help_bonus_reward_boss_guild");
+}
 
 void PopupRankingRewards::ButtonCloseClick() { ClosePopup(); }
 
@@ -145,8 +153,8 @@ void PopupRankingRewards::RegisterTemplate() {
             TextChild(c, "TextTitle", {0, 280}, {600, 44}, 30);
             PlayerAvatar::BuildChild(c, "Content/PlayerAvatar/", {-300, 210}, 80);
             c.Child("GameItemSlot", [](engine::TreeBuilder& g) { Centred(g, {300, 210}, {90, 90}); });
-            VerticalPoolGroupTemplates::ListChild(c, "Content/ListRank", {0, -60}, {kCellSize.x, 440}, kCellSize,
-                                                  CellTopRewardBoss::kTemplatePath);
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListRank", {0, -60}, {kCellSize.x, 440},
+                                                  kCellSize, CellTopRewardBoss::kTemplatePath);
             ButtonChild(c, "ButtonHelp", {-370, 280}, {50, 50});
             ButtonChild(c, "ButtonClose", {380, 280}, {56, 56});
         });

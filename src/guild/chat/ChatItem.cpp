@@ -135,7 +135,11 @@ void BuildRow(TreeBuilder& b, bool mine) {
         const Vec2 start = mine ? Vec2{1, 0.5f} : Vec2{0, 0.5f};
         h.Child("IconRank", [&](TreeBuilder& i) {
             Place(i, start, {dir * 16, 0}, {30, 30});
-            i.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+            // The rows carry no rank to show: the icon's place stays, drawing nothing.
+            i.Add<engine::Image>([](engine::Image& image) {
+                image.SetRaycastTarget(false);
+                image.SetColor(engine::Color::clear());
+            });
         });
         // The name takes the room from the rank icon to the level, so a long one stops short of it; the
         // time keeps room for a whole date ("[dd/MM/yyyy hh:mm tt]") to the header's end.

@@ -21,6 +21,9 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/pools/PoolItem.h"
@@ -272,8 +275,18 @@ void PopupChatNew::ButtonSettingClick() {
 void PopupChatNew::ButtonCloseClick() {
     if (_onCloseing) return;
     _onCloseing = true;
-    if (m_AniHidePopup) m_AniHidePopup->MakeTranslate(kSlideSeconds, engine::Ease::Linear);
-    engine::Destroy(sceneObject(), kSlideSeconds);
+    // Gone as the slide ends, so the panel never rests out of sight; the timer is the fallback of a
+    // slide cut short.
+    engine::Ref<engine::SceneObject> self(sceneObject());
+    TranslateController* hide = m_AniHidePopup.get();
+    if (hide && hide->m_GoTranslate && hide->m_GoPoint2) {
+        hide->SetToPoint1();
+        const engine::Vec2 end = hide->m_GoPoint2->transform()->anchoredPosition();
+        engine::tween::LocalMove(hide->m_GoTranslate->transform(), {end.x, end.y, 0}, kSlideSeconds)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([self] { engine::Destroy(self.get()); });
+    }
+    engine::Destroy(sceneObject(), kSlideSeconds + 0.2f);
 }
 
 void PopupChatNew::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -532,16 +545,17 @@ void PopupChatNew::RegisterTemplate() {
                         t.Add<engine::Image>().Add<engine::Button>();
                         t.Add<TabButton>([id = tab.id](TabButton& button) { button.m_ButtonTabId = id; });
                         t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
-                        ImageChild(t, "On", {0, 0}, {124, 56});
-                        ImageChild(t, "Off", {0, 0}, {124, 56});
+                        for (const auto& [look, face] :
+                             {std::pair{"On", Faces::kTabOn}, std::pair{"Off", Faces::kTabOff}})
+                            t.Child(look, [face = face](engine::TreeBuilder& l) {
+                                DialogTemplates::Centred(l, {0, 0}, {124, 56});
+                                Faces::Add(l, face);
+                            });
                         TextChild(t, "Caption", {0, 0}, {120, 50}, 20);
                         FrameTemplates::BindCaption(t, path + "/Caption", tab.caption);
                         t.Child("Notify", [](engine::TreeBuilder& n) {
                             DialogTemplates::Centred(n, {52, 20}, {20, 20});
-                            n.Add<engine::Image>([](engine::Image& i) {
-                                i.SetColor({0.9f, 0.1f, 0.1f, 1});
-                                i.SetRaycastTarget(false);
-                            });
+                            Faces::Add(n, Faces::kDot);
                             n.Active(false);
                         });
                     });
@@ -562,7 +576,9 @@ void PopupChatNew::RegisterTemplate() {
                 DialogTemplates::Centred(g, {0, -270}, {740, 64});
                 g.Child("InputChat", [](engine::TreeBuilder& in) {
                     DialogTemplates::Centred(in, {-90, 0}, {540, 60});
-                    in.Add<engine::Image>().Add<engine::InputField>([](engine::InputField& f) {
+                    in.Add<engine::Image>([](engine::Image& i) {
+                          Faces::Set(i, Faces::kField);
+                      }).Add<engine::InputField>([](engine::InputField& f) {
                         f.SetCharacterLimit(ChatCategoryData::kMaxTypedLength);
                     });
                     TextChild(in, "Text", {0, 0}, {520, 52}, 22);

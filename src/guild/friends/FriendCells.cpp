@@ -33,7 +33,9 @@ int AvatarPart(const pbdson::PbUser& user, size_t index) {
 }
 
 int FrameOf(const pbdson::PbUser& user) {
-    return user.userInfo() && !user.userInfo()->aLong().empty() ? static_cast<int>(user.userInfo()->aLong()[0]) : 0;
+    return user.userInfo() && !user.userInfo()->aLong().empty()
+               ? static_cast<int>(user.userInfo()->aLong()[0])
+               : 0;
 }
 
 // Name and level; with the frame for requests and recommendations.
@@ -128,7 +130,8 @@ void ItemFriendController::ShowProfile(bool withPets) {
     data.m_TypeAvatar = AvatarPart(user, 0);
     data.m_PlayerAvatarId = AvatarPart(user, 1);
     data.m_PlayerLevel = user.level();
-    if (user.clanInfo() && !user.clanInfo()->aString().empty()) data.m_GuildName = user.clanInfo()->aString()[0];
+    if (user.clanInfo() && !user.clanInfo()->aString().empty())
+        data.m_GuildName = user.clanInfo()->aString()[0];
     data.m_LstHeroModel = std::make_shared<PlayerInfoData::HeroList>(friendData->listHero);
     data.m_Power = friendData->power;
     data.m_AvatarFrameId = FrameOf(user);
@@ -157,8 +160,8 @@ void ItemFriendController::AttackClick() {
 void ItemFriendController::BossClick() {
     if (!friendData) return;
     const auto& book = GameContext::GetIntance().m_UserFriend;
-    PopupAtkBossScout* popup = PopupAtkBossScout::ShowUp(friendData->boss.ToLineupData(),
-                                                         book ? book->numberStamina : 0, friendData->limitLevelAtkBoss);
+    PopupAtkBossScout* popup = PopupAtkBossScout::ShowUp(
+        friendData->boss.ToLineupData(), book ? book->numberStamina : 0, friendData->limitLevelAtkBoss);
     if (!popup) return;
     const int64_t id = friendData->userInfo.id();
     // The friend id goes in front of what the popup gives.
@@ -236,8 +239,9 @@ void ItemApplicationController::RegisterTemplate() {
         BuildCell(b, &ItemApplicationController::ProfileClick, &ItemApplicationController::ProfileClick);
         b.Ref(&ItemApplicationController::m_TextLastLogin, "TextLastLogin");
         TextChild(b, "TextLastLogin", {-80, -22}, {240, 30}, 18);
-        ButtonChild(b, "ButtonYes", {160, 0}, {110, 56}, "Text");
-        ButtonChild(b, "ButtonNo", {270, 0}, {110, 56}, "Text");
+        // Both answers inside the row's right end.
+        ButtonChild(b, "ButtonYes", {148, 0}, {110, 56}, "Text");
+        ButtonChild(b, "ButtonNo", {260, 0}, {110, 56}, "Text");
         FrameTemplates::BindCaption(b, "ButtonYes/Text", "ACTION_ACCEPT");
         FrameTemplates::BindCaption(b, "ButtonNo/Text", "LBL_REFUSE");
         FrameTemplates::BindClick(b, "ButtonYes", &ItemApplicationController::YesClick);

@@ -7,8 +7,8 @@
 #include "battle/record/ListBattleData.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
-#include "engine/Debug.h"
 #include "engine/Button.h"
+#include "engine/Debug.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -58,6 +58,8 @@ void Show(const engine::Ref<W>& w, bool on) {
         if (w) w->sceneObject()->SetActive(on);
     }
 }
+
+constexpr const char* kSearchIcon = "Images/Friend/icon_search";
 
 std::string Countdown(int64_t seconds) { return Timer::calculatingTimeDisplay(seconds, "hh/mm/ss"); }
 
@@ -120,7 +122,8 @@ void PanelScout::HideAll() {
     Show(m_HeroPicture, false);
     Show(m_SliderHp, false);
     if (m_RewardContainer)
-        for (int i = m_RewardContainer->childCount() - 1; i >= 0; --i) engine::Destroy(m_RewardContainer->GetChild(i));
+        for (int i = m_RewardContainer->childCount() - 1; i >= 0; --i)
+            engine::Destroy(m_RewardContainer->GetChild(i));
 }
 
 void PanelScout::ShowCountdownOver() {
@@ -164,7 +167,8 @@ void PanelScout::ShowStatus(const ScoutStatus& status) {
 
 void PanelScout::ShowBoss() {
     if (!_bossLineup) return;
-    if (auto hero = _bossLineup->GetFirstHeroModel(); hero && m_HeroPicture) m_HeroPicture->SetHeroInforUnity(*hero);
+    if (auto hero = _bossLineup->GetFirstHeroModel(); hero && m_HeroPicture)
+        m_HeroPicture->SetHeroInforUnity(*hero);
     const int percent = _bossLineup->GetPercentHp();
     engine::Debug::Log("------ Scout boss HP: " + std::to_string(percent) + "%");
     if (percent < 1) {
@@ -183,7 +187,8 @@ void PanelScout::ShowBoss() {
 void PanelScout::ShowReward() {
     if (!bonusKillBoss || !m_RewardContainer) return;
     for (const ModelObject& item : bonusKillBoss->ToListModelObject(false)) {
-        engine::SceneObject* cell = Utils::LoadPrefabAndInstantiate(GameItem::kTemplatePath, m_RewardContainer.get());
+        engine::SceneObject* cell =
+            Utils::LoadPrefabAndInstantiate(GameItem::kTemplatePath, m_RewardContainer.get());
         if (GameItem* gameItem = cell ? cell->Get<GameItem>() : nullptr) gameItem->SetItem(item, false);
     }
 }
@@ -298,7 +303,11 @@ void PanelScout::RegisterTemplate() {
         FrameTemplates::BindCaption(p, "GroupReward/TextTitle", "LBL_TITLE_REWARD");
         p.Child("SearchIcon", [controller](engine::TreeBuilder& s) {
             Centred(s, {0, 60}, {200, 200});
-            s.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            // A magnifier, shown while the scout searches.
+            s.Add<engine::Image>([](engine::Image& i) {
+                i.SetRaycastTarget(false);
+                i.SetSprite(Utils::createSprite(kSearchIcon));
+            });
             s.Add<engine::Animator>([controller](engine::Animator& a) { a.SetController(controller); });
             s.Active(false);
         });

@@ -14,6 +14,7 @@
 #include "formation/HeroesFormation.h"
 #include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/FormationEnemyData.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/HorizontalPoolGroup.h"
 #include "frame/pools/PoolItem.h"
@@ -23,6 +24,7 @@
 #include "frame/settings/SettingManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/timers/Timer.h"
+#include "frame/utils/UtilsScene.h"
 #include "heroes/HeroHeadUI.h"
 #include "state/context/GameContext.h"
 #include "state/models/HeroModel.h"
@@ -43,7 +45,8 @@ PopupAtkBossScout* PopupAtkBossScout::ShowUp(std::shared_ptr<LineupData> lineupB
     return popup;
 }
 
-void PopupAtkBossScout::FillData(std::shared_ptr<LineupData> lineupBoss, int currStamina, int limitLevelAtkBoss) {
+void PopupAtkBossScout::FillData(std::shared_ptr<LineupData> lineupBoss, int currStamina,
+                                 int limitLevelAtkBoss) {
     _lineupBoss = std::move(lineupBoss);
     if (m_EnemyRow) {
         m_EnemyRow->howToUseCellData([](engine::SceneObject* go, const PoolItem& data) {
@@ -84,7 +87,8 @@ void PopupAtkBossScout::ShowStamina() {
     if (book->numberStamina < 1)
         m_TextStamina->SetText(Timer::calculatingTimeDisplay(book->timeCountdownStamina.time, "hh/mm/ss"));
     else
-        m_TextStamina->SetText(std::to_string(book->numberStamina) + " / " + std::to_string(book->maxnumberStamina));
+        m_TextStamina->SetText(std::to_string(book->numberStamina) + " / " +
+                               std::to_string(book->maxnumberStamina));
 }
 
 void PopupAtkBossScout::Update() {
@@ -97,7 +101,8 @@ void PopupAtkBossScout::BattleClick() { OpenLineup(0); }
 
 void PopupAtkBossScout::SmashClick() {
     auto book = GameContext::GetIntance().m_UserFriend;
-    PopupSmashBoss* picker = PopupSmashBoss::ShowUp(std::string(kStaminaIcon), book ? book->numberStamina : 0);
+    PopupSmashBoss* picker =
+        PopupSmashBoss::ShowUp(std::string(kStaminaIcon), book ? book->numberStamina : 0);
     if (!picker) return;
     engine::Ref<PopupAtkBossScout> self(this);
     picker->SetSmashClickCallback([self](int count) {
@@ -150,11 +155,19 @@ void PopupAtkBossScout::RegisterTemplate() {
             FrameTemplates::BindCaption(b, "Content/ButtonAttack/Text", "LBL_TITLE_ATTACK");
         },
         [](engine::TreeBuilder& c) {
-            ImageChild(c, "IconStamina", {-60, 200}, {40, 40});
+            c.Child("IconStamina", [](engine::TreeBuilder& icon) {
+                Centred(icon, {-60, 200}, {40, 40});
+                icon.Add<engine::Image>([](engine::Image& image) {
+                    image.SetRaycastTarget(false);
+                    image.SetSprite(Utils::createSprite(kStaminaIcon));
+                });
+            });
             TextChild(c, "TextStamina", {20, 200}, {160, 40}, 24);
             c.Child("SliderHp", [](engine::TreeBuilder& s) {
                 Centred(s, {0, 140}, {420, 26});
-                s.Add<engine::Image>().Add<engine::Slider>();
+                s.Add<engine::Image>([](engine::Image& image) {
+                     Faces::Set(image, Faces::kBarBack);
+                 }).Add<engine::Slider>();
                 FrameTemplates::ProgressBarFill(s, "Content/SliderHp");
                 TextChild(s, "TextPercentHp", {0, 0}, {120, 26}, 20);
             });

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
 #include "frame/timers/TextCountdown.h"
@@ -16,11 +17,14 @@
 namespace {
 
 void SetFlag(const engine::Ref<engine::Image>& image, int flag) {
-    if (image) image->SetSprite(Utils::LoadSprite(BoxWarStatus::kFlagAtlas, BoxWarStatus::kFlagPrefix + std::to_string(flag)));
+    if (image)
+        image->SetSprite(
+            Utils::LoadSprite(BoxWarStatus::kFlagAtlas, BoxWarStatus::kFlagPrefix + std::to_string(flag)));
 }
 
 // "won/max" and the bar; a total of 0 or less shows an empty bar.
-void SetStars(const engine::Ref<engine::Text>& text, const engine::Ref<engine::Image>& bar, int won, int max) {
+void SetStars(const engine::Ref<engine::Text>& text, const engine::Ref<engine::Image>& bar, int won,
+              int max) {
     if (text) text->SetText(std::to_string(won) + "/" + std::to_string(max));
     if (bar) bar->SetFillAmount(max > 0 ? static_cast<float>(won) / static_cast<float>(max) : 0.f);
 }
@@ -85,15 +89,23 @@ void BoxWarStatus::Build(engine::TreeBuilder& b, const std::string& path) {
         g.Active(false);
         TextChild(g, "TextStarAlly", {-300, 0}, {120, 28}, 22);
         TextChild(g, "TextStarEnemy", {300, 0}, {120, 28}, 22);
-        for (const char* name : {"BarStarAlly", "BarStarEnemy"})
-            g.Child(name, [name](engine::TreeBuilder& bar) {
-                Centred(bar, {std::string(name) == "BarStarAlly" ? -120.f : 120.f, 0}, {200, 16});
+        for (const char* name : {"BarStarAlly", "BarStarEnemy"}) {
+            const float x = std::string(name) == "BarStarAlly" ? -120.f : 120.f;
+            // The bar's track, under its filled part.
+            g.Child(std::string(name) + "Back", [x](engine::TreeBuilder& back) {
+                Centred(back, {x, 0}, {200, 16});
+                Faces::Add(back, Faces::kBarBack);
+            });
+            g.Child(name, [x](engine::TreeBuilder& bar) {
+                Centred(bar, {x, 0}, {200, 16});
                 bar.Add<engine::Image>([](engine::Image& image) {
                     image.SetRaycastTarget(false);
+                    Faces::Set(image, Faces::kBarFill);
                     image.SetType(engine::Image::Type::Filled);
                     image.SetFillAmount(0);
                 });
             });
+        }
     });
     b.Child("GroupAttack", [](engine::TreeBuilder& g) {
         Centred(g, {0, -40}, {1000, 30});

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
@@ -18,7 +19,8 @@ constexpr engine::Vec2 kCellSize{780, 110};
 
 void SetFlag(const engine::Ref<engine::Image>& image, int flag) {
     if (image)
-        image->SetSprite(Utils::LoadSprite(BoxWarStatus::kFlagAtlas, BoxWarStatus::kFlagPrefix + std::to_string(flag)));
+        image->SetSprite(
+            Utils::LoadSprite(BoxWarStatus::kFlagAtlas, BoxWarStatus::kFlagPrefix + std::to_string(flag)));
 }
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
@@ -59,6 +61,7 @@ void CellGuildWarHistory::RegisterTemplate() {
                 g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                 g.Add<engine::Image>([bg](engine::Image& image) {
                     image.SetRaycastTarget(false);
+                    Faces::Set(image, Faces::kCell);
                     image.SetColor(std::string(bg) == "BgWin" ? engine::Color{0.8f, 0.9f, 1, 1}
                                                               : engine::Color{1, 0.85f, 0.85f, 1});
                 });

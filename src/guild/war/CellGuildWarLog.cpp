@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
@@ -23,7 +24,8 @@ constexpr engine::Vec2 kCellSize{840, 120};
 
 void SetFlag(const engine::Ref<engine::Image>& image, int flag) {
     if (image)
-        image->SetSprite(Utils::LoadSprite(BoxWarStatus::kFlagAtlas, BoxWarStatus::kFlagPrefix + std::to_string(flag)));
+        image->SetSprite(
+            Utils::LoadSprite(BoxWarStatus::kFlagAtlas, BoxWarStatus::kFlagPrefix + std::to_string(flag)));
 }
 
 }  // namespace
@@ -72,6 +74,7 @@ void CellGuildWarLog::RegisterTemplate() {
                 g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                 g.Add<engine::Image>([bg](engine::Image& image) {
                     image.SetRaycastTarget(false);
+                    Faces::Set(image, Faces::kCell);
                     image.SetColor(std::string(bg) == "BgOdd" ? engine::Color{0.85f, 0.8f, 0.7f, 1}
                                                               : engine::Color{0.95f, 0.9f, 0.8f, 1});
                 });
@@ -87,7 +90,10 @@ void CellGuildWarLog::RegisterTemplate() {
             Centred(s, {0, 20}, {96, 30});
             s.Add<WarStarStatus>();
             for (int i = 0; i < WarStarStatus::kStars; ++i)
-                ImageChild(s, "Star" + std::to_string(i), {static_cast<float>(-32 + 32 * i), 0}, {28, 28});
+                s.Child("Star" + std::to_string(i), [i](engine::TreeBuilder& star) {
+                    Centred(star, {static_cast<float>(-32 + 32 * i), 0}, {28, 28});
+                    Faces::Add(star, Faces::kStar);
+                });
         });
         TextChild(b, "TextTime", {0, -20}, {160, 28}, 18);
         TextChild(b, "TextPlayer2", {170, 18}, {180, 30}, 22);

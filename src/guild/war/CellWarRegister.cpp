@@ -5,6 +5,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
 #include "guild/war/WarTemplates.h"
@@ -58,7 +59,10 @@ void CellWarRegister::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         Centred(b, {0, 0}, kCellSize);
-        b.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); }).Add<CellWarRegister>();
+        b.Add<engine::Image>([](engine::Image& image) {
+             image.SetRaycastTarget(false);
+             Faces::Set(image, Faces::kCell);
+         }).Add<CellWarRegister>();
         b.Ref(&CellWarRegister::m_Background, "")
             .Ref(&CellWarRegister::m_Avatar, "PlayerAvatar")
             .Ref(&CellWarRegister::m_TextIndex, "TextIndex")
@@ -70,10 +74,27 @@ void CellWarRegister::RegisterTemplate() {
         PlayerAvatar::BuildChild(b, "PlayerAvatar/", {-350, 0}, 86);
         TextChild(b, "TextName", {-210, 0}, {190, 34}, 22);
         WarTemplates::LineupChild(b, "", "Lineup", {110, 0}, 70);
-        ImageChild(b, "Tick", {400, 0}, {48, 48});
+        b.Child("Tick", [](engine::TreeBuilder& t) {
+            Centred(t, {400, 0}, {48, 48});
+            Faces::Add(t, Faces::kCheck);
+        });
+        // The leader's box: a field with a tick shown while the member is picked.
         b.Child("ToggleTick", [](engine::TreeBuilder& t) {
             Centred(t, {400, 0}, {56, 56});
-            t.Add<engine::Image>().Add<engine::Toggle>([](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
+            t.Add<engine::Image>([](engine::Image& image) {
+                 Faces::Set(image, Faces::kField);
+             }).Add<engine::Toggle>([](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
+            t.Child("Checkmark", [](engine::TreeBuilder& mark) {
+                Centred(mark, {0, 0}, {48, 48});
+                Faces::Add(mark, Faces::kCheck);
+            });
+        });
+        b.Link("ToggleTick/Checkmark", [](engine::SceneObject* target) {
+            auto* toggle = target->parent() ? target->parent()->Get<engine::Toggle>() : nullptr;
+            auto* mark = target->Get<engine::Image>();
+            if (!toggle || !mark) return false;
+            toggle->graphic = engine::Ref<engine::Graphic>(mark);
+            return true;
         });
     });
 }

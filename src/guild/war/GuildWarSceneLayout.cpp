@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "guild/GuildWarScene.h"
@@ -41,7 +42,10 @@ void Layout(TreeBuilder& b) {
     });
     b.Child("TopGroup", [](TreeBuilder& t) {
         t.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1136, 110});
-        t.Add<engine::Image>([](engine::Image& image) { image.SetColor({0.2f, 0.15f, 0.1f, 0.8f}); });
+        t.Add<engine::Image>([](engine::Image& image) {
+            Faces::Set(image, Faces::kPanel);
+            image.SetColor({0.2f, 0.15f, 0.1f, 0.8f});
+        });
         t.Add<BoxWarStatus>();
         BoxWarStatus::Build(t, "TopGroup/");
     });
@@ -54,8 +58,10 @@ void Layout(TreeBuilder& b) {
         ButtonChild(a, "ButtonHelp", {300, 0}, {180, 64}, "Text");
     });
     ButtonChild(b, "ButtonBack", {-520, 190}, {80, 64}, "Text");
-    ButtonChild(b, "ButtonToAlly", {-480, -160}, {160, 64}, "Text");
-    ButtonChild(b, "ButtonToEnemy", {480, -160}, {160, 64}, "Text");
+    // The side switches sit in the bottom band's corners, beside the action buttons and under the map,
+    // so they cover no base.
+    ButtonChild(b, "ButtonToAlly", {-480, -275}, {160, 64}, "Text");
+    ButtonChild(b, "ButtonToEnemy", {480, -275}, {160, 64}, "Text");
     b.Child("SideSwitch", [](TreeBuilder& s) {
         s.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         // A look over the map only: it must not swallow the taps on the bases once it stays shown.

@@ -53,8 +53,8 @@ void ScrollWarMapNew::SetData(const GuildWarData& data, bool isLoadEnemy) {
                                       std::to_string(players.size() - i) + " players not drawn");
             break;
         }
-        engine::SceneObject* go =
-            Utils::LoadPrefabAndInstantiate(WarBase::TemplateOf(player.BaseType()), m_GroupBuildingClone.get());
+        engine::SceneObject* go = Utils::LoadPrefabAndInstantiate(WarBase::TemplateOf(player.BaseType()),
+                                                                  m_GroupBuildingClone.get());
         auto* base = go ? go->Get<WarBase>() : nullptr;
         if (!base) continue;
         go->SetActive(true);
@@ -86,7 +86,10 @@ void ScrollWarMapNew::Build(engine::TreeBuilder& b, const std::string& path, eng
     });
     b.Child("Viewport", [size](engine::TreeBuilder& v) {
         v.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        v.Add<engine::Image>().Add<engine::Mask>();
+        // The mask's image only clips: it draws nothing of its own.
+        v.Add<engine::Image>([](engine::Image& image) {
+             image.SetColor(engine::Color::clear());
+         }).Add<engine::Mask>();
         v.Child("Content", [size](engine::TreeBuilder& c) {
             c.Rect({0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
             c.Child("Background", [](engine::TreeBuilder& bg) {

@@ -2,13 +2,14 @@
 
 #include <array>
 
-#include "engine/Button.h"
 #include "engine/AnimationState.h"
+#include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
@@ -64,9 +65,11 @@ WarBase::Look WarBase::LookOf(GuildRole role, WarSide side, int starLost) {
 void WarBase::Awake() {
     engine::SceneObject* go = sceneObject();
     if (!m_TextName)
-        if (auto* t = go->FindChild("TextName")) m_TextName = engine::Ref<engine::Text>(t->Get<engine::Text>());
+        if (auto* t = go->FindChild("TextName"))
+            m_TextName = engine::Ref<engine::Text>(t->Get<engine::Text>());
     if (!m_ImageBase)
-        if (auto* i = go->FindChild("ImageBase")) m_ImageBase = engine::Ref<engine::Image>(i->Get<engine::Image>());
+        if (auto* i = go->FindChild("ImageBase"))
+            m_ImageBase = engine::Ref<engine::Image>(i->Get<engine::Image>());
     if (!m_ImageBaseFoot) m_ImageBaseFoot = engine::Ref<engine::SceneObject>(go->FindChild("ImageBaseFoot"));
     if (!m_EffectSmoke) m_EffectSmoke = engine::Ref<engine::SceneObject>(go->FindChild("EffectSmoke"));
     if (!m_EffectFocus) m_EffectFocus = engine::Ref<engine::SceneObject>(go->FindChild("EffectFocus"));
@@ -113,10 +116,16 @@ void WarBase::RegisterTemplates() {
     for (const BaseKind& kind : kKinds)
         engine::Templates::Register(kind.path, [kind](engine::TreeBuilder& b) {
             Centred(b, {0, 0}, kind.size);
-            b.Add<engine::Image>([](engine::Image& image) { image.SetColor({1, 1, 1, 0}); })
+            b.Add<engine::Image>([](engine::Image& image) {
+                 image.SetColor({1, 1, 1, 0});
+             })
                 .Add<engine::Button>()
                 .Add<WarBase>([kind](WarBase& base) { base.m_BaseType = kind.type; });
-            ImageChild(b, "ImageBaseFoot", {0, -kind.size.y / 2 + 10}, {kind.size.x, 30});
+            // The player's own base stands on a highlight.
+            b.Child("ImageBaseFoot", [kind](engine::TreeBuilder& foot) {
+                Centred(foot, {0, -kind.size.y / 2 + 10}, {kind.size.x, 30});
+                Faces::Add(foot, Faces::kSelect);
+            });
             ImageChild(b, "ImageBase", {0, 0}, kind.size);
             b.Child("EffectSmoke", [](engine::TreeBuilder& e) {
                 Centred(e, {0, 20}, {80, 80});
@@ -129,7 +138,10 @@ void WarBase::RegisterTemplates() {
             b.Child("Stars", [kind](engine::TreeBuilder& s) {
                 Centred(s, {0, kind.size.y / 2}, {96, 30});
                 for (int i = 0; i < kStarsToDestroy; ++i)
-                    ImageChild(s, "Star" + std::to_string(i), {static_cast<float>(-32 + 32 * i), 0}, {28, 28});
+                    s.Child("Star" + std::to_string(i), [i](engine::TreeBuilder& star) {
+                        Centred(star, {static_cast<float>(-32 + 32 * i), 0}, {28, 28});
+                        Faces::Add(star, Faces::kStar);
+                    });
             });
             TextChild(b, "TextName", {0, -kind.size.y / 2 - 16}, {220, 30}, 20);
             b.Link("", [](engine::SceneObject* target) {

@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 
 void WarStarStatus::Awake() {
@@ -27,7 +28,10 @@ void WarStarStatus::BuildChild(engine::TreeBuilder& parent, const std::string& n
         row.Add<WarStarStatus>();
         for (int i = 0; i < kStars; ++i) {
             const std::string star = "Star" + std::to_string(i);
-            DialogTemplates::ImageChild(row, star, {static_cast<float>(-32 + 32 * i), 0}, {28, 28});
+            row.Child(star, [i](engine::TreeBuilder& s) {
+                DialogTemplates::Centred(s, {static_cast<float>(-32 + 32 * i), 0}, {28, 28});
+                Faces::Add(s, Faces::kStar);
+            });
         }
     });
 }
