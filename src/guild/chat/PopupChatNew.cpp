@@ -534,7 +534,7 @@ void PopupChatNew::RegisterTemplate() {
 
         b.Child("Content", [&](engine::TreeBuilder& c) {
             DialogTemplates::Centred(c, kIn, kPanel);
-            c.Add<engine::Image>();
+            c.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kPanel); });
             c.Child("TabBar", [&](engine::TreeBuilder& bar) {
                 DialogTemplates::Centred(bar, {0, 270}, {660, 60});
                 bar.Add<TabManager>();

@@ -1,8 +1,10 @@
 #include "guild/war/WarTemplates.h"
 
+#include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/HeroesLineup.h"
@@ -35,6 +37,12 @@ void LineupChild(engine::TreeBuilder& parent, const std::string& at, const std::
                     });
                 });
                 h.Ref(&HeroHeadUI::m_GoHeadHidden, headAt + "/HeadHidden");
+                // A head kept secret is given no picture: its question mark stands on a plain ground.
+                h.Link(headAt + "/ImageHead", [](engine::SceneObject* target) {
+                    auto* image = target->Get<engine::Image>();
+                    if (image) Faces::Set(*image, Faces::kFrameBack);
+                    return image != nullptr;
+                });
             });
             row.Link(headAt, [](engine::SceneObject* target) {
                 auto* lineup = target->FindInParents<HeroesLineup>();
