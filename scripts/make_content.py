@@ -403,6 +403,122 @@ FACES = {
 }
 
 
+# Glyphs for drawn pictures: paint(u, v, arg) -> RGBA bytes or None (clear), u, v in -1..1, v up; arg is
+# what follows ":" in the listing ("pack:2"), or None.
+def _disc(fill, rim, inner=None):
+    def paint(u, v, arg):
+        r = math.hypot(u, v)
+        if r > 0.9:
+            return None
+        if r > 0.76 or (inner and inner(u, v)):
+            return bytes(rim)
+        return bytes(fill)
+    return paint
+
+
+def _ring(lo, hi):
+    return lambda u, v: lo <= math.hypot(u, v) <= hi
+
+
+def _pips(n, u, v, y=0.0, r=0.14):
+    """Inside one of n dots in a row at height y."""
+    return any(math.hypot(u - (i - (n - 1) / 2) * 0.38, v - y) <= r for i in range(n))
+
+
+def _pack(u, v, arg):
+    """A gift box: a lid over a body, tied with a ribbon; arg (1..n) sets its colour and pips."""
+    n = int(arg or 1)
+    body = colour(7 * n + 3)
+    dark = bytes(max(0, c - 80) for c in body) + b"\xff"
+    ribbon = b"\xf0\xd2\x50\xff"
+    if abs(u) <= 0.08 and -0.8 <= v <= 0.45 or (abs(v - 0.2) <= 0.08 and abs(u) <= 0.85):
+        return ribbon
+    if 0.45 < v <= 0.62 and (math.hypot(u + 0.2, v - 0.55) < 0.16 or math.hypot(u - 0.2, v - 0.55) < 0.16):
+        return ribbon
+    if abs(u) <= 0.85 and 0.05 <= v <= 0.45:
+        return dark if abs(u) > 0.78 or v > 0.38 or v < 0.12 else bytes(body) + b"\xff"
+    if abs(u) <= 0.75 and -0.8 <= v < 0.05:
+        if _pips(n, u, v, -0.4, 0.09):
+            return b"\xff\xff\xff\xff"
+        return dark if abs(u) > 0.68 or v < -0.73 else bytes(body) + b"\xff"
+    return None
+
+
+def _scroll(u, v, arg):
+    """A rolled scroll: a sheet between two rolls, written lines on it; arg "senior" tints it purple."""
+    sheet, roll = ((226, 206, 160), (150, 110, 60)) if arg != "senior" else ((206, 176, 230), (110, 60, 150))
+    if abs(u) <= 0.8 and (abs(v - 0.7) <= 0.12 or abs(v + 0.7) <= 0.12):
+        return bytes(roll) + b"\xff"
+    if abs(u) <= 0.65 and abs(v) < 0.6:
+        if abs(u) <= 0.45 and any(abs(v - y) <= 0.04 for y in (0.3, 0.1, -0.1, -0.3)):
+            return bytes(roll) + b"\xff"
+        return bytes(sheet) + b"\xff"
+    return None
+
+
+def _leaf(u, v, arg):
+    a, b = (u + v) / math.sqrt(2), (v - u) / math.sqrt(2)
+    if (a / 0.9) ** 2 + (b / 0.45) ** 2 > 1:
+        return None
+    return b"\x2e\x6e\x32\xff" if abs(b) < 0.05 or (a / 0.9) ** 2 + (b / 0.45) ** 2 > 0.8 else b"\x5c\xbe\x5a\xff"
+
+
+def _eye(u, v, arg):
+    """An open eye; arg "shut" strikes it through."""
+    if arg == "shut" and abs(u + v) < 0.12 and abs(u) < 0.85:
+        return b"\xe6\x3c\x3c\xff"
+    lens = abs(v) <= 0.5 * (1 - u * u) and abs(u) <= 0.95
+    if not lens:
+        return None
+    r = math.hypot(u, v)
+    if r <= 0.16:
+        return b"\x10\x10\x18\xff"
+    if r <= 0.34:
+        return b"\x4c\x8c\xdc\xff"
+    return b"\xf0\xf0\xf4\xff" if abs(v) < 0.5 * (1 - u * u) - 0.08 else b"\x30\x34\x40\xff"
+
+
+def _boss_tag(u, v, arg):
+    """A horned red shield with as many pips as the tag's number (1..4: the stronger the foe, the more)."""
+    n = int(arg or 1)
+    horn = (abs(u) > 0.35 and abs(u) < 0.8 and v > 0.45 and v < 0.95 and abs(abs(u) - 0.35 - (v - 0.45) * 0.6) < 0.12)
+    if horn:
+        return b"\xe8\xe0\xd0\xff"
+    shield = abs(u) <= 0.75 and -0.9 <= v <= 0.5 and (v >= -0.2 or abs(u) <= 0.75 * (v + 0.9) / 0.7)
+    if not shield:
+        return None
+    edge = abs(u) > 0.65 or v > 0.4 or (v < -0.2 and abs(u) > 0.75 * (v + 0.9) / 0.7 - 0.12)
+    if not edge and _pips(n, u, v, 0.0, 0.13):
+        return b"\xff\xf0\xa0\xff"
+    return b"\x70\x14\x14\xff" if edge else b"\xc8\x30\x30\xff"
+
+
+def _star_stone(u, v, arg):
+    if in_star(u * 1.6, v * 1.6):
+        return b"\xfa\xcd\x3c\xff"
+    if abs(u) + abs(v) <= 0.9:
+        return b"\x2a\x4c\x9a\xff" if abs(u) + abs(v) > 0.78 else b"\x4e\x86\xe0\xff"
+    return None
+
+
+DRAWINGS = {
+    # A gold coin with a stamped ring.
+    "coin": _disc((236, 192, 64, 255), (160, 112, 28, 255), _ring(0.5, 0.58)),
+    # A casino chip: a red disc with white notches round its rim.
+    "chip": _disc((196, 40, 48, 255), (250, 250, 250, 255),
+                  lambda u, v: math.hypot(u, v) > 0.45 and int(((math.atan2(v, u) / math.pi + 1) * 8)) % 2 == 0),
+    # A silver coin stamped with a shield.
+    "guild_coin": _disc((196, 204, 216, 255), (110, 118, 132, 255),
+                        lambda u, v: abs(u) <= 0.3 and -0.45 <= v <= 0.35 and (v > -0.1 or abs(u) <= 0.3 * (v + 0.45) / 0.35)),
+    "leaf": _leaf,
+    "scroll": _scroll,
+    "star_stone": _star_stone,
+    "eye": _eye,
+    "pack": _pack,
+    "boss_tag": _boss_tag,
+}
+
+
 def faces(out):
     for name, paint in sorted(FACES.items()):
         face_png(os.path.join(out, "Images/Faces/%s.png" % name), paint)
@@ -577,6 +693,17 @@ def screen_pictures(listing, out):
             png(os.path.join(out, table, "%d.png" % i), colour(60 + i), 32)
     for rel, entry in sorted(wanted.get("drawn", {}).items()):
         drawn_png(os.path.join(out, rel + ".png"), entry)
+    # Glyph pictures: a glyph of DRAWINGS that says what the picture stands for (a coin, a pack, a tag),
+    # square at the size its screen draws it.
+    for rel, (drawing, size) in sorted(wanted.get("glyphs", {}).items()):
+        paint = DRAWINGS[drawing.split(":")[0]]
+        arg = drawing.split(":")[1] if ":" in drawing else None
+        rows = [b"".join(paint((x + 0.5) / size * 2 - 1, 1 - (y + 0.5) / size * 2, arg) or b"\x00\x00\x00\x00"
+                         for x in range(size)) for y in range(size)]
+        write_png(os.path.join(out, rel + ".png"), size, size, rows, alpha=True)
+    # Videos: a clip known by its length and picture size.
+    for rel, (length, width, height) in sorted(wanted.get("videos", {}).items()):
+        write_json(os.path.join(out, rel + ".json"), {"length": length, "width": width, "height": height})
     # Effect skeletons: the common animations and the ones their screens play by name.
     for path, extra in sorted(wanted.get("skeletons", {}).items()):
         skeleton(os.path.join(out, path + "_SkeletonData"), path.rsplit("/", 1)[1],
