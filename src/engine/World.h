@@ -28,6 +28,9 @@ public:
         BuildScope& operator=(const BuildScope&) = delete;
     };
 
+    // Destroy was called on it (or on a parent): it goes at the end of the frame.
+    static bool DestroyMarked(const SceneObject& o) { return o.m_destroyMarked; }
+
     static std::unique_ptr<SceneObject> NewObject(std::string name, bool isRect);
     // Attaches a detached tree under parent (null: a root of the active scene, or persistent) and
     // returns it. No lifecycle calls.

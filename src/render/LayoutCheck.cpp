@@ -38,6 +38,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WebRequest.h"
+#include "engine/World.h"
 #include "render/SceneRenderer.h"
 
 namespace render {
@@ -636,15 +637,17 @@ bool ShowsSomething(const engine::SceneObject& o) {
     return false;
 }
 
-// Where every shown element lies, in tree order; what lies under skip is left out.
+// Where every shown element lies, in tree order; what lies under skip is left out. going names the first
+// shown object destroyed this frame (it is still drawn until the frame ends).
 void CollectPlaces(const engine::SceneObject& o, const std::unordered_set<const engine::SceneObject*>& skip,
-                   std::vector<ScreenState::Place>& out) {
+                   std::vector<ScreenState::Place>& out, std::string& going) {
     if (!o.activeInHierarchy() || skip.count(&o)) return;
+    if (going.empty() && engine::detail::World::DestroyMarked(o) && CanvasOf(&o)) going = o.path();
     if (o.transform()->IsRect() && CanvasOf(&o) && ShowsSomething(o)) {
         const Box b = RectBoxOf(o);
         out.push_back({&o, std::lround(b.x0), std::lround(b.y0), std::lround(b.x1), std::lround(b.y1)});
     }
-    for (int i = 0; i < o.childCount(); ++i) CollectPlaces(*o.GetChild(i), skip, out);
+    for (int i = 0; i < o.childCount(); ++i) CollectPlaces(*o.GetChild(i), skip, out, going);
 }
 
 }  // namespace
@@ -662,8 +665,11 @@ ScreenState TakeScreenState() {
     state.moving = layout::ChangingTween(forever);
     if (state.moving.empty() && engine::WebRequest::InFlightCount() > 0)
         state.moving = "a request to the server";
+    std::string going;
     for (engine::SceneObject* root : engine::SceneObject::AllRoots())
-        layout::CollectPlaces(*root, forever, state.places);
+        layout::CollectPlaces(*root, forever, state.places, going);
+    // A popup that closes is still drawn on the frame it is destroyed: the screen settles after it goes.
+    if (state.moving.empty() && !going.empty()) state.moving = going;
     return state;
 }
 

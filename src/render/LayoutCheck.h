@@ -127,7 +127,7 @@ private:
         std::string name;
         bool step = false;
     };
-    static constexpr double kMostWait = 5;
+    static constexpr double kMostWait = 8;
     static constexpr double kStepSettle = 0.1;
 
     void OnFrame();

@@ -609,12 +609,12 @@ TEST_F(LayoutRecorderTest, AScreenThatNeverComesToRestIsCheckedAfterTheBoundAndS
         });
     });
     StartRecorder();
-    RunFor(5);
+    RunFor(8);
     EXPECT_EQ(recorder->checks(), 0);
     RunFor(1);
     ASSERT_EQ(recorder->checks(), 1);
     const std::string written = Written();
-    EXPECT_NE(written.find("| not settled | Screen(Clone)/ButtonDrift | still moving after 5."),
+    EXPECT_NE(written.find("| not settled | Screen(Clone)/ButtonDrift | still moving after 8."),
               std::string::npos)
         << written;
 }
@@ -635,6 +635,23 @@ TEST_F(LayoutRecorderTest, AnElementThatGoesAwayWhileTheScreenSettlesIsNotReadAg
     RunFor(0.5f);
     EXPECT_EQ(recorder->checks(), 1);
     EXPECT_EQ(Written(), "# checked PopupSlide\n");
+}
+
+// A popup that closes slides its content away and is destroyed as the slide ends; it is still drawn on
+// that frame, where nothing moves any more, so the screen is settled only once it has gone.
+TEST_F(LayoutRecorderTest, APopupDestroyedThisFrameKeepsTheScreenUnsettled) {
+    Build([](TreeBuilder& b) {
+        ButtonAt(b, "ButtonStay", {100, 300}, {120, 60}, "Stay");
+        b.Child("PopupClosing", [](TreeBuilder& popup) {
+            Place(popup, {0, 1300}, {1136, 640});
+            ButtonAt(popup, "ButtonClose", {900, 500}, {120, 60}, "Close");
+        });
+    });
+    EXPECT_EQ(render::TakeScreenState().moving, "");
+    engine::Destroy(Find("Screen(Clone)/PopupClosing"));
+    EXPECT_EQ(render::TakeScreenState().moving, "Screen(Clone)/PopupClosing");
+    RunFrames(1);
+    EXPECT_EQ(render::TakeScreenState().moving, "");
 }
 
 // A panel a tab switches in opens no popup and loads no scene: the check after the tap reads it. A step
