@@ -1,6 +1,7 @@
 #include "guild/PopupGuildApplication.h"
 
 #include "arena/PopupPlayerInfoNew.h"
+#include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -67,7 +68,13 @@ void CellGuildApplication::RegisterTemplate() {
         TextChild(b, "TextLevel", {60, 0}, {80, 40}, 24);
         ButtonChild(b, "ButtonApprove", {190, 0}, {140, 64}, "Text");
         ButtonChild(b, "ButtonReject", {320, 0}, {110, 64}, "Text");
-        ButtonChild(b, "ButtonCell", {-200, 0}, {60, 60});
+        // A tap on the avatar opens the player's profile: a clear area over it.
+        b.Child("ButtonCell", [](engine::TreeBuilder& bt) {
+            Centred(bt, {-320, 0}, {84, 84});
+            bt.Add<engine::Image>([](engine::Image& image) {
+                  image.SetColor(engine::Color::clear());
+              }).Add<engine::Button>();
+        });
         FrameTemplates::BindClick(b, "ButtonApprove", &CellGuildApplication::ButtonApproveClick);
         FrameTemplates::BindClick(b, "ButtonReject", &CellGuildApplication::ButtonRejectClick);
         FrameTemplates::BindClick(b, "ButtonCell", &CellGuildApplication::ButtonAvatarClick);

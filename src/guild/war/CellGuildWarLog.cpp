@@ -87,7 +87,7 @@ void CellGuildWarLog::RegisterTemplate() {
         TextChild(b, "TextPlayer1", {-190, 18}, {180, 30}, 22);
         TextChild(b, "TextClan1", {-190, -18}, {180, 28}, 18);
         b.Child("Stars", [](engine::TreeBuilder& s) {
-            Centred(s, {0, 20}, {96, 30});
+            Centred(s, {0, 34}, {96, 30});
             s.Add<WarStarStatus>();
             for (int i = 0; i < WarStarStatus::kStars; ++i)
                 s.Child("Star" + std::to_string(i), [i](engine::TreeBuilder& star) {
@@ -95,21 +95,22 @@ void CellGuildWarLog::RegisterTemplate() {
                     Faces::Add(star, Faces::kStar);
                 });
         });
-        TextChild(b, "TextTime", {0, -20}, {160, 28}, 18);
-        TextChild(b, "TextPlayer2", {170, 18}, {180, 30}, 22);
-        TextChild(b, "TextClan2", {170, -18}, {180, 28}, 18);
+        TextChild(b, "TextTime", {0, 2}, {160, 28}, 18);
+        TextChild(b, "TextPlayer2", {190, 18}, {180, 30}, 22);
+        TextChild(b, "TextClan2", {190, -18}, {180, 28}, 18);
         b.Child("Avatar2", [](engine::TreeBuilder& a) {
-            Centred(a, {290, 0}, {80, 80});
+            Centred(a, {320, 0}, {80, 80});
             PlayerAvatar::BuildChild(a, "Avatar2/PlayerAvatar/", {0, 0}, 80);
         });
-        ImageChild(b, "ImageFlag2", {345, 0}, {44, 52});
-        ButtonChild(b, "ButtonReplay", {390, 0}, {50, 50}, "Text");
+        // The row mirrors itself: flag, avatar and names at each end; stars, time and replay between.
+        ImageChild(b, "ImageFlag2", {390, 0}, {44, 52});
+        ButtonChild(b, "ButtonReplay", {0, -34}, {120, 40}, "Text");
         FrameTemplates::BindClick(b, "ButtonReplay", &CellGuildWarLog::ButtonReplayClick);
         FrameTemplates::BindCaption(b, "ButtonReplay/Text", "LBL_REPLAY");
-        // The small corner button takes its caption at a small size, so it fits in both languages.
+        // The low button takes its caption a size smaller, so it fits in both languages.
         b.Link("ButtonReplay/Text", [](engine::SceneObject* target) {
             auto* text = target->Get<engine::Text>();
-            if (text) text->SetFontSize(14);
+            if (text) text->SetFontSize(18);
             return text != nullptr;
         });
     });

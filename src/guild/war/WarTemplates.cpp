@@ -11,6 +11,12 @@
 #include "state/cells/ItemCellTemplates.h"
 
 namespace WarTemplates {
+namespace {
+
+// The size a hero head's parts are built for.
+constexpr float kHeadDesign = 100;
+
+}  // namespace
 
 void LineupChild(engine::TreeBuilder& parent, const std::string& at, const std::string& name,
                  engine::Vec2 position, float headSize) {
@@ -23,11 +29,15 @@ void LineupChild(engine::TreeBuilder& parent, const std::string& at, const std::
             const std::string headAt = path + "/" + head;
             row.Child(head, [&](engine::TreeBuilder& h) {
                 const float x = (static_cast<float>(i) - (kLineupHeads - 1) / 2.f) * (headSize + 8);
-                DialogTemplates::Centred(h, {x, 0}, {headSize, headSize});
+                // The head's parts are drawn for a head of kHeadDesign: scaled down to headSize whole, so
+                // neighbours keep apart.
+                const float scale = headSize / kHeadDesign;
+                DialogTemplates::Centred(h, {x, 0}, {kHeadDesign, kHeadDesign});
+                h.Scale({scale, scale, 1});
                 ItemCellTemplates::BuildHeroHeadView(h, headAt);
                 // A hero kept secret reads as a question mark on its head.
-                h.Child("HeadHidden", [headSize](engine::TreeBuilder& hidden) {
-                    DialogTemplates::Centred(hidden, {0, 0}, {headSize, headSize});
+                h.Child("HeadHidden", [](engine::TreeBuilder& hidden) {
+                    DialogTemplates::Centred(hidden, {0, 0}, {kHeadDesign, kHeadDesign});
                     hidden.Active(false);
                     hidden.Add<engine::Text>([](engine::Text& text) {
                         text.SetText("?");
