@@ -18,8 +18,9 @@ public:
     void SetSkillData(std::shared_ptr<ESkillInfo> info);
     void OnClick();
 
-    // Builds the button's widgets under the node and adds the component, its click wired.
-    static void Build(engine::TreeBuilder& b);
+    // Builds the button's widgets under the node (a square button of that side) and adds the component,
+    // its click wired.
+    static void Build(engine::TreeBuilder& b, float side = 110);
 
     engine::Ref<engine::Image> m_ImageSkill;
     engine::Ref<engine::SceneObject> m_GoCoverOverlay;

@@ -60,15 +60,15 @@ void CellGroupESkills::SetButtonSkillClickDelegate(std::function<void(std::share
 void CellGroupESkills::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         using namespace infotab;
-        b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {640, 130});
+        b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {640, kRowHeight});
         Text(b, "TextTitle", {-270, 0}, {80, 60}, 30);
         for (int i = 0; i < kButtons; ++i)
             b.Child("ButtonSkill" + std::to_string(i), [i](engine::TreeBuilder& bt) {
-                Place(bt, {-120.f + 150.f * static_cast<float>(i), 0}, {110, 110});
-                ButtonESkill::Build(bt);
+                Place(bt, {-120.f + 150.f * static_cast<float>(i), 0}, {kButtonSide, kButtonSide});
+                ButtonESkill::Build(bt, kButtonSide);
             });
         b.Child("EffectActivate", [](engine::TreeBuilder& e) {
-            Place(e, {0, 0}, {120, 120});
+            Place(e, {0, 0}, {kButtonSide + 10, kButtonSide + 10});
             e.Add<engine::CanvasSkeleton>().Add<SpineObject>();
         });
         engine::SceneObject* self = b.object();

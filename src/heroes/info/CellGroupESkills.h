@@ -27,6 +27,9 @@ class CellGroupESkills : public engine::Behaviour {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/HeroInfo/CellGroupESkills";
     static constexpr int kButtons = 3;
+    // A row's height and its buttons' side: five rows fit under the popup's row of chosen skills.
+    static constexpr float kRowHeight = 86;
+    static constexpr float kButtonSide = 80;
 
     // Title from the group; the buttons are filled only when the group has one skill per button.
     void SetData(std::shared_ptr<GroupESkills> group);

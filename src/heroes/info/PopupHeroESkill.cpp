@@ -15,6 +15,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -40,6 +41,8 @@ constexpr int kActionHeroInfo = 207;
 constexpr int kFirstGroupStar = 11;
 constexpr int kStarsWithoutChi = 10;
 constexpr const char* kStarFlashPath = "Spine/HeroInfo/ChiStarFlash";
+// The top of the group rows (from the content's centre), under the row of chosen skills.
+constexpr float kRowsTop = 128;
 
 int ChosenOf(const HeroModel& hero, int group) {
     const auto& chosen = hero.m_ListIndexESkillActive;
@@ -237,25 +240,32 @@ void PopupHeroESkill::RegisterTemplate() {
                 Centred(p, {0, 190}, {760, 120});
                 PanelHeroESkill::BuildRow(p);
             });
-            c.Child("Groups", [](engine::TreeBuilder& g) {
-                Centred(g, {0, -60}, {640, 650});
+            // The five group rows fill the content under the row of chosen skills.
+            const float rowsHeight = CellGroupESkills::kRowHeight * kGroups;
+            const float rowsY = kRowsTop - rowsHeight / 2;
+            c.Child("Groups", [=](engine::TreeBuilder& g) {
+                Centred(g, {0, rowsY}, {640, rowsHeight});
                 g.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& layout) {
                     layout.SetControlChildHeight(false);
                     layout.SetControlChildWidth(false);
                     layout.SetChildForceExpandHeight(false);
                 });
             });
-            c.Child("GroupChiPoint", [](engine::TreeBuilder& points) {
-                Centred(points, {380, -60}, {80, 650});
+            c.Child("GroupChiPoint", [=](engine::TreeBuilder& points) {
+                Centred(points, {380, rowsY}, {80, rowsHeight});
+                const float row = CellGroupESkills::kRowHeight;
                 for (int g = 0; g < kGroups; ++g)
                     for (int s = 0; s < kChiPointsPerGroup; ++s)
-                        ImageChild(
-                            points, "Point" + std::to_string(g) + "_" + std::to_string(s),
-                            {-20.f + 20.f * static_cast<float>(s), 260.f - 130.f * static_cast<float>(g)},
-                            {16, 16});
+                        ImageChild(points, "Point" + std::to_string(g) + "_" + std::to_string(s),
+                                   {-20.f + 20.f * static_cast<float>(s),
+                                    rowsHeight / 2 - row / 2 - row * static_cast<float>(g)},
+                                   {16, 16});
             });
-            c.Child("GroupStar", [](engine::TreeBuilder& stars) { Centred(stars, {380, -60}, {80, 650}); });
+            c.Child("GroupStar", [=](engine::TreeBuilder& stars) {
+                Centred(stars, {380, rowsY}, {80, rowsHeight});
+            });
             ImageChild(c, "ChiStar", {0, 0}, {28, 28});
+            Faces::Set(*c.object()->FindChild("ChiStar")->Get<engine::Image>(), Faces::kStar);
             c.Child("StarFlash", [](engine::TreeBuilder& f) {
                 Centred(f, {0, 0}, {80, 80});
                 f.Add<engine::CanvasSkeleton>().Add<SpineObject>();
@@ -264,6 +274,7 @@ void PopupHeroESkill::RegisterTemplate() {
                 Centred(d, {0, 0}, {1136, 640});
                 PanelESkillDetail::Build(d);
             });
-            ButtonChild(c, "ButtonClose", {420, 280}, {56, 56}, "X");
+            ButtonChild(c, "ButtonClose", {390, 280}, {100, 48}, "Text");
+            FrameTemplates::BindCaption(c, "Content/ButtonClose/Text", "LBL_CLOSE");
         });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "content/ResourceHelper.h"
@@ -36,9 +37,11 @@
 #include "frame/texts/STranslateController.h"
 #include "frame/texts/UIText.h"
 #include "frame/timers/ActionRepeatTimer.h"
+#include "frame/utils/ResourceType.h"
 #include "frame/utils/ShopType.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
+#include "frame/widgets/AutoUpdateResource.h"
 #include "frame/widgets/SpineObject.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
@@ -719,17 +722,35 @@ void AltarScene::RegisterScene() {
         ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64});
         ButtonChild(b, "ButtonShop", {420, 280}, {100, 64}, "Text");
         ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64}, "Text");
-        TabTemplates::TabBarChild(
-            b, "TabPanel", {-300, 280}, {260, 60}, {120, 56},
-            {{"TabAltar", TAB_BUTTON_ALTAR, -65}, {"TabReturn", TAB_BUTTON_RETURN, 65}});
+        TabTemplates::TabBarChild(b, "TabPanel", {-300, 280}, {260, 60}, {120, 56},
+                                  {{"TabAltar", TAB_BUTTON_ALTAR, -65, "LBL_ALTAR_SCENE_ALTAR"},
+                                   {"TabReturn", TAB_BUTTON_RETURN, 65, "LBL_ALTAR_SCENE_RETURN"}});
         b.Child("Currencies", [](TreeBuilder& c) {
             Centred(c, {150, 280}, {340, 44});
-            for (const auto& [name, x] : {std::pair{"Gem", -85.f}, std::pair{"RegressionStone", 85.f},
-                                          std::pair{"Spirit", -85.f}, std::pair{"Promotion", 85.f}})
-                c.Child(name, [x = x](TreeBuilder& d) {
-                    Centred(d, {x, 0}, {160, 44});
+            // The regression stone is a bag item, shown by the scene; the others are counters.
+            struct Counter {
+                const char* name;
+                float x;
+                std::optional<ResourceType> type;
+            };
+            for (const Counter& counter :
+                 {Counter{"Gem", -85.f, ResourceType::GEM}, Counter{"RegressionStone", 85.f, std::nullopt},
+                  Counter{"Spirit", -85.f, ResourceType::SPIRIT},
+                  Counter{"Promotion", 85.f, ResourceType::PROMOTION_STONE}})
+                c.Child(counter.name, [&counter](TreeBuilder& d) {
+                    Centred(d, {counter.x, 0}, {160, 44});
                     ImageChild(d, "Icon", {-56, 0}, {40, 40});
                     TextChild(d, "Text", {20, 0}, {110, 40}, 22);
+                    if (!counter.type) return;
+                    engine::SceneObject* self = d.object();
+                    d.Add<AutoUpdateResource>([&counter, self](AutoUpdateResource& shown) {
+                        shown.m_ResouceType = *counter.type;
+                        shown.m_FormatType = AutoUpdateResource::FormatType::K;
+                        shown.m_TextValue =
+                            engine::Ref<engine::Text>(self->FindChild("Text")->Get<engine::Text>());
+                        shown.m_iconField =
+                            engine::Ref<engine::Image>(self->FindChild("Icon")->Get<engine::Image>());
+                    });
                 });
         });
         // Slides the shown panel in when the panel changes.
@@ -763,13 +784,13 @@ void AltarScene::RegisterScene() {
                     view.Ref(&GridPoolGroup::m_ScrollRect, "HeroBox/ScrollView");
                 });
         });
-        TabTemplates::TabBarChild(b, "TabFaction", {-230, 210}, {640, 56}, {96, 52},
-                                  {{"TabAbyss", TAB_BUTTON_ABYSS, -250},
-                                   {"TabForest", TAB_BUTTON_FOREST, -150},
-                                   {"TabFortress", TAB_BUTTON_FORTRESS, -50},
-                                   {"TabShadow", TAB_BUTTON_SHADOW, 50},
-                                   {"TabDark", TAB_BUTTON_DARK, 150},
-                                   {"TabLight", TAB_BUTTON_LIGHT, 250}});
+        TabTemplates::TabBarChild(b, "TabFaction", {-230, 210}, {640, 56}, {104, 52},
+                                  {{"TabAbyss", TAB_BUTTON_ABYSS, -265, "LBL_ABYSS"},
+                                   {"TabForest", TAB_BUTTON_FOREST, -159, "LBL_FOREST"},
+                                   {"TabFortress", TAB_BUTTON_FORTRESS, -53, "LBL_FORTRESS"},
+                                   {"TabShadow", TAB_BUTTON_SHADOW, 53, "LBL_SHADOW"},
+                                   {"TabDark", TAB_BUTTON_DARK, 159, "LBL_DARK"},
+                                   {"TabLight", TAB_BUTTON_LIGHT, 265, "LBL_LIGHT"}});
         TabTemplates::TabBarChild(b, "TabStar", {-230, -290}, {500, 50}, {90, 46},
                                   {{"TabStar1", kStarButtonFirst, -200, "1", false},
                                    {"TabStar2", kStarButtonFirst + 1, -100, "2", false},

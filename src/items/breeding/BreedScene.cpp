@@ -15,8 +15,10 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/SkeletonData.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/GateWayID.h"
 #include "frame/gates/Teleport.h"
@@ -46,6 +48,7 @@
 namespace {
 
 constexpr const char* kAtlas = "Breed";
+constexpr const char* kHeartPicture = "Images/Breed/Heart";
 constexpr const char* kSpriteOn = "btn-yellow";
 constexpr const char* kSpriteOff = "btngray";
 constexpr int64_t kSecondsPerDay = 86400;
@@ -55,6 +58,11 @@ const engine::Color kFeeMet{1, 1, 1, 1};
 void SetSprite(engine::Image* image, std::string& name, const std::string& sprite) {
     name = sprite;
     if (image) image->SetSprite(sprite.empty() ? nullptr : Utils::LoadSprite(kAtlas, sprite));
+}
+
+// The title's words from a text key (none: no words).
+void SetTitle(engine::Text* text, const char* key) {
+    if (text) text->SetText(key ? I2LanguagesHelper::GetTranslation(key) : std::string());
 }
 
 void Show(engine::SceneObject* go, bool on) {
@@ -128,6 +136,7 @@ void BreedScene::InitData(BreedStatus state) {
             Show(m_BtnPotion ? m_BtnPotion->sceneObject() : nullptr, false);
             Show(m_TextClaim ? m_TextClaim->sceneObject() : nullptr, true);
             SetSprite(m_ImgTitle.get(), m_TitleSprite, "baby-vardel");
+            SetTitle(m_TextTitle.get(), "LBL_BREED_SCENE_TITLE_BABY");
             break;
         case BreedStatus::BREEDING_ADULT:
             m_CountDownTick = 0;
@@ -138,14 +147,17 @@ void BreedScene::InitData(BreedStatus state) {
             SetSprite(m_ImgClaim.get(), m_ClaimSprite, kSpriteOff);
             Show(m_TextClaim ? m_TextClaim->sceneObject() : nullptr, false);
             SetSprite(m_ImgTitle.get(), m_TitleSprite, "baby-vardel");
+            SetTitle(m_TextTitle.get(), "LBL_BREED_SCENE_TITLE_BABY");
             break;
         case BreedStatus::BREEDING_SELECT_HERO:
             SetDataUI();
             Show(m_GoImgBacThem.get(), true);
             SetSprite(m_ImgTitle.get(), m_TitleSprite, "vardel-breeding");
+            SetTitle(m_TextTitle.get(), "LBL_BREED_SCENE_TITLE");
             break;
         default:
             SetSprite(m_ImgTitle.get(), m_TitleSprite, "");
+            SetTitle(m_TextTitle.get(), nullptr);
             Show(m_GoImgBacThem.get(), false);
             Show(m_TextClaim ? m_TextClaim->sceneObject() : nullptr, false);
             break;
@@ -431,6 +443,7 @@ void BreedScene::RegisterScene() {
             .Ref(&BreedScene::m_GoBoxBreeding, "BoxBreeding")
             .Ref(&BreedScene::m_GoImgBacThem, "BoxNoBreeding/ImgBacThem")
             .Ref(&BreedScene::m_ImgTitle, "ImgTitle")
+            .Ref(&BreedScene::m_TextTitle, "ImgTitle/Text")
             .Ref(&BreedScene::m_BtnClaim, "BoxBreeding/ButtonClaim")
             .Ref(&BreedScene::m_ImgClaim, "BoxBreeding/ButtonClaim")
             .Ref(&BreedScene::m_TextClaim, "BoxBreeding/ButtonClaim/Text")
@@ -456,7 +469,11 @@ void BreedScene::RegisterScene() {
             .Ref(&BreedScene::m_BtnHelp, "ButtonHelp");
         ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64});
         ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64});
-        ImageChild(b, "ImgTitle", {0, 280}, {360, 60});
+        b.Child("ImgTitle", [](TreeBuilder& t) {
+            Centred(t, {0, 280}, {360, 60});
+            t.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+            TextChild(t, "Text", {0, 0}, {340, 56}, 30);
+        });
         auto spine = [](TreeBuilder& parent, const char* name, const std::string& path, const char* skeleton,
                         engine::Vec2 at, bool active) {
             parent.Child(name, [&](TreeBuilder& s) {
@@ -470,6 +487,7 @@ void BreedScene::RegisterScene() {
         b.Child("BoxNoBreeding", [&](TreeBuilder& n) {
             Centred(n, {0, -20}, {1000, 520});
             ImageChild(n, "ImgBacThem", {0, 0}, {1000, 520});
+            Faces::Set(*n.object()->FindChild("ImgBacThem")->Get<engine::Image>(), Faces::kPanel);
             for (const auto& [sideName, sideX] :
                  {std::pair{"ButtonLeft", -260.f}, std::pair{"ButtonRight", 260.f}}) {
                 const std::string name = sideName;
@@ -479,6 +497,7 @@ void BreedScene::RegisterScene() {
                     Centred(side, {x, 40}, {260, 320});
                     side.Add<engine::Image>().Add<engine::Button>();
                     ImageChild(side, "Placeholder", {0, 0}, {120, 120});
+                    Faces::Set(*side.object()->FindChild("Placeholder")->Get<engine::Image>(), Faces::kSlot);
                     side.Child("Hero", [&](TreeBuilder& h) {
                         Centred(h, {0, -40}, {240, 280});
                         h.Active(false);
@@ -494,7 +513,9 @@ void BreedScene::RegisterScene() {
             }
             n.Child("ImgHeart", [](TreeBuilder& h) {
                 Centred(h, {0, 60}, {100, 100});
-                h.Active(false).Add<engine::Image>();
+                h.Active(false).Add<engine::Image>([](engine::Image& image) {
+                    image.SetSprite(engine::Resources::TryLoad<engine::Sprite>(kHeartPicture));
+                });
             });
             n.Child("SpineHeart", [](TreeBuilder& h) {
                 Centred(h, {0, 60}, {100, 100});

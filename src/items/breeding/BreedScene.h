@@ -78,6 +78,8 @@ public:
 
     engine::Ref<engine::SceneObject> m_GoBoxNoBreeding, m_GoBoxBreeding, m_GoImgBacThem;
     engine::Ref<engine::Image> m_ImgTitle, m_ImgClaim, m_ImgBreed, m_ImgHeart, m_IconFee1, m_IconFee2;
+    // The title's words over its picture.
+    engine::Ref<engine::Text> m_TextTitle;
     engine::Ref<engine::Button> m_BtnClaim, m_BtnPotion, m_BtnBreed, m_BtnHelp;
     engine::Ref<engine::Text> m_TextClaim, m_TextCountDown, m_TextFee1, m_TextFee2;
     engine::Ref<CanvasHero> m_CanvasHeroLeft, m_CanvasHeroRight;

@@ -246,7 +246,8 @@ void SummonOrbScene::RegisterScene() {
         ButtonChild(b, "ButtonHelp", {520, 280}, {60, 60});
         FrameTemplates::BindClick(b, "ButtonBack", &SummonOrbScene::ButtonBackClick);
         TabTemplates::TabBarChild(b, "TabBar", {0, 280}, {400, 60}, {180, 56},
-                                  {{"TabOrb", TAB_ORB, -95}, {"TabBlessing", TAB_BLESSING, 95}});
+                                  {{"TabOrb", TAB_ORB, -95, "LBL_SUMMON_ORB_SCENE_TAB_ORB"},
+                                   {"TabBlessing", TAB_BLESSING, 95, "LBL_SUMMON_ORB_SCENE_TAB_BLESSING"}});
         b.Child("PanelOrb", [](TreeBuilder& p) {
             Centred(p, {0, -20}, {1100, 480});
             BuildOrbPanel(p);

@@ -454,10 +454,11 @@ void SummonScrollScene::RegisterScene() {
             Centred(e, {0, 40}, {300, 300});
             e.Add<engine::CanvasSkeleton>([](engine::CanvasSkeleton& s) { s.SetRaycastTarget(false); });
         });
-        TabTemplates::TabBarChild(b, "TabSummon", {-380, 0}, {200, 420}, {180, 110},
-                                  {{"TabBasic", TAB_BASIC_SUMMON, 130},
-                                   {"TabLegend", TAB_LEGEND_SUMMON, 0},
-                                   {"TabSpecial", TAB_SPECIAL_SUMMON, -130}});
+        TabTemplates::TabBarChild(
+            b, "TabSummon", {-380, 0}, {200, 420}, {180, 110},
+            {{"TabBasic", TAB_BASIC_SUMMON, 130, "LBL_SUMMON_SCROLL_SCENE_TAB_BASIC"},
+             {"TabLegend", TAB_LEGEND_SUMMON, 0, "LBL_SUMMON_SCROLL_SCENE_TAB_HEROIC"},
+             {"TabSpecial", TAB_SPECIAL_SUMMON, -130, "LBL_SUMMON_SCROLL_SCENE_TAB_SPECIAL"}});
         // The bar stands upright: each tab goes to its height in it, under its look in TabSpines.
         for (const auto& tab :
              {std::pair{"TabBasic", 130.f}, std::pair{"TabLegend", 0.f}, std::pair{"TabSpecial", -130.f}})

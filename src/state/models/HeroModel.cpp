@@ -220,7 +220,13 @@ int HeroModel::GetMaxLevelByTier(int tier, int fallback) {
 }
 
 int HeroModel::GetMaxLevelByStar(int star, int fallback) {
-    if (auto row = DbManager::GetInstance().GetMaxLevelByStar(star)) return row->m_MaxLevel;
+    const DbManager& db = DbManager::GetInstance();
+    if (auto row = db.GetMaxLevelByStar(star)) return row->m_MaxLevel;
+    // The table starts at the lowest star it caps: a hero of fewer stars shares that row's cap.
+    std::shared_ptr<HeroMaxLevel> lowest;
+    for (const auto& row : db.m_ListHeroMaxLevelData)
+        if (row && (!lowest || row->m_Star < lowest->m_Star)) lowest = row;
+    if (lowest && star < lowest->m_Star) return GetMaxLevelByStar(lowest->m_Star, fallback);
     engine::Debug::LogWarning("------ No max level row for star " + std::to_string(star));
     return fallback;
 }

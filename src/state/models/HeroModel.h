@@ -166,7 +166,8 @@ public:
     void CalculateMaxHero(std::shared_ptr<std::vector<float>> lstMaxPoint);
     int GetTier() const { return m_Tier; }
     // The maximum level of the static row of that tier (star); when no row has it, logs and gives
-    // fallback, so a caller passing its current cap keeps it.
+    // fallback, so a caller passing its current cap keeps it. A star below the table's lowest star
+    // takes that row's cap.
     static int GetMaxLevelByTier(int tier, int fallback = -1);
     static int GetMaxLevelByStar(int star, int fallback = -1);
 

@@ -437,6 +437,22 @@ TEST_F(HeroModelTest, MaxLevelLookUpsGiveTheFallbackAndLogForAMissingRow) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "No max level row for star 42"));
 }
 
+TEST_F(HeroModelTest, AStarBelowTheTablesFirstRowSharesItsCapWithoutALogLine) {
+    // The sample table starts at star 3; a hero of one or two stars is on the hero screen.
+    dbfixture::Db().m_ListHeroMaxLevelData.clear();
+    dbfixture::AddMaxLevel(4, 2, 60);
+    dbfixture::AddMaxLevel(3, 1, 40);
+    dbfixture::AddMaxLevel(6, 5, 140);
+    const struct { int star, maxLevel; } cases[] = {{1, 40}, {2, 40}, {3, 40}, {4, 60}, {6, 140}};
+    for (const auto& c : cases) EXPECT_EQ(HeroModel::GetMaxLevelByStar(c.star), c.maxLevel) << c.star;
+    EXPECT_FALSE(log.Contains(LogType::Warning, "No max level row"));
+    // A gap inside the table and a star above it are still missing rows.
+    EXPECT_EQ(HeroModel::GetMaxLevelByStar(5, 7), 7);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "No max level row for star 5"));
+    EXPECT_EQ(HeroModel::GetMaxLevelByStar(7), -1);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "No max level row for star 7"));
+}
+
 TEST_F(HeroModelTest, CalculateMaxHeroTakesStatsCapAndLevel) {
     HeroModel hero;
     hero.m_Tier = 2;
