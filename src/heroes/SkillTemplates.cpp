@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/widgets/ToggleScript.h"
@@ -23,7 +24,9 @@ void SkillButtonChild(TreeBuilder& parent, const std::string& at, engine::Vec2 p
                       const std::string& box) {
     parent.Child(LastSegment(at), [&](TreeBuilder& s) {
         Centred(s, position, {96, 96});
-        s.Add<engine::Image>().Add<ButtonSkillInfo>().Add<ToggleScript>();
+        s.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kFrameBack); })
+            .Add<ButtonSkillInfo>()
+            .Add<ToggleScript>();
         ImageChild(s, "On", {0, 0}, {88, 88});
         ImageChild(s, "Off", {0, 0}, {88, 88});
         ImageChild(s, "Wild", {34, 34}, {28, 28});
@@ -38,7 +41,10 @@ void SkillButtonChild(TreeBuilder& parent, const std::string& at, engine::Vec2 p
 void SkillDescBoxChild(TreeBuilder& parent, const std::string& at, engine::Vec2 position) {
     parent.Child(LastSegment(at), [&](TreeBuilder& d) {
         Centred(d, position, {460, 200});
-        d.Active(false).Add<engine::Image>().Add<engine::Button>().Add<BoxSkillDesc>();
+        d.Active(false)
+            .Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kPanel); })
+            .Add<engine::Button>()
+            .Add<BoxSkillDesc>();
         ImageChild(d, "Icon", {-180, 50}, {72, 72});
         ImageChild(d, "Wild", {-150, 80}, {28, 28});
         TextChild(d, "TextName", {40, 70}, {360, 32}, 22);

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -36,6 +37,7 @@ struct TabRow {
     void (*build)(TreeBuilder&);
     Member contentRef;
     std::vector<std::pair<const char*, Member>> dots;
+    const char* caption;  // a text key
 };
 
 const std::vector<TabRow>& Tabs() {
@@ -45,13 +47,15 @@ const std::vector<TabRow>& Tabs() {
          "PanelHeroPoint",
          &PanelHeroPoint::BuildTab,
          &PanelHeroInfo::m_GoPanelHeroPoint,
-         {{"NotifyPoint", &PanelHeroInfo::m_GoNotifyPoint}}},
+         {{"NotifyPoint", &PanelHeroInfo::m_GoNotifyPoint}},
+         "HERO_TAB_POINT"},
         {PanelHeroInfo::TAB_HERO_EQUIPMENT,
          "TabEquipment",
          "PanelHeroEquipment",
          &PanelHeroEquipment::BuildTab,
          &PanelHeroInfo::m_GoPanelEquipment,
-         {{"NotifyEquipment", &PanelHeroInfo::m_GoNotifyEquipment}}},
+         {{"NotifyEquipment", &PanelHeroInfo::m_GoNotifyEquipment}},
+         "HERO_TAB_EQUIPMENT"},
         {PanelHeroInfo::TAB_HERO_AWAKEN,
          "TabAwaken",
          "PanelHeroAwaken",
@@ -59,19 +63,22 @@ const std::vector<TabRow>& Tabs() {
          &PanelHeroInfo::m_GoPanelHeroAwaken,
          {{"NotifyAwaken", &PanelHeroInfo::m_GoNotifyAwaken},
           {"NotifyBreakThrough", &PanelHeroInfo::m_GoNotifyBreakThrough},
-          {"NotifyEnable", &PanelHeroInfo::m_GoNotifyEnable}}},
+          {"NotifyEnable", &PanelHeroInfo::m_GoNotifyEnable}},
+         "HERO_TAB_AWAKEN"},
         {PanelHeroInfo::TAB_HERO_GEM,
          "TabGem",
          "PanelHeroGem",
          &PanelHeroGem::BuildTab,
          &PanelHeroInfo::m_GoPanelGem,
-         {{"NotifyGem", &PanelHeroInfo::m_GoNotifyGem}}},
+         {{"NotifyGem", &PanelHeroInfo::m_GoNotifyGem}},
+         "HERO_TAB_GEM"},
         {PanelHeroInfo::TAB_SPECIAL_EQUIP,
          "TabSpecialEquip",
          "PanelSpecialEquip",
          &PanelSpecialEquip::BuildTab,
          &PanelHeroInfo::m_GoPanelSpecialEquip,
-         {{"NotifySpecialEquip", &PanelHeroInfo::m_GoNotifySpecialEquip}}},
+         {{"NotifySpecialEquip", &PanelHeroInfo::m_GoNotifySpecialEquip}},
+         "HERO_TAB_SPECIAL_EQUIP"},
     };
     return rows;
 }
@@ -85,10 +92,7 @@ void Dot(TreeBuilder& parent, const char* name, engine::Vec2 at) {
     parent.Child(name, [at](TreeBuilder& d) {
         DialogTemplates::Centred(d, at, {20, 20});
         d.Active(false);
-        d.Add<engine::Image>([](engine::Image& i) {
-            i.SetColor({0.9f, 0.1f, 0.1f, 1});
-            i.SetRaycastTarget(false);
-        });
+        Faces::Add(d, Faces::kDot);
     });
 }
 
@@ -104,8 +108,13 @@ void BuildTabBar(TreeBuilder& c, TreeBuilder& root) {
                 t.Add<engine::Image>().Add<engine::Button>();
                 t.Add<TabButton>([id = tab.id](TabButton& b) { b.m_ButtonTabId = id; });
                 t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
-                DialogTemplates::ImageChild(t, "On", {0, 0}, kTabSize);
-                DialogTemplates::ImageChild(t, "Off", {0, 0}, kTabSize);
+                for (auto [look, face] : {std::pair{"On", Faces::kTabOn}, std::pair{"Off", Faces::kTabOff}})
+                    t.Child(look, [&, face = face](TreeBuilder& f) {
+                        DialogTemplates::Centred(f, {0, 0}, kTabSize);
+                        Faces::Add(f, face);
+                    });
+                DialogTemplates::TextChild(t, "Text", {0, 0}, kTabSize, 22);
+                FrameTemplates::BindCaption(t, path + "/Text", tab.caption);
                 float dotX = kTabSize.x / 2 - 10;
                 for (const auto& [name, member] : tab.dots) {
                     Dot(t, name, {dotX, kTabSize.y / 2 - 10});

@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "formation/pets/PetTemplates.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupShowBonusEffect.h"
@@ -373,7 +374,10 @@ void PanelHeroPoint::BuildTab(engine::TreeBuilder& b) {
                 Centred(bt, {x, -30}, {160, 64});
                 bt.Add<engine::Image>().Add<engine::Button>().Add<ButtonHoldEvent>();
                 TextChild(bt, "Text", {0, 0}, {160, 64});
-                ImageChild(bt, "Notify", {70, 26}, {20, 20});
+                bt.Child("Notify", [](engine::TreeBuilder& n) {
+                    Centred(n, {70, 26}, {20, 20});
+                    Faces::Add(n, Faces::kDot);
+                });
             });
         }
         ButtonChild(box, "ButtonLevelMax", {180, -30}, {160, 64}, "Text");
@@ -386,7 +390,10 @@ void PanelHeroPoint::BuildTab(engine::TreeBuilder& b) {
             Centred(bt, {0, -30}, {200, 64});
             bt.Add<engine::Image>().Add<engine::Button>();
             TextChild(bt, "Text", {0, 0}, {200, 64});
-            ImageChild(bt, "Notify", {90, 26}, {20, 20});
+            bt.Child("Notify", [](engine::TreeBuilder& n) {
+                Centred(n, {90, 26}, {20, 20});
+                Faces::Add(n, Faces::kDot);
+            });
         });
     });
     SkillTemplates::SkillDescBoxChild(b, at + "BoxSkillDesc", {0, 80});

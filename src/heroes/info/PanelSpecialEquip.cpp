@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -198,10 +199,11 @@ void PanelSpecialEquip::BuildTab(engine::TreeBuilder& b) {
             });
             g.Child("Lock", [&](engine::TreeBuilder& l) {
                 Place(l, {0, -125}, {360, 60});
-                l.Add<engine::Image>();
+                l.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kVeil); });
                 Button(l, "ButtonUnlock", {0, 0}, {200, 56}, unlock);
             });
             Image(g, "Notify", {170, 250}, {30, 30});
+            Faces::Set(*g.object()->FindChild("Notify")->Get<engine::Image>(), Faces::kDot);
             Button(g, "ButtonUpgrade", {0, -220}, {220, 64}, upgrade);
         });
     };

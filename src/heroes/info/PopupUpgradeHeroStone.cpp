@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
@@ -308,22 +309,24 @@ void PopupUpgradeHeroStone::RegisterTemplate() {
             ButtonChild(c, "ButtonClose", {420, 270}, {56, 56});
             TextChild(c, "TextTitle", {0, 270}, {500, 44}, 28);
             ImageChild(c, "BgrUpgrade", {0, 120}, {656, 154.5f});
+            Faces::Set(*c.object()->FindChild("BgrUpgrade")->Get<engine::Image>(), Faces::kFrameBack);
             c.Child("Container", [](engine::TreeBuilder& k) {
                 Centred(k, {0, 120}, {750, 193.3f});
                 WornItemTemplates::StoneBox(k, "Box1", {-200, 0});
                 ImageChild(k, "Arrow", {0, 0}, {60, 40});
+                Faces::Set(*k.object()->FindChild("Arrow")->Get<engine::Image>(), Faces::kArrowRight);
                 WornItemTemplates::StoneBox(k, "Box2", {200, 0});
             });
             ImageChild(c, "BgrField", {0, -60}, {656, 80});
+            Faces::Set(*c.object()->FindChild("BgrField")->Get<engine::Image>(), Faces::kFrameBack);
             c.Child("BoxField", [](engine::TreeBuilder& f) {
                 Centred(f, {0, -60}, {750, 80});
                 TextChild(f, "TextPelk", {-250, 0}, {200, 40}, 24);
-                f.Link("Content/BoxField/TextPelk", [](engine::SceneObject* t) {
-                    auto* warning = t->Add<AutoWarningResource>();
-                    warning->m_ResouceType = ResourceType::PELK;
-                    warning->m_TextValue = engine::Ref<engine::Text>(t->Get<engine::Text>());
-                    return true;
-                });
+                // Added while building, so the popup's wiring to it finds it.
+                engine::SceneObject* pelk = f.object()->FindChild("TextPelk");
+                auto* warning = pelk->Add<AutoWarningResource>();
+                warning->m_ResouceType = ResourceType::PELK;
+                warning->m_TextValue = engine::Ref<engine::Text>(pelk->Get<engine::Text>());
                 f.Child("EpicUpgrade", [](engine::TreeBuilder& e) { Centred(e, {100, 0}, {400, 80}); });
                 f.Child("EpicConvert", [](engine::TreeBuilder& e) { Centred(e, {100, 0}, {400, 80}); });
             });

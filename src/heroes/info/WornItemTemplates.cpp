@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -42,10 +43,7 @@ void Dot(TreeBuilder& slot) {
     slot.Child("Notification", [](TreeBuilder& d) {
         Centred(d, {45, 45}, {24, 24});
         d.Active(false);
-        d.Add<engine::Image>([](engine::Image& image) {
-            image.SetColor({0.9f, 0.1f, 0.1f, 1});
-            image.SetRaycastTarget(false);
-        });
+        Faces::Add(d, Faces::kDot);
     });
 }
 
@@ -108,7 +106,10 @@ void StoneCell(TreeBuilder& parent, const std::string& name, engine::Vec2 positi
         c.Child("GroupStar", [&](TreeBuilder& g) {
             Centred(g, {0, -45}, {110, 20});
             for (int i = 0; i < kStoneStars; ++i)
-                ImageChild(g, "Star" + std::to_string(i), {-40.f + 16.f * i, 0}, {16, 16});
+                g.Child("Star" + std::to_string(i), [i](TreeBuilder& star) {
+                    Centred(star, {-40.f + 16.f * static_cast<float>(i), 0}, {16, 16});
+                    Faces::Add(star, Faces::kStar);
+                });
         });
         c.Ref(&HeroStoneUI::m_ImageBgr, at)
             .Ref(&HeroStoneUI::m_ImageStone, Join(at, "ImageStone"))
@@ -168,7 +169,10 @@ void SlotStoneChild(TreeBuilder& parent, const std::string& name, engine::Vec2 p
     parent.Child(name, [&](TreeBuilder& s) {
         SlotNode<HeroSlotStone>(s, position, &HeroSlotStone::OnSlotClick);
         const std::string at = PathOf(s);
-        ImageChild(s, "ImageLock", {0, 0}, {60, 60});
+        s.Child("ImageLock", [](TreeBuilder& lock) {
+            Centred(lock, {0, 0}, {60, 60});
+            Faces::Add(lock, Faces::kLock);
+        });
         ImageChild(s, "ImageUnlock", {0, 0}, {60, 60});
         StoneCell(s, "HeroStoneUI", {0, 0});
         s.Ref(&HeroSlotStone::m_GoLock, Join(at, "ImageLock"))

@@ -1,5 +1,7 @@
 #include "heroes/list/CellHeroThumb.h"
 
+#include <tuple>
+
 #include "content/ResourceHelper.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -8,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/UtilsScene.h"
@@ -102,12 +105,17 @@ void CellHeroThumb::Build(engine::TreeBuilder& b, const std::string& path) {
     });
     HeroStars::Build(b, path, {0, -34}, 14);
     // The two marks of a dictionary hero the player lacks at that star.
-    ImageChild(b, "FameCheck", {0, 10}, {100, 110});
-    ImageChild(b, "FactionCheck", {0, 52}, {30, 30});
+    for (auto [name, face, y, side] : {std::tuple{"FameCheck", Faces::kVeil, 10.f, engine::Vec2{100, 110}},
+                                       std::tuple{"FactionCheck", Faces::kLock, 52.f, engine::Vec2{30, 30}}})
+        b.Child(name, [&, face = face, y = y, side = side](engine::TreeBuilder& mark) {
+            Centred(mark, {0, y}, side);
+            Faces::Add(mark, face);
+        });
     // Shown only when a screen ticks the cell.
     b.Child("Tick", [](engine::TreeBuilder& t) {
         Centred(t, {0, 10}, {48, 48});
-        t.Active(false).Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+        t.Active(false);
+        Faces::Add(t, Faces::kCheck);
     });
     b.Ref(&CellHeroThumb::m_ImageFame, path + "ImageFame")
         .Ref(&CellHeroThumb::m_ImageThumb, path + "ImageThumb")

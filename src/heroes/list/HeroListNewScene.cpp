@@ -16,6 +16,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/GateWayID.h"
 #include "frame/pools/GridPoolGroup.h"
@@ -420,7 +421,10 @@ void HeroListNewScene::RegisterScene() {
         b.Child("ButtonBack", [](TreeBuilder& back) {
             Centred(back, {-520, 280}, {72, 64});
             back.Add<engine::Image>().Add<engine::Button>();
-            ImageChild(back, "Icon", {0, 0}, {48, 48});
+            back.Child("Icon", [](TreeBuilder& icon) {
+                Centred(icon, {0, 0}, {48, 48});
+                Faces::Add(icon, Faces::kArrowLeft);
+            });
         });
         ButtonChild(b, "ButtonBag", {520, 280}, {72, 64}, "Text");
         ButtonChild(b, "ButtonDictionary", {420, 280}, {72, 64}, "Text");
@@ -433,13 +437,13 @@ void HeroListNewScene::RegisterScene() {
         ButtonChild(b, "ButtonHelp", {320, 280}, {72, 64}, "Text");
         ButtonChild(b, "ButtonSync", {220, 280}, {72, 64}, "Text");
         ButtonChild(b, "ButtonSort", {470, -280}, {140, 56}, "Text");
-        TabTemplates::TabBarChild(b, "TabFaction", {0, 220}, {640, 60}, {96, 56},
-                                  {{"TabFortress", TAB_BUTTON_FORTRESS, -250},
-                                   {"TabAbyss", TAB_BUTTON_ABYSS, -150},
-                                   {"TabForest", TAB_BUTTON_FOREST, -50},
-                                   {"TabShadow", TAB_BUTTON_SHADOW, 50},
-                                   {"TabDark", TAB_BUTTON_DARK, 150},
-                                   {"TabLight", TAB_BUTTON_LIGHT, 250}});
+        TabTemplates::TabBarChild(b, "TabFaction", {0, 220}, {640, 60}, {104, 56},
+                                  {{"TabFortress", TAB_BUTTON_FORTRESS, -265, "LBL_FORTRESS"},
+                                   {"TabAbyss", TAB_BUTTON_ABYSS, -159, "LBL_ABYSS"},
+                                   {"TabForest", TAB_BUTTON_FOREST, -53, "LBL_FOREST"},
+                                   {"TabShadow", TAB_BUTTON_SHADOW, 53, "LBL_SHADOW"},
+                                   {"TabDark", TAB_BUTTON_DARK, 159, "LBL_DARK"},
+                                   {"TabLight", TAB_BUTTON_LIGHT, 265, "LBL_LIGHT"}});
         RevealTemplates::BuildScrollView(
             // Between the faction tabs and the bottom row of buttons.
             b, "ScrollView", {0, -30}, {960, 440}, RevealTemplates::ScrollAxis::Vertical,
@@ -447,12 +451,13 @@ void HeroListNewScene::RegisterScene() {
                 content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
             },
             [](TreeBuilder& view) {
-                view.Add<engine::Image>().Add<GridPoolGroup>([](GridPoolGroup& g) {
-                    g.m_CellSize = {120, 150};
-                    g.m_Spacing = {0, 0};
-                    g.m_ConstraintCount = 8;
-                    g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellHeroThumb::kTemplatePath)};
-                });
+                view.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kFrameBack); })
+                    .Add<GridPoolGroup>([](GridPoolGroup& g) {
+                        g.m_CellSize = {120, 150};
+                        g.m_Spacing = {0, 0};
+                        g.m_ConstraintCount = 8;
+                        g.m_CellPrefabs = {engine::Resources::LoadTemplate(CellHeroThumb::kTemplatePath)};
+                    });
                 view.Ref(&GridPoolGroup::m_ScrollRect, "ScrollView");
             });
         b.Child("MiscInfo", [](TreeBuilder& m) {

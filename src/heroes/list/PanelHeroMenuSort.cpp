@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 
@@ -41,7 +42,7 @@ void PanelHeroMenuSort::Build(engine::TreeBuilder& b, const std::string& path) {
                                   &PanelHeroMenuSort::ButtonSortPowerClick);
         menu.Child("Box", [](engine::TreeBuilder& box) {
             Centred(box, {420, 120}, {200, 220});
-            box.Add<engine::Image>();
+            Faces::Add(box, Faces::kPanel, true);
             ButtonChild(box, "ButtonSortStar", {0, 65}, {180, 56}, "Text");
             ButtonChild(box, "ButtonSortLevel", {0, 0}, {180, 56}, "Text");
             ButtonChild(box, "ButtonSortPower", {0, -65}, {180, 56}, "Text");

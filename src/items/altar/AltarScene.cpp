@@ -21,6 +21,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "events/Popup7Days.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/PoolItem.h"
@@ -776,15 +777,16 @@ void AltarScene::RegisterScene() {
                     content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
                 },
                 [](TreeBuilder& view) {
-                    view.Add<engine::Image>().Add<GridPoolGroup>([](GridPoolGroup& g) {
-                        g.m_CellSize = {106, 106};
-                        g.m_ConstraintCount = 6;
-                        g.m_CellPrefabs = {engine::Resources::LoadTemplate(kHeadCellPath)};
-                    });
+                    view.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kFrameBack); })
+                        .Add<GridPoolGroup>([](GridPoolGroup& g) {
+                            g.m_CellSize = {106, 106};
+                            g.m_ConstraintCount = 6;
+                            g.m_CellPrefabs = {engine::Resources::LoadTemplate(kHeadCellPath)};
+                        });
                     view.Ref(&GridPoolGroup::m_ScrollRect, "HeroBox/ScrollView");
                 });
         });
-        TabTemplates::TabBarChild(b, "TabFaction", {-230, 210}, {640, 56}, {104, 52},
+        TabTemplates::TabBarChild(b, "TabFaction", {-230, 210}, {640, 56}, {104, 56},
                                   {{"TabAbyss", TAB_BUTTON_ABYSS, -265, "LBL_ABYSS"},
                                    {"TabForest", TAB_BUTTON_FOREST, -159, "LBL_FOREST"},
                                    {"TabFortress", TAB_BUTTON_FORTRESS, -53, "LBL_FORTRESS"},

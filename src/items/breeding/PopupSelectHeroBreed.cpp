@@ -125,13 +125,13 @@ void PopupSelectHeroBreed::RegisterTemplate() {
         [](engine::TreeBuilder& c) {
             ButtonChild(c, "ButtonClose", {380, 280}, {56, 56});
             ButtonChild(c, "ButtonHelp", {-380, 280}, {56, 56});
-            TabTemplates::TabBarChild(c, "Content/TabFaction", {0, 230}, {640, 56}, {96, 52},
-                                      {{"TabFortress", TAB_FORTRESS, -250},
-                                       {"TabAbyss", TAB_ABYSS, -150},
-                                       {"TabForest", TAB_FOREST, -50},
-                                       {"TabShadow", TAB_SHADOW, 50},
-                                       {"TabDark", TAB_DARK, 150},
-                                       {"TabLight", TAB_LIGHT, 250}});
+            TabTemplates::TabBarChild(c, "Content/TabFaction", {0, 230}, {640, 56}, {104, 56},
+                                      {{"TabFortress", TAB_FORTRESS, -265, "LBL_FORTRESS"},
+                                       {"TabAbyss", TAB_ABYSS, -159, "LBL_ABYSS"},
+                                       {"TabForest", TAB_FOREST, -53, "LBL_FOREST"},
+                                       {"TabShadow", TAB_SHADOW, 53, "LBL_SHADOW"},
+                                       {"TabDark", TAB_DARK, 159, "LBL_DARK"},
+                                       {"TabLight", TAB_LIGHT, 265, "LBL_LIGHT"}});
             c.Child("GroupItems", [](engine::TreeBuilder& g) {
                 g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                 // A row as tall as the cell, so its name clears the row below.

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -157,6 +158,7 @@ void PopupSpecialEquipUpgrade::RegisterTemplate() {
             Text(g, "TextPercent", {40, -35}, {200, 34});
             stars(g, "Stars", {0, -75});
             Image(g, "Notify", {130, 80}, {24, 24});
+            Faces::Set(*g.object()->FindChild("Notify")->Get<engine::Image>(), Faces::kDot);
         });
     };
     DialogTemplates::RegisterDialog<PopupSpecialEquipUpgrade>(

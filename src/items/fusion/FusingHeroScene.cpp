@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/pools/GridPoolGroup.h"
@@ -458,10 +459,8 @@ void FusingHeroScene::RegisterScene() {
         ItemCellTemplates::BuildHeroHeadView(b, "");
         b.Child("GoNotify", [](TreeBuilder& n) {
             n.Rect({1, 1}, {1, 1}, {1, 1}, {-4, -4}, {20, 20});
-            n.Active(false).Add<engine::Image>([](engine::Image& i) {
-                i.SetColor({0.93f, 0.22f, 0.22f, 1});
-                i.SetRaycastTarget(false);
-            });
+            n.Active(false);
+            Faces::Add(n, Faces::kDot);
         });
         b.Ref(&HeroHeadUI::m_GoNotify, "GoNotify");
     });
@@ -502,29 +501,23 @@ void FusingHeroScene::RegisterScene() {
         b.Child("ButtonBack", [](TreeBuilder& back) {
             Centred(back, {-520, 280}, {72, 64});
             back.Add<engine::Image>().Add<engine::Button>();
-            ImageChild(back, "Icon", {0, 0}, {48, 48});
+            back.Child("Icon", [](TreeBuilder& icon) {
+                Centred(icon, {0, 0}, {48, 48});
+                Faces::Add(icon, Faces::kArrowLeft);
+            });
         });
         ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64}, "Text");
         TextChild(b, "TextTitle", {-280, 230}, {400, 40}, 28);
-        TabTemplates::TabBarChild(b, "TabTypeFusing", {-280, 285}, {300, 56}, {130, 50},
-                                  {{"TabNormal", FUSE_NORMAL, -70}, {"TabSS", FUSE_SS, 70}});
-        for (const auto& [tab, key] : {std::pair{"TabTypeFusing/TabNormal", "LBL_FUSING_NORMAL"},
-                                       std::pair{"TabTypeFusing/TabSS", "LBL_FUSING_SS"}}) {
-            const std::string path = tab;
-            const std::string textKey = key;
-            b.Link(path, [textKey](engine::SceneObject* target) {
-                auto* text = target->FindInChildren<engine::Text>(true);
-                if (text) text->SetText(I2LanguagesHelper::GetTranslation(textKey));
-                return true;
-            });
-        }
-        TabTemplates::TabBarChild(b, "TabFaction", {-280, -280}, {560, 56}, {84, 50},
-                                  {{"TabFortress", TAB_FORTRESS, -225},
-                                   {"TabAbyss", TAB_ABYSS, -135},
-                                   {"TabForest", TAB_FOREST, -45},
-                                   {"TabShadow", TAB_SHADOW, 45},
-                                   {"TabDark", TAB_DARK, 135},
-                                   {"TabLight", TAB_LIGHT, 225}});
+        TabTemplates::TabBarChild(
+            b, "TabTypeFusing", {-280, 285}, {300, 56}, {130, 50},
+            {{"TabNormal", FUSE_NORMAL, -70, "LBL_FUSING_NORMAL"}, {"TabSS", FUSE_SS, 70, "LBL_FUSING_SS"}});
+        TabTemplates::TabBarChild(b, "TabFaction", {-280, -280}, {560, 56}, {92, 56},
+                                  {{"TabFortress", TAB_FORTRESS, -230, "LBL_FORTRESS"},
+                                   {"TabAbyss", TAB_ABYSS, -138, "LBL_ABYSS"},
+                                   {"TabForest", TAB_FOREST, -46, "LBL_FOREST"},
+                                   {"TabShadow", TAB_SHADOW, 46, "LBL_SHADOW"},
+                                   {"TabDark", TAB_DARK, 138, "LBL_DARK"},
+                                   {"TabLight", TAB_LIGHT, 230, "LBL_LIGHT"}});
         b.Child("PointHideBoxHero", [](TreeBuilder& p) { Centred(p, {-900, 0}, {10, 10}); });
         b.Child("BoxHeroes", [](TreeBuilder& box) {
             Centred(box, {-280, -20}, {540, 440});
@@ -534,12 +527,13 @@ void FusingHeroScene::RegisterScene() {
                     content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
                 },
                 [](TreeBuilder& view) {
-                    view.Add<engine::Image>().Add<GridPoolGroup>([](GridPoolGroup& g) {
-                        g.m_CellSize = {108, 108};
-                        g.m_Spacing = {0, 0};
-                        g.m_ConstraintCount = 5;
-                        g.m_CellPrefabs = {engine::Resources::LoadTemplate(kCellPath)};
-                    });
+                    view.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kFrameBack); })
+                        .Add<GridPoolGroup>([](GridPoolGroup& g) {
+                            g.m_CellSize = {108, 108};
+                            g.m_Spacing = {0, 0};
+                            g.m_ConstraintCount = 5;
+                            g.m_CellPrefabs = {engine::Resources::LoadTemplate(kCellPath)};
+                        });
                     view.Ref(&GridPoolGroup::m_ScrollRect, "BoxHeroes/ScrollView");
                 });
         });

@@ -281,9 +281,10 @@ void FusingStage::Build(engine::TreeBuilder& b, const std::string& path) {
             .Ref(&SpineObject::m_GoMesh, path + "SpineEmerge");
     });
     b.Child("GroupButtonDetail", [](TreeBuilder& g) {
-        Centred(g, {170, 230}, {60, 130});
-        ButtonChild(g, "ButtonDetail", {0, 35}, {56, 56}, "Text");
-        ButtonChild(g, "ButtonLegend", {0, -35}, {56, 56}, "Text");
+        // Wide enough for the captions, clear of the scene's Help button.
+        Centred(g, {160, 230}, {110, 130});
+        ButtonChild(g, "ButtonDetail", {0, 35}, {108, 56}, "Text");
+        ButtonChild(g, "ButtonLegend", {0, -35}, {108, 56}, "Text");
     });
     b.Child("PanelLegend", [&](TreeBuilder& p) {
         Centred(p, {0, -40}, {420, 120});
@@ -310,16 +311,20 @@ void FusingStage::Build(engine::TreeBuilder& b, const std::string& path) {
     struct Caption {
         const char* path;
         const char* key;
+        int fontSize;  // 0: the button's own
     };
+    // The detail buttons' captions a size smaller, so a two-word one keeps to one line.
     static constexpr Caption kCaptions[] = {
-        {"ButtonFuse/Text", "LBL_FUSING_FUSE"},
-        {"GroupButtonDetail/ButtonDetail/Text", "LBL_FUSING_DETAIL"},
-        {"GroupButtonDetail/ButtonLegend/Text", "LBL_FUSING_LEGEND"},
+        {"ButtonFuse/Text", "LBL_FUSING_FUSE", 0},
+        {"GroupButtonDetail/ButtonDetail/Text", "LBL_FUSING_DETAIL", 20},
+        {"GroupButtonDetail/ButtonLegend/Text", "LBL_FUSING_LEGEND", 20},
     };
     for (const Caption& caption : kCaptions)
-        b.Link(path + caption.path, [key = caption.key](engine::SceneObject* target) {
+        b.Link(path + caption.path, [caption](engine::SceneObject* target) {
             auto* text = target->Get<engine::Text>();
-            if (text) text->SetText(I2LanguagesHelper::GetTranslation(key));
-            return text != nullptr;
+            if (!text) return false;
+            text->SetText(I2LanguagesHelper::GetTranslation(caption.key));
+            if (caption.fontSize > 0) text->SetFontSize(caption.fontSize);
+            return true;
         });
 }

@@ -10,6 +10,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/timers/ActionRepeatTimer.h"
@@ -40,6 +41,7 @@ void HeroMaterialInput::Build(engine::TreeBuilder& b, const std::string& path) {
     TextChild(b, "TextNumber", {0, -55}, {100, 30}, 22);
     HeroStars::Build(b, at, {0, -30}, 16);
     ImageChild(b, "GoIconPlus", {0, 10}, {40, 40});
+    Faces::Set(*b.object()->FindChild("GoIconPlus")->Get<engine::Image>(), Faces::kPlus);
     b.Ref(&HeroMaterialInput::m_ImageHeroHead, at + "ImageHeroHead")
         .Ref(&HeroMaterialInput::m_ImageHeroHeadBw, at + "ImageHeroHeadBw")
         .Ref(&HeroMaterialInput::m_ImageFaction, at + "ImageFaction")

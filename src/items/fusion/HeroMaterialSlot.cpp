@@ -11,6 +11,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/timers/ActionRepeatTimer.h"
@@ -51,6 +52,7 @@ void HeroMaterialSlot::Build(engine::TreeBuilder& b, const std::string& path) {
         TextChild(tag, "TextHeroName", {0, 0}, {140, 30}, 18);
     });
     ImageChild(b, "GoIconPlus", {0, 10}, {40, 40});
+    Faces::Set(*b.object()->FindChild("GoIconPlus")->Get<engine::Image>(), Faces::kPlus);
     b.Ref(&HeroMaterialSlot::m_ImageHeroHead, Join(path, "ImageHeroHead"))
         .Ref(&HeroMaterialSlot::m_ImageHeroHeadBw, Join(path, "ImageHeroHeadBw"))
         .Ref(&HeroMaterialSlot::m_ImageFaction, Join(path, "ImageFaction"))
