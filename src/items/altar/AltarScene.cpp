@@ -604,6 +604,11 @@ void SlotChild(TreeBuilder& b, const std::string& at, engine::Vec2 position) {
     b.Child(name, [&](TreeBuilder& s) {
         Centred(s, position, {100, 100});
         s.Add<SlotAltar>();
+        // The empty slot shows where a chosen hero goes; the hero's head covers it.
+        s.Child("Empty", [](TreeBuilder& e) {
+            Centred(e, {0, 0}, {100, 100});
+            Faces::Add(e, Faces::kSlot);
+        });
         s.Child("HeroHead", [&](TreeBuilder& h) {
             Centred(h, {0, 0}, {100, 100});
             ItemCellTemplates::BuildHeroHeadView(h, at + "/HeroHead");
