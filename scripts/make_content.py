@@ -501,6 +501,79 @@ def _star_stone(u, v, arg):
     return None
 
 
+def _heart(u, v, arg):
+    """A red heart: two lobes over a point."""
+    lobe = min(math.hypot(u + 0.38, v - 0.3), math.hypot(u - 0.38, v - 0.3))
+    inside = lobe <= 0.42 or (v <= 0.3 and abs(u) <= (v + 0.85) * 0.7)
+    if not inside:
+        return None
+    edge = lobe > 0.32 and v > 0.3 or (v <= 0.3 and abs(u) > (v + 0.85) * 0.7 - 0.1)
+    return b"\x8c\x18\x24\xff" if edge else b"\xe6\x40\x50\xff"
+
+
+def _magnifier(u, v, arg):
+    """A magnifying glass: a lens in a ring and a handle down to the right."""
+    r = math.hypot(u + 0.2, v - 0.2)
+    if r <= 0.42:
+        return b"\xb4\xdc\xf0\xff"
+    if r <= 0.56:
+        return b"\x40\x48\x58\xff"
+    a, b = (u - v) / math.sqrt(2), (u + v) / math.sqrt(2)
+    if 0.55 <= a <= 1.2 and abs(b) <= 0.12:
+        return b"\x7c\x50\x28\xff"
+    return None
+
+
+def _war_base(u, v, arg):
+    """A guild war base as "KIND-SIDE-STAGE": a keep (the leader's), a hall (a co-leader's), a tent (a
+    member's) or a ruin; the ally's roofs and flags blue, the enemy's red; each stage past the first
+    cracks the walls once more."""
+    kind, side, stage = (arg.split("-") + ["ally", "1"])[:3]
+    roof = (70, 120, 220) if side == "ally" else (210, 60, 50)
+    stone, dark, crack = (176, 172, 164), (92, 88, 84), b"\x28\x28\x30\xff"
+    cracks = [lambda u, v: abs(u + 0.2 - (v + 0.2) * 0.5) < 0.04 and -0.6 < v < 0.1,
+              lambda u, v: abs(u - 0.3 + (v + 0.3) * 0.4) < 0.04 and -0.7 < v < 0.0]
+    cracked = lambda u, v: any(c(u, v) for c in cracks[:max(0, int(stage) - 1)])
+    if kind == "ruin":
+        top = -0.3 + 0.25 * math.sin(u * 7) * (1 - abs(u))
+        if abs(u) <= 0.85 and -0.8 <= v <= top:
+            return bytes(dark) + b"\xff" if v > top - 0.06 or abs(u) > 0.8 else bytes(stone) + b"\xff"
+        return None
+    if kind == "tent":
+        if -0.8 <= v <= 0.7 and abs(u) <= (0.7 - v) * 0.6:
+            if abs(u) <= (0.05 - v) * 0.25 and v < 0.05:
+                return crack
+            edge = abs(u) > (0.7 - v) * 0.6 - 0.08 or v < -0.72
+            return bytes(c // 2 for c in roof) + b"\xff" if edge else bytes(roof) + b"\xff"
+        if abs(u) <= 0.03 and 0.7 < v <= 0.9:
+            return bytes(dark) + b"\xff"
+        return None
+    door = abs(u) <= 0.16 and -0.8 <= v <= -0.4
+    if door:
+        return crack
+    if kind == "hall":
+        if abs(u) <= 0.7 and -0.8 <= v <= 0.1:
+            if cracked(u, v):
+                return crack
+            return bytes(dark) + b"\xff" if abs(u) > 0.64 or v < -0.74 else bytes(stone) + b"\xff"
+        if 0.1 < v <= 0.8 and abs(u) <= (0.8 - v) * 1.2:
+            return bytes(roof) + b"\xff"
+        return None
+    # A keep: a wall between two towers, a middle tower with its flag.
+    towers = (0.5 <= abs(u) <= 0.85 and -0.8 <= v <= 0.45) or (abs(u) <= 0.22 and -0.8 <= v <= 0.55)
+    merlons = ((0.5 <= abs(u) <= 0.85 and 0.45 < v <= 0.6) or (abs(u) <= 0.22 and 0.55 < v <= 0.68)) and \
+        int((u + 1) * 10) % 2 == 0
+    if merlons:
+        return bytes(roof) + b"\xff"
+    if towers or (abs(u) <= 0.7 and -0.8 <= v <= 0.15):
+        if cracked(u, v):
+            return crack
+        return bytes(stone) + b"\xff"
+    if 0.02 <= u <= 0.05 and 0.68 < v <= 0.98 or (0.05 < u <= 0.4 and 0.78 <= v <= 0.98 and v - 0.78 <= 0.2 - (u - 0.05) * 0.3):
+        return bytes(roof) + b"\xff"
+    return None
+
+
 DRAWINGS = {
     # A gold coin with a stamped ring.
     "coin": _disc((236, 192, 64, 255), (160, 112, 28, 255), _ring(0.5, 0.58)),
@@ -516,6 +589,9 @@ DRAWINGS = {
     "eye": _eye,
     "pack": _pack,
     "boss_tag": _boss_tag,
+    "heart": _heart,
+    "magnifier": _magnifier,
+    "war_base": _war_base,
 }
 
 
