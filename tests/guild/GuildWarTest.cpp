@@ -1,8 +1,10 @@
 // The guild war through its widgets on a driven clock: the 2103 numbering, the map and the status box
 // only after both member lists (with each side's own totals in either order), the map backdrops, the
-// base labels, looks and taps, the registration limits, the log's guild mapping and the history score.
+// base labels, looks and taps, the registration limits, the log's guild mapping, the history score and the
+// side switches kept off the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -252,6 +254,47 @@ TEST_F(GuildWarTest, OwnBaseReadsYouAndTapsOpenThePopup) {
     bases[0]->OnClick();
     RunFrames(2);
     EXPECT_TRUE(Shows("Canvas/PopupGuildWarPlayerInfo(Clone)/Content/Body/ActionGroup"));
+}
+
+// The x-y box of an object's world corners.
+struct Box {
+    float left, bottom, right, top;
+    bool Meets(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+Box BoxOf(const engine::SceneObject* go) {
+    const auto corners = go->transform()->WorldCorners();
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& c : corners) {
+        box.left = std::min(box.left, c.x), box.right = std::max(box.right, c.x);
+        box.bottom = std::min(box.bottom, c.y), box.top = std::max(box.top, c.y);
+    }
+    return box;
+}
+
+// The bases are drawn only inside the map's viewport (its mask clips them), so a switch off the map
+// covers none.
+TEST_F(GuildWarTest, TheSideSwitchesLieOutsideTheMap) {
+    GuildWarScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    Send(Roster(kAlly, 10));
+    Send(Roster(kEnemy, 10, 0, 2000));
+    const Box map = BoxOf(Find("Canvas/ScrollWarMapNew/Viewport"));
+    for (bool toEnemy : {true, false}) {
+        SCOPED_TRACE(toEnemy ? "allies shown" : "enemies shown");
+        engine::SceneObject* button = Find(toEnemy ? "Canvas/ButtonToEnemy" : "Canvas/ButtonToAlly");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->activeInHierarchy());
+        const Box box = BoxOf(button);
+        EXPECT_FALSE(box.Meets(map));
+        ASSERT_EQ(scene->m_ScrollWarMapNew->Buildings().size(), 10u);
+        if (toEnemy)
+            scene->ButtonToEnemyClick();
+        else
+            scene->ButtonToAllyClick();
+        RunFor(1.8f);
+    }
 }
 
 TEST_F(GuildWarTest, MorePlayersThanPointsDrawsThoseWithAPoint) {
