@@ -431,6 +431,8 @@ def _pack(u, v, arg):
     body = colour(7 * n + 3)
     dark = bytes(max(0, c - 80) for c in body) + b"\xff"
     ribbon = b"\xf0\xd2\x50\xff"
+    if abs(u) <= 0.68 and -0.73 <= v < 0.05 and _pips(n, u, v, -0.45, 0.1):
+        return b"\xff\xff\xff\xff"
     if abs(u) <= 0.08 and -0.8 <= v <= 0.45 or (abs(v - 0.2) <= 0.08 and abs(u) <= 0.85):
         return ribbon
     if 0.45 < v <= 0.62 and (math.hypot(u + 0.2, v - 0.55) < 0.16 or math.hypot(u - 0.2, v - 0.55) < 0.16):
@@ -438,8 +440,6 @@ def _pack(u, v, arg):
     if abs(u) <= 0.85 and 0.05 <= v <= 0.45:
         return dark if abs(u) > 0.78 or v > 0.38 or v < 0.12 else bytes(body) + b"\xff"
     if abs(u) <= 0.75 and -0.8 <= v < 0.05:
-        if _pips(n, u, v, -0.4, 0.09):
-            return b"\xff\xff\xff\xff"
         return dark if abs(u) > 0.68 or v < -0.73 else bytes(body) + b"\xff"
     return None
 
