@@ -28,7 +28,8 @@
 namespace {
 constexpr int kSkillRows = 4;
 constexpr int kGemCells = 4;
-constexpr engine::Vec2 kContentSize{760, 680};
+// Fits the 640-pixel screen: the tab bar above the boxes, the close button right of the last tab.
+constexpr engine::Vec2 kContentSize{760, 620};
 }  // namespace
 
 PopupSkillDetailEnemy* PopupSkillDetailEnemy::ShowUp(std::shared_ptr<HeroModel> heroModel) {
@@ -174,28 +175,28 @@ void PopupSkillDetailEnemy::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupSkillDetailEnemy::ClosePopup);
         },
         [](engine::TreeBuilder& c) {
-            TabTemplates::TabBarChild(c, "Content/TabBar", {0, 290}, {720, 64}, {220, 56},
-                                      {{"TabTotal", TAP_TOTAL, -230},
-                                       {"TabSkill", TAP_SKILL_INFOR, 0},
-                                       {"TabGem", TAP_GEM_INFOR, 230}});
-            c.Child("BoxTotal", [](engine::TreeBuilder& box) { Centred(box, {0, -30}, {720, 560}); });
+            TabTemplates::TabBarChild(c, "Content/TabBar", {0, 255}, {720, 64}, {200, 56},
+                                      {{"TabTotal", TAP_TOTAL, -220, "LBL_ENEMY_TAB_TOTAL"},
+                                       {"TabSkill", TAP_SKILL_INFOR, 0, "LBL_ENEMY_TAB_SKILLS"},
+                                       {"TabGem", TAP_GEM_INFOR, 220, "LBL_ENEMY_TAB_GEMS"}});
+            c.Child("BoxTotal", [](engine::TreeBuilder& box) { Centred(box, {0, -35}, {720, 500}); });
             c.Child("BoxSkill", [](engine::TreeBuilder& box) {
-                Centred(box, {0, -30}, {720, 560});
+                Centred(box, {0, -35}, {720, 500});
                 for (int i = 0; i < kSkillRows; ++i)
                     SkillTemplates::SkillInforChild(box, "Content/BoxSkill/Skill" + std::to_string(i),
-                                                    {0, 200 - 130.f * i});
+                                                    {0, 180 - 120.f * i});
             });
             c.Child("BoxGem", [](engine::TreeBuilder& box) {
-                Centred(box, {0, -30}, {720, 560});
+                Centred(box, {0, -35}, {720, 500});
                 for (int i = 0; i < kGemCells; ++i) {
                     const std::string gem = "Gem" + std::to_string(i);
                     box.Child(gem, [&](engine::TreeBuilder& g) {
                         ItemCellTemplates::BuildGemView(g, "Content/BoxGem/" + gem);
-                        Centred(g, {-250, 200 - 130.f * i}, {110, 110});
+                        Centred(g, {-250, 180 - 120.f * i}, {110, 110});
                     });
-                    TextChild(box, "TextGem" + std::to_string(i), {80, 200 - 130.f * i}, {480, 40}, 22);
+                    TextChild(box, "TextGem" + std::to_string(i), {80, 180 - 120.f * i}, {480, 40}, 22);
                 }
             });
-            ButtonChild(c, "ButtonClose", {350, 310}, {56, 56});
+            ButtonChild(c, "ButtonClose", {350, 255}, {56, 56});
         });
 }
