@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "tools/ButtonGoBattleTest.h"
@@ -47,7 +48,9 @@ inline void InputChild(engine::TreeBuilder& parent, const std::string& name, con
                        engine::Vec2 position, engine::Vec2 size) {
     parent.Child(name, [&](engine::TreeBuilder& in) {
         DialogTemplates::Centred(in, position, size);
-        in.Add<engine::Image>().Add<engine::InputField>();
+        in.Add<engine::Image>([](engine::Image& box) {
+              Faces::Set(box, Faces::kField);
+          }).Add<engine::InputField>();
         DialogTemplates::TextChild(in, "Text", {0, 0}, {size.x - 20, size.y - 6}, 24);
         in.Ref(&engine::InputField::textComponent, at + "/Text");
     });

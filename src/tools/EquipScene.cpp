@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "engine/WorldSkeleton.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/Teleport.h"
 #include "frame/popups/DialogTemplates.h"
@@ -355,14 +356,18 @@ void EquipScene::RegisterScene() {
         for (const auto& [name, field] : lists) {
             b.Child(name, [y](engine::TreeBuilder& d) {
                 Centred(d, {-420, y}, {200, 48});
-                d.Add<engine::Image>().Add<engine::Dropdown>();
+                d.Add<engine::Image>([](engine::Image& box) {
+                     Faces::Set(box, Faces::kField);
+                 }).Add<engine::Dropdown>();
             });
             b.Ref(field, name);
             y -= 56;
         }
         b.Child("InputThumbId", [](engine::TreeBuilder& in) {
             Centred(in, {360, 280}, {280, 48});
-            in.Add<engine::Image>().Add<engine::InputField>();
+            in.Add<engine::Image>([](engine::Image& box) {
+                  Faces::Set(box, Faces::kField);
+              }).Add<engine::InputField>();
             TextChild(in, "Text", {0, 0}, {260, 44}, 22);
             in.Ref(&engine::InputField::textComponent, "InputThumbId/Text");
         });
@@ -379,14 +384,18 @@ void EquipScene::RegisterScene() {
         for (const auto& [name, field] : skills) {
             b.Child(name, [x](engine::TreeBuilder& s) {
                 Centred(s, {x, -220}, {80, 80});
-                s.Add<engine::Image>().Add<ButtonSkillInfo>();
+                s.Add<engine::Image>([](engine::Image& cell) {
+                     Faces::Set(cell, Faces::kCell);
+                 }).Add<ButtonSkillInfo>();
             });
             b.Ref(field, name);
             x += 100;
         }
         b.Child("BoxSkillDesc", [](engine::TreeBuilder& box) {
             Centred(box, {0, -60}, {480, 200});
-            box.Active(false).Add<engine::Image>().Add<BoxSkillDesc>();
+            box.Active(false)
+                .Add<engine::Image>([](engine::Image& panel) { Faces::Set(panel, Faces::kPanel); })
+                .Add<BoxSkillDesc>();
             TextChild(box, "TextSkillName", {0, 60}, {440, 40}, 24);
             TextChild(box, "TextSkillDesc", {0, -20}, {440, 110}, 20);
             box.Ref(&BoxSkillDesc::m_TextSkillName, "BoxSkillDesc/TextSkillName")

@@ -4,8 +4,8 @@
 
 #include "battle/record/ListBattleData.h"
 #include "content/DbManager.h"
-#include "engine/Canvas.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GraphicRaycaster.h"
@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/base/PopupId.h"
 #include "frame/popups/DialogTemplates.h"
@@ -95,16 +96,18 @@ void LiveStreamScene::ShowSetting() {
     if (!popup) return;
     engine::Ref<LiveStreamScene> self(this);
     engine::Ref<engine::SceneObject> shown(popup->sceneObject());
-    PopupSettingLive::SetClickCallback([self, shown](int index, const std::string& user1, const std::string& user2) {
-        if (self && self->OnSetTeam(index, user1, user2) && shown) engine::Destroy(shown.get());
-    });
+    PopupSettingLive::SetClickCallback(
+        [self, shown](int index, const std::string& user1, const std::string& user2) {
+            if (self && self->OnSetTeam(index, user1, user2) && shown) engine::Destroy(shown.get());
+        });
 }
 
 bool LiveStreamScene::OnSetTeam(int typeIndex, const std::string& user1, const std::string& user2) {
     const auto id1 = DialogTemplates::ParseNumber(user1);
     const auto id2 = DialogTemplates::ParseNumber(user2);
     if (!id1 || !id2) {
-        engine::Debug::LogWarning("---- Live stream: a user id is not a number: \"" + user1 + "\", \"" + user2 + "\"");
+        engine::Debug::LogWarning("---- Live stream: a user id is not a number: \"" + user1 + "\", \"" +
+                                  user2 + "\"");
         Toast::ShowToast(kToastBadId);
         return false;
     }
@@ -163,9 +166,15 @@ namespace {
 void BuildTeam(engine::TreeBuilder& t, const std::string& at, float x) {
     using namespace DialogTemplates;
     Centred(t, {x, 0}, {520, 560});
-    t.Add<engine::Image>().Add<LiveSteamTeam>();
+    t.Add<engine::Image>([](engine::Image& panel) { Faces::Set(panel, Faces::kPanel); }).Add<LiveSteamTeam>();
     TextChild(t, "TextName", {60, 240}, {360, 44}, 26);
     PlayerAvatar::BuildChild(t, at + "/PlayerAvatar/", {-180, 240}, 90);
+    // The default avatar until a live game names the team's player.
+    t.Link(at + "/PlayerAvatar/ImageAvatar", [](engine::SceneObject* go) {
+        auto* image = go->Get<engine::Image>();
+        if (image) image->SetSprite(Utils::createSprite("Images/Common/avatar_default"));
+        return image != nullptr;
+    });
     for (int i = 0; i < LiveSteamTeam::kHeroesPerTeam; ++i) {
         const std::string name = "Hero" + std::to_string(i);
         const std::string hero = at + "/" + name;
@@ -225,7 +234,9 @@ void LiveStreamScene::RegisterScene() {
                                                "Team " + std::to_string(i + 1));
         TestEditorTemplates::CaptionButton(b, "ButtonFight", {220, -290}, {160, 52}, "Fight");
         TestEditorTemplates::CaptionButton(b, "ButtonBack", {420, -290}, {160, 52}, "Back");
-        b.Ref(&LiveStreamScene::team1, "Team1").Ref(&LiveStreamScene::team2, "Team2").Ref(&LiveStreamScene::mode, "Mode");
+        b.Ref(&LiveStreamScene::team1, "Team1")
+            .Ref(&LiveStreamScene::team2, "Team2")
+            .Ref(&LiveStreamScene::mode, "Mode");
         FrameTemplates::BindClick(b, "ButtonSetting", &LiveStreamScene::ShowSetting);
         FrameTemplates::BindClick(b, "ButtonFight", &LiveStreamScene::Fight);
         FrameTemplates::BindClick(b, "ButtonBack", &LiveStreamScene::Back);

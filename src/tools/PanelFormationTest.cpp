@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "heroes/HeroHeadUI.h"
 #include "state/models/HeroModel.h"
@@ -63,7 +64,8 @@ void PanelFormationTest::SetMaxHero(int max) {
 int PanelFormationTest::CountHeroInFormation() const { return static_cast<int>(Heads().size()); }
 
 engine::Vec2 PanelFormationTest::GetSlotPosition(int slotIndex) const {
-    if (slotIndex < 0 || slotIndex >= static_cast<int>(m_LstSlot.size()) || !m_LstSlot[slotIndex]) return {0, 0};
+    if (slotIndex < 0 || slotIndex >= static_cast<int>(m_LstSlot.size()) || !m_LstSlot[slotIndex])
+        return {0, 0};
     return m_LstSlot[slotIndex]->transform()->anchoredPosition();
 }
 
@@ -163,7 +165,8 @@ void PanelFormationTest::removeHeroV2() {
 
 void PanelFormationTest::RegisterTemplate() {
     using DialogTemplates::Centred;
-    if (!engine::Templates::Find(kHeadTemplatePath)) engine::Templates::Register(kHeadTemplatePath, &BuildHead);
+    if (!engine::Templates::Find(kHeadTemplatePath))
+        engine::Templates::Register(kHeadTemplatePath, &BuildHead);
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 420});
         b.Add<PanelFormationTest>();
@@ -174,7 +177,7 @@ void PanelFormationTest::RegisterTemplate() {
             const engine::Vec2 place{(i < 3 ? 80.f : -80.f), 120 - (i % 3) * 120.f};
             b.Child(slot, [&](engine::TreeBuilder& s) {
                 Centred(s, place, {110, 110});
-                s.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+                Faces::Add(s, Faces::kSlot);
             });
             b.Link(slot, [self](engine::SceneObject* target) {
                 auto* panel = self->Get<PanelFormationTest>();

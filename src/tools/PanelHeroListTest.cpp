@@ -9,6 +9,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/HorizontalPoolGroup.h"
 #include "frame/pools/PoolItem.h"
@@ -138,10 +139,13 @@ void PanelHeroListTest::HideTabButtonLightDark() {
 
 void PanelHeroListTest::RegisterTemplate() {
     using engine::TreeBuilder;
-    engine::Templates::Register(kCellPath, [](TreeBuilder& b) { ItemCellTemplates::BuildHeroHeadView(b, ""); });
+    engine::Templates::Register(kCellPath,
+                                [](TreeBuilder& b) { ItemCellTemplates::BuildHeroHeadView(b, ""); });
     engine::Templates::Register(kTemplatePath, [](TreeBuilder& l) {
         DialogTemplates::Centred(l, {0, -230}, {1000, 150});
-        l.Add<engine::Image>().Add<PanelHeroListTest>();
+        l.Add<engine::Image>([](engine::Image& panel) {
+             Faces::Set(panel, Faces::kPanel);
+         }).Add<PanelHeroListTest>();
         TabTemplates::TabBarChild(l, "PanelFilter", {0, 100}, {540, 40}, {80, 40},
                                   {{"TabLight", TAB_BTN_LIGHT, -225},
                                    {"TabDark", TAB_BTN_DARK, -135},
@@ -151,7 +155,9 @@ void PanelHeroListTest::RegisterTemplate() {
                                    {"TabFortress", TAB_BTN_FORTRESS, 225}});
         RevealTemplates::BuildScrollView(
             l, "ScrollView", {0, 0}, {960, 140}, RevealTemplates::ScrollAxis::Horizontal,
-            [](TreeBuilder& content) { content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}); },
+            [](TreeBuilder& content) {
+                content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
+            },
             [](TreeBuilder& view) {
                 view.Add<HorizontalPoolGroup>([](HorizontalPoolGroup& g) {
                     g.m_CellSize = {110, 130};

@@ -11,11 +11,11 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "formation/PetModel.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/Toast.h"
 #include "heroes/CanvasHero.h"
 #include "state/models/HeroModel.h"
-#include "formation/PetModel.h"
 #include "tools/BattleHeroTest.h"
 #include "tools/ButtonSaveTeam.h"
 #include "tools/ButtonSkillInforTest.h"
@@ -44,7 +44,8 @@ void AddBoardAndRelics(engine::SceneObject* editor, engine::Ref<PanelFormationTe
                        engine::Ref<PopupRelics>& relics) {
     if (!board)
         if (auto tpl = engine::Resources::LoadTemplate(PanelFormationTest::kTemplatePath))
-            if (engine::SceneObject* go = engine::Instantiate(tpl, editor)) board = go->Get<PanelFormationTest>();
+            if (engine::SceneObject* go = engine::Instantiate(tpl, editor))
+                board = go->Get<PanelFormationTest>();
     if (!relics)
         if (auto tpl = engine::Resources::LoadTemplate(PopupRelics::kTemplatePath))
             if (engine::SceneObject* go = engine::Instantiate(tpl, editor)) {
@@ -58,8 +59,8 @@ void SavedMark(engine::TreeBuilder& b, engine::Vec2 position) {
     b.Child("SavedMark", [&](engine::TreeBuilder& m) {
         DialogTemplates::Centred(m, position, {48, 48});
         m.Add<ButtonSaveTeam>();
-        DialogTemplates::ImageChild(m, "Null", {0, 0}, {40, 40});
-        DialogTemplates::ImageChild(m, "Tick", {0, 0}, {40, 40});
+        TestEditorTemplates::FaceChild(m, "Null", {0, 0}, {40, 40}, Faces::kFrame);
+        TestEditorTemplates::FaceChild(m, "Tick", {0, 0}, {40, 40}, Faces::kCheck);
         m.Ref(&ButtonSaveTeam::m_GoNull, "SavedMark/Null").Ref(&ButtonSaveTeam::m_GoTick, "SavedMark/Tick");
     });
 }
@@ -203,11 +204,13 @@ void PopupFormationTest::UpdateTeam() {
             if (record && record->heroId == head.heroId) record->pos = head.pos;
 }
 
-PopupFormationTest::HeroList PopupFormationTest::SearchModels(const HeroList& models, const std::string& heroName) {
+PopupFormationTest::HeroList PopupFormationTest::SearchModels(const HeroList& models,
+                                                              const std::string& heroName) {
     HeroList found;
     for (const auto& model : models) {
         if (!model) continue;
-        const std::string name = VietnameseSigns::RemoveSign4VietnameseString(VietnameseSigns::ToLower(model->m_HeroName));
+        const std::string name =
+            VietnameseSigns::RemoveSign4VietnameseString(VietnameseSigns::ToLower(model->m_HeroName));
         if (heroName.empty() || name.find(heroName) != std::string::npos ||
             std::to_string(model->m_HeroKey).find(heroName) != std::string::npos)
             found.push_back(model);
@@ -274,11 +277,11 @@ void BuildRecordPopup(engine::TreeBuilder& p) {
             CanvasHero::Build(h, "PopupHeroStat/GoPreview/CanvasHero/", false);
         });
     });
-    TestEditorParts::SkillButtons(p, at, {0, -190},
-                                  [](engine::SceneObject* o) -> std::vector<engine::Ref<ButtonSkillInforTest>>* {
-                                      auto* popup = o->Get<PopupHeroStat>();
-                                      return popup ? &popup->m_LstSkillButton : nullptr;
-                                  });
+    TestEditorParts::SkillButtons(
+        p, at, {0, -190}, [](engine::SceneObject* o) -> std::vector<engine::Ref<ButtonSkillInforTest>>* {
+            auto* popup = o->Get<PopupHeroStat>();
+            return popup ? &popup->m_LstSkillButton : nullptr;
+        });
     p.Child("GoToggle", [](engine::TreeBuilder& t) {
         Centred(t, {-200, -250}, {200, 50});
         TestEditorTemplates::CaptionButton(t, "ButtonRemove", {0, 0}, {180, 48}, "Remove");

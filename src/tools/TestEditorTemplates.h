@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Button.h"
@@ -15,6 +16,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Types.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 
 namespace TestEditorTemplates {
@@ -25,7 +27,9 @@ inline void InputChild(engine::TreeBuilder& parent, const std::string& name, con
                        engine::Vec2 position, engine::Vec2 size, const std::string& label = "") {
     parent.Child(name, [=](engine::TreeBuilder& in) {
         DialogTemplates::Centred(in, position, size);
-        in.Add<engine::Image>().Add<engine::InputField>();
+        in.Add<engine::Image>([](engine::Image& box) {
+              Faces::Set(box, Faces::kField);
+          }).Add<engine::InputField>();
         DialogTemplates::TextChild(in, "Text", {0, 0}, {size.x - 10, size.y - 4}, 22);
         in.Ref(&engine::InputField::textComponent, at + "/Text");
         if (label.empty()) return;
@@ -84,11 +88,22 @@ inline void FixedCaption(engine::TreeBuilder& b, const std::string& path, const 
     });
 }
 
+// An image child named name with the house face at position of that size (taking no touches).
+inline void FaceChild(engine::TreeBuilder& parent, const std::string& name, engine::Vec2 position,
+                      engine::Vec2 size, std::string_view face) {
+    parent.Child(name, [=](engine::TreeBuilder& c) {
+        DialogTemplates::Centred(c, position, size);
+        Faces::Add(c, face);
+    });
+}
+
 inline void DropdownChild(engine::TreeBuilder& parent, const std::string& name, engine::Vec2 position,
                           engine::Vec2 size) {
     parent.Child(name, [=](engine::TreeBuilder& d) {
         DialogTemplates::Centred(d, position, size);
-        d.Add<engine::Image>().Add<engine::Dropdown>();
+        d.Add<engine::Image>([](engine::Image& box) {
+             Faces::Set(box, Faces::kField);
+         }).Add<engine::Dropdown>();
     });
 }
 

@@ -26,6 +26,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "formation/lineup/AuraNew.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupMessage.h"
@@ -104,19 +105,22 @@ void ToolFormationDynamicV2::RegisterTemplate() {
             const float x = std::string_view(name) == "InputTeamId" ? -400.f : -255.f;
             b.Child(name, [name, x](engine::TreeBuilder& in) {
                 Centred(in, {x, kTopRow}, {140, 36});
-                in.Add<engine::Image>().Add<engine::InputField>();
+                in.Add<engine::Image>([](engine::Image& box) {
+                      Faces::Set(box, Faces::kField);
+                  }).Add<engine::InputField>();
                 TextChild(in, "Text", {0, 0}, {124, 32}, 20);
                 in.Ref(&engine::InputField::textComponent, std::string(name) + "/Text");
             });
         }
         b.Child("ToggleLockAttribute", [](engine::TreeBuilder& t) {
             Centred(t, {-380, 240}, {36, 36});
-            t.Add<engine::Image>().Add<engine::Toggle>(
-                [](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
+            // A box the tick shows in.
+            Faces::Add(t, Faces::kField, true);
+            t.Add<engine::Toggle>([](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
             t.Child("Tick", [](engine::TreeBuilder& tick) {
                 tick.Active(false);
                 Centred(tick, {0, 0}, {28, 28});
-                tick.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+                Faces::Add(tick, Faces::kCheck);
             });
         });
         b.Ref(&ToolFormationDynamicV2::m_GoTick, "ToggleLockAttribute/Tick");
@@ -160,7 +164,7 @@ void ToolFormationDynamicV2::RegisterTemplate() {
         b.Child("SaveBox", [](engine::TreeBuilder& box) {
             box.Active(false);
             Centred(box, {180, 240}, {200, 80});
-            box.Add<engine::Image>();
+            box.Add<engine::Image>([](engine::Image& panel) { Faces::Set(panel, Faces::kPanel); });
             ButtonChild(box, "ButtonSave", {0, 0}, {160, 56});
         });
         FrameTemplates::BindClick(b, "SaveBox/ButtonSave", &ToolFormationDynamicV2::OnClickSaveTeam);

@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/DialogTemplates.h"
@@ -214,7 +215,8 @@ void RegisterList(const char* path, bool withSearch) {
     using namespace DialogTemplates;
     engine::Templates::Register(path, [withSearch](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 560});
-        b.Add<engine::Image>().Add<List>();
+        Faces::Add(b, Faces::kPanel, true);
+        b.Add<List>();
         RevealTemplates::BuildScrollView(
             b, "ScrollView", {0, -40}, {680, 420}, RevealTemplates::ScrollAxis::Vertical,
             [](engine::TreeBuilder& content) {
@@ -264,7 +266,8 @@ void RegisterList(const char* path, bool withSearch) {
         if (!withSearch) return;
         b.Child("InputSearch", [](engine::TreeBuilder& in) {
             Centred(in, {150, 200}, {300, 48});
-            in.Add<engine::Image>().Add<engine::InputField>();
+            Faces::Add(in, Faces::kField, true);
+            in.Add<engine::InputField>();
             TextChild(in, "Text", {0, 0}, {290, 44}, 22);
             in.Ref(&engine::InputField::textComponent, "InputSearch/Text");
         });

@@ -14,6 +14,7 @@
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/PopupSkillDetailEnemy.h"
 #include "state/models/HeroModel.h"
+#include "tools/TestEditorTemplates.h"
 
 namespace {
 constexpr float kFigureScale = 0.8f;
@@ -114,7 +115,7 @@ void RegisterEnemyPanel(const char* path) {
                 const std::string slot = "Slot" + std::to_string(i);
                 group.Child(slot, [&](engine::TreeBuilder& s) {
                     Centred(s, place, {120, 110});
-                    DialogTemplates::ImageChild(s, "Frame", {0, -30}, {100, 40});
+                    TestEditorTemplates::FaceChild(s, "Frame", {0, -30}, {100, 40}, Faces::kFrame);
                     s.Child("Highlight", [](engine::TreeBuilder& h) {
                         Centred(h, {0, 0}, {130, 120});
                         h.Active(false).Add<engine::Image>(

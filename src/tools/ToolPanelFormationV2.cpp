@@ -20,6 +20,7 @@
 #include "heroes/CanvasHeroPrefab.h"
 #include "state/models/CollectionHeroHelper.h"
 #include "state/models/HeroModel.h"
+#include "tools/TestEditorTemplates.h"
 
 namespace {
 
@@ -321,7 +322,7 @@ void RegisterPanel(const char* path) {
             const engine::Vec2 place{(i < 3 ? 80.f : -80.f), 120 - (i % 3) * 120.f};
             b.Child(slot, [&](engine::TreeBuilder& s) {
                 Centred(s, place, {120, 110});
-                DialogTemplates::ImageChild(s, "Empty", {0, -30}, {100, 40});
+                TestEditorTemplates::FaceChild(s, "Empty", {0, -30}, {100, 40}, Faces::kSlot);
             });
             b.Link(slot, [self](engine::SceneObject* target) {
                 auto* panel = self->Get<Panel>();

@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
@@ -36,16 +37,16 @@ void Caption(TreeBuilder& b, const std::string& path, std::string caption) {
 
 // A captioned button at path `at` (from the root) whose click reaches method of the nearest T above it.
 template <class T>
-void Button(TreeBuilder& parent, TreeBuilder& root, const std::string& at, const std::string& name, Vec2 position,
-            const std::string& caption, void (T::*method)()) {
+void Button(TreeBuilder& parent, TreeBuilder& root, const std::string& at, const std::string& name,
+            Vec2 position, const std::string& caption, void (T::*method)()) {
     ButtonChild(parent, name, position, {200, 56}, "Text");
     FrameTemplates::BindClick(root, at + name, method);
     Caption(root, at + name + "/Text", caption);
 }
 
 // An input with its label on the left.
-void Input(TreeBuilder& parent, TreeBuilder& root, const std::string& at, const std::string& name, Vec2 position,
-           const std::string& label) {
+void Input(TreeBuilder& parent, TreeBuilder& root, const std::string& at, const std::string& name,
+           Vec2 position, const std::string& label) {
     TextChild(parent, "Label" + name, {position.x - 260, position.y}, {240, 50}, 22);
     Caption(root, at + "Label" + name, label);
     parent.Child(name, [&](TreeBuilder& in) {
@@ -56,8 +57,8 @@ void Input(TreeBuilder& parent, TreeBuilder& root, const std::string& at, const 
     });
 }
 
-void Dropdown(TreeBuilder& parent, TreeBuilder& root, const std::string& at, const std::string& name, Vec2 position,
-              const std::string& label) {
+void Dropdown(TreeBuilder& parent, TreeBuilder& root, const std::string& at, const std::string& name,
+              Vec2 position, const std::string& label) {
     TextChild(parent, "Label" + name, {position.x - 260, position.y}, {240, 50}, 22);
     Caption(root, at + "Label" + name, label);
     parent.Child(name, [&](TreeBuilder& d) {
@@ -119,7 +120,8 @@ void Hub(TreeBuilder& b) {
         Input(f, b, at, "InputUserId", {80, 150}, "User id");
         Dropdown(f, b, at, "DropdownGroup", {80, 80}, "Battle group");
         Input(f, b, at, "InputNumberAtk", {80, 10}, "Attacks");
-        Button(f, b, at, "ButtonAttack", {-110, -120}, "Attack", &PanelInfoBattleLog::ButtonAttackBattleClick);
+        Button(f, b, at, "ButtonAttack", {-110, -120}, "Attack",
+               &PanelInfoBattleLog::ButtonAttackBattleClick);
         Button(f, b, at, "ButtonInfo", {110, -120}, "Groups", &PanelInfoBattleLog::ButtonInfoClick);
     });
     Panel(b, "FormReview", {0, -20}, {900, 480}, [&](TreeBuilder& f) {
@@ -217,37 +219,42 @@ void Reviews(TreeBuilder& b) {
                                   [&](TreeBuilder& p, const std::string&) {
                                       p.Ref(&PanelHistoryDetail::m_PanelResult, "PanelResult");
                                   });
-    ListPanel<PanelResult>(b, "PanelResult", ItemResultAll::kTemplatePath, {900, 80},
-                           [&](TreeBuilder& p, const std::string& at) {
-                               Button(p, b, at, "ButtonReplay", {440, 280}, "Replay", &PanelResult::ButtonReplayClick);
-                               const struct {
-                                   const char* name;
-                                   float x;
-                                   const char* caption;
-                               } marks[] = {{"Team1Win", -200, "Win"},
-                                            {"Team1Lost", -200, "Lose"},
-                                            {"Team2Win", 200, "Win"},
-                                            {"Team2Lost", 200, "Lose"}};
-                               for (const auto& m : marks) {
-                                   TextChild(p, m.name, {m.x, 280}, {160, 50}, 26);
-                                   Caption(b, at + m.name, m.caption);
-                               }
-                               p.Child("Columns", [](TreeBuilder& c) { Centred(c, {0, 220}, {1000, 50}); });
-                               p.Ref(&PanelResult::m_ButtonReplay, at + "ButtonReplay")
-                                   .Ref(&PanelResult::m_Team1Win, at + "Team1Win")
-                                   .Ref(&PanelResult::m_Team1Lost, at + "Team1Lost")
-                                   .Ref(&PanelResult::m_Team2Win, at + "Team2Win")
-                                   .Ref(&PanelResult::m_Team2Lost, at + "Team2Lost")
-                                   .Ref(&PanelResult::m_Columns, at + "Columns")
-                                   .Ref(&PanelResult::m_PanelOneHero, "PanelResultOneHero");
-                           });
-    ListPanel<PanelResultOneHero>(b, "PanelResultOneHero", ItemSilder::kTemplatePath, {700, 40},
-                                  [&](TreeBuilder& p, const std::string& at) {
-                                      ImageChild(p, "ImageHead", {0, 280}, {64, 64});
-                                      p.Child("Turns", [](TreeBuilder& c) { Centred(c, {0, 220}, {1000, 50}); });
-                                      p.Ref(&PanelResultOneHero::m_ImageHead, at + "ImageHead")
-                                          .Ref(&PanelResultOneHero::m_Turns, at + "Turns");
-                                  });
+    ListPanel<PanelResult>(
+        b, "PanelResult", ItemResultAll::kTemplatePath, {900, 80},
+        [&](TreeBuilder& p, const std::string& at) {
+            Button(p, b, at, "ButtonReplay", {440, 280}, "Replay", &PanelResult::ButtonReplayClick);
+            const struct {
+                const char* name;
+                float x;
+                const char* caption;
+            } marks[] = {{"Team1Win", -200, "Win"},
+                         {"Team1Lost", -200, "Lose"},
+                         {"Team2Win", 200, "Win"},
+                         {"Team2Lost", 200, "Lose"}};
+            for (const auto& m : marks) {
+                TextChild(p, m.name, {m.x, 280}, {160, 50}, 26);
+                Caption(b, at + m.name, m.caption);
+            }
+            p.Child("Columns", [](TreeBuilder& c) { Centred(c, {0, 220}, {1000, 50}); });
+            p.Ref(&PanelResult::m_ButtonReplay, at + "ButtonReplay")
+                .Ref(&PanelResult::m_Team1Win, at + "Team1Win")
+                .Ref(&PanelResult::m_Team1Lost, at + "Team1Lost")
+                .Ref(&PanelResult::m_Team2Win, at + "Team2Win")
+                .Ref(&PanelResult::m_Team2Lost, at + "Team2Lost")
+                .Ref(&PanelResult::m_Columns, at + "Columns")
+                .Ref(&PanelResult::m_PanelOneHero, "PanelResultOneHero");
+        });
+    ListPanel<PanelResultOneHero>(
+        b, "PanelResultOneHero", ItemSilder::kTemplatePath, {700, 40},
+        [&](TreeBuilder& p, const std::string& at) {
+            p.Child("ImageHead", [](TreeBuilder& head) {
+                Centred(head, {0, 280}, {64, 64});
+                Faces::Add(head, Faces::kFrameBack);
+            });
+            p.Child("Turns", [](TreeBuilder& c) { Centred(c, {0, 220}, {1000, 50}); });
+            p.Ref(&PanelResultOneHero::m_ImageHead, at + "ImageHead")
+                .Ref(&PanelResultOneHero::m_Turns, at + "Turns");
+        });
 }
 
 }  // namespace
@@ -259,7 +266,10 @@ void PanelInfoBattleLog::RegisterTemplate() {
     ItemSilder::RegisterTemplate();
     engine::Templates::Register(kTemplatePath, [](TreeBuilder& b) {
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<engine::Image>().Add<PanelInfoBattleLog>();
+        b.Add<engine::Canvas>()
+            .Add<engine::GraphicRaycaster>()
+            .Add<engine::Image>()
+            .Add<PanelInfoBattleLog>();
         Hub(b);
         AddGroup(b);
         Tower(b);
