@@ -714,6 +714,28 @@ def tree_paint(rgb):
     return paint
 
 
+def banner_paint(rgb):
+    """A ribbon behind a title: a band with notched ends, darker at its rim."""
+    dark = bytes(max(0, c - 80) for c in rgb) + b"\xff"
+    def paint(u, v, w, h):
+        notch = abs(u) > 0.86 and abs(v) < (abs(u) - 0.86) * 5
+        if abs(v) > 0.8 or notch:
+            return None
+        return dark if abs(v) > 0.62 else bytes(rgb) + b"\xff"
+    return paint
+
+
+def gem_paint(rgb):
+    """A badge of a quality: a cut gem on a dark pill."""
+    def paint(u, v, w, h):
+        if abs(u) * w / 2 <= w / 2 - h / 2 and abs(v) <= 1 or math.hypot((abs(u) * w / 2 - (w / 2 - h / 2)) / (h / 2), v) <= 1:
+            if abs(u) * w / h * 1.1 + abs(v) * 1.1 <= 0.9:
+                return bytes(rgb) + b"\xff" if v > 0 else bytes(max(0, c - 60) for c in rgb) + b"\xff"
+            return b"\x1c\x1e\x26\xe6"
+        return None
+    return paint
+
+
 # Glyphs on the potions, u and v in -1..1 over the flask's belly.
 GLYPHS = {"plus": lambda u, v: (abs(u) < 0.22 and abs(v) < 0.7) or (abs(v) < 0.22 and abs(u) < 0.7),
           "up": lambda u, v: (abs(u) < 0.2 and -0.7 < v < 0.2) or (v >= 0.1 and abs(u) <= 0.75 - (v - 0.1) * 1.2),
@@ -727,7 +749,9 @@ PAINTERS = {"tile": lambda rgb, extra: tile_paint(rgb, extra.get("rim", [200, 20
             "card": lambda rgb, extra: card_paint(rgb),
             "band": lambda rgb, extra: band_paint(rgb, extra["slope"], extra["across"]),
             "rocks": lambda rgb, extra: rock_paint(rgb),
-            "tree": lambda rgb, extra: tree_paint(rgb)}
+            "tree": lambda rgb, extra: tree_paint(rgb),
+            "banner": lambda rgb, extra: banner_paint(rgb),
+            "gem": lambda rgb, extra: gem_paint(rgb)}
 
 
 def drawn_png(path, entry):

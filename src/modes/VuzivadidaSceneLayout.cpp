@@ -17,6 +17,7 @@
 #include "modes/labyrinth/ITouchProcessor.h"
 #include "modes/labyrinth/MFFloorTemplates.h"
 #include "modes/labyrinth/MFMap.h"
+#include "modes/labyrinth/MFRelicView.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void VuzivadidaScene::RegisterScene() {
     engine::Templates::Register(kCardRelicFlyPath, [](TreeBuilder& b) {
         Centred(b, {0, 0}, {120, 160});
         b.Add<engine::Image>([](engine::Image& i) {
-            i.SetSprite(engine::Resources::TryLoad<engine::Sprite>("Images/Vuzivadida/card_relic"));
+            i.SetSprite(engine::Resources::TryLoad<engine::Sprite>(MFRelicView::kCardBackPicture));
             i.SetRaycastTarget(false);
         });
     });

@@ -6,7 +6,9 @@
 #include "engine/CanvasSkeleton.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -16,6 +18,7 @@
 #include "frame/texts/TranslateController.h"
 #include "frame/widgets/SpineObject.h"
 #include "modes/labyrinth/MFPopupTemplates.h"
+#include "modes/labyrinth/MFRelicView.h"
 
 void MFCardRelic::Awake() {
     if (m_SpineCard) m_SpineCard->LoadSpine(kCardSpine);
@@ -111,7 +114,11 @@ void MFCardRelic::Build(engine::TreeBuilder& b, const std::string& at) {
     MFRelicView::BuildParts(b, at);
     b.Child("Back", [](engine::TreeBuilder& k) {
         k.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        k.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+        // Face down: the relic card's back.
+        k.Add<engine::Image>([](engine::Image& image) {
+            image.SetSprite(engine::Resources::TryLoad<engine::Sprite>(MFRelicView::kCardBackPicture));
+            image.SetRaycastTarget(false);
+        });
     });
     b.Child("Point1", [](engine::TreeBuilder& p) { DialogTemplates::Centred(p, {0, 0}, {1, 1}); });
     b.Child("Point2", [](engine::TreeBuilder& p) { DialogTemplates::Centred(p, {0, 20}, {1, 1}); });

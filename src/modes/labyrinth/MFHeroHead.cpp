@@ -9,6 +9,7 @@
 #include "engine/Slider.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/widgets/SpineObject.h"
@@ -119,8 +120,15 @@ void MFHeroHead::Build(engine::TreeBuilder& b, const std::string& at, float size
     });
     b.Child("SliderHp", [&](engine::TreeBuilder& s) {
         DialogTemplates::Centred(s, {0, -size / 2}, {size, 12});
-        s.Add<engine::Image>().Add<engine::Slider>();
+        Faces::Add(s, Faces::kBarBack);
+        s.Add<engine::Slider>();
         FrameTemplates::ProgressBarFill(s, MFPopupTemplates::Join(at, "SliderHp"));
+        // The health part of the bar.
+        s.Link(MFPopupTemplates::Join(at, "SliderHp/FillArea/Fill"), [](engine::SceneObject* fill) {
+            auto* image = fill->Get<engine::Image>();
+            if (image) Faces::Set(*image, Faces::kBarFill);
+            return image != nullptr;
+        });
     });
     b.Child("SpineEff", [&](engine::TreeBuilder& s) {
         DialogTemplates::Centred(s, {0, 0}, {size * 1.5f, size * 1.5f});

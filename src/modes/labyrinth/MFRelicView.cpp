@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "modes/labyrinth/MFPopupTemplates.h"
 
@@ -119,7 +120,7 @@ void MFRelicView::BuildParts(engine::TreeBuilder& b, const std::string& at) {
         .Ref(&MFRelicView::m_ImageHeroClass, MFPopupTemplates::Join(contents, "AffectClass"));
     b.Child("Front", [](engine::TreeBuilder& f) {
         f.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        f.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+        Faces::Add(f, Faces::kCell);
         f.Child("Contents", [](engine::TreeBuilder& c) {
             c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
             ImageChild(c, "ImageTitle", {0, 130}, {200, 50});

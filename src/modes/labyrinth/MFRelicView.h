@@ -21,6 +21,8 @@ public:
     static constexpr engine::Color COLOR_RARE{0.21875f, 0.83984375f, 0.99609375f, 1};
     static constexpr engine::Color COLOR_ELITE{0.99609375f, 0.30859375f, 0.95703125f, 1};
     static constexpr engine::Color COLOR_LEGENDARY{0.99609375f, 0.875f, 0.37890625f, 1};
+    // The picture of a relic card lying face down (the card the floor flies to the relic bag, too).
+    static constexpr const char* kCardBackPicture = "Images/Vuzivadida/card_relic";
 
     // "rare", "elite" or "legendary" (every quality but 1 and 2).
     static std::string QualityName(int quality);

@@ -5,6 +5,7 @@
 
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/sound/SoundManager.h"
@@ -47,7 +48,7 @@ void Card(engine::TreeBuilder& c, const std::string& name, float x) {
     const std::string at = "Content/" + name;
     c.Child(name, [&](engine::TreeBuilder& card) {
         Centred(card, {x, 0}, {300, 420});
-        card.Add<engine::Image>();
+        Faces::Add(card, Faces::kCell, true);
         TextChild(card, "TextTitle", {0, 160}, {260, 40}, 28);
         ButtonChild(card, "Button", {0, -160}, {200, 56}, "Text");
     });

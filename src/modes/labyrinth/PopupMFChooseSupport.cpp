@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/LayoutGroup.h"
 #include "engine/SceneObject.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/Utils.h"
@@ -96,6 +97,7 @@ void PopupMFChooseSupport::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupMFChooseSupport::ButtonCloseClick);
             MFPopupTemplates::Caption(b, "Content/TextTitle", "LBL_MF_SUPPORT_TITLE");
             MFPopupTemplates::Caption(b, "Content/GroupAction/ButtonChoose/Text", "LBL_MF_CHOOSE");
+            MFPopupTemplates::Caption(b, "Content/GroupAction/ButtonChooseInActive/Text", "LBL_MF_CHOOSE");
             FrameTemplates::BindClick(b, "Content/GroupAction/ButtonChoose",
                                       &PopupMFChooseSupport::ButtonChooseClick);
         },
@@ -108,7 +110,12 @@ void PopupMFChooseSupport::RegisterTemplate() {
             c.Child("GroupAction", [](engine::TreeBuilder& g) {
                 Centred(g, {0, -170}, {400, 80});
                 ButtonChild(g, "ButtonChoose", {0, 0}, {220, 60}, "Text");
-                ImageChild(g, "ButtonChooseInActive", {0, 0}, {220, 60});
+                // Shown where no hero can be chosen: the button's caption on a dimmed face.
+                g.Child("ButtonChooseInActive", [](engine::TreeBuilder& off) {
+                    Centred(off, {0, 0}, {220, 60});
+                    Faces::Add(off, Faces::kTabOff);
+                    TextChild(off, "Text", {0, 0}, {220, 60}, 24);
+                });
             });
             ButtonChild(c, "ButtonClose", {350, 210}, {56, 56});
         });
