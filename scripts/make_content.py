@@ -736,6 +736,68 @@ def gem_paint(rgb):
     return paint
 
 
+def hand_paint(rgb):
+    """A hand pointing up with its first finger, outlined so it reads on any ground."""
+    def inside(u, v):
+        palm = abs(u + 0.05) <= 0.42 and -0.85 <= v <= -0.05
+        finger = abs(u + 0.25) <= 0.13 and v <= 0.8 and (v <= 0.67 or math.hypot(u + 0.25, v - 0.67) <= 0.13)
+        thumb = math.hypot((u - 0.42) / 0.16, (v + 0.2) / 0.3) <= 1
+        return palm or finger or thumb
+    def paint(u, v, w, h):
+        if inside(u, v):
+            return bytes(rgb) + b"\xff"
+        if any(inside(u + du, v + dv) for du, dv in ((0.06, 0), (-0.06, 0), (0, 0.06), (0, -0.06))):
+            return b"\x3a\x2a\x20\xff"
+        return None
+    return paint
+
+
+def bar_paint(rgb):
+    """A plain bar to be tinted: light inside a darker rim one pixel wide."""
+    def paint(u, v, w, h):
+        x, y = (u + 1) * w / 2, (1 - v) * h / 2
+        rim = x < 1 or y < 1 or x > w - 1 or y > h - 1
+        return bytes(c * 3 // 5 for c in rgb) + b"\xff" if rim else bytes(rgb) + b"\xff"
+    return paint
+
+
+def gift_paint(rgb):
+    """A gift: a box with a golden ribbon and bow."""
+    def paint(u, v, w, h):
+        ribbon = b"\xf0\xc8\x50\xff"
+        if abs(u) <= 0.8 and -0.85 <= v <= 0.35:
+            if abs(u) <= 0.13 or abs(v - 0.05) <= 0.1:
+                return ribbon
+            return bytes(rgb) + b"\xff" if v < 0.05 else bytes(min(255, c + 30) for c in rgb) + b"\xff"
+        if 0.35 < v <= 0.8 and (math.hypot(u + 0.28, v - 0.55) <= 0.24 or math.hypot(u - 0.28, v - 0.55) <= 0.24):
+            return ribbon
+        return None
+    return paint
+
+
+# Three-by-five pixel digits and marks, row by row from the top.
+TINY = {"1": ("010", "110", "010", "010", "111"), "8": ("111", "101", "111", "101", "111"),
+        "+": ("000", "010", "111", "010", "000")}
+
+
+def age_paint(rgb, text="18+"):
+    """An age mark: the age in dark figures on a white disc in a ring of that colour."""
+    def paint(u, v, w, h):
+        r = math.hypot(u, v)
+        if r > 1:
+            return None
+        if r > 0.8:
+            return bytes(rgb) + b"\xff"
+        cell = 0.12  # one figure pixel, in u/v units; figures 3 wide with a gap of 1
+        left, top = -(len(text) * 4 - 1) * cell / 2, 2.5 * cell
+        col, row = math.floor((u - left) / cell), math.floor((top - v) / cell)
+        glyph, x = divmod(col, 4)
+        if 0 <= glyph < len(text) and x < 3 and 0 <= row < 5 and TINY[text[glyph]][row][x] == "1":
+            return b"\x20\x20\x24\xff"
+        return b"\xf6\xf6\xf6\xff"
+    return paint
+
+
 # Glyphs on the potions, u and v in -1..1 over the flask's belly.
 GLYPHS = {"plus": lambda u, v: (abs(u) < 0.22 and abs(v) < 0.7) or (abs(v) < 0.22 and abs(u) < 0.7),
           "up": lambda u, v: (abs(u) < 0.2 and -0.7 < v < 0.2) or (v >= 0.1 and abs(u) <= 0.75 - (v - 0.1) * 1.2),
@@ -751,7 +813,11 @@ PAINTERS = {"tile": lambda rgb, extra: tile_paint(rgb, extra.get("rim", [200, 20
             "rocks": lambda rgb, extra: rock_paint(rgb),
             "tree": lambda rgb, extra: tree_paint(rgb),
             "banner": lambda rgb, extra: banner_paint(rgb),
-            "gem": lambda rgb, extra: gem_paint(rgb)}
+            "gem": lambda rgb, extra: gem_paint(rgb),
+            "hand": lambda rgb, extra: hand_paint(rgb),
+            "bar": lambda rgb, extra: bar_paint(rgb),
+            "gift": lambda rgb, extra: gift_paint(rgb),
+            "age": lambda rgb, extra: age_paint(rgb)}
 
 
 def drawn_png(path, entry):

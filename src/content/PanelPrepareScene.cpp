@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
@@ -103,8 +104,14 @@ void PanelPrepareScene::RegisterTemplate() {
         b.Child("Go18", [](engine::TreeBuilder& g) { g.Rect({1, 1}, {1, 1}, {1, 1}, {-16, -16}, {64, 64}); });
         b.Child("SliderLoading", [](engine::TreeBuilder& s) {
             s.Rect({0.1f, 0}, {0.9f, 0}, {0.5f, 0}, {0, 60}, {0, 24});
-            s.Add<engine::Image>().Add<engine::Slider>();
+            Faces::Add(s, Faces::kBarBack);
+            s.Add<engine::Slider>();
             FrameTemplates::ProgressBarFill(s, "SliderLoading");
+            s.Link("SliderLoading/FillArea/Fill", [](engine::SceneObject* fill) {
+                auto* image = fill->Get<engine::Image>();
+                if (image) Faces::Set(*image, Faces::kBarFill);
+                return image != nullptr;
+            });
         });
         b.Child("TextTip", [](engine::TreeBuilder& t) {
             t.Rect({0.1f, 0}, {0.9f, 0}, {0.5f, 0}, {0, 100}, {0, 40});

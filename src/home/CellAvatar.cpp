@@ -1,10 +1,13 @@
 #include "home/CellAvatar.h"
 
+#include <string_view>
+
 #include "content/ResourceHelper.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "state/items/ItemAvatar.h"
@@ -55,11 +58,23 @@ void CellAvatar::RegisterTemplate() {
             .Ref(&CellAvatar::m_ImageAvatarFrame, "ImageAvatarFrame")
             .Ref(&CellAvatar::m_ActiveBoder, "Border")
             .Ref(&CellAvatar::m_GoCheck, "Check");
-        ImageChild(b, "FrameBackground", {0, 0}, {104, 104});
+        // Plain faces until the avatar's own frame and background are shown.
+        struct Look {
+            const char* name;
+            std::string_view face;
+            engine::Vec2 at, size;
+        };
+        auto look = [&b](const Look& l) {
+            b.Child(l.name, [l](engine::TreeBuilder& i) {
+                i.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, l.at, l.size);
+                Faces::Add(i, l.face);
+            });
+        };
+        look({"FrameBackground", Faces::kFrameBack, {0, 0}, {104, 104}});
         ImageChild(b, "ImageAvatar", {0, 0}, {96, 96});
         ImageChild(b, "ImageAvatarFrame", {0, 0}, {108, 108});
-        ImageChild(b, "Border", {0, 0}, {110, 110});
-        ImageChild(b, "Check", {36, -36}, {32, 32});
+        look({"Border", Faces::kFrame, {0, 0}, {110, 110}});
+        look({"Check", Faces::kCheck, {36, -36}, {32, 32}});
         FrameTemplates::BindClick(b, "", &CellAvatar::OnClick);
     });
 }

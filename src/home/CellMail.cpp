@@ -1,5 +1,7 @@
 #include "home/CellMail.h"
 
+#include <utility>
+
 #include "content/ResourceHelper.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -8,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "home/MailContent.h"
@@ -57,12 +60,26 @@ void CellMail::RegisterTemplate() {
             .Ref(&CellMail::m_TextTime, "TextTime")
             .Ref(&CellMail::m_MailIcon, "MailIcon")
             .Ref(&CellMail::m_GoTagUnread, "TagUnread");
-        ImageChild(b, "BgrActive", {0, 0}, {380, 90});
-        ImageChild(b, "BgrInactive", {0, 0}, {380, 90});
-        ImageChild(b, "MailIcon", {-150, 0}, {64, 64});
+        // The mail shown lit, the others plain; a mail with gifts shows a letter until its sender's icon.
+        for (const auto& [name, face] :
+             {std::pair{"BgrActive", Faces::kTabOn}, std::pair{"BgrInactive", Faces::kCell}})
+            b.Child(name, [face = face](engine::TreeBuilder& bgr) {
+                bgr.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {380, 90});
+                Faces::Add(bgr, face);
+            });
+        b.Child("MailIcon", [](engine::TreeBuilder& icon) {
+            icon.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-150, 0}, {64, 64});
+            icon.Add<engine::Image>([](engine::Image& i) {
+                i.SetSprite(engine::Resources::TryLoad<engine::Sprite>(kIconLetter));
+                i.SetRaycastTarget(false);
+            });
+        });
         TextChild(b, "TextTitle", {40, 16}, {280, 36}, 22);
         TextChild(b, "TextTime", {40, -22}, {280, 30}, 18);
-        ImageChild(b, "TagUnread", {170, 30}, {24, 24});
+        b.Child("TagUnread", [](engine::TreeBuilder& tag) {
+            tag.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {170, 30}, {24, 24});
+            Faces::Add(tag, Faces::kDot);
+        });
         FrameTemplates::BindClick(b, "", &CellMail::MailClick);
     });
 }

@@ -19,6 +19,8 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/Home/CellMail";
     static constexpr const char* kIconGuild = "Images/Misc/icon_mail_guild";
     static constexpr const char* kIconSystem = "Images/Misc/icon_mail_system";
+    // A mail with gifts.
+    static constexpr const char* kIconLetter = "Images/Misc/icon_mail_gift";
     using MailClickCb = std::function<void(const std::shared_ptr<MailContent>&)>;
 
     static void RegisterTemplate();

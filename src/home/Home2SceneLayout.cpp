@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "guild/chat/HotChat.h"
 #include "heroes/CanvasHero.h"
@@ -57,7 +58,8 @@ void Btn(TreeBuilder& b, const std::string& at, const std::string& name, Vec2 po
 // A marker (red dot, lock icon) inside its parent's corner.
 void Marker(TreeBuilder& b, const std::string& name, bool active = false) {
     b.Child(name, [active](TreeBuilder& c) {
-        c.Rect({1, 1}, {1, 1}, {1, 1}, {0, 0}, {28, 28}).Active(active).Add<engine::Image>();
+        c.Rect({1, 1}, {1, 1}, {1, 1}, {0, 0}, {28, 28}).Active(active);
+        Faces::Add(c, Faces::kDot);
     });
 }
 
@@ -72,7 +74,9 @@ void Header(TreeBuilder& b) {
         h.Child("ImageAvtFrame", [](TreeBuilder& c) {
             Centered(c, {-150, 0}, {110, 110});
             // The frame asks for the player's frames once a session (134).
+            // A plain frame until the player's own is shown.
             c.Add<engine::Image>([](engine::Image& i) {
+                 Faces::Set(i, Faces::kFrame);
                  i.SetRaycastTarget(false);
              }).Add<AvatarFrameSendRequest>();
         });

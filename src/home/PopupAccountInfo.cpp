@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "frame/base/BasePopup.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
@@ -330,7 +331,8 @@ void PopupAccountInfo::RegisterTemplate() {
         b.Child("Content", [&buttons](TreeBuilder& c) {
             c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 580});
             // The avatar's frames, for the picker this popup opens (134, once a session).
-            c.Add<engine::Image>().Add<AvatarFrameSendRequest>();
+            Faces::Add(c, Faces::kPanel, true);
+            c.Add<AvatarFrameSendRequest>();
             PlayerAvatar::BuildChild(c, "Content/PlayerAvatar/", {-330, 170}, 140);
             // A clear picture over the avatar takes its taps: they open the avatar picker.
             if (engine::SceneObject* avatar = c.object()->FindChild("PlayerAvatar")) {
@@ -344,7 +346,8 @@ void PopupAccountInfo::RegisterTemplate() {
             TextChild(c, "TextGuildName", {-60, 20}, {300, 36}, 22);
             c.Child("SliderExp", [](TreeBuilder& s) {
                 s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {600, 32});
-                s.Add<engine::Image>().Add<engine::Slider>();
+                Faces::Add(s, Faces::kBarBack);
+                s.Add<engine::Slider>();
                 TextChild(s, "TextExp", {0, 0}, {600, 30}, 20);
             });
             for (const char* name : {"ButtonSound", "ButtonMusic"}) {
@@ -355,9 +358,19 @@ void PopupAccountInfo::RegisterTemplate() {
                            {120, 56});
                     t.Add<engine::Image>().Add<engine::Button>().Add<ToggleScript>();
                     t.Ref(&ToggleScript::m_GoOn, at + "/On").Ref(&ToggleScript::m_GoOff, at + "/Off");
-                    ImageChild(t, "On", {0, 0}, {120, 56});
-                    ImageChild(t, "Off", {0, 0}, {120, 56});
+                    // Lit while on, dim while off, under the caption.
+                    t.Child("On", [](TreeBuilder& on) {
+                        on.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                        Faces::Add(on, Faces::kTabOn);
+                    });
+                    t.Child("Off", [](TreeBuilder& off) {
+                        off.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                        Faces::Add(off, Faces::kTabOff);
+                    });
+                    TextChild(t, "Text", {0, 0}, {120, 56}, 22);
                 });
+                FrameTemplates::BindCaption(c, at + "/Text",
+                                            sound ? "LBL_ACCOUNT_SOUND" : "LBL_ACCOUNT_MUSIC");
             }
             for (const auto& button : buttons) ButtonChild(c, button.name, button.at, button.size);
         });

@@ -12,6 +12,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/PoolItem.h"
@@ -237,14 +238,26 @@ void PopupChangeAvatar::RegisterTemplate() {
             ButtonChild(c, "ButtonClose", {460, 270}, {56, 56});
             ButtonChild(c, "ButtonSave", {300, -250}, {200, 64}, "TextSave");
             ButtonChild(c, "ButtonSaveDis", {300, -250}, {200, 64}, "TextSave");
+            FrameTemplates::BindCaption(c, "Content/ButtonSave/TextSave", "LBL_SAVE");
+            FrameTemplates::BindCaption(c, "Content/ButtonSaveDis/TextSave", "LBL_SAVE");
             c.Child("TabGroup", [](TreeBuilder& tabs) {
                 tabs.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, 170}, {560, 56});
-                for (int i = 0; i < 3; ++i)
-                    tabs.Child("Tab" + std::to_string(i), [i](TreeBuilder& t) {
+                static constexpr const char* kTabCaptions[] = {
+                    "LBL_AVATAR_TAB_NORMAL", "LBL_AVATAR_TAB_SPECIAL", "LBL_AVATAR_TAB_FRAME"};
+                for (int i = 0; i < 3; ++i) {
+                    const std::string name = "Tab" + std::to_string(i);
+                    tabs.Child(name, [i](TreeBuilder& t) {
                         t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-180.f + 180.f * i, 0}, {170, 56});
-                        t.Add<engine::Image>().Add<engine::Button>();
-                        ImageChild(t, "On", {0, 0}, {170, 56});
+                        Faces::Add(t, Faces::kTabOff, true);
+                        t.Add<engine::Button>();
+                        t.Child("On", [](TreeBuilder& on) {
+                            on.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                            Faces::Add(on, Faces::kTabOn);
+                        });
+                        TextChild(t, "Text", {0, 0}, {160, 56}, 22);
                     });
+                    FrameTemplates::BindCaption(tabs, "Content/TabGroup/" + name + "/Text", kTabCaptions[i]);
+                }
             });
             c.Child("CharacterImage", [](TreeBuilder& ch) {
                 ch.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 20}, {320, 400});

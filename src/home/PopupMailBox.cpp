@@ -14,14 +14,15 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupMessage.h"
-#include "frame/texts/PlayerText.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/texts/PlayerText.h"
 #include "frame/texts/ServerLocalization.h"
 #include "frame/timers/Timer.h"
 #include "home/CellMail.h"
@@ -275,6 +276,11 @@ void PopupMailBox::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/BoxMail/ButtonClaim", &PopupMailBox::ButtonClaimClick);
             FrameTemplates::BindClick(b, "Content/BoxMail/ButtonDelete", &PopupMailBox::ButtonDeleteClick);
             FrameTemplates::BindClick(b, "Content/BoxMail/ButtonReply", &PopupMailBox::ButtonReplyClick);
+            FrameTemplates::BindCaption(b, "Content/ButtonClaimAll/TextClaimAll", "LBL_MAIL_CLAIM_ALL");
+            FrameTemplates::BindCaption(b, "Content/ButtonDeleteAll/TextDeleteAll", "LBL_MAIL_DELETE_ALL");
+            FrameTemplates::BindCaption(b, "Content/BoxMail/ButtonClaim/TextClaim", "LBL_RECEIVE");
+            FrameTemplates::BindCaption(b, "Content/BoxMail/ButtonDelete/TextDelete", "LBL_MAIL_DELETE");
+            FrameTemplates::BindCaption(b, "Content/BoxMail/ButtonReply/TextReply", "LBL_MAIL_REPLY");
         },
         [cell](TreeBuilder& c) {
             ButtonChild(c, "ButtonClose", {460, 270}, {56, 56});
@@ -318,7 +324,10 @@ void PopupMailBox::RegisterTemplate() {
                         items.Add<engine::HorizontalLayoutGroup>();
                     });
                 });
-                ImageChild(box, "TickCollected", {200, -200}, {48, 48});
+                box.Child("TickCollected", [](TreeBuilder& tick) {
+                    tick.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, -200}, {48, 48});
+                    Faces::Add(tick, Faces::kCheck);
+                });
                 ButtonChild(box, "ButtonClaim", {0, -210}, {200, 64}, "TextClaim");
                 ButtonChild(box, "ButtonDelete", {-120, -210}, {200, 64}, "TextDelete");
                 ButtonChild(box, "ButtonReply", {120, -210}, {200, 64}, "TextReply");

@@ -10,6 +10,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/HorizontalPoolGroup.h"
 #include "frame/pools/PoolItem.h"
@@ -108,7 +109,7 @@ void PopupNotifyNew::RegisterTemplate() {
         FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupNotifyNew::ButtonCloseClick);
         b.Child("Content", [cell](TreeBuilder& c) {
             c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 560});
-            c.Add<engine::Image>();
+            Faces::Add(c, Faces::kPanel, true);
             ButtonChild(c, "ButtonClose", {420, 250}, {56, 56});
             TextChild(c, "TxtNotifyContent", {0, -50}, {840, 400}, 22);
             c.Child("Tabs", [cell](TreeBuilder& list) {

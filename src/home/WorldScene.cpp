@@ -18,9 +18,11 @@
 #include "engine/Tween.h"
 #include "formation/PopupFormationDynamic.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/SceneLayout.h"
 #include "frame/gates/GateWayID.h"
 #include "frame/pools/GridPoolGroup.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "guild/GuildEntry.h"
@@ -292,20 +294,26 @@ struct MapButton {
     void (WorldScene::*click)();
     float x;
     float y;
+    // The caption's text key.
+    const char* caption;
 };
 
 // Places on the map, from its left edge: the buttons the tutorial points at without moving the map lie
 // on the first screen, the guild on screen with the map at -460 and the far ones with it at -1000.
 const MapButton kMapButtons[] = {
-    {"BtnArena", &WorldScene::m_BtnAreana, &WorldScene::OnArenaClick, 150, 120},
-    {"BtnIsland", &WorldScene::m_BtnIsland, &WorldScene::OnIslandClick, 400, -120},
-    {"BtnEventRaid", &WorldScene::m_BtnEventRaid, &WorldScene::OnEventRaidClick, 650, -120},
-    {"BtnTower", &WorldScene::m_BtnTower, &WorldScene::OnTowerClick, 700, 150},
-    {"BtnTarven", &WorldScene::m_BtnTarven, &WorldScene::OnTarvenClick, 900, 120},
-    {"BtnGuild", &WorldScene::m_BtnGuild, &WorldScene::OnGuildClick, 1200, -120},
-    {"BtnBraveTrial", &WorldScene::m_BtnBraveTrial, &WorldScene::OnBraveTrialClick, 1300, 130},
-    {"BtnDungEon", &WorldScene::m_BtnDungEon, &WorldScene::OnDungeonClick, 1600, -120},
-    {"BtnSealLand", &WorldScene::m_BtnSealLand, &WorldScene::OnSealedLandClick, 1900, 120},
+    {"BtnArena", &WorldScene::m_BtnAreana, &WorldScene::OnArenaClick, 150, 120, "LBL_WORLD_SCENE_ARENA"},
+    {"BtnIsland", &WorldScene::m_BtnIsland, &WorldScene::OnIslandClick, 400, -120, "LBL_WORLD_SCENE_ISLAND"},
+    {"BtnEventRaid", &WorldScene::m_BtnEventRaid, &WorldScene::OnEventRaidClick, 650, -120,
+     "LBL_WORLD_SCENE_EVENT_RAID"},
+    {"BtnTower", &WorldScene::m_BtnTower, &WorldScene::OnTowerClick, 700, 150, "LBL_WORLD_SCENE_TOWER"},
+    {"BtnTarven", &WorldScene::m_BtnTarven, &WorldScene::OnTarvenClick, 900, 120, "LBL_WORLD_SCENE_TARVEN"},
+    {"BtnGuild", &WorldScene::m_BtnGuild, &WorldScene::OnGuildClick, 1200, -120, "LBL_WORLD_SCENE_GUILD"},
+    {"BtnBraveTrial", &WorldScene::m_BtnBraveTrial, &WorldScene::OnBraveTrialClick, 1300, 130,
+     "LBL_WORLD_SCENE_BRAVE_TRIAL"},
+    {"BtnDungEon", &WorldScene::m_BtnDungEon, &WorldScene::OnDungeonClick, 1600, -120,
+     "LBL_WORLD_SCENE_DUNGEON"},
+    {"BtnSealLand", &WorldScene::m_BtnSealLand, &WorldScene::OnSealedLandClick, 1900, 120,
+     "LBL_WORLD_SCENE_SEALED_LAND"},
 };
 
 constexpr float kMapWidth = 2200;
@@ -360,6 +368,15 @@ void WorldScene::RegisterScene() {
             go->transform()->SetAnchorMin({0, 0.5f});
             go->transform()->SetAnchorMax({0, 0.5f});
             go->transform()->SetAnchoredPosition({entry.x, entry.y});
+            engine::SceneObject* caption = engine::SceneObject::CreateUi("Text", go);
+            caption->transform()->SetAnchorMin({0, 0});
+            caption->transform()->SetAnchorMax({1, 1});
+            caption->transform()->SetSizeDelta({-16, -16});
+            auto* text = caption->Add<engine::Text>();
+            text->SetText(I2LanguagesHelper::GetTranslation(entry.caption));
+            text->SetFontSize(26);
+            text->SetAlignment(engine::TextAnchor::MiddleCenter);
+            text->SetRaycastTarget(false);
             scene->*entry.field = engine::Ref<engine::Button>(go->Get<engine::Button>());
             go->Get<engine::Button>()->onClick.AddListener([ref, click = entry.click] {
                 if (ref) (ref.get()->*click)();
@@ -376,6 +393,8 @@ void WorldScene::RegisterScene() {
             engine::Ref<engine::SceneObject>(MakeUi("ArrowLeft", canvas, {-520, 0}, {60, 90}, false));
         arrows->m_GoArrowRight =
             engine::Ref<engine::SceneObject>(MakeUi("ArrowRight", canvas, {520, 0}, {60, 90}, false));
+        Faces::Set(*arrows->m_GoArrowLeft->Get<engine::Image>(), Faces::kArrowLeft);
+        Faces::Set(*arrows->m_GoArrowRight->Get<engine::Image>(), Faces::kArrowRight);
 
         engine::SceneObject* back = MakeUi("ButtonBack", canvas, {-500, 280}, {80, 60}, true);
         back->Get<engine::Button>()->onClick.AddListener([ref] {

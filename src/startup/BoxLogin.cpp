@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/Button.h"
 #include "engine/Debug.h"
@@ -11,6 +12,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
@@ -225,7 +227,8 @@ void BoxLogin::RegisterTemplate() {
                     bool password) {
         parent.Child(name, [&](TreeBuilder& in) {
             in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {420, 56});
-            in.Add<engine::Image>().Add<engine::InputField>([password](engine::InputField& f) {
+            Faces::Add(in, Faces::kField, true);
+            in.Add<engine::InputField>([password](engine::InputField& f) {
                 if (password) f.SetContentType(engine::InputField::ContentType::Password);
             });
             TextChild(in, "Text", {0, 0}, {400, 48}, 24);
@@ -234,7 +237,8 @@ void BoxLogin::RegisterTemplate() {
     };
     engine::Templates::Register(kTemplatePath, [field](TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 520});
-        b.Add<engine::Image>().Add<BoxLogin>();
+        Faces::Add(b, Faces::kPanel, true);
+        b.Add<BoxLogin>();
         b.Child("TabBar", [](TreeBuilder& bar) {
             bar.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 220}, {560, 56});
             bar.Add<TabManager>();
@@ -242,7 +246,9 @@ void BoxLogin::RegisterTemplate() {
                 const char* name;
                 int id;
                 float x;
-            } tabs[] = {{"TabEmail", TAB_BUTTON_BRIX, -140}, {"TabBrix", TAB_BUTTON_WIMO, 140}};
+                const char* caption;
+            } tabs[] = {{"TabEmail", TAB_BUTTON_BRIX, -140, "LBL_LOGIN_TAB_ACCOUNT"},
+                        {"TabBrix", TAB_BUTTON_WIMO, 140, "LBL_LOGIN_TAB_ID"}};
             for (const auto& tab : tabs) {
                 const std::string at = std::string("TabBar/") + tab.name;
                 bar.Child(tab.name, [&](TreeBuilder& t) {
@@ -250,9 +256,15 @@ void BoxLogin::RegisterTemplate() {
                     t.Add<engine::Image>().Add<engine::Button>();
                     t.Add<TabButton>([id = tab.id](TabButton& button) { button.m_ButtonTabId = id; });
                     t.Ref(&TabButton::m_GoOn, at + "/On").Ref(&TabButton::m_GoOff, at + "/Off");
-                    ImageChild(t, "On", {0, 0}, {260, 52});
-                    ImageChild(t, "Off", {0, 0}, {260, 52});
+                    for (const auto& [look, face] :
+                         {std::pair{"On", Faces::kTabOn}, std::pair{"Off", Faces::kTabOff}})
+                        t.Child(look, [face = face](TreeBuilder& l) {
+                            l.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                            Faces::Add(l, face);
+                        });
+                    TextChild(t, "Text", {0, 0}, {250, 52}, 24);
                 });
+                FrameTemplates::BindCaption(bar, at + "/Text", tab.caption);
                 bar.Link(at, [owner = bar.object()](engine::SceneObject* target) {
                     auto* mng = owner->Get<TabManager>();
                     auto* button = target->Get<TabButton>();
@@ -310,6 +322,14 @@ void BoxLogin::RegisterTemplate() {
                       {"GroupAnotherLogin/ButtonLoginApple", &BoxLogin::ButtonLoginAppleClick},
                       {"GroupAnotherLogin/ButtonLoginFacebook", &BoxLogin::ButtonLoginFbClick}};
         for (const auto& c : clicks) FrameTemplates::BindClick(b, c.path, c.click);
+        const struct {
+            const char* path;
+            const char* key;
+        } captions[] = {{"ButtonLogin/Text", "LBL_LOGIN"},
+                        {"ButtonPlayNow/Text", "LBL_LOGIN_PLAY_NOW"},
+                        {"ButtonRegister/Text", "LBL_LOGIN_REGISTER"},
+                        {"ButtonLoginPublisher/Text", "LBL_LOGIN_PUBLISHER"}};
+        for (const auto& c : captions) FrameTemplates::BindCaption(b, c.path, c.key);
         // The registration box opens from here.
         b.Link("ButtonRegister", [](engine::SceneObject* target) {
             auto* button = target->Get<engine::Button>();

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
@@ -53,7 +54,11 @@ void CellServer::RegisterTemplate() {
             .Ref(&CellServer::m_TextLevel, "Avatar/TextLevel")
             .Ref(&CellServer::m_TextPlayerName, "Avatar/TextPlayerName");
         TextChild(b, "TextServerName", {0, 24}, {240, 36}, 24);
-        ImageChild(b, "New", {110, 36}, {40, 24});
+        // A new server's mark.
+        b.Child("New", [](engine::TreeBuilder& mark) {
+            mark.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 36}, {24, 24});
+            Faces::Add(mark, Faces::kDot);
+        });
         b.Child("Avatar", [](engine::TreeBuilder& a) {
             a.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {240, 48});
             ImageChild(a, "ImageAvatar", {-96, 0}, {44, 44});

@@ -6,7 +6,9 @@
 #include "engine/Canvas.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "frame/utils/UtilsScene.h"
@@ -29,7 +31,10 @@ void RotateHand(PanelTutorialKeyHole& mask, float rotateParent) {
 void HandChild(engine::TreeBuilder& b) {
     b.Child("Hand", [](engine::TreeBuilder& h) {
         h.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}).Active(false);
-        h.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+        h.Add<engine::Image>([](engine::Image& image) {
+            image.SetSprite(engine::Resources::TryLoad<engine::Sprite>("Images/Tutorial/hand"));
+            image.SetRaycastTarget(false);
+        });
     });
 }
 

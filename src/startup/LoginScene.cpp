@@ -20,11 +20,13 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "events/HttpEventLoader.h"
 #include "frame/base/DevHooks.h"
+#include "frame/base/Faces.h"
 #include "frame/base/SceneLayout.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/PopupMessage.h"
@@ -657,6 +659,7 @@ void LoginScene::RegisterScene() {
         logo->transform()->SetAnchoredPosition({-12, -12});
         logo->transform()->SetSizeDelta({64, 64});
         auto* logoImage = logo->Add<engine::Image>();
+        logoImage->SetSprite(engine::Resources::TryLoad<engine::Sprite>("Images/Login/logo_18_plus"));
         logoImage->SetRaycastTarget(false);
         logoImage->SetEnabled(false);
         scene->m_ImageLogo18Plus = engine::Ref<engine::Image>(logoImage);

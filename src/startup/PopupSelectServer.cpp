@@ -10,6 +10,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/PoolItem.h"
@@ -134,10 +135,11 @@ void PopupSelectServer::RegisterTemplate() {
         },
         [cell](TreeBuilder& c) {
             ButtonChild(c, "ButtonClose", {420, 250}, {56, 56});
-            TabTemplates::TabBarChild(c, "Content/TabBar", {0, 200}, {840, 64}, {220, 56},
-                                      {{"TabHasCharacter", TAB_BTN_HAS_CHARACTER, -260},
-                                       {"TabRecommend", TAB_BTN_RECOMMEND, 0},
-                                       {"TabAll", TAB_BTN_ALL, 260}});
+            TabTemplates::TabBarChild(
+                c, "Content/TabBar", {0, 200}, {840, 64}, {220, 56},
+                {{"TabHasCharacter", TAB_BTN_HAS_CHARACTER, -260, "LBL_SERVER_TAB_MINE"},
+                 {"TabRecommend", TAB_BTN_RECOMMEND, 0, "LBL_SERVER_TAB_RECOMMEND"},
+                 {"TabAll", TAB_BTN_ALL, 260, "LBL_ALL"}});
             RevealTemplates::BuildScrollView(
                 c, "Content/ListServer", {0, -40}, {840, 420}, RevealTemplates::ScrollAxis::Vertical,
                 [](TreeBuilder& content) {

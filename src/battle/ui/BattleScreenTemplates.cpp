@@ -29,6 +29,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "formation/PetHeadUI.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/popups/DialogTemplates.h"
@@ -307,7 +308,10 @@ void RegisterBattleEnd() {
 void RegisterBattleDetail() {
     engine::Templates::Register(kCellDetailBattle, [](TreeBuilder& b) {
         b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {400, 70});
-        b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<CellDetailBattle>();
+        b.Add<engine::Image>([](engine::Image& i) {
+             Faces::Set(i, Faces::kCell);
+             i.SetRaycastTarget(false);
+         }).Add<CellDetailBattle>();
         b.Ref(&CellDetailBattle::m_ImageBgr, "")
             .Ref(&CellDetailBattle::m_Slider, "Slider")
             .Ref(&CellDetailBattle::m_ImageForgegroundSlider, "Slider/Fill")
@@ -328,8 +332,12 @@ void RegisterBattleDetail() {
         TextChild(b, "TextName", {40, 18}, {240, 26}, 18);
         b.Child("Slider", [](TreeBuilder& s) {
             Centre(s, {40, -12}, {240, 18});
+            Faces::Add(s, Faces::kBarBack);
             s.Add<engine::Slider>();
-            ImageChild(s, "Fill", {0, 0}, {240, 18});
+            s.Child("Fill", [](TreeBuilder& f) {
+                Centre(f, {0, 0}, {240, 18});
+                Faces::Add(f, Faces::kBarFill);
+            });
         });
         TextChild(b, "TextValue", {170, -12}, {100, 26}, 18);
     });
@@ -358,9 +366,10 @@ void RegisterBattleDetail() {
                     const char* name;
                     int id;
                     float x;
-                } tabs[] = {{"TabDamage", PopupBattleDetail::TAB_DAMAGE, -200},
-                            {"TabHurt", PopupBattleDetail::TAB_HURT, 0},
-                            {"TabHeal", PopupBattleDetail::TAB_HEAL, 200}};
+                    const char* caption;
+                } tabs[] = {{"TabDamage", PopupBattleDetail::TAB_DAMAGE, -200, "LBL_BATTLE_DAMAGE"},
+                            {"TabHurt", PopupBattleDetail::TAB_HURT, 0, "LBL_BATTLE_HURT"},
+                            {"TabHeal", PopupBattleDetail::TAB_HEAL, 200, "LBL_BATTLE_HEAL"}};
                 for (const auto& tab : tabs) {
                     const std::string at = std::string("Content/TabBar/") + tab.name;
                     bar.Child(tab.name, [&](TreeBuilder& t) {
@@ -368,9 +377,17 @@ void RegisterBattleDetail() {
                         t.Add<engine::Image>().Add<engine::Button>();
                         t.Add<TabButton>([id = tab.id](TabButton& button) { button.m_ButtonTabId = id; });
                         t.Ref(&TabButton::m_GoOn, at + "/On").Ref(&TabButton::m_GoOff, at + "/Off");
-                        ImageChild(t, "On", {0, 0}, {180, 56});
-                        ImageChild(t, "Off", {0, 0}, {180, 56});
+                        t.Child("On", [](TreeBuilder& on) {
+                            Centre(on, {0, 0}, {180, 56});
+                            Faces::Add(on, Faces::kTabOn);
+                        });
+                        t.Child("Off", [](TreeBuilder& off) {
+                            Centre(off, {0, 0}, {180, 56});
+                            Faces::Add(off, Faces::kTabOff);
+                        });
+                        TextChild(t, "Text", {0, 0}, {170, 56}, 20);
                     });
+                    FrameTemplates::BindCaption(bar, at + "/Text", tab.caption);
                     bar.Link(at, [owner = bar.object()](engine::SceneObject* target) {
                         auto* manager = owner->Get<TabManager>();
                         auto* button = target->Get<TabButton>();
@@ -404,7 +421,7 @@ void RegisterBetweenBattles() {
             .Ref(&TranslateController::m_GoPoint2, "Point2");
         b.Child("Bar", [](TreeBuilder& bar) {
             Centre(bar, {0, 0}, {1136, 120});
-            bar.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            Faces::Add(bar, Faces::kVeil);
             TextChild(bar, "TextNumber", {0, 0}, {600, 80}, 48);
         });
         Group(b, "Point1", {0, 0}, {0, 0});
@@ -559,11 +576,13 @@ void RegisterInfoPopups() {
         [](TreeBuilder& c) {
             c.Child("DropDown", [](TreeBuilder& d) {
                 Centre(d, {0, 120}, {300, 50});
-                d.Add<engine::Image>().Add<engine::Dropdown>();
+                Faces::Add(d, Faces::kField, true);
+                d.Add<engine::Dropdown>();
             });
             c.Child("InputText", [](TreeBuilder& i) {
                 Centre(i, {0, 10}, {520, 140});
-                i.Add<engine::Image>().Add<engine::InputField>();
+                Faces::Add(i, Faces::kField, true);
+                i.Add<engine::InputField>();
             });
             TextChild(c, "TextCharLeft", {200, -80}, {140, 30}, 18);
             ButtonChild(c, "ButtonSend", {0, -150}, {200, 60});

@@ -10,8 +10,10 @@
 #include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -36,6 +38,8 @@ void Fill(const engine::Ref<engine::Image>& image, float value) {
 void FilledImage(engine::TreeBuilder& b, engine::Vec2 position, engine::Vec2 size, engine::Color color) {
     b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     b.Add<engine::Image>([color](engine::Image& i) {
+        // A plain bar, tinted; pictures the code sets replace it.
+        i.SetSprite(engine::Resources::TryLoad<engine::Sprite>("Images/Battle/bar"));
         i.SetColor(color);
         i.SetRaycastTarget(false);
         i.SetType(engine::Image::Type::Filled);

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -202,7 +203,8 @@ void PopupBuyItem::RegisterTemplate() {
             ButtonChild(c, "ButtonMinus", {-160, -30}, {64, 64}, "Text");
             c.Child("InputNumberItem", [](engine::TreeBuilder& in) {
                 in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {200, 56});
-                in.Add<engine::Image>().Add<engine::InputField>();
+                Faces::Add(in, Faces::kField, true);
+                in.Add<engine::InputField>();
                 TextChild(in, "Text", {0, 0}, {200, 56}, 26);
                 in.Ref(&engine::InputField::textComponent, "Content/InputNumberItem/Text");
             });

@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/settings/FeedbackTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -84,7 +85,7 @@ void PopupHelp::RegisterTemplate() {
         FeedbackTemplates::BindClickToRoot(b, "Content/ButtonClose", &PopupHelp::ClosePopup);
         b.Child("Content", [](engine::TreeBuilder& content) {
             content.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 520});
-            content.Add<engine::Image>();
+            Faces::Add(content, Faces::kPanel, true);
             content.Child("TextTitle", [](engine::TreeBuilder& t) {
                 t.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, -16}, {-48, 48});
                 t.Add<engine::Text>([](engine::Text& text) {

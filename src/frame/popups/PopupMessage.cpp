@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/settings/FeedbackTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -182,7 +183,7 @@ void PopupMessage::RegisterTemplate() {
         };
         b.Child("Content", [text, button](engine::TreeBuilder& content) {
             content.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 400});
-            content.Add<engine::Image>();
+            Faces::Add(content, Faces::kPanel, true);
             content.Child("TextTitle", [text](engine::TreeBuilder& t) {
                 t.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, -16}, {-48, 48}).Add<engine::Text>(text(30));
             });

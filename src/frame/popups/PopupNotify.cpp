@@ -8,6 +8,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/utils/UtilsScene.h"
 #include "state/context/GameContext.h"
@@ -44,7 +45,7 @@ void PopupNotify::RegisterTemplate() {
         });
         b.Child("Panel", [](engine::TreeBuilder& panel) {
             panel.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 520});
-            panel.Add<engine::Image>();
+            Faces::Add(panel, Faces::kPanel, true);
             panel.Child("TextContent", [](engine::TreeBuilder& t) {
                 t.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -24}, {-64, -112});
                 t.Add<engine::Text>([](engine::Text& text) {

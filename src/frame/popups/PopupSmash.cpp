@@ -42,7 +42,9 @@ void PopupSmash::SetData(int maxTurn, int defautTurn) {
     ShowTurn();
 }
 
-void PopupSmash::SetSmashClickCallback(SmashCallback smashClickCb) { m_SmashClickCb = std::move(smashClickCb); }
+void PopupSmash::SetSmashClickCallback(SmashCallback smashClickCb) {
+    m_SmashClickCb = std::move(smashClickCb);
+}
 
 void PopupSmash::ShowTurn() {
     if (m_TextTurn) m_TextTurn->SetText(std::to_string(m_Turn) + "/" + std::to_string(m_MaxTurn));
@@ -97,6 +99,7 @@ void PopupSmash::RegisterTemplate() {
                 TextChild(g, "TextCost", {40, 0}, {140, 40});
             });
             ButtonChild(c, "ButtonSmash", {0, -140}, {220, 72}, "TextSmash");
+            FrameTemplates::BindCaption(c, "Content/ButtonSmash/TextSmash", "LBL_SMASH");
             ButtonChild(c, "ButtonClose", {280, 180}, {56, 56});
         });
 }

@@ -78,6 +78,7 @@ void PopupSmashBoss::RegisterTemplate() {
             ButtonChild(c, "ButtonMinus", {-180, 30}, {64, 64});
             ButtonChild(c, "ButtonPlus", {180, 30}, {64, 64});
             ButtonChild(c, "ButtonSmash", {0, -140}, {220, 72}, "TextSmash");
+            FrameTemplates::BindCaption(c, "Content/ButtonSmash/TextSmash", "LBL_SMASH");
             ButtonChild(c, "ButtonClose", {280, 180}, {56, 56});
         });
 }

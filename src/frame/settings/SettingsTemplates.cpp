@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/Button.h"
@@ -16,6 +17,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/popups/DialogTemplates.h"
@@ -52,9 +54,12 @@ void Centre(TreeBuilder& b, Vec2 position, Vec2 size) {
     b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
 }
 
-// A tab (at path from the root) with its on and off looks; on tells which look it opens with.
+void Translated(TreeBuilder& b, const std::string& path, const char* key);
+
+// A tab (at path from the root) with its on and off looks and its caption; on tells which look it opens
+// with.
 void Tab(TreeBuilder& parent, const std::string& name, const std::string& path, int id, Vec2 position,
-         bool on) {
+         bool on, const char* caption) {
     parent.Child(name, [=](TreeBuilder& t) {
         Centre(t, position, {180, 56});
         t.Add<engine::Image>().Add<engine::Button>();
@@ -65,13 +70,15 @@ void Tab(TreeBuilder& parent, const std::string& name, const std::string& path, 
         t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
         t.Child("On", [on](TreeBuilder& look) {
             look.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Active(on);
-            look.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            Faces::Add(look, Faces::kTabOn);
         });
         t.Child("Off", [on](TreeBuilder& look) {
             look.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Active(!on);
-            look.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            Faces::Add(look, Faces::kTabOff);
         });
+        TextChild(t, "Text", {0, 0}, {170, 56}, 22);
     });
+    Translated(parent, path + "/Text", caption);
 }
 
 // A switch button: a ToggleScript with its on and off looks.
@@ -80,10 +87,19 @@ void Switch(TreeBuilder& parent, const std::string& name, const std::string& pat
         Centre(s, position, {120, 56});
         s.Add<engine::Image>().Add<engine::Button>().Add<ToggleScript>();
         s.Ref(&ToggleScript::m_GoOn, path + "/On").Ref(&ToggleScript::m_GoOff, path + "/Off");
-        for (const char* look : {"On", "Off"})
-            s.Child(look, [](TreeBuilder& l) {
+        // Each look says which way the switch stands.
+        struct Look {
+            const char* name;
+            std::string_view face;
+            const char* caption;
+        };
+        for (const Look& look :
+             {Look{"On", Faces::kTabOn, "LBL_SWITCH_ON"}, Look{"Off", Faces::kTabOff, "LBL_SWITCH_OFF"}})
+            s.Child(look.name, [&](TreeBuilder& l) {
                 l.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-                l.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+                Faces::Add(l, look.face);
+                TextChild(l, "Text", {0, 0}, {110, 56}, 22);
+                Translated(l, path + "/" + look.name + "/Text", look.caption);
             });
     });
 }
@@ -159,6 +175,11 @@ void AccountPanel(TreeBuilder& p, const std::string& path) {
     ButtonChild(p, "ButtonLogOut", {280, -150}, {240, 72}, "TextLogOut");
     ButtonChild(p, "ButtonAccount", {300, 150}, {200, 60}, "TextAccount");
     Translated(p, path + "ButtonAccount/TextAccount", "LBL_ACCOUNT_INFO");
+    Translated(p, path + "TextSound", "LBL_ACCOUNT_SOUND");
+    Translated(p, path + "TextMusic", "LBL_ACCOUNT_MUSIC");
+    Translated(p, path + "ButtonChangePassword/TextChangePassword", "LBL_CHANGE_PASSWORD");
+    Translated(p, path + "ButtonFeedback/TextFeedback", "LBL_FEED_BACK");
+    Translated(p, path + "ButtonLogOut/TextLogOut", "LBL_LOG_OUT");
     FrameTemplates::BindClick(p, path + "ButtonAccount", &PanelSettingAccount::ButtonAccountClick);
     FrameTemplates::BindClick(p, path + "ButtonSound", &PanelSettingAccount::ButtonSoundClick);
     FrameTemplates::BindClick(p, path + "ButtonMusic", &PanelSettingAccount::ButtonMusicClick);
@@ -181,9 +202,10 @@ void FaqPanel(TreeBuilder& f, const std::string& path) {
     f.Child("TabGroup", [&path](TreeBuilder& g) {
         Centre(g, {-330, 0}, {200, 360});
         const std::string at = path + "TabGroup/";
-        Tab(g, "TabHelp", at + "TabHelp", PanelSettingFAQ::TAB_HELP, {0, 120}, false);
-        Tab(g, "TabFAQ", at + "TabFAQ", PanelSettingFAQ::TAB_FAQ, {0, 40}, false);
-        Tab(g, "TabNotify", at + "TabNotify", PanelSettingFAQ::TAB_NOTIFY, {0, -40}, false);
+        Tab(g, "TabHelp", at + "TabHelp", PanelSettingFAQ::TAB_HELP, {0, 120}, false, "LBL_HELP");
+        Tab(g, "TabFAQ", at + "TabFAQ", PanelSettingFAQ::TAB_FAQ, {0, 40}, false, "LBL_SETTINGS_FAQ");
+        Tab(g, "TabNotify", at + "TabNotify", PanelSettingFAQ::TAB_NOTIFY, {0, -40}, false,
+            "LBL_SETTINGS_NOTICES");
     });
     f.Child("ListItem", [&path](TreeBuilder& list) {
         Centre(list, {100, 0}, {kRowSize.x, 360});
@@ -273,13 +295,15 @@ void RegisterSettings() {
                     const char* name;
                     int id;
                     float x;
-                } tabs[] = {{"TabInfo", PopupSettings::TAB_INFO, -300},
-                            {"TabSetting", PopupSettings::TAB_SETTING, -100},
-                            {"TabFeedback", PopupSettings::TAB_FEEDBACK, 100},
-                            {"TabHelp", PopupSettings::TAB_HELP, 300}};
+                    const char* caption;
+                } tabs[] = {{"TabInfo", PopupSettings::TAB_INFO, -300, "LBL_INFO"},
+                            {"TabSetting", PopupSettings::TAB_SETTING, -100, "LBL_SETTINGS"},
+                            {"TabFeedback", PopupSettings::TAB_FEEDBACK, 100, "LBL_FEED_BACK"},
+                            {"TabHelp", PopupSettings::TAB_HELP, 300, "LBL_HELP"}};
                 for (const auto& tab : tabs) {
                     const std::string at = std::string("Content/TabBar/") + tab.name;
-                    Tab(bar, tab.name, at, tab.id, {tab.x, 0}, tab.id == PopupSettings::TAB_INFO);
+                    Tab(bar, tab.name, at, tab.id, {tab.x, 0}, tab.id == PopupSettings::TAB_INFO,
+                        tab.caption);
                     bar.Link(at, [owner = bar.object()](engine::SceneObject* target) {
                         auto* tabs = owner->Get<TabManager>();
                         auto* button = target->Get<TabButton>();
