@@ -16,6 +16,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/GateWayID.h"
 #include "frame/gates/Teleport.h"
@@ -66,7 +67,8 @@ void InputChild(engine::TreeBuilder& c, const std::string& name, engine::Vec2 po
     using namespace DialogTemplates;
     c.Child(name, [=](engine::TreeBuilder& in) {
         in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {480, 60});
-        in.Add<engine::Image>().Add<engine::InputField>([password](engine::InputField& f) {
+        Faces::Add(in, Faces::kField, true);
+        in.Add<engine::InputField>([password](engine::InputField& f) {
             if (password) f.SetContentType(engine::InputField::ContentType::Password);
         });
         TextChild(in, "Text", {0, 0}, {460, 50}, 24);
@@ -163,6 +165,7 @@ void PopupLinkAccount::RegisterTemplate() {
             InputChild(c, "FieldPassword", {0, 40}, true);
             InputChild(c, "FieldRePassword", {0, -50}, true);
             ButtonChild(c, "ButtonLink", {0, -170}, {220, 70}, "TextLink");
+            FrameTemplates::BindCaption(c, "Content/ButtonLink/TextLink", "LBL_LINK_ACCOUNT");
             ButtonChild(c, "ButtonHelp", {-280, 200}, {48, 48});
             ButtonChild(c, "ButtonClose", {290, 200}, {56, 56});
         });
@@ -226,6 +229,7 @@ void PopupLinkAccountOTP::RegisterTemplate() {
             InputChild(c, "FieldEmailOrUsn", {0, 90}, false);
             InputChild(c, "FieldOTP", {0, 0}, false);
             ButtonChild(c, "ButtonLink", {0, -130}, {220, 70}, "TextLink");
+            FrameTemplates::BindCaption(c, "Content/ButtonLink/TextLink", "LBL_LINK_ACCOUNT");
             ButtonChild(c, "ButtonHelp", {-280, 170}, {48, 48});
             ButtonChild(c, "ButtonClose", {290, 170}, {56, 56});
         });

@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "engine/TextUtf8.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
@@ -112,12 +113,14 @@ void PopupRename::RegisterTemplate() {
             TextChild(c, "TextTitle", {0, 140}, {560, 44}, 30);
             c.Child("InputName", [](engine::TreeBuilder& in) {
                 in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-30, 30}, {440, 64});
-                in.Add<engine::Image>().Add<engine::InputField>();
+                Faces::Add(in, Faces::kField, true);
+                in.Add<engine::InputField>();
                 TextChild(in, "Text", {0, 0}, {420, 56}, 26);
                 in.Ref(&engine::InputField::textComponent, "Content/InputName/Text");
             });
             ButtonChild(c, "ButtonGenName", {230, 30}, {64, 64});
             ButtonChild(c, "ButtonSaveFree", {0, -110}, {220, 72}, "TextSaveFree");
+            FrameTemplates::BindCaption(c, "Content/ButtonSaveFree/TextSaveFree", "LBL_SAVE");
             ButtonChild(c, "ButtonSave", {0, -110}, {220, 72}, "TextCost");
             ButtonChild(c, "ButtonClose", {290, 160}, {56, 56});
         });

@@ -11,6 +11,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
@@ -79,7 +80,8 @@ void PopupSendMail::RegisterTemplate() {
     auto field = [](engine::TreeBuilder& c, const std::string& name, engine::Vec2 pos, engine::Vec2 size) {
         c.Child(name, [=](engine::TreeBuilder& in) {
             in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-            in.Add<engine::Image>().Add<engine::InputField>();
+            Faces::Add(in, Faces::kField, true);
+            in.Add<engine::InputField>();
             TextChild(in, "Text", {0, 0}, {size.x - 20, size.y - 10}, 24);
             in.Ref(&engine::InputField::textComponent, "Content/" + name + "/Text");
         });
@@ -97,6 +99,7 @@ void PopupSendMail::RegisterTemplate() {
             field(c, "FieldUID", {-20, 140}, {520, 60});
             field(c, "FieldContent", {0, 10}, {560, 180});
             ButtonChild(c, "ButtonSend", {0, -160}, {220, 72}, "TextSend");
+            FrameTemplates::BindCaption(c, "Content/ButtonSend/TextSend", "LBL_SEND");
             ButtonChild(c, "ButtonClose", {290, 180}, {56, 56});
         });
 }

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpineObject.h"
@@ -75,5 +76,6 @@ void PanelNewFeatureIntro::RegisterTemplate() {
             });
             TextChild(c, "TextIntro", {0, -120}, {640, 80}, 26);
             ButtonChild(c, "ButtonNext", {0, -200}, {220, 64}, "TextNext");
+            FrameTemplates::BindCaption(c, "Content/ButtonNext/TextNext", "LBL_NEXT");
         });
 }

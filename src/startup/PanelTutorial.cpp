@@ -6,11 +6,14 @@
 #include "engine/CanvasSkeleton.h"
 #include "engine/Ease.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "startup/TutorialAction.h"
 
@@ -72,10 +75,14 @@ void PanelTutorial::RegisterTemplate() {
         });
         b.Child("Box", [](engine::TreeBuilder& box) {
             box.Rect({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 130}, {900, 220});
-            box.Add<engine::Image>();
+            Faces::Add(box, Faces::kPanel, true);
             box.Child("ImageHelper", [](engine::TreeBuilder& h) {
                 h.Rect({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {90, 60}, {160, 260});
-                h.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+                // The guide who speaks the tutorial's lines.
+                h.Add<engine::Image>([](engine::Image& image) {
+                    image.SetSprite(engine::Resources::TryLoad<engine::Sprite>("Images/Tutorial/helper"));
+                    image.SetRaycastTarget(false);
+                });
             });
             box.Child("SkeletonHelper", [](engine::TreeBuilder& s) {
                 s.Rect({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {90, 60}, {160, 260});

@@ -11,6 +11,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
@@ -105,9 +106,9 @@ void PopupMasteringHero::RegisterTemplate() {
         [](TreeBuilder& c) {
             ButtonChild(c, "ButtonClose", {400, 280}, {56, 56});
             TabTemplates::TabBarChild(c, "Content/TabBar", {0, 240}, {780, 64}, {220, 56},
-                                      {{"TabDailyQuest", TAB_DAILY_QUEST, -250},
-                                       {"TabInviteFriend", TAB_INVITE_FRIEND, 0},
-                                       {"TabChallenges", TAB_CHALLENGES, 250}});
+                                      {{"TabDailyQuest", TAB_DAILY_QUEST, -250, "MISC_2_DAILY_QUEST"},
+                                       {"TabInviteFriend", TAB_INVITE_FRIEND, 0, "LBL_INVITE_FRIENDS"},
+                                       {"TabChallenges", TAB_CHALLENGES, 250, "LBL_CHALLENGE"}});
             c.Child("BoxDailyQuest", [](TreeBuilder& box) {
                 const std::string at = "Content/BoxDailyQuest/";
                 box.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {780, 500});

@@ -12,6 +12,7 @@
 #include "engine/TextUtf8.h"
 #include "engine/Url.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupSafeArea.h"
@@ -103,7 +104,8 @@ void PopupTextInput::RegisterTemplate() {
             TextChild(c, "TextTitle", {0, 140}, {560, 44}, 30);
             c.Child("InputText", [](engine::TreeBuilder& in) {
                 in.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {560, 140});
-                in.Add<engine::Image>().Add<engine::InputField>();
+                Faces::Add(in, Faces::kField, true);
+                in.Add<engine::InputField>();
                 TextChild(in, "Text", {0, 0}, {540, 130}, 24);
                 in.Ref(&engine::InputField::textComponent, "Content/InputText/Text");
             });

@@ -108,8 +108,8 @@ void Input(TreeBuilder& parent, const std::string& name, const std::string& path
            engine::InputField::ContentType type = engine::InputField::ContentType::Standard) {
     parent.Child(name, [=](TreeBuilder& in) {
         Centre(in, position, size);
-        in.Add<engine::Image>().Add<engine::InputField>(
-            [type](engine::InputField& field) { field.SetContentType(type); });
+        Faces::Add(in, Faces::kField, true);
+        in.Add<engine::InputField>([type](engine::InputField& field) { field.SetContentType(type); });
         TextChild(in, "Text", {0, 0}, size, 24);
         in.Ref(&engine::InputField::textComponent, path + "/Text");
     });
@@ -373,7 +373,8 @@ void RegisterChangeLanguage() {
 void RegisterLanguageRow() {
     engine::Templates::Register(PopupChangeLanguage::kRowTemplatePath, [](TreeBuilder& row) {
         Centre(row, {0, 0}, {440, 80});
-        row.Add<engine::Image>().Add<engine::Button>().Add<ButtonLanguage>();
+        Faces::Add(row, Faces::kCell, true);
+        row.Add<engine::Button>().Add<ButtonLanguage>();
         row.Ref(&ButtonLanguage::m_ImageFlag, "ImageFlag")
             .Ref(&ButtonLanguage::m_TextName, "TextName")
             .Ref(&ButtonLanguage::m_GoTick, "Tick");
@@ -381,7 +382,8 @@ void RegisterLanguageRow() {
         TextChild(row, "TextName", {0, 0}, {220, 40}, 26);
         row.Child("Tick", [](TreeBuilder& tick) {
             Centre(tick, {170, 0}, {48, 48});
-            tick.Active(false).Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            tick.Active(false);
+            Faces::Add(tick, Faces::kCheck);
         });
         FrameTemplates::BindClick(row, "", &ButtonLanguage::OnClick);
     });
