@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 
@@ -72,7 +73,7 @@ void BuildBox(TreeBuilder& b, const BoxLayout& layout) {
     const std::string root = layout.name;
     b.Child(root, [&layout](TreeBuilder& box) {
         Centred(box, layout.position, {270, 480});
-        box.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        Faces::Add(box, Faces::kPanel);
         // Two lines: the longer titles (the newbie forms, Vietnamese) wrap.
         TextChild(box, "TextTitle", {0, 200}, {250, 60}, 24);
         TextChild(box, "TextDesc", {0, 90}, {250, 160}, 20);
@@ -80,7 +81,11 @@ void BuildBox(TreeBuilder& b, const BoxLayout& layout) {
         TextChild(box, "TextTime", {0, -55}, {250, 36}, 24);
         ButtonChild(box, "ButtonEnter", {0, -130}, {200, 70}, "Text");
         if (layout.topLast) ButtonChild(box, "ButtonTopLast", {0, -205}, {200, 50}, "Text");
-        if (layout.box == ArenaScene::CRYSTAL) ImageChild(box, "RedDotLeague", {90, -105}, {24, 24});
+        if (layout.box == ArenaScene::CRYSTAL)
+            box.Child("RedDotLeague", [](TreeBuilder& dot) {
+                Centred(dot, {90, -105}, {24, 24});
+                Faces::Add(dot, Faces::kDot);
+            });
     });
     const ArenaScene::Box index = layout.box;
     b.Link(root, [index](engine::SceneObject* target) {

@@ -9,6 +9,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
 #include "frame/utils/UtilsScene.h"
@@ -57,9 +58,8 @@ void CellRankDetail::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         using namespace DialogTemplates;
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCellSize);
-        b.Add<engine::Image>([](engine::Image& image) {
-             image.SetRaycastTarget(false);
-         }).Add<CellRankDetail>();
+        Faces::Add(b, Faces::kCell);
+        b.Add<CellRankDetail>();
         b.Ref(&CellRankDetail::m_TextNameRank, "TextNameRank")
             .Ref(&CellRankDetail::m_TextPointValue, "TextPointValue")
             .Ref(&CellRankDetail::m_TextDetail, "TextDetail")

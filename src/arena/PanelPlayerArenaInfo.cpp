@@ -10,6 +10,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
@@ -143,9 +144,8 @@ void PanelPlayerArenaInfo::ProcessKEvent(int eventId, const engine::Bytes* data)
 
 void PanelPlayerArenaInfo::Build(engine::TreeBuilder& b, const std::string& path) {
     using namespace DialogTemplates;
-    b.Add<engine::Image>([](engine::Image& image) {
-         image.SetRaycastTarget(false);
-     }).Add<PanelPlayerArenaInfo>();
+    Faces::Add(b, Faces::kPanel);
+    b.Add<PanelPlayerArenaInfo>();
     b.Ref(&PanelPlayerArenaInfo::m_TextRanking, path + "TextRanking")
         .Ref(&PanelPlayerArenaInfo::m_TextPoint, path + "TextPoint")
         .Ref(&PanelPlayerArenaInfo::m_TextBattleNum, path + "TextBattleNum")

@@ -118,15 +118,12 @@ void PopupRankDetail::RegisterTemplate() {
                 .Ref(&PopupRankDetail::content_lb, "Content/BoxHelp/TextContent")
                 .Ref(&PopupRankDetail::m_BoxRank, "Content/BoxRank")
                 .Ref(&PopupRankDetail::m_GridPool, "Content/BoxRank/ListRank");
-            FrameTemplates::BindCaption(b, "Content/TabHelpCaption", "LBL_HELP");
-            FrameTemplates::BindCaption(b, "Content/TabRankCaption", "LBL_ARENA_RANK_TIERS");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupRankDetail::ButtonCloseClick);
         },
         [cell](TreeBuilder& c) {
             TabTemplates::TabBarChild(c, "Content/TabBar", {0, 280}, {600, 56}, {220, 50},
-                                      {{"TabHelp", TAB_HELP, -120}, {"TabRank", TAB_RANK, 120}});
-            TextChild(c, "TabHelpCaption", {-120, 280}, {220, 50}, 24);
-            TextChild(c, "TabRankCaption", {120, 280}, {220, 50}, 24);
+                                      {{"TabHelp", TAB_HELP, -120, "LBL_HELP"},
+                                       {"TabRank", TAB_RANK, 120, "LBL_ARENA_RANK_TIERS"}});
             ButtonChild(c, "ButtonClose", {470, 290}, {56, 56});
             c.Child("BoxHelp", [](TreeBuilder& box) {
                 Centred(box, {0, -30}, {940, 540});

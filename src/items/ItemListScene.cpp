@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/DbManager.h"
+#include "content/ResourceHelper.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -14,6 +15,8 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/gates/GateWayID.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/PoolItem.h"
@@ -54,8 +57,16 @@
 #include "state/items/ItemGem.h"
 #include "state/items/ItemShard.h"
 #include "state/items/PlayerInventory.h"
+#include "state/models/HeroClass.h"
 
 namespace {
+
+// The pages' names: the tabs' captions and the title over the open page.
+constexpr const char* kTabEquipment = "LBL_BAG_EQUIPMENT";
+constexpr const char* kTabItems = "LBL_BAG_ITEMS";
+constexpr const char* kTabShards = "LBL_BAG_SHARDS";
+constexpr const char* kTabArtifacts = "LBL_BAG_ARTIFACTS";
+constexpr const char* kTabGems = "LBL_BAG_GEMS";
 
 constexpr const char* kHelpGemKey = "hero_inventor_gem";
 constexpr float kShardCheckSeconds = 0.5f;
@@ -266,14 +277,14 @@ void ItemListScene::ShowPage(int buttonTabId) {
         const char* title;
         engine::SceneObject* group;
     };
-    const Page pages[] = {{TAB_BUTTON_EQUIPMENT, "Equipment", m_GroupEquipment.get()},
-                          {TAB_BUTTON_CONSUMABLE, "Item", m_GroupConsumable.get()},
-                          {TAB_BUTTON_SHARD, "Shard", m_GroupShard.get()},
-                          {TAB_BUTTON_ARTIFACT, "Artifact", m_GroupArtifact.get()},
-                          {TAB_BUTTON_GEM, "Gem", m_GroupGem.get()}};
+    const Page pages[] = {{TAB_BUTTON_EQUIPMENT, kTabEquipment, m_GroupEquipment.get()},
+                          {TAB_BUTTON_CONSUMABLE, kTabItems, m_GroupConsumable.get()},
+                          {TAB_BUTTON_SHARD, kTabShards, m_GroupShard.get()},
+                          {TAB_BUTTON_ARTIFACT, kTabArtifacts, m_GroupArtifact.get()},
+                          {TAB_BUTTON_GEM, kTabGems, m_GroupGem.get()}};
     for (const Page& page : pages) {
         if (page.id != buttonTabId) continue;
-        if (m_textTitle) m_textTitle->SetText(page.title);
+        if (m_textTitle) m_textTitle->SetText(I2LanguagesHelper::GetTranslation(page.title));
         if (page.group) page.group->SetActive(true);
         const bool gem = page.id == TAB_BUTTON_GEM;
         if (m_GoButtonDictArtifact) m_GoButtonDictArtifact->SetActive(page.id == TAB_BUTTON_ARTIFACT);
@@ -677,23 +688,40 @@ void ItemListScene::RegisterScene() {
         FrameTemplates::BindClick(b, "GroupGem/ButtonSelectAll", &ItemListScene::ButtonSelectAllGem);
         FrameTemplates::BindClick(b, "GroupGem/ButtonSellAll", &ItemListScene::ButtonSellGemAll);
 
-        ImageChild(b, "ImageBgrList", {0, -60}, {1040, 480});
+        b.Child("ImageBgrList", [](TreeBuilder& i) {
+            Centred(i, {0, -60}, {1040, 480});
+            Faces::Add(i, Faces::kPanel);
+        });
         TextChild(b, "TextTitle", {0, 290}, {500, 50}, 30);
-        ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64}, "Text");
-        ButtonChild(b, "ButtonHeroHead", {520, 280}, {72, 64}, "Text");
-        ButtonChild(b, "ButtonDictArtifact", {420, 280}, {72, 64}, "Text");
-        ButtonChild(b, "ButtonHelpGem", {320, 280}, {72, 64}, "Text");
+        // The top row's buttons, each captioned with what it opens.
+        struct TopButton {
+            const char* name;
+            float x;
+            const char* key;
+        };
+        for (const TopButton& top :
+             {TopButton{"ButtonBack", -510, "LBL_BACK"}, TopButton{"ButtonHeroHead", 515, "LBL_HEROES"},
+              TopButton{"ButtonDictArtifact", 410, "LBL_BAG_ARTIFACT_LIST"},
+              TopButton{"ButtonHelpGem", 300, "LBL_HELP"}}) {
+            ButtonChild(b, top.name, {top.x, 280}, {96, 56}, "Text");
+            FrameTemplates::BindCaption(b, std::string(top.name) + "/Text", top.key);
+            b.Link(std::string(top.name) + "/Text", [](engine::SceneObject* target) {
+                auto* text = target->Get<engine::Text>();
+                if (text) text->SetFontSize(18);
+                return text != nullptr;
+            });
+        }
         TabTemplates::TabBarChild(b, "TabItems", {0, 220}, {800, 60}, {150, 56},
-                                  {{"TabEquipment", TAB_BUTTON_EQUIPMENT, -320},
-                                   {"TabConsumable", TAB_BUTTON_CONSUMABLE, -160},
-                                   {"TabShard", TAB_BUTTON_SHARD, 0},
-                                   {"TabArtifact", TAB_BUTTON_ARTIFACT, 160},
-                                   {"TabGem", TAB_BUTTON_GEM, 320}});
+                                  {{"TabEquipment", TAB_BUTTON_EQUIPMENT, -320, kTabEquipment},
+                                   {"TabConsumable", TAB_BUTTON_CONSUMABLE, -160, kTabItems},
+                                   {"TabShard", TAB_BUTTON_SHARD, 0, kTabShards},
+                                   {"TabArtifact", TAB_BUTTON_ARTIFACT, 160, kTabArtifacts},
+                                   {"TabGem", TAB_BUTTON_GEM, 320, kTabGems}});
         // The notice sits on the shard tab's corner.
         b.Child("NotifyShard", [](TreeBuilder& n) {
             Centred(n, {65, 240}, {20, 20});
             n.Active(false);
-            n.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            Faces::Add(n, Faces::kDot);
         });
         for (const Page& page : kPages) {
             const bool gem = page.grid == &ItemListScene::m_PoolGem;
@@ -703,10 +731,14 @@ void ItemListScene::RegisterScene() {
                                              {0, gem ? -150.f : -60.f}, {1000, gem ? 280.f : 460.f},
                                              page.cell, 8);
                 if (!gem) return;
-                ItemTemplates::FilterBar(g, "GroupGem/TabClass", {0, 170}, "Class", 5);
+                ItemTemplates::FilterBar(g, "GroupGem/TabClass", {0, 170}, "Class", 5, [](int id) {
+                    return ResourceHelper::LoadClassSprite(static_cast<HeroClass>(id));
+                });
                 ItemTemplates::GemFilterBars(g, "GroupGem/TabType", "GroupGem/TabQuality", {0, 115}, {0, 60});
                 ButtonChild(g, "ButtonSelectAll", {-200, -285}, {200, 50}, "Text");
                 ButtonChild(g, "ButtonSellAll", {200, -285}, {200, 50}, "Text");
+                FrameTemplates::BindCaption(g, "GroupGem/ButtonSelectAll/Text", "LBL_BAG_SELECT_ALL");
+                FrameTemplates::BindCaption(g, "GroupGem/ButtonSellAll/Text", "LBL_BAG_SELL_ALL");
             });
         }
     });

@@ -1,5 +1,9 @@
 #include "items/ItemTemplates.h"
 
+#include <utility>
+
+#include "content/ResourceHelper.h"
+#include "engine/Button.h"
 #include "engine/ContentSizeFitter.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
@@ -7,9 +11,13 @@
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/pools/GridPoolGroup.h"
+#include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/TweenPopup.h"
+#include "frame/widgets/TabButton.h"
+#include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
 #include "state/cells/ItemArtifactUI.h"
 #include "state/cells/ItemCellTemplates.h"
@@ -72,20 +80,50 @@ void GameItemChild(engine::TreeBuilder& parent, const std::string& at, engine::V
 }
 
 void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
-               const std::string& prefix, int count) {
+               const std::string& prefix, int count, FilterIcon icon) {
     constexpr float kWidth = 48;
-    std::vector<std::string> names;
-    for (int id = 1; id <= count; ++id) names.push_back(prefix + std::to_string(id));
-    std::vector<TabTemplates::Tab> tabs;
-    for (int id = 1; id <= count; ++id)
-        tabs.push_back({names[id - 1].c_str(), id, (id - (count + 1) / 2.f) * (kWidth + 2)});
-    TabTemplates::TabBarChild(parent, at, position, {(kWidth + 2) * count, kWidth}, {kWidth, kWidth}, tabs);
+    const engine::Vec2 tab{kWidth, kWidth};
+    parent.Child(at.substr(at.rfind('/') + 1), [&](engine::TreeBuilder& bar) {
+        DialogTemplates::Centred(bar, position, {(kWidth + 2) * static_cast<float>(count), kWidth});
+        bar.Add<TabManager>();
+        for (int id = 1; id <= count; ++id) {
+            const std::string name = prefix + std::to_string(id);
+            const std::string path = at + "/" + name;
+            bar.Child(name, [&](engine::TreeBuilder& t) {
+                DialogTemplates::Centred(t, {(static_cast<float>(id) - (count + 1) / 2.f) * (kWidth + 2), 0},
+                                         tab);
+                t.Add<engine::Image>().Add<engine::Button>();
+                t.Add<TabButton>([id](TabButton& b) { b.m_ButtonTabId = id; });
+                t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
+                for (auto [look, face] : {std::pair{"On", Faces::kTabOn}, std::pair{"Off", Faces::kTabOff}})
+                    t.Child(look, [&, face = face](engine::TreeBuilder& f) {
+                        DialogTemplates::Centred(f, {0, 0}, tab);
+                        Faces::Add(f, face);
+                    });
+                // The filter's own picture says what the tab keeps: a class, a gem set, a quality.
+                t.Child("Icon", [&](engine::TreeBuilder& i) {
+                    DialogTemplates::Centred(i, {0, 0}, {kWidth - 12, kWidth - 12});
+                    i.Add<engine::Image>([sprite = icon(id)](engine::Image& image) {
+                        image.SetRaycastTarget(false);
+                        image.SetSprite(sprite);
+                    });
+                });
+            });
+            bar.Link(path, [owner = bar.object()](engine::SceneObject* target) {
+                auto* mng = owner->Get<TabManager>();
+                auto* button = target->Get<TabButton>();
+                if (!mng || !button) return false;
+                mng->m_LstButtonTab.emplace_back(button);
+                return true;
+            });
+        }
+    });
 }
 
 void GemFilterBars(engine::TreeBuilder& parent, const std::string& typeAt, const std::string& qualityAt,
                    engine::Vec2 typePosition, engine::Vec2 qualityPosition) {
-    FilterBar(parent, typeAt, typePosition, "Type", 15);
-    FilterBar(parent, qualityAt, qualityPosition, "Quality", 5);
+    FilterBar(parent, typeAt, typePosition, "Type", 15, &ResourceHelper::LoadItemGemSprite);
+    FilterBar(parent, qualityAt, qualityPosition, "Quality", 5, &ResourceHelper::LoadFrameQualitySpriteHead);
 }
 
 void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* container) {

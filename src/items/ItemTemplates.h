@@ -2,21 +2,26 @@
 // The item screens' built-in templates: one registration for the app, and the pieces several of them
 // share (the where-to-get-it panel, the recycling item grid).
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "engine/Types.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "items/ItemNumberField.h"
 
 namespace engine {
 class SceneObject;
+class Sprite;
 }  // namespace engine
 class GridPoolGroup;
 
@@ -59,10 +64,11 @@ void BindNumberField(engine::InputField* field, T* owner, void (T::*onEdit)(),
 }
 
 // An amount popup: title, number field between minus and plus, an action button named action bound to
-// act, and a close button. extra(root, nullptr) wires the popup's own fields, extra(root, &content)
-// adds their children to the content.
+// act and captioned with the text of actionKey, and a close button. extra(root, nullptr) wires the
+// popup's own fields, extra(root, &content) adds their children to the content.
 template <class T>
-void RegisterAmountPopup(const std::string& path, const std::string& action, void (T::*act)(),
+void RegisterAmountPopup(const std::string& path, const std::string& action, const char* actionKey,
+                         void (T::*act)(),
                          std::function<void(engine::TreeBuilder&, engine::TreeBuilder*)> extra) {
     using namespace DialogTemplates;
     RegisterDialog<T>(
@@ -77,6 +83,15 @@ void RegisterAmountPopup(const std::string& path, const std::string& action, voi
             FrameTemplates::BindClick(b, "Content/ButtonMinus", &T::ButtonMinusClick);
             FrameTemplates::BindClick(b, "Content/ButtonPlus", &T::ButtonPlusClick);
             FrameTemplates::BindClick(b, "Content/" + action, act);
+            FrameTemplates::BindCaption(b, "Content/" + action + "/Text", actionKey);
+            // The steppers read as what they do to the amount.
+            for (auto [button, sign] : {std::pair{"ButtonMinus", "-"}, std::pair{"ButtonPlus", "+"}})
+                b.Link(std::string("Content/") + button + "/Text",
+                       [sign = sign](engine::SceneObject* target) {
+                           auto* text = target->Get<engine::Text>();
+                           if (text) text->SetText(sign);
+                           return text != nullptr;
+                       });
             extra(b, nullptr);
         },
         [=](engine::TreeBuilder& c) {
@@ -87,7 +102,8 @@ void RegisterAmountPopup(const std::string& path, const std::string& action, voi
             c.Child("InputNumber", [](engine::TreeBuilder& in) {
                 Centred(in, {0, -20}, {200, 60});
                 // Any text reaches the popup's rules, which turn what is not a number into the limit.
-                in.Add<engine::Image>().Add<engine::InputField>();
+                Faces::Add(in, Faces::kField, true);
+                in.Add<engine::InputField>();
                 TextChild(in, "Text", {0, 0}, {190, 50}, 26);
                 in.Ref(&engine::InputField::textComponent, "Content/InputNumber/Text");
             });
@@ -96,9 +112,12 @@ void RegisterAmountPopup(const std::string& path, const std::string& action, voi
         });
 }
 
-// A toggle tab row at `at` of count buttons "<prefix><id>", ids 1 to count, side by side.
+// The picture a filter tab shows for its id.
+using FilterIcon = std::shared_ptr<const engine::Sprite> (*)(int id);
+// A toggle tab row at `at` of count buttons "<prefix><id>", ids 1 to count, side by side, each showing
+// icon(id).
 void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
-               const std::string& prefix, int count);
+               const std::string& prefix, int count, FilterIcon icon);
 // The gem set-type (15) and quality (5) rows.
 void GemFilterBars(engine::TreeBuilder& parent, const std::string& typeAt, const std::string& qualityAt,
                    engine::Vec2 typePosition, engine::Vec2 qualityPosition);

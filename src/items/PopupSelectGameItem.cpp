@@ -105,6 +105,7 @@ void PopupSelectGameItem::RegisterTemplate() {
             TextChild(c, "TextTitle", {0, 240}, {600, 44}, 28);
             ButtonChild(c, "ButtonClose", {380, 250}, {56, 56});
             ButtonChild(c, "ButtonOk", {0, -230}, {220, 64}, "Text");
+            FrameTemplates::BindCaption(c, "Content/ButtonOk/Text", "HERO_BTN_OK");
             ImageChild(c, "PrefabItem", {0, 0}, {100, 100});
             ItemTemplates::BuildItemGrid(c, "Content/ScrollView", {0, 0}, {740, 380},
                                          PopupShowGameItemSpecial::kTickCellPath, 6);

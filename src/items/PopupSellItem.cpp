@@ -98,7 +98,7 @@ void PopupSellItem::ProcessKEvent(int eventId, const engine::Bytes* data) {
 
 void PopupSellItem::RegisterTemplate() {
     ItemTemplates::RegisterAmountPopup<PopupSellItem>(
-        kTemplatePath, "ButtonSell", &PopupSellItem::ButtonSellClick,
+        kTemplatePath, "ButtonSell", "LBL_SELL", &PopupSellItem::ButtonSellClick,
         [](engine::TreeBuilder& b, engine::TreeBuilder* content) {
             if (!content) {
                 b.Ref(&PopupSellItem::m_GameItem, "Content/GameItem")

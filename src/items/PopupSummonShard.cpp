@@ -97,7 +97,7 @@ void PopupSummonShard::ButtonSummonClick() {
 
 void PopupSummonShard::RegisterTemplate() {
     ItemTemplates::RegisterAmountPopup<PopupSummonShard>(
-        kTemplatePath, "ButtonSummon", &PopupSummonShard::ButtonSummonClick,
+        kTemplatePath, "ButtonSummon", "LBL_SHARD_SUMMON", &PopupSummonShard::ButtonSummonClick,
         [](engine::TreeBuilder& b, engine::TreeBuilder* content) {
             if (!content) {
                 b.Ref(&PopupSummonShard::m_ItemShardUI, "Content/ItemShard")

@@ -75,7 +75,7 @@ void PopupUseItemConsume::ButtonSummonClick() {
 
 void PopupUseItemConsume::RegisterTemplate() {
     ItemTemplates::RegisterAmountPopup<PopupUseItemConsume>(
-        kTemplatePath, "ButtonUse", &PopupUseItemConsume::ButtonSummonClick,
+        kTemplatePath, "ButtonUse", "LBL_USE", &PopupUseItemConsume::ButtonSummonClick,
         [](engine::TreeBuilder& b, engine::TreeBuilder* content) {
             if (!content) {
                 b.Ref(&PopupUseItemConsume::m_ItemConsumeUI, "Content/ItemConsumable");

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/CellTopPlayer.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
@@ -40,9 +41,8 @@ void CellTopCasino::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCellSize);
-        b.Add<engine::Image>([](engine::Image& image) {
-             image.SetRaycastTarget(false);
-         }).Add<CellTopCasino>();
+        Faces::Add(b, Faces::kCell);
+        b.Add<CellTopCasino>();
         b.Ref(&CellTopCasino::m_TextRank, "TextRank")
             .Ref(&CellTopCasino::m_TextPlayerName, "TextPlayerName")
             .Ref(&CellTopCasino::m_TextPlayerDate, "TextPlayerDate")

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/SceneLayout.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/popups/Toast.h"
@@ -334,7 +335,7 @@ void LuckySpinScene::RegisterScene() {
         disk->m_GroupButtonStop = scene->m_GoButtonStop;
 
         engine::SceneObject* box = Ui("BoxSelectRotate", canvas, {0, 0}, {600, 300});
-        box->Add<engine::Image>();
+        Faces::Set(*box->Add<engine::Image>(), Faces::kPanel);
         for (size_t i = 0; i < std::size(kAutoRunCounts); ++i) {
             const int n = kAutoRunCounts[i];
             Button("ButtonSpin" + std::to_string(n), box, {static_cast<float>(i) * 180.0f - 180.0f, 0},

@@ -9,6 +9,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/BaseScene.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/DialogTemplates.h"
@@ -54,7 +55,8 @@ void GroupHandOfMidas::ReceiveClick() {
 
 void GroupHandOfMidas::Build(engine::TreeBuilder& b, const std::string& path) {
     using namespace DialogTemplates;
-    b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<GroupHandOfMidas>();
+    Faces::Add(b, Faces::kCell);
+    b.Add<GroupHandOfMidas>();
     b.Ref(&GroupHandOfMidas::m_TextValue, path + "TextValue")
         .Ref(&GroupHandOfMidas::m_TextFee, path + "ButtonReceive/TextFee")
         .Ref(&GroupHandOfMidas::m_LabelButton, path + "ButtonReceive/Label")

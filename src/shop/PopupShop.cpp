@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "content/ResourceHelper.h"
@@ -18,6 +19,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupMessage.h"
@@ -87,6 +89,21 @@ Vectors LongsOf(const pbdson::ListCommonVector& list) {
 
 constexpr engine::Vec2 kContentSize{1000, 600};
 constexpr engine::Vec2 kCellSize{200, 200};
+constexpr engine::Vec2 kTabSize{180, 64};
+
+// A page arrow: the glyph is the whole button, its tap area draws nothing.
+void ArrowButton(engine::TreeBuilder& parent, const std::string& name, engine::Vec2 position,
+                 engine::Vec2 size, std::string_view face) {
+    parent.Child(name, [=](engine::TreeBuilder& b) {
+        DialogTemplates::Centred(b, position, size);
+        b.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+        b.Add<engine::Button>();
+        b.Child("Icon", [face](engine::TreeBuilder& i) {
+            DialogTemplates::Centred(i, {0, 0}, {40, 40});
+            Faces::Add(i, face);
+        });
+    });
+}
 
 }  // namespace
 
@@ -127,16 +144,27 @@ PopupShop::ShopList PopupShop::ReadShopList(const Vectors& vectors) {
 }
 
 std::string PopupShop::GetShopName(int shopId) {
-    switch (shopId) {
-        case SHOP_PELK:
-            return I2LanguagesHelper::GetTranslation("LBL_POPUP_SHOP_TITLE_MARKET");
-        case SHOP_SEALEDLAND:
-            return "Shop Sealedland";
-        case SHOP_VEXCOIN:
-            return "Shop VexCoin";
-        default:
-            return "Shop " + std::to_string(shopId);
-    }
+    struct Named {
+        int shopId;
+        const char* key;
+    };
+    static constexpr Named kNames[] = {
+        {SHOP_PELK, "LBL_POPUP_SHOP_TITLE_MARKET"},
+        {SHOP_CASINO, "LBL_POPUP_SHOP_TITLE_CASINO"},
+        {SHOP_ALTAR, "LBL_POPUP_SHOP_TITLE_ALTAR"},
+        {SHOP_GUILD, "LBL_POPUP_SHOP_TITLE_GUILD"},
+        {SHOP_ARENA, "LBL_POPUP_SHOP_TITLE_ARENA"},
+        {SHOP_BRAVE_TRIAL, "LBL_POPUP_SHOP_TITLE_BRAVE_TRIAL"},
+        {SHOP_ALL_STARS, "LBL_POPUP_SHOP_TITLE_ALL_STARS"},
+        {SHOP_BIRD_FEATHER_HERO, "LBL_POPUP_SHOP_TITLE_FEATHER_HERO"},
+        {SHOP_BIRD_FEATHER_ARTIFACT, "LBL_POPUP_SHOP_TITLE_FEATHER_ARTIFACT"},
+        {SHOP_SEALEDLAND, "LBL_POPUP_SHOP_TITLE_SEALEDLAND"},
+        {SHOP_VUZIVADIDA, "LBL_POPUP_SHOP_TITLE_VUZIVADIDA"},
+        {SHOP_VEXCOIN, "LBL_POPUP_SHOP_TITLE_VEXCOIN"},
+    };
+    for (const Named& named : kNames)
+        if (named.shopId == shopId) return I2LanguagesHelper::GetTranslation(named.key);
+    return I2LanguagesHelper::GetTranslation("LBL_SHOP") + " " + std::to_string(shopId);
 }
 
 PopupShop* PopupShop::ShowUp() { return ShowUp(SHOP_PELK); }
@@ -145,8 +173,8 @@ PopupShop* PopupShop::ShowUp(int shopId) {
     PopupShop* popup = ShowPopup<PopupShop>(kTemplatePath);
     if (!popup) return nullptr;
     popup->BuildTabs(
-        {TabShopInfo(SHOP_PELK, GetShopName(SHOP_PELK)), TabShopInfo(SHOP_VEXCOIN, "Shop VexCoin"),
-         TabShopInfo(SHOP_SEALEDLAND, "Shop Sealedland")},
+        {TabShopInfo(SHOP_PELK, GetShopName(SHOP_PELK)), TabShopInfo(SHOP_VEXCOIN, GetShopName(SHOP_VEXCOIN)),
+         TabShopInfo(SHOP_SEALEDLAND, GetShopName(SHOP_SEALEDLAND))},
         shopId);
     return popup;
 }
@@ -174,12 +202,11 @@ void PopupShop::BuildTabs(std::vector<TabShopInfo> tabs, int wantedShopId) {
         auto* button = go->Get<TabButton>();
         if (!button) continue;
         button->m_ButtonTabId = static_cast<int>(i);
-        if (auto* face = go->Get<TabShop>()) face->SetImage(info.m_sprite);
-        auto picture =
-            engine::Resources::Load<engine::Sprite>("Images/Shop/" + std::to_string(info.m_ShopId));
-        for (const auto& look : {button->m_GoOn, button->m_GoOff})
-            if (look)
-                if (auto* image = look->Get<engine::Image>()) image->SetSprite(picture);
+        // The tab reads as its shop: the shop's name beside the currency it sells for.
+        if (auto* face = go->Get<TabShop>()) {
+            face->SetImage(info.m_sprite);
+            face->SetTabTitle(info.m_TabTitle);
+        }
         buttons.emplace_back(button);
     }
     if (m_TabManager) {
@@ -491,7 +518,7 @@ void PopupShop::RegisterTemplate() {
                     g.SetChildForceExpandHeight(false);
                 });
                 bar.Child("TabTemplate", [](engine::TreeBuilder& t) {
-                    Centred(t, {0, 0}, {120, 64});
+                    Centred(t, {0, 0}, kTabSize);
                     t.Active(false);
                     t.Add<engine::Image>().Add<engine::Button>().Add<TabShop>();
                     t.Add<TabButton>();
@@ -500,14 +527,15 @@ void PopupShop::RegisterTemplate() {
                     t.Ref(&TabShop::m_Image, at + "Icon")
                         .Ref(&TabShop::m_TextActive, at + "On/Text")
                         .Ref(&TabShop::m_TextInactive, at + "Off/Text");
-                    for (const char* look : {"On", "Off"}) {
-                        t.Child(look, [](engine::TreeBuilder& l) {
-                            Centred(l, {0, 0}, {120, 64});
-                            l.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
-                            TextChild(l, "Text", {0, -20}, {120, 24}, 16);
+                    for (auto [look, face] :
+                         {std::pair{"On", Faces::kTabOn}, std::pair{"Off", Faces::kTabOff}}) {
+                        t.Child(look, [face = face](engine::TreeBuilder& l) {
+                            Centred(l, {0, 0}, kTabSize);
+                            Faces::Add(l, face);
+                            TextChild(l, "Text", {22, 0}, {124, 56}, 18);
                         });
                     }
-                    ImageChild(t, "Icon", {0, 6}, {40, 40});
+                    ImageChild(t, "Icon", {-62, 0}, {40, 40});
                 });
             });
             c.Child("Scroll", [](engine::TreeBuilder& s) {
@@ -546,8 +574,9 @@ void PopupShop::RegisterTemplate() {
                     t.Ref(&TextCountdown::m_TextTime, "Content/GroupRefresh/TextCountdown");
                 });
             });
+            // The counters sit right of the tabs, above the goods.
             c.Child("GroupAsset", [](engine::TreeBuilder& g) {
-                Centred(g, {300, 200}, {300, 40});
+                Centred(g, {385, 255}, {200, 40});
                 for (const Field& field : kFields)
                     g.Child(field.name, [&](engine::TreeBuilder& f) {
                         Centred(f, {0, 0}, {200, 40});
@@ -564,12 +593,16 @@ void PopupShop::RegisterTemplate() {
                 Centred(d, {0, -215}, {300, 30});
                 d.Add<DotIndicator>();
             });
-            ButtonChild(c, "ButtonPrevious", {-470, 0}, {50, 90});
-            ButtonChild(c, "ButtonNext", {470, 0}, {50, 90});
+            ArrowButton(c, "ButtonPrevious", {-470, 0}, {50, 90}, Faces::kArrowLeft);
+            ArrowButton(c, "ButtonNext", {470, 0}, {50, 90}, Faces::kArrowRight);
             c.Child("ButtonBack", [](engine::TreeBuilder& back) {
                 Centred(back, {-450, 260}, {64, 64});
-                back.Add<engine::Image>().Add<engine::Button>();
-                ImageChild(back, "IconBack", {0, 0}, {48, 48});
+                back.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+                back.Add<engine::Button>();
+                back.Child("IconBack", [](engine::TreeBuilder& i) {
+                    Centred(i, {0, 0}, {48, 48});
+                    Faces::Add(i, Faces::kArrowLeft);
+                });
             });
         });
 }

@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
 #include "frame/popups/PopupShowBonusEffect.h"
@@ -118,7 +119,8 @@ void PopupSpendPelk::RegisterTemplate() {
     using engine::TreeBuilder;
     engine::Templates::Register(ItemSpendPelk::kTemplatePath, [](TreeBuilder& b) {
         Centred(b, {0, 0}, {620, 80});
-        b.Add<engine::Image>().Add<ItemSpendPelk>();
+        Faces::Add(b, Faces::kCell, true);
+        b.Add<ItemSpendPelk>();
         ImageChild(b, "IconGem", {-250, 0}, {64, 64});
         TextChild(b, "TextValueGem", {-120, 0}, {160, 40}, 26);
         ButtonChild(b, "ButtonSpend", {200, 0}, {180, 56}, "TextPricePelk");

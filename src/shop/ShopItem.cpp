@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupBuyItem.h"
@@ -24,6 +25,7 @@
 #include "shop/PopupBuy.h"
 #include "state/bonus/BonusModel.h"
 #include "state/cells/GameItem.h"
+#include "state/cells/ItemCellTemplates.h"
 #include "state/context/GameContext.h"
 #include "state/items/ItemConsumable.h"
 #include "state/items/PlayerInventory.h"
@@ -142,7 +144,8 @@ void ShopItem::PurchaseItem() {
 
 void ShopItem::Build(engine::TreeBuilder& b, const std::string& path) {
     using namespace DialogTemplates;
-    b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<ShopItem>();
+    Faces::Add(b, Faces::kCell);
+    b.Add<ShopItem>();
     b.Ref(&ShopItem::m_GameItem, path + "GameItem")
         .Ref(&ShopItem::m_GoPrice, path + "ButtonPrice")
         .Ref(&ShopItem::m_TextPrice, path + "ButtonPrice/TextPrice")
@@ -151,9 +154,9 @@ void ShopItem::Build(engine::TreeBuilder& b, const std::string& path) {
         .Ref(&ShopItem::m_TextPriceInactive, path + "PriceInactive/TextPrice")
         .Ref(&ShopItem::m_IconPriceInactive, path + "PriceInactive/IconPrice")
         .Ref(&ShopItem::m_SpineEffect, path + "SpineEffect");
-    b.Child("GameItem", [](engine::TreeBuilder& cell) {
+    b.Child("GameItem", [&path](engine::TreeBuilder& cell) {
+        ItemCellTemplates::BuildGameItem(cell, path + "GameItem");
         Centred(cell, {0, 30}, {100, 100});
-        cell.Add<GameItem>();
     });
     for (const char* price : {"ButtonPrice", "PriceInactive"})
         b.Child(price, [](engine::TreeBuilder& p) {

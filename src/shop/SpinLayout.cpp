@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/widgets/SpineObject.h"
 #include "shop/SpinDisk.h"
 #include "state/cells/GameItem.h"
@@ -43,7 +44,9 @@ engine::Button* Button(const std::string& name, engine::SceneObject* parent, eng
 SpinDisk* Disk(engine::SceneObject* parent, engine::Vec2 position) {
     constexpr float kRadius = 190;
     engine::SceneObject* go = Ui("SpinDisk", parent, position, {500, 500});
-    go->Add<engine::Image>()->SetRaycastTarget(false);
+    auto* face = go->Add<engine::Image>();
+    face->SetRaycastTarget(false);
+    Faces::Set(*face, Faces::kFrameBack);
     auto* disk = go->Add<SpinDisk>();
     // Each cell is the item cell, with the icon and amount views the disk's rewards fill.
     const auto cellTemplate = engine::Resources::LoadTemplate(GameItem::kTemplatePath);

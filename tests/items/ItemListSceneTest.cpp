@@ -154,6 +154,7 @@ protected:
 };
 
 TEST_F(ItemListSceneTest, LoadDataListsWhatIsUnusedOrOwnedInItsOrder) {
+    UseWords({{"LBL_BAG_EQUIPMENT", "Equipment"}});
     ItemListScene* bag = Enter();
     ASSERT_NE(bag, nullptr);
     // Equipment by quality descending, used-up pieces left out.
@@ -338,7 +339,11 @@ TEST_F(ItemListSceneTest, AConsumableRewardShowsAtOnce) {
 }
 
 TEST_F(ItemListSceneTest, AGemListSwitchesToTheGemTabAndASaleAsksForTheList) {
+    UseWords({{"LBL_BAG_SHARDS", "Shard"}, {"LBL_BAG_GEMS", "Gem"}});
     ItemListScene* bag = Enter();
+    // The tabs name their pages, and the open page's name is the title.
+    EXPECT_EQ(TextOf("Canvas/TabItems/TabShard/Text"), "Shard");
+    EXPECT_EQ(TextOf("Canvas/TabItems/TabGem/Text"), "Gem");
     ClickTab("TabItems/TabShard");
     EXPECT_EQ(TextOf("Canvas/TextTitle"), "Shard");
     Deliver(DataSender::GEM_SELL, NetworkController::Selialize(Vector({BonusModel::BONUS_GOLD, 500, 20})));

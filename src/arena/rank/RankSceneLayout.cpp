@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
@@ -35,14 +36,15 @@ void Layout(TreeBuilder& b) {
         panel.Add<RankSceneTabRank>().Add<RankSceneFigureRank>();
         panel.Ref(&RankSceneTabRank::m_PoolGroup, "PanelShowList/ListKind")
             .Ref(&RankSceneFigureRank::m_PoolGroup, "PanelShowList/ListPlayer");
-        VerticalPoolGroupTemplates::ListChild(panel, "PanelShowList/ListKind", {-390, 0}, {300, 470}, {300, 90},
-                                              RankSceneRankItem::kTemplatePath);
+        VerticalPoolGroupTemplates::ListChild(panel, "PanelShowList/ListKind", {-390, 0}, {300, 470},
+                                              {300, 90}, RankSceneRankItem::kTemplatePath);
         VerticalPoolGroupTemplates::ListChild(panel, "PanelShowList/ListPlayer", {160, 0}, {760, 470},
                                               {760, 80}, RankSceneFigureRankItem::kTemplatePath);
     });
     b.Child("View", [](TreeBuilder& view) {
         Centred(view, {160, -250}, {760, 80});
-        view.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); }).Add<RankSceneView>();
+        Faces::Add(view, Faces::kCell);
+        view.Add<RankSceneView>();
         view.Ref(&RankSceneView::m_TextIndex, "View/TextIndex")
             .Ref(&RankSceneView::m_TextName, "View/TextName")
             .Ref(&RankSceneView::m_TextSumDesc, "View/TextSumDesc")
@@ -52,7 +54,8 @@ void Layout(TreeBuilder& b) {
         TextChild(view, "TextName", {-150, 0}, {220, 40}, 24);
         TextChild(view, "TextSumDesc", {60, 0}, {160, 40}, 22);
         TextChild(view, "TextLikeRemain", {190, 0}, {80, 40}, 22);
-        TextChild(view, "TextLikeDesc", {310, 0}, {140, 40}, 22);
+        // Two lines: "3 likes left today" does not fit one.
+        TextChild(view, "TextLikeDesc", {310, 0}, {140, 64}, 18);
         ButtonChild(view, "ButtonBack", {-680, 530}, {72, 64}, "Text");
     });
     FrameTemplates::BindClick(b, "View/ButtonBack", &RankSceneView::ButtonBackHome);

@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/texts/I2LanguagesHelper.h"
 #include "shop/store/ItemShopFishInfo.h"
 #include "state/cells/GameItem.h"
 
@@ -13,7 +14,8 @@ void ItemShopFish::SetItemInfo(std::shared_ptr<ItemShopFishInfo> info) {
     const ItemShopFishInfo& pack = *_itemInfo;
     if (m_TextLimit)
         m_TextLimit->SetText(pack.m_Limit > kNoLimitAbove ? std::string()
-                                                          : "Limit: " + std::to_string(pack.m_Limit));
+                                                          : I2LanguagesHelper::GetTranslation("LBL_LIMIT") +
+                                                                ": " + std::to_string(pack.m_Limit));
     if (m_GoButtonActive) m_GoButtonActive->SetActive(pack.m_Limit > 0);
     if (m_GoButtonInActive) m_GoButtonInActive->SetActive(pack.m_Limit < 1);
     if (!m_GameItem && m_TfItem)

@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PanelLoading.h"
 #include "frame/popups/PopupMessage.h"
@@ -318,7 +319,8 @@ void PopupShopFish::RegisterTemplate() {
     using engine::TreeBuilder;
     engine::Templates::Register(ItemShopFish::kTemplatePath, [](TreeBuilder& b) {
         Centred(b, {0, 0}, {180, 260});
-        b.Add<engine::Image>().Add<ItemShopFish>();
+        Faces::Add(b, Faces::kCell, true);
+        b.Add<ItemShopFish>();
         b.Child("Item", [](TreeBuilder& item) { Centred(item, {0, 40}, {120, 120}); });
         TextChild(b, "TextLimit", {0, -50}, {170, 30}, 20);
         ButtonChild(b, "ButtonActive", {0, -100}, {160, 50}, "TextPrice");

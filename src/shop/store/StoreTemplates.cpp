@@ -1,12 +1,14 @@
 #include "shop/store/StoreTemplates.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -46,11 +48,13 @@ void Row(TreeBuilder& parent, const std::string& name, engine::Vec2 position, en
 void RegisterItemIAP() {
     engine::Templates::Register(ItemIAP::kTemplatePath, [](TreeBuilder& b) {
         Centred(b, {0, 0}, {200, 300});
-        b.Add<engine::Image>().Add<ItemIAP>();
+        Faces::Add(b, Faces::kCell, true);
+        b.Add<ItemIAP>();
         ImageChild(b, "Icon", {0, 60}, {120, 120});
         TextChild(b, "TextValue", {0, -20}, {180, 30}, 24);
         TextChild(b, "TextExpVip", {0, -50}, {180, 26}, 18);
-        TextChild(b, "TextTitleFirstTimes", {0, 130}, {180, 26}, 18);
+        // The title keeps clear of the info button at the top right corner.
+        TextChild(b, "TextTitleFirstTimes", {-30, 130}, {130, 26}, 18);
         for (const char* panel : {"PanelWeek", "PanelMonth"}) {
             const bool week = std::string(panel) == "PanelWeek";
             b.Child(panel, [week](TreeBuilder& p) {
@@ -60,7 +64,8 @@ void RegisterItemIAP() {
             });
         }
         ButtonChild(b, "ButtonBuy", {0, -110}, {170, 50}, "TextPrice");
-        ButtonChild(b, "ButtonInfo", {80, 130}, {36, 36});
+        ButtonChild(b, "ButtonInfo", {66, 130}, {60, 32}, "TextInfo");
+        Caption(b, "ButtonInfo/TextInfo", "LBL_STORE_INFO", 16);
         b.Ref(&ItemIAP::img_Icon, "Icon")
             .Ref(&ItemIAP::txt_Value, "TextValue")
             .Ref(&ItemIAP::txt_ExpVip, "TextExpVip")
@@ -93,18 +98,31 @@ void BenefitPanel(TreeBuilder& content) {
         p.Add<PanelBenefit>();
         const std::string at = "Content/PanelBenefit/";
         TextChild(p, "TextLevel", {0, 80}, {200, 30}, 24);
-        ButtonChild(p, "ButtonPrev", {-460, 0}, {56, 80}, "TextArrow");
-        ButtonChild(p, "ButtonNext", {460, 0}, {56, 80}, "TextArrow");
+        for (auto [name, x, face] : {std::tuple{"ButtonPrev", -460.f, Faces::kArrowLeft},
+                                     std::tuple{"ButtonNext", 460.f, Faces::kArrowRight}}) {
+            p.Child(name, [x = x, face = face](TreeBuilder& button) {
+                Centred(button, {x, 0}, {56, 80});
+                // The arrow is the whole button: its tap area draws nothing.
+                button.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+                button.Add<engine::Button>();
+                button.Child("Icon", [face](TreeBuilder& icon) {
+                    Centred(icon, {0, 0}, {40, 40});
+                    Faces::Add(icon, face);
+                });
+            });
+        }
+        // The page's lines in the middle (where the page puts them back each time), below the level.
         p.Child("Content", [](TreeBuilder& c) {
-            Centred(c, {-220, 0}, {420, 160});
-            TextChild(c, "Text", {0, 0}, {420, 160}, 18);
+            Centred(c, {0, 0}, {420, 200});
+            TextChild(c, "Text", {0, -12}, {420, 166}, 18);
         });
+        // The one-time rewards left of the lines, the daily ones right, each title over its whole cells.
         for (const char* group : {"GroupBonus", "GroupDailyBonus"}) {
             const bool daily = std::string(group) == "GroupDailyBonus";
             p.Child(group, [daily](TreeBuilder& g) {
-                Centred(g, {240, daily ? -45.f : 45.f}, {460, 90});
-                TextChild(g, "Title", {0, 30}, {460, 26}, 18);
-                Row(g, "Items", {0, -12}, {460, 64}, 6);
+                Centred(g, {daily ? 320.f : -320.f, -10}, {200, 180});
+                TextChild(g, "Title", {0, 70}, {200, 26}, 18);
+                Row(g, "Items", {0, -20}, {200, 100}, 6);
             });
         }
         p.Ref(&PanelBenefit::m_CurrLvlVIP, at + "TextLevel")

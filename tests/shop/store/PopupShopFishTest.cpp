@@ -8,6 +8,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/TestWords.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "shop/store/ItemShopFish.h"
 #include "shop/store/ItemShopFishInfo.h"
@@ -68,6 +69,7 @@ TEST_F(PopupShopFishTest, PacksShowThePlaceholderPriceUntilTheStoreReportsItsOwn
 }
 
 TEST_F(PopupShopFishTest, LimitsShowAsTextAndButtons) {
+    UseWords({{"LBL_LIMIT", "Limit"}});
     PopupShopFish* shop = Open();
     Deliver(620, ListBytes(kPacks));
     struct Case {
