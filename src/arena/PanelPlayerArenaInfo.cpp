@@ -166,12 +166,18 @@ void PanelPlayerArenaInfo::Build(engine::TreeBuilder& b, const std::string& path
     TextChild(b, "TextYourRank", {-60, -20}, {260, 30}, 20);
     b.Child("SliderNextRank", [&](engine::TreeBuilder& slider) {
         slider.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {520, 24});
-        slider.Add<engine::Image>().Add<engine::Slider>([](engine::Slider& bar) {
+        Faces::Add(slider, Faces::kBarBack, true);
+        slider.Add<engine::Slider>([](engine::Slider& bar) {
             bar.SetMinValue(0);
             bar.SetMaxValue(1);
             bar.SetInteractable(false);
         });
         FrameTemplates::ProgressBarFill(slider, path + "SliderNextRank");
+        slider.Link(path + "SliderNextRank/FillArea/Fill", [](engine::SceneObject* fill) {
+            auto* image = fill->Get<engine::Image>();
+            if (image) Faces::Set(*image, Faces::kBarFill);
+            return image != nullptr;
+        });
         TextChild(slider, "TextPointSlider", {0, 0}, {520, 24}, 18);
     });
     ButtonChild(b, "ButtonBattleRecord", {-200, -110}, {160, 56}, "Text");

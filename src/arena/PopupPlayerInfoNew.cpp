@@ -15,6 +15,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "formation/PetHeadUI.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
@@ -53,8 +54,13 @@ void BuildRow(engine::TreeBuilder& row, const std::string& prefix) {
     });
     row.Child("Pet", [prefix](engine::TreeBuilder& p) {
         Centred(p, {-310, 0}, {80, 80});
-        p.Add<engine::Image>().Add<PetHeadUI>();
-        ImageChild(p, "ImagePet", {0, 0}, {70, 70});
+        Faces::Add(p, Faces::kFrameBack, true);
+        p.Add<PetHeadUI>();
+        // An empty slot until the line-up's pet is set.
+        p.Child("ImagePet", [](engine::TreeBuilder& i) {
+            Centred(i, {0, 0}, {70, 70});
+            Faces::Add(i, Faces::kSlot);
+        });
         p.Ref(&PetHeadUI::m_ImagePet, prefix + "Pet/ImagePet");
     });
 }

@@ -80,17 +80,17 @@ void GameItemChild(engine::TreeBuilder& parent, const std::string& at, engine::V
 }
 
 void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
-               const std::string& prefix, int count, FilterIcon icon) {
-    constexpr float kWidth = 48;
-    const engine::Vec2 tab{kWidth, kWidth};
+               const std::string& prefix, int count, FilterIcon icon, float tabWidth) {
+    const float width = tabWidth;
+    const engine::Vec2 tab{width, width};
     parent.Child(at.substr(at.rfind('/') + 1), [&](engine::TreeBuilder& bar) {
-        DialogTemplates::Centred(bar, position, {(kWidth + 2) * static_cast<float>(count), kWidth});
+        DialogTemplates::Centred(bar, position, {(width + 2) * static_cast<float>(count), width});
         bar.Add<TabManager>();
         for (int id = 1; id <= count; ++id) {
             const std::string name = prefix + std::to_string(id);
             const std::string path = at + "/" + name;
             bar.Child(name, [&](engine::TreeBuilder& t) {
-                DialogTemplates::Centred(t, {(static_cast<float>(id) - (count + 1) / 2.f) * (kWidth + 2), 0},
+                DialogTemplates::Centred(t, {(static_cast<float>(id) - (count + 1) / 2.f) * (width + 2), 0},
                                          tab);
                 t.Add<engine::Image>().Add<engine::Button>();
                 t.Add<TabButton>([id](TabButton& b) { b.m_ButtonTabId = id; });
@@ -102,7 +102,7 @@ void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 
                     });
                 // The filter's own picture says what the tab keeps: a class, a gem set, a quality.
                 t.Child("Icon", [&](engine::TreeBuilder& i) {
-                    DialogTemplates::Centred(i, {0, 0}, {kWidth - 12, kWidth - 12});
+                    DialogTemplates::Centred(i, {0, 0}, {width - 12, width - 12});
                     i.Add<engine::Image>([sprite = icon(id)](engine::Image& image) {
                         image.SetRaycastTarget(false);
                         image.SetSprite(sprite);
@@ -121,9 +121,10 @@ void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 
 }
 
 void GemFilterBars(engine::TreeBuilder& parent, const std::string& typeAt, const std::string& qualityAt,
-                   engine::Vec2 typePosition, engine::Vec2 qualityPosition) {
-    FilterBar(parent, typeAt, typePosition, "Type", 15, &ResourceHelper::LoadItemGemSprite);
-    FilterBar(parent, qualityAt, qualityPosition, "Quality", 5, &ResourceHelper::LoadFrameQualitySpriteHead);
+                   engine::Vec2 typePosition, engine::Vec2 qualityPosition, float tabWidth) {
+    FilterBar(parent, typeAt, typePosition, "Type", 15, &ResourceHelper::LoadItemGemSprite, tabWidth);
+    FilterBar(parent, qualityAt, qualityPosition, "Quality", 5, &ResourceHelper::LoadFrameQualitySpriteHead,
+              tabWidth);
 }
 
 void ShowPanelWithScrollOff(engine::SceneObject* panel, engine::SceneObject* container) {

@@ -114,13 +114,13 @@ void RegisterAmountPopup(const std::string& path, const std::string& action, con
 
 // The picture a filter tab shows for its id.
 using FilterIcon = std::shared_ptr<const engine::Sprite> (*)(int id);
-// A toggle tab row at `at` of count buttons "<prefix><id>", ids 1 to count, side by side, each showing
-// icon(id).
+// A toggle tab row at `at` of count square buttons "<prefix><id>" (tabWidth wide), ids 1 to count, side
+// by side, each showing icon(id).
 void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 position,
-               const std::string& prefix, int count, FilterIcon icon);
+               const std::string& prefix, int count, FilterIcon icon, float tabWidth = 48);
 // The gem set-type (15) and quality (5) rows.
 void GemFilterBars(engine::TreeBuilder& parent, const std::string& typeAt, const std::string& qualityAt,
-                   engine::Vec2 typePosition, engine::Vec2 qualityPosition);
+                   engine::Vec2 typePosition, engine::Vec2 qualityPosition, float tabWidth = 48);
 
 // The path of a picker's grid (a scroll view inside "Content/GroupItems").
 inline constexpr const char* kPickerGrid = "Content/GroupItems/ScrollView";

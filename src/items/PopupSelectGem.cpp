@@ -85,7 +85,8 @@ void PopupSelectGem::RegisterTemplate() {
                 return;
             }
             DialogTemplates::TextChild(*content, "TextTitle", {0, 270}, {500, 44}, 28);
-            ItemTemplates::GemFilterBars(*content, "Content/TabType", "Content/TabQuality", {0, 215},
-                                         {0, 170});
+            // Both rows on one line of smaller tabs, between the title and the grid.
+            ItemTemplates::GemFilterBars(*content, "Content/TabType", "Content/TabQuality", {-105, 212},
+                                         {295, 212}, 36);
         });
 }

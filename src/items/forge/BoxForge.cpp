@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
@@ -158,7 +159,7 @@ void BoxForge::Build(engine::TreeBuilder& b, const std::string& at) {
             s.Ref(&SpineObject::m_SkeletonGraphic, root + name).Ref(&SpineObject::m_GoMesh, root + name);
         });
     };
-    b.Add<engine::Image>();
+    Faces::Add(b, Faces::kPanel, true);
     cell("ItemInput", {-150, 120});
     cell("ItemOutput", {150, 120});
     effect("EffectIn", {-150, 120});
@@ -169,7 +170,8 @@ void BoxForge::Build(engine::TreeBuilder& b, const std::string& at) {
     infotab::Button(b, "ButtonPlus", {120, -50}, {60, 60}, "+");
     b.Child("InputNumber", [&](engine::TreeBuilder& in) {
         Centred(in, {0, -50}, {150, 56});
-        in.Add<engine::Image>().Add<engine::InputField>();
+        Faces::Add(in, Faces::kField, true);
+        in.Add<engine::InputField>();
         TextChild(in, "Text", {0, 0}, {140, 50}, 26);
         in.Ref(&engine::InputField::textComponent, root + "InputNumber/Text");
     });

@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/cells/ItemEquipmentUI.h"
@@ -28,7 +29,7 @@ void CellItemForge::RegisterTemplate() {
         b.Child("Notify", [](engine::TreeBuilder& n) {
             DialogTemplates::Centred(n, {45, 45}, {22, 22});
             n.Active(false);
-            n.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            Faces::Add(n, Faces::kDot);
         });
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/pools/PoolItem.h"
@@ -230,25 +231,11 @@ void ForgeScene::RegisterScene() {
         infotab::Button(b, "ButtonBack", {-520, 280}, {72, 64}, "<");
         infotab::Button(b, "ButtonHelp", {520, 280}, {64, 64}, "?");
         TabTemplates::TabBarChild(b, "TabItems", {-230, 220}, {640, 60}, {150, 56},
-                                  {{"TabWeapon", TAB_BUTTON_WEAPON, -240},
-                                   {"TabArmor", TAB_BUTTON_ARMOR, -80},
-                                   {"TabShoes", TAB_BUTTON_SHOES, 80},
-                                   {"TabAccessory", TAB_BUTTON_ACCESSORY, 240}});
-        // Captions over the tabs, and the red dots on their corners.
-        for (auto [key, x] :
-             {std::pair{"LBL_FORGE_SCENE_WEAPON", -470.f}, std::pair{"LBL_FORGE_SCENE_ARMOR", -310.f},
-              std::pair{"LBL_FORGE_SCENE_SHOES", -150.f}, std::pair{"LBL_FORGE_SCENE_ACCESSORY", 10.f}}) {
-            const std::string caption = I2LanguagesHelper::GetTranslation(key);
-            const float at = x;
-            b.Child(std::string("Label") + key, [caption, at](TreeBuilder& l) {
-                Centred(l, {at, 220}, {150, 40});
-                l.Add<engine::Text>([caption](engine::Text& t) {
-                    t.SetText(caption);
-                    t.SetAlignment(engine::TextAnchor::MiddleCenter);
-                    t.SetRaycastTarget(false);
-                });
-            });
-        }
+                                  {{"TabWeapon", TAB_BUTTON_WEAPON, -240, "LBL_FORGE_SCENE_WEAPON"},
+                                   {"TabArmor", TAB_BUTTON_ARMOR, -80, "LBL_FORGE_SCENE_ARMOR"},
+                                   {"TabShoes", TAB_BUTTON_SHOES, 80, "LBL_FORGE_SCENE_SHOES"},
+                                   {"TabAccessory", TAB_BUTTON_ACCESSORY, 240, "LBL_FORGE_SCENE_ACCESSORY"}});
+        // The red dots on the tabs' corners.
         for (auto [name, x] : {std::pair{"NotifyWeapon", -400.f}, std::pair{"NotifyArmor", -240.f},
                                std::pair{"NotifyShoes", -80.f}, std::pair{"NotifyAccessory", 80.f}}) {
             const std::string notify = name;
@@ -256,7 +243,7 @@ void ForgeScene::RegisterScene() {
             b.Child(notify, [at](TreeBuilder& n) {
                 Centred(n, {at, 240}, {20, 20});
                 n.Active(false);
-                n.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+                Faces::Add(n, Faces::kDot);
             });
         }
         b.Child("GroupEquipment", [](TreeBuilder& g) {

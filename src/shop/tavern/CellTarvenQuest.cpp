@@ -6,6 +6,7 @@
 #include "engine/Slider.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupBuyConfirm.h"
@@ -186,8 +187,14 @@ void CellTarvenQuest::Build(engine::TreeBuilder& b, const std::string& path) {
         });
         g.Child("Slider", [&path](TreeBuilder& s) {
             Centred(s, {0, 0}, {220, 24});
-            s.Add<engine::Image>().Add<engine::Slider>();
+            Faces::Add(s, Faces::kBarBack, true);
+            s.Add<engine::Slider>();
             FrameTemplates::ProgressBarFill(s, path + "GroupTime/Slider");
+            s.Link(path + "GroupTime/Slider/FillArea/Fill", [](engine::SceneObject* fill) {
+                auto* image = fill->Get<engine::Image>();
+                if (image) Faces::Set(*image, Faces::kBarFill);
+                return image != nullptr;
+            });
         });
         g.Child("TextCountdown", [&path](TreeBuilder& t) {
             Centred(t, {0, 24}, {200, 30});

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/UtilsScene.h"
 #include "shop/tavern/TarvenQuestStar.h"
@@ -55,6 +56,9 @@ void TarvenQuestRequirementUI::RegisterTemplate() {
             .Ref(&TarvenQuestRequirementUI::m_GoCheck, "Check");
         ImageChild(b, "ImageItem", {0, 0}, {60, 60});
         TextChild(b, "TextItem", {0, -30}, {60, 24}, 20);
-        ImageChild(b, "Check", {28, 28}, {28, 28});
+        b.Child("Check", [](engine::TreeBuilder& c) {
+            Centred(c, {28, 28}, {28, 28});
+            Faces::Add(c, Faces::kCheck);
+        });
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
@@ -76,8 +77,13 @@ void Layout(TreeBuilder& b) {
     ButtonChild(b, "ButtonGenQuestSenior", {430, -150}, {180, 70}, "TextCost");
     b.Child("ButtonBack", [](TreeBuilder& back) {
         Centred(back, {-520, 280}, {72, 64});
-        back.Add<engine::Image>().Add<engine::Button>();
-        ImageChild(back, "Icon", {0, 0}, {48, 48});
+        // The arrow is the whole button: its tap area draws nothing.
+        back.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
+        back.Add<engine::Button>();
+        back.Child("Icon", [](TreeBuilder& icon) {
+            Centred(icon, {0, 0}, {48, 48});
+            Faces::Add(icon, Faces::kArrowLeft);
+        });
     });
     ButtonChild(b, "ButtonInfo", {440, 280}, {64, 64});
     ButtonChild(b, "ButtonHelp", {520, 280}, {64, 64});
