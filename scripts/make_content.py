@@ -618,6 +618,19 @@ def tile_paint(rgb, rim, width):
     return paint
 
 
+def badge_paint(rgb, glyph):
+    """A round badge with a dark rim and a white glyph: a kind's icon."""
+    dark = bytes(max(0, c - 90) for c in rgb) + b"\xff"
+    def paint(u, v, w, h):
+        r = math.hypot(u, v)
+        if r <= 0.78 and glyph(u / 0.75, v / 0.75):
+            return b"\xf4\xf4\xf4\xff"
+        if r <= 0.8:
+            return bytes(rgb) + b"\xff"
+        return dark if r <= 0.97 else None
+    return paint
+
+
 def flask_paint(rgb, glyph):
     """A potion: a round flask with a neck and a cork, a white glyph on its belly."""
     dark = bytes(max(0, c - 90) for c in rgb) + b"\xff"
@@ -804,6 +817,7 @@ GLYPHS = {"plus": lambda u, v: (abs(u) < 0.22 and abs(v) < 0.7) or (abs(v) < 0.2
           "person": lambda u, v: math.hypot(u, v - 0.35) < 0.3 or (u * u / 0.5 + (v + 0.45) ** 2 / 0.2 < 1)}
 
 PAINTERS = {"tile": lambda rgb, extra: tile_paint(rgb, extra.get("rim", [200, 200, 200]), extra.get("rim_px", 3)),
+            "badge": lambda rgb, extra: badge_paint(rgb, GLYPHS[extra["glyph"]]),
             "flask": lambda rgb, extra: flask_paint(rgb, GLYPHS[extra["glyph"]]),
             "figure": lambda rgb, extra: figure_paint(rgb),
             "portal": lambda rgb, extra: portal_paint(rgb),
