@@ -335,7 +335,11 @@ void LuckySpinScene::RegisterScene() {
         disk->m_GroupButtonStop = scene->m_GoButtonStop;
 
         engine::SceneObject* box = Ui("BoxSelectRotate", canvas, {0, 0}, {600, 300});
-        Faces::Set(*box->Add<engine::Image>(), Faces::kPanel);
+        // The run-count choice is modal: a veil over the whole screen takes the taps meant for what lies
+        // under it (the main spin among them), and the panel holds the choices.
+        box->Add<engine::Image>()->SetColor(engine::Color::clear());
+        Faces::Set(*Ui("Veil", box, {0, 0}, {2400, 1400})->Add<engine::Image>(), Faces::kVeil);
+        Faces::Set(*Ui("Panel", box, {0, 0}, {600, 300})->Add<engine::Image>(), Faces::kPanel);
         for (size_t i = 0; i < std::size(kAutoRunCounts); ++i) {
             const int n = kAutoRunCounts[i];
             Button("ButtonSpin" + std::to_string(n), box, {static_cast<float>(i) * 180.0f - 180.0f, 0},
