@@ -16,8 +16,10 @@
 #include "engine/SceneObject.h"
 #include "engine/SkeletonData.h"
 #include "engine/SkeletonJson.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/ScreenBoxes.h"
+#include "frame/TestWords.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupShowBonusEffect.h"
 #include "frame/timers/TextCountdown.h"
@@ -176,6 +178,42 @@ TEST_F(PopupShopTest, TheTabsLieApartOnTheScreenAndEachTakesATapAfterAnother) {
         SCOPED_TRACE(tabs[t].first);
         EXPECT_TRUE(Click(bar + tabs[t].first));
         EXPECT_EQ(shop->m_TabManager->m_CurrentTabIdActive, tabs[t].second);
+    }
+}
+
+// Each tab names its shop in both of its looks, and the currency counter of the open shop lies clear
+// of the tabs and of the goods.
+TEST_F(PopupShopTest, TheTabsNameTheirShopsAndTheCounterLiesClearOfTabsAndGoods) {
+    UseWords({{"LBL_POPUP_SHOP_TITLE_MARKET", "Market"},
+              {"LBL_POPUP_SHOP_TITLE_VEXCOIN", "VexCoin"},
+              {"LBL_POPUP_SHOP_TITLE_SEALEDLAND", "Sealed land"}});
+    PopupShop* shop = Open();
+    ASSERT_TRUE(shop);
+    DeliverList(List(1, 0, 8));
+    RunFrames(2);
+    const std::string bar = kShop + "TabBar/";
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"Tab1", "Market"}, {"Tab16", "VexCoin"}, {"Tab10", "Sealed land"}};
+    auto textOf = [this](const std::string& path) {
+        engine::SceneObject* o = Find(path);
+        engine::Text* text = o ? o->Get<engine::Text>() : nullptr;
+        return text ? text->text() : std::string();
+    };
+    for (const auto& [tab, name] : names) {
+        SCOPED_TRACE(tab);
+        EXPECT_EQ(textOf(bar + tab + "/On/Text"), name);
+        EXPECT_EQ(textOf(bar + tab + "/Off/Text"), name);
+    }
+    engine::SceneObject* counter = Find(kShop + "GroupAsset/FieldGem");
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(counter->activeInHierarchy());
+    const screenboxes::Box box = screenboxes::BoxOf(*counter);
+    EXPECT_TRUE(screenboxes::OnScreen(box)) << box;
+    for (const auto& [tab, name] : names)
+        EXPECT_FALSE(screenboxes::Overlap(box, screenboxes::BoxOf(*Find(bar + tab)))) << "over " << tab;
+    for (int i = 0; i < PopupShop::ITEM_PER_PAGE; ++i) {
+        const std::string cell = kCells + "ShopItem" + std::to_string(i);
+        EXPECT_FALSE(screenboxes::Overlap(box, screenboxes::BoxOf(*Find(cell)))) << "over " << cell;
     }
 }
 
