@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "frame/texts/LanguageSources.h"
 #include "frame/utils/UtilsScene.h"
 #include "requests/DataSender.h"
 #include "requests/LineupType.h"
@@ -42,7 +43,11 @@ int32_t LineupSlot(LineupType type) {
 }  // namespace
 
 void DataSender::LoginGame(int serverId, const std::string& usn) {
-    const char* language = Constants::DEFAULT_LANGUAGE == Language::EN ? "EN" : "VI";
+    // The server's texts (its help and descriptions) come in the language the player reads: the
+    // language of the moment, or the client texts' when those are Vietnamese.
+    const bool vietnamese =
+        Constants::DEFAULT_LANGUAGE == Language::VI || LanguageSources::CurrentLanguage() == "Vietnamese";
+    const char* language = vietnamese ? "VI" : "EN";
     SendCommon(*this, LOGIN_GAME, {serverId},
                {usn, Constants::VERSION, Constants::OS, Utils::GetCp(), language});
 }

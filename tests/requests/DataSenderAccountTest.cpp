@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "frame/TestWords.h"
 #include "frame/settings/SettingManager.h"
+#include "frame/texts/LanguageSources.h"
 #include "requests/DataSender.h"
 #include "requests/LineupType.h"
 #include "requests/RequestCaseTable.h"
@@ -37,6 +39,12 @@ TEST_F(DataSenderAccountTest, GameLoginCarriesTheClientTextsAndTheLanguageWordOf
     Constants::DEFAULT_LANGUAGE = Language::VI;
     ExpectEach({{"LoginGame Vietnamese", [](DataSender& s) { s.LoginGame(3, "Abc Def"); },
                  Longs(100, {3}, {"Abc Def", "1.3.4", "ANDROID", "ch7", "VI"})}});
+    // Client texts in Vietnamese ask the server for Vietnamese texts too, whatever the word of the moment.
+    Constants::DEFAULT_LANGUAGE = Language::EN;
+    UseWords({{"LBL_BACK", "Trở về"}}, "Vietnamese");
+    ASSERT_TRUE(LanguageSources::SetCurrentLanguage("Vietnamese"));
+    ExpectEach({{"LoginGame Vietnamese texts", [](DataSender& s) { s.LoginGame(3, "abc"); },
+                 Longs(100, {3}, {"abc", "1.3.4", "ANDROID", "ch7", "VI"})}});
 }
 
 TEST_F(DataSenderAccountTest, ConfigurationTextsAndRedDots) {
