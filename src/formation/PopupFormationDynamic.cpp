@@ -537,12 +537,15 @@ void PopupFormationDynamic::OnClikcClear() {
 void PopupFormationDynamic::ShowBoxHero() {
     if (!m_GoBoxFormationHero) return;
     engine::SceneObject* box = m_GoBoxFormationHero.get();
+    engine::Transform* t = box->transform();
+    // A slide cut short (the box hidden on its way up) leaves the box where it stopped: the slide
+    // always ends at the place the template gave it, never below the screen.
+    if (!m_BoxHome) m_BoxHome = t->localPosition();
     box->SetActive(true);
     if (m_PanelHeroList) m_PanelHeroList->sceneObject()->SetActive(true);
     if (!m_GoPointShowBoxHero) return;
-    engine::Transform* t = box->transform();
     engine::Tweens::KillAll(t);
-    const engine::Vec3 home = t->localPosition();
+    const engine::Vec3 home = *m_BoxHome;
     const engine::Vec3 from = m_GoPointShowBoxHero->transform()->localPosition();
     t->SetLocalPosition(from);
     engine::tween::LocalMove(t, home, kBoxShowSeconds).SetEase(engine::Ease::OutBack);

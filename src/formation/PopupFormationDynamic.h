@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Types.h"
 #include "formation/HeroesFormation.h"
 #include "formation/ModePlay.h"
 #include "formation/lineup/FormationHeroList.h"
@@ -165,4 +167,6 @@ private:
     HeroList m_LstJudgedHero;
     std::unordered_map<int64_t, size_t> m_JudgedIndex;
     bool m_HasMode = false;
+    // Where the hero box rests when shown, read once before any slide moves it.
+    std::optional<engine::Vec3> m_BoxHome;
 };

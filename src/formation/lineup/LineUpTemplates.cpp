@@ -1,6 +1,9 @@
 #include "formation/lineup/LineUpTemplates.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "battle/ui/BoxAuraInBattle.h"
 #include "engine/Button.h"
@@ -22,11 +25,13 @@
 #include "formation/lineup/RuleUI.h"
 #include "formation/lineup/SlotFormation.h"
 #include "formation/pets/CellHeroThumbFormation.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "frame/utils/UtilsScene.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
 #include "heroes/HeroThumbUI.h"
@@ -45,10 +50,25 @@ using Popup = PopupFormationDynamic;
 
 constexpr int kSlots = 6;
 constexpr Vec2 kCellSize{100, 130};
+// A slot is the card a figure stands on (its feet on the card's top edge, its name and level on the
+// card); both teams stand in two columns of three, the front column nearer the middle.
+constexpr Vec2 kSlotSize{140, 64};
+constexpr float kSlotColumn = 85;
+constexpr float kSlotTop = 115;
+constexpr float kSlotRow = 110;
 
 template <class T>
 void ClickTo(TreeBuilder& b, const std::string& path, void (T::*method)()) {
     FrameTemplates::BindClick(b, path, method);
+}
+
+// An image child with a house face, taking no touches.
+void FaceChild(TreeBuilder& parent, const std::string& name, Vec2 position, Vec2 size,
+               std::string_view face) {
+    parent.Child(name, [&](TreeBuilder& i) {
+        Centred(i, position, size);
+        Faces::Add(i, face);
+    });
 }
 
 // Binds the click of the Button at path to a call of the popup with a fixed argument.
@@ -72,12 +92,15 @@ void Caption(TreeBuilder& b, const std::string& path, const std::string& key) {
     });
 }
 
-// Six faction icons in a row, each appended to the list of the component T on the node.
+// The box's caption at its left and six faction icons in a row to its right, each icon appended to the
+// list of the component T on the node.
 template <class T>
-void FactionRow(TreeBuilder& node, const std::string& at) {
+void FactionRow(TreeBuilder& node, const std::string& at, const std::string& captionKey) {
+    TextChild(node, "TextAura", {-100, 0}, {92, 46}, 16);
+    Caption(node, at + "/TextAura", captionKey);
     for (int i = 0; i < kSlots; ++i) {
         const std::string name = "Faction" + std::to_string(i);
-        ImageChild(node, name, {-125 + i * 50.f, 0}, {44, 44});
+        ImageChild(node, name, {-28 + i * 32.f, 0}, {28, 28});
         node.Link(at + "/" + name, [owner = node.object()](engine::SceneObject* target) {
             auto* box = owner->Get<T>();
             auto* image = target->Get<engine::Image>();
@@ -97,16 +120,24 @@ void RegisterCell() {
         ImageChild(b, "ImageThumb", {0, 10}, {90, 90});
         ImageChild(b, "ImageBorder", {0, 10}, {100, 100});
         ImageChild(b, "ImageClass", {-35, 45}, {24, 24});
-        TextChild(b, "TextLevel", {30, -25}, {50, 24}, 16);
+        TextChild(b, "TextLevel", {30, -25}, {36, 24}, 16);
         TextChild(b, "TextName", {0, -55}, {100, 20}, 14);
-        TextChild(b, "TextStamina", {-30, -25}, {50, 24}, 16);
-        ImageChild(b, "Stamina", {-45, -25}, {16, 16});
+        TextChild(b, "TextStamina", {-12, -25}, {44, 24}, 16);
+        b.Child("Stamina", [](TreeBuilder& i) {
+            Centred(i, {-42, -25}, {14, 14});
+            i.Add<engine::Image>([](engine::Image& image) {
+                image.SetRaycastTarget(false);
+                image.SetSprite(Utils::LoadSprite("IconCurrency", "icon_stamina"));
+            });
+        });
         ImageChild(b, "NFT", {35, 45}, {24, 24});
-        for (const char* mark : {"Check", "Lock", "Death"})
-            b.Child(mark, [](TreeBuilder& m) {
+        // The marks over the head: in the team (a tick), locked, or dead (veiled).
+        for (auto [mark, face] : {std::pair{"Check", Faces::kCheck}, std::pair{"Lock", Faces::kLock},
+                                  std::pair{"Death", Faces::kVeil}})
+            b.Child(mark, [face](TreeBuilder& m) {
                 Centred(m, {0, 10}, {48, 48});
-                m.Active(false).Add<engine::Image>(
-                    [](engine::Image& image) { image.SetRaycastTarget(false); });
+                m.Active(false);
+                Faces::Add(m, face);
             });
         b.Child("SliderHp", [](TreeBuilder& s) {
             Centred(s, {0, -42}, {90, 10});
@@ -117,7 +148,7 @@ void RegisterCell() {
         });
         b.Child("CheckTeam", [](TreeBuilder& t) {
             Centred(t, {35, -25}, {28, 28});
-            t.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+            Faces::Add(t, Faces::kTag);
             TextChild(t, "TextTeam", {0, 0}, {28, 28}, 16);
         });
         b.Child("Rule", [](TreeBuilder& r) {
@@ -163,15 +194,17 @@ void FormationPanel(TreeBuilder& c) {
     const std::string at = "Content/PanelFormation";
     c.Child("PanelFormation", [&](TreeBuilder& p) {
         Centred(p, {-270, 70}, {420, 330});
-        p.Add<PanelFormation>();
+        p.Add<PanelFormation>([](PanelFormation& panel) { panel.m_PaddingY = kSlotSize.y / 2; });
         for (int i = 0; i < kSlots; ++i) {
             const std::string name = "Slot" + std::to_string(i);
-            const Vec2 place{(i / 3) * -170.f + 85, 120 - (i % 3) * 120.f};
+            const Vec2 place{i < 3 ? kSlotColumn : -kSlotColumn, kSlotTop - (i % 3) * kSlotRow};
             p.Child(name, [&](TreeBuilder& s) {
-                Centred(s, place, {120, 40});
-                s.Add<engine::Image>().Add<engine::Button>();
+                Centred(s, place, kSlotSize);
+                Faces::Add(s, Faces::kCell, true);
+                s.Add<engine::Button>();
                 s.Add<SlotFormation>([i](SlotFormation& slot) { slot.m_SlotIndex = i; });
-                ImageChild(s, "Placeholder", {0, 0}, {100, 30});
+                // The empty slot's mark (hidden while a figure stands there).
+                FaceChild(s, "Placeholder", {0, 0}, {44, 44}, Faces::kSlot);
             });
             p.Link(at + "/" + name, [owner = p.object()](engine::SceneObject* target) {
                 auto* panel = owner->Get<PanelFormation>();
@@ -192,10 +225,19 @@ void ActionArea(TreeBuilder& parent, const std::string& at, Vec2 position, const
         Centred(a, position, {200, 70});
         a.Add<engine::Image>().Add<engine::Button>();
         TextChild(a, "TextAction", {0, 8}, {200, 36}, 26);
-        ImageChild(a, "Attack", {-90, 8}, {30, 30});
-        ImageChild(a, "Next", {90, 8}, {30, 30});
+        // Both marks point on: to the fight (the last team) or to the next team.
+        FaceChild(a, "Attack", {-80, 8}, {30, 30}, Faces::kArrowRight);
+        FaceChild(a, "Next", {80, 8}, {30, 30}, Faces::kArrowRight);
         ImageChild(a, "IconPvp", {-20, -22}, {24, 24});
-        ImageChild(a, "IconPve", {-20, -22}, {24, 24});
+        // A fight against the campaign's and the towers' teams costs nothing the popup counts: the mark
+        // the code shows for it draws nothing.
+        a.Child("IconPve", [](TreeBuilder& i) {
+            Centred(i, {-20, -22}, {24, 24});
+            i.Add<engine::Image>([](engine::Image& image) {
+                image.SetRaycastTarget(false);
+                image.SetColor(engine::Color::clear());
+            });
+        });
         TextChild(a, "TextCost", {20, -22}, {60, 24}, 18);
     });
     ClickTo(parent, at, &Popup::ButtonActionClick);
@@ -207,6 +249,8 @@ void RegisterPopup() {
         b.Add<Popup>();
         b.Child("Content", [](TreeBuilder& c) {
             c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            // The line-up fills the screen: the scene it opens over does not show through.
+            Faces::Add(c, Faces::kPanel);
             FormationPanel(c);
             c.Child("PanelFormationEnemy", [](TreeBuilder& e) {
                 Centred(e, {260, 70}, {480, 400});
@@ -219,11 +263,15 @@ void RegisterPopup() {
                     g.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                     g.Child("Tab", [](TreeBuilder& tab) {
                         Centred(tab, {-150, 0}, {80, 50});
-                        tab.Add<engine::Image>().Add<engine::Button>().Add<FormationButton>();
-                        ImageChild(tab, "On", {0, 0}, {80, 50});
-                        ImageChild(tab, "Off", {0, 0}, {80, 50});
+                        // The tab's own image only takes the touches; its looks are On and Off.
+                        tab.Add<engine::Image>(
+                               [](engine::Image& image) { image.SetColor(engine::Color::clear()); })
+                            .Add<engine::Button>()
+                            .Add<FormationButton>();
+                        FaceChild(tab, "On", {0, 0}, {80, 50}, Faces::kTabOn);
+                        FaceChild(tab, "Off", {0, 0}, {80, 50}, Faces::kTabOff);
                         TextChild(tab, "TextNumber", {0, 0}, {80, 50}, 24);
-                        ImageChild(tab, "Notify", {32, 18}, {16, 16});
+                        FaceChild(tab, "Notify", {32, 18}, {16, 16}, Faces::kDot);
                         const std::string at = "Content/TeamTabs/Group/Tab";
                         tab.Ref(&FormationButton::txtNumber, at + "/TextNumber")
                             .Ref(&FormationButton::imgeOn, at + "/On")
@@ -237,19 +285,23 @@ void RegisterPopup() {
             });
             c.Child("Aura", [](TreeBuilder& a) {
                 Centred(a, {-250, -100}, {300, 50});
-                a.Add<engine::Image>().Add<engine::Button>().Add<AuraNew>();
-                FactionRow<AuraNew>(a, "Content/Aura");
+                Faces::Add(a, Faces::kCell, true);
+                a.Add<engine::Button>().Add<AuraNew>();
+                FactionRow<AuraNew>(a, "Content/Aura", "LBL_AURA");
                 ClickTo(a, "Content/Aura", &AuraNew::OnClickInformationNewAura);
             });
             c.Child("AuraEnemy", [](TreeBuilder& a) {
                 Centred(a, {200, -100}, {300, 50});
-                a.Add<engine::Image>().Add<engine::Button>().Add<BoxAuraInBattle>();
-                FactionRow<BoxAuraInBattle>(a, "Content/AuraEnemy");
+                Faces::Add(a, Faces::kCell, true);
+                a.Add<engine::Button>().Add<BoxAuraInBattle>();
+                FactionRow<BoxAuraInBattle>(a, "Content/AuraEnemy", "LBL_AURA_ENEMY");
                 ClickTo(a, "Content/AuraEnemy", &BoxAuraInBattle::OnClickInformationNewAura);
             });
             c.Child("PetHead", [](TreeBuilder& p) {
                 Centred(p, {-520, 70}, {80, 80});
-                p.Add<engine::Image>().Add<engine::Button>().Add<PetHeadUI>();
+                // An empty slot until the team has a pet: a tap picks one.
+                Faces::Add(p, Faces::kSlot, true);
+                p.Add<engine::Button>().Add<PetHeadUI>();
                 ImageChild(p, "ImagePet", {0, 0}, {72, 72});
                 p.Ref(&PetHeadUI::m_ImagePet, "Content/PetHead/ImagePet");
                 ClickTo(p, "Content/PetHead", &PetHeadUI::OnClick);
@@ -261,7 +313,13 @@ void RegisterPopup() {
                 t.Active(false);
                 TextChild(t, "TextTimer", {0, 0}, {160, 40}, 26);
             });
-            ImageChild(c, "Pin", {300, 290}, {40, 40});
+            c.Child("Pin", [](TreeBuilder& pin) {
+                Centred(pin, {300, 290}, {40, 40});
+                pin.Add<engine::Image>([](engine::Image& image) {
+                    image.SetRaycastTarget(false);
+                    image.SetSprite(Utils::LoadSprite("IconCurrency", "icon_pin"));
+                });
+            });
             TextChild(c, "TextEnergy", {460, -148}, {120, 30}, 20);
             ButtonChild(c, "FlagGuildLeft", {-520, 240}, {50, 60});
             ButtonChild(c, "FlagGuildRight", {520, 180}, {50, 60});
@@ -271,18 +329,27 @@ void RegisterPopup() {
             ImageChild(c, "PointShowBoxHero", {0, -520}, {10, 10});
             c.Child("BoxHero", [](TreeBuilder& box) {
                 Centred(box, {0, -225}, {1136, 190});
-                box.Add<engine::Image>();
+                Faces::Add(box, Faces::kPanel, true);
                 box.Child("PanelHeroList", [](TreeBuilder& list) {
                     list.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                     list.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<FormationHeroList>();
                     const std::string at = "Content/BoxHero/PanelHeroList";
-                    TabTemplates::TabBarChild(list, at + "/TabFaction", {-200, 70}, {540, 40}, {80, 40},
-                                              {{"TabLight", FormationHeroList::TAB_BTN_LIGHT, -225},
-                                               {"TabDark", FormationHeroList::TAB_BTN_DARK, -135},
-                                               {"TabShadow", FormationHeroList::TAB_BTN_SHADOW, -45},
-                                               {"TabForest", FormationHeroList::TAB_BTN_FOREST, 45},
-                                               {"TabAbyss", FormationHeroList::TAB_BTN_ABYSS, 135},
-                                               {"TabFortress", FormationHeroList::TAB_BTN_FORTRESS, 225}});
+                    // Each faction tab says its faction's name (two lines where the name has two words).
+                    const std::vector<TabTemplates::Tab> factions{
+                        {"TabLight", FormationHeroList::TAB_BTN_LIGHT, -225, "LBL_LIGHT"},
+                        {"TabDark", FormationHeroList::TAB_BTN_DARK, -135, "LBL_DARK"},
+                        {"TabShadow", FormationHeroList::TAB_BTN_SHADOW, -45, "LBL_SHADOW"},
+                        {"TabForest", FormationHeroList::TAB_BTN_FOREST, 45, "LBL_FOREST"},
+                        {"TabAbyss", FormationHeroList::TAB_BTN_ABYSS, 135, "LBL_ABYSS"},
+                        {"TabFortress", FormationHeroList::TAB_BTN_FORTRESS, 225, "LBL_FORTRESS"}};
+                    TabTemplates::TabBarChild(list, at + "/TabFaction", {-200, 70}, {540, 40}, {86, 40},
+                                              factions);
+                    for (const TabTemplates::Tab& tab : factions)
+                        list.Link(at + "/TabFaction/" + tab.name + "/Text", [](engine::SceneObject* target) {
+                            auto* text = target->Get<engine::Text>();
+                            if (text) text->SetFontSize(16);
+                            return text != nullptr;
+                        });
                     list.Child("PanelFilter", [](TreeBuilder& f) {
                         Centred(f, {-200, 70}, {540, 40});
                         f.Active(false);

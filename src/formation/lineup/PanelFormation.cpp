@@ -7,6 +7,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "formation/HeroesTeam.h"
@@ -15,6 +16,7 @@
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
 #include "frame/sound/SoundManager.h"
+#include "heroes/CanvasHero.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroDetail.h"
 #include "state/models/HeroModel.h"
@@ -22,6 +24,24 @@
 namespace {
 constexpr const char* kSoundSelect = "_Sfx/select";
 constexpr float kSamePlace = 1e-10f;
+
+}  // namespace
+
+void PanelFormation::PutLabelUnderFeet(HeroDetail* detail, CanvasHero* figure) {
+    // The top row stands too near the screen's top for a label above the head: the stars, level and
+    // name go on the slot's card under the feet, and the figure's own name line (the same name) is
+    // not shown.
+    if (detail) {
+        engine::Transform* t = detail->transform();
+        t->SetAnchorMin({0.5f, 0});
+        t->SetAnchorMax({0.5f, 0});
+        t->SetPivot({0.5f, 1});
+        t->SetAnchoredPosition({0, -6});
+    }
+    if (figure && figure->m_HeroName) figure->m_HeroName->sceneObject()->SetActive(false);
+}
+
+namespace {
 
 float Distance2(engine::Vec2 a, engine::Vec2 b) {
     const engine::Vec2 d = a - b;
@@ -77,15 +97,7 @@ HeroPrefabDragDrop* PanelFormation::MakeFigure() {
     }
     engine::SceneObject* go = engine::Instantiate(figureTemplate, m_TransformContainer.get());
     auto* figure = go->Get<HeroPrefabDragDrop>();
-    // The top row stands too near the screen's top for a name above the head: the name and level go
-    // under the feet.
-    if (figure && figure->m_herodetail) {
-        engine::Transform* detail = figure->m_herodetail->transform();
-        detail->SetAnchorMin({0.5f, 0});
-        detail->SetAnchorMax({0.5f, 0});
-        detail->SetPivot({0.5f, 1});
-        detail->SetAnchoredPosition({0, -10});
-    }
+    if (figure) PutLabelUnderFeet(figure->m_herodetail.get(), figure->m_HeroPrefab.get());
     return figure;
 }
 

@@ -16,6 +16,8 @@
 namespace engine {
 class SceneObject;
 }
+class CanvasHero;
+class HeroDetail;
 class HeroModel;
 class HeroPrefabDragDrop;
 class HeroesTeam;
@@ -28,6 +30,9 @@ public:
     // A drop lands on the nearest mark closer than this.
     static constexpr float kDropDistance = 80;
     static constexpr float kFigureScale = 0.8f;
+    // A line-up figure's label (either may be null): the detail under the feet, the figure's own name
+    // line hidden.
+    static void PutLabelUnderFeet(HeroDetail* detail, CanvasHero* figure);
 
     // Shows the team (the popup's own object, kept until the next call).
     void SetHeroFomation(HeroesTeam& team);

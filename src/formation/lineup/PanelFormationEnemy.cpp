@@ -14,7 +14,9 @@
 #include "engine/Text.h"
 #include "formation/PetHeadUI.h"
 #include "formation/lineup/FormationEnemyData.h"
+#include "formation/lineup/PanelFormation.h"
 #include "formation/pets/PetTemplates.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "heroes/CanvasHeroPrefab.h"
 #include "heroes/HeroDetail.h"
@@ -26,10 +28,12 @@
 namespace {
 constexpr int kTeam = FormationEnemyData::kTeamSize;
 constexpr float kFigureScale = 0.8f;
-// The slots' places in the panel: three columns a card's width apart, the back row above the front.
-constexpr float kColumnSpacing = 160.f;
-constexpr float kFrontY = -90.f;
-constexpr float kRowSpacing = 76.f;
+// The slots mirror the own team's (PanelFormation): two columns of three cards, the front column (slots
+// 0 to 2) nearer the middle, each figure's feet on its card's top edge and its label on the card.
+constexpr engine::Vec2 kSlotSize{140, 64};
+constexpr float kSlotColumn = 85;
+constexpr float kSlotTop = 115;
+constexpr float kSlotRow = 110;
 
 bool IsTowerMode() {
     return StaticData::m_ModeSave == ModePlay::MODE_TOWER_OBLIVION ||
@@ -76,9 +80,13 @@ void PanelFormationEnemy::ShowMonsters(int team) {
         const size_t position = static_cast<size_t>(kTeam * team + i);
         if (position >= monsters.size()) break;
         const auto& monster = monsters[position];
-        if (!monster || !figure) continue;
-        auto hero = DbManager::GetInstance().GetHeroModelCopy(monster->m_HeroLink);
-        if (!hero) continue;
+        auto hero = monster ? DbManager::GetInstance().GetHeroModelCopy(monster->m_HeroLink) : nullptr;
+        if (!figure) continue;
+        if (!hero) {
+            // An empty place of the team keeps its card and no figure.
+            engine::DestroyImmediate(figure);
+            continue;
+        }
         hero->m_HeroName = "Kestrow #" + std::to_string(position + 1);
         hero->m_Level = IsTowerMode() ? monster->m_Level : monster->m_LevelShow;
         const int order = CanvasOrder() + static_cast<int>(monsters.size()) - kTeam * team - i;
@@ -103,7 +111,11 @@ void PanelFormationEnemy::ShowHeroes(int team) {
         const size_t position = static_cast<size_t>(kTeam * team + i);
         auto hero =
             position < heroes.size() && heroes[position] ? heroes[position] : HeroModel::GenNullHeroModel();
-        if (!figure || hero->genWeapon <= 0) continue;
+        if (!figure) continue;
+        if (hero->genWeapon <= 0) {
+            engine::DestroyImmediate(figure);
+            continue;
+        }
         const int order = CanvasOrder() + 2 * static_cast<int>(heroes.size()) - kTeam * team - i;
         SetFigureHero(figure, std::move(hero), order, static_cast<int>(position));
     }
@@ -151,6 +163,8 @@ engine::SceneObject* PanelFormationEnemy::PlaceFigure(engine::SceneObject* mark)
     if (auto* prefab = figure ? figure->Get<CanvasHeroPrefab>() : nullptr) {
         prefab->SetFacingDirection(GameDirection::RIGHT);
         prefab->SetScale(kFigureScale);
+        figure->transform()->SetAnchoredPosition({0, kSlotSize.y / 2});
+        PanelFormation::PutLabelUnderFeet(prefab->heroDetail.get(), prefab->m_HeroPrefab.get());
     }
     return figure;
 }
@@ -161,6 +175,10 @@ void PanelFormationEnemy::SetFigureHero(engine::SceneObject* figure, std::shared
     if (!prefab) return;
     const engine::Canvas* canvas = sceneObject()->FindInParents<engine::Canvas>();
     prefab->SetHeroModel(hero, order, canvas ? canvas->sortingLayer() : "Default");
+    // A monster of no faction (or a mark the content draws no picture for) shows no empty icon on its card.
+    if (HeroDetail* detail = prefab->heroDetail.get())
+        for (engine::Image* icon : {detail->m_faction.get(), detail->m_Wild.get()})
+            if (icon && !icon->activeSprite()) icon->sceneObject()->SetActive(false);
     const int slot = position < kTeam ? position : position - kTeam;
     engine::Ref<PanelFormationEnemy> self(this);
     prefab->SetClickCallback([self, hero, slot](CanvasHeroPrefab*) {
@@ -213,18 +231,18 @@ void PanelFormationEnemy::Build(engine::TreeBuilder& b, const std::string& at) {
     auto panelOf = [self] { return self->Get<PanelFormationEnemy>(); };
     for (int i = 0; i < kTeam; ++i) {
         const std::string slot = "Slot" + std::to_string(i);
-        // A figure stands on its slot's centre with its card above its head and its name under its
-        // feet: the front three (slots 0 to 2) stand below the back three, far enough that no card
-        // covers another and the back cards stay on the screen.
-        const engine::Vec2 place{(i % 3) * kColumnSpacing - kColumnSpacing,
-                                 i < 3 ? kFrontY : kFrontY + kRowSpacing};
+        const engine::Vec2 place{i < 3 ? -kSlotColumn : kSlotColumn, kSlotTop - (i % 3) * kSlotRow};
         b.Child(slot, [&](engine::TreeBuilder& s) {
-            Centred(s, place, {120, 110});
-            ImageChild(s, "Mark", {0, -20}, {100, 30});
+            Centred(s, place, kSlotSize);
+            s.Child("Mark", [](engine::TreeBuilder& m) {
+                m.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                Faces::Add(m, Faces::kCell);
+            });
         });
         b.Child("Highlight" + std::to_string(i), [&](engine::TreeBuilder& h) {
-            Centred(h, place, {130, 120});
-            h.Active(false).Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+            Centred(h, place, kSlotSize + engine::Vec2{10, 10});
+            h.Active(false);
+            Faces::Add(h, Faces::kSelect);
         });
         b.Link(root + slot, [panelOf](engine::SceneObject* t) {
             if (auto* p = panelOf()) p->tf_GroupSlotEnemy.emplace_back(t);
@@ -242,11 +260,15 @@ void PanelFormationEnemy::Build(engine::TreeBuilder& b, const std::string& at) {
     // The boss stands on its stage low enough that its card stays on the screen.
     b.Child("Boss", [](engine::TreeBuilder& boss) {
         Centred(boss, {0, -60}, {360, 360});
-        ImageChild(boss, "Stage", {0, -20}, {300, 60});
+        boss.Child("Stage", [](engine::TreeBuilder& stage) {
+            Centred(stage, {0, -20}, {300, 60});
+            Faces::Add(stage, Faces::kFrameBack);
+        });
     });
     b.Child("PetHead", [&root](engine::TreeBuilder& p) {
         Centred(p, {-285, 120}, {80, 80});
-        p.Add<engine::Image>().Add<PetHeadUI>();
+        Faces::Add(p, Faces::kFrameBack);
+        p.Add<PetHeadUI>();
         ImageChild(p, "ImagePet", {0, 0}, {72, 72});
         p.Ref(&PetHeadUI::m_ImagePet, root + "PetHead/ImagePet");
     });
