@@ -8,10 +8,12 @@ void PetHeadUI::SetPetId(int petId, int petTier) {
     m_PetId = petId;
     m_PetTier = petTier;
     if (!m_ImagePet) return;
-    // A pet the tables have no head picture for shows the head's empty face, as no pet does.
-    auto sprite = petId >= 1 ? ResourceHelper::LoadPetHeadSprite(petId, petTier) : nullptr;
-    m_ImagePet->SetSprite(sprite);
-    m_ImagePet->sceneObject()->SetActive(sprite != nullptr);
+    if (petId >= 1) {
+        m_ImagePet->SetSprite(ResourceHelper::LoadPetHeadSprite(petId, petTier));
+        m_ImagePet->sceneObject()->SetActive(true);
+    } else {
+        m_ImagePet->sceneObject()->SetActive(false);
+    }
 }
 
 void PetHeadUI::OnClick() {

@@ -12,8 +12,7 @@ class SceneObject;
 
 class PetHeadUI : public engine::Behaviour {
 public:
-    // Keeps both; an id of 1 or more shows the pet's head picture (hidden when the content has none),
-    // any other id hides the picture.
+    // Keeps both; an id of 1 or more shows the pet's head picture, any other id hides the picture.
     void SetPetId(int petId, int petTier);
     void OnClick();
     // Shows the hidden-pet mark when the head has one.

@@ -266,9 +266,9 @@ TEST_F(PopupFormationDynamicTest, TheEnemyAuraTakesEntrySixTimesTheTeamPlusTheSl
     EXPECT_EQ(popup->m_Aura2->count(), 0);
 }
 
-// A full enemy team on the 1136 x 640 screen: every figure's card (stars, level, name) and the name
-// under its feet lie on the screen, no card or name covers another slot's, and none runs under the
-// popup's close, action, aura or pet controls.
+// A full enemy team on the 1136 x 640 screen: every figure's label (stars, level, name) lies on the
+// screen, no label covers another slot's, and none runs under the popup's close, action, aura or pet
+// controls; the figure's own name line is not shown (the label names the hero).
 TEST_F(PopupFormationDynamicTest, TheEnemyFiguresCardsAndNamesLieOnTheScreenApart) {
     Own(1);
     auto enemies = std::make_shared<FormationEnemyData::HeroList>();
@@ -284,7 +284,7 @@ TEST_F(PopupFormationDynamicTest, TheEnemyFiguresCardsAndNamesLieOnTheScreenApar
         Started(PopupFormationDynamic::ShowUp(LineUp({{1}}), enemy, Rule(1), nullptr));
     popup->OnTabActive(0);
     RunFor(1.f);
-    // Each slot's card (up to the top of its stars) and the name under its feet.
+    // Each slot's label, up to the top of its stars.
     std::vector<std::pair<std::string, screenboxes::Box>> labels;
     for (int i = 0; i < 6; ++i) {
         engine::SceneObject* slot = popup->m_PanelFormationEnemy->tf_GroupSlotEnemy[i].get();
@@ -297,7 +297,7 @@ TEST_F(PopupFormationDynamicTest, TheEnemyFiguresCardsAndNamesLieOnTheScreenApar
         screenboxes::Box cardBox = screenboxes::BoxOf(*card);
         cardBox.top = std::max(cardBox.top, screenboxes::BoxOf(*stars).top);
         labels.emplace_back("slot " + std::to_string(i) + " card", cardBox);
-        labels.emplace_back("slot " + std::to_string(i) + " name", screenboxes::BoxOf(*name));
+        EXPECT_FALSE(name->activeInHierarchy()) << "slot " << i;
     }
     EXPECT_EQ(screenboxes::Faults(labels), std::vector<std::string>{});
     const std::string content = "Canvas/PopupFormationDynamic(Clone)/Content/";
@@ -324,6 +324,27 @@ TEST_F(PopupFormationDynamicTest, TheOwnFiguresNamesAndLevelsLieOnTheScreen) {
             ASSERT_NE(o, nullptr) << label;
             EXPECT_TRUE(screenboxes::OnScreen(screenboxes::BoxOf(*o))) << "figure " << i << " " << label;
         }
+    }
+}
+
+// Opening on an empty team starts the hero box's slide and hides the box before the slide ends; the
+// Heroes button then slides it up to its own place, on the screen, and again after a hide.
+TEST_F(PopupFormationDynamicTest, TheHeroBoxShownAfterASlideCutShortRestsOnTheScreen) {
+    Own(1);
+    PopupFormationDynamic* popup =
+        Started(PopupFormationDynamic::ShowUp(LineUp({{}}), nullptr, Rule(1), nullptr));
+    engine::SceneObject* box = popup->m_GoBoxFormationHero.get();
+    ASSERT_FALSE(box->activeSelf()) << "hidden at the end of the first frame";
+    const std::string content = "Canvas/PopupFormationDynamic(Clone)/Content/";
+    for (int shown = 0; shown < 2; ++shown) {
+        ASSERT_TRUE(Click(content + "ButtonShowHero"));
+        RunFor(1.f);
+        ASSERT_TRUE(box->activeSelf());
+        EXPECT_EQ(box->transform()->anchoredPosition().y, -225.f) << "show " << shown;
+        EXPECT_TRUE(screenboxes::OnScreen(screenboxes::BoxOf(*box))) << "show " << shown;
+        ASSERT_TRUE(Click(content + "BoxHero/ButtonHideHero"));
+        RunFrames(1);
+        EXPECT_FALSE(box->activeSelf());
     }
 }
 

@@ -54,8 +54,8 @@ constexpr Vec2 kCellSize{100, 130};
 // card); both teams stand in two columns of three, the front column nearer the middle.
 constexpr Vec2 kSlotSize{140, 64};
 constexpr float kSlotColumn = 85;
-constexpr float kSlotTop = 115;
-constexpr float kSlotRow = 110;
+constexpr float kSlotTop = 120;
+constexpr float kSlotRow = 108;
 
 template <class T>
 void ClickTo(TreeBuilder& b, const std::string& path, void (T::*method)()) {
@@ -307,7 +307,7 @@ void RegisterPopup() {
                 ClickTo(p, "Content/PetHead", &PetHeadUI::OnClick);
             });
             TextChild(c, "TextPower", {-270, 255}, {300, 30}, 24);
-            ActionArea(c, "Content/ButtonAction", {460, -95}, "");
+            ActionArea(c, "Content/ButtonAction", {460, -100}, "");
             c.Child("Timer", [](TreeBuilder& t) {
                 Centred(t, {0, -150}, {160, 40});
                 t.Active(false);
@@ -320,7 +320,7 @@ void RegisterPopup() {
                     image.SetSprite(Utils::LoadSprite("IconCurrency", "icon_pin"));
                 });
             });
-            TextChild(c, "TextEnergy", {460, -148}, {120, 30}, 20);
+            TextChild(c, "TextEnergy", {460, -152}, {120, 30}, 20);
             ButtonChild(c, "FlagGuildLeft", {-520, 240}, {50, 60});
             ButtonChild(c, "FlagGuildRight", {520, 180}, {50, 60});
             ButtonChild(c, "ButtonShowHero", {-490, -100}, {140, 56}, "TextShowHero");

@@ -32,8 +32,8 @@ constexpr float kFigureScale = 0.8f;
 // 0 to 2) nearer the middle, each figure's feet on its card's top edge and its label on the card.
 constexpr engine::Vec2 kSlotSize{140, 64};
 constexpr float kSlotColumn = 85;
-constexpr float kSlotTop = 115;
-constexpr float kSlotRow = 110;
+constexpr float kSlotTop = 120;
+constexpr float kSlotRow = 108;
 
 bool IsTowerMode() {
     return StaticData::m_ModeSave == ModePlay::MODE_TOWER_OBLIVION ||

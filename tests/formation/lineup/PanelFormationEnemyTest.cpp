@@ -141,10 +141,11 @@ TEST_F(PanelFormationEnemyTest, HeroTeamsDrawEntriesWithAWeaponGeneAndASecondDra
     panel->ShowEnemy(0);
     EXPECT_EQ(NameOn(0), "Enemy 0");
     EXPECT_EQ(NameOn(2), "") << "no weapon gene";
+    EXPECT_EQ(panel->tf_GroupSlotEnemy[2]->childCount(), 1u) << "an empty entry keeps its card, no figure";
     panel->ShowEnemy(1);  // six entries: team 1 is all empty
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(NameOn(i), "") << i;
-        EXPECT_EQ(panel->tf_GroupSlotEnemy[i]->childCount(), 2u) << "one figure per mark";
+        EXPECT_EQ(panel->tf_GroupSlotEnemy[i]->childCount(), 1u) << "no figure left from the first draw";
     }
 }
 
