@@ -136,8 +136,11 @@ void PopupInformationAuraNew::RegisterTemplate() {
             }
             ButtonChild(c, "ButtonClose", {290, 230}, {56, 56}, "TextClose");
             c.Link("Content/ButtonClose/TextClose", [](engine::SceneObject* target) {
-                if (auto* text = target->Get<engine::Text>())
+                // At a size that fits the small button whole in both languages.
+                if (auto* text = target->Get<engine::Text>()) {
                     text->SetText(I2LanguagesHelper::GetTranslation("LBL_CLOSE"));
+                    text->SetFontSize(18);
+                }
                 return true;
             });
         });

@@ -1,6 +1,7 @@
 #include "formation/pets/PetTemplates.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -26,6 +27,7 @@
 #include "formation/pets/PopupPet.h"
 #include "formation/pets/PopupPetPreview.h"
 #include "formation/pets/PopupSelectPet.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -48,6 +50,15 @@ using DialogTemplates::ImageChild;
 using DialogTemplates::TextChild;
 using engine::TreeBuilder;
 using engine::Vec2;
+
+// An image child with a house face, taking no touches.
+void FaceChild(TreeBuilder& parent, const std::string& name, Vec2 position, Vec2 size,
+               std::string_view face) {
+    parent.Child(name, [&](TreeBuilder& i) {
+        Centred(i, position, size);
+        Faces::Add(i, face);
+    });
+}
 
 // An empty holder (figures, effects, hidden-position marks).
 void HolderChild(TreeBuilder& parent, const std::string& name, Vec2 position, Vec2 size) {
@@ -115,8 +126,8 @@ void RegisterToggleMark() {
     engine::Templates::Register(kToggleMarkPath, [](TreeBuilder& b) {
         Centred(b, {0, 0}, {24, 24});
         b.Add<ToggleScript>();
-        ImageChild(b, "On", {0, 0}, {24, 24});
-        ImageChild(b, "Off", {0, 0}, {24, 24});
+        FaceChild(b, "On", {0, 0}, {24, 24}, Faces::kTabOn);
+        FaceChild(b, "Off", {0, 0}, {24, 24}, Faces::kTabOff);
         b.Ref(&ToggleScript::m_GoOn, "On").Ref(&ToggleScript::m_GoOff, "Off");
     });
 }
@@ -128,9 +139,10 @@ void Card(TreeBuilder& box, int index) {
     const std::string at = "BoxPet/" + name;
     box.Child(name, [&](TreeBuilder& c) {
         Centred(c, {(index - 1) * 340.f, 0}, {300, 420});
-        c.Add<engine::Image>().Add<CellPet>();
+        Faces::Add(c, Faces::kCell);
+        c.Add<CellPet>();
         ImageChild(c, "ImageBgrPet", {0, 40}, {280, 280});
-        ImageChild(c, "ImageFrame", {0, 0}, {300, 420});
+        FaceChild(c, "ImageFrame", {0, 0}, {300, 420}, Faces::kFrame);
         HolderChild(c, "Model", {0, 40}, {260, 260});
         // A click area over the figure: it takes taps and draws nothing.
         c.Child("ButtonFigure", [](TreeBuilder& bt) {
@@ -224,10 +236,11 @@ void RegisterScene() {
 void SkillButton(TreeBuilder& parent, const std::string& path, Vec2 position) {
     parent.Child(path.substr(path.rfind('/') + 1), [&](TreeBuilder& s) {
         Centred(s, position, {90, 90});
-        s.Add<engine::Image>().Add<ButtonPetSkillInfo>().Add<ToggleScript>();
+        Faces::Add(s, Faces::kFrameBack, true);
+        s.Add<ButtonPetSkillInfo>().Add<ToggleScript>();
         ImageChild(s, "On", {0, 0}, {80, 80});
         ImageChild(s, "Off", {0, 0}, {80, 80});
-        ImageChild(s, "Selection", {0, 0}, {96, 96});
+        FaceChild(s, "Selection", {0, 0}, {96, 96}, Faces::kSelect);
         s.Child("Level", [](TreeBuilder& l) {
             Centred(l, {0, -38}, {70, 24});
             TextChild(l, "TextLevel", {0, 0}, {70, 24}, 18);
@@ -244,7 +257,8 @@ void SkillButton(TreeBuilder& parent, const std::string& path, Vec2 position) {
 void SkillDescBox(TreeBuilder& parent, const std::string& path, Vec2 position) {
     parent.Child(path.substr(path.rfind('/') + 1), [&](TreeBuilder& d) {
         Centred(d, position, {420, 160});
-        d.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<BoxPetSkillDesc>();
+        Faces::Add(d, Faces::kCell);
+        d.Add<BoxPetSkillDesc>();
         ImageChild(d, "Icon", {-170, 40}, {60, 60});
         TextChild(d, "TextName", {40, 50}, {320, 30}, 22);
         TextChild(d, "TextDesc", {0, -30}, {400, 90}, 18);
@@ -521,11 +535,20 @@ void RegisterCells() {
         ImageChild(cell, "ImageBgrPet", {0, 30}, {180, 180});
         HolderChild(cell, "Model", {0, 30}, {170, 170});
         ImageChild(cell, "ImagePet", {0, 30}, {120, 120});
-        ImageChild(cell, "FrameGolden", {0, 0}, {200, 300});
-        ImageChild(cell, "FrameSteel", {0, 0}, {200, 300});
-        ImageChild(cell, "BlackVeil", {0, 0}, {200, 300});
+        // The golden frame of an activated pet; the dull frame and the dark veil of one not activated
+        // yet; the tick on the chosen one.
+        FaceChild(cell, "FrameGolden", {0, 0}, {200, 300}, Faces::kFrame);
+        cell.Child("FrameSteel", [](TreeBuilder& f) {
+            Centred(f, {0, 0}, {200, 300});
+            f.Add<engine::Image>([](engine::Image& image) {
+                image.SetRaycastTarget(false);
+                image.SetColor({0.6f, 0.65f, 0.8f, 1});
+                Faces::Set(image, Faces::kFrame);
+            });
+        });
+        FaceChild(cell, "BlackVeil", {0, 0}, {200, 300}, Faces::kVeil);
         TextChild(cell, "TextName", {0, -110}, {190, 30}, 22);
-        ImageChild(cell, "Check", {70, 120}, {40, 40});
+        FaceChild(cell, "Check", {70, 120}, {40, 40}, Faces::kCheck);
         cell.Child("NA", [](TreeBuilder& na) {
             Centred(na, {0, -70}, {120, 30});
             TextChild(na, "TextNA", {0, 0}, {120, 30}, 20);
@@ -571,7 +594,8 @@ void RegisterPicker() {
                 });
                 sv.Child("Viewport", [](TreeBuilder& vp) {
                     vp.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-                    vp.Add<engine::Image>().Add<engine::Mask>();
+                    Faces::Add(vp, Faces::kFrameBack, true);
+                    vp.Add<engine::Mask>();
                     vp.Child("Content", [](TreeBuilder& ct) {
                         ct.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 320});
                         ct.Add<engine::HorizontalLayoutGroup>(
@@ -581,7 +605,8 @@ void RegisterPicker() {
                         });
                     });
                 });
-                sv.Ref(&engine::ScrollView::content, "Content/ScrollView/Viewport/Content");
+                sv.Ref(&engine::ScrollView::content, "Content/ScrollView/Viewport/Content")
+                    .Ref(&engine::ScrollView::viewport, "Content/ScrollView/Viewport");
             });
             ButtonChild(c, "ButtonSelect", {0, -210}, {220, 64}, "TextAction");
             ButtonChild(c, "ButtonClose", {350, 230}, {56, 56}, "TextClose");

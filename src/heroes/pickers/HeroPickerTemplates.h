@@ -45,7 +45,10 @@ void RegisterPicker(const std::string& path, engine::Ref<GridPoolGroup> T::*grid
             FrameTemplates::BindClick(b, "Content/ButtonClose", &T::ButtonCloseClick);
             FrameTemplates::BindClick(b, "Content/GroupNoHeroes/ButtonSummon", &T::ButtonSummonClick);
             FrameTemplates::BindClick(b, "Content/GroupNoHeroes/ButtonShop", &T::ButtonShopClick);
-            if (ok) FrameTemplates::BindClick(b, "Content/ButtonOk", ok);
+            if (ok) {
+                FrameTemplates::BindClick(b, "Content/ButtonOk", ok);
+                FrameTemplates::BindCaption(b, "Content/ButtonOk/Text", "HERO_BTN_OK");
+            }
             if (fusion) FrameTemplates::BindClick(b, "Content/GroupNoHeroes/ButtonFusion", fusion);
         },
         [=](engine::TreeBuilder& c) {
