@@ -298,6 +298,10 @@ TEST_F(PopupFormationDynamicTest, TheEnemyFiguresCardsAndNamesLieOnTheScreenApar
         cardBox.top = std::max(cardBox.top, screenboxes::BoxOf(*stars).top);
         labels.emplace_back("slot " + std::to_string(i) + " card", cardBox);
         EXPECT_FALSE(name->activeInHierarchy()) << "slot " << i;
+        // These heroes have no faction: the card shows no empty faction icon.
+        engine::SceneObject* faction = figure->FindChild("Detail/Faction");
+        ASSERT_NE(faction, nullptr);
+        EXPECT_FALSE(faction->activeInHierarchy()) << "slot " << i;
     }
     EXPECT_EQ(screenboxes::Faults(labels), std::vector<std::string>{});
     const std::string content = "Canvas/PopupFormationDynamic(Clone)/Content/";

@@ -141,10 +141,19 @@ void RegisterCell() {
             });
         b.Child("SliderHp", [](TreeBuilder& s) {
             Centred(s, {0, -42}, {90, 10});
-            s.Add<engine::Image>([](engine::Image& image) {
-                 image.SetRaycastTarget(false);
-             }).Add<engine::Slider>();
+            Faces::Add(s, Faces::kBarBack);
+            s.Add<engine::Slider>();
             FrameTemplates::ProgressBarFill(s, "SliderHp");
+            // The bar's own faces, in their own colours.
+            for (auto [path, face] : {std::pair{"SliderHp", Faces::kBarBack},
+                                      std::pair{"SliderHp/FillArea/Fill", Faces::kBarFill}})
+                s.Link(path, [face](engine::SceneObject* target) {
+                    auto* image = target->Get<engine::Image>();
+                    if (!image) return false;
+                    image->SetColor(engine::Color::white());
+                    Faces::Set(*image, face);
+                    return true;
+                });
         });
         b.Child("CheckTeam", [](TreeBuilder& t) {
             Centred(t, {35, -25}, {28, 28});
@@ -156,9 +165,16 @@ void RegisterCell() {
             r.Add<RuleUI>();
             ImageChild(r, "Faction", {-30, 30}, {30, 30});
             ImageChild(r, "Class", {30, 30}, {30, 30});
-            ImageChild(r, "Hero", {0, 0}, {40, 40});
-            ImageChild(r, "Support", {30, -30}, {30, 30});
-            ImageChild(r, "NotAuthorized", {0, 0}, {90, 90});
+            // A hero the rules keep out: veiled, with a lock when the hero itself is banned; a lent hero
+            // carries a "Support" tag.
+            FaceChild(r, "NotAuthorized", {0, 0}, {90, 90}, Faces::kVeil);
+            FaceChild(r, "Hero", {0, 0}, {40, 40}, Faces::kLock);
+            r.Child("Support", [](TreeBuilder& tag) {
+                Centred(tag, {0, 0}, {84, 26});
+                Faces::Add(tag, Faces::kTag);
+                TextChild(tag, "Text", {0, 0}, {80, 24}, 16);
+            });
+            Caption(r, "Rule/Support/Text", "LBL_SUPPORT_HERO");
             r.Ref(&RuleUI::m_ImgFaction, "Rule/Faction")
                 .Ref(&RuleUI::m_ImgClass, "Rule/Class")
                 .Ref(&RuleUI::m_GoHero, "Rule/Hero")

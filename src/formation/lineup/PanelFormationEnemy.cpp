@@ -75,10 +75,10 @@ void PanelFormationEnemy::ShowEnemy(int teamIndex) {
 void PanelFormationEnemy::ShowMonsters(int team) {
     const auto& monsters = *m_data->m_LstMonster;
     for (int i = 0; i < kTeam; ++i) {
-        engine::SceneObject* figure = nullptr;
-        if (!ShowMark(i, &figure)) continue;
         const size_t position = static_cast<size_t>(kTeam * team + i);
         if (position >= monsters.size()) break;
+        engine::SceneObject* figure = nullptr;
+        if (!ShowMark(i, &figure)) continue;
         const auto& monster = monsters[position];
         auto hero = monster ? DbManager::GetInstance().GetHeroModelCopy(monster->m_HeroLink) : nullptr;
         if (!figure) continue;

@@ -103,7 +103,11 @@ TEST_P(PanelFormationEnemyMonsterTest, NamesFromTheListPositionAndLevelByMode) {
     for (int i = 0; i < c.monsters; ++i) monsters->push_back(Monster(11 + i % 2, 30 + i, 130 + i));
     panel->Init(std::make_shared<FormationEnemyData>(monsters, 0, false));
     panel->ShowEnemy(c.team);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(NameOn(i), c.names[i]) << "slot " << i;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(NameOn(i), c.names[i]) << "slot " << i;
+        // A place past the team's list holds no figure (an empty one would show a blank label).
+        EXPECT_EQ(panel->tf_GroupSlotEnemy[i]->childCount(), c.names[i].empty() ? 1u : 2u) << "slot " << i;
+    }
     EXPECT_EQ(LevelOn(0), c.level0);
 }
 
