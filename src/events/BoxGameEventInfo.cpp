@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "events/EventViews.h"
 #include "events/PopupGameEvents.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupBuyItem.h"
@@ -261,12 +262,20 @@ void BoxGameEventInfo::BuildChild(engine::TreeBuilder& b, const std::string& pat
         TextChild(box, "TextTitle", {0, 80}, {500, 40}, 30);
         TextChild(box, "TextTimeDesc", {-230, -80}, {200, 30}, 20);
         TextChild(box, "TextTime", {-50, -80}, {160, 30}, 22);
+        // Hidden until a fill names a feat; its buy-more button until a panel sells the feat.
         box.Child("GoFeat", [](engine::TreeBuilder& feat) {
             feat.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 80}, {200, 44});
-            feat.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            feat.Active(false).Add<engine::Image>([](engine::Image& i) {
+                i.SetRaycastTarget(false);
+                Faces::Set(i, Faces::kTag);
+            });
             ImageChild(feat, "ImageFeat", {-80, 0}, {40, 40});
             TextChild(feat, "TextFeat", {0, 0}, {120, 40}, 22);
-            ButtonChild(feat, "ButtonAddFeat", {80, 0}, {40, 40});
+            feat.Child("ButtonAddFeat", [](engine::TreeBuilder& bt) {
+                Centred(bt, {80, 0}, {40, 40});
+                bt.Active(false).Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kPlus); });
+                bt.Add<engine::Button>();
+            });
         });
         // Hidden until a fill or a callback setter shows them; side by side when both show.
         HiddenButton(box, "ButtonHelp", {320, 80}, {56, 56}, "");

@@ -163,6 +163,8 @@ TEST_F(BoxGameEventInfoTest, CallbacksShowTheButtonOfTheArrangementAndAreKeptWit
 // A header no fill or callback asked for shows none of its buttons; the help, reward, action and
 // buy-more buttons a panel asks for lie on the screen apart from one another.
 TEST_F(BoxGameEventInfoTest, ItsButtonsWaitToBeAskedForAndLieApartOnceShown) {
+    EXPECT_FALSE(On(box->m_GoFeat));
+    EXPECT_FALSE(On(box->m_BtnAddFeat));
     EXPECT_FALSE(On(box->m_GoButtonHelp));
     EXPECT_FALSE(On(box->m_GoButtonReward));
     EXPECT_FALSE(On(box->m_GoButtonAction));

@@ -8,6 +8,7 @@
 
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "eventtemplates/KvPackTestSupport.h"
 #include "eventtemplates/packs/KvOnePackEvent.h"
@@ -21,7 +22,9 @@ constexpr const char* kDetailUrl = "http://ev.test/events/detail/5502?userId=77"
 class KvOnePackEventTest : public kvpacktest::PackFixture {
 protected:
     P* OpenPanel() { return Open<P>(P::kTemplatePath, 5502, 109); }
-    static engine::SceneObject* BuyButton(const P* panel) { return panel->m_TextAction->sceneObject()->parent(); }
+    static engine::SceneObject* BuyButton(const P* panel) {
+        return panel->m_TextAction->sceneObject()->parent();
+    }
 };
 
 TEST_F(KvOnePackEventTest, TheVipExperienceShowsAmongTheFirstItemsOnlyWhenThePackGivesAny) {
@@ -48,10 +51,23 @@ TEST_F(KvOnePackEventTest, TheVipExperienceShowsAmongTheFirstItemsOnlyWhenThePac
         EXPECT_EQ(panel->m_TextLimit->text(), "Limit: 2");
         EXPECT_EQ(panel->m_TextAction->text(), "$19.99");
         if (c.firstVip >= 0) {
-            auto vip = Items(panel->m_TfRewards.get())[static_cast<size_t>(c.firstVip)]->m_GameItem.As<ItemVipExp>();
+            auto vip =
+                Items(panel->m_TfRewards.get())[static_cast<size_t>(c.firstVip)]->m_GameItem.As<ItemVipExp>();
             EXPECT_EQ(vip->m_ExpValue, c.vipExp);
         }
     }
+}
+
+// The reward row under the panel's content scrolls the row its items go into, inside its own viewport.
+TEST_F(KvOnePackEventTest, TheRewardRowScrollsTheRowItsItemsGoInto) {
+    P* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->m_ScrollRect);
+    ASSERT_TRUE(panel->m_TfRewards);
+    ASSERT_TRUE(panel->m_ScrollRect->content);
+    EXPECT_EQ(panel->m_ScrollRect->content->sceneObject(), panel->m_TfRewards.get());
+    ASSERT_TRUE(panel->m_ScrollRect->viewport);
+    EXPECT_EQ(panel->m_ScrollRect->viewport->sceneObject(), panel->m_TfRewards->parent());
 }
 
 TEST_F(KvOnePackEventTest, ADetailWithoutAPackShowsTheBackgroundAndItsButtonOnlyToasts) {
@@ -96,7 +112,8 @@ TEST_F(KvOnePackEventTest, ASoldOutPackToastsAndAPaidOnePollsUntilTheRewardReloa
     EXPECT_TRUE(Urls().empty()) << "the one pack waits for the 116 to reload";
     RunFor(2.1f);
     EXPECT_EQ(SentIds(), std::vector<int>{KvGameEventBehavior::kUpdateBonusAction});
-    sender->m_NetworkController->QueueReceivedAction(nettest::Action(KvGameEventBehavior::kUpdateBonusAction, {}));
+    sender->m_NetworkController->QueueReceivedAction(
+        nettest::Action(KvGameEventBehavior::kUpdateBonusAction, {}));
     RunFrames(1);
     EXPECT_FALSE(panel->NeedCheckForBonus());
     EXPECT_EQ(Urls(), std::vector<std::string>{kDetailUrl});

@@ -34,15 +34,18 @@ using RevealTemplates::ScrollAxis;
 
 constexpr engine::Vec2 kCellSize{660, 200};
 
-// A horizontal row of item cells at that place, named name.
-void RewardRow(TreeBuilder& b, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
-    RevealTemplates::BuildScrollView(b, name, position, size, ScrollAxis::Horizontal, [size](TreeBuilder& content) {
-        content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, size.y});
-        content.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) { g.SetSpacing(6); });
-        content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-            f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+// A horizontal row of item cells at that place; at is its path from the template's root (its last
+// part names it), which its scroll view's references go by.
+void RewardRow(TreeBuilder& b, const std::string& at, engine::Vec2 position, engine::Vec2 size) {
+    RevealTemplates::BuildScrollView(
+        b, at, position, size, ScrollAxis::Horizontal, [size](TreeBuilder& content) {
+            content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, size.y});
+            content.Add<engine::HorizontalLayoutGroup>(
+                [](engine::HorizontalLayoutGroup& g) { g.SetSpacing(6); });
+            content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
+                f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+            });
         });
-    });
 }
 
 void RegisterCell() {
@@ -89,10 +92,11 @@ void RegisterOnePack() {
             ImageChild(c, "ImageBgr", {0, 60}, {680, 560});
             c.Child("TextBanner", [](TreeBuilder& t) {
                 Centred(t, {0, 250}, {640, 120});
-                t.Add<engine::VerticalLayoutGroup>(
-                    [](engine::VerticalLayoutGroup& g) { g.SetChildAlignment(engine::TextAnchor::UpperCenter); });
+                t.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) {
+                    g.SetChildAlignment(engine::TextAnchor::UpperCenter);
+                });
             });
-            RewardRow(c, "ScrollRewards", {0, -120}, {600, 120});
+            RewardRow(c, "Content/ScrollRewards", {0, -120}, {600, 120});
             TextChild(c, "TextLimit", {0, -205}, {400, 32}, 22);
             ButtonChild(c, "ButtonAction", {0, -270}, {240, 72}, "TextAction");
         });

@@ -341,8 +341,8 @@ TEST_F(EventPanelsTest, TheCheckinFocusRowIsTheFirstClaimableElseTheFirstCountin
 }
 
 // The check-in popup on the 1136 x 640 screen with a day to claim: the header shows its "Check in"
-// button and no reward button (the popup gives it no callback), and the close, the claim button and
-// the list of days lie whole on the screen, apart.
+// button and no reward button or feat box (the popup gives it no callback and no feat), and the close, the
+// claim button and the list of days lie whole on the screen, apart.
 TEST_F(EventPanelsTest, TheCheckinPopupShowsOnlyItsClaimButtonAndFitsTheScreen) {
     canvas->Add<engine::Canvas>();  // the screen's canvas, so the popup opens over the whole screen
     PanelCheckinEvent* popup = PanelCheckinEvent::ShowUp();
@@ -354,6 +354,7 @@ TEST_F(EventPanelsTest, TheCheckinPopupShowsOnlyItsClaimButtonAndFitsTheScreen) 
     BoxGameEventInfo& box = *popup->m_BoxEventInfo;
     EXPECT_FALSE(box.m_GoButtonReward->activeInHierarchy());
     EXPECT_FALSE(box.m_GoButtonHelp->activeInHierarchy());
+    EXPECT_FALSE(box.m_GoFeat->activeInHierarchy());  // the check-in sells no feat
     ASSERT_TRUE(box.m_GoButtonAction->activeInHierarchy());
     EXPECT_EQ(box.m_GoButtonAction->FindInChildren<engine::Text>()->text(), "Check in");
     engine::SceneObject* content = popup->sceneObject()->FindChild("Content");
