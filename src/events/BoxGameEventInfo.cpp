@@ -147,9 +147,7 @@ void BoxGameEventInfo::SetFeatValue(int64_t number) {
 }
 
 void BoxGameEventInfo::SetBackground(const std::string& path) {
-    if (path.empty() || !m_ImageBgr) return;
-    m_ImageBgr->SetSprite(PopupGameEvents::LoadEventSprite(path));
-    Show(m_ImageBgr, true);
+    EventViews::ShowEventPicture(m_ImageBgr, path, PopupGameEvents::LoadEventSprite(path), Faces::kPanel);
 }
 
 void BoxGameEventInfo::SetDataBuyItem(std::shared_ptr<BonusModel> featReward, const std::string& url,
@@ -258,7 +256,10 @@ void BoxGameEventInfo::BuildChild(engine::TreeBuilder& b, const std::string& pat
             .Ref(&BoxGameEventInfo::m_GoButtonHelpVer, at + "GroupVertical/ButtonHelp")
             .Ref(&BoxGameEventInfo::m_GoButtonRewardVer, at + "GroupVertical/ButtonReward")
             .Ref(&BoxGameEventInfo::m_GoButtonActionVer, at + "GroupVertical/ButtonAction");
-        ImageChild(box, "ImageBgr", {0, 0}, {720, 220});
+        box.Child("ImageBgr", [](engine::TreeBuilder& bgr) {
+            Centred(bgr, {0, 0}, {720, 220});
+            Faces::Add(bgr, Faces::kPanel);
+        });
         TextChild(box, "TextTitle", {0, 80}, {500, 40}, 30);
         TextChild(box, "TextTimeDesc", {-230, -80}, {200, 30}, 20);
         TextChild(box, "TextTime", {-50, -80}, {160, 30}, 22);

@@ -8,7 +8,9 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "events/EventViews.h"
 #include "events/KvTextBannerUI.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupHelp.h"
@@ -34,7 +36,8 @@ void KvBannerEvent::InitBanner() {
 }
 
 void KvBannerEvent::SetBannerImage(const std::string& pathBanner) {
-    if (m_ImageBanner) m_ImageBanner->SetSprite(ResourceHelper::LoadEventSpriteForNewEvent(pathBanner));
+    EventViews::ShowEventPicture(m_ImageBanner, pathBanner,
+                                 ResourceHelper::LoadEventSpriteForNewEvent(pathBanner), Faces::kPanel);
 }
 
 void KvBannerEvent::SetTextBanner(const std::string& dataTextBanner) {
@@ -53,6 +56,8 @@ void KvBannerEvent::SetFeat(int64_t numberFeat, std::shared_ptr<const engine::Sp
 
 void KvBannerEvent::SetFeat(int64_t numberFeat, const std::string& pathIconFeat) {
     SetFeat(numberFeat, ResourceHelper::LoadEventSprite(pathIconFeat, true));
+    EventViews::ShowEventPicture(m_ImageIconFeat, pathIconFeat,
+                                 m_ImageIconFeat ? m_ImageIconFeat->sprite() : nullptr);
 }
 
 void KvBannerEvent::SetFeat(int64_t numberFeat) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/DbManager.h"
 #include "engine/Instantiate.h"
@@ -21,6 +22,7 @@
 #include "eventtemplates/exchange/KvItemExchangeEvent.h"
 #include "eventtemplates/exchange/PopupSelectEquipmentSet.h"
 #include "frame/FeedbackFixture.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/popups/PopupMessage.h"
 #include "state/cells/ItemCellTemplates.h"
 #include "state/items/ItemConsumable.h"
@@ -101,6 +103,14 @@ TEST_F(KvExchangeTapsTest, TheSetChoiceIsMadeByTaps) {
         auto* popup = engine::SceneObject::FindFirst<PopupSelectEquipmentSet>();
         ASSERT_NE(popup, nullptr);
         ASSERT_EQ(popup->_lstGoCell.size(), 2u);
+        // Its title, close, list of sets and select button lie whole on the screen, apart.
+        engine::SceneObject* content = popup->sceneObject()->FindChild("Content");
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(screenboxes::Faults({{"title", content->FindChild("TextTitle")},
+                                       {"close", content->FindChild("ButtonClose")},
+                                       {"sets", content->FindChild("ScrollSets")},
+                                       {"select", content->FindChild("ButtonSelect")}}),
+                  std::vector<std::string>{});
         // The row's centre lies on one of its pieces (the tap reaches the piece): it still chooses the row.
         const std::string row =
             "PopupSelectEquipmentSet(Clone)/Content/ScrollSets/Viewport/Content/"

@@ -14,6 +14,7 @@
 #include "eventtemplates/KvEventTemplates.h"
 #include "eventtemplates/battle/KvBrokenSpaceEventV2.h"
 #include "eventtemplates/battle/KvFightBossEvent.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/timers/TextCountdown.h"
@@ -64,8 +65,13 @@ void StageSlot(TreeBuilder& stages, int i) {
     stages.Child(name, [&](TreeBuilder& s) {
         Centred(s, {kStageGap * static_cast<float>(i - kStages / 2), 0}, {120, 120});
         s.Add<engine::Image>().Add<engine::Button>().Add<BrokenSpaceStage>();
-        ImageChild(s, "ImageLocked", {0, 0}, {100, 100});
-        ImageChild(s, "ImagePassed", {0, 0}, {100, 100});
+        // A lock over a stage not yet open, a tick over one passed.
+        for (auto [mark, face] :
+             {std::pair{"ImageLocked", Faces::kLock}, std::pair{"ImagePassed", Faces::kCheck}})
+            s.Child(mark, [face = face](TreeBuilder& m) {
+                Centred(m, {0, 0}, {100, 100});
+                Faces::Add(m, face);
+            });
         SpineChild(s, "AttackMarker", at + "AttackMarker", BrokenSpaceStage::kMarkerSkeleton, {0, 0},
                    {120, 120});
         s.Ref(&BrokenSpaceStage::m_ImageLocked, at + "ImageLocked")

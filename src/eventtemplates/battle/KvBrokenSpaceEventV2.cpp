@@ -17,11 +17,13 @@
 #include "engine/Text.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
+#include "events/EventViews.h"
 #include "events/HttpEventLoader.h"
 #include "eventtemplates/KvEventHeadlineInfo.h"
 #include "eventtemplates/host/KvEventScene.h"
 #include "formation/HeroesFormation.h"
 #include "formation/PopupFormationDynamic.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/PopupBuyItem.h"
 #include "frame/popups/PopupEnemyInfo.h"
 #include "frame/popups/PopupHelp.h"
@@ -76,7 +78,8 @@ int KvBrokenSpaceEventV2::SV_STARTER() {
     return g_Starter;
 }
 
-KvBrokenSpaceEventV2::KvBrokenSpaceEventData KvBrokenSpaceEventV2::ParseEventDetail(const std::string& strJson) {
+KvBrokenSpaceEventV2::KvBrokenSpaceEventData KvBrokenSpaceEventV2::ParseEventDetail(
+    const std::string& strJson) {
     KvBrokenSpaceEventData data;
     const Json root = engine::ReadJson(strJson);
     if (!root.is_object()) return data;
@@ -102,7 +105,7 @@ KvBrokenSpaceEventV2::KvBrokenSpaceEventData KvBrokenSpaceEventV2::ParseEventDet
             stage.m_PercentHpLeft = EventJsonReader::Int(row, "percent");
             stage.m_ListDataReward = EventJsonReader::LongArrayText(row, "reward");
             stage.m_ListDataMonster = EventJsonReader::LongArrayText(row, "enemies");
-            stage.m_State = stage.m_StageId == data.m_CurrentStageLevel ? STATE_ON_ATTACK
+            stage.m_State = stage.m_StageId == data.m_CurrentStageLevel  ? STATE_ON_ATTACK
                             : stage.m_StageId < data.m_CurrentStageLevel ? STATE_PASSED
                                                                          : STATE_LOCKED;
             data.m_ListStageData.push_back(std::move(stage));
@@ -110,7 +113,8 @@ KvBrokenSpaceEventV2::KvBrokenSpaceEventData KvBrokenSpaceEventV2::ParseEventDet
     return data;
 }
 
-std::vector<std::shared_ptr<MonsterModel>> KvBrokenSpaceEventV2::EnemiesOf(const std::vector<int64_t>& pairs) {
+std::vector<std::shared_ptr<MonsterModel>> KvBrokenSpaceEventV2::EnemiesOf(
+    const std::vector<int64_t>& pairs) {
     std::vector<std::shared_ptr<MonsterModel>> out;
     for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
         const int64_t id = pairs[i];
@@ -138,13 +142,12 @@ void KvBrokenSpaceEventV2::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) 
 void KvBrokenSpaceEventV2::InitContent() {
     if (m_GoContent) m_GoContent->SetActive(false);
     if (m_CountdownTime)
-        m_CountdownTime->SetCountdownTime(_eventHeadlineInfo ? _eventHeadlineInfo->m_TimeLeftInSec : 0, "", "");
+        m_CountdownTime->SetCountdownTime(_eventHeadlineInfo ? _eventHeadlineInfo->m_TimeLeftInSec : 0, "",
+                                          "");
     if (m_TextTimeDesc) m_TextTimeDesc->SetText(I2LanguagesHelper::GetTranslation("LBL_END"));
 }
 
-void KvBrokenSpaceEventV2::ReloadEvent() {
-    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
-}
+void KvBrokenSpaceEventV2::ReloadEvent() { RequestEventDetail(SV_LOAD_EVENT_DETAIL()); }
 
 void KvBrokenSpaceEventV2::ProcessKEvent(int serviceId, const engine::Bytes* data) {
     KvGameEventBehavior::ProcessKEvent(serviceId, data);
@@ -172,11 +175,14 @@ void KvBrokenSpaceEventV2::ShowEvent(const KvBrokenSpaceEventData& eventData) {
     if (m_GoContent) m_GoContent->SetActive(true);
     if (eventData.m_ItemConsumeFeat) {
         if (m_ImageFeat)
-            m_ImageFeat->SetSprite(ResourceHelper::LoadItemConsumableSprite(eventData.m_ItemConsumeFeat->m_ItemKey));
+            m_ImageFeat->SetSprite(
+                ResourceHelper::LoadItemConsumableSprite(eventData.m_ItemConsumeFeat->m_ItemKey));
         if (m_TextFeatValue) m_TextFeatValue->SetText(std::to_string(FeatOwned()));
     }
     if (m_TextFeatPurchaseDesc) m_TextFeatPurchaseDesc->SetText(eventData.m_StrDescFeatPurchaseStt);
-    if (m_ImageBgr) m_ImageBgr->SetSprite(ResourceHelper::LoadEventSpriteForNewEvent(eventData.m_PathBgr));
+    EventViews::ShowEventPicture(m_ImageBgr, eventData.m_PathBgr,
+                                 ResourceHelper::LoadEventSpriteForNewEvent(eventData.m_PathBgr),
+                                 Faces::kPanel);
     const size_t count = eventData.m_ListStageData.size();
     if (count > 0 && count == m_ListStage.size()) {
         engine::Ref<KvBrokenSpaceEventV2> self(this);
@@ -213,8 +219,8 @@ void KvBrokenSpaceEventV2::ButtonHelpClick() {
 void KvBrokenSpaceEventV2::OnStageClick(const StageData& stage) {
     if (!_eventData) return;
     if (GameContext::GetIntance().m_PlayerLevel < _eventData->m_RequireLevel) {
-        Toast::ShowToast(I2LanguagesHelper::GetTranslationFormat("MSG_REQUIRE_LEVEL_2",
-                                                                 {std::to_string(_eventData->m_RequireLevel)}));
+        Toast::ShowToast(I2LanguagesHelper::GetTranslationFormat(
+            "MSG_REQUIRE_LEVEL_2", {std::to_string(_eventData->m_RequireLevel)}));
         return;
     }
     std::shared_ptr<const engine::Sprite> icon;
@@ -222,8 +228,8 @@ void KvBrokenSpaceEventV2::OnStageClick(const StageData& stage) {
         icon = ResourceHelper::LoadItemConsumableSprite(_eventData->m_ItemConsumeFeat->m_ItemKey);
     const int owned = Clamped(FeatOwned());
     auto reward = BonusModel::ParseBonusPreview(stage.m_ListDataReward);
-    PopupEnemyInfo* popup = PopupEnemyInfo::ShowUp(EnemiesOf(stage.m_ListDataMonster), owned, reward.get(), icon,
-                                                   stage.m_State == STATE_ON_ATTACK, stage.m_StageName,
+    PopupEnemyInfo* popup = PopupEnemyInfo::ShowUp(EnemiesOf(stage.m_ListDataMonster), owned, reward.get(),
+                                                   icon, stage.m_State == STATE_ON_ATTACK, stage.m_StageName,
                                                    static_cast<float>(stage.m_PercentHpLeft));
     if (!popup) return;
     m_EnemyPopup = engine::Ref<PopupEnemyInfo>(popup);
@@ -283,7 +289,8 @@ void KvBrokenSpaceEventV2::OnAttackReply(const engine::Bytes* data) {
     }
     ReloadEvent();
     // Parse has put the rewards in the inventory once already: the reveal shows that model.
-    if (battle->m_BonusModel && !battle->m_BonusModel->IsEmpty()) PopupShowBonusEffect::ShowUp(battle->m_BonusModel);
+    if (battle->m_BonusModel && !battle->m_BonusModel->IsEmpty())
+        PopupShowBonusEffect::ShowUp(battle->m_BonusModel);
 }
 
 void KvBrokenSpaceEventV2::ButtonAddFeatClick() {
@@ -293,8 +300,8 @@ void KvBrokenSpaceEventV2::ButtonAddFeatClick() {
     if (!goods) return;
     const int64_t money = PlayerInventory::GetInstance().GetNumberItemConsumable(cost.m_ItemKey);
     const int limit = _eventData->m_NumberFeatMaxToPurchased - _eventData->m_NumberFeatPurchased;
-    PopupBuyItem* popup = PopupBuyItem::ShowUp(*goods, cost.m_Number, money,
-                                               ResourceHelper::LoadItemConsumableSprite(cost.m_ItemKey), limit);
+    PopupBuyItem* popup = PopupBuyItem::ShowUp(
+        *goods, cost.m_Number, money, ResourceHelper::LoadItemConsumableSprite(cost.m_ItemKey), limit);
     if (!popup) return;
     engine::Ref<KvBrokenSpaceEventV2> self(this);
     popup->SetBuyClickCallback([self](int n) {
@@ -341,7 +348,8 @@ void BrokenSpaceStage::SetState(const KvBrokenSpaceEventV2::KvBrokenSpaceStageDa
         case KvBrokenSpaceEventV2::STATE_LOCKED:
             if (m_ImageLocked) m_ImageLocked->sceneObject()->SetActive(true);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

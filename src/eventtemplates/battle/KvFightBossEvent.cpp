@@ -18,9 +18,11 @@
 #include "engine/Text.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
+#include "events/EventViews.h"
 #include "events/HttpEventLoader.h"
 #include "events/panels/PopupShowRewards.h"
 #include "eventtemplates/KvEventHeadlineInfo.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -172,16 +174,15 @@ void KvFightBossEvent::ParseEventDetail(const std::string& strJson) {
     }
     m_HasDetail = true;
     if (m_GoContent) m_GoContent->SetActive(true);
-    if (m_ImageBgr)
-        m_ImageBgr->SetSprite(
-            ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
+    const std::string bgr = EventJsonReader::Text(root, "image");
+    EventViews::ShowEventPicture(m_ImageBgr, bgr, ResourceHelper::LoadEventSpriteForNewEvent(bgr),
+                                 Faces::kPanel);
     _strHelp = EventJsonReader::Text(root, "desc");
     _currentFeatValue = EventJsonReader::Long(root, "sum");
     if (m_TextFeatValue) m_TextFeatValue->SetText(std::to_string(_currentFeatValue));
     _costPerHit = EventJsonReader::Long(root, "oneHit");
-    if (m_ImageFeatHit)
-        m_ImageFeatHit->SetSprite(
-            ResourceHelper::LoadEventSprite(EventJsonReader::Text(root, "imgType"), true));
+    const std::string hitIcon = EventJsonReader::Text(root, "imgType");
+    EventViews::ShowEventPicture(m_ImageFeatHit, hitIcon, ResourceHelper::LoadEventSprite(hitIcon, true));
 
     const int bossKey = BossKeyOf(EventJsonReader::Text(root, "imgMonster"));
 

@@ -22,6 +22,7 @@
 #include "eventtemplates/exchange/KvGemExchangeEvent.h"
 #include "eventtemplates/exchange/KvItemExchangeEvent.h"
 #include "eventtemplates/exchange/PopupSelectEquipmentSet.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
@@ -81,17 +82,17 @@ void PanelRoot(TreeBuilder& b, const std::function<void(TreeBuilder&)>& wire) {
 template <class C>
 void CellRoot(TreeBuilder& b, engine::Vec2 size) {
     Centred(b, {0, 0}, size);
-    b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+    Faces::Add(b, Faces::kCell);
     b.template Add<C>();
 }
 
 // A mark (an image with a caption) hidden until the cell shows it.
 void MarkChild(TreeBuilder& b, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-               const char* key) {
+               const char* key, std::string_view face) {
     b.Child(name, [&](TreeBuilder& m) {
         Centred(m, position, size);
         m.Active(false);
-        m.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        Faces::Add(m, face);
         TextChild(m, "Text", {0, 0}, size, 18);
     });
     FrameTemplates::BindCaption(b, name + "/Text", key);
@@ -159,8 +160,9 @@ void RegisterItemExchange() {
         ButtonChild(b, "ButtonExchange", {0, -78}, {130, 40}, "Text");
         FrameTemplates::BindCaption(b, "ButtonExchange/Text", "LBL_CHANGE");
         FrameTemplates::BindClick(b, "ButtonExchange", &C::ButtonActionClick);
-        MarkChild(b, "Limited", {-40, 86}, {70, 26}, "LBL_LIMIT");
-        MarkChild(b, "OutOfStock", {0, 35}, {140, 40}, "LBL_OUT_OF_STOCK");
+        // Wide enough for "Limit" in either language on one line.
+        MarkChild(b, "Limited", {-15, 86}, {120, 26}, "LBL_LIMIT", Faces::kTag);
+        MarkChild(b, "OutOfStock", {0, 35}, {140, 40}, "LBL_OUT_OF_STOCK", Faces::kVeil);
     });
 }
 
@@ -260,7 +262,10 @@ void RegisterSetChoice() {
             Centred(t, {270, 60}, {40, 40});
             t.Add<engine::Toggle>([](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
             t.Ref(&engine::Toggle::graphic, "Toggle/Checkmark");
-            ImageChild(t, "Checkmark", {0, 0}, {36, 36});
+            t.Child("Checkmark", [](TreeBuilder& m) {
+                Centred(m, {0, 0}, {36, 36});
+                Faces::Add(m, Faces::kCheck);
+            });
         });
         for (int i = 0; i < 4; ++i) {
             const std::string name = "Equipment" + std::to_string(i + 1);
@@ -279,7 +284,8 @@ void RegisterSetChoice() {
     });
     using P = PopupSelectEquipmentSet;
     RegisterDialog<P>(
-        P::kTemplatePath, {680, 820},
+        // Held within the 640-pixel screen: the list scrolls its sets.
+        P::kTemplatePath, {680, 620},
         [](TreeBuilder& root) {
             root.object()->Get<P>()->m_PrefabRow = engine::Resources::LoadTemplate(R::kTemplatePath);
             root.Ref(&P::m_RectTfSets, "Content/ScrollSets/Viewport/Content");
@@ -289,9 +295,9 @@ void RegisterSetChoice() {
             FrameTemplates::BindCaption(root, "Content/TextTitle", "LBL_EVENT_SCENE_SET_EQUIP");
         },
         [](TreeBuilder& c) {
-            TextChild(c, "TextTitle", {0, 370}, {500, 50}, 30);
+            TextChild(c, "TextTitle", {0, 270}, {500, 50}, 30);
             RevealTemplates::BuildScrollView(
-                c, "Content/ScrollSets", {0, 20}, {640, 620}, RevealTemplates::ScrollAxis::Vertical,
+                c, "Content/ScrollSets", {0, 5}, {640, 420}, RevealTemplates::ScrollAxis::Vertical,
                 [](TreeBuilder& content) {
                     content.Rect({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
                     content.Add<engine::VerticalLayoutGroup>([](engine::VerticalLayoutGroup& g) {
@@ -306,8 +312,8 @@ void RegisterSetChoice() {
                         f.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
                     });
                 });
-            ButtonChild(c, "ButtonSelect", {0, -350}, {220, 64}, "Text");
-            ButtonChild(c, "ButtonClose", {300, 370}, {56, 56});
+            ButtonChild(c, "ButtonSelect", {0, -260}, {220, 64}, "Text");
+            ButtonChild(c, "ButtonClose", {300, 270}, {56, 56});
         });
 }
 

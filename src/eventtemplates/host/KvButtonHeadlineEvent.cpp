@@ -7,7 +7,9 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "events/EventViews.h"
 #include "eventtemplates/KvEventHeadlineInfo.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/timers/TextCountdown.h"
@@ -37,7 +39,9 @@ void KvButtonHeadlineEvent::SetEventHeadlineInfo(KvEventHeadlineInfo* headlineIn
         if (m_CountdownTextOn) m_CountdownTextOn->SetCountdownTime(left, "", "", false);
         if (m_CountdownTextOff) m_CountdownTextOff->SetCountdownTime(left, "", "", false);
     }
-    if (m_ImageIcon) m_ImageIcon->SetSprite(ResourceHelper::LoadEventSprite(headlineInfo->m_ImageIcon, true));
+    // An event that names no icon shows its name alone.
+    EventViews::ShowEventPicture(m_ImageIcon, headlineInfo->m_ImageIcon,
+                                 ResourceHelper::LoadEventSprite(headlineInfo->m_ImageIcon, true));
     if (m_GoNotify) m_GoNotify->SetActive(headlineInfo->m_NotifyEnable);
     SetOn(headlineInfo->m_Selected);
 }
@@ -64,7 +68,10 @@ void KvButtonHeadlineEvent::RegisterTemplate() {
         for (const char* look : {"TabOn", "TabOff"}) {
             b.Child(look, [look](TreeBuilder& t) {
                 Centred(t, {0, 0}, {240, 96});
-                t.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+                t.Add<engine::Image>([look](engine::Image& i) {
+                    i.SetRaycastTarget(false);
+                    Faces::Set(i, std::string_view(look) == "TabOn" ? Faces::kTabOn : Faces::kTabOff);
+                });
                 // Two lines: an event's name may wrap.
                 TextChild(t, "TextName", {30, 16}, {170, 48}, 18);
                 t.Child("TextTime", [look](TreeBuilder& c) {
@@ -80,7 +87,10 @@ void KvButtonHeadlineEvent::RegisterTemplate() {
             });
         }
         ImageChild(b, "ImageIcon", {-80, 0}, {64, 64});
-        ImageChild(b, "Notify", {104, 32}, {24, 24});
+        b.Child("Notify", [](TreeBuilder& n) {
+            Centred(n, {104, 32}, {24, 24});
+            Faces::Add(n, Faces::kDot);
+        });
         b.Ref(&KvButtonHeadlineEvent::m_GoTabOn, "TabOn")
             .Ref(&KvButtonHeadlineEvent::m_GoTabOff, "TabOff")
             .Ref(&KvButtonHeadlineEvent::m_GoNotify, "Notify")

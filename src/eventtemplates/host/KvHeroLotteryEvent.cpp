@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/DbManager.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
@@ -10,9 +11,8 @@
 #include "engine/LayoutElement.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Resources.h"
-#include "engine/ContentSizeFitter.h"
-#include "engine/ScrollView.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Shutdown.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
@@ -21,6 +21,7 @@
 #include "events/HttpEventLoader.h"
 #include "eventtemplates/KvBannerEvent.h"
 #include "eventtemplates/KvEventHeadlineInfo.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -63,8 +64,10 @@ void KvCellHeroLottery::SetCellData(const KvHeroLotteryReward& row) {
         if (m_GameItemHeroTarget) m_GameItemHeroTarget->SetItem(ModelObject(hero), false);
     }
     std::vector<ModelObject> models;
-    if (auto preview = BonusModel::ParseBonusPreview(row.m_ListRewardData)) models = preview->ToListModelObject(false);
-    m_RewardCells = EventUtils::FillListItemModelToListGameItem2(models, m_TfRewards.get(), kRewardScale, false);
+    if (auto preview = BonusModel::ParseBonusPreview(row.m_ListRewardData))
+        models = preview->ToListModelObject(false);
+    m_RewardCells =
+        EventUtils::FillListItemModelToListGameItem2(models, m_TfRewards.get(), kRewardScale, false);
     EventUtils::DisableScrollViewIfContentNotFull(m_ScrollRect.get());
 }
 
@@ -78,9 +81,7 @@ void KvHeroLotteryEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
     ReloadEvent();
 }
 
-void KvHeroLotteryEvent::ReloadEvent() {
-    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
-}
+void KvHeroLotteryEvent::ReloadEvent() { RequestEventDetail(SV_LOAD_EVENT_DETAIL()); }
 
 void KvHeroLotteryEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
     KvGameEventBehavior::ProcessKEvent(serviceId, data);
@@ -134,7 +135,7 @@ void KvCellHeroLottery::RegisterTemplate() {
     using engine::TreeBuilder;
     engine::Templates::Register(kTemplatePath, [](TreeBuilder& row) {
         row.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {840, 150});
-        row.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        Faces::Add(row, Faces::kCell);
         row.Add<KvCellHeroLottery>();
         row.Add<engine::LayoutElement>([](engine::LayoutElement& e) {
             e.SetPreferredWidth(840);
@@ -147,7 +148,8 @@ void KvCellHeroLottery::RegisterTemplate() {
             row, "ScrollRewards", {90, -20}, {600, 100}, RevealTemplates::ScrollAxis::Horizontal,
             [](TreeBuilder& rewards) {
                 rewards.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 100});
-                rewards.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& l) { l.SetSpacing(6); });
+                rewards.Add<engine::HorizontalLayoutGroup>(
+                    [](engine::HorizontalLayoutGroup& l) { l.SetSpacing(6); });
                 rewards.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
                     f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
                 });

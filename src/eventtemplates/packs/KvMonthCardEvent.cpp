@@ -14,8 +14,10 @@
 #include "engine/Text.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
+#include "events/EventViews.h"
 #include "events/KvTextBannerUI.h"
 #include "eventtemplates/packs/KvPackReplies.h"
+#include "frame/base/Faces.h"
 #include "frame/texts/ServerLocalization.h"
 #include "requests/DataSender.h"
 #include "shop/PopupSpendPelk.h"
@@ -44,9 +46,7 @@ void KvMonthCardEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
     ReloadEvent();
 }
 
-void KvMonthCardEvent::ReloadEvent() {
-    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
-}
+void KvMonthCardEvent::ReloadEvent() { RequestEventDetail(SV_LOAD_EVENT_DETAIL()); }
 
 void KvMonthCardEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
     KvGameEventBehavior::ProcessKEvent(serviceId, data);
@@ -66,19 +66,23 @@ void KvMonthCardEvent::ParseEventDetail(const std::string& strJson) {
         engine::Debug::LogWarning("---- Month card detail is not an object");
         return;
     }
-    if (m_ImageBgr)
-        m_ImageBgr->SetSprite(ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
+    const std::string bgr = EventJsonReader::Text(root, "image");
+    EventViews::ShowEventPicture(m_ImageBgr, bgr, ResourceHelper::LoadEventSpriteForNewEvent(bgr),
+                                 Faces::kPanel);
     SetTextBanner(EventJsonReader::Text(root, "imgTxt"));
     if (m_TextPrice)
-        m_TextPrice->SetText(EventUtils::GetIapPriceLocalized(std::to_string(EventJsonReader::Int(root, "price"))));
+        m_TextPrice->SetText(
+            EventUtils::GetIapPriceLocalized(std::to_string(EventJsonReader::Int(root, "price"))));
     if (m_TextAction)
-        m_TextAction->SetText(ServerLocalization::Instance().BuildMessage(EventJsonReader::Text(root, "buttonLabel")));
+        m_TextAction->SetText(
+            ServerLocalization::Instance().BuildMessage(EventJsonReader::Text(root, "buttonLabel")));
     if (m_GoBoxPrice) m_GoBoxPrice->SetActive(true);
     if (m_GoButtonAction) m_GoButtonAction->SetActive(true);
     const bool linked = !EventJsonReader::Text(root, "link").empty();
     if (m_GoButtonAction)
         if (auto* button = m_GoButtonAction->Get<engine::Button>()) button->SetInteractable(linked);
-    if (m_ImageButton) m_ImageButton->SetSprite(engine::Resources::TryLoad<engine::Sprite>(linked ? kButtonOn : kButtonOff));
+    if (m_ImageButton)
+        m_ImageButton->SetSprite(engine::Resources::TryLoad<engine::Sprite>(linked ? kButtonOn : kButtonOff));
 }
 
 void KvMonthCardEvent::ActionClick() { PopupSpendPelk::ShowUp(); }

@@ -13,9 +13,11 @@
 #include "engine/Text.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
+#include "events/EventViews.h"
 #include "events/KvTextBannerUI.h"
 #include "events/LibEvent.h"
 #include "eventtemplates/packs/KvPackReplies.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/UtilsScene.h"
@@ -56,9 +58,7 @@ void KvOnePackEvent::SetEventInfo(KvEventHeadlineInfo* eventHeadlineInfo) {
     ReloadEvent();
 }
 
-void KvOnePackEvent::ReloadEvent() {
-    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
-}
+void KvOnePackEvent::ReloadEvent() { RequestEventDetail(SV_LOAD_EVENT_DETAIL()); }
 
 void KvOnePackEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
     KvGameEventBehavior::ProcessKEvent(serviceId, data);
@@ -83,7 +83,8 @@ void KvOnePackEvent::ParseEventDetail(const std::string& strJson) {
         return;
     }
     if (m_GoContent) m_GoContent->SetActive(true);
-    if (m_ImageBgr) m_ImageBgr->SetSprite(ResourceHelper::LoadEventSprite(EventJsonReader::Text(root, "image"), true));
+    const std::string bgr = EventJsonReader::Text(root, "image");
+    EventViews::ShowEventPicture(m_ImageBgr, bgr, ResourceHelper::LoadEventSprite(bgr, true), Faces::kPanel);
     SetTextBanner(EventJsonReader::Text(root, "imgTxt"));
     const std::vector<KvPackItemInfo> packs = KvPackItemInfo::ReadList(root);
     if (packs.empty())
@@ -92,14 +93,16 @@ void KvOnePackEvent::ParseEventDetail(const std::string& strJson) {
         _packInfo = packs.front();
     const int quantity = _packInfo ? _packInfo->m_quantity : 0;
     if (m_TextLimit)
-        m_TextLimit->SetText(I2LanguagesHelper::GetTranslation("LBL_LIMIT_BUY") + ": " + std::to_string(quantity));
+        m_TextLimit->SetText(I2LanguagesHelper::GetTranslation("LBL_LIMIT_BUY") + ": " +
+                             std::to_string(quantity));
     std::string caption;
     if (_packInfo)
         if (auto item = DbManager::GetInstance().GetIAPItem(std::to_string(_packInfo->m_Price)))
             caption = item->m_StrLocalizedPrice;
     if (m_TextAction) m_TextAction->SetText(caption);
-    EventUtils::FillListItemModelToListGameItem2(_packInfo ? DisplayModels(*_packInfo) : std::vector<ModelObject>{},
-                                                 m_TfRewards.get(), kRewardScale, false);
+    EventUtils::FillListItemModelToListGameItem2(
+        _packInfo ? DisplayModels(*_packInfo) : std::vector<ModelObject>{}, m_TfRewards.get(), kRewardScale,
+        false);
     if (m_TfRewards) engine::Layout::RebuildNow(m_TfRewards->transform());
     EventUtils::CenterContentToScrollView(m_ScrollRect.get());
 }

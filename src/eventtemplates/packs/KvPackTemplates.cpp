@@ -17,6 +17,7 @@
 #include "eventtemplates/packs/KvMonthCardEvent.h"
 #include "eventtemplates/packs/KvOnePackEvent.h"
 #include "eventtemplates/packs/KvPackValueEvent.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
@@ -51,7 +52,9 @@ void RewardRow(TreeBuilder& b, const std::string& at, engine::Vec2 position, eng
 void RegisterCell() {
     engine::Templates::Register(KvCellPackValue::kTemplatePath, [](TreeBuilder& b) {
         using C = KvCellPackValue;
-        b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, kCellSize).Add<engine::Image>().Add<C>();
+        b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, kCellSize);
+        Faces::Add(b, Faces::kCell, true);
+        b.Add<C>();
         b.Add<engine::LayoutElement>([](engine::LayoutElement& e) {
             e.SetPreferredWidth(kCellSize.x);
             e.SetPreferredHeight(kCellSize.y);

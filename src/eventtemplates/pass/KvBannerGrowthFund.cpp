@@ -4,7 +4,9 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "events/EventViews.h"
 #include "events/KvTextBannerUI.h"
+#include "frame/base/Faces.h"
 #include "frame/widgets/TabManager.h"
 
 void KvBannerGrowthFund::Start() {
@@ -23,7 +25,8 @@ void KvBannerGrowthFund::TabSelect(int tabId) {
 }
 
 void KvBannerGrowthFund::SetImage(const std::string& path) {
-    if (m_ImageBanner) m_ImageBanner->SetSprite(ResourceHelper::LoadEventSpriteForNewEvent(path));
+    EventViews::ShowEventPicture(m_ImageBanner, path, ResourceHelper::LoadEventSpriteForNewEvent(path),
+                                 Faces::kPanel);
 }
 
 void KvBannerGrowthFund::SetTextBanner(const std::string& data) {

@@ -13,7 +13,9 @@
 #include "engine/Shutdown.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
+#include "events/EventViews.h"
 #include "events/HttpEventLoader.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "net/NetworkController.h"
@@ -87,11 +89,9 @@ void KvGiftCodeEvent::ParseEventDetail(const std::string& json) {
         engine::Debug::LogWarning("---- Gift code detail is not an object");
         return;
     }
-    if (m_ImageBackground) {
-        m_ImageBackground->SetSprite(
-            ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
-        m_ImageBackground->sceneObject()->SetActive(true);
-    }
+    const std::string background = EventJsonReader::Text(root, "image");
+    EventViews::ShowEventPicture(m_ImageBackground, background,
+                                 ResourceHelper::LoadEventSpriteForNewEvent(background), Faces::kPanel);
     if (m_GroupGiftCode) m_GroupGiftCode->SetActive(true);
     _urlAction = EventJsonReader::Text(root, "useCodeUrl");
 }

@@ -18,6 +18,7 @@
 #include "eventtemplates/reward/KvAccumulatedEvent.h"
 #include "eventtemplates/reward/KvCellAccumulated.h"
 #include "eventtemplates/reward/KvGiftCodeEvent.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
@@ -39,7 +40,8 @@ constexpr engine::Vec2 kRewardRow{420, 110};
 // The parts every tier cell has: its background, title and reward row.
 void CellBase(TreeBuilder& b) {
     using B = KvCellAccumulatedBase;
-    b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, kCellSize).Add<engine::Image>();
+    b.Rect({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, kCellSize);
+    Faces::Add(b, Faces::kCell, true);
     b.Add<engine::LayoutElement>([](engine::LayoutElement& e) {
         e.SetPreferredWidth(kCellSize.x);
         e.SetPreferredHeight(kCellSize.y);
@@ -119,7 +121,8 @@ void RegisterGiftCode() {
             Centred(g, {0, -180}, {520, 180});
             g.Child("InputGiftCode", [](TreeBuilder& in) {
                 Centred(in, {0, 45}, {480, 64});
-                in.Add<engine::Image>().Add<engine::InputField>();
+                Faces::Add(in, Faces::kField, true);
+                in.Add<engine::InputField>();
                 TextChild(in, "Text", {0, 0}, {460, 64}, 24);
                 in.Ref(&engine::InputField::textComponent, "GroupGiftCode/InputGiftCode/Text");
             });

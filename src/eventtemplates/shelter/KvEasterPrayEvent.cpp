@@ -11,10 +11,12 @@
 #include "engine/Text.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
+#include "events/EventViews.h"
 #include "events/HttpEventLoader.h"
 #include "eventtemplates/shelter/KvBoxEasterStatues.h"
 #include "eventtemplates/shelter/KvEasterStatue.h"
 #include "eventtemplates/shelter/PopupEasterPrayRewards.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
@@ -30,7 +32,9 @@ namespace {
 int g_Starter = 0;
 const bool kResetRegistered = (engine::RegisterShutdownHook([] { g_Starter = 0; }), true);
 
-std::string Body(const engine::Bytes* data) { return data ? std::string(data->begin(), data->end()) : std::string(); }
+std::string Body(const engine::Bytes* data) {
+    return data ? std::string(data->begin(), data->end()) : std::string();
+}
 
 // The single consumable of a reward-list text; none when the list holds anything else.
 std::shared_ptr<ItemConsumable> FirstConsumable(const std::vector<int64_t>& numbers) {
@@ -128,9 +132,7 @@ void KvEasterPrayEvent::InitContent() {
     if (m_TextActionExchange) m_TextActionExchange->SetText(I2LanguagesHelper::GetTranslation("LBL_CHANGE"));
 }
 
-void KvEasterPrayEvent::ReloadEvent() {
-    RequestEventDetail(SV_LOAD_EVENT_DETAIL());
-}
+void KvEasterPrayEvent::ReloadEvent() { RequestEventDetail(SV_LOAD_EVENT_DETAIL()); }
 
 void KvEasterPrayEvent::ProcessKEvent(int serviceId, const engine::Bytes* data) {
     KvGameEventBehavior::ProcessKEvent(serviceId, data);
@@ -172,7 +174,9 @@ void KvEasterPrayEvent::LoadEventData(std::shared_ptr<KvEasterPrayEventData> dat
     if (!data) return;
     Show(m_GoContent, true);
     _eventData = std::move(data);
-    if (m_ImageBgr) m_ImageBgr->SetSprite(ResourceHelper::LoadEventSpriteForNewEvent(_eventData->m_PathBgr));
+    EventViews::ShowEventPicture(m_ImageBgr, _eventData->m_PathBgr,
+                                 ResourceHelper::LoadEventSpriteForNewEvent(_eventData->m_PathBgr),
+                                 Faces::kPanel);
     ShowMaterials();
     if (m_BoxStatues) m_BoxStatues->InitListStatue(_eventData->m_ListStatueData);
     ShowPrice(_eventData->m_ItemConsumeCostActive, m_ImageItemActive, m_TextItemActiveCost);
@@ -204,24 +208,26 @@ void KvEasterPrayEvent::OnStatueClicked(KvEasterStatue* statue) {
 void KvEasterPrayEvent::Act(const std::string& url, const std::shared_ptr<ItemConsumable>& price,
                             const char* confirmKey, int serviceId) {
     if (url.empty()) return;
-    if (price && PlayerInventory::GetInstance().GetNumberItemConsumable(price->m_ItemKey) < price->GetNumber()) {
+    if (price &&
+        PlayerInventory::GetInstance().GetNumberItemConsumable(price->m_ItemKey) < price->GetNumber()) {
         Toast::ShowToast(I2LanguagesHelper::GetTranslation("MSG_NOT_ENOUGHT_RESOURCE_2"));
         return;
     }
     engine::Ref<KvEasterPrayEvent> self(this);
-    PopupMessage::ShowUp(
-        I2LanguagesHelper::GetTranslation(confirmKey), I2LanguagesHelper::GetTranslation("ACTION_ACCEPT"),
-        [self, url, serviceId] {
-            if (!self || !self->m_DataSender) return;
-            const std::string full = HttpEventLoader::GetUrlEasterPray(url);
-            if (!full.empty()) self->m_DataSender->RequestEvent(serviceId, full);
-        },
-        I2LanguagesHelper::GetTranslation("ACTION_NO"), {});
+    PopupMessage::ShowUp(I2LanguagesHelper::GetTranslation(confirmKey),
+                         I2LanguagesHelper::GetTranslation("ACTION_ACCEPT"),
+                         [self, url, serviceId] {
+                             if (!self || !self->m_DataSender) return;
+                             const std::string full = HttpEventLoader::GetUrlEasterPray(url);
+                             if (!full.empty()) self->m_DataSender->RequestEvent(serviceId, full);
+                         },
+                         I2LanguagesHelper::GetTranslation("ACTION_NO"), {});
 }
 
 void KvEasterPrayEvent::ButtonActiveClick() {
     if (!_currentStatueData || !_eventData) return;
-    Act(_currentStatueData->m_ActiveUrl, _eventData->m_ItemConsumeCostActive, "MSG_DESC_UNLOCK", SV_ACTIVE_STATUE());
+    Act(_currentStatueData->m_ActiveUrl, _eventData->m_ItemConsumeCostActive, "MSG_DESC_UNLOCK",
+        SV_ACTIVE_STATUE());
 }
 
 void KvEasterPrayEvent::ButtonRefreshClick() {

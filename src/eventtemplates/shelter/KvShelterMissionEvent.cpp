@@ -11,10 +11,12 @@
 #include "engine/Text.h"
 #include "events/EventJsonReader.h"
 #include "events/EventUtils.h"
+#include "events/EventViews.h"
 #include "events/HttpEventLoader.h"
 #include "eventtemplates/KvEventHeadlineInfo.h"
 #include "eventtemplates/shelter/KvShelterHero.h"
 #include "eventtemplates/shelter/PopupShelterExchangeHero.h"
+#include "frame/base/Faces.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/ServerLocalization.h"
 #include "frame/timers/TextCountdown.h"
@@ -144,9 +146,9 @@ void KvShelterMissionEvent::ParseEventDetail(const std::string& strJson) {
         m_CountdownText->SetCountdownTime(_eventHeadlineInfo ? _eventHeadlineInfo->m_TimeLeftInSec : 0, "",
                                           "", false);
     if (m_TextTimeCaption) m_TextTimeCaption->SetText(I2LanguagesHelper::GetTranslation("LBL_END"));
-    if (m_ImageBgr)
-        m_ImageBgr->SetSprite(
-            ResourceHelper::LoadEventSpriteForNewEvent(EventJsonReader::Text(root, "image")));
+    const std::string bgr = EventJsonReader::Text(root, "image");
+    EventViews::ShowEventPicture(m_ImageBgr, bgr, ResourceHelper::LoadEventSpriteForNewEvent(bgr),
+                                 Faces::kPanel);
     engine::Debug::LogError("--------- Total hero exchange: " +
                             std::to_string(_listExchangeHeroElement.size()));
     const int size = PageSize();

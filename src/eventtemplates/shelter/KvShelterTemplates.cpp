@@ -1,5 +1,3 @@
-#include "eventtemplates/KvEventTemplates.h"
-
 #include <string>
 
 #include "engine/Button.h"
@@ -11,6 +9,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "eventtemplates/KvEventTemplates.h"
 #include "eventtemplates/shelter/KvBoxEasterStatues.h"
 #include "eventtemplates/shelter/KvEasterPrayEvent.h"
 #include "eventtemplates/shelter/KvEasterStatue.h"
@@ -18,6 +17,7 @@
 #include "eventtemplates/shelter/KvShelterMissionEvent.h"
 #include "eventtemplates/shelter/PopupEasterPrayRewards.h"
 #include "eventtemplates/shelter/PopupShelterExchangeHero.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/DialogTemplates.h"
@@ -68,8 +68,11 @@ void RegisterShelterMission() {
     engine::Templates::Register(kPageDotPath, [](TreeBuilder& b) {
         Centred(b, {0, 0}, {20, 20});
         b.Add<ToggleScript>();
-        ImageChild(b, "On", {0, 0}, {20, 20});
-        ImageChild(b, "Off", {0, 0}, {20, 20});
+        for (auto [look, face] : {std::pair{"On", Faces::kDot}, std::pair{"Off", Faces::kFrame}})
+            b.Child(look, [face = face](TreeBuilder& l) {
+                Centred(l, {0, 0}, {20, 20});
+                Faces::Add(l, face);
+            });
         b.Ref(&ToggleScript::m_GoOn, "On").Ref(&ToggleScript::m_GoOff, "Off");
     });
     engine::Templates::Register(P::kTemplatePath, [](TreeBuilder& b) {
@@ -77,7 +80,7 @@ void RegisterShelterMission() {
         b.Add<P>();
         b.Child("Content", [](TreeBuilder& c) {
             c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            ImageChild(c, "ImageBgr", {0, 0}, {900, 560});
+            ImageChild(c, "ImageBgr", {0, 0}, {860, 540});
             TextChild(c, "TextTimeCaption", {-120, 250}, {200, 30}, 20);
             c.Child("Countdown", [](TreeBuilder& t) {
                 Centred(t, {100, 250}, {220, 30});
@@ -91,11 +94,13 @@ void RegisterShelterMission() {
             });
             c.Child("Dots", [](TreeBuilder& d) {
                 Centred(d, {0, -240}, {300, 30});
-                d.Add<DotIndicator>(
-                    [](DotIndicator& dots) { dots.m_PrefabDot = engine::Resources::LoadTemplate(kPageDotPath); });
+                d.Add<DotIndicator>([](DotIndicator& dots) {
+                    dots.m_PrefabDot = engine::Resources::LoadTemplate(kPageDotPath);
+                });
             });
-            ButtonChild(c, "ButtonPrev", {-420, 0}, {56, 56});
-            ButtonChild(c, "ButtonNext", {420, 0}, {56, 56});
+            // Inside the host's 860-wide detail area.
+            ButtonChild(c, "ButtonPrev", {-400, 0}, {56, 56});
+            ButtonChild(c, "ButtonNext", {400, 0}, {56, 56});
         });
         b.Ref(&P::m_GoContent, "Content")
             .Ref(&P::m_ImageBgr, "Content/ImageBgr")
@@ -204,7 +209,7 @@ void RegisterEasterPray() {
         b.Add<P>();
         b.Child("Content", [](TreeBuilder& c) {
             c.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            ImageChild(c, "ImageBgr", {0, 0}, {900, 560});
+            ImageChild(c, "ImageBgr", {0, 0}, {860, 540});
             ImageChild(c, "IconItem1", {-380, 250}, {36, 36});
             TextChild(c, "NumberItem1", {-310, 250}, {100, 30}, 20);
             ImageChild(c, "IconItem2", {-220, 250}, {36, 36});
@@ -213,7 +218,9 @@ void RegisterEasterPray() {
                 Centred(box, {0, 30}, {800, 400});
                 box.Add<KvBoxEasterStatues>();
                 for (int i = 0; i < kStatues; ++i)
-                    box.Child("Point" + std::to_string(i), [i](TreeBuilder& pt) { Centred(pt, kStatuePoints[i], {10, 10}); });
+                    box.Child("Point" + std::to_string(i), [i](TreeBuilder& pt) {
+                        Centred(pt, kStatuePoints[i], {10, 10});
+                    });
                 for (int i = 0; i < kStatues; ++i) Statue(box, i);
                 for (int i = 0; i < kStatues; ++i) {
                     const std::string n = std::to_string(i);
@@ -232,8 +239,9 @@ void RegisterEasterPray() {
                     });
                 }
             });
-            ButtonChild(c, "ButtonLeft", {-420, 30}, {56, 56});
-            ButtonChild(c, "ButtonRight", {420, 30}, {56, 56});
+            // Inside the host's 860-wide detail area.
+            ButtonChild(c, "ButtonLeft", {-400, 30}, {56, 56});
+            ButtonChild(c, "ButtonRight", {400, 30}, {56, 56});
             ButtonChild(c, "ButtonHelp", {400, 250}, {48, 48});
             ActionButton(c, "ButtonRefresh", {-230, -230});
             ActionButton(c, "ButtonActive", {0, -230});
@@ -287,19 +295,22 @@ void RegisterEasterPray() {
                 t.Ref(&TabButton::m_GoOn, at + "On").Ref(&TabButton::m_GoOff, at + "Off");
                 t.Ref(&TabShop::m_TextActive, at + "On/Text").Ref(&TabShop::m_TextInactive, at + "Off/Text");
                 for (const char* look : {"On", "Off"})
-                    t.Child(look, [](TreeBuilder& l) {
+                    t.Child(look, [look](TreeBuilder& l) {
                         Centred(l, {0, 0}, {200, 60});
-                        l.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+                        Faces::Add(l, std::string_view(look) == "On" ? Faces::kTabOn : Faces::kTabOff);
                         TextChild(l, "Text", {0, 0}, {200, 40}, 20);
                     });
             });
+            // Three tabs, clear of the close button in the top-right corner.
             c.Child("TabContainer", [](TreeBuilder& t) {
-                Centred(t, {0, 240}, {680, 64});
+                Centred(t, {-30, 240}, {620, 64});
                 t.Add<engine::HorizontalLayoutGroup>().Add<TabManager>();
             });
             RevealTemplates::BuildScrollView(
                 c, "Content/Rewards", {0, -40}, {680, 440}, RevealTemplates::ScrollAxis::Vertical,
-                [](TreeBuilder& content) { content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}); },
+                [](TreeBuilder& content) {
+                    content.Rect({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+                },
                 [](TreeBuilder& view) {
                     view.Add<GridPoolGroup>([](GridPoolGroup& g) {
                         g.m_CellSize = {120, 120};
