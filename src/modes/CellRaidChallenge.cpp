@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -56,7 +57,8 @@ void CellRaidChallenge::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {640, 110});
-        b.Add<engine::Image>().Add<CellRaidChallenge>();
+        Faces::Add(b, Faces::kCell, true);
+        b.Add<CellRaidChallenge>();
         b.Ref(&CellRaidChallenge::m_TextIndex, "TextIndex")
             .Ref(&CellRaidChallenge::m_GoGroupBattle, "GroupBattle")
             .Ref(&CellRaidChallenge::m_GoButtonBattle, "GroupBattle/ButtonBattle")

@@ -178,20 +178,24 @@ void PopupEventRaid::RegisterTemplate() {
                 });
         },
         [kCellSize](engine::TreeBuilder& c) {
-            TabTemplates::TabBarChild(c, "Content/TabVillage", {0, 260}, {600, 56}, {180, 50},
-                                      {{"TabRain", TAB_RAIN_VILLAGE, -200},
-                                       {"TabSand", TAB_SAND_VILLAGE, 0},
-                                       {"TabMistiness", TAB_MISTINESS_VILLAGE, 200}});
+            // Each tab names its village; a village not open is veiled by its cover.
+            TabTemplates::TabBarChild(
+                c, "Content/TabVillage", {0, 260}, {600, 56}, {180, 50},
+                {{"TabRain", TAB_RAIN_VILLAGE, -200, "LBL_EVENT_RAID_RAIN_VILLAGE"},
+                 {"TabSand", TAB_SAND_VILLAGE, 0, "LBL_EVENT_RAID_SAND_VILLAGE"},
+                 {"TabMistiness", TAB_MISTINESS_VILLAGE, 200, "LBL_EVENT_RAID_MISTINESS_VILLAGE"}});
+            for (const char* tab : {"TabRain", "TabSand", "TabMistiness"})
+                c.Link(std::string("Content/TabVillage/") + tab + "/Text", [](engine::SceneObject* target) {
+                    auto* text = target->Get<engine::Text>();
+                    if (text) text->SetFontSize(18);  // a village's name on one line in both languages
+                    return text != nullptr;
+                });
             struct Cover {
                 const char* name;
-                const char* caption;
                 float x;
             };
-            for (const Cover& cover : {Cover{"BtnBlockRain", "LBL_EVENT_RAID_RAIN_VILLAGE", -200},
-                                       Cover{"BtnBlockSand", "LBL_EVENT_RAID_SAND_VILLAGE", 0},
-                                       Cover{"BtnBlockMistiness", "LBL_EVENT_RAID_MISTINESS_VILLAGE", 200}}) {
-                TextChild(c, std::string(cover.name) + "Label", {cover.x, 230}, {180, 24}, 18);
-                FrameTemplates::BindCaption(c, std::string("Content/") + cover.name + "Label", cover.caption);
+            for (const Cover& cover :
+                 {Cover{"BtnBlockRain", -200}, Cover{"BtnBlockSand", 0}, Cover{"BtnBlockMistiness", 200}}) {
                 c.Child(cover.name, [&cover](engine::TreeBuilder& block) {
                     Centred(block, {cover.x, 260}, {180, 50});
                     block.Add<engine::Image>([](engine::Image& i) {

@@ -26,6 +26,7 @@
 #include "events/PopupGameEvents.h"
 #include "events/ReusedCells.h"
 #include "events/cells/EventSlots.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
@@ -383,7 +384,9 @@ void RewardRow(engine::TreeBuilder& b, engine::Vec2 position, engine::Vec2 size)
 
 template <class T>
 void RowRoot(engine::TreeBuilder& b, engine::Vec2 size) {
-    b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, size).Add<engine::Image>().template Add<T>();
+    b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, size);
+    Faces::Add(b, Faces::kCell, true);
+    b.template Add<T>();
 }
 
 template <class T>
@@ -460,10 +463,17 @@ void RegisterTemplates() {
             .Ref(&C::m_Tick, "Tick")
             .Ref(&C::m_Flowing, "Flowing")
             .Ref(&C::m_TextCountdown, "TextCountdown");
-        ImageChild(b, "Flowing", {0, 10}, {128, 128});
+        // The day to claim glows; a claimed day is veiled and ticked.
+        const auto mark = [&b](const char* name, engine::Vec2 size, std::string_view face) {
+            b.Child(name, [&](engine::TreeBuilder& m) {
+                DialogTemplates::Centred(m, {0, 10}, size);
+                Faces::Add(m, face);
+            });
+        };
+        mark("Flowing", {128, 128}, Faces::kSelect);
         ItemTemplates::GameItemChild(b, "GameItem", {0, 10});
-        ImageChild(b, "Cover", {0, 10}, {120, 120});
-        ImageChild(b, "Tick", {0, 10}, {60, 60});
+        mark("Cover", {120, 120}, Faces::kVeil);
+        mark("Tick", {60, 60}, Faces::kCheck);
         TextChild(b, "TextCountdown", {0, -60}, {128, 26}, 16);
     });
     engine::Templates::Register(CellPackEvent::kTemplatePath, [](engine::TreeBuilder& b) {

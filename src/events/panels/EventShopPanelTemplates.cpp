@@ -80,9 +80,10 @@ void RowScroll(engine::TreeBuilder& b, const std::string& at, engine::Vec2 posit
             viewport.Rect({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
             viewport.Add<engine::Image>([](engine::Image& i) { i.SetColor(engine::Color::clear()); });
             viewport.Add<engine::Mask>();
+            // The row as tall as the view, its cells from the left at their own size, centred on it.
             viewport.Child("Content", [](engine::TreeBuilder& content) {
-                content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
-                content.Add<engine::HorizontalLayoutGroup>();
+                content.Rect({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+                RevealTemplates::RowOfCells(content, 0, PopupShowRewards::OFFSET_WITH / 2);
             });
         });
     });
@@ -334,7 +335,7 @@ void RegisterBoss() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupShowRewards::buttonCloseClick);
         },
         [](engine::TreeBuilder& c) {
-            RowScroll(c, "Content/Rewards", {0, 110}, {PopupShowRewards::MAX_WITH, 130});
+            RowScroll(c, "Content/Rewards", {0, 110}, {PopupShowRewards::MAX_WITH, 150});
             RowScroll(c, "Content/Specials", {0, -90}, {PopupShowRewards::MAX_WITH, 150});
             ButtonChild(c, "ButtonClose", {270, 230}, {56, 56});
         });

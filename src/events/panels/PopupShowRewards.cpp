@@ -5,6 +5,7 @@
 #include "engine/LayoutElement.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
+#include "engine/Transform.h"
 #include "events/GameItemEvent.h"
 #include "frame/base/CanvasHelper.h"
 #include "frame/utils/UtilsScene.h"
@@ -30,6 +31,9 @@ void FillRow(engine::SceneObject* container, engine::ScrollView* scroll,
     const float width = PopupShowRewards::RowWidth(content);
     scroll->SetHorizontal(content > width);
     if (auto* layout = scroll->sceneObject()->Get<engine::LayoutElement>()) layout->SetPreferredWidth(width);
+    // No layout sizes the row in the popup: it takes its width itself, centred where it stands.
+    engine::Transform* row = scroll->transform();
+    row->SetSizeDelta({width, row->sizeDelta().y});
 }
 
 }  // namespace

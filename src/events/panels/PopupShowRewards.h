@@ -17,9 +17,10 @@ class PopupShowRewards : public BasePopup {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/GameEvent/PopupShowRewards";
     static constexpr const char* kItemCellPath = "Prefabs/GameEvent/GameItemEvent";
-    static constexpr float MAX_WITH = 320.0f;
+    // Four items show at once, in the 600-wide popup; a cell holds an item cell (120 wide) whole.
+    static constexpr float MAX_WITH = 540.0f;
     static constexpr float OFFSET_WITH = 20.0f;
-    static constexpr float kItemWidth = 90.0f;
+    static constexpr float kItemWidth = 130.0f;
 
     static PopupShowRewards* ShowYourSelf(
         const std::vector<std::shared_ptr<ItemModel>>& lstRewardModel,

@@ -3,6 +3,7 @@
 // reward overview's row widths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "events/GameEventData.h"
 #include "events/panels/PanelFightBossEvent.h"
 #include "events/panels/PopupShowRewards.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/sound/SoundManager.h"
 #include "requests/DataSender.h"
@@ -181,13 +183,14 @@ TEST_F(PanelFightBossEventTest, TheClaimReplacesTheHitAndReloadsAtOnce) {
     EXPECT_EQ(Urls(), std::vector<std::string>{"http://ev.test/detail/40"});
 }
 
-TEST_F(PanelFightBossEventTest, TheRewardOverviewRowsAreTheirContentPlusTwentyAtMost320) {
+TEST_F(PanelFightBossEventTest,
+       TheRewardOverviewRowsAreTheirContentPlusTwentyAtMost540AndShowTheirFirstItemsWhole) {
     eventtest::AddConsumables({ItemConsumable::ITEM_KEY_GOLD});
     const struct {
         size_t count;
         float width;
         bool scrolls;
-    } cases[] = {{2, 200, false}, {6, 320, true}};
+    } cases[] = {{2, 280, false}, {4, 540, false}, {6, 540, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         std::vector<std::shared_ptr<ItemModel>> rewards;
@@ -200,9 +203,24 @@ TEST_F(PanelFightBossEventTest, TheRewardOverviewRowsAreTheirContentPlusTwentyAt
         PopupShowRewards* popup = PopupShowRewards::ShowYourSelf(rewards, rewards);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->m_TfRewards->childCount(), static_cast<int>(c.count));
+        RunFrames(2);
         for (engine::ScrollView* row : {popup->m_ScrollRect.get(), popup->m_ScrollRect1.get()}) {
             EXPECT_FLOAT_EQ(row->sceneObject()->Get<engine::LayoutElement>()->preferredWidth(), c.width);
+            EXPECT_FLOAT_EQ(row->transform()->sizeDelta().x, c.width);
             EXPECT_EQ(row->horizontal(), c.scrolls);
+            // The items the row shows first lie whole inside it.
+            const screenboxes::Box view = screenboxes::BoxOf(*row->viewport->sceneObject());
+            for (int i = 0; i < std::min<int>(4, row->content->sceneObject()->childCount()); ++i) {
+                SCOPED_TRACE(i);
+                const engine::SceneObject* item =
+                    row->content->sceneObject()->GetChild(i)->FindChild("GameItem");
+                ASSERT_NE(item, nullptr);
+                const screenboxes::Box box = screenboxes::BoxOf(*item);
+                EXPECT_GE(box.left, view.left - 0.5f) << box << " in " << view;
+                EXPECT_LE(box.right, view.right + 0.5f) << box << " in " << view;
+                EXPECT_GE(box.bottom, view.bottom - 0.5f) << box << " in " << view;
+                EXPECT_LE(box.top, view.top + 0.5f) << box << " in " << view;
+            }
         }
         EXPECT_TRUE(log.Contains("------- Num reward: " + std::to_string(c.count)));
         popup->buttonCloseClick();
