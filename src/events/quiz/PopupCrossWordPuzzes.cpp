@@ -11,6 +11,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "events/quiz/CellAnswerCrossWordPulzzes.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
@@ -235,8 +236,12 @@ void AnswerChild(TreeBuilder& c, int i) {
         const std::string at = "Content/Answers/" + name;
         DialogTemplates::TextChild(a, "TextIndex", {-165, 0}, {50, 80}, 26);
         DialogTemplates::TextChild(a, "TextAnswer", {25, 0}, {320, 80}, 22);
-        DialogTemplates::ImageChild(a, "CheckTrue", {175, 0}, {40, 40});
-        DialogTemplates::ImageChild(a, "CheckFail", {175, 0}, {40, 40});
+        // A tick on the right answer, a red mark on a wrong one.
+        for (auto [mark, face] : {std::pair{"CheckTrue", Faces::kCheck}, std::pair{"CheckFail", Faces::kDot}})
+            a.Child(mark, [face = face](engine::TreeBuilder& m) {
+                DialogTemplates::Centred(m, {175, 0}, {40, 40});
+                Faces::Add(m, face);
+            });
         a.Ref(&CellAnswerCrossWordPulzzes::answer, at + "/TextAnswer")
             .Ref(&CellAnswerCrossWordPulzzes::indexAnswer, at + "/TextIndex")
             .Ref(&CellAnswerCrossWordPulzzes::touchAnswer, at)
@@ -276,7 +281,10 @@ void PopupCrossWordPuzzes::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &P::ClosePopup);
         },
         [](TreeBuilder& c) {
-            ImageChild(c, "ImageBgr", {0, 0}, {900, 560});
+            c.Child("ImageBgr", [](engine::TreeBuilder& bgr) {
+                Centred(bgr, {0, 0}, {900, 560});
+                Faces::Add(bgr, Faces::kPanel);
+            });
             c.Child("GroupRemain", [](TreeBuilder& g) {
                 Centred(g, {-330, 235}, {200, 40});
                 TextChild(g, "TextNumberQuestionRemain", {0, 0}, {200, 40}, 22);

@@ -178,7 +178,8 @@ void RegisterBoss() {
             TextChild(c, "TextPercentHp", {0, -160}, {420, 24}, 18);
             ButtonChild(c, "ButtonHit", {0, -220}, {220, 64}, "Text");
             ButtonChild(c, "ButtonGetReward", {0, -220}, {220, 64}, "Text");
-            ButtonChild(c, "ButtonInfo", {-380, -220}, {56, 56}, "Text");
+            // Wide enough for its word in either language.
+            ButtonChild(c, "ButtonInfo", {-330, -220}, {170, 56}, "Text");
             ButtonChild(c, "ButtonHelp", {380, -220}, {56, 56}, "Text");
         });
         FrameTemplates::BindCaption(b, "Content/ButtonHit/Text", "LBL_ATTACK");

@@ -15,6 +15,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "frame/base/CanvasHelper.h"
+#include "frame/base/Faces.h"
 #include "frame/pools/HorizontalPoolGroup.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -215,7 +216,7 @@ void PopupEnemyInfo::RegisterTemplate() {
         b.Child("Content", [](engine::TreeBuilder& c) {
             c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 520});
             // The backdrop under the panel takes the touches that miss its controls, as around it.
-            c.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+            Faces::Add(c, Faces::kPanel);
             TextChild(c, "TextTitle", {0, 230}, {560, 44}, 30);
             ButtonChild(c, "ButtonClose", {320, 230}, {100, 48}, "TextClose");
             ImageChild(c, "IconPrice", {-40, 170}, {40, 40});
