@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "eventtemplates/KvBannerEvent.h"
 #include "eventtemplates/KvPackTestSupport.h"
 #include "eventtemplates/packs/KvCellPackValue.h"
 #include "eventtemplates/packs/KvPackValueEvent.h"
+#include "frame/ScreenBoxes.h"
 #include "net/NetTestSupport.h"
 
 namespace {
@@ -22,7 +24,9 @@ constexpr const char* kDetailUrl = "http://ev.test/events/detail/5501?userId=77"
 
 class KvPackValueEventTest : public kvpacktest::PackFixture {
 protected:
-    P* OpenPanel(std::vector<std::string>* urls = nullptr) { return Open<P>(P::kTemplatePath, 5501, 9, urls); }
+    P* OpenPanel(std::vector<std::string>* urls = nullptr) {
+        return Open<P>(P::kTemplatePath, 5501, 9, urls);
+    }
     static std::string Limit(const KvCellPackValue* cell) {
         return cell->m_TextNumbBuy->sceneObject()->activeSelf() ? cell->m_TextNumbBuy->text() : "(hidden)";
     }
@@ -35,6 +39,30 @@ TEST_F(KvPackValueEventTest, OpeningAsksForTheEventsDetail) {
     std::vector<std::string> urls;
     OpenPanel(&urls);
     EXPECT_EQ(urls, std::vector<std::string>{kDetailUrl});
+}
+
+// A pack's reward items (their wrappers, as the row lays them out) keep their size and stand side by
+// side inside its reward row.
+TEST_F(KvPackValueEventTest, APacksRewardItemsLieWithinItsRewardRow) {
+    P* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Reply(P::SV_LOAD_EVENT_DETAIL(), Detail({Pack(1, 3, 20, 200)}));
+    RunFrames(2);
+    const auto cells = panel->Cells();
+    ASSERT_EQ(cells.size(), 1u);
+    const screenboxes::Box row = screenboxes::BoxOf(*cells[0]->m_ScrollRect->sceneObject());
+    std::vector<screenboxes::Box> items;
+    for (GameItem* cell : Items(cells[0]->sceneObject())) {
+        engine::SceneObject* item = cell->sceneObject()->parent();  // the wrapper the row lays out
+        const screenboxes::Box box = screenboxes::BoxOf(*item);
+        EXPECT_TRUE(box.left >= row.left - 0.5f && box.right <= row.right + 0.5f &&
+                    box.bottom >= row.bottom - 0.5f && box.top <= row.top + 0.5f)
+            << item->path() << " " << box << " outside the row " << row;
+        items.push_back(box);
+    }
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_GT(items[0].right - items[0].left, 1.f) << "an item keeps its size";
+    EXPECT_FALSE(screenboxes::Overlap(items[0], items[1]));
 }
 
 TEST_F(KvPackValueEventTest, ACellShowsItsLimitOnlyFromZeroOnAndASoldOutPackOnlyToasts) {
@@ -113,7 +141,8 @@ TEST_F(KvPackValueEventTest, APurchasePaysWithEscapedDataThenReloadsAndPollsUnti
     EXPECT_EQ(SentIds(), std::vector<int>{KvGameEventBehavior::kUpdateBonusAction});
 
     // The 116 ends the poll and reloads.
-    sender->m_NetworkController->QueueReceivedAction(nettest::Action(KvGameEventBehavior::kUpdateBonusAction, {}));
+    sender->m_NetworkController->QueueReceivedAction(
+        nettest::Action(KvGameEventBehavior::kUpdateBonusAction, {}));
     RunFrames(1);
     EXPECT_FALSE(panel->NeedCheckForBonus());
     EXPECT_EQ(Urls(), std::vector<std::string>{kDetailUrl});

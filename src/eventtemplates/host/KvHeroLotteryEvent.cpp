@@ -144,16 +144,13 @@ void KvCellHeroLottery::RegisterTemplate() {
         ItemTemplates::GameItemChild(row, "GameItemHero", {-340, 0});
         TextChild(row, "TextLimitCap", {-160, 40}, {200, 32}, 20);
         TextChild(row, "TextLimit", {60, 40}, {240, 32}, 20);
-        RevealTemplates::BuildScrollView(
-            row, "ScrollRewards", {90, -20}, {600, 100}, RevealTemplates::ScrollAxis::Horizontal,
-            [](TreeBuilder& rewards) {
-                rewards.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 100});
-                rewards.Add<engine::HorizontalLayoutGroup>(
-                    [](engine::HorizontalLayoutGroup& l) { l.SetSpacing(6); });
-                rewards.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                    f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-                });
-            });
+        RevealTemplates::BuildScrollView(row, "ScrollRewards", {90, -20}, {600, 100},
+                                         RevealTemplates::ScrollAxis::Horizontal, [](TreeBuilder& rewards) {
+                                             rewards.Rect({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 100});
+                                             // The item wrappers keep their own size, with room at the row's
+                                             // ends for an item drawn a little larger.
+                                             RevealTemplates::RowOfCells(rewards, 6, 4);
+                                         });
         row.Ref(&KvCellHeroLottery::m_TextLimitCap, "TextLimitCap")
             .Ref(&KvCellHeroLottery::m_TextLimit, "TextLimit")
             .Ref(&KvCellHeroLottery::m_GameItemHeroTarget, "GameItemHero")

@@ -38,15 +38,13 @@ constexpr engine::Vec2 kCellSize{660, 200};
 // A horizontal row of item cells at that place; at is its path from the template's root (its last
 // part names it), which its scroll view's references go by.
 void RewardRow(TreeBuilder& b, const std::string& at, engine::Vec2 position, engine::Vec2 size) {
-    RevealTemplates::BuildScrollView(
-        b, at, position, size, ScrollAxis::Horizontal, [size](TreeBuilder& content) {
-            content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, size.y});
-            content.Add<engine::HorizontalLayoutGroup>(
-                [](engine::HorizontalLayoutGroup& g) { g.SetSpacing(6); });
-            content.Add<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
-                f.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-            });
-        });
+    RevealTemplates::BuildScrollView(b, at, position, size, ScrollAxis::Horizontal,
+                                     [size](TreeBuilder& content) {
+                                         content.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, size.y});
+                                         // The item wrappers keep their own size; an item is drawn a little
+                                         // larger than its wrapper, hence the room at the row's ends.
+                                         RevealTemplates::RowOfCells(content, 6, 4);
+                                     });
 }
 
 void RegisterCell() {
