@@ -4,10 +4,21 @@
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Mask.h"
+#include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 
 namespace KvTemplateParts {
+
+void BarFaces(engine::TreeBuilder& slider, const std::string& path) {
+    if (auto* track = slider.object()->Get<engine::Image>()) Faces::Set(*track, Faces::kBarBack);
+    slider.Link(path + "/FillArea/Fill", [](engine::SceneObject* fill) {
+        auto* image = fill->Get<engine::Image>();
+        if (image) Faces::Set(*image, Faces::kBarFill);
+        return image != nullptr;
+    });
+}
 
 void StackedScroll(engine::TreeBuilder& b) {
     using engine::TreeBuilder;

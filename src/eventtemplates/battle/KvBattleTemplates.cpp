@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "eventtemplates/KvEventTemplates.h"
+#include "eventtemplates/KvTemplateParts.h"
 #include "eventtemplates/battle/KvBrokenSpaceEventV2.h"
 #include "eventtemplates/battle/KvFightBossEvent.h"
 #include "frame/base/Faces.h"
@@ -174,6 +175,7 @@ void RegisterBoss() {
                 Centred(s, {0, -160}, {420, 24});
                 s.Add<engine::Image>().Add<engine::Slider>();
                 FrameTemplates::ProgressBarFill(s, "Content/SliderHp");
+                KvTemplateParts::BarFaces(s, "Content/SliderHp");
             });
             TextChild(c, "TextPercentHp", {0, -160}, {420, 24}, 18);
             ButtonChild(c, "ButtonHit", {0, -220}, {220, 64}, "Text");

@@ -69,6 +69,7 @@ void RegisterCells() {
             Centred(s, {-90, -82}, {420, 22});
             s.Add<engine::Image>().Add<engine::Slider>();
             FrameTemplates::ProgressBarFill(s, "SliderProgress");
+            KvTemplateParts::BarFaces(s, "SliderProgress");
         });
         TextChild(b, "TextProgress", {-90, -82}, {420, 22}, 18);
         TextChild(b, "TextStatus", {220, 0}, {200, 48}, 22);
