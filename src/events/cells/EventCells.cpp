@@ -248,7 +248,8 @@ void CellCheckinEvent::ShowData(int eventId, const CheckinReward& eventReward, e
     }
     for (auto* go : {&m_Cover, &m_Tick, &m_Flowing}) Show(*go, false);
     Show(m_TextCountdown, false);
-    if (!m_Reward.m_ActionText.empty() && m_Reward.m_UrlAction.empty()) {
+    // Claimed: a caption and nothing to do; a day still counting down is not claimed, whatever it says.
+    if (!m_Reward.m_ActionText.empty() && m_Reward.m_UrlAction.empty() && !m_Reward.CheckInWaiting()) {
         Show(m_Cover, true);
         Show(m_Tick, true);
     }

@@ -236,6 +236,7 @@ TEST_F(EventCellsTest, ACheckinDayShowsClaimedClaimableOrCountingDown) {
         {"claimable", "Claim", "claim", 0, false, false, true, false},
         {"to come", "", "", 0, false, false, false, false},
         {"counting", "", "", 3725, false, false, false, true},
+        {"counting with its caption", "Tomorrow", "", 3725, false, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
