@@ -66,11 +66,12 @@ void StageSlot(TreeBuilder& stages, int i) {
     stages.Child(name, [&](TreeBuilder& s) {
         Centred(s, {kStageGap * static_cast<float>(i - kStages / 2), 0}, {120, 120});
         s.Add<engine::Image>().Add<engine::Button>().Add<BrokenSpaceStage>();
-        // A lock over a stage not yet open, a tick over one passed.
+        // A lock on a stage not yet open, a tick on one passed: in its top-right corner, clear of its
+        // name.
         for (auto [mark, face] :
              {std::pair{"ImageLocked", Faces::kLock}, std::pair{"ImagePassed", Faces::kCheck}})
             s.Child(mark, [face = face](TreeBuilder& m) {
-                Centred(m, {0, 0}, {100, 100});
+                Centred(m, {38, 38}, {40, 40});
                 Faces::Add(m, face);
             });
         SpineChild(s, "AttackMarker", at + "AttackMarker", BrokenSpaceStage::kMarkerSkeleton, {0, 0},
