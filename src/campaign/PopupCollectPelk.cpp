@@ -247,13 +247,14 @@ void PopupCollectPelk::RegisterTemplate() {
             FrameTemplates::BindCaption(b, "Content/ButtonClaimX1000/Text", "LBL_CLAIM_PELK_X1000");
         },
         [cell](TreeBuilder& c) {
+            // The six tabs stop short of the close button in the top-right corner.
             TabTemplates::TabBarChild(c, "Content/TabBar", {0, 270}, {900, 56}, {140, 50},
-                                      {{"TabFortress", TAB_FORTRESS, -375, "LBL_FORTRESS"},
-                                       {"TabAbyss", TAB_ABYSS, -225, "LBL_ABYSS"},
-                                       {"TabForest", TAB_FOREST, -75, "LBL_FOREST"},
-                                       {"TabShadow", TAB_SHADOW, 75, "LBL_SHADOW"},
-                                       {"TabDark", TAB_DARK, 225, "LBL_DARK"},
-                                       {"TabLight", TAB_LIGHT, 375, "LBL_LIGHT"}});
+                                      {{"TabFortress", TAB_FORTRESS, -390, "LBL_FORTRESS"},
+                                       {"TabAbyss", TAB_ABYSS, -240, "LBL_ABYSS"},
+                                       {"TabForest", TAB_FOREST, -90, "LBL_FOREST"},
+                                       {"TabShadow", TAB_SHADOW, 60, "LBL_SHADOW"},
+                                       {"TabDark", TAB_DARK, 210, "LBL_DARK"},
+                                       {"TabLight", TAB_LIGHT, 360, "LBL_LIGHT"}});
             TextChild(c, "TextValuePelk", {-300, 210}, {300, 40}, 24);
             ImageChild(c, "ImgBonusFaction", {300, 210}, {48, 48});
             c.Child("CellTemplate", [cell](TreeBuilder& t) { Centred(t, {0, 0}, cell); });

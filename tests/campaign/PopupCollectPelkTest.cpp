@@ -11,6 +11,7 @@
 #include "campaign/PopupCollectPelk.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/ScreenBoxes.h"
 #include "frame/TestWords.h"
 #include "frame/pools/GridPoolGroup.h"
 #include "frame/popups/PopupBlockTouch.h"
@@ -98,6 +99,24 @@ TEST_F(PopupCollectPelkTest, FactionTabsAndClaimButtonsShowTheirCaptions) {
         {"ButtonClaimX10/Text", "Claim x10"},    {"ButtonClaimX100/Text", "Claim x100"},
         {"ButtonClaimX1000/Text", "Claim x1000"}};
     for (const auto& [path, caption] : captions) EXPECT_EQ(TextOf(content + path), caption) << path;
+}
+
+// Its six tabs, the help and the close stand apart: none lies over another.
+TEST_F(PopupCollectPelkTest, ItsTabsHelpAndCloseLieApart) {
+    PopupCollectPelk* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    engine::SceneObject* content = popup->sceneObject()->FindChild("Content");
+    ASSERT_NE(content, nullptr);
+    std::vector<std::pair<std::string, screenboxes::Box>> controls;
+    for (const char* tab : {"TabFortress", "TabAbyss", "TabForest", "TabShadow", "TabDark", "TabLight"})
+        controls.emplace_back(tab, screenboxes::BoxOf(*content->FindChild("TabBar")->FindChild(tab)));
+    controls.emplace_back("help", screenboxes::BoxOf(*content->FindChild("ButtonHelp")));
+    controls.emplace_back("close", screenboxes::BoxOf(*content->FindChild("ButtonClose")));
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(screenboxes::Overlap(controls[i].second, controls[j].second))
+                << controls[i].first << " " << controls[i].second << " over " << controls[j].first << " "
+                << controls[j].second;
 }
 
 TEST_F(PopupCollectPelkTest, TabsMapToFactionsAndOtherTabsToTheAbyss) {
