@@ -7,17 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CanvasSkeleton.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/testing/LogCapture.h"
 #include "events/EventTestSupport.h"
 #include "eventtemplates/KvShelterTestSupport.h"
 #include "eventtemplates/shelter/KvBoxEasterStatues.h"
 #include "eventtemplates/shelter/KvEasterPrayEvent.h"
 #include "eventtemplates/shelter/KvEasterStatue.h"
 #include "eventtemplates/shelter/PopupEasterPrayRewards.h"
-#include "frame/popups/PopupMessage.h"
 #include "frame/pools/GridPoolGroup.h"
+#include "frame/popups/PopupMessage.h"
 #include "frame/popups/Toast.h"
 #include "frame/widgets/TabManager.h"
 #include "state/items/ItemConsumable.h"
@@ -28,11 +30,14 @@ namespace {
 constexpr int kEventId = 5302;
 
 std::string StatueJson(const std::string& name, const std::string& urls, const std::string& current = "") {
-    return R"({"name": ")" + name + R"(", "image": "", "randomRewards": ["[1,5000]", "[2,20]"], "currentReward": ")" +
-           current + R"(", "exchangeCost": "[3,1,67,2]", "limitDesc": "1/3", "limit": 3)" + urls + "}";
+    return R"({"name": ")" + name +
+           R"(", "image": "", "randomRewards": ["[1,5000]", "[2,20]"], "currentReward": ")" + current +
+           R"(", "exchangeCost": "[3,1,67,2]", "limitDesc": "1/3", "limit": 3)" + urls + "}";
 }
-const std::string kAll = R"(, "activateUrl": "e/0/on?s={sessionId}", "refreshUrl": "e/0/roll?s={sessionId}", "exchangeUrl": "e/0/take?s={sessionId}")";
-const std::string kActivateOnly = R"(, "activateUrl": "e/1/on?s={sessionId}", "refreshUrl": "", "exchangeUrl": "")";
+const std::string kAll =
+    R"(, "activateUrl": "e/0/on?s={sessionId}", "refreshUrl": "e/0/roll?s={sessionId}", "exchangeUrl": "e/0/take?s={sessionId}")";
+const std::string kActivateOnly =
+    R"(, "activateUrl": "e/1/on?s={sessionId}", "refreshUrl": "", "exchangeUrl": "")";
 const std::string kNone = R"(, "activateUrl": "", "refreshUrl": "", "exchangeUrl": "")";
 
 std::string DetailJson(const std::vector<std::string>& statues) {
@@ -43,7 +48,8 @@ std::string DetailJson(const std::vector<std::string>& statues) {
            list + "]}";
 }
 std::string ThreeStatues() {
-    return DetailJson({StatueJson("Dawn", kAll), StatueJson("Noon", kActivateOnly), StatueJson("Dusk", kNone)});
+    return DetailJson(
+        {StatueJson("Dawn", kAll), StatueJson("Noon", kActivateOnly), StatueJson("Dusk", kNone)});
 }
 
 class KvEasterPrayEventTest : public kvtest::ShelterFixture {
@@ -144,7 +150,8 @@ TEST_F(KvEasterPrayEventTest, EachStatueShowsTheButtonsOfItsUrls) {
         int front;
         std::vector<bool> buttons;  // activate, refresh, exchange
         bool emptyLook;
-    } cases[] = {{0, {true, true, true}, true}, {2, {false, false, false}, false}, {1, {true, false, false}, true}};
+    } cases[] = {
+        {0, {true, true, true}, true}, {2, {false, false, false}, false}, {1, {true, false, false}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.front);
         EXPECT_EQ(SelectedIndex(), c.front);
@@ -158,8 +165,21 @@ TEST_F(KvEasterPrayEventTest, EachStatueShowsTheButtonsOfItsUrls) {
     EXPECT_EQ(panel->m_TextLimit->text(), "1/3");
 }
 
+// A statue whose detail names no figure shows none, and that is no fault to log.
+TEST_F(KvEasterPrayEventTest, AStatueNamingNoFigureShowsNoneAndLogsNothing) {
+    engine::testing::LogCapture log;
+    Detail(ThreeStatues());
+    for (const auto& statue : box->m_ListStatue) {
+        ASSERT_TRUE(statue->m_StatueSkeleton);
+        EXPECT_FALSE(statue->m_StatueSkeleton->sceneObject()->activeSelf());
+        EXPECT_FALSE(statue->m_TextName->text().empty());
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
 TEST_F(KvEasterPrayEventTest, AStatueWithACurrentRewardShowsItInPlaceOfTheEmptyLook) {
-    Detail(DetailJson({StatueJson("Dawn", kAll, "[3,1,66,1]"), StatueJson("Noon", kNone), StatueJson("Dusk", kNone)}));
+    Detail(DetailJson(
+        {StatueJson("Dawn", kAll, "[3,1,66,1]"), StatueJson("Noon", kNone), StatueJson("Dusk", kNone)}));
     KvEasterStatue* statue = box->m_ListStatue[0].get();
     EXPECT_TRUE(statue->m_GameItemExchange->activeSelf());
     EXPECT_FALSE(statue->m_GameItemNull->activeSelf());
@@ -170,9 +190,7 @@ TEST_F(KvEasterPrayEventTest, ThreeRightShiftsComeBackToTheStartAndShiftsWaitHal
     Detail(ThreeStatues());
     EXPECT_FLOAT_EQ(box->m_ListStatue[0]->CurrentScale(), 1.1f);
     EXPECT_FLOAT_EQ(box->m_ListStatue[1]->CurrentScale(), 0.7f);
-    const struct {
-        int offset, front;
-    } steps[] = {{1, 2}, {2, 1}, {0, 0}};
+    const struct { int offset, front; } steps[] = {{1, 2}, {2, 1}, {0, 0}};
     for (const auto& s : steps) {
         box->ShiftRight();
         EXPECT_EQ(box->PosOffset(), s.offset);
@@ -216,9 +234,7 @@ TEST_F(KvEasterPrayEventTest, ASideTapTurnsAndOpensTheRewardsLaterAndAFrontTapAt
 
 TEST_F(KvEasterPrayEventTest, TheRewardsPopupOpensOnTheAskedTabOrTheFirst) {
     Detail(ThreeStatues());
-    const struct {
-        int asked, shown;
-    } cases[] = {{1, 1}, {2, 2}, {5, 0}, {-1, 0}};
+    const struct { int asked, shown; } cases[] = {{1, 1}, {2, 2}, {5, 0}, {-1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
         auto* popup = PopupEasterPrayRewards::ShowUp(panel->_eventData, c.asked);
@@ -288,7 +304,8 @@ TEST_F(KvEasterPrayEventTest, ALaterDetailRefreshesInPlaceAndKeepsTheTurn) {
     box->ShiftRight();
     RunFor(0.6f);
     ASSERT_EQ(SelectedIndex(), 2);
-    Detail(DetailJson({StatueJson("Dawn", kAll), StatueJson("Noon", kActivateOnly), StatueJson("Dusk", kAll)}));
+    Detail(
+        DetailJson({StatueJson("Dawn", kAll), StatueJson("Noon", kActivateOnly), StatueJson("Dusk", kAll)}));
     EXPECT_EQ(box->PosOffset(), 1);
     EXPECT_EQ(SelectedIndex(), 2);
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true})) << "the front statue's new URLs";

@@ -1,10 +1,10 @@
 #include "eventtemplates/shelter/KvEasterStatue.h"
 
 #include "content/ResourceHelper.h"
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
 #include "engine/AnimationState.h"
 #include "engine/CanvasSkeleton.h"
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
 #include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -17,7 +17,9 @@
 void KvEasterStatue::SetStatueData(const KvEasterStatueData& data) {
     m_StatueData = data;
     if (m_TextName) m_TextName->SetText(data.m_Name);
-    if (m_StatueSkeleton) {
+    // A statue that names no figure shows its name and reward alone.
+    if (m_StatueSkeleton) m_StatueSkeleton->sceneObject()->SetActive(!data.m_PathStatue.empty());
+    if (m_StatueSkeleton && !data.m_PathStatue.empty()) {
         ResourceHelper::LoadEventSkeleton(*m_StatueSkeleton, data.m_PathStatue);
         if (!m_StatueSkeleton->state())
             engine::Debug::LogError("----- NULL ANIMATION STATE STATUE");
@@ -41,7 +43,8 @@ void KvEasterStatue::SetStatueData(const KvEasterStatueData& data) {
         return;
     }
     if (m_GameItemExchange) m_GameItemExchange->SetActive(false);
-    const bool anyAction = !data.m_ActiveUrl.empty() || !data.m_RefreshUrl.empty() || !data.m_ExchangeUrl.empty();
+    const bool anyAction =
+        !data.m_ActiveUrl.empty() || !data.m_RefreshUrl.empty() || !data.m_ExchangeUrl.empty();
     if (m_GameItemNull) m_GameItemNull->SetActive(anyAction);
 }
 
