@@ -52,6 +52,7 @@ void PopupUnlockHeroConfirm::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonUnlock",
                                       &PopupUnlockHeroConfirm::ButtonUnlockClicked);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupUnlockHeroConfirm::ButtonCloseClicked);
+            FrameTemplates::BindCaption(b, "Content/ButtonUnlock/TextUnlock", "LBL_UNLOCK");
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 150}, {560, 44}, 30);

@@ -41,11 +41,12 @@ struct SlotRow {
 };
 
 // The slots in loading order, with the hero's key of each.
+// Inside the 540-pixel tab, either side of the artifact and the stone.
 constexpr std::array<SlotRow, 4> kSlots{{
-    {EquipmentType::WEAPON, "SlotWeapon", &HeroModel::m_WeaponKey, {-260, 120}},
-    {EquipmentType::ARMOR, "SlotArmor", &HeroModel::m_ArmorKey, {-260, -20}},
-    {EquipmentType::SHOES, "SlotShoes", &HeroModel::m_ShoesKey, {260, 120}},
-    {EquipmentType::ACCESSORY, "SlotAccessory", &HeroModel::m_AccessoryKey, {260, -20}},
+    {EquipmentType::WEAPON, "SlotWeapon", &HeroModel::m_WeaponKey, {-200, 120}},
+    {EquipmentType::ARMOR, "SlotArmor", &HeroModel::m_ArmorKey, {-200, -20}},
+    {EquipmentType::SHOES, "SlotShoes", &HeroModel::m_ShoesKey, {200, 120}},
+    {EquipmentType::ACCESSORY, "SlotAccessory", &HeroModel::m_AccessoryKey, {200, -20}},
 }};
 
 std::string TypeName(EquipmentType type) {

@@ -182,34 +182,36 @@ void PanelSpecialEquip::BuildTab(engine::TreeBuilder& b) {
     using namespace infotab;
     const std::string unlock = I2LanguagesHelper::GetTranslation("LBL_SPECIAL_EQUIP_UNLOCK");
     const std::string upgrade = I2LanguagesHelper::GetTranslation("LBL_UPGRADE");
+    // Two pieces side by side in the 540-pixel tab, the help button at the tab's top right.
+    static constexpr float kWide = 250;
     auto piece = [&](float x, const char* picture, const char* name) {
         b.Child(name, [&](engine::TreeBuilder& g) {
-            Place(g, {x, 0}, {400, 560});
-            Image(g, picture, {0, 170}, {150, 150});
-            Text(g, "TextName", {0, 70}, {360, 40}, 26);
-            Text(g, "TextLevel", {0, 20}, {360, 40});
-            Text(g, "TextNormal", {0, -25}, {360, 40});
-            Text(g, "TextPercent", {0, -70}, {360, 40});
+            Place(g, {x, 0}, {kWide + 10, 560});
+            Image(g, picture, {0, 170}, {120, 120});
+            Text(g, "TextName", {0, 70}, {kWide, 40}, 26);
+            Text(g, "TextLevel", {0, 20}, {kWide, 40});
+            Text(g, "TextNormal", {0, -25}, {kWide, 40});
+            Text(g, "TextPercent", {0, -70}, {kWide, 40});
             g.Child("Stars", [](engine::TreeBuilder& s) {
-                Place(s, {0, -125}, {360, 40});
+                Place(s, {0, -125}, {kWide, 40});
                 s.Child("Curved", [](engine::TreeBuilder& c) {
-                    Place(c, {0, 0}, {360, 40});
+                    Place(c, {0, 0}, {kWide, 40});
                     CurvedItem::Build(c);
                 });
             });
             g.Child("Lock", [&](engine::TreeBuilder& l) {
-                Place(l, {0, -125}, {360, 60});
+                Place(l, {0, -125}, {kWide, 60});
                 l.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kVeil); });
                 Button(l, "ButtonUnlock", {0, 0}, {200, 56}, unlock);
             });
-            Image(g, "Notify", {170, 250}, {30, 30});
+            Image(g, "Notify", {115, 250}, {30, 30});
             Faces::Set(*g.object()->FindChild("Notify")->Get<engine::Image>(), Faces::kDot);
-            Button(g, "ButtonUpgrade", {0, -220}, {220, 64}, upgrade);
+            Button(g, "ButtonUpgrade", {0, -220}, {200, 64}, upgrade);
         });
     };
-    piece(-220, "ImageClass", "Weapon");
-    piece(220, "ImageFaction", "Armor");
-    Button(b, "ButtonHelp", {400, 260}, {56, 56}, "?");
+    piece(-135, "ImageClass", "Weapon");
+    piece(135, "ImageFaction", "Armor");
+    Button(b, "ButtonHelp", {240, 200}, {56, 56}, "?");
     engine::SceneObject* self = b.object();
     b.Add<PanelSpecialEquip>([self](PanelSpecialEquip& p) {
         p.m_TextLevelAttack = Find<engine::Text>(self, "Weapon/TextLevel");

@@ -195,32 +195,17 @@ void PopupSpecialEquipUpgrade::RegisterTemplate() {
             Button(c, "ButtonClose", {420, 280}, {56, 56}, "X");
             Text(c, "TextTitle", {0, 280}, {400, 44}, 30);
             TabTemplates::TabBarChild(c, "Content/TabRankRole", {0, 215}, {420, 50}, {200, 46},
-                                      {{"TabAttack", TAB_ATTACK, -105}, {"TabArmor", TAB_ARMOR, 105}});
+                                      {{"TabAttack", TAB_ATTACK, -105, "LBL_EPIC_WEAPON"},
+                                       {"TabArmor", TAB_ARMOR, 105, "LBL_EPIC_ARMOR"}});
             piece(c, "Attack", -220);
             piece(c, "Armor", 220);
-            TabTemplates::TabBarChild(
-                c, "Content/TabInfo", {0, 40}, {420, 50}, {200, 46},
-                {{"TabStrengthen", TAB_STRENGTHEN, -105}, {"TabCoodirnation", TAB_COODIRNATION, 105}});
-            // Captions over the tabs (the panel tabs carry the panels' fixed titles).
-            for (auto [name, caption, x, y] :
-                 {std::tuple{"LabelAttack", I2LanguagesHelper::GetTranslation("LBL_EPIC_WEAPON"), -105.f,
-                             215.f},
-                  std::tuple{"LabelArmor", I2LanguagesHelper::GetTranslation("LBL_EPIC_ARMOR"), 105.f, 215.f},
-                  std::tuple{"LabelStrengthen", std::string("Enhance"), -105.f, 40.f},
-                  std::tuple{"LabelCoordination", std::string("Star"), 105.f, 40.f}}) {
-                const std::string label = caption;
-                const engine::Vec2 at{x, y};
-                c.Child(name, [label, at](TreeBuilder& l) {
-                    Place(l, at, {200, 40});
-                    l.Add<engine::Text>([label](engine::Text& t) {
-                        t.SetText(label);
-                        t.SetAlignment(engine::TextAnchor::MiddleCenter);
-                        t.SetRaycastTarget(false);
-                    });
-                });
-            }
+            TabTemplates::TabBarChild(c, "Content/TabInfo", {0, 40}, {420, 50}, {200, 46},
+                                      {{"TabStrengthen", TAB_STRENGTHEN, -105, "LBL_EPIC_ENHANCE"},
+                                       {"TabCoodirnation", TAB_COODIRNATION, 105, "LBL_EPIC_STAR"}});
             Image(c, "NotifyStrengthen", {-20, 60}, {20, 20});
             Image(c, "NotifyCoordination", {190, 60}, {20, 20});
+            for (const char* dot : {"NotifyStrengthen", "NotifyCoordination"})
+                Faces::Set(*c.object()->FindChild(dot)->Get<engine::Image>(), Faces::kDot);
             c.Child("FieldNguyenLieu", [](TreeBuilder& f) {
                 Place(f, {330, 40}, {180, 50});
                 Image(f, "Icon", {-50, 0}, {44, 44});
@@ -247,7 +232,8 @@ void PopupSpecialEquipUpgrade::RegisterTemplate() {
                 for (int i = 0; i < 3; ++i)
                     FiledResourceItem::Build(p, "Content/PanelStrengthen", "Fee" + std::to_string(i),
                                              {-170.f + 170.f * static_cast<float>(i), -60});
-                Button(p, "ButtonUpgrade", {0, -130}, {220, 60},
+                // Inside the content's bottom edge.
+                Button(p, "ButtonUpgrade", {0, -112}, {220, 52},
                        I2LanguagesHelper::GetTranslation("LBL_UPGRADE"));
                 p.Add<PanelEpicEquipmentStrengthen>([&p](PanelEpicEquipmentStrengthen& panel) {
                     engine::SceneObject* self = p.object();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ResourceHelper.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSkeleton.h"
@@ -14,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/HorizontalPoolGroup.h"
 #include "frame/popups/DialogTemplates.h"
@@ -63,16 +65,29 @@ void BuildOrbPanel(TreeBuilder& p) {
         const HeroFaction faction = badge.faction;
         p.Child(badge.name, [at, faction, x = badge.x](TreeBuilder& c) {
             Centred(c, {x, 80}, {130, 180});
-            c.Add<engine::Image>().Add<engine::Button>().Add<SummonFactionSelect>(
-                [faction](SummonFactionSelect& s) { s.m_Faction = faction; });
-            c.Child("Content", [](TreeBuilder& content) {
+            c.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); })
+                .Add<engine::Button>()
+                .Add<SummonFactionSelect>([faction](SummonFactionSelect& s) { s.m_Faction = faction; });
+            // The faction's badge, raised to the point when chosen.
+            c.Child("Content", [faction](TreeBuilder& content) {
                 Centred(content, {0, 0}, {110, 110});
-                content.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+                content.Add<engine::Image>([faction](engine::Image& i) {
+                    i.SetSprite(ResourceHelper::LoadFactionSprite(faction, 0));
+                    i.SetRaycastTarget(false);
+                });
             });
-            ImageChild(c, "PointSelect", {0, 30}, {4, 4});
+            // Only a position for the raise: drawn clear.
+            c.Child("PointSelect", [](TreeBuilder& point) {
+                Centred(point, {0, 30}, {4, 4});
+                point.Add<engine::Image>([](engine::Image& i) {
+                    i.SetColor({1, 1, 1, 0});
+                    i.SetRaycastTarget(false);
+                });
+            });
             c.Child("ImageSelect", [](TreeBuilder& s) {
                 Centred(s, {0, -70}, {110, 20});
-                s.Active(false).Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+                s.Active(false);
+                Faces::Add(s, Faces::kSelect);
             });
             c.Ref(&SummonFactionSelect::m_GoContent, at + "/Content")
                 .Ref(&SummonFactionSelect::m_GoPointSelect, at + "/PointSelect")
@@ -97,8 +112,8 @@ void BuildOrbPanel(TreeBuilder& p) {
 
 void BuildHeroPicker(TreeBuilder& l) {
     const std::string at = "PanelBlessing/PanelHeroList";
-    DialogTemplates::Centred(l, {0, -230}, {1000, 150});
-    l.Add<engine::Image>().Add<PanelHeroList>();
+    DialogTemplates::Centred(l, {0, -220}, {1000, 150});
+    l.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kPanel); }).Add<PanelHeroList>();
     TabTemplates::TabBarChild(l, at + "/PanelFilter", {0, 100}, {540, 40}, {80, 40},
                               {{"TabLight", PanelHeroList::TAB_BTN_LIGHT, -225},
                                {"TabDark", PanelHeroList::TAB_BTN_DARK, -135},
@@ -141,10 +156,11 @@ void BuildBlessingPanel(TreeBuilder& p) {
     Skeleton(p, "SpineInput", {-260, 60});
     Skeleton(p, "SpineOutput", {260, 60});
     Skeleton(p, "SpineArrow", {0, 60});
-    TextChild(p, "TextBlessingCost", {0, -80}, {200, 36}, 24);
+    // The cost, the replace button and the hero list stacked without touching, the list on the screen.
+    TextChild(p, "TextBlessingCost", {0, -70}, {200, 36}, 24);
     p.Child("GroupActionReplace", [](TreeBuilder& g) {
-        Centred(g, {0, -140}, {400, 80});
-        ButtonChild(g, "ButtonReplace", {0, 0}, {220, 70}, "Text");
+        Centred(g, {0, -120}, {400, 60});
+        ButtonChild(g, "ButtonReplace", {0, 0}, {220, 56}, "Text");
     });
     // Below the two hero cards: its buttons are wider than the gap between them. The hero list it
     // replaces is hidden while the player confirms.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/DbManager.h"
+#include "content/ResourceHelper.h"
 #include "engine/AnimationState.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -18,6 +19,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/gates/NotificationManager.h"
 #include "frame/popups/DialogTemplates.h"
@@ -43,6 +45,7 @@
 #include "startup/TutorialManager.h"
 #include "state/bonus/BonusModel.h"
 #include "state/context/GameContext.h"
+#include "state/items/ItemConsumable.h"
 #include "state/items/ItemShard.h"
 #include "state/items/PlayerInventory.h"
 #include "state/models/HeroFaction.h"
@@ -516,12 +519,23 @@ void SummonScrollScene::RegisterScene() {
                     p.Add<PanelBasicSummon>();
                 for (const char* button : {"Button1Free", "Button1Scroll", "Button10Scroll"}) {
                     const float x = std::string(button) == "Button10Scroll" ? 200.f : -200.f;
-                    p.Child(button, [x](TreeBuilder& bt) {
+                    const bool free = std::string(button) == "Button1Free";
+                    p.Child(button, [x, free, heroic](TreeBuilder& bt) {
                         Centred(bt, {x, 0}, {240, 80});
                         bt.Add<engine::Image>().Add<engine::Button>();
                         TextChild(bt, "Text", {20, 0}, {180, 70}, 22);
                         ImageChild(bt, "Icon", {-90, 0}, {44, 44});
                         ImageChild(bt, "IconGem", {-90, 0}, {44, 44});
+                        // The price: the panel's scroll, or gems when the heroic scrolls run short
+                        // (the heroic panel switches the two); a free summon shows none.
+                        engine::SceneObject* icon = bt.object()->FindChild("Icon");
+                        engine::SceneObject* gem = bt.object()->FindChild("IconGem");
+                        icon->Get<engine::Image>()->SetSprite(ResourceHelper::LoadItemConsumableSprite(
+                            heroic ? ItemConsumable::ITEM_KEY_HEROIC_SUMMON_SCROLL
+                                   : ItemConsumable::ITEM_KEY_BASIC_SUMMON_SCROLL));
+                        gem->Get<engine::Image>()->SetSprite(Utils::LoadSprite("IconCurrency", "icon_gem"));
+                        icon->SetActive(!free);
+                        gem->SetActive(false);
                     });
                 }
                 p.Child("GroupCountDown", [](TreeBuilder& g) {
