@@ -157,7 +157,7 @@ void PopupSpecialEquipUpgrade::RegisterTemplate() {
             Text(g, "TextNormal", {40, 0}, {200, 34});
             Text(g, "TextPercent", {40, -35}, {200, 34});
             stars(g, "Stars", {0, -75});
-            Image(g, "Notify", {130, 80}, {24, 24});
+            Image(g, "Notify", {120, 60}, {24, 24});
             Faces::Set(*g.object()->FindChild("Notify")->Get<engine::Image>(), Faces::kDot);
         });
     };
@@ -194,16 +194,17 @@ void PopupSpecialEquipUpgrade::RegisterTemplate() {
         [piece, stars](TreeBuilder& c) {
             Button(c, "ButtonClose", {420, 280}, {56, 56}, "X");
             Text(c, "TextTitle", {0, 280}, {400, 44}, 30);
-            TabTemplates::TabBarChild(c, "Content/TabRankRole", {0, 215}, {420, 50}, {200, 46},
-                                      {{"TabAttack", TAB_ATTACK, -105, "LBL_EPIC_WEAPON"},
-                                       {"TabArmor", TAB_ARMOR, 105, "LBL_EPIC_ARMOR"}});
-            piece(c, "Attack", -220);
-            piece(c, "Armor", 220);
-            TabTemplates::TabBarChild(c, "Content/TabInfo", {0, 40}, {420, 50}, {200, 46},
-                                      {{"TabStrengthen", TAB_STRENGTHEN, -105, "LBL_EPIC_ENHANCE"},
-                                       {"TabCoodirnation", TAB_COODIRNATION, 105, "LBL_EPIC_STAR"}});
-            Image(c, "NotifyStrengthen", {-20, 60}, {20, 20});
-            Image(c, "NotifyCoordination", {190, 60}, {20, 20});
+            // The two pieces at the content's sides, the tabs between them.
+            TabTemplates::TabBarChild(c, "Content/TabRankRole", {0, 215}, {300, 50}, {140, 46},
+                                      {{"TabAttack", TAB_ATTACK, -75, "LBL_EPIC_WEAPON"},
+                                       {"TabArmor", TAB_ARMOR, 75, "LBL_EPIC_ARMOR"}});
+            piece(c, "Attack", -300);
+            piece(c, "Armor", 300);
+            TabTemplates::TabBarChild(c, "Content/TabInfo", {0, 40}, {300, 50}, {140, 46},
+                                      {{"TabStrengthen", TAB_STRENGTHEN, -75, "LBL_EPIC_ENHANCE"},
+                                       {"TabCoodirnation", TAB_COODIRNATION, 75, "LBL_EPIC_STAR"}});
+            Image(c, "NotifyStrengthen", {-15, 60}, {20, 20});
+            Image(c, "NotifyCoordination", {135, 60}, {20, 20});
             for (const char* dot : {"NotifyStrengthen", "NotifyCoordination"})
                 Faces::Set(*c.object()->FindChild(dot)->Get<engine::Image>(), Faces::kDot);
             c.Child("FieldNguyenLieu", [](TreeBuilder& f) {

@@ -42,12 +42,16 @@ struct Badge {
     const char* name;
     HeroFaction faction;
     float x;
+    const char* caption;  // the faction's name, a text key
 };
 // The badges the orb panel offers, left to right.
 constexpr Badge kBadges[] = {
-    {"BadgeAbyss", HeroFaction::ABYSS, -375},      {"BadgeForest", HeroFaction::FOREST, -225},
-    {"BadgeFortress", HeroFaction::FORTRESS, -75}, {"BadgeShadow", HeroFaction::SHADOW, 75},
-    {"BadgeDark", HeroFaction::DARK, 225},         {"BadgeLight", HeroFaction::LIGHT, 375},
+    {"BadgeAbyss", HeroFaction::ABYSS, -375, "LBL_ABYSS"},
+    {"BadgeForest", HeroFaction::FOREST, -225, "LBL_FOREST"},
+    {"BadgeFortress", HeroFaction::FORTRESS, -75, "LBL_FORTRESS"},
+    {"BadgeShadow", HeroFaction::SHADOW, 75, "LBL_SHADOW"},
+    {"BadgeDark", HeroFaction::DARK, 225, "LBL_DARK"},
+    {"BadgeLight", HeroFaction::LIGHT, 375, "LBL_LIGHT"},
 };
 
 void Skeleton(TreeBuilder& parent, const char* name, engine::Vec2 position) {
@@ -63,7 +67,7 @@ void BuildOrbPanel(TreeBuilder& p) {
     for (const Badge& badge : kBadges) {
         const std::string at = std::string("PanelOrb/") + badge.name;
         const HeroFaction faction = badge.faction;
-        p.Child(badge.name, [at, faction, x = badge.x](TreeBuilder& c) {
+        p.Child(badge.name, [at, faction, x = badge.x, caption = badge.caption](TreeBuilder& c) {
             Centred(c, {x, 80}, {130, 180});
             c.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); })
                 .Add<engine::Button>()
@@ -84,8 +88,11 @@ void BuildOrbPanel(TreeBuilder& p) {
                     i.SetRaycastTarget(false);
                 });
             });
+            // The faction's name under its badge, the chosen mark below the name.
+            TextChild(c, "TextName", {0, -66}, {126, 28}, 20);
+            FrameTemplates::BindCaption(c, at + "/TextName", caption);
             c.Child("ImageSelect", [](TreeBuilder& s) {
-                Centred(s, {0, -70}, {110, 20});
+                Centred(s, {0, -84}, {110, 10});
                 s.Active(false);
                 Faces::Add(s, Faces::kSelect);
             });

@@ -154,7 +154,11 @@ void SummonScrollScene::OnTabActive(int, int t) {
     if (m_HeroicSummon) m_HeroicSummon->sceneObject()->SetActive(t == TAB_LEGEND_SUMMON);
     if (m_HeroSpecial) m_HeroSpecial->SetActive(t == TAB_SPECIAL_SUMMON);
     m_TabIdLast = t;
-    if (m_TabManager) m_TabManager->m_TabId = t;
+    if (m_TabManager) {
+        m_TabManager->m_TabId = t;
+        // The chosen tab shows its chosen look, also when the scene opens on it.
+        m_TabManager->SetTabActive(t);
+    }
     pathSpine = std::string(kPortalPath) + idSpine + "_SkeletonData";
     if (m_SpineActionSummon) {
         // Reloading re-initialises the portal, which drops every handler of its old state.
@@ -489,6 +493,7 @@ void SummonScrollScene::RegisterScene() {
                 FrameTemplates::ProgressBarFill(s, "GroupEnergy/SliderEnergy");
             });
             ImageChild(g, "EnergyFull", {-40, 0}, {340, 40});
+            Faces::Set(*g.object()->FindChild("EnergyFull")->Get<engine::Image>(), Faces::kBarFill);
             g.Child("EnergyFly", [](TreeBuilder& s) {
                 Centred(s, {-40, 0}, {340, 60});
                 s.Active(false);
