@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "frame/base/Faces.h"
 
 void CurvedItem::SetStar(int heroStar) {
     const std::array<std::vector<engine::Ref<engine::SceneObject>>*, 3> arcs{&listStar1, &listStar2,
@@ -49,7 +50,7 @@ void CurvedItem::Build(engine::TreeBuilder& b) {
             b.Child("Star" + std::to_string(arc) + "_" + std::to_string(i), [i](engine::TreeBuilder& s) {
                 s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-60.f + 30.f * static_cast<float>(i), 0},
                        {28, 28});
-                s.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+                Faces::Add(s, Faces::kStar);
             });
     b.Add<CurvedItem>([self](CurvedItem& curved) {
         const std::array<std::vector<engine::Ref<engine::SceneObject>>*, 3> arcs{
