@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -105,10 +106,12 @@ TEST_F(PopupHeroESkillTest, ATwelveStarHeroHasChiStarsForItsFirstTwoGroupsOnly) 
     auto* popup = Open(12, {1, 2, 0});
     ASSERT_EQ(popup->m_ListGoChiStar.size(), 2u);
     ASSERT_EQ(popup->m_ListGoChiPoint.size(), 15u);
+    // On the point, to within a rounding of the canvas scale.
     auto at = [&](int star, int point) {
+        const auto s = popup->m_ListGoChiStar[static_cast<size_t>(star)]->transform()->position();
+        const auto p = popup->m_ListGoChiPoint[static_cast<size_t>(point)]->transform()->position();
         return popup->m_ListGoChiStar[static_cast<size_t>(star)]->activeSelf() &&
-               popup->m_ListGoChiStar[static_cast<size_t>(star)]->transform()->position() ==
-                   popup->m_ListGoChiPoint[static_cast<size_t>(point)]->transform()->position();
+               std::abs(s.x - p.x) < 0.01f && std::abs(s.y - p.y) < 0.01f;
     };
     EXPECT_TRUE(at(0, 1));      // group 0, skill 1
     EXPECT_TRUE(at(1, 3 + 2));  // group 1, skill 2
