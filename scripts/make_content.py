@@ -811,6 +811,17 @@ def age_paint(rgb, text="18+"):
     return paint
 
 
+def meadow_paint(rgb):
+    """Open ground seen from above: a field of that colour with a lighter winding road across it."""
+    road = bytes(min(255, c + 70) for c in rgb) + b"\xff"
+    def paint(u, v, w, h):
+        if abs(v - 0.35 * math.sin(u * 3.2)) < 0.06:
+            return road
+        return bytes(rgb) + b"\xff" if (int((u + 1) * 9) + int((v + 1) * 5)) % 2 else \
+            bytes(max(0, c - 8) for c in rgb) + b"\xff"
+    return paint
+
+
 # Glyphs on the potions, u and v in -1..1 over the flask's belly.
 GLYPHS = {"plus": lambda u, v: (abs(u) < 0.22 and abs(v) < 0.7) or (abs(v) < 0.22 and abs(u) < 0.7),
           "up": lambda u, v: (abs(u) < 0.2 and -0.7 < v < 0.2) or (v >= 0.1 and abs(u) <= 0.75 - (v - 0.1) * 1.2),
@@ -831,7 +842,8 @@ PAINTERS = {"tile": lambda rgb, extra: tile_paint(rgb, extra.get("rim", [200, 20
             "hand": lambda rgb, extra: hand_paint(rgb),
             "bar": lambda rgb, extra: bar_paint(rgb),
             "gift": lambda rgb, extra: gift_paint(rgb),
-            "age": lambda rgb, extra: age_paint(rgb)}
+            "age": lambda rgb, extra: age_paint(rgb),
+            "meadow": lambda rgb, extra: meadow_paint(rgb)}
 
 
 def drawn_png(path, entry):

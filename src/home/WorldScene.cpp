@@ -9,10 +9,12 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
 #include "engine/Mask.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Shutdown.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -317,6 +319,7 @@ const MapButton kMapButtons[] = {
 };
 
 constexpr float kMapWidth = 2200;
+constexpr const char* kMapGroundPicture = "Images/World/map_ground";
 
 engine::SceneObject* MakeUi(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
                             engine::Vec2 size, bool button) {
@@ -341,7 +344,8 @@ void WorldScene::RegisterScene() {
         map->transform()->SetAnchorMin({0, 0});
         map->transform()->SetAnchorMax({1, 1});
         map->transform()->SetSizeDelta({0, 0});
-        map->Add<engine::Image>();
+        // The map's ground under its places.
+        map->Add<engine::Image>()->SetSprite(engine::Resources::TryLoad<engine::Sprite>(kMapGroundPicture));
         auto* scroll = map->Add<engine::ScrollView>();
         scroll->SetHorizontal(true);
         scroll->SetVertical(false);
@@ -350,7 +354,8 @@ void WorldScene::RegisterScene() {
         viewport->transform()->SetAnchorMin({0, 0});
         viewport->transform()->SetAnchorMax({1, 1});
         viewport->transform()->SetSizeDelta({0, 0});
-        viewport->Add<engine::Image>();
+        // A clear picture: the mask clips to the viewport's rectangle, the ground shows through.
+        viewport->Add<engine::Image>()->SetColor(engine::Color::clear());
         viewport->Add<engine::Mask>();
         engine::SceneObject* content = engine::SceneObject::CreateUi("Content", viewport);
         content->transform()->SetAnchorMin({0, 0});
