@@ -31,7 +31,7 @@ using engine::TreeBuilder;
 
 constexpr engine::Vec2 kClickBox{1.6f, 1.0f};
 constexpr engine::Vec2 kShadowSize{1.0f, 0.34f};
-// A ground piece: the strip between two piece points (MFMap::GROUND_PIECE_OFFSET) and 7.6 across,
+// A ground strip: as long as the step between two strips (MFMap::GROUND_PIECE_OFFSET), 7.6 across,
 // raised to run under the slots' rows.
 constexpr engine::Vec2 kGroundSize{15.61f, 13.53f};
 constexpr engine::Vec2 kGroundLift{0, 1.15f};
@@ -164,7 +164,7 @@ void RegisterAll() {
     });
     engine::Templates::Register("Prefabs/Vuzivadida/MFGroundPiece", [](TreeBuilder& b) {
         // Decorations first: the floor shows them by child index. A tree and stones beside the strip,
-        // pebbles on its upper edge (shown on every piece but the last) and the stones at its end.
+        // pebbles on its upper edge (shown on every strip but the last) and the stones at its end.
         struct Deco {
             const char* name;
             engine::Vec2 size, at;

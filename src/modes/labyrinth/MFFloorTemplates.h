@@ -14,7 +14,8 @@ void RegisterAll();
 // A copy of the stored template under parent; null when it is not registered.
 engine::SceneObject* Make(const char* path, engine::SceneObject* parent);
 
-// World sizes the floor's pieces are drawn at, whatever their pictures' own sizes.
+// World sizes the floor's tiles, figures, potions and portal are drawn at, whatever their pictures' own
+// sizes.
 inline constexpr engine::Vec2 kTileSize{1.6f, 0.92f};
 inline constexpr engine::Vec2 kFigureSize{1.0f, 1.0f};
 inline constexpr engine::Vec2 kBaseSize{1.25f, 0.44f};

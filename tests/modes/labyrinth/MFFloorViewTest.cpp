@@ -144,9 +144,9 @@ TEST_F(MFFloorViewTest, EachSlotKindShowsItsLookAndObject) {
     EXPECT_FLOAT_EQ(Find("MFWorld/Content/MFPortal")->transform()->position().x, map->m_PortalPosition->x);
 }
 
-// Placeholder pictures are 32 pixels square (0.32 units drawn as they are): every piece is still drawn
-// filling its own world box, and an enemy's mark differs from the player's.
-TEST_F(MFFloorViewTest, EachPieceIsDrawnAtItsWorldSizeWhateverItsPicturesSize) {
+// Placeholder pictures are 32 pixels square (0.32 units drawn as they are): every tile, figure, potion,
+// base and the portal still fills its own world box, and an enemy's mark differs from the player's.
+TEST_F(MFFloorViewTest, EachThingOnTheFloorIsDrawnAtItsWorldSizeWhateverItsPicturesSize) {
     for (const char* name : {"slot_normal", "slot_active", "slot_inactive", "shadow", "shadow_enemy",
                              "shadow_player", "hero", "potion_heal", "portal", "ground"})
         engine::Resources::Register<engine::Sprite>(
@@ -182,11 +182,10 @@ TEST_F(MFFloorViewTest, EachPieceIsDrawnAtItsWorldSizeWhateverItsPicturesSize) {
     }
     ASSERT_NE(Find("MFWorld/Ground")->childCount(), 0);
     engine::SceneObject* ground = Find("MFWorld/Ground")->GetChild(0)->FindChild("Ground");
-    EXPECT_GT(ground->transform()->localScale().x, 10)
-        << "a ground piece spans the strip between piece points";
+    EXPECT_GT(ground->transform()->localScale().x, 10) << "a ground strip spans the step between two strips";
     EXPECT_NE(Find(Slot(1, 3) + "/Container/MFHero(Clone)/Shadow")->Get<engine::SpriteRenderer>()->sprite(),
               Find(player + "/Shadow")->Get<engine::SpriteRenderer>()->sprite());
-    // Standing pieces draw over the tiles and the ground.
+    // What stands on the floor draws over the tiles and the ground.
     EXPECT_LT(Find(Slot(1, 1) + "/SlotActive")->Get<engine::SpriteRenderer>()->sortingOrder(), 0);
     EXPECT_LT(ground->Get<engine::SpriteRenderer>()->sortingOrder(),
               Find(Slot(1, 1) + "/SlotActive")->Get<engine::SpriteRenderer>()->sortingOrder());
