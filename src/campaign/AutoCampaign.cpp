@@ -371,9 +371,10 @@ void AutoCampaign::GenBossForNextFight() {
     for (const auto& ref : m_LstHero2) {
         BattleHero* boss = ref.get();
         if (!boss) continue;
+        // Alive and shown first: a hidden figure cannot start dressing in its new look.
+        boss->Reset();
         if (auto model = GetRandomCampaignBoss()) boss->SetHeroInfo(HeroBattleInfo::Convert(*model));
         boss->SetPoolObject(m_PoolObject.get());
-        boss->Reset();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/base/SceneLayout.h"
+#include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpineObject.h"
 #include "shop/SpinLayout.h"
 
@@ -112,7 +113,8 @@ void CampaignScene::RegisterScene() {
         title->m_TextTimeCountDown = Ref<engine::Text>(Label("TextTimeCountDown", panel, {-100, 20}));
         title->m_PriceText = Ref<engine::Text>(Label("PriceText", panel, {40, 20}));
         title->m_DiamondIcont = Ref<SceneObject>(Ui("DiamondIcon", panel, {100, 20}, {30, 30}));
-        title->m_DiamondIcont->Add<engine::Image>();
+        // The quick reward's price is in gems.
+        title->m_DiamondIcont->Add<engine::Image>()->SetSprite(Utils::LoadSprite("IconCurrency", "icon_gem"));
         title->m_RemainingPurchases = Ref<engine::Text>(Label("RemainingPurchases", panel, {-100, -20}));
         title->m_RewardButton =
             Ref<engine::Button>(Button("ButtonReward", panel, {100, -20}, {140, 50}, [title] {

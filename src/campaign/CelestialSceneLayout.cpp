@@ -1,6 +1,7 @@
 // The home island's built-in layout: the scrolled map with the tower, the three tech buildings, the
 // pits and the raid zone, the daffodil counter and the island's buttons; and the popups it opens.
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "campaign/CelesMainBuilding.h"
@@ -26,9 +27,11 @@
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
+#include "modes/ModePictures.h"
 #include "state/cells/ItemBonusShow.h"
 
 namespace {
@@ -46,14 +49,24 @@ constexpr float kHomeX = kViewWidth - kMapWidth;
 void Bubble(TreeBuilder& parent, engine::Vec2 position, std::initializer_list<const char*> images) {
     parent.Child("Progress", [&](TreeBuilder& bt) {
         Centred(bt, position, {80, 80});
-        bt.Add<engine::Image>().Add<engine::Button>();
-        for (const char* image : images) ImageChild(bt, image, {0, 0}, {60, 60});
+        bt.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); }).Add<engine::Button>();
+        // The fill shows how full the store is; the unit icon is set from the mine's kind.
+        for (const char* image : images) {
+            if (std::string_view(image) != "Fill") {
+                ImageChild(bt, image, {0, 0}, {60, 60});
+                continue;
+            }
+            bt.Child(image, [](TreeBuilder& i) {
+                Centred(i, {0, 0}, {60, 60});
+                Faces::Add(i, Faces::kBarFill);
+            });
+        }
     });
 }
 
 // A tech building's widgets at path: icon, empty lot, building, name; the farm adds its bubble.
 template <class Controller>
-void Building(TreeBuilder& content, const std::string& name, engine::Vec2 position) {
+void Building(TreeBuilder& content, const std::string& name, engine::Vec2 position, const char* picture) {
     const std::string path = std::string(kContent) + name;
     content.Child(name, [&](TreeBuilder& b) {
         Centred(b, position, {220, 220});
@@ -65,9 +78,20 @@ void Building(TreeBuilder& content, const std::string& name, engine::Vec2 positi
             .Ref(&Controller::m_GoBuilding, path + "/Building")
             .Ref(&Controller::m_SkeletonBuilding, path + "/Building")
             .Ref(&Controller::m_TextName, path + "/TextName");
-        ImageChild(b, "Icon", {0, 0}, {160, 160});
-        ImageChild(b, "Local", {0, 0}, {160, 80});
-        ImageChild(b, "Building", {0, 0}, {200, 200});
+        // The icon lies under the building, which covers it: kept clear.
+        b.Child("Icon", [](TreeBuilder& i) {
+            Centred(i, {0, 0}, {160, 160});
+            i.Add<engine::Image>([](engine::Image& image) {
+                image.SetRaycastTarget(false);
+                image.SetColor(engine::Color::clear());
+            });
+        });
+        // The empty lot a building goes on.
+        b.Child("Local", [](TreeBuilder& i) {
+            Centred(i, {0, 0}, {160, 80});
+            Faces::Add(i, Faces::kSlot);
+        });
+        ModePictures::Child(b, "Building", {0, 0}, {200, 200}, picture);
         TextChild(b, "TextName", {0, -120}, {220, 32}, 20);
         if constexpr (std::is_same_v<Controller, DaffodilBuildingController>) {
             b.Ref(&Controller::m_Progress, path + "/Progress")
@@ -108,8 +132,11 @@ void Pit(TreeBuilder& pits, int index) {
             .Ref(&M::m_TextName, path + "/TextName")
             .Ref(&M::m_Decor_1, path + "/Decor1")
             .Ref(&M::m_Decor_2, path + "/Decor2");
-        ImageChild(p, "IconMine", {0, 0}, {140, 140});
-        ImageChild(p, "Local", {0, 0}, {140, 60});
+        ModePictures::Child(p, "IconMine", {0, 0}, {140, 140}, "Images/Island/mine");
+        p.Child("Local", [](TreeBuilder& i) {
+            Centred(i, {0, 0}, {140, 60});
+            Faces::Add(i, Faces::kSlot);
+        });
         p.Child("Building", [](TreeBuilder& b) {
             Centred(b, {0, 0}, {160, 160});
             ImageChild(b, "Image", {0, 0}, {160, 160});
@@ -123,7 +150,7 @@ void Pit(TreeBuilder& pits, int index) {
                 Centred(d, {0, 0}, {160, 160});
                 d.Active(false);
             });
-        Bubble(p, {0, 110}, {"IconUnit", "Fill"});
+        Bubble(p, {0, 110}, {"Fill", "IconUnit"});
         TextChild(p, "TextName", {0, -110}, {200, 30}, 20);
         FrameTemplates::BindClick(p, path, &MineController::MineClick);
         FrameTemplates::BindClick(p, path + "/Progress", &MineController::CollectClick);
@@ -148,12 +175,13 @@ void MapContent(TreeBuilder& content) {
         m.Add<CelesMainBuilding>();
         m.Ref(&CelesMainBuilding::m_SkeletonBuilding, content_ + "MainBuilding/Building")
             .Ref(&CelesMainBuilding::m_TextName, content_ + "MainBuilding/TextName");
-        ImageChild(m, "Building", {0, 0}, {240, 240});
+        ModePictures::Child(m, "Building", {0, 0}, {240, 240}, "Images/Island/main_tower");
         TextChild(m, "TextName", {0, -140}, {240, 32}, 22);
     });
-    Building<TechBuildingController>(content, "BuildAgi", {200, 120});
-    Building<TechBuildingController>(content, "BuildMili", {420, 120});
-    Building<DaffodilBuildingController>(content, "BuildDaffodil", {900, 120});
+    Building<TechBuildingController>(content, "BuildAgi", {200, 120}, "Images/Island/building_agi");
+    Building<TechBuildingController>(content, "BuildMili", {420, 120}, "Images/Island/building_mili");
+    Building<DaffodilBuildingController>(content, "BuildDaffodil", {900, 120},
+                                         "Images/Island/building_daffodil");
     content.Child("Pits", [](TreeBuilder& pits) {
         Centred(pits, {630, -170}, {1100, 200});
         for (int i = 0; i < CelestialScene::kPits; ++i) Pit(pits, i);
@@ -198,11 +226,13 @@ void Layout(TreeBuilder& b) {
                                      RevealTemplates::ScrollAxis::Horizontal, MapContent);
     b.Child("GroupDaffodil", [](TreeBuilder& g) {
         Centred(g, {-300, 280}, {300, 60});
-        g.Add<engine::Image>();
+        g.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kTag); });
         TextChild(g, "TextDaffodil", {-30, 0}, {200, 48}, 24);
         g.Child("ButtonAddDaffodil", [](TreeBuilder& bt) {
             Centred(bt, {120, 0}, {48, 48});
-            bt.Add<engine::Image>().Add<engine::Button>();
+            bt.Add<engine::Image>([](engine::Image& i) {
+                  Faces::Set(i, Faces::kPlus);
+              }).Add<engine::Button>();
             bt.Child("PointBtnBuy", [](TreeBuilder& point) { Centred(point, {0, 0}, {10, 10}); });
         });
     });
@@ -210,7 +240,18 @@ void Layout(TreeBuilder& b) {
     ButtonChild(b, "ButtonBack", {-520, 280}, {72, 64}, "Text");
     ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64}, "Text");
     ButtonChild(b, "ButtonSmash", {390, -280}, {160, 60}, "Text");
-    ButtonChild(b, "ButtonMoveToEnemy", {520, -280}, {72, 64}, "Text");
+    FrameTemplates::BindCaption(b, "ButtonBack/Text", "LBL_BACK");
+    FrameTemplates::BindCaption(b, "ButtonHelp/Text", "LBL_HELP");
+    FrameTemplates::BindCaption(b, "ButtonSmash/Text", "MISC_2_LBL_SMASH");
+    // The raid zone lies at the map's left end: an arrow that way.
+    b.Child("ButtonMoveToEnemy", [](TreeBuilder& bt) {
+        Centred(bt, {520, -280}, {72, 64});
+        bt.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); }).Add<engine::Button>();
+        bt.Child("Icon", [](TreeBuilder& icon) {
+            Centred(icon, {0, 0}, {44, 44});
+            Faces::Add(icon, Faces::kArrowLeft);
+        });
+    });
 }
 
 }  // namespace

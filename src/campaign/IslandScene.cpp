@@ -21,6 +21,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/timers/Timer.h"
 #include "frame/utils/UtilsScene.h"
+#include "modes/ModePictures.h"
 #include "net/NetworkController.h"
 #include "net/proto/BattleMessages.h"
 #include "net/proto/Envelope.h"
@@ -176,7 +177,7 @@ void IslandScene::BuildLayout(engine::TreeBuilder& b, const std::string& at) {
     b.Child("IslandBoss", [](engine::TreeBuilder& boss) {
         Centred(boss, {150, 0}, {240, 240});
         boss.Add<engine::Image>([](engine::Image& i) { i.SetColor({1, 1, 1, 0}); }).Add<engine::Button>();
-        ImageChild(boss, "BossAlive", {0, 0}, {220, 220});
-        ImageChild(boss, "BossRuin", {0, 0}, {220, 220});
+        ModePictures::Child(boss, "BossAlive", {0, 0}, {220, 220}, "Images/Island/boss");
+        ModePictures::Child(boss, "BossRuin", {0, 0}, {220, 220}, "Images/Island/boss_ruin");
     });
 }

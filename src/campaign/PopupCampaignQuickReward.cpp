@@ -51,6 +51,7 @@ void PopupCampaignQuickReward::RegisterTemplate() {
                 .Ref(&PopupCampaignQuickReward::m_TextTimeAfk, "Content/TextTimeAfk")
                 .Ref(&PopupCampaignQuickReward::m_TextContent, "Content/TextContent");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupCampaignQuickReward::ButtonCloseClick);
+            FrameTemplates::BindCaption(b, "Content/ButtonClose/Text", "LBL_CLOSE");
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTimeAfk", {0, 190}, {400, 40}, 26);

@@ -76,6 +76,7 @@ void PopupCampaignReward::RegisterTemplate() {
                 .Ref(&PopupCampaignReward::m_TextExpPerMin, "Content/TextExpPerMin")
                 .Ref(&PopupCampaignReward::m_TextContent, "Content/TextContent");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupCampaignReward::ButtonCloseClick);
+            FrameTemplates::BindCaption(b, "Content/ButtonClose/Text", "LBL_CLOSE");
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTimeAfk", {0, 210}, {400, 40}, 26);

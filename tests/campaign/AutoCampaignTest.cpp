@@ -152,6 +152,18 @@ TEST_F(AutoCampaignTest, TheBossDiesAfterTheLastAttackAndDropsItsCoinsFromItsPla
     EXPECT_FALSE(IsActive("AutoCampaign(Clone)/CanvasChat/DialogChat"));
 }
 
+// The next boss is the dead one, hidden by its death: shown again before it takes its new look, so its
+// figure can start dressing (a hidden one cannot start the routine).
+TEST_F(AutoCampaignTest, TheNextBossIsShownBeforeItTakesItsNewLook) {
+    SetUpShow(1);
+    BattleHero* boss = show->m_LstHero2[0].get();
+    ASSERT_TRUE(boss);
+    boss->HideHero();
+    show->GenBossForNextFight();
+    EXPECT_TRUE(boss->m_GoMesh->activeSelf());
+    EXPECT_FALSE(log.Contains(LogType::Warning, "StartCoroutine"));
+}
+
 TEST_F(AutoCampaignTest, TheHeroesTakeTheirSpotsAndTheActionGeneratorFindsThem) {
     SetUpShow(4);
     // Three spots: the fourth hero stays out.

@@ -1,5 +1,7 @@
 // The built-in templates of the home island's popups under "Prefabs/CelestialIsland/".
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "campaign/island/PopupAgi.h"
@@ -19,17 +21,19 @@
 #include "engine/Slider.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/widgets/SpineObject.h"
 #include "frame/widgets/TabButton.h"
+#include "modes/ModePictures.h"
 
 namespace {
 
 using engine::TreeBuilder;
 using namespace DialogTemplates;
 
-enum class W { Text, Button, Image, Object, Slider, Lock, Spine };
+enum class W { Text, Button, Mark, Image, Object, Slider, Lock, Spine };
 struct Widget {
     const char* name;
     W kind;
@@ -37,8 +41,15 @@ struct Widget {
     engine::Vec2 size;
 };
 
-// The widgets of a panel; a button gets a "Text" caption child, an object starts hidden, and so does a
-// skeleton widget (only ever in the dialog's "Content").
+// A mark button's caption: "Close" on a close button, an "i" on an information button, a "?" on a help one.
+const char* MarkKey(std::string_view name) {
+    if (name == "ButtonClose") return "LBL_CLOSE";
+    return name.starts_with("BtnInfo") ? "LBL_ISLAND_MARK_INFO" : "LBL_ISLAND_MARK_HELP";
+}
+int MarkFontSize(std::string_view name) { return name == "ButtonClose" ? 15 : 24; }
+
+// The widgets of a panel; a button gets a "Text" caption child (a mark button its mark), an object starts
+// hidden, and so does a skeleton widget (only ever in the dialog's "Content").
 void Build(TreeBuilder& parent, const std::vector<Widget>& widgets) {
     for (const Widget& w : widgets) {
         switch (w.kind) {
@@ -47,6 +58,23 @@ void Build(TreeBuilder& parent, const std::vector<Widget>& widgets) {
                 break;
             case W::Button:
                 ButtonChild(parent, w.name, w.position, w.size, "Text");
+                break;
+            case W::Mark:
+                // A small button that reads as its mark: close, information or help.
+                parent.Child(w.name, [&w](TreeBuilder& bt) {
+                    Centred(bt, w.position, w.size);
+                    bt.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); });
+                    bt.Add<engine::Button>();
+                    bt.Child("Text", [&w](TreeBuilder& t) {
+                        Centred(t, {0, 0}, w.size);
+                        t.Add<engine::Text>([name = std::string_view(w.name)](engine::Text& text) {
+                            text.SetFontSize(MarkFontSize(name));
+                            text.SetAlignment(engine::TextAnchor::MiddleCenter);
+                            text.SetRaycastTarget(false);
+                            text.SetText(I2LanguagesHelper::GetTranslation(MarkKey(name)));
+                        });
+                    });
+                });
                 break;
             case W::Image:
                 ImageChild(parent, w.name, w.position, w.size);
@@ -61,14 +89,16 @@ void Build(TreeBuilder& parent, const std::vector<Widget>& widgets) {
                 parent.Child(w.name, [&w](TreeBuilder& o) {
                     Centred(o, w.position, w.size);
                     o.Active(false);
-                    o.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.6f}); });
+                    // Opaque: the lock hides the button it stands over.
+                    o.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kPanel); });
                     TextChild(o, "TextLock", {0, 0}, w.size, 22);
                 });
                 break;
             case W::Slider:
                 parent.Child(w.name, [&w](TreeBuilder& s) {
                     Centred(s, w.position, w.size);
-                    s.Add<engine::Image>().Add<engine::Slider>();
+                    s.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kBarBack); });
+                    s.Add<engine::Slider>();
                 });
                 break;
             case W::Spine:
@@ -104,8 +134,8 @@ const std::vector<Widget> kUpgradeWidgets = {
     {"IconBuildNext", W::Image, {160, 70}, {120, 120}},
     {"TextInfo1", W::Text, {-160, -40}, {260, 90}},
     {"TextInfo2", W::Text, {160, -40}, {260, 90}},
-    {"BtnInfoCurrLvl", W::Button, {-60, 160}, {40, 40}},
-    {"BtnInfoNextLvl", W::Button, {260, 160}, {40, 40}},
+    {"BtnInfoCurrLvl", W::Mark, {-60, 160}, {40, 40}},
+    {"BtnInfoNextLvl", W::Mark, {260, 160}, {40, 40}},
     {"ReqGold", W::Text, {-120, -120}, {160, 32}},
     {"ReqStone", W::Text, {120, -120}, {160, 32}},
     {"ButtonUpgrade", W::Button, {0, -190}, {220, 60}},
@@ -113,7 +143,7 @@ const std::vector<Widget> kUpgradeWidgets = {
     {"Lock", W::Lock, {0, -190}, {460, 70}},
     {"SpineBuildUp1", W::Spine, {-160, 70}, {120, 120}},
     {"SpineBuildUp2", W::Spine, {160, 70}, {120, 120}},
-    {"ButtonClose", W::Button, {300, 240}, {56, 56}},
+    {"ButtonClose", W::Mark, {300, 240}, {56, 56}},
 };
 
 void RegisterUpgradeBuilding() {
@@ -250,7 +280,7 @@ void RegisterMakeBuilding() {
                       {"ReqStone", W::Text, {120, -120}, {160, 32}},
                       {"ButtonBuild", W::Button, {0, -190}, {220, 60}},
                       {"ButtonGray", W::Object, {0, -190}, {220, 60}},
-                      {"ButtonClose", W::Button, {300, 220}, {56, 56}}});
+                      {"ButtonClose", W::Mark, {300, 220}, {56, 56}}});
             c.Child("GroupMine", [](TreeBuilder& g) {
                 Centred(g, {0, 60}, {640, 260});
                 g.Active(false);
@@ -264,16 +294,21 @@ void RegisterMakeBuilding() {
                             t.Add<TabButton>([i](TabButton& tab) { tab.m_ButtonTabId = i; });
                         });
                 });
-                Build(g, {{"BtnHelpGoldMine", W::Button, {-120, 110}, {40, 40}},
-                          {"BtnHelpCopperMine", W::Button, {-280, 110}, {40, 40}},
-                          {"BtnHelpShrineMine", W::Button, {80, 110}, {40, 40}}});
+                Build(g, {{"BtnHelpGoldMine", W::Mark, {-120, 110}, {40, 40}},
+                          {"BtnHelpCopperMine", W::Mark, {-280, 110}, {40, 40}},
+                          {"BtnHelpShrineMine", W::Mark, {80, 110}, {40, 40}}});
             });
-            for (const char* panel : {"PanelAGI", "PanelMili", "PanelDaffodil"})
-                c.Child(panel, [](TreeBuilder& p) {
+            // Each house's panel shows the house it builds.
+            static constexpr std::pair<const char*, const char*> kPanels[] = {
+                {"PanelAGI", "Images/Island/building_agi"},
+                {"PanelMili", "Images/Island/building_mili"},
+                {"PanelDaffodil", "Images/Island/building_daffodil"}};
+            for (auto [panel, picture] : kPanels)
+                c.Child(panel, [picture = picture](TreeBuilder& p) {
                     Centred(p, {0, 60}, {640, 260});
                     p.Active(false);
-                    Build(p, {{"Icon", W::Image, {0, 0}, {160, 160}},
-                              {"BtnHelp", W::Button, {120, 100}, {40, 40}}});
+                    ModePictures::Child(p, "Icon", {0, 0}, {160, 160}, picture);
+                    Build(p, {{"BtnHelp", W::Mark, {120, 100}, {40, 40}}});
                 });
         });
 }
@@ -282,6 +317,11 @@ void RegisterMenu() {
     using P = PopupMenu;
     engine::Templates::Register(P::kTemplatePath, [](TreeBuilder& b) {
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        // A clear shade over the island: a press beside the panel closes the menu (PopupMenu::Update) and
+        // reaches nothing under it.
+        b.Add<engine::Image>([](engine::Image& i) {
+             i.SetColor(engine::Color::clear());
+         }).Add<engine::Button>();
         b.Add<P>();
         b.Add<engine::Animator>();
         b.Ref(&P::m_Title, "Panel/Title").Ref(&P::ani, "").Ref(&P::m_Panel, "Panel");
@@ -291,7 +331,7 @@ void RegisterMenu() {
         Caption(b, "Panel/ButtonResearch/Text", "LBL_RESEARCH");
         b.Child("Panel", [](TreeBuilder& p) {
             Centred(p, {0, -200}, {420, 180});
-            p.Add<engine::Image>();
+            Faces::Add(p, Faces::kPanel, true);
             Build(p, {{"Title", W::Text, {0, 60}, {400, 36}},
                       {"ButtonUpgrade", W::Button, {-100, -30}, {180, 60}},
                       {"ButtonResearch", W::Button, {100, -30}, {180, 60}}});
@@ -310,7 +350,7 @@ void RegisterInfo() {
         [](TreeBuilder& c) {
             Build(c, {{"Title", W::Text, {0, 140}, {440, 40}},
                       {"TextContent", W::Text, {0, 0}, {460, 200}},
-                      {"ButtonClose", W::Button, {230, 150}, {50, 50}}});
+                      {"ButtonClose", W::Mark, {230, 150}, {50, 50}}});
         });
 }
 
@@ -332,7 +372,7 @@ void RegisterAgi() {
                       {"TextInfoHarvest", W::Text, {20, 40}, {260, 60}},
                       {"HarvestReq", W::Text, {20, -40}, {300, 36}},
                       {"BtnHarvestUpgrade", W::Button, {200, 40}, {120, 50}},
-                      {"ButtonClose", W::Button, {250, 150}, {50, 50}}});
+                      {"ButtonClose", W::Mark, {250, 150}, {50, 50}}});
         });
 }
 
@@ -364,7 +404,7 @@ void RegisterMili() {
                       {"TextInfoHp", W::Text, {20, -60}, {260, 50}},
                       {"HpReq", W::Text, {20, -110}, {300, 36}},
                       {"BtnHpUpgrade", W::Button, {200, -60}, {120, 50}},
-                      {"ButtonClose", W::Button, {250, 180}, {50, 50}}});
+                      {"ButtonClose", W::Mark, {250, 180}, {50, 50}}});
         });
 }
 
@@ -385,7 +425,7 @@ void RegisterBuyDaffodil() {
                       {"LimitBuy", W::Text, {0, 0}, {400, 40}},
                       {"ButtonBuy", W::Button, {0, -100}, {200, 60}},
                       {"BuyGray", W::Object, {0, -100}, {200, 60}},
-                      {"ButtonClose", W::Button, {230, 150}, {50, 50}}});
+                      {"ButtonClose", W::Mark, {230, 150}, {50, 50}}});
         });
 }
 

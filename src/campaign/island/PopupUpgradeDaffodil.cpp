@@ -36,7 +36,8 @@ std::string PopupUpgradeDaffodil::GetTextInfo1() const {
 std::string PopupUpgradeDaffodil::GetTextInfo2() const {
     if (!buildModel) return "";
     auto row = Row(DbManager::GetInstance().listConfigDaffodilUpgrade, buildModel->m_Level);
-    return row ? MSG_UPGRADE_DAFFODIL + "+1/" + std::to_string(row->m_Output) + " " + Tr("LBL_MINUTE_2") : "";
+    return row ? MSG_UPGRADE_DAFFODIL + " +1/" + std::to_string(row->m_Output) + " " + Tr("LBL_MINUTE_2")
+               : "";
 }
 
 void PopupUpgradeDaffodil::LoadInfoBuilding(std::shared_ptr<BuildingModel> building) {
@@ -70,7 +71,7 @@ void PopupUpgradeDaffodil::LoadInfoBuilding(std::shared_ptr<BuildingModel> build
     const bool locked = Island().m_TowerLevel < row->m_ReqLvlTower;
     SetActive(m_Lock, locked);
     if (locked)
-        SetText(m_TextLock, Tr("LBL_UPGRADE") + Lower(Tr("LBL_DAFFODIL_BUILD_NAME")) + " " +
+        SetText(m_TextLock, Tr("LBL_UPGRADE") + " " + Lower(Tr("LBL_DAFFODIL_BUILD_NAME")) + " " +
                                 Lower(Tr("MSG_POUP_UPGRADE_REQ_TOWER_LEVEL")) + " " +
                                 std::to_string(row->m_ReqLvlTower));
     SetText(m_TexrCurrLvl, LevelText(level));

@@ -18,6 +18,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/timers/Timer.h"
 #include "frame/utils/UtilsScene.h"
+#include "modes/ModePictures.h"
 #include "requests/DataSender.h"
 #include "state/bonus/BonusModel.h"
 #include "state/context/GameContext.h"
@@ -142,8 +143,8 @@ void IslandController::Build(engine::TreeBuilder& b, const std::string& path) {
     b.Child("ButtonIsland", [](engine::TreeBuilder& button) {
         Centred(button, {0, 0}, {160, 140});
         button.Add<engine::Image>([](engine::Image& i) { i.SetColor({1, 1, 1, 0}); }).Add<engine::Button>();
-        ImageChild(button, "Camp", {0, 0}, {150, 130});
-        ImageChild(button, "Ruin", {0, 0}, {150, 130});
+        ModePictures::Child(button, "Camp", {0, 0}, {150, 130}, "Images/Island/camp");
+        ModePictures::Child(button, "Ruin", {0, 0}, {150, 130}, "Images/Island/ruin");
     });
     TextChild(b, "TextCountdown", {0, -85}, {160, 30}, 20);
 }

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -64,7 +65,9 @@ void ItemFriendInvitation::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {600, 100});
-        b.Add<engine::Image>().Add<ItemFriendInvitation>();
+        b.Add<engine::Image>([](engine::Image& i) {
+             Faces::Set(i, Faces::kCell);
+         }).Add<ItemFriendInvitation>();
         b.Ref(&ItemFriendInvitation::avatar, "PlayerAvatar")
             .Ref(&ItemFriendInvitation::m_NameUser, "TextName")
             .Ref(&ItemFriendInvitation::m_TimeOnline, "TextTimeOnline")

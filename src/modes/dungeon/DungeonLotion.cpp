@@ -9,10 +9,12 @@
 #include "engine/Slider.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpineObject.h"
+#include "modes/ModePictures.h"
 
 namespace {
 
@@ -67,17 +69,20 @@ void ButtonLotionHp::ButtonLotionClick() {
 // ---- FieldLotionBuff
 
 void FieldLotionBuff::Build(engine::TreeBuilder& b, const std::string& path) {
-    b.Add<engine::Image>().Add<engine::Button>().Add<FieldLotionBuff>();
+    b.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); })
+        .Add<engine::Button>()
+        .Add<FieldLotionBuff>();
     b.Ref(&FieldLotionBuff::m_ImageLotion, path + "ImageLotion")
         .Ref(&FieldLotionBuff::m_TextNumber, path + "TextNumber")
         .Ref(&FieldLotionBuff::m_Slider, path + "Slider");
     FrameTemplates::BindClick(b, path.empty() ? path : path.substr(0, path.size() - 1),
                               &FieldLotionBuff::ButtonLotionClick);
-    b.Child("Slider", [](engine::TreeBuilder& s) {
+    b.Child("Slider", [&path](engine::TreeBuilder& s) {
         DialogTemplates::Centred(s, {30, 0}, {120, 20});
         s.Add<engine::Image>([](engine::Image& image) {
              image.SetRaycastTarget(false);
          }).Add<engine::Slider>();
+        ModePictures::Bar(s, path + "Slider");
     });
     b.Child("ImageLotion", [](engine::TreeBuilder& i) {
         DialogTemplates::Centred(i, {-60, 0}, {44, 44});
@@ -153,7 +158,10 @@ void DungeonLotion::OnLotionClick() {
 void ItemPotionDungeon::RegisterTemplate() {
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
-        b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<ItemPotionDungeon>();
+        b.Add<engine::Image>([](engine::Image& i) {
+             i.SetRaycastTarget(false);
+             Faces::Set(i, Faces::kFrameBack);
+         }).Add<ItemPotionDungeon>();
         b.Ref(&ItemPotionDungeon::m_ImagePotion, "ImagePotion")
             .Ref(&ItemPotionDungeon::m_TextNumber, "TextNumber");
         b.Child("ImagePotion", [](engine::TreeBuilder& i) {

@@ -1,5 +1,6 @@
 // The dungeon screen's built-in layout and the popups it opens.
 #include <string>
+#include <utility>
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -84,7 +86,7 @@ void PotionBox(TreeBuilder& b, const std::string& boxName, const std::string& it
                std::vector<engine::Ref<T>> DungeonScene::*list) {
     b.Child(boxName, [&](TreeBuilder& box) {
         Centred(box, position, size);
-        box.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        Faces::Add(box, Faces::kPanel);
         for (int i = 0; i < 3; ++i) {
             const std::string at = boxName + "/" + itemName + std::to_string(i);
             box.Child(itemName + std::to_string(i), [&](TreeBuilder& l) {
@@ -99,7 +101,7 @@ void PotionBox(TreeBuilder& b, const std::string& boxName, const std::string& it
 void Boxes(TreeBuilder& b) {
     b.Child("BoxHeroes", [](TreeBuilder& box) {
         Centred(box, {0, -250}, {560, 110});
-        box.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        Faces::Add(box, Faces::kPanel);
         for (int i = 0; i < DungeonScene::kHeroesPerRun; ++i) {
             const std::string name = "Head" + std::to_string(i);
             const std::string at = "BoxHeroes/" + name;
@@ -180,8 +182,11 @@ void Stage(TreeBuilder& b) {
             .Add<engine::Button>()
             .Add<ToggleScript>();
         c.Ref(&ToggleScript::m_GoOn, "CheckSkipBattle/On").Ref(&ToggleScript::m_GoOff, "CheckSkipBattle/Off");
-        ImageChild(c, "On", {-80, 0}, {36, 36});
-        ImageChild(c, "Off", {-80, 0}, {36, 36});
+        for (auto [look, face] : {std::pair{"On", Faces::kCheck}, std::pair{"Off", Faces::kField}})
+            c.Child(look, [face = face](TreeBuilder& i) {
+                Centred(i, {-80, 0}, {36, 36});
+                Faces::Add(i, face);
+            });
         TextChild(c, "Text", {20, 0}, {160, 36}, 20);
         Caption(c, "CheckSkipBattle/Text", "LBL_DUNGEON_SKIP_BATTLE");
     });

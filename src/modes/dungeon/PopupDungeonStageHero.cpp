@@ -5,10 +5,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "heroes/HeroHeadUI.h"
 #include "heroes/HeroesLineup.h"
+#include "modes/ModePictures.h"
 #include "modes/dungeon/DungeonTemplates.h"
 #include "state/cells/ItemCellTemplates.h"
 
@@ -20,16 +22,17 @@ std::string Join(const std::string& at, const std::string& name) {
 
 void PopupDungeonStageHero::BuildHpHead(engine::TreeBuilder& b, const std::string& at) {
     ItemCellTemplates::BuildHeroHeadView(b, at);
-    b.Child("SliderHp", [](engine::TreeBuilder& s) {
+    b.Child("SliderHp", [&at](engine::TreeBuilder& s) {
         s.Rect({0, 0}, {1, 0}, {0.5f, 1}, {0, -2}, {0, 10});
         s.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<engine::Slider>();
+        ModePictures::Bar(s, Join(at, "SliderHp"));
     });
     b.Child("GoDeath", [](engine::TreeBuilder& d) {
         d.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         d.Active(false);
         d.Add<engine::Image>([](engine::Image& i) {
             i.SetRaycastTarget(false);
-            i.SetColor({0, 0, 0, 0.6f});
+            Faces::Set(i, Faces::kVeil);
         });
     });
     b.Ref(&HeroHeadUI::m_SliderHp, Join(at, "SliderHp")).Ref(&HeroHeadUI::m_GoDeath, Join(at, "GoDeath"));

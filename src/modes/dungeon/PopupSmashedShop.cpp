@@ -6,6 +6,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
@@ -34,7 +36,10 @@ std::shared_ptr<DataSender> Sender() { return GameContext::GetIntance().dataSend
 
 void CellMerchantShop::Build(engine::TreeBuilder& b, const std::string& path) {
     using namespace DialogTemplates;
-    b.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); }).Add<CellMerchantShop>();
+    b.Add<engine::Image>([](engine::Image& i) {
+         i.SetRaycastTarget(false);
+         Faces::Set(i, Faces::kCell);
+     }).Add<CellMerchantShop>();
     b.Ref(&CellMerchantShop::m_GameItem, path + "GameItem")
         .Ref(&CellMerchantShop::m_IconPrice, path + "IconPrice")
         .Ref(&CellMerchantShop::m_TextPrice, path + "TextPrice");
@@ -46,6 +51,7 @@ void CellMerchantShop::Build(engine::TreeBuilder& b, const std::string& path) {
     TextChild(b, "TextPrice", {140, 0}, {120, 36}, 24);
     ButtonChild(b, "ButtonBuy", {240, 0}, {110, 56}, "Text");
     FrameTemplates::BindClick(b, path + "ButtonBuy", &CellMerchantShop::ButtonBuyClick);
+    FrameTemplates::BindCaption(b, path + "ButtonBuy/Text", "LBL_BUY");
 }
 
 void CellMerchantShop::RegisterTemplate() {

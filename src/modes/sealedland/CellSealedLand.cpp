@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupSmashBoss.h"
@@ -114,7 +115,7 @@ void CellSealedLand::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {640, 110});
-        b.Add<engine::Image>().Add<CellSealedLand>();
+        b.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); }).Add<CellSealedLand>();
         b.Ref(&CellSealedLand::m_TextMap, "TextMap")
             .Ref(&CellSealedLand::m_TextPower, "TextPower")
             .Ref(&CellSealedLand::m_TfGroupRewards, "GroupRewards")
@@ -138,6 +139,9 @@ void CellSealedLand::RegisterTemplate() {
             TextChild(button, "Text", {15, 0}, {100, 48}, 18);
             TextChild(button, "TextIndex", {50, 20}, {30, 24}, 16);
         });
-        ImageChild(b, "ButtonLock", {240, 0}, {60, 60});
+        b.Child("ButtonLock", [](engine::TreeBuilder& lock) {
+            Centred(lock, {240, 0}, {60, 60});
+            Faces::Add(lock, Faces::kLock);
+        });
     });
 }

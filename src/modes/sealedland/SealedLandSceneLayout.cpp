@@ -15,6 +15,7 @@
 #include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "modes/ModePictures.h"
 #include "modes/sealedland/CellSealedLand.h"
 #include "modes/sealedland/PanelCenterSealedLand.h"
 #include "modes/sealedland/SealedLandScene.h"
@@ -38,7 +39,10 @@ void Wheel(TreeBuilder& w) {
         .Ref(&SealedLandSelectBattle::m_GoBoxFactionLevel, "BoxFactionLevel");
     w.Child("Rotate", [](TreeBuilder& r) {
         Centred(r, {0, 0}, {440, 440});
-        r.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        r.Add<engine::Image>([](engine::Image& i) {
+            i.SetRaycastTarget(false);
+            ModePictures::Set(i, "Images/SealedLand/wheel");
+        });
         for (int i = 0; i < 6; ++i) {
             const std::string name = "P_text" + std::to_string(i);
             const float angle = static_cast<float>(i) * 60.f * 3.14159265f / 180.f;

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
@@ -32,13 +33,14 @@ void CellTowerHistory::ButtonPlayClick() {
 
 void CellTowerHistory::Build(engine::TreeBuilder& b, const std::string& path) {
     using namespace DialogTemplates;
-    b.Add<engine::Image>().Add<CellTowerHistory>();
+    b.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); }).Add<CellTowerHistory>();
     b.Ref(&CellTowerHistory::m_PlayerAvatar, path + "PlayerAvatar")
         .Ref(&CellTowerHistory::m_TextPlayerName, path + "TextPlayerName");
     FrameTemplates::BindClick(b, path + "ButtonPlay", &CellTowerHistory::ButtonPlayClick);
     PlayerAvatar::BuildChild(b, path + "PlayerAvatar/", {-260, 0}, 80);
     TextChild(b, "TextPlayerName", {-40, 0}, {300, 40}, 24);
     ButtonChild(b, "ButtonPlay", {230, 0}, {120, 56}, "Text");
+    FrameTemplates::BindCaption(b, path + "ButtonPlay/Text", "LBL_REPLAY");
 }
 
 void CellTowerHistory::RegisterTemplate() {

@@ -10,6 +10,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
@@ -18,6 +19,7 @@
 #include "frame/widgets/AlphaController.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
+#include "modes/ModePictures.h"
 #include "modes/tower/BackgroundSwitcher.h"
 #include "modes/tower/BeanTrunkMng.h"
 #include "modes/tower/BoxTowerDailyReward.h"
@@ -35,11 +37,16 @@ using namespace DialogTemplates;
 constexpr const char* kStages = "ScrollTower/Viewport/Content/";
 constexpr float kStageSpacing = 200.f;
 constexpr float kMapHeight = 1200.f;
+// The beanstalk each tower climbs.
+constexpr const char* kTrunkPictures[] = {"Images/Tower/trunk_easy", "Images/Tower/trunk_hard"};
 
 void Trunk(TreeBuilder& b, const std::string& name, const std::string& path) {
     b.Child(name, [&path](TreeBuilder& t) {
         t.Rect({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {160, 0});
-        t.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        t.Add<engine::Image>([picture = kTrunkPictures[path.ends_with("Hard")]](engine::Image& i) {
+            i.SetRaycastTarget(false);
+            ModePictures::Set(i, picture);
+        });
         t.Add<AlphaController>().Add<BeanTrunk>();
         t.Ref(&BeanTrunk::m_AlphaController, path);
         t.Link(path, [](engine::SceneObject* target) {
@@ -162,17 +169,23 @@ void Layout(TreeBuilder& b) {
                 i.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
             });
     });
-    RevealTemplates::BuildScrollView(b, "ScrollTower", {0, -20}, {700, 560},
+    // The floors scroll below the tab bar, so no reward cell scrolls over the tabs.
+    RevealTemplates::BuildScrollView(b, "ScrollTower", {0, -70}, {700, 500},
                                      RevealTemplates::ScrollAxis::Vertical, MapContent);
     TabTemplates::TabBarChild(b, "TabTower", {-100, 230}, {400, 64}, {180, 60},
                               {{"TabEasy", TowerNewScene::TAB_BUTTON_EASY, -100},
                                {"TabHard", TowerNewScene::TAB_BUTTON_HARD, 100}});
     TextChild(b, "TextTab1", {-200, 230}, {180, 40}, 22);
     TextChild(b, "TextTab2", {0, 230}, {180, 40}, 22);
-    // The lock covers the hard tab, set on it, and takes its taps while the tower is locked.
+    // The lock veils the hard tab, set on it, shows a lock beside the tab's caption and takes the tab's
+    // taps while the tower is locked.
     b.Child("LockTower2", [](TreeBuilder& lock) {
         Centred(lock, {0, 0}, {180, 60});
-        lock.Add<engine::Image>([](engine::Image& i) { i.SetColor({0, 0, 0, 0.5f}); }).Add<engine::Button>();
+        lock.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kVeil); }).Add<engine::Button>();
+        lock.Child("Icon", [](TreeBuilder& icon) {
+            Centred(icon, {72, 0}, {28, 28});
+            Faces::Add(icon, Faces::kLock);
+        });
         if (auto* tab = lock.object()->parent()->FindChild("TabTower/TabHard")) lock.object()->SetParent(tab);
     });
     b.Child("GroupAttackStage", [](TreeBuilder& g) {
@@ -204,8 +217,11 @@ void Layout(TreeBuilder& b) {
     });
     b.Child("ButtonBack", [](TreeBuilder& back) {
         Centred(back, {-520, 280}, {72, 64});
-        back.Add<engine::Image>().Add<engine::Button>();
-        ImageChild(back, "Icon", {0, 0}, {48, 48});
+        back.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); }).Add<engine::Button>();
+        back.Child("Icon", [](TreeBuilder& icon) {
+            Centred(icon, {0, 0}, {48, 48});
+            Faces::Add(icon, Faces::kArrowLeft);
+        });
     });
     ButtonChild(b, "ButtonHelp", {520, 280}, {72, 64}, "Text");
     ButtonChild(b, "ButtonTop", {420, 280}, {100, 64}, "Text");

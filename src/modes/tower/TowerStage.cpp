@@ -28,8 +28,9 @@ void TowerStage::Build(engine::TreeBuilder& b, const std::string& path) {
     });
     TextChild(b, "TextLevel", {0, -60}, {200, 30}, 22);
     b.Child("Rewards", [](engine::TreeBuilder& r) {
-        Centred(r, {160, 0}, {240, 80});
-        r.Add<engine::HorizontalLayoutGroup>();
+        // Room for three cells side by side (an equipment cell is the widest), apart.
+        Centred(r, {180, 0}, {300, 90});
+        r.Add<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& g) { g.SetSpacing(6); });
     });
 }
 

@@ -1,5 +1,6 @@
 // The built-in layouts of both trial scenes and the registration of every trial popup.
 #include <string>
+#include <string_view>
 
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -10,10 +11,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/widgets/BoxHideAtFirst.h"
+#include "modes/ModePictures.h"
 #include "modes/trial/BraveTrialScene.h"
 #include "modes/trial/BraveTrialSceneNew.h"
 #include "modes/trial/BraveTrialStage.h"
@@ -39,6 +42,17 @@ namespace {
 using engine::TreeBuilder;
 using namespace DialogTemplates;
 
+constexpr const char* kDayGround = "Images/Background/bgr_bravetrial";
+
+// An image child with a house face, taking no touches.
+void FaceChild(TreeBuilder& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+               std::string_view face) {
+    parent.Child(name, [=](TreeBuilder& i) {
+        Centred(i, position, size);
+        Faces::Add(i, face);
+    });
+}
+
 // Slot k of n along a winding path across the screen.
 engine::Vec2 SlotPosition(int k, int n) {
     const float x = -480.f + 960.f * static_cast<float>(k - 1) / static_cast<float>(n - 1);
@@ -53,7 +67,8 @@ void Ladder(TreeBuilder& b, int slots) {
         for (int k = 1; k <= slots; ++k) {
             const engine::Vec2 at = SlotPosition(k, slots);
             const std::string path = "Path" + std::to_string(k);
-            ImageChild(ladder, path, {at.x - 30, at.y}, {40, 12});
+            // The path to the stage, then the stage; a beaten stage shows a tick over its head.
+            FaceChild(ladder, path, {at.x - 30, at.y}, {40, 12}, Faces::kBarFill);
             ladder.Link("Ladder/" + path, [](engine::SceneObject* target) {
                 auto* scene = target->FindInParents<Scene>();
                 if (!scene) return false;
@@ -66,7 +81,7 @@ void Ladder(TreeBuilder& b, int slots) {
                 Centred(s, at, {80, 80});
                 s.Add<engine::Image>().Add<engine::Button>().Add<Slot>();
                 ImageChild(s, "ImageHead", {0, 0}, {70, 70});
-                ImageChild(s, "Death", {0, 0}, {60, 60});
+                FaceChild(s, "Death", {0, 0}, {60, 60}, Faces::kCheck);
                 TextChild(s, "TextStage", {0, -50}, {60, 28}, 20);
                 s.Ref(&Slot::m_ImageHead, stage + "/ImageHead")
                     .Ref(&Slot::m_GoDeath, stage + "/Death")
@@ -100,7 +115,8 @@ void BlessingIcon(TreeBuilder& g, const std::string& name, float x, void (GroupB
         Centred(i, {x, 0}, {70, 70});
         i.Add<engine::Image>().Add<engine::Button>();
         ImageChild(i, "On", {0, 0}, {60, 60});
-        ImageChild(i, "Off", {0, 0}, {60, 60});
+        // A blessing with no turns left is veiled.
+        FaceChild(i, "Off", {0, 0}, {60, 60}, Faces::kVeil);
         TextChild(i, "TextTurn", {0, -45}, {60, 24}, 20);
         // The explanation opens above the icon, under this parent.
         i.Child("Info", [](TreeBuilder& p) { Centred(p, {0, 60}, {10, 10}); });
@@ -148,12 +164,17 @@ void NewLayout(TreeBuilder& b) {
     using S = BraveTrialSceneNew;
     b.Active(false).Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<S>();
+    // The day ground; night mode swaps in its own.
     b.Child("Background", [](TreeBuilder& bg) {
         bg.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        bg.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
+        bg.Add<engine::Image>([](engine::Image& i) {
+            i.SetRaycastTarget(false);
+            ModePictures::Set(i, kDayGround);
+        });
     });
-    ImageChild(b, "BgrTrial", {0, 0}, {1136, 640});
-    ImageChild(b, "SpineTrial", {0, 0}, {1136, 640});
+    // The day ground, still or animated, over the background.
+    ModePictures::Child(b, "BgrTrial", {0, 0}, {1136, 640}, kDayGround);
+    ModePictures::Child(b, "SpineTrial", {0, 0}, {1136, 640}, kDayGround);
     Ladder<S, BraveTrialStageNew>(b, S::kSlots);
     for (int m = 1; m <= S::kSlots / 3; ++m) {
         const std::string name = "Marker" + std::to_string(m);
@@ -172,7 +193,8 @@ void NewLayout(TreeBuilder& b) {
             return true;
         });
     }
-    ImageChild(b, "ArrowFocus", {0, 0}, {60, 60});
+    // The stage to play next is ringed.
+    FaceChild(b, "ArrowFocus", {0, 0}, {92, 92}, Faces::kSelect);
     b.Child("NightTransition", [](TreeBuilder& n) {
         n.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Active(false);
         n.Add<engine::Image>([](engine::Image& i) { i.SetRaycastTarget(false); });
@@ -216,7 +238,8 @@ void OlderLayout(TreeBuilder& b) {
     b.Add<engine::Canvas>().Add<engine::GraphicRaycaster>().Add<S>();
     ImageChild(b, "Background", {0, 0}, {1136, 640});
     Ladder<S, BraveTrialStage>(b, S::kSlots);
-    ImageChild(b, "ArrowFocus", {0, 0}, {60, 60});
+    // The stage to play next is ringed.
+    FaceChild(b, "ArrowFocus", {0, 0}, {92, 92}, Faces::kSelect);
     CountDownBox(b, "BoxCountDown");
     b.Child("ButtonChest", [](TreeBuilder& c) {
         Centred(c, {480, -260}, {120, 80});

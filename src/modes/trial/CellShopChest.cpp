@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
@@ -52,7 +53,7 @@ void CellShopChest::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         Centred(b, {0, 0}, {640, 130});
-        b.Add<engine::Image>().Add<CellShopChest>();
+        b.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); }).Add<CellShopChest>();
         ImageChild(b, "ImageChest", {-270, 0}, {90, 90});
         b.Child("Goods", [](engine::TreeBuilder& g) {
             Centred(g, {-20, 0}, {380, 110});

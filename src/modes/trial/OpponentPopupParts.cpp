@@ -12,6 +12,8 @@
 #include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/FormationEnemyData.h"
 #include "formation/lineup/HeroesFormationRule.h"
+#include "frame/base/Faces.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/settings/SettingManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
@@ -44,7 +46,7 @@ void BuildContent(engine::TreeBuilder& c) {
         TextChild(bgr, "TextPower", {200, 170}, {200, 36}, 24);
         bgr.Child("PetHead", [](engine::TreeBuilder& p) {
             Centred(p, {280, 60}, {80, 80});
-            p.Add<engine::Image>().Add<PetHeadUI>();
+            p.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kFrameBack); }).Add<PetHeadUI>();
             ImageChild(p, "ImagePet", {0, 0}, {70, 70});
             p.Ref(&PetHeadUI::m_ImagePet, "Content/ImageBgr/PetHead/ImagePet");
         });
@@ -72,6 +74,7 @@ void BuildContent(engine::TreeBuilder& c) {
             r.Add<engine::HorizontalLayoutGroup>();
         });
         ButtonChild(bgr, "ButtonBattle", {0, -190}, {220, 64}, "Text");
+        FrameTemplates::BindCaption(bgr, "Content/ImageBgr/ButtonBattle/Text", "LBL_BATTLE");
     });
     ButtonChild(c, "ButtonClose", {330, 250}, {56, 56});
 }

@@ -6,12 +6,16 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "modes/ModePictures.h"
 #include "modes/trial/BadgeInfo.h"
+#include "modes/trial/IdolTemplates.h"
 #include "modes/trial/PopupIdolOfBlessing.h"
 #include "modes/trial/PopupIdolOfHealing.h"
 #include "modes/trial/PopupIdolOfRevival.h"
@@ -151,14 +155,22 @@ void PopupAlstarsOfTrial::RegisterTemplate() {
                 {"Content/ButtonClose", &PopupAlstarsOfTrial::ButtonCloseClick},
             };
             for (const Click& click : kClicks) FrameTemplates::BindClick(b, click.path, click.method);
+            FrameTemplates::BindCaption(b, "Content/TextTitle", "LBL_BRAVE_TRIAL_ALTAR");
+            FrameTemplates::BindCaption(b, "Content/IdolOfRevival/Text", "LBL_BRAVE_TRIAL_IDOL_REVIVAL");
+            FrameTemplates::BindCaption(b, "Content/IdolOfHealing/Text", "LBL_BRAVE_TRIAL_IDOL_HEALING");
+            FrameTemplates::BindCaption(b, "Content/IdolOfBlessing/Text", "LBL_BRAVE_TRIAL_IDOL_BLESSING");
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 230}, {500, 44}, 30);
             c.Child("GroupBadge", [](engine::TreeBuilder& g) {
                 Centred(g, {0, 170}, {300, 56});
-                ImageChild(g, "ImageBadge", {-80, 0}, {48, 48});
+                ModePictures::Child(g, "ImageBadge", {-80, 0}, {48, 48}, IdolTemplates::kBadgePicture);
                 TextChild(g, "TextNumber", {0, 0}, {120, 40}, 26);
-                ButtonChild(g, "ButtonAdd", {90, 0}, {48, 48});
+                g.Child("ButtonAdd", [](engine::TreeBuilder& bt) {
+                    Centred(bt, {90, 0}, {48, 48});
+                    bt.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kPlus); });
+                    bt.Add<engine::Button>();
+                });
             });
             ButtonChild(c, "IdolOfRevival", {-240, -20}, {200, 260}, "Text");
             ButtonChild(c, "IdolOfHealing", {0, -20}, {200, 260}, "Text");

@@ -6,13 +6,17 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
+#include "frame/base/FrameTemplates.h"
 #include "frame/base/R7EventId.h"
 #include "frame/base/R7UIEventController.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
+#include "modes/ModePictures.h"
 #include "modes/trial/BadgeInfo.h"
 #include "modes/trial/Blessings.h"
+#include "modes/trial/IdolTemplates.h"
 #include "modes/trial/TrialBadges.h"
 #include "requests/DataSender.h"
 #include "state/context/GameContext.h"
@@ -124,14 +128,20 @@ void PopupIdolOfBlessing::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/GroupBadge/ButtonAdd",
                                       &PopupIdolOfBlessing::ClickButtonAddBadge);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupIdolOfBlessing::ButtonCloseClick);
+            FrameTemplates::BindCaption(b, "Content/TextTitle", "LBL_BRAVE_TRIAL_IDOL_BLESSING");
+            FrameTemplates::BindCaption(b, "Content/ButtonBless/Text", "LBL_BRAVE_TRIAL_BLESS");
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 230}, {500, 44}, 30);
             c.Child("GroupBadge", [](engine::TreeBuilder& g) {
                 Centred(g, {-200, 170}, {280, 56});
-                ImageChild(g, "ImageBadge", {-80, 0}, {48, 48});
+                ModePictures::Child(g, "ImageBadge", {-80, 0}, {48, 48}, IdolTemplates::kBadgePicture);
                 TextChild(g, "TextNumber", {0, 0}, {120, 40}, 26);
-                ButtonChild(g, "ButtonAdd", {90, 0}, {48, 48});
+                g.Child("ButtonAdd", [](engine::TreeBuilder& bt) {
+                    Centred(bt, {90, 0}, {48, 48});
+                    bt.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kPlus); });
+                    bt.Add<engine::Button>();
+                });
             });
             c.Child("GroupPrice", [](engine::TreeBuilder& g) {
                 Centred(g, {200, 170}, {240, 56});
@@ -141,7 +151,11 @@ void PopupIdolOfBlessing::RegisterTemplate() {
             for (size_t i = 0; i < std::size(kWidgets); ++i) {
                 c.Child(kWidgets[i].name, [i](engine::TreeBuilder& g) {
                     Centred(g, {-240.f + 240.f * static_cast<float>(i), 0}, {200, 240});
-                    ImageChild(g, "BgrGrey", {0, 20}, {180, 180});
+                    // The blessing's ground: a veil while it has no turns left.
+                    g.Child("BgrGrey", [](engine::TreeBuilder& bg) {
+                        Centred(bg, {0, 20}, {180, 180});
+                        Faces::Add(bg, Faces::kVeil);
+                    });
                     ImageChild(g, "Spine", {0, 20}, {180, 180});
                     TextChild(g, "TextTurn", {0, -100}, {160, 36}, 24);
                 });

@@ -60,7 +60,7 @@ void PopupIdolOfHealing::ClickButtonAddBadge() {
 void PopupIdolOfHealing::ButtonCloseClick() { ClosePopup(); }
 
 void PopupIdolOfHealing::RegisterTemplate() {
-    IdolTemplates::RegisterHeroIdol<PopupIdolOfHealing>(kTemplatePath, HeroPickerTemplates::kHeadCellPath,
-                                                        &PopupIdolOfHealing::buttonHealing,
-                                                        &PopupIdolOfHealing::feeHeal);
+    IdolTemplates::RegisterHeroIdol<PopupIdolOfHealing>(
+        kTemplatePath, HeroPickerTemplates::kHeadCellPath, &PopupIdolOfHealing::buttonHealing,
+        &PopupIdolOfHealing::feeHeal, "LBL_BRAVE_TRIAL_IDOL_HEALING", "LBL_BRAVE_TRIAL_HEAL");
 }

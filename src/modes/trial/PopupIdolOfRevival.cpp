@@ -66,7 +66,7 @@ void PopupIdolOfRevival::ClickButtonAddBadge() {
 void PopupIdolOfRevival::ButtonCloseClick() { ClosePopup(); }
 
 void PopupIdolOfRevival::RegisterTemplate() {
-    IdolTemplates::RegisterHeroIdol<PopupIdolOfRevival>(kTemplatePath, HeroRevival::kTemplatePath,
-                                                        &PopupIdolOfRevival::buttonRevival,
-                                                        &PopupIdolOfRevival::feeRevive);
+    IdolTemplates::RegisterHeroIdol<PopupIdolOfRevival>(
+        kTemplatePath, HeroRevival::kTemplatePath, &PopupIdolOfRevival::buttonRevival,
+        &PopupIdolOfRevival::feeRevive, "LBL_BRAVE_TRIAL_IDOL_REVIVAL", "LBL_BRAVE_TRIAL_REVIVE");
 }

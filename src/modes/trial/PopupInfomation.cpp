@@ -8,17 +8,29 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/UtilsScene.h"
 #include "modes/trial/InformationBraveTrail.h"
+
+namespace {
+// Where the box opens from its blessing icon: above it and to its right, so the whole box is on screen
+// and its close button clear of the ladder's stages.
+constexpr engine::Vec2 kOffset{130, 170};
+}  // namespace
 
 PopupInfomation* PopupInfomation::ShowUp(const InformationBraveTrail& data, engine::SceneObject* parent) {
     auto tpl = engine::Resources::LoadTemplate(kTemplatePath);
     if (!tpl || !parent) return nullptr;
     engine::SceneObject* go = engine::Instantiate(tpl, parent);
     auto* popup = go ? go->Get<PopupInfomation>() : nullptr;
-    if (popup) popup->SetData(data);
+    if (!popup) return nullptr;
+    go->transform()->SetAnchoredPosition(kOffset);
+    // The icon the box opens on is drawn last among its neighbours, so the box lies over them.
+    if (engine::SceneObject* icon = parent->parent()) icon->MoveToLast();
+    popup->SetData(data);
     return popup;
 }
 
@@ -29,7 +41,9 @@ void PopupInfomation::SetData(const InformationBraveTrail& data) {
     const bool grey = data.turn < 1;
     if (bgr) {
         bgr->sceneObject()->SetActive(grey);
-        if (grey) bgr->SetSprite(Utils::LoadSprite(data.nameAtlas, data.nameImage));
+        // The blessing's grey picture; the veil stays where the content lacks it.
+        if (auto sprite = grey ? Utils::LoadSprite(data.nameAtlas, data.nameImage) : nullptr)
+            bgr->SetSprite(sprite);
     }
     if (skeleton) {
         skeleton->sceneObject()->SetActive(!grey);
@@ -45,23 +59,30 @@ void PopupInfomation::ClosePopup() {
 void PopupInfomation::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
-        Centred(b, {0, 160}, {360, 260});
-        b.Add<engine::Image>().Add<PopupInfomation>([](PopupInfomation& p) { p.m_SetToLast = false; });
+        Centred(b, kOffset, {380, 280});
+        b.Add<PopupInfomation>([](PopupInfomation& p) { p.m_SetToLast = false; });
         b.Ref(&PopupInfomation::m_GoContent, "")
             .Ref(&PopupInfomation::title, "TextTitle")
             .Ref(&PopupInfomation::desc1, "TextDesc1")
             .Ref(&PopupInfomation::desc2, "TextDesc2")
             .Ref(&PopupInfomation::bgr, "ImageGrey")
             .Ref(&PopupInfomation::skeleton, "Skeleton");
-        TextChild(b, "TextTitle", {0, 100}, {320, 36}, 26);
-        ImageChild(b, "ImageGrey", {0, 30}, {90, 90});
+        b.Child("Panel", [](engine::TreeBuilder& p) {
+            Centred(p, {0, 0}, {380, 280});
+            Faces::Add(p, Faces::kPanel, true);
+        });
+        TextChild(b, "TextTitle", {0, 105}, {320, 36}, 26);
+        b.Child("ImageGrey", [](engine::TreeBuilder& i) {
+            Centred(i, {0, 40}, {90, 90});
+            Faces::Add(i, Faces::kVeil);
+        });
         b.Child("Skeleton", [](engine::TreeBuilder& s) {
-            Centred(s, {0, 30}, {90, 90});
+            Centred(s, {0, 40}, {90, 90});
             s.Add<engine::CanvasSkeleton>();
         });
-        TextChild(b, "TextDesc1", {0, -40}, {320, 40}, 20);
-        TextChild(b, "TextDesc2", {0, -80}, {320, 40}, 20);
-        ButtonChild(b, "ButtonClose", {160, 110}, {40, 40});
+        TextChild(b, "TextDesc1", {0, -40}, {350, 50}, 18);
+        TextChild(b, "TextDesc2", {0, -95}, {350, 50}, 18);
+        ButtonChild(b, "ButtonClose", {165, 115}, {40, 40});
         FrameTemplates::BindClick(b, "ButtonClose", &PopupInfomation::ClosePopup);
     });
 }

@@ -11,6 +11,7 @@
 #include "frame/base/R7UIEventController.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/UtilsScene.h"
+#include "modes/ModePictures.h"
 #include "modes/trial/PopupShopChest.h"
 
 namespace {
@@ -103,6 +104,7 @@ void PopupTrialChest::RegisterTemplate() {
                     .Ref(w.button, at + "ButtonOpen")
                     .Ref(w.caption, at + "ButtonOpen/Text");
                 FrameTemplates::BindClick(b, at + "ButtonOpen", w.open);
+                FrameTemplates::BindCaption(b, at + "ButtonOpen/Text", "LBL_BRAVE_TRIAL_OPEN");
             }
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupTrialChest::ButtonCloseClick);
         },
@@ -111,7 +113,7 @@ void PopupTrialChest::RegisterTemplate() {
                 c.Child("Chest" + std::to_string(k + 1), [k](engine::TreeBuilder& g) {
                     Centred(g, {-240.f + 240.f * static_cast<float>(k), 0}, {220, 360});
                     TextChild(g, "TextTitle", {0, 150}, {200, 36}, 24);
-                    ImageChild(g, "ImageChest", {0, 40}, {160, 160});
+                    ModePictures::Child(g, "ImageChest", {0, 40}, {160, 160}, "Images/BraveTrial/chest");
                     TextChild(g, "TextCount", {0, -70}, {200, 36}, 24);
                     ButtonChild(g, "ButtonOpen", {0, -140}, {180, 60}, "Text");
                 });

@@ -426,12 +426,21 @@ TEST_F(IslandPopupsTest, TheMinePopupShowsItsLevelsAndTakesItsOwnUpgrade) {
 }
 
 TEST_F(IslandPopupsTest, TheFarmPopupCollectsAndUpgradesItsFarm) {
+    UseWords({{"LBL_UPGRADE", "Upgrade"},
+              {"LBL_DAFFODIL_BUILD_NAME", "Daffodil Farm"},
+              {"MSG_POUP_UPGRADE_REQ_TOWER_LEVEL", "Requires main tower level"},
+              {"MSG_CELESTIAL_UPGRADE_DAFFODIL", "Daffodils"},
+              {"LBL_MINUTE_2", "minutes"}},
+             "English", "farm_words");
     ASSERT_TRUE(Click("Canvas/Map/Viewport/Content/BuildDaffodil"));
     RunFrames(2);
     auto* popup = engine::SceneObject::FindFirst<PopupUpgradeDaffodil>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Text(popup->m_TextOutput), "3/20");
     EXPECT_EQ(Text(popup->m_TexrCurrLvl), "Lv.1");
+    // This level's yield and the next one's, both read as words.
+    EXPECT_EQ(Text(popup->m_TextInfo1), "Daffodils +1/30 minutes");
+    EXPECT_EQ(Text(popup->m_TextInfo2), "Daffodils +1/20 minutes");
     ASSERT_TRUE(ClickIn(popup, "Content/ButtonCollect"));
     EXPECT_EQ(Count(DataSender::GET_DAFFODIL), 1);
     Deliver(DataSender::GET_DAFFODIL, islandtest::Vector({3}));
@@ -444,6 +453,9 @@ TEST_F(IslandPopupsTest, TheFarmPopupCollectsAndUpgradesItsFarm) {
     Deliver(DataSender::CELESTIAL_BUILDING_UPGRADE, islandtest::Vector({105, 5, 2}));
     EXPECT_EQ(island->GetBuildingByType(5)->m_Level, 2);
     EXPECT_EQ(Text(popup->m_TexrCurrLvl), "Lv.2");
+    // The next step needs tower 3 and the tower is at 2: the lock reads as words.
+    EXPECT_TRUE(Shown(popup->m_Lock));
+    EXPECT_EQ(Text(popup->m_TextLock), "Upgrade daffodil farm requires main tower level 3");
 }
 
 }  // namespace
