@@ -405,7 +405,7 @@ inline void TrialThenDungeon(const PartRun& run) {
 // dungeon's stage hero shows its heroes.
 inline void TrialIdolsAndStageHeroes(const PartRun& run) {
     const std::string& out = run.section("trialidolswalk");
-    EXPECT_EQ(Texts(out, "InformationBraveTrial(Clone)/TextTitle"), Lines{"Rage"});
+    EXPECT_EQ(Texts(out, "InformationBraveTrial(Clone)/Content/TextTitle"), Lines{"Rage"});
     EXPECT_EQ(Texts(out, "PopupIdolOfRevival(Clone)/Content/GroupBadge/TextNumber"), Lines{"16"});
     EXPECT_EQ(Texts(out, "PopupIdolOfBlessing(Clone)/Content/GroupBadge/TextNumber"), Lines{"16"});
     ExpectPopups(run.section("dungeonstageheroeswalk"), {"PopupDungeonStageHero"});

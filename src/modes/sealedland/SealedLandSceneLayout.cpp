@@ -38,7 +38,8 @@ void Wheel(TreeBuilder& w) {
         .Ref(&SealedLandSelectBattle::m_BtnBuySmash, "BoxSelectFaction/BtnBuySmash")
         .Ref(&SealedLandSelectBattle::m_GoBoxFactionLevel, "BoxFactionLevel");
     w.Child("Rotate", [](TreeBuilder& r) {
-        Centred(r, {0, 0}, {440, 440});
+        // Small enough that, turned, its corners stay clear of the buttons beside and below it.
+        Centred(r, {0, 0}, {340, 340});
         r.Add<engine::Image>([](engine::Image& i) {
             i.SetRaycastTarget(false);
             ModePictures::Set(i, "Images/SealedLand/wheel");

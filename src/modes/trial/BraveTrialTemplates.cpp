@@ -110,7 +110,8 @@ void CountDownBox(TreeBuilder& b, const std::string& box) {
     });
 }
 
-void BlessingIcon(TreeBuilder& g, const std::string& name, float x, void (GroupBottomLeft::*click)()) {
+void BlessingIcon(TreeBuilder& g, const std::string& name, float x, const char* titleKey,
+                  void (GroupBottomLeft::*click)()) {
     g.Child(name, [&](TreeBuilder& i) {
         Centred(i, {x, 0}, {70, 70});
         i.Add<engine::Image>().Add<engine::Button>();
@@ -118,6 +119,9 @@ void BlessingIcon(TreeBuilder& g, const std::string& name, float x, void (GroupB
         // A blessing with no turns left is veiled.
         FaceChild(i, "Off", {0, 0}, {60, 60}, Faces::kVeil);
         TextChild(i, "TextTurn", {0, -45}, {60, 24}, 20);
+        // The blessing's name over its picture, so it reads with no turns left too.
+        TextChild(i, "TextName", {0, 0}, {70, 24}, 16);
+        FrameTemplates::BindCaption(i, "GroupBottomLeft/" + name + "/TextName", titleKey);
         // The explanation opens above the icon, under this parent.
         i.Child("Info", [](TreeBuilder& p) { Centred(p, {0, 60}, {10, 10}); });
         FrameTemplates::BindClick(i, "GroupBottomLeft/" + name, click);
@@ -128,9 +132,9 @@ void GroupBlessings(TreeBuilder& b) {
     b.Child("GroupBottomLeft", [](TreeBuilder& g) {
         Centred(g, {-420, -260}, {260, 90});
         g.Add<GroupBottomLeft>();
-        BlessingIcon(g, "Rage", -80, &GroupBottomLeft::RageClick);
-        BlessingIcon(g, "Rock", 0, &GroupBottomLeft::RockClick);
-        BlessingIcon(g, "Storm", 80, &GroupBottomLeft::StormClick);
+        BlessingIcon(g, "Rage", -80, "LBL_BRAVE_TRIAL_TITLE_RAGE", &GroupBottomLeft::RageClick);
+        BlessingIcon(g, "Rock", 0, "LBL_BRAVE_TRIAL_TITLE_ROCK", &GroupBottomLeft::RockClick);
+        BlessingIcon(g, "Storm", 80, "LBL_BRAVE_TRIAL_TITLE_STORM", &GroupBottomLeft::StormClick);
         g.Ref(&GroupBottomLeft::numberTurnRage, "GroupBottomLeft/Rage/TextTurn")
             .Ref(&GroupBottomLeft::numberTurnRock, "GroupBottomLeft/Rock/TextTurn")
             .Ref(&GroupBottomLeft::numberTurnStorm, "GroupBottomLeft/Storm/TextTurn")

@@ -19,6 +19,7 @@ namespace {
 // Where the box opens from its blessing icon: above it and to its right, so the whole box is on screen
 // and its close button clear of the ladder's stages.
 constexpr engine::Vec2 kOffset{130, 170};
+constexpr engine::Vec2 kSize{380, 280};
 }  // namespace
 
 PopupInfomation* PopupInfomation::ShowUp(const InformationBraveTrail& data, engine::SceneObject* parent) {
@@ -59,30 +60,31 @@ void PopupInfomation::ClosePopup() {
 void PopupInfomation::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
-        Centred(b, kOffset, {380, 280});
+        // The root holds the box's place; its content is the popup's animated part.
+        Centred(b, kOffset, kSize);
         b.Add<PopupInfomation>([](PopupInfomation& p) { p.m_SetToLast = false; });
-        b.Ref(&PopupInfomation::m_GoContent, "")
-            .Ref(&PopupInfomation::title, "TextTitle")
-            .Ref(&PopupInfomation::desc1, "TextDesc1")
-            .Ref(&PopupInfomation::desc2, "TextDesc2")
-            .Ref(&PopupInfomation::bgr, "ImageGrey")
-            .Ref(&PopupInfomation::skeleton, "Skeleton");
-        b.Child("Panel", [](engine::TreeBuilder& p) {
-            Centred(p, {0, 0}, {380, 280});
-            Faces::Add(p, Faces::kPanel, true);
+        b.Ref(&PopupInfomation::m_GoContent, "Content")
+            .Ref(&PopupInfomation::title, "Content/TextTitle")
+            .Ref(&PopupInfomation::desc1, "Content/TextDesc1")
+            .Ref(&PopupInfomation::desc2, "Content/TextDesc2")
+            .Ref(&PopupInfomation::bgr, "Content/ImageGrey")
+            .Ref(&PopupInfomation::skeleton, "Content/Skeleton");
+        b.Child("Content", [](engine::TreeBuilder& c) {
+            Centred(c, {0, 0}, kSize);
+            Faces::Add(c, Faces::kPanel, true);
+            TextChild(c, "TextTitle", {0, 105}, {320, 36}, 26);
+            c.Child("ImageGrey", [](engine::TreeBuilder& i) {
+                Centred(i, {0, 40}, {90, 90});
+                Faces::Add(i, Faces::kVeil);
+            });
+            c.Child("Skeleton", [](engine::TreeBuilder& s) {
+                Centred(s, {0, 40}, {90, 90});
+                s.Add<engine::CanvasSkeleton>();
+            });
+            TextChild(c, "TextDesc1", {0, -40}, {350, 50}, 18);
+            TextChild(c, "TextDesc2", {0, -95}, {350, 50}, 18);
+            ButtonChild(c, "ButtonClose", {165, 115}, {40, 40});
         });
-        TextChild(b, "TextTitle", {0, 105}, {320, 36}, 26);
-        b.Child("ImageGrey", [](engine::TreeBuilder& i) {
-            Centred(i, {0, 40}, {90, 90});
-            Faces::Add(i, Faces::kVeil);
-        });
-        b.Child("Skeleton", [](engine::TreeBuilder& s) {
-            Centred(s, {0, 40}, {90, 90});
-            s.Add<engine::CanvasSkeleton>();
-        });
-        TextChild(b, "TextDesc1", {0, -40}, {350, 50}, 18);
-        TextChild(b, "TextDesc2", {0, -95}, {350, 50}, 18);
-        ButtonChild(b, "ButtonClose", {165, 115}, {40, 40});
-        FrameTemplates::BindClick(b, "ButtonClose", &PopupInfomation::ClosePopup);
+        FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupInfomation::ClosePopup);
     });
 }
