@@ -38,8 +38,8 @@ void Wheel(TreeBuilder& w) {
         .Ref(&SealedLandSelectBattle::m_BtnBuySmash, "BoxSelectFaction/BtnBuySmash")
         .Ref(&SealedLandSelectBattle::m_GoBoxFactionLevel, "BoxFactionLevel");
     w.Child("Rotate", [](TreeBuilder& r) {
-        // Small enough that, turned, its corners stay clear of the buttons beside and below it.
-        Centred(r, {0, 0}, {340, 340});
+        // Inside the ring of level labels, so they read beside it.
+        Centred(r, {0, 0}, {300, 300});
         r.Add<engine::Image>([](engine::Image& i) {
             i.SetRaycastTarget(false);
             ModePictures::Set(i, "Images/SealedLand/wheel");

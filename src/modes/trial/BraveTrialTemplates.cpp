@@ -120,7 +120,7 @@ void BlessingIcon(TreeBuilder& g, const std::string& name, float x, const char* 
         FaceChild(i, "Off", {0, 0}, {60, 60}, Faces::kVeil);
         TextChild(i, "TextTurn", {0, -45}, {60, 24}, 20);
         // The blessing's name over its picture, so it reads with no turns left too.
-        TextChild(i, "TextName", {0, 0}, {70, 24}, 16);
+        TextChild(i, "TextName", {0, 0}, {78, 24}, 14);
         FrameTemplates::BindCaption(i, "GroupBottomLeft/" + name + "/TextName", titleKey);
         // The explanation opens above the icon, under this parent.
         i.Child("Info", [](TreeBuilder& p) { Centred(p, {0, 60}, {10, 10}); });
@@ -185,7 +185,12 @@ void NewLayout(TreeBuilder& b) {
         const engine::Vec2 at = SlotPosition(3 * m, S::kSlots);
         b.Child(name, [&](TreeBuilder& marker) {
             Centred(marker, {at.x, at.y + 70}, {50, 50});
-            marker.Add<engine::Image>().Add<engine::Button>().Add<StageExtraReward>();
+            // A gift box: the extra reward of the stage under it.
+            marker
+                .Add<engine::Image>(
+                    [](engine::Image& i) { ModePictures::Set(i, "Images/BraveTrial/extra_reward"); })
+                .Add<engine::Button>()
+                .Add<StageExtraReward>();
             marker.Active(false);
             FrameTemplates::BindClick(marker, name, &StageExtraReward::OnClick);
         });
