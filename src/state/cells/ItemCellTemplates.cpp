@@ -326,10 +326,7 @@ void BuildGameItem(TreeBuilder& b, const std::string& at) {
     b.Child("GroupDoneEvent", [](TreeBuilder& d) {
         Stretch(d);
         d.Active(false);
-        d.Add<engine::Image>([](engine::Image& image) {
-            image.SetColor({0, 0, 0, 0.5f});
-            image.SetRaycastTarget(false);
-        });
+        Faces::Add(d, Faces::kVeil);
         Picture(d, "ImageDone", {0, 0}, {60, 60}, true, Faces::kCheck);
     });
     Label(b, "TextDesc", {0, -66}, {160, 28}, 20);
