@@ -375,6 +375,30 @@ def in_tick(u, v):
     return min(near(-0.75, 0.05, -0.25, -0.5), near(-0.25, -0.5, 0.8, 0.65)) <= 0.16
 
 
+def badge_face(fill, mark):
+    """A round button's face: a disc of fill with a white rim and a white mark(u, v) on it."""
+    def paint(x, y):
+        u, v = (x + 0.5) / 24 - 1, 1 - (y + 0.5) / 24
+        r = math.hypot(u, v)
+        if r > 0.96:
+            return None
+        if r > 0.84 or mark(u, v):
+            return b"\xf4\xf4\xf8\xff"
+        return bytes(fill)
+    return paint
+
+
+def in_cross(u, v):
+    return abs(u) <= 0.5 and abs(v) <= 0.5 and min(abs(u - v), abs(u + v)) <= 0.17
+
+
+def in_question(u, v):
+    r = math.hypot(u, v - 0.22)
+    hook = 0.2 <= r <= 0.4 and (v >= 0.22 or u >= 0)
+    stem = abs(u) <= 0.1 and -0.3 <= v <= 0.0
+    return hook or stem or math.hypot(u, v + 0.52) <= 0.12
+
+
 FACES = {
     "panel": box_face((34, 40, 54, 245), (118, 128, 150, 255)),
     "cell": box_face((52, 60, 78, 255), (96, 106, 128, 255), 2, 6),
@@ -393,7 +417,9 @@ FACES = {
     "star": glyph_face((250, 205, 60, 255), in_star, (150, 110, 20, 255)),
     "lock": glyph_face((196, 178, 132, 255), in_lock, (90, 78, 50, 255)),
     "check": glyph_face((96, 214, 104, 255), in_tick, (30, 90, 36, 255)),
+    "close": badge_face((176, 52, 52, 255), in_cross),
     "dot": glyph_face((226, 48, 48, 255), lambda u, v: math.hypot(u, v) <= 0.7, (255, 255, 255, 255)),
+    "help": badge_face((56, 108, 188, 255), in_question),
     "plus": glyph_face((220, 224, 232, 255), lambda u, v: (abs(u) < 0.18 and abs(v) < 0.75) or
                        (abs(v) < 0.18 and abs(u) < 0.75), (60, 66, 80, 255)),
     "arrow_left": glyph_face((220, 224, 232, 255), lambda u, v: -0.6 <= u <= 0.5 and abs(v) <= (u + 0.6) * 0.75,

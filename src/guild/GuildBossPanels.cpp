@@ -21,6 +21,7 @@
 #include "formation/ModePlay.h"
 #include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/FormationEnemyData.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/base/PopupId.h"
 #include "frame/pools/PoolItem.h"
@@ -36,6 +37,7 @@
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "guild/CellBossTopDamage.h"
+#include "guild/GuildTemplates.h"
 #include "guild/PopupRankingRewards.h"
 #include "heroes/CanvasHero.h"
 #include "net/NetworkController.h"
@@ -185,7 +187,8 @@ void PanelBossBattle::SetBossBattleData(int countTime, int id, int turnLeft, int
         if (m_buttonBattle) m_buttonBattle->sceneObject()->SetActive(true);
         SetActiveOf(m_Notify, false);
         SetActive(m_GoFeeAtk, priceCost > 0);
-        if (m_LayoutButtonAttack) m_LayoutButtonAttack->SetPadding({priceCost < 1 ? 30.f : 0.f, 30.f, 0.f, 0.f});
+        if (m_LayoutButtonAttack)
+            m_LayoutButtonAttack->SetPadding({priceCost < 1 ? 30.f : 0.f, 30.f, 0.f, 0.f});
     }
     if (id < 1) {
         SetActiveOf(m_HeroBoss, false);
@@ -259,8 +262,9 @@ void PanelBossTopDamage::SetTopDamageStatus(int64_t show, int64_t damage, int64_
         if (numberMultiplier) numberMultiplier->SetText(std::to_string(multiplier) + " %");
         // A total of 0 or less from the server shows an empty bar.
         if (sliderValue)
-            sliderValue->SetValue(total > 0 ? static_cast<float>(static_cast<double>(damage) / static_cast<double>(total))
-                                            : 0.f);
+            sliderValue->SetValue(
+                total > 0 ? static_cast<float>(static_cast<double>(damage) / static_cast<double>(total))
+                          : 0.f);
         if (textProgress) textProgress->SetText(Utils::FormatM(damage) + " / " + Utils::FormatM(total));
     }
 }
@@ -274,8 +278,8 @@ std::vector<TopDamageBoss> PanelBossTopDamage::ReadRanking(const engine::Bytes* 
         const auto& avatar = user.avatar();
         const auto& info = user.info();
         rows.emplace_back(rank--, user.name(), user.level(),
-                          info && !info->aLong().empty() ? info->aLong()[0] : 0, avatar.size() > 1 ? avatar[1] : 0,
-                          avatar.size() > 0 ? avatar[0] : 0);
+                          info && !info->aLong().empty() ? info->aLong()[0] : 0,
+                          avatar.size() > 1 ? avatar[1] : 0, avatar.size() > 0 ? avatar[0] : 0);
     }
     std::reverse(rows.begin(), rows.end());
     return rows;
@@ -315,7 +319,8 @@ void PanelBossGuildStart::ProcessKEvent(int eventId, const engine::Bytes* data) 
     const int status = static_cast<int>(At(state, 0));
     const int countdown = static_cast<int>(At(state, 1));
     const int id = boss.empty() ? -1 : static_cast<int>(boss[0]);
-    if (m_panelBossTopDamage) m_panelBossTopDamage->SetTopDamageStatus(At(state, 2), At(state, 3), At(state, 4), At(state, 5));
+    if (m_panelBossTopDamage)
+        m_panelBossTopDamage->SetTopDamageStatus(At(state, 2), At(state, 3), At(state, 4), At(state, 5));
     if (status == GUILD_BOSS_SIGN_UP || status == GUILD_BOSS_OPEN_BOSS) {
         SetActiveOf(m_panelBossSignUp, true);
         SetActiveOf(m_panelBossBattle, false);
@@ -325,7 +330,8 @@ void PanelBossGuildStart::ProcessKEvent(int eventId, const engine::Bytes* data) 
         SetActiveOf(m_panelBossSignUp, false);
         if (m_panelBossBattle)
             m_panelBossBattle->SetBossBattleData(countdown, id, static_cast<int>(At(fights, 0)),
-                                                 static_cast<int>(At(fights, 1)), static_cast<int>(At(fights, 2)));
+                                                 static_cast<int>(At(fights, 1)),
+                                                 static_cast<int>(At(fights, 2)));
     }
 }
 
@@ -343,8 +349,9 @@ void BuildStart(engine::TreeBuilder& c) {
         p.Ref(&PanelBossGuildStart::m_panelBossSignUp, "Content/PanelBossStart/PanelBossSignUp")
             .Ref(&PanelBossGuildStart::m_panelBossBattle, "Content/PanelBossStart/PanelBossBattle")
             .Ref(&PanelBossGuildStart::m_panelBossTopDamage, "Content/PanelBossTopDmg");
-        FrameTemplates::BindClick(p, "Content/PanelBossStart/ButtonHelp", &PanelBossGuildStart::ButtonHelpClick);
-        ButtonChild(p, "ButtonHelp", {-370, 230}, {50, 50});
+        FrameTemplates::BindClick(p, "Content/PanelBossStart/ButtonHelp",
+                                  &PanelBossGuildStart::ButtonHelpClick);
+        GuildTemplates::GlyphButton(p, "ButtonHelp", {-370, 230}, {50, 50}, Faces::kHelp);
 
         p.Child("PanelBossSignUp", [](engine::TreeBuilder& s) {
             const std::string at = "Content/PanelBossStart/PanelBossSignUp/";
@@ -364,7 +371,7 @@ void BuildStart(engine::TreeBuilder& c) {
             CountdownChild(s, "TextCountDown", at + "TextCountDown", {0, -120});
             TextChild(s, "TextNotifySignUp", {0, -170}, {600, 36}, 22);
             ButtonChild(s, "ButtonSignUp", {0, -210}, {220, 60}, "Text");
-            ButtonChild(s, "ButtonHelp", {370, 230}, {50, 50});
+            GuildTemplates::GlyphButton(s, "ButtonHelp", {370, 230}, {50, 50}, Faces::kHelp);
         });
 
         p.Child("PanelBossBattle", [](engine::TreeBuilder& s) {
@@ -403,8 +410,14 @@ void BuildStart(engine::TreeBuilder& c) {
                     });
                 });
             });
-            ButtonChild(s, "ButtonGift", {320, -200}, {70, 70});
-            ButtonChild(s, "ButtonHelp", {370, 230}, {50, 50});
+            // The ranking's rewards: a gift box.
+            s.Child("ButtonGift", [](engine::TreeBuilder& bt) {
+                Centred(bt, {320, -200}, {70, 70});
+                bt.Add<engine::Image>([](engine::Image& image) {
+                      image.SetSprite(Utils::createSprite("Images/Guild/icon_gift"));
+                  }).Add<engine::Button>();
+            });
+            GuildTemplates::GlyphButton(s, "ButtonHelp", {370, 230}, {50, 50}, Faces::kHelp);
         });
     });
 }
@@ -437,8 +450,8 @@ void BuildTopDamage(engine::TreeBuilder& c) {
         });
         p.Child("BoxData", [at](engine::TreeBuilder& d) {
             Centred(d, {0, -60}, {762, 440});
-            VerticalPoolGroupTemplates::ListChild(d, at + "BoxData/ListTopDamage", {0, 0}, {762.2f, 435.5f}, kCellSize,
-                                                  CellBossTopDamage::kTemplatePath);
+            VerticalPoolGroupTemplates::ListChild(d, at + "BoxData/ListTopDamage", {0, 0}, {762.2f, 435.5f},
+                                                  kCellSize, CellBossTopDamage::kTemplatePath);
         });
         p.Child("BoxNone", [](engine::TreeBuilder& n) {
             Centred(n, {0, -60}, {600, 60});

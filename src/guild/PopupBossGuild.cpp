@@ -5,12 +5,14 @@
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
 #include "guild/CellBossTopDamage.h"
 #include "guild/GuildBossPanels.h"
+#include "guild/GuildTemplates.h"
 #include "guild/PopupRankingRewards.h"
 
 engine::Ref<PopupBossGuild> PopupBossGuild::instance;
@@ -73,6 +75,6 @@ void PopupBossGuild::RegisterTemplate() {
                  {"TabTopDamage", TAB_BUTTON_TOP_DAMAGE, 110, "LBL_GUILD_BOSS_TAB_TOP_DAMAGE"}});
             GuildBossPanels::BuildStart(c);
             GuildBossPanels::BuildTopDamage(c);
-            ButtonChild(c, "ButtonClose", {400, 290}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {400, 290}, {56, 56}, Faces::kClose);
         });
 }

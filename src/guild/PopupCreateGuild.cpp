@@ -19,6 +19,7 @@
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
 #include "guild/ButtonGuildAvatar.h"
+#include "guild/GuildTemplates.h"
 #include "guild/PopupSelectGuildAvatar.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
@@ -259,7 +260,7 @@ void PopupCreateGuild::RegisterTemplate() {
         [](engine::TreeBuilder& c) {
             ButtonChild(c, "TabCreate", {-300, 270}, {200, 60}, "Text");
             ButtonChild(c, "TabSearch", {-90, 270}, {200, 60}, "Text");
-            ButtonChild(c, "ButtonClose", {420, 280}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {420, 280}, {56, 56}, Faces::kClose);
             c.Child("BoxCreate", [](engine::TreeBuilder& box) {
                 box.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {860, 520});
                 ButtonGuildAvatar::BuildChild(box, "ButtonAvatar", {0, 120}, 140);

@@ -14,6 +14,7 @@
 #include "frame/texts/PlayerText.h"
 #include "guild/ButtonGuildAvatar.h"
 #include "guild/GuildMemberInfo.h"
+#include "guild/GuildTemplates.h"
 #include "guild/PopupSelectGuildAvatar.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
@@ -114,7 +115,7 @@ void PopupEditGuild::RegisterTemplate() {
             ButtonChild(c, "ButtonRename", {80, 60}, {200, 56}, "Text");
             InputChild(c, "InputMotto", {0, -40}, {600, 110});
             ButtonChild(c, "ButtonSave", {0, -190}, {220, 70}, "Text");
-            ButtonChild(c, "ButtonClose", {320, 230}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {320, 230}, {56, 56}, Faces::kClose);
         });
 }
 
@@ -163,6 +164,6 @@ void PopupGuildRename::RegisterTemplate() {
             InputChild(c, "InputName", {0, 50}, {520, 70});
             TextChild(c, "TextCost", {0, -40}, {300, 36}, 24);
             ButtonChild(c, "ButtonSave", {0, -140}, {220, 70}, "Text");
-            ButtonChild(c, "ButtonClose", {290, 180}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {290, 180}, {56, 56}, Faces::kClose);
         });
 }

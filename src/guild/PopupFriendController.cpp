@@ -19,6 +19,7 @@
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/utils/UtilsScene.h"
+#include "guild/GuildTemplates.h"
 #include "guild/friends/FriendCells.h"
 #include "guild/friends/FriendPanels.h"
 #include "guild/friends/PanelScout.h"
@@ -297,7 +298,7 @@ void PopupFriendController::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {100, 285}, {600, 44}, 30);
-            ButtonChild(c, "ButtonClose", {470, 290}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {470, 290}, {56, 56}, Faces::kClose);
             c.Child("Tabs", [](engine::TreeBuilder& tabs) {
                 tabs.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-390, 0}, {200, 440});
                 const char* keys[] = {"LBL_FRIEND", "MSG_TITLE_MAKE_FRIEND", "MSG_FRIEND_REQUEST_LIST",

@@ -11,6 +11,7 @@
 #include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
+#include "guild/GuildTemplates.h"
 
 namespace {
 constexpr engine::Vec2 kCellSize{700, 90};
@@ -93,7 +94,7 @@ void PopupGuildActivities::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 260}, {600, 44}, 30);
-            ButtonChild(c, "ButtonClose", {370, 270}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {370, 270}, {56, 56}, Faces::kClose);
             VerticalPoolGroupTemplates::ListChild(c, "Content/ListActivity", {0, -30}, {kCellSize.x, 500},
                                                   kCellSize, CellGuildActivity::kTemplatePath);
         });

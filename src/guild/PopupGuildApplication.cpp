@@ -13,6 +13,7 @@
 #include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/texts/PlayerText.h"
+#include "guild/GuildTemplates.h"
 #include "heroes/PlayerAvatar.h"
 #include "net/NetworkController.h"
 #include "net/proto/Messages.h"
@@ -152,9 +153,16 @@ void PopupGuildApplication::RegisterTemplate() {
             FrameTemplates::BindCaption(b, "Content/TextTitle", "LBL_GUILD_APPLICATIONS");
         },
         [](engine::TreeBuilder& c) {
-            TextChild(c, "TextTitle", {0, 276}, {600, 44}, 30);
-            ButtonChild(c, "ButtonClose", {400, 280}, {56, 56});
-            ButtonChild(c, "ButtonReload", {320, 280}, {56, 56});
+            TextChild(c, "TextTitle", {0, 276}, {520, 44}, 30);
+            GuildTemplates::GlyphButton(c, "ButtonClose", {400, 280}, {56, 56}, Faces::kClose);
+            ButtonChild(c, "ButtonReload", {310, 280}, {90, 56}, "Text");
+            FrameTemplates::BindCaption(c, "Content/ButtonReload/Text", "LBL_REFRESH");
+            // A size smaller, so the caption fits the small button in both languages.
+            c.Link("Content/ButtonReload/Text", [](engine::SceneObject* target) {
+                auto* text = target->Get<engine::Text>();
+                if (text) text->SetFontSize(18);
+                return text != nullptr;
+            });
             VerticalPoolGroupTemplates::ListChild(c, "Content/ListApplication", {0, -30}, {kCellSize.x, 520},
                                                   kCellSize, CellGuildApplication::kTemplatePath);
         });

@@ -15,6 +15,7 @@
 #include "frame/popups/PopupHelp.h"
 #include "frame/popups/Toast.h"
 #include "guild/CellGuildTopContribute.h"
+#include "guild/GuildTemplates.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "net/proto/Messages.h"
@@ -166,7 +167,7 @@ void PopupGuildContribute::RegisterTemplate() {
             });
             ButtonChild(c, "ButtonDonate1", {-160, -285}, {220, 56}, "Text");
             ButtonChild(c, "ButtonDonate2", {160, -285}, {220, 56}, "Text");
-            ButtonChild(c, "ButtonHelp", {-370, 290}, {50, 50});
-            ButtonChild(c, "ButtonClose", {380, 290}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonHelp", {-370, 290}, {50, 50}, Faces::kHelp);
+            GuildTemplates::GlyphButton(c, "ButtonClose", {380, 290}, {56, 56}, Faces::kClose);
         });
 }

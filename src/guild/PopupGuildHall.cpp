@@ -32,6 +32,7 @@
 #include "frame/widgets/ButtonTmp.h"
 #include "guild/ButtonGuildAvatar.h"
 #include "guild/GuildActivity.h"
+#include "guild/GuildTemplates.h"
 #include "guild/PopupEditGuild.h"
 #include "guild/PopupGuildActivities.h"
 #include "guild/PopupGuildApplication.h"
@@ -404,7 +405,7 @@ void PopupGuildHall::RegisterTemplate() {
                 if (text) text->SetFontSize(20);
                 return text != nullptr;
             });
-            ButtonChild(c, "ButtonClose", {460, 290}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {460, 290}, {56, 56}, Faces::kClose);
             c.Child("PanelManagerMenu", [](engine::TreeBuilder& m) {
                 m.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                 m.Add<engine::Image>([](engine::Image& i) {

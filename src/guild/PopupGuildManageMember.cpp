@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -17,6 +18,7 @@
 #include "frame/texts/PlayerText.h"
 #include "frame/utils/Utils.h"
 #include "frame/widgets/SpriteTable.h"
+#include "guild/GuildTemplates.h"
 #include "guild/PopupGuildHall.h"
 #include "heroes/PlayerAvatar.h"
 #include "net/NetworkController.h"
@@ -66,13 +68,14 @@ void CellGuildMemberManage::SetData(const GuildMemberInfo& member) {
 
 void CellGuildMemberManage::KickClick() {
     const int userId = m_GuildMember.m_UserId;
-    PopupMessage::ShowUp("Exclusion of a member will result in a loss of " +
-                             std::to_string(MiscData::m_CostGuildCoinKick) + " coins in fund of guild",
-                         I2LanguagesHelper::GetTranslation("ACTION_ACCEPT"),
-                         [userId] {
-                             if (DataSender* sender = Sender()) sender->GuildKick(userId);
-                         },
-                         I2LanguagesHelper::GetTranslation("ACTION_NO"));
+    PopupMessage::ShowUp(
+        "Exclusion of a member will result in a loss of " + std::to_string(MiscData::m_CostGuildCoinKick) +
+            " coins in fund of guild",
+        I2LanguagesHelper::GetTranslation("ACTION_ACCEPT"),
+        [userId] {
+            if (DataSender* sender = Sender()) sender->GuildKick(userId);
+        },
+        I2LanguagesHelper::GetTranslation("ACTION_NO"));
 }
 
 void CellGuildMemberManage::PromoteClick() { PopupGuildPromote::ShowUp(m_GuildMember); }
@@ -81,8 +84,9 @@ void CellGuildMemberManage::RegisterTemplate() {
     using namespace DialogTemplates;
     engine::Templates::Register(kTemplatePath, [](engine::TreeBuilder& b) {
         b.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCellSize);
-        b.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); })
-            .Add<CellGuildMemberManage>();
+        b.Add<engine::Image>([](engine::Image& image) {
+             image.SetRaycastTarget(false);
+         }).Add<CellGuildMemberManage>();
         b.Ref(&CellGuildMemberManage::m_ImageCellBgr, "")
             .Ref(&CellGuildMemberManage::m_ImageTagRank, "ImageTagRank")
             .Ref(&CellGuildMemberManage::m_TagRankDefault, "TagRankDefault")
@@ -140,7 +144,8 @@ void PopupGuildManageMember::ProcessKEvent(int eventId, const engine::Bytes* dat
         auto clan = NetworkController::ParsePb<pbdson::ClanInfor>(data);
         if (!clan) return;
         m_LstMemberInfo = GuildMemberInfo::FromClan(*clan, GameContext::GetIntance().m_GuildRole, false);
-        engine::Debug::Log("------ Num clan member in member mangement: " + std::to_string(m_LstMemberInfo.size()));
+        engine::Debug::Log("------ Num clan member in member mangement: " +
+                           std::to_string(m_LstMemberInfo.size()));
         GuildRules::SortManager(m_LstMemberInfo);
         if (!m_PoolGroup) return;
         std::vector<PoolItem> rows(m_LstMemberInfo.begin(), m_LstMemberInfo.end());
@@ -162,9 +167,9 @@ void PopupGuildManageMember::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 276}, {600, 44}, 30);
-            ButtonChild(c, "ButtonClose", {400, 280}, {56, 56});
-            VerticalPoolGroupTemplates::ListChild(c, "Content/ListMember", {0, -30}, {kCellSize.x, 520}, kCellSize,
-                                                  CellGuildMemberManage::kTemplatePath);
+            GuildTemplates::GlyphButton(c, "ButtonClose", {400, 280}, {56, 56}, Faces::kClose);
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListMember", {0, -30}, {kCellSize.x, 520},
+                                                  kCellSize, CellGuildMemberManage::kTemplatePath);
         });
 }
 
@@ -185,7 +190,8 @@ void PopupGuildPromote::SetData(const GuildMemberInfo& member) {
     for (size_t i = 0; i < m_LstTextNewRole.size(); ++i) {
         if (!m_LstTextNewRole[i]) continue;
         const bool has = i < m_LstGuildRoleNew.size();
-        m_LstTextNewRole[i]->SetText(has ? GuildMemberInfo::GetGuildRoleText(m_LstGuildRoleNew[i]) : std::string());
+        m_LstTextNewRole[i]->SetText(has ? GuildMemberInfo::GetGuildRoleText(m_LstGuildRoleNew[i])
+                                         : std::string());
     }
 }
 
@@ -193,11 +199,12 @@ void PopupGuildPromote::Choose(size_t index) {
     if (index >= m_LstGuildRoleNew.size()) return;
     const int userId = m_MemberInfo.m_UserId;
     const int position = Utils::ToGuildServerPositionFromRole(m_LstGuildRoleNew[index]);
-    PopupMessage::ShowUp("Are you sure?", "OK",
-                         [userId, position] {
-                             if (DataSender* sender = Sender()) sender->GuildSetRole(userId, position);
-                         },
-                         "Close");
+    PopupMessage::ShowUp(
+        "Are you sure?", "OK",
+        [userId, position] {
+            if (DataSender* sender = Sender()) sender->GuildSetRole(userId, position);
+        },
+        "Close");
 }
 
 void PopupGuildPromote::ProcessKEvent(int eventId, const engine::Bytes* data) {
@@ -231,6 +238,6 @@ void PopupGuildPromote::RegisterTemplate() {
             TextChild(c, "TextRole", {0, 10}, {500, 30}, 22);
             ButtonChild(c, "ButtonRole1", {-130, -120}, {220, 70}, "Text");
             ButtonChild(c, "ButtonRole2", {130, -120}, {220, 70}, "Text");
-            ButtonChild(c, "ButtonClose", {280, 200}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {280, 200}, {56, 56}, Faces::kClose);
         });
 }

@@ -5,12 +5,14 @@
 #include "content/DbManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/timers/TextCountdown.h"
 #include "frame/utils/UtilsScene.h"
 #include "guild/ButtonGuildSkill.h"
+#include "guild/GuildTemplates.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
@@ -162,7 +164,7 @@ void PopupGuildSkill::RegisterTemplate() {
                     });
                 }
             });
-            ButtonChild(c, "ButtonHelp", {-410, 290}, {50, 50});
-            ButtonChild(c, "ButtonClose", {420, 290}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonHelp", {-410, 290}, {50, 50}, Faces::kHelp);
+            GuildTemplates::GlyphButton(c, "ButtonClose", {420, 290}, {56, 56}, Faces::kClose);
         });
 }

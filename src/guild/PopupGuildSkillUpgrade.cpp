@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "content/DbManager.h"
 #include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
-#include "engine/Resources.h"
-#include "engine/SkeletonData.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupBlockTouch.h"
@@ -18,13 +20,13 @@
 #include "frame/utils/UtilsScene.h"
 #include "frame/widgets/AutoWarningResource.h"
 #include "frame/widgets/SpineObject.h"
+#include "guild/GuildTemplates.h"
 #include "guild/PopupGuildSkill.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
 #include "state/bonus/BonusModel.h"
 #include "state/context/GameContext.h"
-#include "content/DbManager.h"
 
 namespace {
 
@@ -169,7 +171,8 @@ void PopupGuildSkillUpgrade::InitNormal(const GuildSkillData& data) {
     Show(m_BoxNormalSkill, true);
     Show(m_BoxMaxLevel, false);
     SetText(m_TextCurrentSkillValue, "+" + std::to_string(data.m_ValueSkill));
-    auto next = DbManager::GetInstance().GetGuildSkillDataByIndexAndLevel(data.m_SkillIndex, data.m_SkillLevel + 1);
+    auto next =
+        DbManager::GetInstance().GetGuildSkillDataByIndexAndLevel(data.m_SkillIndex, data.m_SkillLevel + 1);
     SetText(m_TextNextSkillValue, next ? "+" + std::to_string(next->m_ValueSkill) : "");
     if (m_ImageCostType) m_ImageCostType->SetSprite(Utils::LoadSprite(kCostAtlas, "icon_spirit"));
     SetText(m_TextCostUpgrade,
@@ -192,7 +195,8 @@ void PopupGuildSkillUpgrade::UpgradeMainSkill() {
 
 void PopupGuildSkillUpgrade::ProcessKEvent(int eventId, const engine::Bytes* data) {
     BasePopup::ProcessKEvent(eventId, data);
-    if (eventId == DataSender::GUILD_SKILL_UPGRADE_NORMAL_SKILL || eventId == DataSender::GUILD_SKILL_UPGRADE_BIG_SKILL)
+    if (eventId == DataSender::GUILD_SKILL_UPGRADE_NORMAL_SKILL ||
+        eventId == DataSender::GUILD_SKILL_UPGRADE_BIG_SKILL)
         OnUpgraded(eventId, data);
 }
 
@@ -200,11 +204,13 @@ void PopupGuildSkillUpgrade::OnUpgraded(int eventId, const engine::Bytes* data) 
     auto v = NetworkController::ParsePb<pbdson::CommonVector>(data);
     if (!v) return;
     const auto& numbers = v->aLong();
-    if (numbers.size() > 2) BonusModel::ParseBonusReceived(std::vector<int64_t>(numbers.begin() + 2, numbers.end()), true);
+    if (numbers.size() > 2)
+        BonusModel::ParseBonusReceived(std::vector<int64_t>(numbers.begin() + 2, numbers.end()), true);
     const int index = numbers.size() > 0 ? static_cast<int>(numbers[0]) : m_GuildSkillData.m_SkillIndex;
     const int level = numbers.size() > 1 ? static_cast<int>(numbers[1]) : m_GuildSkillData.m_SkillLevel;
-    Init(eventId == DataSender::GUILD_SKILL_UPGRADE_NORMAL_SKILL ? PopupGuildSkill::NormalRecord(index, level)
-                                                                 : PopupGuildSkill::MainRecord(index, level, false));
+    Init(eventId == DataSender::GUILD_SKILL_UPGRADE_NORMAL_SKILL
+             ? PopupGuildSkill::NormalRecord(index, level)
+             : PopupGuildSkill::MainRecord(index, level, false));
     if (m_SpineUpgrade) m_SpineUpgrade->PlayAnimationOnce("Cast", "");
     if (m_DataSender) m_DataSender->GuildSkillStatus();
 }
@@ -221,8 +227,10 @@ void PopupGuildSkillUpgrade::RegisterTemplate() {
                 .Ref(&PopupGuildSkillUpgrade::m_ImageSkill, "Content/ImageSkill")
                 .Ref(&PopupGuildSkillUpgrade::m_TextSkillDesc, "Content/TextSkillDesc")
                 .Ref(&PopupGuildSkillUpgrade::m_BoxNormalSkill, "Content/BoxNormalSkill")
-                .Ref(&PopupGuildSkillUpgrade::m_TextCurrentSkillValue, "Content/BoxNormalSkill/TextCurrentSkillValue")
-                .Ref(&PopupGuildSkillUpgrade::m_TextNextSkillValue, "Content/BoxNormalSkill/TextNextSkillValue")
+                .Ref(&PopupGuildSkillUpgrade::m_TextCurrentSkillValue,
+                     "Content/BoxNormalSkill/TextCurrentSkillValue")
+                .Ref(&PopupGuildSkillUpgrade::m_TextNextSkillValue,
+                     "Content/BoxNormalSkill/TextNextSkillValue")
                 .Ref(&PopupGuildSkillUpgrade::m_BoxMainSkill, "Content/BoxMainSkill")
                 .Ref(&PopupGuildSkillUpgrade::m_TextValueMainSkill, "Content/BoxMainSkill/TextValueMainSkill")
                 .Ref(&PopupGuildSkillUpgrade::m_BoxMaxLevel, "Content/BoxMaxLevel")
@@ -230,7 +238,8 @@ void PopupGuildSkillUpgrade::RegisterTemplate() {
                 .Ref(&PopupGuildSkillUpgrade::m_BoxButtonAndField, "Content/BoxButtonAndField")
                 .Ref(&PopupGuildSkillUpgrade::m_ImageCostType, "Content/BoxButtonAndField/ImageCostType")
                 .Ref(&PopupGuildSkillUpgrade::m_TextCostUpgrade, "Content/BoxButtonAndField/TextCostUpgrade")
-                .Ref(&PopupGuildSkillUpgrade::m_AutoWarningResources, "Content/BoxButtonAndField/TextCostUpgrade")
+                .Ref(&PopupGuildSkillUpgrade::m_AutoWarningResources,
+                     "Content/BoxButtonAndField/TextCostUpgrade")
                 .Ref(&PopupGuildSkillUpgrade::m_ButtonUpgrade, "Content/BoxButtonAndField/ButtonUpgrade")
                 .Ref(&PopupGuildSkillUpgrade::m_SpineUpgrade, "Content/SpineUpgrade");
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupGuildSkillUpgrade::ButtonCloseClick);
@@ -276,6 +285,6 @@ void PopupGuildSkillUpgrade::RegisterTemplate() {
                 s.Ref(&SpineObject::m_SkeletonGraphic, "Content/SpineUpgrade")
                     .Ref(&SpineObject::m_GoMesh, "Content/SpineUpgrade");
             });
-            ButtonChild(c, "ButtonClose", {290, 230}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {290, 230}, {56, 56}, Faces::kClose);
         });
 }

@@ -6,9 +6,10 @@
 
 #include "engine/CanvasSkeleton.h"
 #include "engine/Resources.h"
-#include "engine/SkeletonData.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupBlockTouch.h"
@@ -19,6 +20,7 @@
 #include "frame/popups/Toast.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/widgets/SpineObject.h"
+#include "guild/GuildTemplates.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
@@ -135,7 +137,8 @@ void PopupGuildSummon::RegisterTemplate() {
                 .Ref(&PopupGuildSummon::m_SpineObject, "Content/SpineObject");
             FrameTemplates::BindClick(b, "Content/ButtonSummon1", &PopupGuildSummon::ButtonSummon1Click);
             FrameTemplates::BindClick(b, "Content/ButtonSummon2", &PopupGuildSummon::ButtonSummon2Click);
-            FrameTemplates::BindClick(b, "Content/ButtonViewReward", &PopupGuildSummon::ButtonViewRewardClick);
+            FrameTemplates::BindClick(b, "Content/ButtonViewReward",
+                                      &PopupGuildSummon::ButtonViewRewardClick);
             FrameTemplates::BindClick(b, "Content/ButtonHelp", &PopupGuildSummon::ButtonHelpClick);
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupGuildSummon::ButtonCloseClick);
             FrameTemplates::BindCaption(b, "Content/TextTitle", "LBL_GUILD_SUMMON");
@@ -162,7 +165,7 @@ void PopupGuildSummon::RegisterTemplate() {
                 });
             }
             ButtonChild(c, "ButtonViewReward", {300, 150}, {160, 56}, "Text");
-            ButtonChild(c, "ButtonHelp", {-340, 270}, {50, 50});
-            ButtonChild(c, "ButtonClose", {350, 270}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonHelp", {-340, 270}, {50, 50}, Faces::kHelp);
+            GuildTemplates::GlyphButton(c, "ButtonClose", {350, 270}, {56, 56}, Faces::kClose);
         });
 }

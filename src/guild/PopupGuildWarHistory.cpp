@@ -3,11 +3,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
+#include "guild/GuildTemplates.h"
 #include "guild/war/CellGuildWarHistory.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
@@ -116,6 +118,6 @@ void PopupGuildWarHistory::RegisterTemplate() {
                 n.Active(false);
                 TextChild(n, "Text", {0, 0}, {700, 36}, 24);
             });
-            ButtonChild(c, "ButtonClose", {400, 270}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {400, 270}, {56, 56}, Faces::kClose);
         });
 }

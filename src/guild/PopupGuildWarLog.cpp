@@ -9,12 +9,14 @@
 #include "engine/SceneObject.h"
 #include "engine/Shutdown.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
 #include "frame/pools/VerticalPoolGroupTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/UtilsScene.h"
+#include "guild/GuildTemplates.h"
 #include "guild/GuildWarScene.h"
 #include "guild/war/CellGuildWarLog.h"
 #include "net/NetworkController.h"
@@ -45,15 +47,16 @@ PopupGuildWarLog* PopupGuildWarLog::ShowUp(int64_t clanId1, int flagClan1, const
     return popup;
 }
 
-void PopupGuildWarLog::LoadWarLog(int64_t clanId1, int flagClan1, const std::string& clanName1, int64_t clanId2,
-                                  int flagClan2, const std::string& clanName2) {
+void PopupGuildWarLog::LoadWarLog(int64_t clanId1, int flagClan1, const std::string& clanName1,
+                                  int64_t clanId2, int flagClan2, const std::string& clanName2) {
     m_ClanId1 = clanId1;
     m_FlagClan1 = flagClan1;
     m_ClanName1 = clanName1;
     m_ClanId2 = clanId2;
     m_FlagClan2 = flagClan2;
     m_ClanName2 = clanName2;
-    if (auto sender = m_DataSender ? m_DataSender : GameContext::GetIntance().dataSender) sender->GuildWarGetBattleLog();
+    if (auto sender = m_DataSender ? m_DataSender : GameContext::GetIntance().dataSender)
+        sender->GuildWarGetBattleLog();
 }
 
 void PopupGuildWarLog::Start() {
@@ -99,7 +102,8 @@ void PopupGuildWarLog::OnLog(const engine::Bytes* data) {
                                         {m_ClanId2, m_FlagClan2, m_ClanName2});
     if (!m_PoolGroup) return;
     m_PoolGroup->setAdapter(std::vector<PoolItem>(m_Logs.begin(), m_Logs.end()), true);
-    if (IndexScrollTo > 0 && IndexScrollTo < static_cast<int>(m_Logs.size())) m_PoolGroup->scrollTo(IndexScrollTo, 0, false);
+    if (IndexScrollTo > 0 && IndexScrollTo < static_cast<int>(m_Logs.size()))
+        m_PoolGroup->scrollTo(IndexScrollTo, 0, false);
 }
 
 void PopupGuildWarLog::OnReplay(const engine::Bytes* data) {
@@ -136,8 +140,8 @@ void PopupGuildWarLog::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             TextChild(c, "TextTitle", {0, 276}, {600, 44}, 30);
-            VerticalPoolGroupTemplates::ListChild(c, "Content/ListLog", {0, -30}, {kCellSize.x, 520}, kCellSize,
-                                                  CellGuildWarLog::kTemplatePath);
-            ButtonChild(c, "ButtonClose", {420, 280}, {56, 56});
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListLog", {0, -30}, {kCellSize.x, 520},
+                                                  kCellSize, CellGuildWarLog::kTemplatePath);
+            GuildTemplates::GlyphButton(c, "ButtonClose", {420, 280}, {56, 56}, Faces::kClose);
         });
 }

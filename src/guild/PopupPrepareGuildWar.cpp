@@ -13,6 +13,7 @@
 #include "formation/ModePlay.h"
 #include "formation/PopupFormationDynamic.h"
 #include "formation/RuleManeger.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/pools/PoolItem.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -25,6 +26,7 @@
 #include "frame/timers/TextCountdown.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
+#include "guild/GuildTemplates.h"
 #include "guild/GuildWarScene.h"
 #include "guild/PopupGuildWarHistory.h"
 #include "guild/war/GuildWarData.h"
@@ -61,12 +63,14 @@ PopupPrepareGuildWar* PopupPrepareGuildWar::ShowUp(const pbdson::ListCommonVecto
 }
 
 void PopupPrepareGuildWar::ApplyStatus(const pbdson::ListCommonVector& status) {
-    const std::vector<int64_t> head = status.aVector().empty() ? std::vector<int64_t>() : status.aVector()[0].aLong();
+    const std::vector<int64_t> head =
+        status.aVector().empty() ? std::vector<int64_t>() : status.aVector()[0].aLong();
     const int countdown = ToInt(head.size() > 1 ? head[1] : 0);
     engine::Debug::Log("--------- COUNT DOWN TIME:" + std::to_string(countdown));
     m_NumberMemberRequire = ToInt(head.size() > 2 ? head[2] : 0);
     if (m_TextCountdown) m_TextCountdown->SetCountdownTime(countdown);
-    if (DataSender* sender = Sender(m_DataSender)) sender->GuildWarGetRegisterMember(GameContext::GetIntance().m_GuildId);
+    if (DataSender* sender = Sender(m_DataSender))
+        sender->GuildWarGetRegisterMember(GameContext::GetIntance().m_GuildId);
 }
 
 void PopupPrepareGuildWar::Start() {
@@ -147,14 +151,18 @@ void PopupPrepareGuildWar::OnMembers(const engine::Bytes* data) {
 }
 
 int PopupPrepareGuildWar::CountSelected() const {
-    return static_cast<int>(std::count_if(m_LstPlayer.begin(), m_LstPlayer.end(),
-                                          [](const PlayerGuildWarRegister& row) { return row.m_SelectForWar; }));
+    return static_cast<int>(
+        std::count_if(m_LstPlayer.begin(), m_LstPlayer.end(),
+                      [](const PlayerGuildWarRegister& row) { return row.m_SelectForWar; }));
 }
 
-bool PopupPrepareGuildWar::HasSelectedEnoughMember() const { return CountSelected() >= m_NumberMemberRequire; }
+bool PopupPrepareGuildWar::HasSelectedEnoughMember() const {
+    return CountSelected() >= m_NumberMemberRequire;
+}
 
 void PopupPrepareGuildWar::ShowCount() {
-    if (m_TextCount) m_TextCount->SetText(std::to_string(CountSelected()) + "/" + std::to_string(m_NumberMemberRequire));
+    if (m_TextCount)
+        m_TextCount->SetText(std::to_string(CountSelected()) + "/" + std::to_string(m_NumberMemberRequire));
 }
 
 bool PopupPrepareGuildWar::OnRowToggle(int index, bool on) {
@@ -185,14 +193,16 @@ void PopupPrepareGuildWar::ButtonApllyClick() {
 void PopupPrepareGuildWar::ButtonRegisterClick() {
     StaticData::m_ModeButton = ModeButtonFormation::SAVE;
     auto saved = std::make_shared<HeroesFormation>(SettingManager::GetFormationGuildWar());
-    auto rule = StaticData::m_RuleManager ? StaticData::m_RuleManager->GetRule(ModePlay::MODE_SAVE_GUILD_WAR) : nullptr;
+    auto rule = StaticData::m_RuleManager ? StaticData::m_RuleManager->GetRule(ModePlay::MODE_SAVE_GUILD_WAR)
+                                          : nullptr;
     PopupFormationDynamic* popup =
         PopupFormationDynamic::ShowUp(ModePlay::MODE_SAVE_GUILD_WAR, saved, nullptr, rule, nullptr, 0);
     if (!popup) return;
     popup->SetActionCallback("Save", [](std::shared_ptr<HeroesFormation> formation) {
         if (!formation) return;
         SettingManager::SaveFormationGuildWar(*formation);
-        if (auto sender = GameContext::GetIntance().dataSender) sender->GuildWarRegister(formation->ToListServerHeroId());
+        if (auto sender = GameContext::GetIntance().dataSender)
+            sender->GuildWarRegister(formation->ToListServerHeroId());
     });
 }
 
@@ -232,16 +242,20 @@ void PopupPrepareGuildWar::RegisterTemplate() {
             };
             static constexpr Click kClicks[] = {
                 {"Content/ButtonClose", &PopupPrepareGuildWar::ButtonCloseClick, nullptr},
-                {"Content/ButtonRegister", &PopupPrepareGuildWar::ButtonRegisterClick, "LBL_GUILD_WAR_REGISTER"},
+                {"Content/ButtonRegister", &PopupPrepareGuildWar::ButtonRegisterClick,
+                 "LBL_GUILD_WAR_REGISTER"},
                 {"Content/ButtonApply", &PopupPrepareGuildWar::ButtonApllyClick, "LBL_GUILD_WAR_APPLY"},
                 {"Content/ButtonScout", &PopupPrepareGuildWar::ButtonScoutClick, "LBL_GUILD_WAR_SCOUT"},
-                {"Content/ButtonWarHistory", &PopupPrepareGuildWar::ButtonWarHistoryClick, "LBL_GUILD_WAR_HISTORY"},
-                {"Content/ButtonWarReward", &PopupPrepareGuildWar::ButtonWarRewardClick, "LBL_GUILD_WAR_REWARD"},
+                {"Content/ButtonWarHistory", &PopupPrepareGuildWar::ButtonWarHistoryClick,
+                 "LBL_GUILD_WAR_HISTORY"},
+                {"Content/ButtonWarReward", &PopupPrepareGuildWar::ButtonWarRewardClick,
+                 "LBL_GUILD_WAR_REWARD"},
                 {"Content/ButtonHelp", &PopupPrepareGuildWar::ButtonHelpClick, "LBL_HELP"},
             };
             for (const Click& click : kClicks) {
                 FrameTemplates::BindClick(b, click.path, click.method);
-                if (click.caption) FrameTemplates::BindCaption(b, std::string(click.path) + "/Text", click.caption);
+                if (click.caption)
+                    FrameTemplates::BindCaption(b, std::string(click.path) + "/Text", click.caption);
             }
             // The small buttons take their captions a size smaller, so they fit in both languages.
             for (const auto& [path, size] :
@@ -263,9 +277,9 @@ void PopupPrepareGuildWar::RegisterTemplate() {
                 t.Add<TextCountdown>();
             });
             TextChild(c, "TextCount", {380, 280}, {160, 36}, 24);
-            VerticalPoolGroupTemplates::ListChild(c, "Content/ListMember", {0, 20}, {kCellSize.x, 460}, kCellSize,
-                                                  CellWarRegister::kTemplatePath);
-            ButtonChild(c, "ButtonClose", {470, 280}, {56, 56});
+            VerticalPoolGroupTemplates::ListChild(c, "Content/ListMember", {0, 20}, {kCellSize.x, 460},
+                                                  kCellSize, CellWarRegister::kTemplatePath);
+            GuildTemplates::GlyphButton(c, "ButtonClose", {470, 280}, {56, 56}, Faces::kClose);
             ButtonChild(c, "ButtonRegister", {-360, -260}, {200, 64}, "Text");
             ButtonChild(c, "ButtonApply", {360, -260}, {200, 64}, "Text");
             ButtonChild(c, "ButtonScout", {-120, -260}, {150, 64}, "Text");

@@ -17,6 +17,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/PopupHelp.h"
 #include "frame/utils/UtilsScene.h"
+#include "guild/GuildTemplates.h"
 #include "heroes/PlayerAvatar.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
@@ -155,7 +156,7 @@ void PopupRankingRewards::RegisterTemplate() {
             c.Child("GameItemSlot", [](engine::TreeBuilder& g) { Centred(g, {300, 210}, {90, 90}); });
             VerticalPoolGroupTemplates::ListChild(c, "Content/ListRank", {0, -60}, {kCellSize.x, 440},
                                                   kCellSize, CellTopRewardBoss::kTemplatePath);
-            ButtonChild(c, "ButtonHelp", {-370, 280}, {50, 50});
-            ButtonChild(c, "ButtonClose", {380, 280}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonHelp", {-370, 280}, {50, 50}, Faces::kHelp);
+            GuildTemplates::GlyphButton(c, "ButtonClose", {380, 280}, {56, 56}, Faces::kClose);
         });
 }

@@ -5,15 +5,19 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/popups/DialogTemplates.h"
 #include "guild/ButtonGuildAvatar.h"
 #include "guild/GuildMemberInfo.h"
+#include "guild/GuildTemplates.h"
 
 namespace {
 constexpr engine::Vec2 kContentSize{720, 460};
 }
 
-PopupSelectGuildAvatar* PopupSelectGuildAvatar::ShowUp() { return ShowPopup<PopupSelectGuildAvatar>(kTemplatePath); }
+PopupSelectGuildAvatar* PopupSelectGuildAvatar::ShowUp() {
+    return ShowPopup<PopupSelectGuildAvatar>(kTemplatePath);
+}
 
 void PopupSelectGuildAvatar::Start() {
     BasePopup::Start();
@@ -50,7 +54,7 @@ void PopupSelectGuildAvatar::RegisterTemplate() {
             FrameTemplates::BindClick(b, "Content/ButtonClose", &PopupSelectGuildAvatar::ButtonCloseClick);
         },
         [](engine::TreeBuilder& c) {
-            ButtonChild(c, "ButtonClose", {330, 200}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {330, 200}, {56, 56}, Faces::kClose);
             c.Child("Flags", [](engine::TreeBuilder& g) {
                 g.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {660, 360});
                 g.Add<engine::GridLayoutGroup>([](engine::GridLayoutGroup& grid) {

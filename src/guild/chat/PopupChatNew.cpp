@@ -39,6 +39,7 @@
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
 #include "guild/ChatDataManager.h"
+#include "guild/GuildTemplates.h"
 #include "guild/PopupCreateGuild.h"
 #include "guild/chat/ChatCommands.h"
 #include "guild/chat/ChatItem.h"
@@ -595,7 +596,7 @@ void PopupChatNew::RegisterTemplate() {
                 g.Active(false);
             });
             ButtonChild(c, "ButtonSetting", {-360, 290}, {56, 56});
-            ButtonChild(c, "ButtonClose", {360, 290}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {360, 290}, {56, 56}, Faces::kClose);
             // The measuring row sits out of sight and takes no touches.
             c.Child("Measure", [](engine::TreeBuilder& m) {
                 DialogTemplates::Centred(m, {0, 0}, {kRowSize.x, kRowSize.y});

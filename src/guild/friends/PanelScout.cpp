@@ -15,6 +15,7 @@
 #include "engine/Slider.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/base/PopupId.h"
 #include "frame/popups/DialogTemplates.h"
@@ -26,6 +27,7 @@
 #include "frame/timers/Timer.h"
 #include "frame/utils/Utils.h"
 #include "frame/utils/UtilsScene.h"
+#include "guild/GuildTemplates.h"
 #include "guild/friends/PopupAtkBossScout.h"
 #include "heroes/CanvasHero.h"
 #include "net/NetworkController.h"
@@ -348,6 +350,6 @@ void PanelScout::RegisterTemplate() {
                 TextChild(bt, "Text", {0, 0}, {240, 64}, 24);
                 bt.Active(false);
             });
-        ButtonChild(p, "ButtonHelp", {370, 230}, {50, 50});
+        GuildTemplates::GlyphButton(p, "ButtonHelp", {370, 230}, {50, 50}, Faces::kHelp);
     });
 }

@@ -25,6 +25,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/timers/Timer.h"
 #include "frame/utils/UtilsScene.h"
+#include "guild/GuildTemplates.h"
 #include "heroes/HeroHeadUI.h"
 #include "state/context/GameContext.h"
 #include "state/models/HeroModel.h"
@@ -185,6 +186,6 @@ void PopupAtkBossScout::RegisterTemplate() {
                     bt.Active(false);
                 });
             }
-            ButtonChild(c, "ButtonClose", {350, 230}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {350, 230}, {56, 56}, Faces::kClose);
         });
 }

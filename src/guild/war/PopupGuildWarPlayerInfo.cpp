@@ -9,12 +9,14 @@
 #include "formation/HeroesFormation.h"
 #include "formation/PopupFormationDynamic.h"
 #include "formation/lineup/FormationEnemyData.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/settings/SettingManager.h"
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/texts/PlayerText.h"
 #include "frame/utils/UtilsScene.h"
+#include "guild/GuildTemplates.h"
 #include "guild/war/WarStarStatus.h"
 #include "guild/war/WarTemplates.h"
 #include "heroes/HeroesLineup.h"
@@ -42,7 +44,8 @@ void ShowAttack(const engine::Ref<engine::Text>& text, const engine::Ref<WarStar
 
 }  // namespace
 
-PopupGuildWarPlayerInfo* PopupGuildWarPlayerInfo::ShowUp(const GuildWarPlayer& warPlayer, bool showButtonAttack) {
+PopupGuildWarPlayerInfo* PopupGuildWarPlayerInfo::ShowUp(const GuildWarPlayer& warPlayer,
+                                                         bool showButtonAttack) {
     auto* popup = ShowPopup<PopupGuildWarPlayerInfo>(kTemplatePath);
     if (popup) popup->SetPlayer(warPlayer, showButtonAttack);
     return popup;
@@ -125,7 +128,7 @@ void PopupGuildWarPlayerInfo::RegisterTemplate() {
             FrameTemplates::BindCaption(b, "Content/Body/TextRewardCaption", "LBL_REWARD");
         },
         [](engine::TreeBuilder& c) {
-            ButtonChild(c, "ButtonClose", {350, 250}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {350, 250}, {56, 56}, Faces::kClose);
             c.Child("Body", [](engine::TreeBuilder& body) {
                 body.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                 PlayerAvatar::BuildChild(body, "Content/Body/PlayerAvatar/", {-280, 180}, 100);
@@ -147,7 +150,8 @@ void PopupGuildWarPlayerInfo::RegisterTemplate() {
                     });
                     for (int k = 0; k < kRewardCells; ++k)
                         r.Child("Reward" + std::to_string(k), [k](engine::TreeBuilder& cell) {
-                            ItemCellTemplates::BuildGameItem(cell, "Content/Body/Rewards/Reward" + std::to_string(k));
+                            ItemCellTemplates::BuildGameItem(
+                                cell, "Content/Body/Rewards/Reward" + std::to_string(k));
                         });
                 });
                 body.Child("ActionGroup", [](engine::TreeBuilder& a) {

@@ -3,9 +3,11 @@
 #include "engine/LayoutGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/utils/UtilsScene.h"
+#include "guild/GuildTemplates.h"
 #include "net/NetworkController.h"
 #include "net/proto/Envelope.h"
 #include "requests/DataSender.h"
@@ -53,6 +55,6 @@ void PopupGuildWarReward::RegisterTemplate() {
                     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
                 });
             });
-            ButtonChild(c, "ButtonClose", {320, 150}, {56, 56});
+            GuildTemplates::GlyphButton(c, "ButtonClose", {320, 150}, {56, 56}, Faces::kClose);
         });
 }
