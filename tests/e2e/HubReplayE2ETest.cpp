@@ -139,7 +139,7 @@ void CopyDocsScreens(const fs::path& shots, const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(shots)) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& [screen, name] : wanted) {
-        auto it = std::find_if(files.begin(), files.end(), [&](const fs::path& f) {
+        auto it = std::find_if(files.begin(), files.end(), [&, screen = screen](const fs::path& f) {
             const std::string stem = f.stem().string();
             return stem.size() > 7 && stem.substr(7) == screen;  // "000123-Name"
         });
