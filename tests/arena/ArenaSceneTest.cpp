@@ -66,7 +66,8 @@ protected:
                   {"LBL_OPEN_AFTER", "Opens in"},
                   {"MSG_ARENA_SCENE_NOT_OPEN", kNotOpen},
                   {"MSG_REQUIRE_CAMPAIGN_LEVEL", kRequirement},
-                  {"LBL_DAY", "Day"}});
+                  {"LBL_DAY", "Days"},
+                  {"LBL_DAY_ONE", "Day"}});
         StaticData::m_LastCampaignLevelId = 300;
     }
 

@@ -26,6 +26,7 @@ struct LanguageFile {
 constexpr const char* kBuiltInEnglish = R"(
 [I2Languages_common]
 LBL_DAY=Days
+LBL_DAY_ONE=Day
 LBL_DAY_AGO=day ago
 LBL_HOUR=hours
 LBL_HOURS_AGO=hour ago
@@ -53,6 +54,7 @@ LBL_TECH_HP_NAME=Health Research
 constexpr const char* kBuiltInVietnamese = R"(
 [I2Languages_common]
 LBL_DAY=Ngày
+LBL_DAY_ONE=Ngày
 LBL_DAY_AGO=ngày trước
 LBL_HOUR=giờ
 LBL_HOURS_AGO=giờ trước

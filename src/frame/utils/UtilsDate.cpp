@@ -176,7 +176,9 @@ std::string FormatHourFromSec(int64_t sec) {
     if (sec < 86400) return hms(sec / 3600, sec % 3600);
     int64_t days = sec / 86400;
     int64_t inDay = sec % 86400;
-    return std::to_string(days) + " " + ToLowerText(I2LanguagesHelper::GetTranslation("LBL_DAY")) + " " +
+    // One day reads "1 day", more read "2 days".
+    const char* unit = days == 1 ? "LBL_DAY_ONE" : "LBL_DAY";
+    return std::to_string(days) + " " + ToLowerText(I2LanguagesHelper::GetTranslation(unit)) + " " +
            hms(inDay / 3600, inDay % 3600);
 }
 

@@ -52,16 +52,19 @@ TEST_F(UtilsDateTest, RejectedPatternGivesTheDayFirstFallback) {
 }
 
 TEST_F(UtilsDateTest, HoursFromSeconds) {
-    UseWords({{"LBL_DAY", "Day"}});
+    UseWords({{"LBL_DAY", "Days"}, {"LBL_DAY_ONE", "Day"}});
     EXPECT_EQ(Utils::FormatHourFromSec(0), "00:00:00");
     EXPECT_EQ(Utils::FormatHourFromSec(3661), "01:01:01");
     EXPECT_EQ(Utils::FormatHourFromSec(86399), "23:59:59");
+    // One day is named in the singular, more in the plural.
     EXPECT_EQ(Utils::FormatHourFromSec(86400), "1 day 00:00:00");
-    EXPECT_EQ(Utils::FormatHourFromSec(360000), "4 day 04:00:00");
+    EXPECT_EQ(Utils::FormatHourFromSec(172799), "1 day 23:59:59");
+    EXPECT_EQ(Utils::FormatHourFromSec(172800), "2 days 00:00:00");
+    EXPECT_EQ(Utils::FormatHourFromSec(360000), "4 days 04:00:00");
 }
 
 TEST_F(UtilsDateTest, DayWordIsLowerCasedInVietnameseToo) {
-    UseWords({{"LBL_DAY", "NGÀY ĐẦU"}}, "English");
+    UseWords({{"LBL_DAY_ONE", "NGÀY ĐẦU"}}, "English");
     EXPECT_EQ(Utils::FormatHourFromSec(90061), "1 ngày đầu 01:01:01");
 }
 
