@@ -305,7 +305,10 @@ void PopupShop::ShowShopItems(const Vectors& vectors) {
         if (m_ButtonRefresh) m_ButtonRefresh->SetActive(true);
         if (m_ImageIconCostRefresh) {
             if (c == 0) {
+                // A free refresh costs nothing to show: the button names what it does.
                 m_ImageIconCostRefresh->sceneObject()->SetActive(false);
+                if (m_TextCostRefresh)
+                    m_TextCostRefresh->SetText(I2LanguagesHelper::GetTranslation("LBL_REFRESH"));
             } else if (c > 0 || c == -1) {
                 m_ImageIconCostRefresh->sceneObject()->SetActive(true);
                 m_ImageIconCostRefresh->SetSprite(ResourceHelper::LoadItemConsumableSprite(cost.m_ItemKey));

@@ -285,15 +285,19 @@ TEST_F(PopupShopTest, CachedListsAnswerTabsAndTheirCountdownsStopAtTen) {
 }
 
 TEST_F(PopupShopTest, RefreshAsksAndSendsWhetherItIsFree) {
+    UseWords({{"LBL_REFRESH", "Refresh"}});
     struct Case {
         int64_t countdown;
         bool iconShown;
         bool countdownShown;
         float waitBefore;
         int64_t isFree;
+        const char* caption;  // a free refresh names itself, a paid one shows its price
     };
-    const Case cases[] = {
-        {0, false, false, 0, 1}, {-1, true, false, 0, 0}, {120, true, true, 0, 0}, {120, true, true, 125, 1}};
+    const Case cases[] = {{0, false, false, 0, 1, "Refresh"},
+                          {-1, true, false, 0, 0, "20"},
+                          {120, true, true, 0, 0, "20"},
+                          {120, true, true, 125, 1, "20"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.countdown) + " after " + std::to_string(c.waitBefore));
         PopupShop* shop = Open();
@@ -302,6 +306,7 @@ TEST_F(PopupShopTest, RefreshAsksAndSendsWhetherItIsFree) {
         EXPECT_FALSE(Shows(kShop + "TextNote"));
         EXPECT_TRUE(Shows(kShop + "ButtonRefresh"));
         EXPECT_EQ(Shows(kShop + "ButtonRefresh/IconCost"), c.iconShown);
+        EXPECT_EQ(shop->m_TextCostRefresh->text(), c.caption);
         EXPECT_EQ(Shows(kShop + "GroupRefresh"), c.countdownShown);
         if (c.waitBefore > 0) RunFor(c.waitBefore);
         TakeSent();
