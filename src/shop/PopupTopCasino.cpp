@@ -83,7 +83,8 @@ void PopupTopCasino::RegisterTemplate() {
         },
         [](engine::TreeBuilder& c) {
             TabTemplates::TabBarChild(c, "Content/TabBar", {0, 250}, {400, 60}, {180, 56},
-                                      {{"TabToday", TAB_TODAY, -95}, {"TabTop", TAB_TOP, 95}});
+                                      {{"TabToday", TAB_TODAY, -95, "LBL_CASINO_TOP_TODAY"},
+                                       {"TabTop", TAB_TOP, 95, "LBL_CASINO_TOP_ALL"}});
             c.Child("CellTemplate", [](engine::TreeBuilder& t) { Centred(t, {0, 0}, kCellSize); });
             c.Child("BoxTextNullData", [](engine::TreeBuilder& box) {
                 Centred(box, {0, 0}, {400, 60});

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Image.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "frame/pools/VerticalPoolGroup.h"
@@ -56,8 +58,16 @@ protected:
 };
 
 TEST_F(PopupTopCasinoTest, TheAllTimeTabIsAskedFirstAndEachTabAsksAgain) {
+    UseWords({{"LBL_CASINO_TOP_TODAY", "Today"}, {"LBL_CASINO_TOP_ALL", "All time"}});
     PopupTopCasino* popup = Open();
     ASSERT_TRUE(popup);
+    // Each tab names the ranking it asks for.
+    for (auto [tab, caption] : {std::pair{"TabToday", "Today"}, std::pair{"TabTop", "All time"}}) {
+        engine::SceneObject* text =
+            Find(std::string("Canvas/PopupTopCasino(Clone)/Content/TabBar/") + tab + "/Text");
+        ASSERT_NE(text, nullptr) << tab;
+        EXPECT_EQ(text->Get<engine::Text>()->text(), caption);
+    }
     auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (std::pair<int, std::vector<int64_t>>{DataSender::CASINO_RECORD, {2}}));
