@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "frame/base/Faces.h"
 #include "frame/base/SceneLayout.h"
 #include "frame/popups/PopupHelp.h"
@@ -35,6 +36,21 @@ bool LuckySpinScene::m_Stop = false;
 namespace {
 
 using Vectors = std::vector<std::vector<int64_t>>;
+
+// A caption filling the button, so the button reads in the player's language.
+engine::Button* CaptionText(engine::Button* button, const std::string& caption) {
+    engine::SceneObject* go = button->sceneObject();
+    auto* text = SpinLayout::Ui("Text", go, {0, 0}, go->transform()->sizeDelta())->Add<engine::Text>();
+    text->SetText(caption);
+    // The small corner buttons take a smaller font, so their words fit them whole.
+    text->SetFontSize(go->transform()->sizeDelta().x < 80 ? 14 : 18);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return button;
+}
+engine::Button* Captioned(engine::Button* button, const char* key) {
+    return CaptionText(button, I2LanguagesHelper::GetTranslation(key));
+}
 
 // Slot kinds 2, 3 and 4 show these consumables.
 struct SlotKind {
@@ -317,20 +333,30 @@ void LuckySpinScene::RegisterScene() {
         scene->m_GroupButtonSpin = engine::Ref<engine::SceneObject>(group);
         disk->m_GroupButtonSpin = scene->m_GroupButtonSpin;
         auto keep = [](engine::Button* bt) { return engine::Ref<engine::SceneObject>(bt->sceneObject()); };
-        scene->m_GoButtonSpinChipx1 = keep(Button("ButtonSpinChipx1", group, {-300, 0}, {180, 70},
-                                                  on(&LuckySpinScene::ButtonSpin1TicketClick)));
-        scene->m_GoButtonSpinPelkx1 = keep(Button("ButtonSpinPelkx1", group, {-100, 0}, {180, 70},
-                                                  on(&LuckySpinScene::ButtonSpin1PelkClick)));
-        scene->m_GoButtonAutoSpinChip = keep(Button("ButtonAutoSpinChip", group, {100, 0}, {180, 70}, [ref] {
-            if (ref) ref->ButtonAutoSpin(1);
-        }));
-        scene->m_GoButtonAutoSpinPelk = keep(Button("ButtonAutoSpinPelk", group, {300, 0}, {180, 70}, [ref] {
-            if (ref) ref->ButtonAutoSpin(2);
-        }));
-        Button("ButtonMainSpin", canvas, {0, 20}, {120, 120}, on(&LuckySpinScene::ButtonMainSpin));
+        scene->m_GoButtonSpinChipx1 = keep(Captioned(Button("ButtonSpinChipx1", group, {-300, 0}, {180, 70},
+                                                            on(&LuckySpinScene::ButtonSpin1TicketClick)),
+                                                     "LBL_LUCKY_SPIN_TICKET_X1"));
+        scene->m_GoButtonSpinPelkx1 = keep(Captioned(Button("ButtonSpinPelkx1", group, {-100, 0}, {180, 70},
+                                                            on(&LuckySpinScene::ButtonSpin1PelkClick)),
+                                                     "LBL_LUCKY_SPIN_GEM_X1"));
+        scene->m_GoButtonAutoSpinChip =
+            keep(Captioned(Button("ButtonAutoSpinChip", group, {100, 0}, {180, 70},
+                                  [ref] {
+                                      if (ref) ref->ButtonAutoSpin(1);
+                                  }),
+                           "LBL_LUCKY_SPIN_AUTO_TICKET"));
+        scene->m_GoButtonAutoSpinPelk =
+            keep(Captioned(Button("ButtonAutoSpinPelk", group, {300, 0}, {180, 70},
+                                  [ref] {
+                                      if (ref) ref->ButtonAutoSpin(2);
+                                  }),
+                           "LBL_LUCKY_SPIN_AUTO_GEM"));
+        Captioned(Button("ButtonMainSpin", canvas, {0, 20}, {120, 120}, on(&LuckySpinScene::ButtonMainSpin)),
+                  "LBL_LUCKY_SPIN");
 
         engine::Button* stop =
-            Button("ButtonStop", canvas, {0, -270}, {200, 70}, on(&LuckySpinScene::ButtonStop));
+            Captioned(Button("ButtonStop", canvas, {0, -270}, {200, 70}, on(&LuckySpinScene::ButtonStop)),
+                      "LBL_LUCKY_SPIN_STOP");
         scene->m_GoButtonStop = keep(stop);
         disk->m_GroupButtonStop = scene->m_GoButtonStop;
 
@@ -342,19 +368,27 @@ void LuckySpinScene::RegisterScene() {
         Faces::Set(*Ui("Panel", box, {0, 0}, {600, 300})->Add<engine::Image>(), Faces::kPanel);
         for (size_t i = 0; i < std::size(kAutoRunCounts); ++i) {
             const int n = kAutoRunCounts[i];
-            Button("ButtonSpin" + std::to_string(n), box, {static_cast<float>(i) * 180.0f - 180.0f, 0},
-                   {150, 80}, [ref, n] {
-                       if (ref) ref->ButtonSpinTicketClick(n);
-                   });
+            engine::Button* spin = Button("ButtonSpin" + std::to_string(n), box,
+                                          {static_cast<float>(i) * 180.0f - 180.0f, 0}, {150, 80}, [ref, n] {
+                                              if (ref) ref->ButtonSpinTicketClick(n);
+                                          });
+            CaptionText(spin, "x" + std::to_string(n));
         }
-        Button("ButtonClose", box, {270, 120}, {56, 56}, on(&LuckySpinScene::ButtonOffBoxSelectRotate));
+        Captioned(
+            Button("ButtonClose", box, {270, 120}, {56, 56}, on(&LuckySpinScene::ButtonOffBoxSelectRotate)),
+            "LBL_CLOSE");
         box->SetActive(false);
         scene->m_BoxSelectRotate = engine::Ref<engine::SceneObject>(box);
 
-        Button("ButtonBack", canvas, {-520, 280}, {80, 60}, on(&LuckySpinScene::ButtonBackClick));
-        Button("ButtonHelp", canvas, {520, 280}, {60, 60}, on(&LuckySpinScene::ButtonHelpClick));
-        Button("ButtonInfo", canvas, {520, 200}, {60, 60}, on(&LuckySpinScene::HelpClick));
-        Button("ButtonHistory", canvas, {520, 120}, {60, 60}, on(&LuckySpinScene::ButtonCasinoHistoryClick));
+        Captioned(Button("ButtonBack", canvas, {-520, 280}, {80, 60}, on(&LuckySpinScene::ButtonBackClick)),
+                  "LBL_BACK");
+        Captioned(Button("ButtonHelp", canvas, {520, 280}, {60, 60}, on(&LuckySpinScene::ButtonHelpClick)),
+                  "LBL_HELP");
+        Captioned(Button("ButtonInfo", canvas, {520, 200}, {60, 60}, on(&LuckySpinScene::HelpClick)),
+                  "LBL_LUCKY_SPIN_INFO");
+        Captioned(Button("ButtonHistory", canvas, {520, 120}, {60, 60},
+                         on(&LuckySpinScene::ButtonCasinoHistoryClick)),
+                  "LBL_LUCKY_SPIN_HISTORY");
         scene->sceneObject()->SetActive(true);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/SceneManager.h"
@@ -82,6 +83,26 @@ TEST_F(LuckySpinSceneTest, TheStatusFillsTheDiskAndShowsOnlyTheChipButtons) {
         ASSERT_NE(amount, nullptr);
         EXPECT_FALSE(amount->text().empty());
     }
+}
+
+// Every button reads in the player's language (no object name drawn in its place), and the run counts
+// read as counts.
+TEST_F(LuckySpinSceneTest, TheButtonsCarryCaptionsInThePlayersLanguage) {
+    UseWords({{"LBL_LUCKY_SPIN", "Quay"},
+              {"LBL_LUCKY_SPIN_TICKET_X1", "Vé x1"},
+              {"LBL_LUCKY_SPIN_AUTO_TICKET", "Tự quay: vé"},
+              {"LBL_LUCKY_SPIN_HISTORY", "Lịch sử"},
+              {"LBL_BACK", "Trở về"}});
+    ASSERT_TRUE(Enter<LuckySpinScene>());
+    const std::pair<const char*, const char*> captions[] = {
+        {"Canvas/ButtonMainSpin/Text", "Quay"},
+        {"Canvas/GroupButtonSpin/ButtonSpinChipx1/Text", "Vé x1"},
+        {"Canvas/GroupButtonSpin/ButtonAutoSpinChip/Text", "Tự quay: vé"},
+        {"Canvas/ButtonHistory/Text", "Lịch sử"},
+        {"Canvas/ButtonBack/Text", "Trở về"},
+        {"Canvas/BoxSelectRotate/ButtonSpin5/Text", "x5"},
+    };
+    for (const auto& [path, caption] : captions) EXPECT_EQ(TextOf(path), caption) << path;
 }
 
 TEST_F(LuckySpinSceneTest, SevenSlotsToastWithTheStateCountAndKeepTheCells) {
