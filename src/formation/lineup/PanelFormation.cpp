@@ -29,8 +29,8 @@ constexpr float kSamePlace = 1e-10f;
 
 void PanelFormation::PutLabelUnderFeet(HeroDetail* detail, CanvasHero* figure) {
     // The top row stands too near the screen's top for a label above the head: the stars, level and
-    // name go on the slot's card under the feet, and the figure's own name line (the same name) is
-    // not shown.
+    // name go on the slot's card under the feet, and the figure's own name line, which would lie on
+    // the same card, is not shown (the label names the hero).
     if (detail) {
         engine::Transform* t = detail->transform();
         t->SetAnchorMin({0.5f, 0});

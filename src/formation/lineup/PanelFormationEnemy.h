@@ -50,7 +50,8 @@ private:
     void ShowBoss();
     // Shows mark i with a new figure (null without its template); false (logged) when the mark is missing.
     bool ShowMark(int i, engine::SceneObject** figure);
-    // A figure on the mark (its second child), facing right at scale 0.8; null without a template.
+    // A figure on the mark (its second child), facing right at scale 0.8, its feet on the card's top
+    // edge and its label on the card; null without a template.
     engine::SceneObject* PlaceFigure(engine::SceneObject* mark);
     void SetFigureHero(engine::SceneObject* figure, std::shared_ptr<HeroModel> hero, int order, int position);
     void SetHighlight(int index, bool shown);
