@@ -851,7 +851,22 @@ def meadow_paint(rgb):
 # Glyphs on the potions, u and v in -1..1 over the flask's belly.
 GLYPHS = {"plus": lambda u, v: (abs(u) < 0.22 and abs(v) < 0.7) or (abs(v) < 0.22 and abs(u) < 0.7),
           "up": lambda u, v: (abs(u) < 0.2 and -0.7 < v < 0.2) or (v >= 0.1 and abs(u) <= 0.75 - (v - 0.1) * 1.2),
-          "person": lambda u, v: math.hypot(u, v - 0.35) < 0.3 or (u * u / 0.5 + (v + 0.45) ** 2 / 0.2 < 1)}
+          "person": lambda u, v: math.hypot(u, v - 0.35) < 0.3 or (u * u / 0.5 + (v + 0.45) ** 2 / 0.2 < 1),
+          "star": lambda u, v: in_star(u, v)}
+
+
+def icon_paint(rgb, glyph):
+    """A status icon: a rounded square of that colour with a white glyph."""
+    dark = bytes(max(0, c - 90) for c in rgb) + b"\xff"
+    def paint(u, v, w, h):
+        cu, cv = max(0.0, abs(u) - 0.7), max(0.0, abs(v) - 0.7)
+        d = math.hypot(cu, cv)
+        if d > 0.28:
+            return None
+        if glyph(u / 0.7, v / 0.7):
+            return b"\xf4\xf4\xf4\xff"
+        return dark if d > 0.18 else bytes(rgb) + b"\xff"
+    return paint
 
 PAINTERS = {"tile": lambda rgb, extra: tile_paint(rgb, extra.get("rim", [200, 200, 200]), extra.get("rim_px", 3)),
             "badge": lambda rgb, extra: badge_paint(rgb, GLYPHS[extra["glyph"]]),
@@ -869,7 +884,8 @@ PAINTERS = {"tile": lambda rgb, extra: tile_paint(rgb, extra.get("rim", [200, 20
             "bar": lambda rgb, extra: bar_paint(rgb),
             "gift": lambda rgb, extra: gift_paint(rgb),
             "age": lambda rgb, extra: age_paint(rgb),
-            "meadow": lambda rgb, extra: meadow_paint(rgb)}
+            "meadow": lambda rgb, extra: meadow_paint(rgb),
+            "icon": lambda rgb, extra: icon_paint(rgb, GLYPHS[extra["glyph"]])}
 
 
 def drawn_png(path, entry):
