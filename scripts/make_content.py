@@ -912,8 +912,13 @@ def screen_pictures(listing, out):
             for kind, entries in json.load(f).items():
                 if isinstance(entries, list):
                     wanted.setdefault(kind, []).extend(entries)
-                else:
-                    wanted.setdefault(kind, {}).update(entries)
+                    continue
+                merged = wanted.setdefault(kind, {})
+                for key, value in entries.items():
+                    if isinstance(value, list) and isinstance(merged.get(key), list):
+                        merged[key] = merged[key] + [v for v in value if v not in merged[key]]
+                    else:
+                        merged[key] = value
     # Colours by path, so a change to the listing leaves the other pictures as they are.
     tint = lambda rel: colour(zlib.crc32(rel.encode()) % 997)
     for rel in wanted.get("pictures", []):

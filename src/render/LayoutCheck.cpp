@@ -100,6 +100,14 @@ Box RectBoxOf(const engine::SceneObject& o) {
     return ScreenBoxOf(*o.transform(), o.transform()->rect(), canvas ? canvas->eventCamera() : nullptr);
 }
 
+// Drawn nine-sliced: a face that stretches round what it holds.
+bool NineSliced(const engine::Image& image) {
+    const auto& sprite = image.activeSprite();
+    if (image.type() != engine::Image::Type::Sliced || !sprite) return false;
+    const engine::Sprite::Border b = sprite->border();
+    return b.left > 0 || b.right > 0 || b.top > 0 || b.bottom > 0;
+}
+
 bool Shown(const engine::Graphic& g) {
     if (!g.isActiveAndEnabled() || !g.transform()->IsRect() || !g.canvas() || g.drawnAlpha() <= 0)
         return false;
@@ -367,8 +375,9 @@ private:
                     const std::string shown = text->displayedText();
                     looks.caption = looks.caption || shown.find_first_not_of(" \t\n") != std::string::npos;
                 } else if (const auto* image = dynamic_cast<const engine::Image*>(g)) {
+                    // A nine-sliced picture is a face (a panel, a tab, a frame): it says nothing itself.
                     const auto& sprite = image->activeSprite();
-                    looks.picture = looks.picture || (sprite && sprite->texture());
+                    looks.picture = looks.picture || (sprite && sprite->texture() && !NineSliced(*image));
                     // A tile's caption reads only where no face drawn over it hides it.
                     looks.caption = looks.caption || ((m_scope.drawsCaption ? m_scope.drawsCaption(*image)
                                                                             : !TileCaption(*image).empty()) &&

@@ -25,7 +25,8 @@
 //   line when it does not; without wrapping, the widest line fits the width. Measured with the engine's
 //   own text metrics (TextMetrics: the real font while the renderer is attached) at the text's size.
 // - Captions: every shown Button and Toggle shows a caption (a shown text at or below it) or a picture
-//   (an image with a texture, a raw image with a texture, a skeleton) at or below it, or a caption the
+//   (an image with a texture not drawn nine-sliced, which is a face; a raw image with a texture; a
+//   skeleton) at or below it, or a caption the
 //   renderer draws on it (a plain tile's name in words, TileCaption; LayoutScope::drawsCaption replaces
 //   that rule). A tile's drawn caption that does not fit the tile at the smallest size the renderer
 //   writes (CaptionFits) is clipped.

@@ -287,7 +287,7 @@ TEST_F(LayoutCheckTest, NamesATileWhoseCaptionDoesNotFitIt) {
         for (auto [name, x, size] : {std::tuple{"ButtonInfoCurrentLevel", 100.f, Vec2{40, 30}},
                                      std::tuple{"ButtonInfoNextLevel", 300.f, Vec2{200, 60}},
                                      std::tuple{"ButtonSweepAll", 600.f, Vec2{160, 60}}})
-            b.Child(name, [=](TreeBuilder& bt) {
+            b.Child(name, [x = x, size = size](TreeBuilder& bt) {
                 Place(bt, {x, 100}, size);
                 bt.Add<engine::Image>().Add<engine::Button>();
             });
@@ -380,6 +380,28 @@ TEST_F(LayoutCheckTest, ATabWhoseFacesHaveNoPictureAndNoCaptionShowsNothing) {
     });
     EXPECT_EQ(Found(), (std::vector<std::string>{"no caption | Screen(Clone)/TabFaction1"})) << Lines();
     EXPECT_NE(lines.back().find("a control that shows nothing"), std::string::npos) << Lines();
+}
+
+// A face drawn nine-sliced round a tab (a panel, a frame) says nothing itself: a tab of faces alone
+// still needs a caption, while one showing a whole picture (an icon) reads.
+TEST_F(LayoutCheckTest, ATabOfNineSlicedFacesAloneShowsNothing) {
+    auto face = std::make_shared<engine::Sprite>(
+        *engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8), {0, 0, 8, 8}, {0.5f, 0.5f}));
+    face->SetBorder({2, 2, 2, 2});
+    auto icon = engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8), {0, 0, 8, 8}, {0.5f, 0.5f});
+    Build([&](TreeBuilder& b) {
+        for (auto [name, x, sliced] :
+             {std::tuple{"TabFaces", 100.f, true}, std::tuple{"TabIcon", 300.f, false}})
+            b.Child(name, [&, x = x, sliced = sliced](TreeBuilder& t) {
+                Place(t, {x, 500}, {120, 60});
+                t.Add<engine::Image>([&](engine::Image& image) {
+                    image.SetSprite(sliced ? face : icon);
+                    image.SetType(sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
+                });
+                t.Add<engine::Toggle>();
+            });
+    });
+    EXPECT_EQ(Found(), (std::vector<std::string>{"no caption | Screen(Clone)/TabFaces"})) << Lines();
 }
 
 TEST_F(LayoutCheckTest, NamesAPopupWithoutAWayOutButNotOneWithACloseOrAShadeToTap) {

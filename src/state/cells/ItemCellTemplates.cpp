@@ -258,7 +258,8 @@ void BuildHeroHeadView(TreeBuilder& b, const std::string& at) {
     Picture(b, "ImgBorder", {0, 0}, kCellSize, true, Faces::kFrame);
     Picture(b, "ImageFaction", {-34, 34}, {30, 30});
     Picture(b, "ImageClass", {34, 34}, {26, 26});
-    Label(b, "TextLevel", {0, -32}, {90, 28}, 20, engine::TextAnchor::MiddleRight);
+    // The level just above the row of stars along the lower edge, clear of it.
+    Label(b, "TextLevel", {0, -18}, {90, 22}, 18, engine::TextAnchor::MiddleRight);
     // Two rows of five along the lower edge, one shown at a time by HeroStars.
     b.Child("HeroStar", [&](TreeBuilder& stars) {
         stars.Rect({0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 16});
