@@ -134,7 +134,7 @@ void RegisterCell() {
         // The marks over the head: in the team (a tick), locked, or dead (veiled).
         for (auto [mark, face] : {std::pair{"Check", Faces::kCheck}, std::pair{"Lock", Faces::kLock},
                                   std::pair{"Death", Faces::kVeil}})
-            b.Child(mark, [face](TreeBuilder& m) {
+            b.Child(mark, [face = face](TreeBuilder& m) {
                 Centred(m, {0, 10}, {48, 48});
                 m.Active(false);
                 Faces::Add(m, face);
@@ -147,7 +147,7 @@ void RegisterCell() {
             // The bar's own faces, in their own colours.
             for (auto [path, face] : {std::pair{"SliderHp", Faces::kBarBack},
                                       std::pair{"SliderHp/FillArea/Fill", Faces::kBarFill}})
-                s.Link(path, [face](engine::SceneObject* target) {
+                s.Link(path, [face = face](engine::SceneObject* target) {
                     auto* image = target->Get<engine::Image>();
                     if (!image) return false;
                     image->SetColor(engine::Color::white());
