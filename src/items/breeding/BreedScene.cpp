@@ -521,13 +521,14 @@ void BreedScene::RegisterScene() {
                 Centred(h, {0, 60}, {100, 100});
                 BreedEffect(h, "BoxNoBreeding/SpineHeart", kBreedHeartSkeleton);
             });
-            for (const auto& [name, y] : {std::pair{"Fee1", -170.f}, std::pair{"Fee2", -210.f}})
+            // The fees and the breed button stacked inside the box's bottom edge.
+            for (const auto& [name, y] : {std::pair{"Fee1", -145.f}, std::pair{"Fee2", -182.f}})
                 n.Child(name, [y = y](TreeBuilder& f) {
                     Centred(f, {0, y}, {240, 36});
                     ImageChild(f, "Icon", {-90, 0}, {32, 32});
                     TextChild(f, "Text", {20, 0}, {180, 34}, 22);
                 });
-            ButtonChild(n, "ButtonBreed", {0, -250}, {180, 56}, "Text");
+            ButtonChild(n, "ButtonBreed", {0, -230}, {180, 56}, "Text");
         });
         b.Child("BoxBreeding", [&](TreeBuilder& m) {
             Centred(m, {0, -20}, {1000, 520});
