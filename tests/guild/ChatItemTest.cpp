@@ -99,7 +99,7 @@ TEST_F(ChatItemTest, EachKindShowsItsContent) {
         {"text", ChatModel::TYPE_MSG_NORMAL, "hi <b>all</b>", std::nullopt, "hi <b>all</b>", false, false},
         {"recruit", ChatModel::TYPE_MSG_CLAN_RECRUIT, "join us", std::nullopt, "join us", false, false},
         {"battle", ChatModel::TYPE_MSG_SHARE_BATTLE, "look", std::nullopt, "look", false, false},
-        {"hero", ChatModel::TYPE_MSG_SHOW_HERO, "", known, "[<color=\"#2B324F\">Ember <lt>Fox></color>]",
+        {"hero", ChatModel::TYPE_MSG_SHOW_HERO, "", known, "[<color=\"#9CC4FF\">Ember <lt>Fox></color>]",
          true, true},
         // A hero share without a hero, or with one the tables do not know, keeps the text as it was.
         {"hero without data", ChatModel::TYPE_MSG_SHOW_HERO, "", std::nullopt, "before", false, false},

@@ -194,7 +194,8 @@ void ChatItem::RegisterTemplates() {
     engine::Templates::Register(kTemplateMine, [](TreeBuilder& b) { BuildRow(b, true); });
 }
 
-engine::Color ChatItem::NameColor() { return {0.30588236f, 0.14901961f, 0.13725491f, 1}; }
+// A warm light tone: the names stand on the chat's dark panel.
+engine::Color ChatItem::NameColor() { return {0.96f, 0.78f, 0.52f, 1}; }
 
 void ChatItem::initData(std::shared_ptr<ChatModel> model) {
     if (!FillTexts(std::move(model))) return;

@@ -29,7 +29,7 @@ public:
     static constexpr float MAX_SIZE_BOX = 490.0f;
     static constexpr int AVATAR_ID_ADMIN = -1;
     static constexpr const char* kDateFormat = "dd/MM/yyyy hh:mm tt";
-    static constexpr const char* kHeroNameColor = "#2B324F";
+    static constexpr const char* kHeroNameColor = "#9CC4FF";  // light: it stands on the dark panel
     static constexpr const char* kAdminAtlas = "SpriteAtlas/Home2";
 
     using ModelCallback = std::function<void(std::shared_ptr<ChatModel>)>;
