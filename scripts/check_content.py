@@ -49,6 +49,13 @@ SOURCE_TABLES = [
      "SpriteAtlas/IconCurrency/{}"),
     ("src/frame/utils/UtilsScene.cpp", r"kCelestialBuildings\s*=\s*\{([^}]*)\}", "picture", "{}"),
     ("src/frame/sound/SoundManager.h", r"PATH_MUSIC_\w+\s*=\s*(\"[^\"]*\")", "sound", "{}"),
+    ("src/startup/NewFeatureManager.cpp", r'("[^"]*"),\s*"HomeBuilding"', "picture", "SpriteAtlas/HomeBuilding/{}"),
+    ("src/frame/popups/PopupChangeLanguage.cpp", r'kFlagFolder\)\s*\+\s*("[^"]*")', "picture", "Images/Common/{}"),
+    ("src/modes/trial/Blessings.h", r'"\w+",\s*("\w+")\}', "picture", "SpriteAtlas/BraveTrial/{}"),
+    ("src/formation/PetModel.cpp", r'BuffKeyInfo\{"\w+",\s*"\w+",\s*("\w+")\}', "picture", "SpriteAtlas/HeroInfo/{}"),
+    # A relic's quality tag and title by its quality's name.
+    ("src/modes/labyrinth/MFRelicView.cpp", r'return ("\w+");\n', "picture", "Images/Vuzivadida/tag_{}"),
+    ("src/modes/labyrinth/MFRelicView.cpp", r'return ("\w+");\n', "picture", "Images/Vuzivadida/title_{}"),
     # An enemy's power tag by the number its slot's kind gives.
     ("src/modes/labyrinth/MFSlot.cpp", r"case MFSlotObjectType::ENEMY_\w+:\s*return (\d+);", "picture",
      "Images/Vuzivadida/boss_{}"),
@@ -69,6 +76,8 @@ FIELDS = [
     ("db_guild_skill_icon", "[].nameIconOff", "picture", "SpriteAtlas/GuildSkill/{}"),
     ("db_pet", "[].id", "picture", "_Pack/PetKestrow/PetHead{}"),
     ("db_rank", "[].id", "picture", "SpriteAtlas/HeroInfo2/rank_{}"),
+    ("db_buff", "[].Icon", "picture", "Images/Battle/IconBuff/{}"),
+    ("db_debuff", "[].Icon", "picture", "Images/Battle/IconBuff/{}"),
 ]
 
 # Names built at run time from values this check cannot know, each with why it is left out.

@@ -600,6 +600,43 @@ def _war_base(u, v, arg):
     return None
 
 
+# A 3x5 pixel font for the words on placeholder tags: each letter is five rows of three bits.
+FONT = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-+", (
+    "010101111101101", "110101110101110", "011100100100011", "110101101101110", "111100110100111",
+    "111100110100100", "011100101101011", "101101111101101", "111010010010111", "001001001101010",
+    "101101110101101", "100100100100111", "101111111101101", "111101101101101", "010101101101010",
+    "110101110100100", "010101101111011", "110101110101101", "011100010001110", "111010010010010",
+    "101101101101111", "101101101101010", "101101111111101", "101101010101101", "101101010010010",
+    "111001010100111", "111101101101111", "010110010010111", "110001010100111", "110001010001110",
+    "101101111001001", "111100110001110", "011100111101111", "111001010010010", "111101111101111",
+    "111101111001110", "000000111000000", "000010111010000")))
+
+
+def word_paint(word, width, height):
+    """A plain tag (a rounded box of a colour of the word's own) with the word in white."""
+    word = word.upper()
+    fill = colour(zlib.crc32(word.encode()) % 997)
+    rim = bytes(max(0, c - 70) for c in fill) + b"\xff"
+    scale = max(1, min(int(width * 0.8) // max(1, 4 * len(word) - 1), int(height * 0.6) // 5))
+    left = (width - (4 * len(word) - 1) * scale) // 2
+    top = (height - 5 * scale) // 2
+
+    def paint(u, v, arg):
+        x, y = int((u + 1) / 2 * width), int((1 - v) / 2 * height)
+        cx, cy = min(x, width - 1 - x), min(y, height - 1 - y)
+        if cx < 3 and cy < 3 and math.hypot(3 - cx, 3 - cy) > 3.5:
+            return None
+        if cx < 2 or cy < 2:
+            return rim
+        gx, gy = (x - left) // scale, (y - top) // scale
+        if x >= left and y >= top and gy < 5 and gx < 4 * len(word) and gx % 4 < 3:
+            bits = FONT.get(word[gx // 4])
+            if bits and bits[gy * 3 + gx % 4] == "1":
+                return b"\xff\xff\xff\xff"
+        return bytes(fill) + b"\xff"
+    return paint
+
+
 DRAWINGS = {
     # A gold coin with a stamped ring.
     "coin": _disc((236, 192, 64, 255), (160, 112, 28, 255), _ring(0.5, 0.58)),
@@ -933,13 +970,15 @@ def screen_pictures(listing, out):
     for rel, entry in sorted(wanted.get("drawn", {}).items()):
         drawn_png(os.path.join(out, rel + ".png"), entry)
     # Glyph pictures: a glyph of DRAWINGS that says what the picture stands for (a coin, a pack, a tag),
-    # square at the size its screen draws it.
-    for rel, (drawing, size) in sorted(wanted.get("glyphs", {}).items()):
-        paint = DRAWINGS[drawing.split(":")[0]]
-        arg = drawing.split(":")[1] if ":" in drawing else None
-        rows = [b"".join(paint((x + 0.5) / size * 2 - 1, 1 - (y + 0.5) / size * 2, arg) or b"\x00\x00\x00\x00"
-                         for x in range(size)) for y in range(size)]
-        write_png(os.path.join(out, rel + ".png"), size, size, rows, alpha=True)
+    # square at the size its screen draws it; "word:TEXT" is a plain tag with the word on it, of the
+    # width and height given.
+    for rel, (drawing, width, *height) in sorted(wanted.get("glyphs", {}).items()):
+        height = height[0] if height else width
+        kind, _, arg = drawing.partition(":")
+        paint = word_paint(arg, width, height) if kind == "word" else DRAWINGS[kind]
+        rows = [b"".join(paint((x + 0.5) / width * 2 - 1, 1 - (y + 0.5) / height * 2, arg or None) or
+                         b"\x00\x00\x00\x00" for x in range(width)) for y in range(height)]
+        write_png(os.path.join(out, rel + ".png"), width, height, rows, alpha=True)
     # Videos: a clip known by its length and picture size.
     for rel, (length, width, height) in sorted(wanted.get("videos", {}).items()):
         write_json(os.path.join(out, rel + ".json"), {"length": length, "width": width, "height": height})
