@@ -56,12 +56,17 @@ void BindCaption(engine::TreeBuilder& b, const std::string& path, const char* ke
 }
 
 void ProgressBarFill(engine::TreeBuilder& slider, const std::string& path) {
-    if (auto* image = slider.object()->Get<engine::Image>()) image->SetColor(kProgressBack);
+    // The house bar faces, tinted with the bar's colours.
+    if (auto* image = slider.object()->Get<engine::Image>()) {
+        if (!image->spriteNamed()) Faces::Set(*image, Faces::kBarBack);
+        image->SetColor(kProgressBack);
+    }
     slider.Child("FillArea", [](engine::TreeBuilder& area) {
         area.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         area.Child("Fill", [](engine::TreeBuilder& f) {
             f.Rect({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
             f.Add<engine::Image>([](engine::Image& image) {
+                Faces::Set(image, Faces::kBarFill);
                 image.SetColor(kProgressFill);
                 image.SetRaycastTarget(false);
             });

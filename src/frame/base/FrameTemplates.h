@@ -28,9 +28,9 @@ void RegisterOverlay(const std::string& path, std::function<void(engine::TreeBui
 // every touch that reaches it.
 void FullScreenImage(engine::TreeBuilder& b, engine::Color color);
 
-// The loading bars' colours: the empty track and the filled part.
-inline constexpr engine::Color kProgressBack{0.12f, 0.12f, 0.16f, 1};
-inline constexpr engine::Color kProgressFill{0.95f, 0.75f, 0.2f, 1};
+// The loading bars' colours, tinting the house bar faces: the empty track and the filled part.
+inline constexpr engine::Color kProgressBack{0.8f, 0.8f, 0.85f, 1};
+inline constexpr engine::Color kProgressFill{1, 0.85f, 0.45f, 1};
 // Makes the slider node at path (from the template root) a loading bar: its image the track and, drawn
 // over it, a "FillArea/Fill" rectangle wired as its fillRect, so the bar fills with its value.
 void ProgressBarFill(engine::TreeBuilder& slider, const std::string& path);

@@ -167,7 +167,7 @@ void BuildGemView(TreeBuilder& b, const std::string& at) {
     Picture(b, "ImageItem", {0, 0}, {90, 90});
     SpineChild(b, at, "SpineObject", false);
     Picture(b, "ImageBorder", {0, 0}, kCellSize, true, Faces::kFrame);
-    Picture(b, "ImageNFT", {30, -30}, {30, 30}, false);
+    Picture(b, "ImageNFT", {30, -30}, {30, 30}, false, Faces::kTag);
     CheckMark(b);
     b.Ref(&ItemGemUI::m_ImageBgr, Join(at, "ImageBgr"))
         .Ref(&ItemGemUI::m_ImageItem, Join(at, "ImageItem"))
