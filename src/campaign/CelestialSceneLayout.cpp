@@ -52,6 +52,10 @@ void Bubble(TreeBuilder& parent, engine::Vec2 position, std::initializer_list<co
         bt.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); }).Add<engine::Button>();
         // The fill shows how full the store is; the unit icon is set from the mine's kind.
         for (const char* image : images) {
+            if (std::string_view(image) == "IconDaffodil") {  // what the farm's bubble collects
+                ModePictures::Child(bt, image, {0, 0}, {60, 60}, "Images/Island/building_daffodil");
+                continue;
+            }
             if (std::string_view(image) != "Fill") {
                 ImageChild(bt, image, {0, 0}, {60, 60});
                 continue;
@@ -97,7 +101,7 @@ void Building(TreeBuilder& content, const std::string& name, engine::Vec2 positi
             b.Ref(&Controller::m_Progress, path + "/Progress")
                 .Ref(&Controller::m_FillProgress, path + "/Progress/Fill")
                 .Ref(&Controller::m_AnimCollect, path + "/AnimCollect");
-            Bubble(b, {0, 120}, {"Fill"});
+            Bubble(b, {0, 120}, {"Fill", "IconDaffodil"});
             b.Child("AnimCollect", [](TreeBuilder& a) {
                 Centred(a, {0, 0}, {200, 200});
                 a.Active(false);

@@ -125,6 +125,7 @@ void PanelFormation::SetHeroFomation(HeroesTeam& team) {
         HeroPrefabDragDrop* figure = FigureAt(slot);
         if (!judged || !judged->m_HeroModel) {
             if (figure) engine::Destroy(figure->sceneObject());
+            ShowPlaceholder(slot, true);
             continue;
         }
         const std::shared_ptr<HeroModel>& hero = judged->m_HeroModel;

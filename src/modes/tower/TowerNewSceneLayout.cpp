@@ -146,8 +146,6 @@ void Layout(TreeBuilder& b) {
         {"ButtonTop/Text", "LBL_TOWER_RANKING"},
         {"ButtonHistory/Text", "LBL_TOWER_HISTORY"},
         {"ButtonHelp/Text", "LBL_HELP"},
-        {"TextTab1", "LBL_TOWER_1"},
-        {"TextTab2", "LBL_TOWER_2"},
         {"BoxDailyReward/Contents/TextTitle", "LBL_TOWER_DAILY_REWARD"},
         {"BoxDailyReward/Contents/ButtonCollect/Text", "LBL_TOWER_COLLECT"},
     };
@@ -173,10 +171,8 @@ void Layout(TreeBuilder& b) {
     RevealTemplates::BuildScrollView(b, "ScrollTower", {0, -70}, {700, 500},
                                      RevealTemplates::ScrollAxis::Vertical, MapContent);
     TabTemplates::TabBarChild(b, "TabTower", {-100, 230}, {400, 64}, {180, 60},
-                              {{"TabEasy", TowerNewScene::TAB_BUTTON_EASY, -100},
-                               {"TabHard", TowerNewScene::TAB_BUTTON_HARD, 100}});
-    TextChild(b, "TextTab1", {-200, 230}, {180, 40}, 22);
-    TextChild(b, "TextTab2", {0, 230}, {180, 40}, 22);
+                              {{"TabEasy", TowerNewScene::TAB_BUTTON_EASY, -100, "LBL_TOWER_1"},
+                               {"TabHard", TowerNewScene::TAB_BUTTON_HARD, 100, "LBL_TOWER_2"}});
     // The lock veils the hard tab, set on it, shows a lock beside the tab's caption and takes the tab's
     // taps while the tower is locked.
     b.Child("LockTower2", [](TreeBuilder& lock) {
