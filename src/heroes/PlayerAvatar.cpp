@@ -1,5 +1,6 @@
 #include "heroes/PlayerAvatar.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -84,7 +85,9 @@ void PlayerAvatar::BuildChild(engine::TreeBuilder& parent, const std::string& pa
         a.Child("TagLevel", [&](engine::TreeBuilder& tag) {
             tag.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-size * 0.33f, -size * 0.33f}, tagSize);
             Faces::Add(tag, Faces::kTag);
-            TextChild(tag, "TextLevel", {0, 0}, tagSize, 18);
+            // The number at a size the tag's height holds (small avatars have small tags).
+            TextChild(tag, "TextLevel", {0, 0}, tagSize,
+                      std::clamp(static_cast<int>(tagSize.y * 0.65f), 10, 18));
         });
     });
 }

@@ -114,8 +114,8 @@ void ToolFormationDynamicV2::RegisterTemplate() {
         }
         b.Child("ToggleLockAttribute", [](engine::TreeBuilder& t) {
             Centred(t, {-380, 240}, {36, 36});
-            // A box the tick shows in.
-            Faces::Add(t, Faces::kField, true);
+            // A lock the tick shows over while the attributes are locked.
+            Faces::Add(t, Faces::kLock, true);
             t.Add<engine::Toggle>([](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
             t.Child("Tick", [](engine::TreeBuilder& tick) {
                 tick.Active(false);

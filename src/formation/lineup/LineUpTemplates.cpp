@@ -318,7 +318,12 @@ void RegisterPopup() {
                 // An empty slot until the team has a pet: a tap picks one.
                 Faces::Add(p, Faces::kSlot, true);
                 p.Add<engine::Button>().Add<PetHeadUI>();
-                ImageChild(p, "ImagePet", {0, 0}, {72, 72});
+                // Shown once the team has a pet (PetHeadUI::SetPetId).
+                p.Child("ImagePet", [](engine::TreeBuilder& i) {
+                    Centred(i, {0, 0}, {72, 72});
+                    i.Active(false);
+                    i.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+                });
                 p.Ref(&PetHeadUI::m_ImagePet, "Content/PetHead/ImagePet");
                 ClickTo(p, "Content/PetHead", &PetHeadUI::OnClick);
             });

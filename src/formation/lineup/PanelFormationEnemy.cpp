@@ -269,7 +269,12 @@ void PanelFormationEnemy::Build(engine::TreeBuilder& b, const std::string& at) {
         Centred(p, {-285, 120}, {80, 80});
         Faces::Add(p, Faces::kFrameBack);
         p.Add<PetHeadUI>();
-        ImageChild(p, "ImagePet", {0, 0}, {72, 72});
+        // Shown once the team has a pet (PetHeadUI::SetPetId).
+        p.Child("ImagePet", [](engine::TreeBuilder& i) {
+            Centred(i, {0, 0}, {72, 72});
+            i.Active(false);
+            i.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
+        });
         p.Ref(&PetHeadUI::m_ImagePet, root + "PetHead/ImagePet");
     });
     b.Ref(&PanelFormationEnemy::goPower, root + "Power")

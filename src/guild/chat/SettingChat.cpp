@@ -6,6 +6,7 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "requests/DataSender.h"
@@ -20,8 +21,12 @@ void HideVipRow(TreeBuilder& parent, Vec2 position) {
     DialogTemplates::TextChild(parent, "TextHideVip", {position.x - 90, position.y}, {260, 40}, 24);
     parent.Child("ToggleHideVip", [&](TreeBuilder& t) {
         DialogTemplates::Centred(t, {position.x + 110, position.y}, {90, 48});
-        t.Add<engine::Image>().Add<engine::Toggle>([](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
-        DialogTemplates::ImageChild(t, "Checkmark", {0, 0}, {40, 40});
+        t.Add<engine::Image>().Add<engine::Toggle>(
+            [](engine::Toggle& toggle) { toggle.SetIsOnWithoutNotify(false); });
+        t.Child("Checkmark", [](TreeBuilder& c) {
+            DialogTemplates::Centred(c, {0, 0}, {40, 40});
+            Faces::Add(c, Faces::kCheck);
+        });
     });
 }
 
