@@ -16,7 +16,6 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/RevealTemplates.h"
 #include "frame/popups/TweenPopup.h"
-#include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
 #include "frame/widgets/TabTemplates.h"
 #include "state/cells/ItemArtifactUI.h"
@@ -92,14 +91,7 @@ void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 
             bar.Child(name, [&](engine::TreeBuilder& t) {
                 DialogTemplates::Centred(t, {(static_cast<float>(id) - (count + 1) / 2.f) * (width + 2), 0},
                                          tab);
-                t.Add<engine::Image>().Add<engine::Button>();
-                t.Add<TabButton>([id](TabButton& b) { b.m_ButtonTabId = id; });
-                t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
-                for (auto [look, face] : {std::pair{"On", Faces::kTabOn}, std::pair{"Off", Faces::kTabOff}})
-                    t.Child(look, [&, face = face](engine::TreeBuilder& f) {
-                        DialogTemplates::Centred(f, {0, 0}, tab);
-                        Faces::Add(f, face);
-                    });
+                TabTemplates::TabChild(bar, t, path, id, tab);
                 // The filter's own picture says what the tab keeps: a class, a gem set, a quality.
                 t.Child("Icon", [&](engine::TreeBuilder& i) {
                     DialogTemplates::Centred(i, {0, 0}, {width - 12, width - 12});
@@ -108,13 +100,6 @@ void FilterBar(engine::TreeBuilder& parent, const std::string& at, engine::Vec2 
                         image.SetSprite(sprite);
                     });
                 });
-            });
-            bar.Link(path, [owner = bar.object()](engine::SceneObject* target) {
-                auto* mng = owner->Get<TabManager>();
-                auto* button = target->Get<TabButton>();
-                if (!mng || !button) return false;
-                mng->m_LstButtonTab.emplace_back(button);
-                return true;
             });
         }
     });

@@ -24,14 +24,7 @@ void TabBarChild(engine::TreeBuilder& c, const std::string& at, engine::Vec2 pos
             const std::string path = at + "/" + tab.name;
             bar.Child(tab.name, [&](engine::TreeBuilder& t) {
                 t.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {tab.x, 0}, tabSize);
-                t.Add<engine::Image>().Add<engine::Button>();
-                t.Add<TabButton>([id = tab.id](TabButton& b) { b.m_ButtonTabId = id; });
-                t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
-                for (auto [look, face] : {std::pair{"On", Faces::kTabOn}, std::pair{"Off", Faces::kTabOff}})
-                    t.Child(look, [&, face = face](engine::TreeBuilder& f) {
-                        f.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, tabSize);
-                        Faces::Add(f, face);
-                    });
+                TabChild(bar, t, path, tab.id, tabSize);
                 if (!tab.caption) return;
                 DialogTemplates::TextChild(t, "Text", {0, 0}, tabSize, 22);
                 if (tab.translated)
@@ -43,14 +36,26 @@ void TabBarChild(engine::TreeBuilder& c, const std::string& at, engine::Vec2 pos
                         return label != nullptr;
                     });
             });
-            bar.Link(path, [owner = bar.object()](engine::SceneObject* target) {
-                auto* mng = owner->Get<TabManager>();
-                auto* button = target->Get<TabButton>();
-                if (!mng || !button) return false;
-                mng->m_LstButtonTab.emplace_back(button);
-                return true;
-            });
         }
+    });
+}
+
+void TabChild(engine::TreeBuilder& bar, engine::TreeBuilder& t, const std::string& path, int id,
+              engine::Vec2 tabSize) {
+    t.Add<engine::Image>().Add<engine::Button>();
+    t.Add<TabButton>([id](TabButton& b) { b.m_ButtonTabId = id; });
+    t.Ref(&TabButton::m_GoOn, path + "/On").Ref(&TabButton::m_GoOff, path + "/Off");
+    for (auto [look, face] : {std::pair{"On", Faces::kTabOn}, std::pair{"Off", Faces::kTabOff}})
+        t.Child(look, [&, face = face](engine::TreeBuilder& f) {
+            f.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, tabSize);
+            Faces::Add(f, face);
+        });
+    bar.Link(path, [owner = bar.object()](engine::SceneObject* target) {
+        auto* mng = owner->Get<TabManager>();
+        auto* button = target->Get<TabButton>();
+        if (!mng || !button) return false;
+        mng->m_LstButtonTab.emplace_back(button);
+        return true;
     });
 }
 

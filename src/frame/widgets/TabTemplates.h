@@ -26,4 +26,9 @@ struct Tab {
 void TabBarChild(engine::TreeBuilder& c, const std::string& at, engine::Vec2 position, engine::Vec2 size,
                  engine::Vec2 tabSize, const std::vector<Tab>& tabs);
 
+// One tab of such a bar: makes t (the tab at path from the template root) a button of tabSize with tab id
+// id and its "On" and "Off" faces, and lists it in bar's TabManager, in the order built.
+void TabChild(engine::TreeBuilder& bar, engine::TreeBuilder& t, const std::string& path, int id,
+              engine::Vec2 tabSize);
+
 }  // namespace TabTemplates
