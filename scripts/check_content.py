@@ -53,6 +53,8 @@ SOURCE_TABLES = [
     ("src/frame/popups/PopupChangeLanguage.cpp", r'kFlagFolder\)\s*\+\s*("[^"]*")', "picture", "Images/Common/{}"),
     ("src/modes/trial/Blessings.h", r'"\w+",\s*("\w+")\}', "picture", "SpriteAtlas/BraveTrial/{}"),
     ("src/formation/PetModel.cpp", r'BuffKeyInfo\{"\w+",\s*"\w+",\s*("\w+")\}', "picture", "SpriteAtlas/HeroInfo/{}"),
+    # The skeleton an item cell's template gives its NFT gem view.
+    ("src/state/cells/ItemGemUI.h", r'kSkeletonPath\s*=\s*("[^"]*")', "skeleton", "{}"),
     # A relic's quality tag and title by its quality's name.
     ("src/modes/labyrinth/MFRelicView.cpp", r'return ("\w+");\n', "picture", "Images/Vuzivadida/tag_{}"),
     ("src/modes/labyrinth/MFRelicView.cpp", r'return ("\w+");\n', "picture", "Images/Vuzivadida/title_{}"),

@@ -136,6 +136,7 @@ std::shared_ptr<PlayerState> PlayerState::Load(const std::filesystem::path& data
         state->m_campaign.Load(root, dataDir);
         state->m_tools.Load(dataDir);
         state->m_quiz.Load(dataDir);
+        state->m_dailyQuests.Load(dataDir, NowSeconds());
         state->m_fusion.Load(root, dataDir);
         for (const auto& row : ReadJson(tables / "db_pet.json"))
             if (Cell(row, "released") == 1)
@@ -415,6 +416,13 @@ std::span<const PlayerState::Route> PlayerState::Routes() {
              return Plain(s.m_quiz.Answer(id, AskedNumbers(request), [&s](const std::vector<int64_t>& goods) {
                  return s.GrantPreview(goods, 1);
              }));
+         }},
+        {"daily quests", &DailyQuestState::Answers,
+         [](PlayerState& s, int id, Request request) -> R {
+             return Plain(s.m_dailyQuests.Answer(id, AskedNumbers(request), NowSeconds(),
+                                                 [&s](const std::vector<int64_t>& goods) {
+                                                     return s.GrantPreview(goods, 1);
+                                                 }));
          }},
         {"labyrinth", &LabyrinthState::Answers,
          [](PlayerState& s, int id, Request request) -> R {

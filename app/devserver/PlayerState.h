@@ -23,7 +23,7 @@
 // (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
 // (BraveTrialState: 655-662, 311-314), summoning and the hero conversions (SummonState: 210-215, 233,
 // 241/244, 242), the home island (IslandState: 411-416, 422, 424-426), the daily quiz (QuizState: 275,
-// 276), the chat channels (ChatState: 102-108, 280, 281, 701; 97 of the battles shared there). Every
+// 276), the daily quests (DailyQuestState: 307, 308), the chat channels (ChatState: 102-108, 280, 281, 701; 97 of the battles shared there). Every
 // action asked is recorded
 // in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
@@ -57,6 +57,7 @@
 #include "BrokenSpaceState.h"
 #include "CampaignState.h"
 #include "ChatState.h"
+#include "DailyQuestState.h"
 #include "DungeonState.h"
 #include "EventRaidState.h"
 #include "ForgeState.h"
@@ -306,6 +307,7 @@ private:
     ChatState m_chat;          // the chat channels (ChatState.h)
     ToolState m_tools;         // the developer account's battle-tool roster and workspace
     QuizState m_quiz;          // the daily quiz (275, 276)
+    DailyQuestState m_dailyQuests;  // the daily quests (307, 308)
 
     // Shops and spins (PlayerStateShop.cpp).
     struct ShopSlot {

@@ -145,7 +145,12 @@ void HeroHeadUI::SetHeadGrayScaleInScrollview(bool on) {
 }
 
 void HeroHeadUI::SetMaterialGrayHeroHead(const std::string& path) {
-    auto material = engine::Resources::Load<engine::Material>(path);
+    SetMaterialOfImages(engine::Resources::Load<engine::Material>(path));
+}
+
+void HeroHeadUI::ClearMaterial() { SetMaterialOfImages(nullptr); }
+
+void HeroHeadUI::SetMaterialOfImages(const std::shared_ptr<const engine::Material>& material) {
     for (engine::Image* image : sceneObject()->FindAllInChildren<engine::Image>(true))
         image->SetMaterial(material);
 }

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Image;
+class Material;
 class SceneObject;
 class Slider;
 class Text;
@@ -43,6 +44,7 @@ public:
     void SetHeadGrayScale(bool on);
     void SetHeadGrayScaleInScrollview(bool on);
     void SetMaterialGrayHeroHead(const std::string& path);
+    void ClearMaterial();  // every image back to the default material
 
     engine::Ref<engine::Image> m_ImageHead;
     engine::Ref<engine::Image> m_ImgBgr;     // may be absent
@@ -63,6 +65,7 @@ public:
 
 private:
     void ShowHp(bool showHpBar, int64_t hp, int64_t hpMax);
+    void SetMaterialOfImages(const std::shared_ptr<const engine::Material>& material);
 };
 
 class HeroHeadClickable : public engine::Behaviour {

@@ -8,6 +8,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "frame/base/BasePopup.h"
+#include "frame/base/Faces.h"
 #include "frame/base/FrameTemplates.h"
 #include "frame/popups/DialogTemplates.h"
 #include "frame/popups/Toast.h"
@@ -154,18 +155,24 @@ void CellDailyQuest::CloseMasteringPopup() {
 
 void CellDailyQuest::Build(engine::TreeBuilder& b, const std::string& path) {
     using namespace DialogTemplates;
-    b.Add<engine::Image>().Add<CellDailyQuest>();
+    b.Add<engine::Image>([](engine::Image& image) { Faces::Set(image, Faces::kCell); }).Add<CellDailyQuest>();
     TextChild(b, "TextDesc", {-170, 30}, {340, 40});
-    b.Child("Slider", [](engine::TreeBuilder& s) {
+    b.Child("Slider", [&path](engine::TreeBuilder& s) {
         s.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-170, -20}, {300, 24});
         s.Add<engine::Image>([](engine::Image& image) { image.SetRaycastTarget(false); });
         s.Add<engine::Slider>([](engine::Slider& slider) { slider.SetInteractable(false); });
+        FrameTemplates::ProgressBarFill(s, path + "Slider");
         TextChild(s, "TextProgress", {0, 0}, {300, 24}, 20);
     });
     HomeWidgets::RewardSlots(b, path, 3, {40, 0}, &CellDailyQuest::m_LstGoReward);
-    ButtonChild(b, "ButtonClaim", {290, 0}, {110, 60}, "Text");
-    ButtonChild(b, "ButtonGoTo", {290, 0}, {110, 60}, "Text");
-    ImageChild(b, "Check", {290, 0}, {60, 60});
+    // The action sits inside the 680-wide list rows.
+    ButtonChild(b, "ButtonClaim", {270, 0}, {110, 60}, "Text");
+    ButtonChild(b, "ButtonGoTo", {270, 0}, {110, 60}, "Text");
+    FrameTemplates::BindCaption(b, path + "ButtonGoTo/Text", "MISC_2_LBL_COME_TO");
+    b.Child("Check", [](engine::TreeBuilder& c) {
+        c.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {270, 0}, {60, 60});
+        Faces::Add(c, Faces::kCheck);
+    });
     b.Ref(&CellDailyQuest::m_TextDesc, path + "TextDesc")
         .Ref(&CellDailyQuest::m_TextProgress, path + "Slider/TextProgress")
         .Ref(&CellDailyQuest::m_TextClaim, path + "ButtonClaim/Text")

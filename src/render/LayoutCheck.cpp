@@ -230,6 +230,7 @@ public:
 
     std::vector<LayoutFinding> Run() {
         for (engine::SceneObject* root : engine::SceneObject::AllRoots()) Visit(*root);
+        DropCaptionsShownFromAbove();
         CheckOverlaps();
         CheckWaysOut();
         return std::move(m_findings);
@@ -357,6 +358,21 @@ private:
         return false;
     }
 
+    // What says something of itself: a text with words, a picture that is not a face (a nine-sliced
+    // panel, tab or frame says nothing itself), a skeleton.
+    static bool Tells(const engine::Graphic& g) {
+        if (const auto* text = dynamic_cast<const engine::Text*>(&g))
+            return text->displayedText().find_first_not_of(" \t\n") != std::string::npos;
+        if (const auto* image = dynamic_cast<const engine::Image*>(&g)) {
+            const auto& sprite = image->activeSprite();
+            return sprite && sprite->texture() && !NineSliced(*image);
+        }
+        if (const auto* raw = dynamic_cast<const engine::RawImage*>(&g)) return raw->texture() != nullptr;
+        if (const auto* skeleton = dynamic_cast<const engine::CanvasSkeleton*>(&g))
+            return skeleton->skeleton() != nullptr;
+        return false;
+    }
+
     // The topmost shown graphic at or below the object, whether one takes taps, and what it shows.
     struct Looks {
         int drawIndex = -1;
@@ -371,22 +387,16 @@ private:
                 looks.takesTaps = looks.takesTaps || g->raycastTarget();
                 if (auto it = m_drawIndex.find(g); it != m_drawIndex.end())
                     looks.drawIndex = std::max(looks.drawIndex, it->second);
-                if (const auto* text = dynamic_cast<const engine::Text*>(g)) {
-                    const std::string shown = text->displayedText();
-                    looks.caption = looks.caption || shown.find_first_not_of(" \t\n") != std::string::npos;
-                } else if (const auto* image = dynamic_cast<const engine::Image*>(g)) {
-                    // A nine-sliced picture is a face (a panel, a tab, a frame): it says nothing itself.
-                    const auto& sprite = image->activeSprite();
-                    looks.picture = looks.picture || (sprite && sprite->texture() && !NineSliced(*image));
-                    // A tile's caption reads only where no face drawn over it hides it.
+                if (dynamic_cast<const engine::Text*>(g)) {
+                    looks.caption = looks.caption || Tells(*g);
+                    continue;
+                }
+                looks.picture = looks.picture || Tells(*g);
+                // A tile's caption reads only where no face drawn over it hides it.
+                if (const auto* image = dynamic_cast<const engine::Image*>(g))
                     looks.caption = looks.caption || ((m_scope.drawsCaption ? m_scope.drawsCaption(*image)
                                                                             : !TileCaption(*image).empty()) &&
                                                       !CoveredBelow(c));
-                } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(g)) {
-                    looks.picture = looks.picture || raw->texture();
-                } else if (const auto* skeleton = dynamic_cast<const engine::CanvasSkeleton*>(g)) {
-                    looks.picture = looks.picture || skeleton->skeleton();
-                }
             }
             return true;
         });
@@ -442,9 +452,11 @@ private:
         e.shaded = Shaded(e);
         if (e.shaded) m_findings.resize(before);
         const bool button = o.Get<engine::Button>() || o.Get<engine::Toggle>();
-        if (looks.shown && button && !e.shaded && !looks.caption && !looks.picture)
+        if (looks.shown && button && !e.shaded && !looks.caption && !looks.picture) {
             Add(o, "no caption", o.path(),
                 "box " + Describe(e.box) + ", a control that shows nothing: no shown text or picture");
+            m_captionless.push_back({m_findings.size() - 1, e});
+        }
         if (looks.shown && button && !e.shaded) CheckTileCaption(o, e);
         if (looks.takesTaps) m_controls.push_back(e);
         if (looks.shown) m_shownControls.push_back(e);
@@ -559,6 +571,35 @@ private:
         if (!kind.empty()) Add(o, kind, o.path(), numbers);
     }
 
+    // A control that shows nothing of its own may carry what another object draws over it (a figure
+    // standing on a slot card): a graphic drawn above it that tells something and lies on it, its
+    // centre on the control and at least half of it within the control's box, is what it shows.
+    void DropCaptionsShownFromAbove() {
+        if (m_captionless.empty()) return;
+        std::vector<std::pair<int, Box>> telling;
+        for (const engine::Graphic* g : engine::EventSystem::DrawOrder()) {
+            if (!g || !Shown(*g) || !Tells(*g)) continue;
+            const engine::SceneObject& o = *g->sceneObject();
+            if (!o.transform()->IsRect() || !CanvasOf(&o)) continue;
+            if (auto it = m_drawIndex.find(g); it != m_drawIndex.end()) telling.emplace_back(it->second, RectBoxOf(o));
+        }
+        std::vector<size_t> shown;
+        for (const Captionless& c : m_captionless) {
+            const Box& box = c.control.box;
+            for (const auto& [index, b] : telling) {
+                if (index <= c.control.drawIndex || b.empty()) continue;
+                const float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+                if (cx < box.x0 || cx > box.x1 || cy < box.y0 || cy > box.y1) continue;
+                const Box on = b.Intersect(box);
+                if (on.empty() || on.w() * on.h() * 2 < b.w() * b.h()) continue;
+                shown.push_back(c.finding);
+                break;
+            }
+        }
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            m_findings.erase(m_findings.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+
     void CheckOverlaps() {
         const Box screen = ScreenBox();
         std::vector<const Element*> live;
@@ -622,6 +663,11 @@ private:
     std::unordered_set<const engine::SceneObject*> m_popups;
     std::unordered_set<const engine::SceneObject*> m_outside, m_shaded;
     std::vector<Element> m_controls, m_shownControls;
+    struct Captionless {
+        size_t finding;  // its "no caption" in m_findings
+        Element control;
+    };
+    std::vector<Captionless> m_captionless;
     std::vector<LayoutFinding> m_findings;
 };
 

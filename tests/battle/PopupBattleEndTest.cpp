@@ -19,6 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/testing/LogCapture.h"
 #include "frame/popups/PopupMessage.h"
 #include "frame/popups/PopupShowBonusEffect2.h"
 #include "frame/popups/Toast.h"
@@ -384,6 +385,7 @@ TEST_F(PopupBattleEndTest, TheBattleListHasARoundRowPerBattleWithTheLosersHeadsG
     ResourceHelper::RegisterBuiltInMaterials();
     StaticData::m_LstBattleDetail = {Points(), Points(), Points()};
     StaticData::m_LstIsTeam1Win = {true, false, true};
+    engine::testing::LogCapture log;
     Ref<PopupBattleEnd> popup = Show(PlayersResult(ModePlay::MODE_TRIALOFCHAMPION, BattleResultType::WIN));
     RunFor(0.4f);
     EXPECT_TRUE(Click(kResult + "/ButtonBattleDetail"));
@@ -411,6 +413,8 @@ TEST_F(PopupBattleEndTest, TheBattleListHasARoundRowPerBattleWithTheLosersHeadsG
         EXPECT_EQ(headMaterial(row->m_GoGroupAttacker.get(), 1), won ? "None" : "Mat_GreyScale");
         EXPECT_EQ(headMaterial(row->m_GoGroupDefender.get(), 0), won ? "Mat_GreyScale" : "None");
     }
+    // A winner's head keeps the default material without asking for one named "None".
+    EXPECT_FALSE(log.Contains("no Material"));
     // A row opens the detail of its own battle.
     rows->GetChild(1)->Get<CellBattle>()->OnClickBattleDetail();
     auto details = engine::SceneObject::FindAll<PopupBattleDetail>();

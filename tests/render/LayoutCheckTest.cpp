@@ -404,6 +404,40 @@ TEST_F(LayoutCheckTest, ATabOfNineSlicedFacesAloneShowsNothing) {
     EXPECT_EQ(Found(), (std::vector<std::string>{"no caption | Screen(Clone)/TabFaces"})) << Lines();
 }
 
+// A slot card shows what another object draws over it (a line-up figure with its name), but not what is
+// drawn under it, nor a text beside it or one much larger than it that only passes over it.
+TEST_F(LayoutCheckTest, AControlShowsWhatIsDrawnOverItOnItsBox) {
+    auto textAt = [](TreeBuilder& b, const std::string& name, Vec2 at, Vec2 size) {
+        b.Child(name, [=](TreeBuilder& t) {
+            Place(t, at, size);
+            t.Add<engine::Text>([](engine::Text& c) {
+                c.SetText("Fern");
+                c.SetFontSize(20);
+                c.SetRaycastTarget(false);
+            });
+        });
+    };
+    Build([&](TreeBuilder& b) {
+        textAt(b, "Under", {720, 340}, {120, 30});
+        ButtonAt(b, "Slot", {100, 300}, {160, 120}, "");
+        ButtonAt(b, "SlotEmpty", {400, 300}, {160, 120}, "");
+        ButtonAt(b, "SlotCovered", {700, 300}, {160, 120}, "");
+        ButtonAt(b, "SlotBeside", {100, 100}, {160, 120}, "");
+        ButtonAt(b, "SlotUnderBanner", {400, 100}, {160, 120}, "");
+        b.Child("Figures", [&](TreeBuilder& f) {
+            f.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            textAt(f, "Name", {120, 340}, {120, 30});
+            textAt(f, "Beside", {230, 110}, {200, 30});
+            textAt(f, "Banner", {180, 0}, {600, 320});
+        });
+    });
+    EXPECT_EQ(Found(), (std::vector<std::string>{"no caption | Screen(Clone)/SlotEmpty",
+                                                 "no caption | Screen(Clone)/SlotCovered",
+                                                 "no caption | Screen(Clone)/SlotBeside",
+                                                 "no caption | Screen(Clone)/SlotUnderBanner"}))
+        << Lines();
+}
+
 TEST_F(LayoutCheckTest, NamesAPopupWithoutAWayOutButNotOneWithACloseOrAShadeToTap) {
     Build([](TreeBuilder& b) {
         b.Child("PopupEnemyIsland", [](TreeBuilder& popup) {

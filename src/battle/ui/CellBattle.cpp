@@ -18,7 +18,12 @@ void HeroLineUpInBattleDetail::SetHeroModel(const HeroModel* hm) {
 }
 
 void HeroLineUpInBattleDetail::SetMaterial(const std::string& path) {
-    if (m_HeroHeadUI) m_HeroHeadUI->SetMaterialGrayHeroHead(path);
+    // "None" names no material: the head keeps the default one, with no look-up.
+    if (!m_HeroHeadUI) return;
+    if (path == CellBattle::kMaterialNormal)
+        m_HeroHeadUI->ClearMaterial();
+    else
+        m_HeroHeadUI->SetMaterialGrayHeroHead(path);
 }
 
 void CellBattle::Init(const CellBattleData& data) {

@@ -1,4 +1,5 @@
 // The built-in templates of the home island's popups under "Prefabs/CelestialIsland/".
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "campaign/island/PopupUpgradeDaffodil.h"
 #include "campaign/island/PopupUpgradeMine.h"
 #include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
@@ -315,7 +317,12 @@ void RegisterMakeBuilding() {
 
 void RegisterMenu() {
     using P = PopupMenu;
-    engine::Templates::Register(P::kTemplatePath, [](TreeBuilder& b) {
+    // The menu's opening and closing clips, each as long as the menu waits before it closes.
+    auto controller = std::make_shared<engine::AnimatorController>(
+        "PopupMenu", std::vector<std::shared_ptr<engine::AnimationClip>>{
+                         std::make_shared<engine::AnimationClip>(P::ANIMATION_UP, P::kAnimationSeconds),
+                         std::make_shared<engine::AnimationClip>(P::ANIMATION_DOWN, P::kAnimationSeconds)});
+    engine::Templates::Register(P::kTemplatePath, [controller](TreeBuilder& b) {
         b.Rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         // A clear shade over the island: a press beside the panel closes the menu (PopupMenu::Update) and
         // reaches nothing under it.
@@ -323,7 +330,7 @@ void RegisterMenu() {
              i.SetColor(engine::Color::clear());
          }).Add<engine::Button>();
         b.Add<P>();
-        b.Add<engine::Animator>();
+        b.Add<engine::Animator>([controller](engine::Animator& a) { a.SetController(controller); });
         b.Ref(&P::m_Title, "Panel/Title").Ref(&P::ani, "").Ref(&P::m_Panel, "Panel");
         FrameTemplates::BindClick(b, "Panel/ButtonUpgrade", &P::UpgradeClick);
         FrameTemplates::BindClick(b, "Panel/ButtonResearch", &P::ResearchClick);

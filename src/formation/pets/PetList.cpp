@@ -36,7 +36,9 @@ void PetList::SortForDisplay(List& pets) {
 }
 
 std::optional<PetList> PetList::Read(const engine::Bytes* data) {
-    auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data);
+    // A list of no pets encodes as no bytes, so a reply without a body is the empty list.
+    const engine::Bytes none;
+    auto msg = NetworkController::ParsePb<pbdson::ListCommonVector>(data ? data : &none);
     if (!msg) {
         engine::Debug::LogWarning("---- Pet list reply unreadable: the pets stay as they were");
         return std::nullopt;

@@ -18,7 +18,7 @@ public:
     // Sorted for display (SortForDisplay).
     List m_Catalogue;
 
-    // Nothing for absent bytes or a reply that does not decode.
+    // Nothing for a reply that does not decode; absent bytes are a list of no pets.
     static std::optional<PetList> Read(const engine::Bytes* data);
     // Read, then the player's pets replaced by the owned list; the catalogue list is returned. An
     // unreadable reply changes nothing and gives nothing.

@@ -35,6 +35,10 @@ void SpineObject::OnAnimationComplete(const engine::TrackEntry& entry) {
 }
 
 engine::AnimationState* SpineObject::StateForPlay() {
+    // A skeleton given its data in a template but not awake yet (under a hidden parent) starts here;
+    // Start attaches the completion handler once it wakes.
+    if (m_SkeletonGraphic && !m_SkeletonGraphic->state() && m_SkeletonGraphic->skeletonData())
+        m_SkeletonGraphic->Initialize();
     engine::AnimationState* state = m_SkeletonGraphic ? m_SkeletonGraphic->state() : nullptr;
     if (!state) {
         engine::Debug::LogError("------- Error Play Spine Effect: Animation_State == null");

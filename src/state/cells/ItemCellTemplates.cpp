@@ -6,6 +6,8 @@
 #include "engine/Button.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonData.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Template.h"
@@ -118,14 +120,18 @@ void ViewRoot(TreeBuilder& b, const std::string& at, void (View::*onClick)()) {
     FrameTemplates::BindClick(b, at, onClick);
 }
 
-// A canvas skeleton played through a SpineObject that shows and hides its own object.
-void SpineChild(TreeBuilder& parent, const std::string& at, const std::string& name, bool active) {
+// A canvas skeleton played through a SpineObject that shows and hides its own object; skeleton, when
+// given, is the data it carries from the start.
+void SpineChild(TreeBuilder& parent, const std::string& at, const std::string& name, bool active,
+                const char* skeleton = nullptr) {
     const std::string path = Join(at, name);
     parent.Child(name, [&](TreeBuilder& s) {
         Stretch(s);
         s.Active(active);
-        s.Add<engine::CanvasSkeleton>(
-            [](engine::CanvasSkeleton& skeleton) { skeleton.SetRaycastTarget(false); });
+        s.Add<engine::CanvasSkeleton>([skeleton](engine::CanvasSkeleton& graphic) {
+            graphic.SetRaycastTarget(false);
+            if (skeleton) graphic.SetSkeletonData(engine::Resources::TryLoad<engine::SkeletonData>(skeleton));
+        });
         s.Add<SpineObject>();
         s.Ref(&SpineObject::m_SkeletonGraphic, path).Ref(&SpineObject::m_GoMesh, path);
     });
@@ -165,7 +171,7 @@ void BuildGemView(TreeBuilder& b, const std::string& at) {
     ViewRoot(b, at, &ItemGemUI::OnItemClick);
     Picture(b, "ImageBgr", {0, 0}, kCellSize, true, Faces::kFrameBack);
     Picture(b, "ImageItem", {0, 0}, {90, 90});
-    SpineChild(b, at, "SpineObject", false);
+    SpineChild(b, at, "SpineObject", false, ItemGemUI::kSkeletonPath);
     Picture(b, "ImageBorder", {0, 0}, kCellSize, true, Faces::kFrame);
     Picture(b, "ImageNFT", {30, -30}, {30, 30}, false, Faces::kTag);
     CheckMark(b);

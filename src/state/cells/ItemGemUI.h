@@ -17,6 +17,8 @@ class SpineObject;
 
 class ItemGemUI : public engine::Behaviour {
 public:
+    // The NFT gems' skeleton, one looped animation per set type; the cell's skeleton carries it.
+    static constexpr const char* kSkeletonPath = "Spine/Items/GemNft_SkeletonData";
     using ClickCallback = std::function<void(std::shared_ptr<ItemGem>)>;
 
     // None shows the icon of set type -1 and changes nothing else.

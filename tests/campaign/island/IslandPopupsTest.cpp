@@ -23,6 +23,7 @@
 #include "campaign/island/PopupUpgradeMine.h"
 #include "content/DbManager.h"
 #include "engine/AnimationState.h"
+#include "engine/Animator.h"
 #include "engine/CanvasSkeleton.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -30,6 +31,7 @@
 #include "engine/SkeletonData.h"
 #include "engine/SkeletonJson.h"
 #include "engine/Text.h"
+#include "engine/testing/LogCapture.h"
 #include "frame/FrameTestScene.h"
 #include "frame/ServerFeedbackFixture.h"
 #include "frame/TestWords.h"
@@ -328,11 +330,17 @@ TEST_F(IslandPopupsTest, TheMenuOpensTheUpgradeOrTheTechnologiesOfItsHouse) {
     const Case cases[] = {{0, "ButtonUpgrade", true, false, false},
                           {0, "ButtonResearch", false, true, false},
                           {1, "ButtonResearch", false, false, true}};
+    engine::testing::LogCapture log;
     for (const Case& c : cases) {
         PopupMenu* menu = PopupMenu::ShowUp(island->GetBuildingByType(c.type));
         ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->ani && menu->ani->currentClip());
+        EXPECT_EQ(menu->ani->currentClip()->name(), PopupMenu::ANIMATION_UP);
         RunFor(0.5f);
         ASSERT_TRUE(ClickIn(menu, std::string("Panel/") + c.button)) << c.button;
+        // It slides away with its closing clip before it goes.
+        ASSERT_TRUE(menu->ani->currentClip());
+        EXPECT_EQ(menu->ani->currentClip()->name(), PopupMenu::ANIMATION_DOWN);
         RunFor(0.5f);
         EXPECT_EQ(engine::SceneObject::FindFirst<PopupMenu>(), nullptr) << c.button;
         EXPECT_EQ(engine::SceneObject::FindFirst<PopupUpgradeBuilding>() != nullptr, c.upgrade) << c.button;
@@ -341,6 +349,7 @@ TEST_F(IslandPopupsTest, TheMenuOpensTheUpgradeOrTheTechnologiesOfItsHouse) {
         for (auto* p : engine::SceneObject::FindAll<BasePopup>()) engine::Destroy(p->sceneObject());
         RunFrames(1);
     }
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "Animator.Play"));
 }
 
 TEST_F(IslandPopupsTest, TheDaffodilPriceRisesWithEachPurchaseOfTheDay) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/LogCapture.h"
 #include "formation/PetModel.h"
 #include "formation/pets/PetFixture.h"
 #include "formation/pets/PetList.h"
@@ -43,12 +44,18 @@ protected:
 };
 
 TEST_F(PetListTest, NoVectorsLeaveEveryCataloguePetInactiveAndNoOwnedPet) {
+    // A list of no vectors encodes as no bytes: a new player's reply comes without a body.
     const engine::Bytes empty = Reply({});
-    const std::optional<PetList> list = PetList::Read(&empty);
-    ASSERT_TRUE(list.has_value());
-    EXPECT_TRUE(list->m_Owned.empty());
-    ASSERT_EQ(list->m_Catalogue.size(), 3u);
-    for (const auto& pet : list->m_Catalogue) EXPECT_FALSE(pet->m_Activated);
+    for (const engine::Bytes* data : {&empty, static_cast<const engine::Bytes*>(nullptr)}) {
+        SCOPED_TRACE(data ? "no vectors" : "no body");
+        engine::testing::LogCapture log;
+        const std::optional<PetList> list = PetList::Read(data);
+        ASSERT_TRUE(list.has_value());
+        EXPECT_TRUE(list->m_Owned.empty());
+        ASSERT_EQ(list->m_Catalogue.size(), 3u);
+        for (const auto& pet : list->m_Catalogue) EXPECT_FALSE(pet->m_Activated);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
+    }
     // The static records themselves are never marked.
     for (const auto& pet : dbfixture::Db().m_ListPetModel) EXPECT_FALSE(pet->m_Activated);
 }
@@ -57,8 +64,8 @@ TEST_F(PetListTest, AnUnreadableReplyLeavesThePlayersPetsAsTheyWere) {
     const engine::Bytes owned = Reply({{2, 10, 1, 1, 0, 0, 0, 0, 0, 0, 150}});
     const engine::Bytes garbage = {0xFF, 0xFF, 0xFF};
     const engine::Bytes truncated(owned.begin(), owned.end() - 1);
-    for (const engine::Bytes* data : {static_cast<const engine::Bytes*>(nullptr), &garbage, &truncated}) {
-        SCOPED_TRACE(data ? data->size() : 0);
+    for (const engine::Bytes* data : {&garbage, &truncated}) {
+        SCOPED_TRACE(data->size());
         ASSERT_TRUE(PetList::ReadIntoInventory(&owned).has_value());
         EXPECT_FALSE(PetList::Read(data).has_value());
         EXPECT_FALSE(PetList::ReadIntoInventory(data).has_value());

@@ -6,7 +6,9 @@
 #include "engine/AnimationState.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSkeleton.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/SkeletonData.h"
 #include "engine/testing/EngineFixture.h"
 #include "frame/SpineTestData.h"
 #include "frame/widgets/SpineObject.h"
@@ -117,6 +119,28 @@ TEST_F(SpineObjectTest, WithoutAnAnimationStatePlaysLogAndHide) {
     spine->PlayAnimationLoop("idle");
     EXPECT_FALSE(mesh->activeSelf());
     EXPECT_EQ(disappeared, 0);
+}
+
+// A cell's skeleton carries its data from the template; under a hidden row it has not woken yet when the
+// cell asks it to play.
+TEST_F(SpineObjectTest, ASkeletonGivenItsDataButNotAwakeYetPlaysWhenAsked) {
+    auto* row = engine::SceneObject::CreateUi("Row");
+    row->SetActive(false);
+    auto* fx = engine::SceneObject::CreateUi("Gem", row);
+    fx->SetActive(false);
+    auto* skeleton = fx->Add<engine::CanvasSkeleton>();
+    skeleton->SetSkeletonData(
+        engine::Resources::Load<engine::SkeletonData>(std::string(spinetest::kFxPath) + "_SkeletonData"));
+    auto* gem = fx->Add<SpineObject>();
+    gem->m_SkeletonGraphic = skeleton;
+    gem->m_GoMesh = fx;
+    ASSERT_EQ(skeleton->state(), nullptr);
+    gem->PlayAnimationLoop("idle");
+    ASSERT_NE(skeleton->state(), nullptr);
+    ASSERT_NE(skeleton->state()->GetCurrent(0), nullptr);
+    EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationName(), "idle");
+    EXPECT_TRUE(fx->activeSelf());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 
 TEST_F(SpineObjectTest, ScaleAndPositionGoToTheMeshAndTheOwnRectangle) {
