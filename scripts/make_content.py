@@ -220,10 +220,13 @@ def pictures(src, out):
             cat_skeleton(os.path.join(out, "_PackCat/Cat/%d/Body_%d_%d_SkeletonData" % (c, c, pose)), 10 + c)
     for table, folder in (("db_item_consumable", "ItemConsumable"), ("db_item_equipment", "ItemEquipment"),
                           ("db_item_manh", "ItemShard"), ("db_item_baovat", "ItemArtifact")):
+        # An item's picture says its name.
         for row in load(table):
-            p("_Pack/%s/%d" % (folder, row["id"]), row["id"])
+            label_png(os.path.join(out, "_Pack/%s/%d.png" % (folder, row["id"])), english(row["name"]),
+                      colour(row["id"]))
     for row in load("db_set_gem"):
-        p("_Pack/ItemGem/%d" % row["idSet"], row["idSet"])
+        label_png(os.path.join(out, "_Pack/ItemGem/%d.png" % row["idSet"]), english(row["name"]),
+                  colour(row["idSet"]))
     for row in load("db_hero_skill"):
         p("_Pack/SkillIcon/Skill_%d" % row["icon"], row["icon"])
     for row in load("db_e_skill"):
@@ -276,11 +279,16 @@ def pictures(src, out):
         p("SpriteAtlas/HeroFaction/faction_%s_md" % name, len(name))
     for name in ("assassin", "mage", "ranger", "support", "warrior"):
         p("SpriteAtlas/HeroFaction/class_" + name, len(name))
+    # A quality's or a faction's border is drawn over the picture it frames: a rim of its colour, clear
+    # inside; its ground is drawn under the picture.
+    rim = lambda rel, n: mask_png(os.path.join(out, rel + ".png"), colour(n) + (255,), 64,
+                                  lambda u, v: max(abs(u), abs(v)) > 0.8)
+    for q in range(1, 13):
+        rim("SpriteAtlas/ItemInfo/border_equipment_%d" % q, q)
+        png(os.path.join(out, "SpriteAtlas/ItemInfo/bgr_equipment_%d.png" % q), tuple(c // 2 for c in colour(q)))
     for q in range(1, 8):
-        p("SpriteAtlas/ItemInfo/border_equipment_%d" % q, q)
-        p("SpriteAtlas/ItemInfo/bgr_equipment_%d" % q, q)
         p("SpriteAtlas/HeroInfo2/fame_%d" % q, q)
-        p("SpriteAtlas/HeroInfo2/border_%d" % q, q)
+        rim("SpriteAtlas/HeroInfo2/border_%d" % q, q)
     p("SpriteAtlas/HeroInfo/icon_Hero_NFT", 7)
     # The tavern's quest ranks and requirement badges.
     for rank in range(1, 6):
@@ -635,6 +643,51 @@ def word_paint(word, width, height):
                 return b"\xff\xff\xff\xff"
         return bytes(fill) + b"\xff"
     return paint
+
+
+def english(text):
+    """A table's text: plain, or its English entry."""
+    return text.get("en", "") if isinstance(text, dict) else str(text or "")
+
+
+def label_paint(name, fill, size):
+    """A square item tile of its own colour with its name in white, in up to three lines."""
+    words = "".join(c for c in name.upper() if c in FONT or c == " ").split()
+    lines = []
+    for w in words:
+        if lines and len(lines[-1]) + 1 + len(w) <= 7:
+            lines[-1] += " " + w
+        else:
+            lines.append(w)
+    lines = lines[:3] or ["?"]
+    cols = max(4 * len(line) - 1 for line in lines)
+    rows = 6 * len(lines) - 1
+    scale = max(1, min(int(size * 0.84) // cols, int(size * 0.7) // rows))
+    top = (size - rows * scale) // 2
+    rim = bytes(max(0, c - 70) for c in fill) + b"\xff"
+
+    def paint(u, v, arg):
+        x, y = int((u + 1) / 2 * size), int((1 - v) / 2 * size)
+        if min(x, size - 1 - x) < 3 or min(y, size - 1 - y) < 3:
+            return rim
+        gy = (y - top) // scale
+        if y >= top and gy < rows and gy % 6 < 5:
+            line = lines[gy // 6]
+            left = (size - (4 * len(line) - 1) * scale) // 2
+            gx = (x - left) // scale
+            if x >= left and gx < 4 * len(line) and gx % 4 < 3:
+                bits = FONT.get(line[gx // 4])
+                if bits and bits[(gy % 6) * 3 + gx % 4] == "1":
+                    return b"\xff\xff\xff\xff"
+        return bytes(fill) + b"\xff"
+    return paint
+
+
+def label_png(path, name, fill, size=128):
+    paint = label_paint(name, fill, size)
+    rows = [b"".join(paint((x + 0.5) / size * 2 - 1, 1 - (y + 0.5) / size * 2, None) for x in range(size))
+            for y in range(size)]
+    write_png(path, size, size, rows, alpha=True)
 
 
 DRAWINGS = {

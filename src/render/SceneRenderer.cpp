@@ -1,6 +1,7 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -254,6 +255,30 @@ bool ShowsText(const engine::SceneObject& o) {
     return false;
 }
 
+// A picture of a child drawn over the tile's middle, where its name would be written (the arrow of a
+// back button): that picture is what the tile shows. A mark at a corner (a red dot) is not.
+bool ShowsPictureAtCentre(const engine::SceneObject& o) {
+    auto span = [](const std::array<engine::Vec3, 4>& c, float engine::Vec3::*axis) {
+        float lo = c[0].*axis, hi = lo;
+        for (const engine::Vec3& v : c) lo = std::min(lo, v.*axis), hi = std::max(hi, v.*axis);
+        return std::pair{lo, hi};
+    };
+    const auto corners = o.transform()->WorldCorners();
+    const auto [x0, x1] = span(corners, &engine::Vec3::x);
+    const auto [y0, y1] = span(corners, &engine::Vec3::y);
+    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    for (const engine::Image* i : o.FindAllInChildren<engine::Image>()) {
+        if (i->sceneObject() == &o || !i->isActiveAndEnabled() || i->drawnAlpha() <= 0) continue;
+        const auto& sprite = i->activeSprite();
+        if (!sprite || !sprite->texture() || i->type() == engine::Image::Type::Sliced) continue;
+        const auto c = i->transform()->WorldCorners();
+        const auto [ix0, ix1] = span(c, &engine::Vec3::x);
+        const auto [iy0, iy1] = span(c, &engine::Vec3::y);
+        if (cx >= ix0 && cx <= ix1 && cy >= iy0 && cy <= iy1) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string CaptionOfName(std::string_view name) {
@@ -295,7 +320,7 @@ std::string CaptionOfName(std::string_view name) {
 std::string TileCaption(const engine::Image& image) {
     if (!IsTile(image)) return {};
     const engine::SceneObject& o = *image.sceneObject();
-    return ShowsText(o) ? std::string() : CaptionOfName(o.name());
+    return ShowsText(o) || ShowsPictureAtCentre(o) ? std::string() : CaptionOfName(o.name());
 }
 
 namespace {

@@ -260,6 +260,22 @@ TEST_F(RenderTest, AButtonWithoutArtIsAPlainTileCaptionedByItsOwnTextWhenOneShow
     EXPECT_EQ(ColoursAlong(*render::testing::Screenshot(), 105, 402, 498), 1u);
 }
 
+// A picture drawn over the tile's middle (a back button's arrow) is its content: its name is not written
+// under it. A mark at a corner (a red dot) leaves the name.
+TEST_F(RenderTest, ATileWithAPictureOverItsMiddleIsNotCaptionedWithItsName) {
+    SceneObject* canvas = Canvas();
+    engine::Image* back = BareButton("ButtonBack", canvas, {100, 100, 72, 64});
+    engine::Image* arrow = Solid("Icon", back->sceneObject(), {12, 8, 48, 48}, {1, 1, 1, 1}, WhiteSprite());
+    engine::Image* mail = BareButton("ButtonMail", canvas, {300, 100, 120, 64});
+    Solid("Dot", mail->sceneObject(), {100, 44, 20, 20}, {1, 0, 0, 1}, WhiteSprite());
+    RunFrames(1);
+    EXPECT_EQ(render::TileCaption(*back), "");
+    EXPECT_EQ(render::TileCaption(*mail), "Mail");
+    // Hidden, the picture says nothing: the name comes back.
+    arrow->sceneObject()->SetActive(false);
+    EXPECT_EQ(render::TileCaption(*back), "Back");
+}
+
 TEST_F(RenderTest, AButtonWithoutArtOrTextIsCaptionedWithItsNameInWordsFittedInsideIt) {
     render::testing::DrawingScope drawing;
     ASSERT_TRUE(drawing.ok());

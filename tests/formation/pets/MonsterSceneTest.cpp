@@ -102,21 +102,26 @@ TEST_F(MonsterSceneTest, AnUnreadableListChangesNeitherThePetsNorTheCards) {
     List({{{1, 12, 1}}});
     ASSERT_EQ(CardName(0), "Pet1");
     ASSERT_FALSE(IsOn("BoxPet/Card0/ButtonActivate"));
-    const struct {
-        const char* name;
-        std::optional<engine::Bytes> data;
-    } replies[] = {{"no data", std::nullopt}, {"not a list", engine::Bytes{0xFF, 0xFF, 0xFF}}};
-    for (const auto& reply : replies) {
-        SCOPED_TRACE(reply.name);
-        Deliver(nettest::Action(MonsterScene::ACTION_PET_LIST, reply.data));
-        RunFor(1);
-        auto owned = PlayerInventory::GetInstance().GetPetModel(1);
-        ASSERT_NE(owned, nullptr);
-        EXPECT_EQ(owned->m_Level, 12);
-        EXPECT_EQ(CardName(0), "Pet1");
-        EXPECT_FALSE(IsOn("BoxPet/Card0/ButtonActivate")) << "pet 1 still shows as owned";
-        EXPECT_TRUE(IsOn("BoxPet/Card1/ButtonActivate"));
-    }
+    Deliver(nettest::Action(MonsterScene::ACTION_PET_LIST, engine::Bytes{0xFF, 0xFF, 0xFF}));
+    RunFor(1);
+    auto owned = PlayerInventory::GetInstance().GetPetModel(1);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->m_Level, 12);
+    EXPECT_EQ(CardName(0), "Pet1");
+    EXPECT_FALSE(IsOn("BoxPet/Card0/ButtonActivate")) << "pet 1 still shows as owned";
+    EXPECT_TRUE(IsOn("BoxPet/Card1/ButtonActivate"));
+}
+
+// A list of no pets encodes as no bytes: a reply without a body says the player owns none.
+TEST_F(MonsterSceneTest, AListWithoutABodyLeavesNoPetOwned) {
+    Enter(3);
+    List({{{1, 12, 1}}});
+    ASSERT_FALSE(IsOn("BoxPet/Card0/ButtonActivate"));
+    Deliver(nettest::Action(MonsterScene::ACTION_PET_LIST, std::nullopt));
+    RunFor(1);
+    EXPECT_EQ(PlayerInventory::GetInstance().GetPetModel(1), nullptr);
+    for (const char* card : {"BoxPet/Card0/ButtonActivate", "BoxPet/Card1/ButtonActivate"})
+        EXPECT_TRUE(IsOn(card)) << card;
 }
 
 TEST_F(MonsterSceneTest, ALaterListKeepsThePageShownAndLightsItsDot) {
