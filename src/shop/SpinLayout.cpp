@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "frame/base/Faces.h"
+#include "frame/utils/UtilsScene.h"
 #include "frame/widgets/SpineObject.h"
 #include "shop/SpinDisk.h"
 #include "state/cells/GameItem.h"
@@ -26,10 +27,18 @@ engine::SceneObject* Ui(const std::string& name, engine::SceneObject* parent, en
     return go;
 }
 
-engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine::Vec2 position) {
+engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine::Vec2 position, int fontSize) {
     auto* text = Ui(name, parent, position, {300, 36})->Add<engine::Text>();
     text->SetRaycastTarget(false);
+    if (fontSize > 0) text->SetFontSize(fontSize);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
     return text;
+}
+
+void Icon(const std::string& name, engine::SceneObject* parent, engine::Vec2 position, const char* sprite) {
+    auto* image = Ui(name, parent, position, {36, 36})->Add<engine::Image>();
+    image->SetRaycastTarget(false);
+    image->SetSprite(Utils::LoadSprite("IconCurrency", sprite));
 }
 
 engine::Button* Button(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
@@ -62,10 +71,12 @@ SpinDisk* Disk(engine::SceneObject* parent, engine::Vec2 position) {
         disk->m_LstGameItem.emplace_back(item);
     }
     engine::SceneObject* jar = Ui("Jar", parent, position, {160, 160});
-    disk->m_TextJarPelk = engine::Ref<engine::Text>(Label("TextJarPelk", jar, {0, -20}));
+    // The jar's Pelk below the spin button and the spins left above it, clear of the button.
+    disk->m_TextJarPelk = engine::Ref<engine::Text>(Label("TextJarPelk", jar, {12, -80}, kCountFont));
+    Icon("IconJarPelk", jar, {-50, -80}, kPelkIcon);
     engine::SceneObject* jarAnimation = Ui("JarAnimation", jar, {0, 0}, {160, 160});
     disk->m_JarAnimation = engine::Ref<SpineObject>(jarAnimation->Add<SpineObject>());
-    disk->m_TextNumSpin = engine::Ref<engine::Text>(Label("TextNumSpin", jar, {0, 30}));
+    disk->m_TextNumSpin = engine::Ref<engine::Text>(Label("TextNumSpin", jar, {0, 80}, kCountFont));
     return disk;
 }
 

@@ -17,7 +17,15 @@ namespace SpinLayout {
 
 engine::SceneObject* Ui(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
                         engine::Vec2 size);
-engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine::Vec2 position);
+// A centred text (of the default size unless fontSize is given).
+engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                    int fontSize = 0);
+// The size of a count the player reads at a glance (tickets, Pelk).
+inline constexpr int kCountFont = 24;
+// A currency icon (a sprite of the "IconCurrency" atlas) that names what the count beside it counts.
+void Icon(const std::string& name, engine::SceneObject* parent, engine::Vec2 position, const char* sprite);
+inline constexpr const char* kPelkIcon = "icon_token_pelk";
+inline constexpr const char* kTicketIcon = "icon_chip";
 // A button whose click runs onClick.
 engine::Button* Button(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
                        engine::Vec2 size, std::function<void()> onClick);
