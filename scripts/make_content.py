@@ -620,14 +620,34 @@ FONT = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-+", (
     "111101111001110", "000000111000000", "000010111010000")))
 
 
+def lettering(lines, width, height, wide, high):
+    """Whether the pixel at x, y of a width x height box is a letter of lines, written in FONT in white,
+    centred and as large as fits the share wide x high of the box."""
+    cols = max(1, max(4 * len(line) - 1 for line in lines))
+    rows = 6 * len(lines) - 1
+    scale = max(1, min(int(width * wide) // cols, int(height * high) // rows))
+    top = (height - rows * scale) // 2
+
+    def lit(x, y):
+        gy = (y - top) // scale
+        if y < top or gy >= rows or gy % 6 >= 5:
+            return False
+        line = lines[gy // 6]
+        left = (width - (4 * len(line) - 1) * scale) // 2
+        gx = (x - left) // scale
+        if x < left or gx >= 4 * len(line) or gx % 4 >= 3:
+            return False
+        bits = FONT.get(line[gx // 4])
+        return bool(bits) and bits[(gy % 6) * 3 + gx % 4] == "1"
+    return lit
+
+
 def word_paint(word, width, height):
     """A plain tag (a rounded box of a colour of the word's own) with the word in white."""
     word = word.upper()
     fill = colour(zlib.crc32(word.encode()) % 997)
     rim = bytes(max(0, c - 70) for c in fill) + b"\xff"
-    scale = max(1, min(int(width * 0.8) // max(1, 4 * len(word) - 1), int(height * 0.6) // 5))
-    left = (width - (4 * len(word) - 1) * scale) // 2
-    top = (height - 5 * scale) // 2
+    lit = lettering([word], width, height, 0.8, 0.6)
 
     def paint(u, v, arg):
         x, y = int((u + 1) / 2 * width), int((1 - v) / 2 * height)
@@ -636,12 +656,7 @@ def word_paint(word, width, height):
             return None
         if cx < 2 or cy < 2:
             return rim
-        gx, gy = (x - left) // scale, (y - top) // scale
-        if x >= left and y >= top and gy < 5 and gx < 4 * len(word) and gx % 4 < 3:
-            bits = FONT.get(word[gx // 4])
-            if bits and bits[gy * 3 + gx % 4] == "1":
-                return b"\xff\xff\xff\xff"
-        return bytes(fill) + b"\xff"
+        return b"\xff\xff\xff\xff" if lit(x, y) else bytes(fill) + b"\xff"
     return paint
 
 
@@ -659,27 +674,14 @@ def label_paint(name, fill, size):
             lines[-1] += " " + w
         else:
             lines.append(w)
-    lines = lines[:3] or ["?"]
-    cols = max(4 * len(line) - 1 for line in lines)
-    rows = 6 * len(lines) - 1
-    scale = max(1, min(int(size * 0.84) // cols, int(size * 0.7) // rows))
-    top = (size - rows * scale) // 2
+    lit = lettering(lines[:3] or ["?"], size, size, 0.84, 0.7)
     rim = bytes(max(0, c - 70) for c in fill) + b"\xff"
 
     def paint(u, v, arg):
         x, y = int((u + 1) / 2 * size), int((1 - v) / 2 * size)
         if min(x, size - 1 - x) < 3 or min(y, size - 1 - y) < 3:
             return rim
-        gy = (y - top) // scale
-        if y >= top and gy < rows and gy % 6 < 5:
-            line = lines[gy // 6]
-            left = (size - (4 * len(line) - 1) * scale) // 2
-            gx = (x - left) // scale
-            if x >= left and gx < 4 * len(line) and gx % 4 < 3:
-                bits = FONT.get(line[gx // 4])
-                if bits and bits[(gy % 6) * 3 + gx % 4] == "1":
-                    return b"\xff\xff\xff\xff"
-        return bytes(fill) + b"\xff"
+        return b"\xff\xff\xff\xff" if lit(x, y) else bytes(fill) + b"\xff"
     return paint
 
 
