@@ -56,7 +56,8 @@ DailyQuestState::Reply DailyQuestState::Status(int64_t now) const {
 
 DailyQuestState::Reply DailyQuestState::Collect(const std::vector<int64_t>& asked, const Grant& grant) {
     if (asked.empty()) return StateTables::RefusalReply<Reply>("Quest not found");
-    auto it = std::find_if(m_quests.begin(), m_quests.end(), [&](const Quest& q) { return q.id == asked[0]; });
+    auto it =
+        std::find_if(m_quests.begin(), m_quests.end(), [&](const Quest& q) { return q.id == asked[0]; });
     if (it == m_quests.end()) return StateTables::RefusalReply<Reply>("Quest not found");
     if (it->state == kCollected) return StateTables::RefusalReply<Reply>("This reward was already collected");
     if (it->state != kWaiting) return StateTables::RefusalReply<Reply>("This quest is not done yet");

@@ -419,10 +419,9 @@ std::span<const PlayerState::Route> PlayerState::Routes() {
          }},
         {"daily quests", &DailyQuestState::Answers,
          [](PlayerState& s, int id, Request request) -> R {
-             return Plain(s.m_dailyQuests.Answer(id, AskedNumbers(request), NowSeconds(),
-                                                 [&s](const std::vector<int64_t>& goods) {
-                                                     return s.GrantPreview(goods, 1);
-                                                 }));
+             return Plain(s.m_dailyQuests.Answer(
+                 id, AskedNumbers(request), NowSeconds(),
+                 [&s](const std::vector<int64_t>& goods) { return s.GrantPreview(goods, 1); }));
          }},
         {"labyrinth", &LabyrinthState::Answers,
          [](PlayerState& s, int id, Request request) -> R {

@@ -23,9 +23,8 @@
 // (FusionState: 150, 230, 810, 811), the tavern (TavernState: 222-229), the brave trials
 // (BraveTrialState: 655-662, 311-314), summoning and the hero conversions (SummonState: 210-215, 233,
 // 241/244, 242), the home island (IslandState: 411-416, 422, 424-426), the daily quiz (QuizState: 275,
-// 276), the daily quests (DailyQuestState: 307, 308), the chat channels (ChatState: 102-108, 280, 281, 701; 97 of the battles shared there). Every
-// action asked is recorded
-// in order.
+// 276), the daily quests (DailyQuestState: 307, 308), the chat channels (ChatState: 102-108, 280, 281,
+// 701; 97 of the battles shared there). Every action asked is recorded in order.
 // The shops and spins (PlayerStateShop.cpp), from dataDir/devserver/player/shop.json: 128 list, 121 buy,
 // 122 refresh, 350/351 gold exchange, 319-321 lucky spin, 322 its ranking, 344/325/324 super spin.
 //

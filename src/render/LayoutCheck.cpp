@@ -581,7 +581,8 @@ private:
             if (!g || !Shown(*g) || !Tells(*g)) continue;
             const engine::SceneObject& o = *g->sceneObject();
             if (!o.transform()->IsRect() || !CanvasOf(&o)) continue;
-            if (auto it = m_drawIndex.find(g); it != m_drawIndex.end()) telling.emplace_back(it->second, RectBoxOf(o));
+            if (auto it = m_drawIndex.find(g); it != m_drawIndex.end())
+                telling.emplace_back(it->second, RectBoxOf(o));
         }
         std::vector<size_t> shown;
         for (const Captionless& c : m_captionless) {

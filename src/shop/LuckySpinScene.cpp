@@ -321,7 +321,8 @@ void LuckySpinScene::RegisterScene() {
         scene->m_SpinDisk = engine::Ref<SpinDisk>(disk);
         scene->m_TextJarPelk = disk->m_TextJarPelk;
         engine::SceneObject* top = Ui("PanelTop", canvas, {0, 280}, {1100, 60});
-        scene->m_TextNumberTicket = engine::Ref<engine::Text>(Label("TextNumberTicket", top, {-300, 0}, kCountFont));
+        scene->m_TextNumberTicket =
+            engine::Ref<engine::Text>(Label("TextNumberTicket", top, {-300, 0}, kCountFont));
         Icon("IconTicket", top, {-350, 0}, kTicketIcon);
         scene->m_TextSpinPelk1 = engine::Ref<engine::Text>(Label("TextSpinPelk1", top, {0, 0}, kCountFont));
         Icon("IconSpinPelk", top, {-50, 0}, kPelkIcon);

@@ -27,7 +27,8 @@ engine::SceneObject* Ui(const std::string& name, engine::SceneObject* parent, en
     return go;
 }
 
-engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine::Vec2 position, int fontSize) {
+engine::Text* Label(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                    int fontSize) {
     auto* text = Ui(name, parent, position, {300, 36})->Add<engine::Text>();
     text->SetRaycastTarget(false);
     if (fontSize > 0) text->SetFontSize(fontSize);

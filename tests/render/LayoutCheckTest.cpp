@@ -431,10 +431,10 @@ TEST_F(LayoutCheckTest, AControlShowsWhatIsDrawnOverItOnItsBox) {
             textAt(f, "Banner", {180, 0}, {600, 320});
         });
     });
-    EXPECT_EQ(Found(), (std::vector<std::string>{"no caption | Screen(Clone)/SlotEmpty",
-                                                 "no caption | Screen(Clone)/SlotCovered",
-                                                 "no caption | Screen(Clone)/SlotBeside",
-                                                 "no caption | Screen(Clone)/SlotUnderBanner"}))
+    EXPECT_EQ(Found(),
+              (std::vector<std::string>{
+                  "no caption | Screen(Clone)/SlotEmpty", "no caption | Screen(Clone)/SlotCovered",
+                  "no caption | Screen(Clone)/SlotBeside", "no caption | Screen(Clone)/SlotUnderBanner"}))
         << Lines();
 }
 

@@ -421,7 +421,8 @@ void HeroListNewScene::RegisterScene() {
         b.Child("ButtonBack", [](TreeBuilder& back) {
             Centred(back, {-520, 280}, {72, 64});
             // A face under the arrow: a bare tile would show its name under the glyph.
-            back.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); }).Add<engine::Button>();
+            back.Add<engine::Image>([](engine::Image& i) { Faces::Set(i, Faces::kCell); })
+                .Add<engine::Button>();
             back.Child("Icon", [](TreeBuilder& icon) {
                 Centred(icon, {0, 0}, {48, 48});
                 Faces::Add(icon, Faces::kArrowLeft);
