@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -39,6 +40,13 @@ engine::Text* AmountLabel(const std::string& name, SceneObject* parent, engine::
     text->transform()->SetSizeDelta({140, 36});
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     return text;
+}
+
+void AmountIcon(const std::string& name, SceneObject* parent, engine::Vec2 position,
+                std::shared_ptr<engine::Sprite> sprite) {
+    auto* image = SpinLayout::Ui(name, parent, position, {30, 30})->Add<engine::Image>();
+    image->SetRaycastTarget(false);
+    image->SetSprite(std::move(sprite));
 }
 
 }  // namespace
@@ -73,6 +81,9 @@ void CampaignScene::RegisterScene() {
         // The two amounts side by side under the chest, each centred in its half.
         scene->m_TextAwardSpirit = Ref<engine::Text>(AmountLabel("TextAwardSpirit", chest, {-70, -100}));
         scene->m_TextAwardExp = Ref<engine::Text>(AmountLabel("TextAwardExp", chest, {70, -100}));
+        // What each amount is: spirit and hero experience.
+        AmountIcon("IconAwardSpirit", chest, {-114, -100}, Utils::LoadSprite("IconCurrency", "icon_spirit"));
+        AmountIcon("IconAwardExp", chest, {24, -100}, Utils::LoadSprite("IconCurrency", "icon_exp"));
         scene->m_TextTimeAfk = Ref<engine::Text>(Label("TextTimeAfk", chest, {0, 110}));
         SceneObject* slider = Ui("SliderTime", chest, {0, 140}, {240, 20});
         scene->m_SliderTime = Ref<engine::Slider>(slider->Add<engine::Slider>());
