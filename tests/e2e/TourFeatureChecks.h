@@ -169,6 +169,22 @@ inline void SummonsAndTavern(const PartRun& run) {
     EXPECT_EQ(Owned(counts[1]) - Owned(counts[0]), 12);
 }
 
+// From the fusion back to the hub and into the hero mastering: the daily quests listed (307), the waiting
+// reward of the first quest collected (308, its reward shown) and the list asked again.
+inline void DailyQuests(const PartRun& run) {
+    const std::string& out = run.section("fusiondetailwalk");
+    EXPECT_EQ(Texts(out, "PopupMasteringHero(Clone)/Content/BoxDailyQuest/QuestSumUp/TextDesc"),
+              Lines{"Win 5 campaign battles"});
+    ExpectPopups(out, {"PopupHeroBriefInfo", "PopupMasteringHero", "PopupShowBonusEffect"});
+    const Ids quests = Only(run.requests(), {307, 308});
+    const auto collect = std::find(quests.begin(), quests.end(), 308);
+    ASSERT_NE(collect, quests.end());
+    EXPECT_EQ(std::count(quests.begin(), quests.end(), 308), 1);
+    EXPECT_NE(std::find(quests.begin(), collect, 307), collect);
+    ASSERT_NE(collect + 1, quests.end());
+    EXPECT_EQ(*(collect + 1), 307);
+}
+
 // The pets and the bag.
 
 // From the hub into the pet scene: a pet activated (361), its popup opened, levelled (362), its first
@@ -865,6 +881,7 @@ inline const FeatureCheck kFeatureChecks[] = {
     {"heroes", "a hero levelled from the hero list", checks::HeroLevelledFromTheList},
     {"heroes", "the fusion", checks::Fusion},
     {"heroes", "the summons and the tavern", checks::SummonsAndTavern},
+    {"heroes", "the daily quests", checks::DailyQuests},
     {"pets-bag", "the pets", checks::Pets},
     {"pets-bag", "the bag", checks::Bag},
     {"forge-altar-breed", "the forge, the altar and a breeding", checks::ForgeAltarBreed},
