@@ -11,6 +11,7 @@
 #include "frame/popups/DialogTemplates.h"
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
+#include "frame/widgets/TabTemplates.h"
 #include "heroes/PanelHeroList.h"
 #include "heroes/info/HeroSpineInfo.h"
 #include "heroes/info/PanelHeroAwaken.h"
@@ -117,13 +118,7 @@ void BuildTabs(TreeBuilder& c, TreeBuilder& root, bool v2) {
                     dotX -= 22;
                 }
             });
-            bar.Link(path, [owner = bar.object()](engine::SceneObject* target) {
-                auto* mng = owner->Get<TabManager>();
-                auto* button = target->Get<TabButton>();
-                if (!mng || !button) return false;
-                mng->m_LstButtonTab.emplace_back(button);
-                return true;
-            });
+            TabTemplates::ListInBar(bar, path);
         }
     });
     root.Ref(&Panel::m_Tab, "Content/TabBar");

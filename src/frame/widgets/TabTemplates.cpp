@@ -50,6 +50,10 @@ void TabChild(engine::TreeBuilder& bar, engine::TreeBuilder& t, const std::strin
             f.Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, tabSize);
             Faces::Add(f, face);
         });
+    ListInBar(bar, path);
+}
+
+void ListInBar(engine::TreeBuilder& bar, const std::string& path) {
     bar.Link(path, [owner = bar.object()](engine::SceneObject* target) {
         auto* mng = owner->Get<TabManager>();
         auto* button = target->Get<TabButton>();

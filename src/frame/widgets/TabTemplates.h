@@ -30,5 +30,7 @@ void TabBarChild(engine::TreeBuilder& c, const std::string& at, engine::Vec2 pos
 // id and its "On" and "Off" faces, and lists it in bar's TabManager, in the order built.
 void TabChild(engine::TreeBuilder& bar, engine::TreeBuilder& t, const std::string& path, int id,
               engine::Vec2 tabSize);
+// Lists the tab button at path (from the template root) in bar's TabManager, in the order called.
+void ListInBar(engine::TreeBuilder& bar, const std::string& path);
 
 }  // namespace TabTemplates

@@ -12,6 +12,7 @@
 #include "frame/texts/I2LanguagesHelper.h"
 #include "frame/widgets/TabButton.h"
 #include "frame/widgets/TabManager.h"
+#include "frame/widgets/TabTemplates.h"
 #include "heroes/PanelHeroList.h"
 #include "heroes/info/HeroSpineInfo.h"
 #include "heroes/info/PanelHeroAwaken.h"
@@ -122,13 +123,7 @@ void BuildTabBar(TreeBuilder& c, TreeBuilder& root) {
                     dotX -= 22;
                 }
             });
-            bar.Link(path, [owner = bar.object()](engine::SceneObject* target) {
-                auto* mng = owner->Get<TabManager>();
-                auto* button = target->Get<TabButton>();
-                if (!mng || !button) return false;
-                mng->m_LstButtonTab.emplace_back(button);
-                return true;
-            });
+            TabTemplates::ListInBar(bar, path);
         }
     });
     root.Ref(&PanelHeroInfo::m_TabManager, kTabBar)
