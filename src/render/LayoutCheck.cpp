@@ -216,8 +216,8 @@ struct Element {
 class Checker {
 public:
     explicit Checker(const LayoutScope& scope) : m_scope(scope) {
-        const auto order = engine::EventSystem::DrawOrder();
-        for (size_t i = 0; i < order.size(); ++i) m_drawIndex[order[i]] = static_cast<int>(i);
+        m_drawOrder = engine::EventSystem::DrawOrder();
+        for (size_t i = 0; i < m_drawOrder.size(); ++i) m_drawIndex[m_drawOrder[i]] = static_cast<int>(i);
         for (engine::ScrollView* s : engine::SceneObject::FindAll<engine::ScrollView>()) {
             if (!s->isActiveAndEnabled()) continue;
             const engine::Transform* view = s->viewport ? s->viewport.get() : s->transform();
@@ -577,12 +577,12 @@ private:
     void DropCaptionsShownFromAbove() {
         if (m_captionless.empty()) return;
         std::vector<std::pair<int, Box>> telling;
-        for (const engine::Graphic* g : engine::EventSystem::DrawOrder()) {
+        for (size_t i = 0; i < m_drawOrder.size(); ++i) {
+            const engine::Graphic* g = m_drawOrder[i];
             if (!g || !Shown(*g) || !Tells(*g)) continue;
             const engine::SceneObject& o = *g->sceneObject();
-            if (!o.transform()->IsRect() || !CanvasOf(&o)) continue;
-            if (auto it = m_drawIndex.find(g); it != m_drawIndex.end())
-                telling.emplace_back(it->second, RectBoxOf(o));
+            if (o.transform()->IsRect() && CanvasOf(&o))
+                telling.emplace_back(static_cast<int>(i), RectBoxOf(o));
         }
         std::vector<size_t> shown;
         for (const Captionless& c : m_captionless) {
@@ -659,6 +659,7 @@ private:
 
     const LayoutScope& m_scope;
     std::string m_scene;
+    std::vector<engine::Graphic*> m_drawOrder;
     std::unordered_map<const engine::Graphic*, int> m_drawIndex;
     std::unordered_map<const engine::SceneObject*, const engine::ScrollView*> m_viewports;
     std::unordered_set<const engine::SceneObject*> m_popups;
